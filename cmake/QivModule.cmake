@@ -1,0 +1,53 @@
+# Helpers shared by every module of the project.
+#
+# qiv_add_library(<name> SOURCES ... [LINKS ...] [RESOURCES <file.rc.txt> ...])
+#   Builds lib<name>.so from the module folder's src/, exposes include/, and
+#   compiles the module's resource files into it.
+#
+# qiv_add_test(<name> SOURCES ... LINKS ...)
+#   A GoogleTest program registered with CTest; it runs headless and with a
+#   private registry, profile and temporary folder (see tests/testenv).
+
+function(qiv_compile_resources target module)
+    set(out_files)
+    foreach(res ${ARGN})
+        get_filename_component(abs ${res} ABSOLUTE)
+        get_filename_component(base ${res} NAME_WE)
+        set(out ${CMAKE_CURRENT_BINARY_DIR}/res_${module}_${base}.cpp)
+        add_custom_command(OUTPUT ${out}
+            COMMAND qivrc --module ${module} --output ${out} ${abs}
+            DEPENDS qivrc ${abs}
+            COMMENT "Compiling resources ${res} of ${module}"
+            VERBATIM)
+        list(APPEND out_files ${out})
+    endforeach()
+    target_sources(${target} PRIVATE ${out_files})
+endfunction()
+
+function(qiv_add_library name)
+    cmake_parse_arguments(ARG "" "MODULE" "SOURCES;LINKS;PRIVATE_LINKS;RESOURCES" ${ARGN})
+    add_library(${name} SHARED ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                       PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    if(ARG_LINKS)
+        target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    endif()
+    if(ARG_PRIVATE_LINKS)
+        target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LINKS})
+    endif()
+    if(ARG_RESOURCES)
+        if(NOT ARG_MODULE)
+            set(ARG_MODULE ${name})
+        endif()
+        qiv_compile_resources(${name} ${ARG_MODULE} ${ARG_RESOURCES})
+    endif()
+endfunction()
+
+function(qiv_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} qivtestmain GTest::gtest GTest::gmock)
+    gtest_discover_tests(${name}
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,47 @@
+// Main of every test program: each test process gets a private folder that
+// holds its registry roots, its XDG configuration and its temporary files, so
+// tests never touch the user's or the machine's settings and can run in
+// parallel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "testenv.h"
+
+namespace {
+std::string g_root;
+}
+
+namespace qivtest {
+const std::string& PrivateRoot() { return g_root; }
+}  // namespace qivtest
+
+int main(int argc, char** argv) {
+    std::string templ = (std::filesystem::temp_directory_path() / "qivtest.XXXXXX").string();
+    if (mkdtemp(templ.data()) == nullptr) {
+        perror("mkdtemp");
+        return 2;
+    }
+    g_root = templ;
+    namespace fs = std::filesystem;
+    fs::create_directories(g_root + "/config");
+    fs::create_directories(g_root + "/machine");
+    fs::create_directories(g_root + "/tmp");
+    setenv("XDG_CONFIG_HOME", (g_root + "/config").c_str(), 1);
+    setenv("QIV_USER_REGISTRY", (g_root + "/config/user.reg").c_str(), 1);
+    setenv("QIV_MACHINE_REGISTRY", (g_root + "/machine/machine.reg").c_str(), 1);
+    setenv("TMPDIR", (g_root + "/tmp").c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("QIV_MESSAGE_MODE", "record", 1);
+
+    ::testing::InitGoogleTest(&argc, argv);
+    int rc = RUN_ALL_TESTS();
+    if (std::getenv("QIV_KEEP_TEST_ROOT") == nullptr) {
+        std::error_code ec;
+        fs::remove_all(g_root, ec);
+    }
+    return rc;
+}
