@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "plat/types.h"
 
@@ -75,8 +77,9 @@ public:
     int Insert(int nIndex, char ch);
     int Insert(int nIndex, const char* psz);
     int Delete(int nIndex, int nCount = 1);
-    // Trimming removes white space (blank, tab, CR, LF, VT, FF) or the given
-    // single-byte characters; a double-byte blank (0x8140) is not white space.
+    // Trimming removes white space (blank, tab, CR, LF, VT, FF) or the
+    // characters of the given set (whole characters: a trail byte never
+    // matches); a double-byte blank (0x8140) is not white space.
     void TrimLeft();
     void TrimLeft(char chTarget);
     void TrimLeft(const char* lpszTargets);
@@ -94,10 +97,19 @@ public:
     int FindOneOf(const char* lpszCharSet) const;
 
     // --- formatting (printf semantics) ------------------------------------------
-    void Format(const char* lpszFormat, ...) __attribute__((format(printf, 2, 3)));
+    // A CString argument is passed as its text (const char*), so that
+    // Format("%s", str) works as the class library's callers write it.
+    template <class... Args>
+    void Format(const char* lpszFormat, Args&&... args) {
+        FormatArgs(lpszFormat, PassArg(std::forward<Args>(args))...);
+    }
+    // Formats a string-table entry of the current resource chain (the empty
+    // string when the entry is absent).
+    template <class... Args>
+    void Format(UINT nFormatID, Args&&... args) {
+        FormatArgs(LoadFormat(nFormatID).c_str(), PassArg(std::forward<Args>(args))...);
+    }
     void FormatV(const char* lpszFormat, va_list argList);
-    // Formats a string-table entry of the current resource chain.
-    void Format(UINT nFormatID, ...);
 
     // --- buffer access ------------------------------------------------------------
     // GetBuffer hands out at least nMinBufLength + 1 writable bytes; the length
@@ -115,12 +127,26 @@ public:
     BOOL LoadString(UINT nID);
 
     // --- conversions at the edges -----------------------------------------------
+    // For display and logs: a byte that is not Shift-JIS becomes U+FFFD, a
+    // character without a Shift-JIS equivalent becomes "?". Code that must
+    // reject such text uses plat::sjis::Convert (plat/sjis.h).
     std::string ToUtf8() const;
     static CString FromUtf8(std::string_view utf8);
     std::u16string ToUtf16() const;
     static CString FromUtf16(std::u16string_view utf16);
 
 private:
+    static const char* PassArg(const CString& s) { return s.c_str(); }
+    template <class T>
+        requires(!std::is_base_of_v<CString, std::remove_cvref_t<T>>)
+    static T&& PassArg(T&& v) {
+        static_assert(std::is_trivially_copyable_v<std::decay_t<T>>,
+                      "Format takes texts as const char* or CString");
+        return std::forward<T>(v);
+    }
+    void FormatArgs(const char* lpszFormat, ...);
+    static std::string LoadFormat(UINT nFormatID);
+
     std::string m_data;       // bytes; size() is the length
     bool m_bufferOut = false; // between GetBuffer and ReleaseBuffer
 };
