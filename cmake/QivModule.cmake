@@ -15,8 +15,9 @@ function(qiv_compile_resources target module)
         get_filename_component(base ${res} NAME_WE)
         set(out ${CMAKE_CURRENT_BINARY_DIR}/res_${module}_${base}.cpp)
         add_custom_command(OUTPUT ${out}
-            COMMAND qivrc --module ${module} --output ${out} ${abs}
+            COMMAND qivrc --module ${module} --output ${out} --depfile ${out}.d ${abs}
             DEPENDS qivrc ${abs}
+            DEPFILE ${out}.d
             COMMENT "Compiling resources ${res} of ${module}"
             VERBATIM)
         list(APPEND out_files ${out})

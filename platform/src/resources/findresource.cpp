@@ -1,0 +1,102 @@
+// Resources of one module as bytes, and the window system's FindResource
+// family over the embedded files.
+#include "resources/registry.h"
+
+namespace plat::res {
+using namespace detail;
+
+namespace {
+
+Bytes BytesOf(const Module& m, Type type, UINT id) {
+    Bytes b;
+    if (type == Type::String) {
+        auto it = m.addedStrings.find(id);
+        if (it != m.addedStrings.end()) {
+            b.data = reinterpret_cast<const BYTE*>(it->second.data());
+            b.size = it->second.size();
+            b.found = true;
+        } else if (const StringEntry* e = FindCompiledString(m, id)) {
+            b.data = reinterpret_cast<const BYTE*>(e->text);
+            b.size = e->length;
+            b.found = true;
+        }
+        return b;
+    }
+    if (type == Type::Message) {
+        auto it = m.addedMessages.find(id);
+        if (it != m.addedMessages.end()) {
+            b.data = reinterpret_cast<const BYTE*>(it->second.text.data());
+            b.size = it->second.text.size();
+            b.found = true;
+        } else if (const MessageEntry* e = FindCompiledMessage(m, id)) {
+            b.data = reinterpret_cast<const BYTE*>(e->text);
+            b.size = e->length;
+            b.found = true;
+        }
+        return b;
+    }
+    if (const BinaryEntry* e = FindCompiledBinary(m, static_cast<UINT>(type), id)) {
+        b.data = e->data;
+        b.size = e->size;
+        b.found = true;
+    }
+    return b;
+}
+
+}  // namespace
+
+Bytes FindResource(const char* module, Type type, UINT id) {
+    if (!module) return Bytes{};
+    Registry& r = Get();
+    std::lock_guard<std::mutex> guard(r.lock);
+    const Module* m = ByName(r, module, false);
+    return m ? BytesOf(*m, type, id) : Bytes{};
+}
+
+Bytes FindResource(HINSTANCE module, Type type, UINT id) {
+    Registry& r = Get();
+    std::lock_guard<std::mutex> guard(r.lock);
+    const Module* m = FromHandle(r, module);
+    return m ? BytesOf(*m, type, id) : Bytes{};
+}
+
+}  // namespace plat::res
+
+using namespace plat::res::detail;
+
+HRSRC FindResource(HMODULE hModule, LPCSTR lpName, LPCSTR lpType) {
+    // Resources are numbered; a name given as text is never found.
+    if (!IS_INTRESOURCE(lpName) || !IS_INTRESOURCE(lpType)) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+        return nullptr;
+    }
+    UINT id = static_cast<UINT>(reinterpret_cast<uintptr_t>(lpName));
+    UINT type = static_cast<UINT>(reinterpret_cast<uintptr_t>(lpType));
+    Registry& r = Get();
+    std::lock_guard<std::mutex> guard(r.lock);
+    std::vector<const Module*> targets;
+    if (const Module* m = FromHandle(r, hModule))
+        targets.push_back(m);
+    else
+        targets = SearchOrder(r);
+    for (const Module* m : targets)
+        if (const plat::res::BinaryEntry* e = FindCompiledBinary(*m, type, id))
+            return reinterpret_cast<HRSRC>(const_cast<plat::res::BinaryEntry*>(e));
+    SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+}
+
+HGLOBAL LoadResource(HMODULE, HRSRC hResInfo) {
+    if (!hResInfo) return nullptr;
+    auto* e = reinterpret_cast<const plat::res::BinaryEntry*>(hResInfo);
+    return const_cast<BYTE*>(e->data);
+}
+
+LPVOID LockResource(HGLOBAL hResData) { return hResData; }
+
+DWORD SizeofResource(HMODULE, HRSRC hResInfo) {
+    if (!hResInfo) return 0;
+    return static_cast<DWORD>(reinterpret_cast<const plat::res::BinaryEntry*>(hResInfo)->size);
+}
+
+BOOL FreeResource(HGLOBAL) { return FALSE; }

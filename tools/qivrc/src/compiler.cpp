@@ -1,0 +1,386 @@
+#include "compiler.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "encoding.h"
+#include "parser.h"
+
+namespace qivrc {
+namespace fs = std::filesystem;
+namespace {
+
+// Bits a message box style may hold: buttons, icon, default button, modality,
+// help and focus flags, and the window flags above them.
+constexpr int64_t kStyleMask = 0x3FFFFF;
+
+struct BinaryKind {
+    const char* word;
+    uint32_t type;
+    const char* magic;  // first bytes the file must have, or null
+    size_t magicLen;
+    const char* what;
+};
+
+const BinaryKind kBinaryKinds[] = {
+    {"bitmap", kTypeBitmap, "BM", 2, "a bitmap file (starting with \"BM\")"},
+    {"icon", kTypeIcon, "\0\0\1\0", 4, "an icon file"},
+    {"cursor", kTypeCursor, "\0\0\2\0", 4, "a cursor file"},
+    {"data", kTypeData, nullptr, 0, nullptr},
+};
+
+// Kinds whose shape is fixed by the format but which this compiler does not
+// build yet.
+const char* const kLaterKinds[] = {"dialog", "menu", "accelerators", "version"};
+
+class Compiler {
+public:
+    Compiler(Document& doc, ResourceSet& out, Diagnostics& diag) : doc_(doc), out_(out), diag_(diag) {}
+
+    void Run() {
+        for (const Node& n : doc_.nodes) {
+            if (diag_.TooMany()) return;
+            TopLevel(n);
+        }
+        CheckConstants();
+        CheckRedefinitions(doc_.symbols, diag_);
+        auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
+        std::sort(out_.strings.begin(), out_.strings.end(), byId);
+        std::sort(out_.messages.begin(), out_.messages.end(), byId);
+        std::sort(out_.binaries.begin(), out_.binaries.end(), [](const BinaryRes& a, const BinaryRes& b) {
+            return a.type != b.type ? a.type < b.type : a.id < b.id;
+        });
+        for (const std::string& d : doc_.dependencies) out_.dependencies.push_back(d);
+    }
+
+private:
+    void TopLevel(const Node& n) {
+        std::string kind = n.items.empty() || !n.items[0].key.empty() ? std::string() : n.items[0].value.Word();
+        if (kind == "strings") return StringTable(n);
+        if (kind == "messages") return MessageTable(n);
+        for (const BinaryKind& b : kBinaryKinds)
+            if (kind == b.word) return Binary(n, b);
+        for (const char* later : kLaterKinds) {
+            if (kind == later) {
+                diag_.Error(n.loc, "'" + kind + "' resources are not built by this version of qivrc yet");
+                return;
+            }
+        }
+        if (kind.empty()) {
+            diag_.Error(n.loc, "expected a kind of resource (strings, messages, bitmap, icon, cursor, data) "
+                               "or a constant definition NAME = value");
+        } else {
+            diag_.Error(n.loc, "unknown kind of resource '" + kind + "'");
+        }
+    }
+
+    // --- values ---------------------------------------------------------------
+
+    std::optional<uint32_t> Number(const Value& v, const char* what, int64_t lo, int64_t hi) {
+        if (v.kind != Value::Expression) {
+            diag_.Error(v.loc, std::string("expected ") + what + " (a number or a constant name)");
+            return std::nullopt;
+        }
+        auto r = doc_.symbols.Eval(v.expr, diag_);
+        if (!r) return std::nullopt;
+        if (*r < lo || *r > hi) {
+            diag_.Error(v.loc, std::string(what) + " " + std::to_string(*r) + " must lie between " +
+                                   std::to_string(lo) + " and " + std::to_string(hi));
+            return std::nullopt;
+        }
+        return static_cast<uint32_t>(*r);
+    }
+
+    std::optional<uint32_t> Id(const Value& v, int64_t hi = 0xFFFFFFFF) { return Number(v, "the id", 0, hi); }
+
+    std::optional<std::string> Text(const Value& v, const char* what) {
+        if (v.kind != Value::String) {
+            diag_.Error(v.loc, std::string("expected ") + what + " in double quotes");
+            return std::nullopt;
+        }
+        std::string out;
+        std::string why;
+        if (!ToShiftJis(v.pieces, out, why)) {
+            diag_.Error(v.loc, why);
+            return std::nullopt;
+        }
+        if (out.size() > kMaxTextBytes) {
+            diag_.Error(v.loc, std::string(what) + " is " + std::to_string(out.size()) +
+                                   " bytes long; at most " + std::to_string(kMaxTextBytes) + " are allowed");
+            return std::nullopt;
+        }
+        return out;
+    }
+
+    std::optional<uint32_t> Style(const Value& v) {
+        auto s = Number(v, "the style", 0, 0xFFFFFFFF);
+        if (!s) return std::nullopt;
+        if ((*s & ~kStyleMask) != 0) {
+            diag_.Error(v.loc, "the style holds bits that are no message box style");
+            return std::nullopt;
+        }
+        if ((*s & 0xF) > 6) {
+            diag_.Error(v.loc, "the style names no known set of buttons (MB_OK ... MB_CANCELTRYCONTINUE)");
+            return std::nullopt;
+        }
+        if ((*s & 0xF0) > 0x40) {
+            diag_.Error(v.loc, "the style names no known icon");
+            return std::nullopt;
+        }
+        if ((*s & 0x3000) == 0x3000) {
+            diag_.Error(v.loc, "the style names two modalities at once");
+            return std::nullopt;
+        }
+        return s;
+    }
+
+    // Splits a statement's items into positional values and keyed ones; a
+    // key not in 'allowed' is reported.
+    bool Split(const Node& n, size_t skip, std::vector<const Value*>& positional,
+               std::map<std::string, const Item*>& keyed, std::initializer_list<const char*> allowed,
+               const char* where) {
+        bool ok = true;
+        for (size_t i = skip; i < n.items.size(); ++i) {
+            const Item& it = n.items[i];
+            if (it.key.empty()) {
+                if (!keyed.empty()) {
+                    diag_.Error(it.value.loc, "plain values come before the 'name = value' attributes");
+                    ok = false;
+                }
+                positional.push_back(&it.value);
+                continue;
+            }
+            bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key == a; });
+            if (!known) {
+                std::string list;
+                for (const char* a : allowed) list += list.empty() ? std::string(a) : ", " + std::string(a);
+                diag_.Error(it.keyLoc, "unknown attribute '" + it.key + "' " + where +
+                                           (list.empty() ? std::string(" (it takes none)") : " (known: " + list + ")"));
+                ok = false;
+            } else if (!keyed.emplace(it.key, &it).second) {
+                diag_.Error(it.keyLoc, "attribute '" + it.key + "' is given twice");
+                ok = false;
+            }
+        }
+        return ok;
+    }
+
+    bool NoBlock(const Node& n, const char* what) {
+        if (!n.hasBlock) return true;
+        diag_.Error(n.loc, std::string(what) + " takes no block");
+        return false;
+    }
+
+    bool Unique(std::map<uint64_t, Location>& seen, uint64_t key, const Location& loc, const std::string& what) {
+        auto [it, fresh] = seen.emplace(key, loc);
+        if (fresh) return true;
+        diag_.Error(loc, what + " is defined twice");
+        diag_.Note(it->second, "first defined here");
+        return false;
+    }
+
+    // --- tables ---------------------------------------------------------------
+
+    bool BlockHeader(const Node& n, const char* word, std::map<std::string, const Item*>& keyed,
+                     std::initializer_list<const char*> allowed) {
+        std::vector<const Value*> positional;
+        bool ok = Split(n, 1, positional, keyed, allowed, (std::string("of a '") + word + "' table").c_str());
+        if (!positional.empty()) {
+            diag_.Error(positional[0]->loc, std::string("'") + word + "' takes no value before its block");
+            ok = false;
+        }
+        if (!n.hasBlock) {
+            diag_.Error(n.loc, std::string("'") + word + "' needs a block: " + word + " {");
+            ok = false;
+        }
+        return ok;
+    }
+
+    void StringTable(const Node& n) {
+        std::map<std::string, const Item*> header;
+        if (!BlockHeader(n, "strings", header, {})) return;
+        for (const Node& row : n.children) {
+            std::vector<const Value*> pos;
+            std::map<std::string, const Item*> keyed;
+            if (!Split(row, 0, pos, keyed, {}, "of a string") || !NoBlock(row, "a string")) continue;
+            if (pos.size() != 2) {
+                diag_.Error(row.loc, "a string is written as: id \"text\"");
+                continue;
+            }
+            auto id = Id(*pos[0]);
+            auto text = Text(*pos[1], "the text");
+            if (!id || !text) continue;
+            if (!Unique(stringIds_, *id, row.loc, "string " + std::to_string(*id))) continue;
+            out_.strings.push_back(StringRes{*id, std::move(*text), row.loc});
+        }
+    }
+
+    void MessageTable(const Node& n) {
+        std::map<std::string, const Item*> header;
+        if (!BlockHeader(n, "messages", header, {"style", "caption"})) return;
+        uint32_t defaultStyle = 0;
+        std::string defaultCaption;
+        if (auto it = header.find("style"); it != header.end()) {
+            auto s = Style(it->second->value);
+            if (!s) return;
+            defaultStyle = *s;
+        }
+        if (auto it = header.find("caption"); it != header.end()) {
+            auto c = Text(it->second->value, "the caption");
+            if (!c) return;
+            defaultCaption = *c;
+        }
+        for (const Node& row : n.children) {
+            std::vector<const Value*> pos;
+            std::map<std::string, const Item*> keyed;
+            if (!Split(row, 0, pos, keyed, {"style", "caption", "help"}, "of a message") ||
+                !NoBlock(row, "a message"))
+                continue;
+            if (pos.size() != 2) {
+                diag_.Error(row.loc, "a message is written as: id \"text\" [style = ...] [caption = \"...\"] "
+                                     "[help = id]");
+                continue;
+            }
+            MessageRes m;
+            m.loc = row.loc;
+            m.style = defaultStyle;
+            m.caption = defaultCaption;
+            auto id = Id(*pos[0]);
+            auto text = Text(*pos[1], "the text");
+            bool ok = id && text;
+            if (auto it = keyed.find("style"); it != keyed.end()) {
+                auto s = Style(it->second->value);
+                ok = ok && s;
+                if (s) m.style = *s;
+            }
+            if (auto it = keyed.find("caption"); it != keyed.end()) {
+                auto c = Text(it->second->value, "the caption");
+                ok = ok && c;
+                if (c) m.caption = *c;
+            }
+            if (auto it = keyed.find("help"); it != keyed.end()) {
+                auto h = Id(it->second->value);
+                ok = ok && h;
+                if (h) m.help = *h;
+            }
+            if (!ok) continue;
+            if (!Unique(messageIds_, *id, row.loc, "message " + std::to_string(*id))) continue;
+            m.id = *id;
+            m.text = std::move(*text);
+            out_.messages.push_back(std::move(m));
+        }
+    }
+
+    // --- embedded files ---------------------------------------------------------
+
+    void Binary(const Node& n, const BinaryKind& kind) {
+        std::vector<const Value*> pos;
+        std::map<std::string, const Item*> keyed;
+        std::string where = std::string("of a ") + kind.word;
+        if (!Split(n, 1, pos, keyed, {}, where.c_str()) || !NoBlock(n, kind.word)) return;
+        if (pos.size() != 2) {
+            diag_.Error(n.loc, std::string("a ") + kind.word + " is written as: " + kind.word + " id \"file\"");
+            return;
+        }
+        auto id = Id(*pos[0], 0xFFFF);
+        if (!id) return;
+        if (pos[1]->kind != Value::String || pos[1]->pieces.size() != 1 || pos[1]->pieces[0].raw) {
+            diag_.Error(pos[1]->loc, "expected the file name in double quotes");
+            return;
+        }
+        fs::path file(pos[1]->pieces[0].bytes);
+        if (file.is_relative()) file = fs::path(n.loc.file).parent_path() / file;
+        std::string path = file.lexically_normal().string();
+        std::string data;
+        std::string why;
+        if (!ReadBinary(path, data, why)) {
+            diag_.Error(pos[1]->loc, "cannot embed '" + path + "': " + why);
+            return;
+        }
+        if (kind.magic && (data.size() < kind.magicLen || std::memcmp(data.data(), kind.magic, kind.magicLen) != 0)) {
+            diag_.Error(pos[1]->loc, "'" + path + "' is not " + kind.what);
+            return;
+        }
+        uint64_t key = (static_cast<uint64_t>(kind.type) << 32) | *id;
+        if (!Unique(binaryIds_, key, n.loc, std::string(kind.word) + " " + std::to_string(*id))) return;
+        out_.binaries.push_back(BinaryRes{kind.type, *id, std::move(data), path, n.loc});
+        doc_.dependencies.push_back(path);
+    }
+
+    static bool ReadBinary(const std::string& path, std::string& out, std::string& why) {
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) {
+            why = fs::exists(path, ec) ? "it is no regular file" : "no such file";
+            return false;
+        }
+        if (fs::file_size(path, ec) > kMaxBinaryBytes) {
+            why = "it is larger than 64 MiB";
+            return false;
+        }
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            why = std::strerror(errno);
+            return false;
+        }
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        out = ss.str();
+        return true;
+    }
+
+    // Constants of resource text are checked even when unused, so that a
+    // mistake shows where it is written; a header's #define lines are judged
+    // only when a resource uses them.
+    void CheckConstants() {
+        for (const auto& [name, c] : doc_.symbols.All()) {
+            if (c.builtin || !c.expr || c.state != 0) continue;
+            if (c.loc.file.empty()) continue;
+            std::string ext = fs::path(c.loc.file).extension().string();
+            if (ext == ".h" || ext == ".hh" || ext == ".hpp" || ext == ".hxx") continue;
+            auto e = std::make_shared<Expr>();
+            e->kind = Expr::Name;
+            e->name = name;
+            e->loc = c.loc;
+            doc_.symbols.Eval(e, diag_);
+        }
+    }
+
+    Document& doc_;
+    ResourceSet& out_;
+    Diagnostics& diag_;
+    std::map<uint64_t, Location> stringIds_, messageIds_, binaryIds_;
+};
+
+bool Finish(Document& doc, const Options& options, const std::string& source, ResourceSet& out,
+            Diagnostics& diag) {
+    out.module = options.module;
+    out.source = fs::path(source).filename().string();
+    Compiler(doc, out, diag).Run();
+    return !diag.HasErrors();
+}
+
+}  // namespace
+
+bool CompileFile(const std::string& path, const Options& options, ResourceSet& out, Diagnostics& diag) {
+    Document doc;
+    Reader reader(doc, diag, options.includeDirs);
+    reader.ReadFile(path);
+    if (diag.HasErrors()) return false;
+    return Finish(doc, options, path, out, diag);
+}
+
+bool CompileText(const std::string& name, std::string_view text, const Options& options, ResourceSet& out,
+                 Diagnostics& diag) {
+    Document doc;
+    Reader reader(doc, diag, options.includeDirs);
+    reader.ReadText(name, text);
+    if (diag.HasErrors()) return false;
+    return Finish(doc, options, name, out, diag);
+}
+
+}  // namespace qivrc

@@ -1,0 +1,525 @@
+#include "parser.h"
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace qivrc {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMaxIncludeDepth = 16;
+constexpr uintmax_t kMaxSourceSize = 16u << 20;
+
+const char* const kReserved[] = {"strings", "messages", "bitmap", "icon", "cursor", "data",
+                                 "dialog", "menu", "accelerators", "version"};
+
+bool IsHeaderName(const std::string& path) {
+    std::string ext = fs::path(path).extension().string();
+    return ext == ".h" || ext == ".hh" || ext == ".hpp" || ext == ".hxx";
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out, std::string& why) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        why = "it is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = std::strerror(errno);
+        return false;
+    }
+    uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > kMaxSourceSize) {
+        why = "it is larger than 16 MiB";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        why = "read error";
+        return false;
+    }
+    out = ss.str();
+    return true;
+}
+
+bool IsPunct(const Token& t, const char* p) { return t.kind == TokKind::Punct && t.text == p; }
+bool EndsLine(const Token& t) { return t.kind == TokKind::Newline || t.kind == TokKind::End; }
+
+}  // namespace
+
+std::string Value::Word() const {
+    if (kind == Expression && expr && expr->kind == Expr::Name) return expr->name;
+    return std::string();
+}
+
+bool IsReservedWord(const std::string& word) {
+    for (const char* r : kReserved)
+        if (word == r) return true;
+    return false;
+}
+
+// Parses the statements of one file of resource text.
+class StatementParser {
+public:
+    StatementParser(Reader& reader, const std::string& file, std::vector<Token> tokens)
+        : reader_(reader), diag_(reader.diag_), file_(file), t_(std::move(tokens)) {}
+
+    void Run() {
+        std::vector<Node> nodes;
+        Statements(0, nodes, Location{});
+        for (Node& n : nodes) reader_.doc_.nodes.push_back(std::move(n));
+    }
+
+private:
+    const Token& Cur() const { return t_[pos_]; }
+    const Token& Next() const { return t_[pos_ + 1 < t_.size() ? pos_ + 1 : pos_]; }
+
+    void SkipLine() {
+        while (!EndsLine(Cur())) {
+            // Keep braces balanced: a block opened on a bad line is read and dropped.
+            if (IsPunct(Cur(), "{") && Next().kind == TokKind::Newline) {
+                Location open = Cur().loc;
+                ++pos_;
+                std::vector<Node> dropped;
+                Statements(1, dropped, open);
+                return;
+            }
+            ++pos_;
+        }
+        if (Cur().kind == TokKind::Newline) ++pos_;
+    }
+
+    void ExpectLineEnd(const char* after) {
+        if (EndsLine(Cur())) {
+            if (Cur().kind == TokKind::Newline) ++pos_;
+            return;
+        }
+        diag_.Error(Cur().loc, std::string("expected the end of the line after ") + after);
+        SkipLine();
+    }
+
+    // Reads statements up to the end of the file (depth 0) or the '}' that
+    // closes the block opened at 'open'.
+    void Statements(int depth, std::vector<Node>& out, const Location& open) {
+        while (!diag_.TooMany()) {
+            const Token& t = Cur();
+            if (t.kind == TokKind::Newline) {
+                ++pos_;
+                continue;
+            }
+            if (t.kind == TokKind::End) {
+                if (depth > 0) diag_.Error(open, "block is not closed ('}' missing)");
+                return;
+            }
+            if (IsPunct(t, "}")) {
+                if (depth == 0) {
+                    diag_.Error(t.loc, "'}' without an open block");
+                    ++pos_;
+                    SkipLine();
+                    continue;
+                }
+                ++pos_;
+                ExpectLineEnd("'}'");
+                return;
+            }
+            if (IsPunct(t, "#") && t.lineStart) {
+                if (depth > 0) {
+                    diag_.Error(t.loc, "directives are allowed only outside blocks");
+                    SkipLine();
+                    continue;
+                }
+                Directive();
+                continue;
+            }
+            Node node;
+            if (!Statement(node)) continue;
+            if (depth == 0 && IsConstantDefinition(node)) {
+                DefineConstant(node);
+                continue;
+            }
+            out.push_back(std::move(node));
+        }
+    }
+
+    static bool IsConstantDefinition(const Node& n) {
+        return n.items.size() == 1 && !n.items[0].key.empty() && !n.hasBlock &&
+               n.items[0].value.kind == Value::Expression;
+    }
+
+    void DefineConstant(Node& n) {
+        const Item& item = n.items[0];
+        if (IsReservedWord(item.key)) {
+            diag_.Error(item.keyLoc, "'" + item.key + "' names a kind of resource and cannot be a constant");
+            return;
+        }
+        Constant c;
+        c.expr = item.value.expr;
+        c.loc = item.keyLoc;
+        reader_.doc_.symbols.Define(item.key, std::move(c), diag_);
+    }
+
+    bool Statement(Node& node) {
+        node.loc = Cur().loc;
+        while (!EndsLine(Cur()) && !IsPunct(Cur(), "{") && !IsPunct(Cur(), "}")) {
+            Item item;
+            if (Cur().kind == TokKind::Ident && IsPunct(Next(), "=")) {
+                item.key = Cur().text;
+                item.keyLoc = Cur().loc;
+                pos_ += 2;
+                if (!ParseValue(item.value, "after '" + item.key + " ='")) {
+                    SkipLine();
+                    return false;
+                }
+            } else {
+                item.keyLoc = Cur().loc;
+                if (!ParseValue(item.value, "")) {
+                    SkipLine();
+                    return false;
+                }
+            }
+            node.items.push_back(std::move(item));
+        }
+        if (IsPunct(Cur(), "}")) {
+            diag_.Error(Cur().loc, "'}' must stand on a line of its own");
+            SkipLine();
+            return false;
+        }
+        if (IsPunct(Cur(), "{")) {
+            Location open = Cur().loc;
+            ++pos_;
+            if (Cur().kind != TokKind::Newline) {
+                diag_.Error(Cur().loc, "'{' must end its line");
+                SkipLine();
+                return false;
+            }
+            node.hasBlock = true;
+            Statements(1, node.children, open);
+            return true;
+        }
+        if (Cur().kind == TokKind::Newline) ++pos_;
+        return true;
+    }
+
+    // True when the '(' at the current position opens a list of values rather
+    // than a parenthesized expression.
+    bool OpensTuple() const {
+        int depth = 0;
+        for (size_t p = pos_; p < t_.size() && t_[p].kind != TokKind::End; ++p) {
+            const Token& t = t_[p];
+            if (IsPunct(t, "(")) ++depth;
+            else if (IsPunct(t, ")")) {
+                if (--depth == 0) return false;
+            } else if (depth == 1 && (IsPunct(t, ",") || t.kind == TokKind::String)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void SkipNewlines() {
+        while (Cur().kind == TokKind::Newline) ++pos_;
+    }
+
+    bool ParseValue(Value& v, const std::string& context, bool inTuple = false) {
+        v.loc = Cur().loc;
+        if (Cur().kind == TokKind::String) {
+            v.kind = Value::String;
+            while (Cur().kind == TokKind::String) {
+                for (const StringPiece& p : Cur().pieces) {
+                    if (!v.pieces.empty() && v.pieces.back().raw == p.raw)
+                        v.pieces.back().bytes += p.bytes;
+                    else
+                        v.pieces.push_back(p);
+                }
+                ++pos_;
+                if (inTuple) SkipNewlines();
+            }
+            return true;
+        }
+        if (IsPunct(Cur(), "(") && OpensTuple()) {
+            v.kind = Value::Tuple;
+            Location open = Cur().loc;
+            ++pos_;
+            SkipNewlines();
+            while (true) {
+                Value item;
+                if (!ParseValue(item, "in the list", true)) return false;
+                v.items.push_back(std::move(item));
+                SkipNewlines();
+                if (IsPunct(Cur(), ",")) {
+                    ++pos_;
+                    SkipNewlines();
+                    continue;
+                }
+                if (IsPunct(Cur(), ")")) {
+                    ++pos_;
+                    return true;
+                }
+                diag_.Error(Cur().loc, "expected ',' or ')' in the list opened at column " +
+                                           std::to_string(open.column));
+                return false;
+            }
+        }
+        if (StartsExpr(Cur())) {
+            v.kind = Value::Expression;
+            v.expr = ParseExpr(t_, pos_, diag_);
+            return v.expr != nullptr;
+        }
+        std::string found = EndsLine(Cur()) ? "the end of the line" : "'" + Cur().text + "'";
+        diag_.Error(Cur().loc, "expected a value" + (context.empty() ? std::string() : " " + context) +
+                                   ", found " + found);
+        return false;
+    }
+
+    void Directive() {
+        Location hash = Cur().loc;
+        ++pos_;
+        if (Cur().kind != TokKind::Ident) {
+            diag_.Error(hash, "expected 'include' or 'define' after '#'");
+            SkipLine();
+            return;
+        }
+        std::string name = Cur().text;
+        ++pos_;
+        if (name == "include") {
+            if (Cur().kind != TokKind::String || Cur().pieces.size() > 1 ||
+                (!Cur().pieces.empty() && Cur().pieces[0].raw)) {
+                diag_.Error(Cur().loc, "expected the file name in quotes after #include");
+                SkipLine();
+                return;
+            }
+            std::string target = Cur().pieces.empty() ? std::string() : Cur().pieces[0].bytes;
+            Location at = Cur().loc;
+            ++pos_;
+            ExpectLineEnd("the file name");
+            std::string path = reader_.Resolve(target, file_);
+            if (path.empty()) {
+                diag_.Error(at, "cannot find the included file '" + target + "'");
+                return;
+            }
+            reader_.ReadFile(path, &at);
+            return;
+        }
+        if (name == "define") {
+            if (Cur().kind != TokKind::Ident) {
+                diag_.Error(Cur().loc, "expected a name after #define");
+                SkipLine();
+                return;
+            }
+            std::string constant = Cur().text;
+            Location at = Cur().loc;
+            ++pos_;
+            if (IsReservedWord(constant)) {
+                diag_.Error(at, "'" + constant + "' names a kind of resource and cannot be a constant");
+                SkipLine();
+                return;
+            }
+            if (EndsLine(Cur())) {
+                diag_.Error(at, "#define " + constant + " needs a value");
+                SkipLine();
+                return;
+            }
+            ExprPtr e = ParseExpr(t_, pos_, diag_);
+            if (!e) {
+                SkipLine();
+                return;
+            }
+            ExpectLineEnd("the value");
+            Constant c;
+            c.expr = e;
+            c.loc = at;
+            reader_.doc_.symbols.Define(constant, std::move(c), diag_);
+            return;
+        }
+        diag_.Error(hash, "unknown directive '#" + name + "' (only #include and #define are known)");
+        SkipLine();
+    }
+
+    Reader& reader_;
+    Diagnostics& diag_;
+    std::string file_;
+    std::vector<Token> t_;
+    size_t pos_ = 0;
+};
+
+Reader::Reader(Document& doc, Diagnostics& diag, std::vector<std::string> includeDirs)
+    : doc_(doc), diag_(diag), includeDirs_(std::move(includeDirs)) {}
+
+std::string Reader::Resolve(const std::string& name, const std::string& fromFile) const {
+    std::error_code ec;
+    if (name.empty()) return std::string();
+    fs::path p(name);
+    std::vector<fs::path> candidates;
+    if (p.is_absolute()) {
+        candidates.push_back(p);
+    } else {
+        candidates.push_back(fs::path(fromFile).parent_path() / p);
+        for (const std::string& dir : includeDirs_) candidates.push_back(fs::path(dir) / p);
+    }
+    for (const fs::path& c : candidates)
+        if (fs::is_regular_file(c, ec)) return c.lexically_normal().string();
+    return std::string();
+}
+
+void Reader::ReadFile(const std::string& path, const Location* includedFrom) {
+    std::error_code ec;
+    std::string key = fs::weakly_canonical(path, ec).string();
+    if (ec) key = path;
+    if (!seen_.insert(key).second) return;  // every file is read once
+    if (depth_ >= kMaxIncludeDepth) {
+        diag_.Error(includedFrom ? *includedFrom : Location{path, 0, 0},
+                    "includes are nested more than " + std::to_string(kMaxIncludeDepth) + " deep");
+        return;
+    }
+    std::string text;
+    std::string why;
+    if (!ReadWholeFile(path, text, why)) {
+        if (includedFrom)
+            diag_.Error(*includedFrom, "cannot read the included file '" + path + "': " + why);
+        else
+            diag_.Error("cannot read '" + path + "': " + why);
+        return;
+    }
+    doc_.dependencies.push_back(path);
+    ++depth_;
+    if (IsHeaderName(path))
+        ReadHeaderText(path, text);
+    else
+        ReadResourceText(path, text);
+    --depth_;
+}
+
+void Reader::ReadText(const std::string& name, std::string_view text) {
+    seen_.insert(name);
+    ++depth_;
+    ReadResourceText(name, text);
+    --depth_;
+}
+
+void Reader::ReadResourceText(const std::string& file, std::string_view text) {
+    StatementParser(*this, file, Tokenize(file, text, diag_)).Run();
+}
+
+namespace {
+
+struct LogicalLine {
+    int line;
+    std::string text;
+};
+
+// Splits C or C++ header text into logical lines: comments removed (string
+// and character literals respected), backslash-joined lines put together.
+std::vector<LogicalLine> HeaderLines(std::string_view text) {
+    std::vector<LogicalLine> lines;
+    LogicalLine cur{1, {}};
+    int line = 1;
+    size_t i = 0;
+    auto at = [&](size_t k) { return k < text.size() ? text[k] : '\0'; };
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\\' && (at(i + 1) == '\n' || (at(i + 1) == '\r' && at(i + 2) == '\n'))) {
+            i += at(i + 1) == '\r' ? 3 : 2;
+            ++line;
+            cur.text += ' ';
+            continue;
+        }
+        if (c == '\n') {
+            lines.push_back(std::move(cur));
+            ++line;
+            cur = LogicalLine{line, {}};
+            ++i;
+            continue;
+        }
+        if (c == '/' && at(i + 1) == '/') {
+            while (i < text.size() && text[i] != '\n') {
+                // A comment may itself be continued by a backslash.
+                if (text[i] == '\\' && at(i + 1) == '\n') {
+                    ++line;
+                    ++i;
+                }
+                ++i;
+            }
+            continue;
+        }
+        if (c == '/' && at(i + 1) == '*') {
+            i += 2;
+            while (i < text.size() && !(text[i] == '*' && at(i + 1) == '/')) {
+                if (text[i] == '\n') ++line;
+                ++i;
+            }
+            i = i < text.size() ? i + 2 : i;
+            cur.text += ' ';
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            char quote = c;
+            cur.text += c;
+            ++i;
+            while (i < text.size() && text[i] != quote && text[i] != '\n') {
+                if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] != '\n') cur.text += text[i++];
+                cur.text += text[i++];
+            }
+            if (i < text.size() && text[i] == quote) cur.text += text[i++];
+            continue;
+        }
+        cur.text += c;
+        ++i;
+    }
+    lines.push_back(std::move(cur));
+    return lines;
+}
+
+}  // namespace
+
+void Reader::ReadHeaderText(const std::string& file, std::string_view text) {
+    for (const LogicalLine& l : HeaderLines(text)) {
+        std::string_view s = l.text;
+        size_t p = 0;
+        auto skipBlanks = [&] {
+            while (p < s.size() && (s[p] == ' ' || s[p] == '\t' || s[p] == '\r')) ++p;
+        };
+        skipBlanks();
+        if (p >= s.size() || s[p] != '#') continue;
+        ++p;
+        skipBlanks();
+        if (s.substr(p, 6) != "define" || p + 6 >= s.size() || !(s[p + 6] == ' ' || s[p + 6] == '\t')) continue;
+        p += 6;
+        skipBlanks();
+        size_t nameStart = p;
+        while (p < s.size() && (std::isalnum(static_cast<unsigned char>(s[p])) || s[p] == '_')) ++p;
+        std::string name(s.substr(nameStart, p - nameStart));
+        if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        if (p < s.size() && s[p] == '(') continue;  // a macro with parameters
+        Constant c;
+        c.loc = Location{file, l.line, static_cast<int>(nameStart) + 1};
+        std::string_view value = s.substr(p);
+        Diagnostics quiet;
+        std::vector<Token> tokens = Tokenize(file, value, quiet);
+        for (Token& t : tokens) {
+            t.loc.line = l.line;
+            t.loc.column += static_cast<int>(p);
+        }
+        size_t pos = 0;
+        while (tokens[pos].kind == TokKind::Newline) ++pos;
+        if (tokens[pos].kind == TokKind::End) {
+            c.unusableReason = "it is defined without a value";
+        } else {
+            ExprPtr e = quiet.HasErrors() ? nullptr : ParseExpr(tokens, pos, quiet);
+            if (e && !quiet.HasErrors() && tokens[pos].kind == TokKind::Newline) {
+                c.expr = e;
+            } else {
+                c.unusableReason = "its value is not a constant expression";
+            }
+        }
+        if (IsReservedWord(name)) continue;
+        doc_.symbols.Define(name, std::move(c), diag_);
+    }
+}
+
+}  // namespace qivrc
