@@ -1,0 +1,116 @@
+// Messages, logs and traces of the engine.
+//
+// Every user-facing error, warning and progress note goes through qiverr by
+// message number. It writes the message to the log and then shows it in a
+// message box or sends it to the event report, depending on the caller mode
+// and the run's message mode. The trace functions hand typed records to the
+// trace writer of qivlog.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "keenv.h"
+#include "qivengine.h"
+#include "qivlog.h"
+
+// --- trace records -------------------------------------------------------------------
+#define KE_TRACE_SOURCE QIVLOG_FOURCC('Q', 'I', 'V', 'S')
+#define KE_TRACE_LAYER_SOURCE QIVLOG_FOURCC('K', 'E', 'S', 'T')
+
+#define KE_EV_LOG 0x440103F0u          // log lines and attribute file dumps
+#define KE_EV_MSGERR 0xC40103EEu       // error trace after a reported message
+#define KE_EV_MEMERR 0xC40103EFu       // error trace after a memory shortage
+#define KE_EV_OPENERR 0xC40103E9u      // a file could not be opened
+#define KE_EV_READERR 0xC40103EAu      // a file could not be read
+#define KE_EV_LAYERERR 0xC40103F1u     // failure of the file access layer
+#define KE_EV_WRITEERR_PRTINF 0xC40103EBu
+#define KE_EV_WRITEERR_SCRIPT 0xC40103ECu
+#define KE_EV_WRITEERR 0xC40103EDu
+
+// Message numbers the message writer treats apart.
+#define KE_MSG_STREAM 50               // print-stream failure with a two-character code
+#define KE_MSG_USAGE 100               // usage of the outside print program
+#define KE_MSG_TOTALPAGES 115          // total pages (always a box)
+
+// Number of entries of the message table.
+#define KE_MSG_COUNT 425
+
+// The output-method names by method number 0 to 8 (Shift-JIS).
+const char* KeMethodName(int method);
+
+// Message box captions by caller mode (Shift-JIS).
+const char* KeMsgCaption(int callerMode);
+
+// The Shift-JIS format text of message `number`, or null for an empty or
+// unknown entry.
+const char* KeMsgText(int number);
+
+// The fallback format text for a message without a text (takes the number).
+const char* KeMsgFallback();
+
+// Formats a message text with up to three values into at most size - 1 bytes
+// (cut on a character boundary) and returns the length. Every conversion takes
+// its value by its letter; a missing value counts as 0 or an empty text.
+size_t KeMsgFormat(char* out, size_t size, const char* format, intptr_t first, intptr_t second, intptr_t third);
+
+// Sends one message to the event report.
+void CallVzReport(int number, int kind, const char* text, intptr_t first, intptr_t second, intptr_t third);
+
+// One log line at level 4 (KeLogFile) or 1 (KeLogFileLevel1); the first two
+// arguments are carried and not used.
+void KeLogFile(const char* log, int size, const char* text);
+void KeLogFileLevel1(const char* log, int size, const char* text);
+
+// Function trace (a file could not be opened, read, written...): the name, the
+// run-time library's last error number, the source file and the line.
+void KeffunctionTrace(DWORD code, const char* name, const char* file, int line);
+// Error trace after a reported message or a memory shortage.
+void KeErrorTrace(DWORD code, int number, const char* file, int line);
+
+#define KE_FUNC_TRACE(code, name) KeffunctionTrace((code), (name), __FILE__, __LINE__)
+#define KE_ERR_TRACE(number) KeErrorTrace(KE_EV_MSGERR, (number), __FILE__, __LINE__)
+#define KE_MEM_TRACE() KeErrorTrace(KE_EV_MEMERR, 10, __FILE__, __LINE__)
+
+struct PrMAParam;
+
+// Logs a step of the run driver; steps 5 and 6 add the content of the
+// attribute files named in the job's request record (may be null).
+void KeLogOutput(int step, KEENVTbl* env, PrMAParam* job);
+// The text of a step of the run driver ("" for steps without one).
+const char* KeLogStepText(int step);
+// Logs "%s:%d:0x%x" with a function name, its return code and a detail.
+void KeErrLogOutput(KEENVTbl* env, const char* name, int code, int detail);
+// Logs the path, ":", a line feed and the whole content of the file.
+void KeLogAttrFileOut(KEENVTbl* env, const char* path);
+// Reads the log settings "File" and "Size" into the run environment; 0, or -1
+// when the key or a value is missing.
+int KeLogGetReg(KEENVTbl* env);
+
+// The script's error-message switch: the print script's value "N" sets it
+// (message boxes off), "Y" clears it.
+void KeSetScriptErrMsgOff(int off);
+
+// The message mode latched at the first message of the process: 0 not yet
+// taken, 1 log only, -1 message boxes. Taken once per process.
+int KeMsgModeLatch();
+
+// The command line of the process with the value after -w masked.
+std::string KeMaskedCommandLine();
+
+// --- C++ callers pass texts and numbers as they are --------------------------------
+struct KeMsgArg {
+    intptr_t value;
+    KeMsgArg() : value(0) {}
+    KeMsgArg(std::nullptr_t) : value(0) {}
+    KeMsgArg(const char* text) : value(reinterpret_cast<intptr_t>(text)) {}
+    KeMsgArg(const unsigned char* text) : value(reinterpret_cast<intptr_t>(text)) {}
+    template <typename T, typename = std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>>>
+    KeMsgArg(T number) : value(static_cast<intptr_t>(number)) {}
+};
+
+inline int qiverr(int number, int kind, KeMsgArg first = {}, KeMsgArg second = {}, KeMsgArg third = {}) {
+    return ::qiverr(number, kind, first.value, second.value, third.value);
+}

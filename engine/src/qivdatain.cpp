@@ -1,0 +1,59 @@
+// The input line reader (KeDataFgets).
+#include "qivdatain.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "keenv.h"
+#include "qiverr.h"
+
+namespace {
+
+// The work buffer of a wide line: the longest accepted line, its line feed
+// and a few spare bytes.
+constexpr int kWideWork = KE_DATA_READ_WIDE;
+
+bool IsWideLineFeedAt(const char* p, bool bigEndian) {
+    return bigEndian ? (p[0] == 0 && p[1] == '\n') : (p[0] == '\n' && p[1] == 0);
+}
+
+char* ReadWide(char* buffer, int size, QIVFILE* file, bool bigEndian, PRCVHANDLE converter) {
+    char work[kWideWork + 2];
+    int bytes = std::min(size, kWideWork);
+    char* line = bigEndian ? Qiv1Win32_fgetsW_BE(work, bytes, file) : Qiv1Win32_fgetsW(work, bytes, file);
+    if (!line) return KE_FGETS_EOF;
+    int len = static_cast<int>(file->lastLineLen);
+    if (len > KE_DATA_LINE_MAX && !IsWideLineFeedAt(work + KE_DATA_LINE_MAX, bigEndian)) return KE_FGETS_TOOLONG;
+    if (!converter) return KE_FGETS_NOCNV;
+    const char* src = work;
+    // A byte-order mark is no data: it would reach the first field.
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(work);
+    if (len >= 2 && ((!bigEndian && u[0] == 0xFF && u[1] == 0xFE) || (bigEndian && u[0] == 0xFE && u[1] == 0xFF))) {
+        src += 2;
+        len -= 2;
+    }
+    char* dst = buffer;
+    int room = KE_DATA_WIDE_ROOM - 1;
+    if (PrCvCharConv(converter, src, len, &dst, &room) < 0) {
+        KeErrorTrace(KE_EV_MSGERR, 400, __FILE__, __LINE__);
+        return KE_FGETS_CNVERR;
+    }
+    *dst = '\0';
+    return buffer;
+}
+
+}  // namespace
+
+char* KeDataFgets(char* buffer, int size, QIVFILE* file, int inCode, PRCVHANDLE converter) {
+    if (inCode == KE_CODE_UCS2LE || inCode == KE_CODE_UCS2BE)
+        return ReadWide(buffer, size, file, inCode == KE_CODE_UCS2BE, converter);
+
+    if (!Qiv1Win32_fgets(buffer, size, file)) return KE_FGETS_EOF;
+    size_t len = std::strlen(buffer);
+    if (len > KE_DATA_LINE_MAX && buffer[KE_DATA_LINE_MAX] != '\n') return KE_FGETS_TOOLONG;
+    if (inCode == KE_CODE_UTF8 && len >= 3 && static_cast<unsigned char>(buffer[0]) == 0xEF &&
+        static_cast<unsigned char>(buffer[1]) == 0xBB && static_cast<unsigned char>(buffer[2]) == 0xBF) {
+        std::memmove(buffer, buffer + 3, len - 3 + 1);
+    }
+    return buffer;
+}
