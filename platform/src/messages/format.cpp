@@ -51,7 +51,7 @@ namespace {
 // Widths and precisions beyond this are taken as this; no message needs more.
 constexpr int kMaxField = 4096;
 
-struct Spec {
+struct Directive {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -59,23 +59,23 @@ struct Spec {
     char conv = 0;
 };
 
-std::string Printf(const std::string& spec, auto value) {
-    int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+std::string Printf(const std::string& pattern, auto value) {
+    int n = std::snprintf(nullptr, 0, pattern.c_str(), value);
     if (n <= 0) return std::string();
     std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), pattern.c_str(), value);
     out.resize(static_cast<size_t>(n));
     return out;
 }
 
-std::string Head(const Spec& s) {
+std::string Head(const Directive& s) {
     std::string h = "%" + s.flags;
     if (s.width >= 0) h += std::to_string(s.width);
     if (s.precision >= 0) h += "." + std::to_string(s.precision);
     return h;
 }
 
-std::string Pad(std::string body, const Spec& s) {
+std::string Pad(std::string body, const Directive& s) {
     if (s.width > 0 && body.size() < static_cast<size_t>(s.width)) {
         std::string fill(static_cast<size_t>(s.width) - body.size(), ' ');
         body = s.flags.find('-') != std::string::npos ? body + fill : fill + body;
@@ -99,7 +99,7 @@ unsigned long long Unsigned(long long v, const std::string& len) {
     return static_cast<uint32_t>(v);
 }
 
-std::string Convert(const Spec& s, const Arg* a) {
+std::string Convert(const Directive& s, const Arg* a) {
     static const Arg kNone(0);
     const Arg& arg = a ? *a : kNone;
     switch (s.conv) {
@@ -176,7 +176,7 @@ std::string FormatText(std::string_view f, const std::vector<Arg>& args) {
             ++i;
             continue;
         }
-        Spec s;
+        Directive s;
         while (i < f.size() && std::strchr("-+ #0", f[i]) && f[i] != '\0') s.flags += f[i++];
         bool fromArg = false;
         s.width = Field(f, i, args, next, fromArg);
