@@ -161,14 +161,16 @@ int ComposeEntry(std::string_view key, std::string_view value, bool quoted, Shap
     if (!quoted) {
         stored.assign(value);
         text = stored.empty() ? std::string(key) : std::string(key) + " " + stored;
+        if (text.size() > limit) return QIVSCR_ERR_TOOLONG;
         if (!ReadsBack(text, key, stored, shape)) quoted = true;
     }
     if (quoted) {
         stored = IsEnclosed(value) ? std::string(value) : "\"" + std::string(value) + "\"";
         text = std::string(key) + " " + stored;
+        if (text.size() > limit) return QIVSCR_ERR_TOOLONG;
         if (!ReadsBack(text, key, stored, shape)) return QIVSCR_ERR_PARAM;
     }
-    return text.size() > limit ? QIVSCR_ERR_TOOLONG : QIVSCR_ERR_NONE;
+    return QIVSCR_ERR_NONE;
 }
 
 int ComposeMapEntry(std::string_view key, std::string_view mapName, std::string_view mapValue, Shape shape,
@@ -179,8 +181,8 @@ int ComposeMapEntry(std::string_view key, std::string_view mapName, std::string_
     }
     std::string value = "\"" + std::string(mapName) + "\" \"" + std::string(mapValue) + "\"";
     text = std::string(key) + " " + value;
-    if (!ReadsBack(text, key, value, shape)) return QIVSCR_ERR_PARAM;
-    return text.size() > limit ? QIVSCR_ERR_TOOLONG : QIVSCR_ERR_NONE;
+    if (text.size() > limit) return QIVSCR_ERR_TOOLONG;
+    return ReadsBack(text, key, value, shape) ? QIVSCR_ERR_NONE : QIVSCR_ERR_PARAM;
 }
 
 int CheckLine(std::string_view text, Shape shape, size_t limit) {
