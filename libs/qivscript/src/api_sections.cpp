@@ -41,8 +41,7 @@ bool IsReceiverName(std::string_view name) {
 void MergeLine(Handle* h, const Target& t, const Line& src) {
     std::string name, mapped;
     std::string_view value = ValueOf(src, src.name.size());
-    bool mapEntry = !value.empty() && value.front() == '"' && SplitMapValue(value, name, mapped);
-    if (!mapEntry) {
+    if (!IsMapEntry(value) || !SplitMapValue(value, name, mapped)) {
         h->doc.PutLine(t.section, src.name, false, src.text, false, t.order, SectionOrder);
         return;
     }
@@ -51,7 +50,8 @@ void MergeLine(Handle* h, const Target& t, const Line& src) {
         const Line& line = h->doc.lines()[i];
         if (line.name != src.name) continue;
         std::string otherName, otherValue;
-        if (SplitMapValue(ValueOf(line, line.name.size()), otherName, otherValue) && otherName == name) {
+        std::string_view other = ValueOf(line, line.name.size());
+        if (IsMapEntry(other) && SplitMapValue(other, otherName, otherValue) && otherName == name) {
             h->doc.ReplaceLine(i, src.text);
             return;
         }

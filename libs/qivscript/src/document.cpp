@@ -194,6 +194,13 @@ int CheckLine(std::string_view text, Shape shape, size_t limit) {
     return QIVSCR_ERR_NONE;
 }
 
+bool IsMapEntry(std::string_view value) {
+    if (value.empty() || value.front() != '"') return false;
+    size_t close = value.find('"', 1);
+    if (close == std::string_view::npos || close + 1 >= value.size() || !IsBlank(value[close + 1])) return false;
+    return SkipBlanks(value, close + 1) < value.size();
+}
+
 // --- the document ---------------------------------------------------------------------
 
 bool Document::Parse(std::string_view bytes, ParseError& err) {
@@ -211,11 +218,12 @@ bool Document::Parse(std::string_view bytes, ParseError& err) {
         size_t nl = bytes.find('\n', pos);
         std::string_view text = bytes.substr(pos, nl == std::string_view::npos ? bytes.size() - pos : nl - pos);
         pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
-        if (!text.empty() && text.back() == '\r') {
-            text.remove_suffix(1);
-            if (!sawLineEnd && nl != std::string_view::npos) crlf_ = true;
+        bool cr = !text.empty() && text.back() == '\r';
+        if (cr) text.remove_suffix(1);
+        if (nl != std::string_view::npos) {
+            if (!sawLineEnd) crlf_ = cr;
+            sawLineEnd = true;
         }
-        if (nl != std::string_view::npos) sawLineEnd = true;
 
         Line line;
         const char* what = "";
@@ -230,6 +238,7 @@ bool Document::Parse(std::string_view bytes, ParseError& err) {
                 return false;
             }
         }
+        if (nl != std::string_view::npos) line.eol = cr ? 2 : 1;
         lines.push_back(std::move(line));
     }
     lines_ = std::move(lines);
@@ -237,16 +246,21 @@ bool Document::Parse(std::string_view bytes, ParseError& err) {
 }
 
 std::string Document::Serialize() const {
-    const char* eol = crlf_ ? "\r\n" : "\n";
     std::string out;
     size_t total = 0;
     for (const Line& line : lines_) total += line.text.size() + 2;
     out.reserve(total);
     for (const Line& line : lines_) {
         out += line.text;
-        out += eol;
+        out += LineEnd(line);
     }
     return out;
+}
+
+std::string_view Document::LineEnd(const Line& line) const {
+    if (line.eol == 2) return "\r\n";
+    if (line.eol == 1) return "\n";
+    return crlf_ ? "\r\n" : "\n";
 }
 
 std::vector<Document::Range> Document::Sections(std::string_view section) const {
@@ -326,10 +340,9 @@ std::vector<size_t> Document::EntryLines(std::string_view section) const {
 }
 
 size_t Document::SectionBytes(std::string_view section) const {
-    size_t eol = crlf_ ? 2 : 1;
     size_t total = 0;
     for (const Range& r : Sections(section)) {
-        for (size_t i = r.begin; i < r.end; ++i) total += lines_[i].text.size() + eol;
+        for (size_t i = r.begin; i < r.end; ++i) total += lines_[i].text.size() + LineEnd(lines_[i]).size();
     }
     return total;
 }

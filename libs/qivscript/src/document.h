@@ -33,6 +33,9 @@ struct Line {
     std::string name;     // Header: the section name; Entry: the keyword
     std::string content;  // Entry: the line without its comment, leading and
                           // trailing blanks; it begins with the keyword
+    // The line end it was read with: 1 LF, 2 CR LF; 0 for a line made here
+    // or a last line without one, which get the file's own line end.
+    unsigned char eol = 0;
 };
 
 // The value of an entry: its content after the first keyLength bytes and the
@@ -69,7 +72,11 @@ int ComposeMapEntry(std::string_view key, std::string_view mapName, std::string_
 // it reads back as one entry line.
 int CheckLine(std::string_view text, Shape shape, size_t limit);
 
-// A map entry's two parts ("name" "value"); false when the value has none.
+// True when the value is a map entry: a double-quoted name, blanks and a
+// second part ("OT" "name"); a single quoted value is a plain value.
+bool IsMapEntry(std::string_view value);
+// A map entry's two parts ("name" "value"); a plain value gives its first
+// word and the rest. False for an empty value or an unclosed quote.
 bool SplitMapValue(std::string_view value, std::string& mapName, std::string& mapValue);
 
 class Document {
@@ -126,6 +133,7 @@ private:
         size_t end;
     };
     std::vector<Range> Sections(std::string_view section) const;
+    std::string_view LineEnd(const Line& line) const;
     bool Matches(const Line& line, std::string_view key, bool prefix) const;
     Line Make(std::string text) const;
     size_t InsertSection(std::string_view section, int order, int (*sectionOrder)(std::string_view));

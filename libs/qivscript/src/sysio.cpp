@@ -3,11 +3,10 @@
 #include "sysio.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <new>
-#include <unistd.h>
 
+#include "plat/atomicfile.h"
 #include "plat/kernel.h"
 #include "plat/registry.h"
 #include "plat/sjis.h"
@@ -25,12 +24,6 @@ struct FileHandle {
 };
 
 int LastSystemError() { return ErrorFromSystem(GetLastError()); }
-
-// A name beside the target that no other writer uses.
-std::string TempNameBeside(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".~" + std::to_string(getpid()) + "." + std::to_string(counter.fetch_add(1)) + ".tmp";
-}
 
 }  // namespace
 
@@ -97,36 +90,7 @@ int ReadWholeFile(const std::string& path, size_t maxBytes, std::string& out) {
 }
 
 int ReplaceWholeFile(const std::string& path, const std::string& bytes) {
-    std::string temp = TempNameBeside(path);
-    {
-        FileHandle file;
-        file.h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file.h == INVALID_HANDLE_VALUE) return LastSystemError();
-        size_t done = 0;
-        int err = QIVSCR_ERR_NONE;
-        while (done < bytes.size()) {
-            DWORD put = 0;
-            DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-            if (!WriteFile(file.h, bytes.data() + done, want, &put, nullptr) || put == 0) {
-                err = LastSystemError();
-                break;
-            }
-            done += put;
-        }
-        if (err == QIVSCR_ERR_NONE && !FlushFileBuffers(file.h)) err = LastSystemError();
-        if (err != QIVSCR_ERR_NONE) {
-            CloseHandle(file.h);
-            file.h = INVALID_HANDLE_VALUE;
-            DeleteFileA(temp.c_str());
-            return err;
-        }
-    }
-    if (!MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        int err = LastSystemError();
-        DeleteFileA(temp.c_str());
-        return err;
-    }
-    return QIVSCR_ERR_NONE;
+    return plat::ReplaceFileAtomically(path.c_str(), bytes) ? QIVSCR_ERR_NONE : LastSystemError();
 }
 
 int SettingsFilePath(std::string& path) {
