@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "keenv.h"
 #include "qivengine.h"
@@ -97,8 +98,10 @@ void KeSetScriptErrMsgOff(int off);
 // taken, 1 log only, -1 message boxes. Taken once per process.
 int KeMsgModeLatch();
 
-// The command line of the process with the value after -w masked.
+// The command line of the process with the database password (the value
+// after -w) masked, words joined by blanks.
 std::string KeMaskedCommandLine();
+std::string KeMaskPassword(const std::vector<std::string>& words);
 
 // --- C++ callers pass texts and numbers as they are --------------------------------
 struct KeMsgArg {

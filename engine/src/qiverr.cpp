@@ -394,12 +394,10 @@ const char* KeLogStepText(int step) {
     return (*texts)[step].c_str();
 }
 
-std::string KeMaskedCommandLine() {
-    std::vector<std::string> words = CommandWords();
+std::string KeMaskPassword(const std::vector<std::string>& words) {
     std::string line;
     for (size_t i = 0; i < words.size(); ++i) {
-        std::string w = plat::FromNativePath(words[i]);
-        if (w.empty()) w = words[i];
+        std::string w = words[i];
         if (i > 0 && (words[i - 1] == "-w" || words[i - 1] == "-W")) {
             w = "********";
         } else if (w.size() > 2 && (w.compare(0, 2, "-w") == 0 || w.compare(0, 2, "-W") == 0)) {
@@ -409,6 +407,15 @@ std::string KeMaskedCommandLine() {
         line += w;
     }
     return line;
+}
+
+std::string KeMaskedCommandLine() {
+    std::vector<std::string> words;
+    for (const std::string& native : CommandWords()) {
+        std::string w = plat::FromNativePath(native);
+        words.push_back(w.empty() ? native : w);
+    }
+    return KeMaskPassword(words);
 }
 
 void KeLogOutput(int step, KEENVTbl* env, PrMAParam* job) {

@@ -30,8 +30,8 @@ int PsCmnReportEvent_Qiv(DWORD eventId, int count, const char* const* texts);
 
 namespace qivcmnutil {
 
-// A hook that sees every event report before it reaches the system log
-// (tests use it); pass nullptr to remove it.
+// A hook that receives the event reports in place of the system log (tests
+// and fuzz runs use it); pass nullptr to remove it.
 using EventHook = void (*)(DWORD eventId, const std::vector<std::string>& texts, void* context);
 void SetEventHook(EventHook hook, void* context);
 

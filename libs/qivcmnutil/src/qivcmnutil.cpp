@@ -44,7 +44,10 @@ extern "C" int PsCmnReportEvent_Qiv(DWORD eventId, int count, const char* const*
     for (int i = 0; i < count; ++i) list.emplace_back(texts[i] ? texts[i] : "");
     {
         std::lock_guard<std::mutex> guard(g_hookLock);
-        if (g_hook) g_hook(eventId, list, g_hookContext);
+        if (g_hook) {
+            g_hook(eventId, list, g_hookContext);
+            return 0;
+        }
     }
     std::string line = "[ID:" + std::to_string(eventId & 0xFFFFu) + "]";
     for (const auto& t : list) {

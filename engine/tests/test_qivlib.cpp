@@ -1,0 +1,217 @@
+// Registry, path and run-environment helpers, the allocator and the option
+// parser.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "enginetest.h"
+#include "keenv.h"
+#include "plat/kernel.h"
+#include "plat/registry.h"
+#include "qivalloc.h"
+#include "qiverr.h"
+#include "qivgetopt.h"
+#include "qivlib.h"
+
+TEST(EngineHelpers, ConnectPath) {
+    const struct {
+        const char* folder;
+        const char* name;
+        int size;
+        const char* result;
+    } cases[] = {
+        {"C:\\forms", "a.qiv", 64, "C:\\forms\\a.qiv"},
+        {"C:\\forms\\", "a.qiv", 64, "C:\\forms\\a.qiv"},   // no second separator
+        {"", "a.qiv", 64, "a.qiv"},
+        {"\x95\x5C", "a", 64, "\x95\x5C\\a"},                // 表: its 0x5C is no separator
+        {"abcde", "fghij", 10, "unchanged"},                  // 5 + 5 + 1 is not less than 10
+        {"abcd", "fghi", 10, "abcd\\fghi"},
+    };
+    for (const auto& c : cases) {
+        char out[64] = "unchanged";
+        KeConnectPath(c.folder, c.name, out, c.size);
+        EXPECT_STREQ(c.result, out) << c.folder << " + " << c.name;
+    }
+    char same[64] = "C:\\a";
+    KeConnectPath(same, "b", same, sizeof same);
+    EXPECT_STREQ("C:\\a\\b", same);
+}
+
+TEST(EngineHelpers, DividePathAndSuffixCut) {
+    char folder[64], name[64], ext[64];
+    KeDividePath("C:\\dir.x\\form.ab.qiv", folder, name, ext);
+    EXPECT_STREQ("C:\\dir.x\\", folder);
+    EXPECT_STREQ("form.ab", name);
+    EXPECT_STREQ("qiv", ext);
+    KeDividePath("noext", folder, name, ext);
+    EXPECT_STREQ("", folder);
+    EXPECT_STREQ("noext", name);
+    EXPECT_STREQ("", ext);
+
+    char path[] = "C:\\dir.x\\form.qiv";
+    QivSuffixCut(path);
+    EXPECT_STREQ("C:\\dir.x\\form", path);
+    char bare[] = "C:\\dir.x\\form";
+    QivSuffixCut(bare);
+    EXPECT_STREQ("C:\\dir.x\\form", bare);
+}
+
+TEST(EngineHelpers, RegistryStringsAndEnvironment) {
+    char buf[16];
+    KeGetRegString(KE_REG_WORKDIR, buf, sizeof buf, "", KE_REGKEY_NETWORK);
+    EXPECT_STREQ("", buf);  // no key: the fallback
+    KeGetRegString(KE_REG_INSTALLPATH, buf, sizeof buf, "fb", 1);
+    EXPECT_STREQ("fb", buf);  // not a key number of the engine
+
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000\\EnvironSet\\Network", 0,
+                                            nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
+    const char work[] = "D:\\work";
+    RegSetValueEx(key, "WorkDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(work), sizeof work);
+    RegCloseKey(key);
+    KeGetRegString(KE_REG_WORKDIR, buf, sizeof buf, "", KE_REGKEY_NETWORK);
+    EXPECT_STREQ("D:\\work", buf);
+    char tiny[4];
+    KeGetRegString(KE_REG_WORKDIR, tiny, sizeof tiny, "x", KE_REGKEY_NETWORK);
+    EXPECT_STREQ("x", tiny);  // does not fit: the fallback
+
+    EXPECT_FALSE(KeSetEnvTemp(""));
+    EXPECT_TRUE(KeSetEnvTemp("/tmp/qivwork"));
+    EXPECT_STREQ("/tmp/qivwork", Wgetenv("TMP"));
+    EXPECT_STREQ("/tmp/qivwork", Wgetenv("TEMP"));
+    setenv("QIVEMPTY", "", 1);
+    EXPECT_EQ(nullptr, Wgetenv("QIVEMPTY"));
+    EXPECT_EQ(nullptr, Wgetenv("QIV_NOT_SET_ANYWHERE"));
+    unsetenv("TMP");
+    unsetenv("TEMP");
+}
+
+// The run's converters by input code, and their release with the run.
+TEST(EngineHelpers, ConversionHandlesAndRelease) {
+    KEENVTbl env{};
+    env.kecInDataCode = KE_CODE_UCS2BE;
+    env.kecCnvCode = KE_CODE_UTF8;
+    ASSERT_EQ(0, KeOpenCnvHandle(&env));
+    for (PRCVHANDLE h : env.kecCnvHandle) EXPECT_NE(nullptr, h);
+
+    char out[16];
+    char* dst = out;
+    int room = sizeof out;
+    ASSERT_EQ(3, PrCvCharConv(env.kecCnvHandle[KE_CNV_UCS2], "\x6F\x22", 2, &dst, &room));
+    EXPECT_EQ("\xE6\xBC\xA2", std::string(out, 3));
+
+    env.kecTitle = KeStrDup("title");
+    env.kecRepAttr[2] = KeStrDup("CF");
+    env.kecMFWork = static_cast<KeMFNode*>(Kefralloc(sizeof(KeMFNode)));
+    env.kecMFWork->name = KeStrDup("FORM1");
+    env.kecMFWork->next = static_cast<KeMFNode*>(Kefralloc(sizeof(KeMFNode)));
+    env.kecRepAttrTbl = Kefralloc(32);
+    env.kecRepAttrCount = 7;
+    enginetest::TraceCapture traces;
+    KeFree(&env);
+    EXPECT_EQ(0u, traces.records.size());  // every block was the allocator's own
+    EXPECT_EQ(nullptr, env.kecTitle);
+    EXPECT_EQ(nullptr, env.kecRepAttr[2]);
+    EXPECT_EQ(nullptr, env.kecMFWork);
+    EXPECT_EQ(nullptr, env.kecRepAttrTbl);
+    for (PRCVHANDLE h : env.kecCnvHandle) EXPECT_EQ(nullptr, h);
+    KeFree(&env);  // a second release finds nothing to free
+
+    KEENVTbl sjis{};
+    EXPECT_EQ(0, KeOpenCnvHandle(&sjis));
+    for (PRCVHANDLE h : sjis.kecCnvHandle) EXPECT_EQ(nullptr, h);
+}
+
+namespace {
+int g_attempts = 0;
+DWORD g_failWith = 0;
+void* FailingAlloc(size_t, DWORD* error) {
+    ++g_attempts;
+    *error = g_failWith;
+    return nullptr;
+}
+}  // namespace
+
+// A shortage outside the transient list is not retried.
+TEST(EngineHelpers, AllocatorRetriesOnlyTransientShortages) {
+    void* block = Kefralloc(100);
+    ASSERT_NE(nullptr, block);
+    EXPECT_EQ(0, static_cast<unsigned char*>(block)[99]);
+    EXPECT_EQ(0, Kefrfree(block));
+    EXPECT_EQ(0, Kefrfree(nullptr));
+
+    enginetest::TraceCapture traces;
+    ke::SetSysAllocForTest(FailingAlloc);
+    g_failWith = ERROR_INVALID_PARAMETER;
+    g_attempts = 0;
+    EXPECT_EQ(nullptr, Kefralloc(10));
+    EXPECT_EQ(1, g_attempts);
+    g_failWith = ERROR_SHARING_VIOLATION;  // no memory retry for a sharing violation
+    g_attempts = 0;
+    EXPECT_EQ(nullptr, Kefralloc(10));
+    EXPECT_EQ(1, g_attempts);
+    ke::SetSysAllocForTest(nullptr);
+    EXPECT_EQ(2, traces.Count(KE_EV_MEMERR));
+
+    int local = 0;
+    EXPECT_EQ(-1, Kefrfree(&local));  // not a block of the allocator
+}
+
+// The option parser: short options glued or with the next word, long
+// options with their remembered value, operands, and the end position.
+TEST(EngineHelpers, OptionParser) {
+    std::vector<std::string> words = {"qiv", "-title", "ABC", "-nPRN", "-c", "2", "SCRIPT", "-X", "-w"};
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    const int argc = static_cast<int>(argv.size());
+    const char* letters = "t:n:c:w:";
+    QIVoptind = 0;
+
+    EXPECT_EQ('t', QIVgetopt(argc, argv.data(), letters));
+    EXPECT_STREQ("itle", QIVoptarg);
+    EXPECT_STREQ("ABC", pcQivOptLongVal);
+    iQivOptSkip = 1;  // the caller used the long value
+
+    EXPECT_EQ('n', QIVgetopt(argc, argv.data(), letters));
+    EXPECT_STREQ("PRN", QIVoptarg);
+    EXPECT_STREQ("-c", pcQivOptLongVal);  // remembered, but not consumed
+
+    EXPECT_EQ('c', QIVgetopt(argc, argv.data(), letters));
+    EXPECT_STREQ("2", QIVoptarg);
+    EXPECT_EQ(nullptr, pcQivOptLongVal);
+
+    EXPECT_EQ('?', QIVgetopt(argc, argv.data(), letters));  // -X: not a letter of the string
+    EXPECT_STREQ("-w", pcQivOptLongVal);
+    EXPECT_EQ('?', QIVgetopt(argc, argv.data(), letters));  // -w without its value
+    EXPECT_EQ(-1, QIVgetopt(argc, argv.data(), letters));
+    EXPECT_EQ(6, QIVoptind);  // the script name
+    EXPECT_STREQ("SCRIPT", argv[QIVoptind]);
+
+    // A new pass starts over; without an operand the end is argc.
+    QIVoptind = 0;
+    char* two[] = {words[0].data(), words[4].data(), words[5].data()};
+    EXPECT_EQ('c', QIVgetopt(3, two, letters));
+    EXPECT_EQ(-1, QIVgetopt(3, two, letters));
+    EXPECT_EQ(3, QIVoptind);
+
+    EXPECT_EQ(0, QivExecCheck());
+    EXPECT_EQ(-1, QivExecCheck());
+    QivExecOff();
+    EXPECT_EQ(0, QivExecCheck());
+    QivExecOff();
+}
+
+// The print manager's libraries are not installed: the gateway check gives
+// 0 and logs the load error.
+TEST(EngineHelpers, PrintManagerChecksWithoutLibraries) {
+    enginetest::TraceCapture traces;
+    EXPECT_EQ(0, KeCheckSwGw());
+    EXPECT_EQ(0, KeCheckSwFax());
+    auto lines = traces.Texts(KE_EV_LOG);
+    ASSERT_EQ(2u, lines.size());
+    EXPECT_EQ(0u, lines[0].find("spoolwardgw.dll LoadLibrary Err["));
+    EXPECT_EQ(0u, lines[1].find("spoolwardfax.dll LoadLibrary Err["));
+}
