@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "plat/kernel.h"
 #include "plat/registry.h"
 #include "qivscript.h"
 #include "scriptfiles.h"
@@ -185,6 +186,24 @@ TEST(AttributeFiles, AFailedWriteLeavesTheOldFile) {
     ASSERT_EQ(PrScriptSetKeyValue(h, 0, 1, nullptr, "X", 0), 0);
     EXPECT_EQ(PrScriptClose(h, 0x6000000), -1);
     EXPECT_EQ(PrScriptGetLastError(-1, 0, 0), QIVSCR_ERR_NOTFOUND);
+}
+
+TEST(AttributeFiles, AFileHeldWithoutSharingIsNeitherReadNorReplaced) {
+    const std::string text = "[ENVIRONMENT]\nMEDNAME HELD\n";
+    std::string path = WriteFile("held.qiv", text);
+    int h = PrScriptOpen(path.c_str(), 8);
+    ASSERT_GT(h, 0);
+    ASSERT_EQ(PrScriptSetKeyValue(h, 0, 1, nullptr, "NEW", 0), 0);
+
+    HANDLE other = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(PrScriptOpen(path.c_str(), 0x108), -1);
+    EXPECT_EQ(PrScriptGetLastError(-1, 0, 0), QIVSCR_ERR_SHARING);
+    EXPECT_EQ(PrScriptClose(h, 0x6000000), -1);
+    EXPECT_EQ(PrScriptGetLastError(-1, 0, 0), QIVSCR_ERR_SHARING);
+    CloseHandle(other);
+    EXPECT_EQ(ReadFile(path), text);
 }
 
 TEST(AttributeFiles, HandlesRunOutAndComeBack) {
