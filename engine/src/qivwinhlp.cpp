@@ -139,12 +139,13 @@ extern "C" QIV_ENGINE_API void QivSuffixCut(char* path) {
 }
 
 extern "C" QIV_ENGINE_API int QivPrintf(const char* format, ...) {
-    char buffer[512];
-    va_list ap;
-    va_start(ap, format);
-    int n = std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
-    va_end(ap);
-    if (n < 0) buffer[0] = '\0';
+    char buffer[512] = "";
+    if (format) {
+        va_list ap;
+        va_start(ap, format);
+        if (std::vsnprintf(buffer, sizeof buffer, format, ap) < 0) buffer[0] = '\0';
+        va_end(ap);
+    }
     // vsnprintf may have cut a double-byte character in two.
     std::string text(buffer);
     text.resize(plat::sjis::CutLength(text, sizeof buffer - 1));
