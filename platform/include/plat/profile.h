@@ -1,0 +1,69 @@
+// The application object's profile: settings of the application kept in the
+// registry (after SetRegistryKey) or in a profile file.
+//
+// With a registry key the values of a section live in
+//   HKEY_CURRENT_USER\Software\<m_pszRegistryKey>\<m_pszProfileName>\<section>
+// ('\' in the key, profile name or section makes nested keys). Without one,
+// m_pszProfileName names the INI file (by default "<program>.ini" in the
+// settings folder, see plat/inifile.h).
+//
+// The window layer adds the rest of the application object (InitInstance,
+// Run, the main window...) to this class.
+#pragma once
+
+#include "plat/cstring.h"
+#include "plat/object.h"
+#include "plat/registry.h"
+
+class CWinApp : public CObject {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // lpszAppName NULL: the program's file name without its extension.
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    // The application's name texts. They are allocated with malloc: code that
+    // replaces one frees the old text with free() and stores a strdup'ed one,
+    // as the class library lets it; the destructor frees them.
+    LPCTSTR m_pszAppName = nullptr;
+    LPCTSTR m_pszExeName = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr;
+    LPCTSTR m_pszProfileName = nullptr;
+
+    // Keeps the profile in the registry under Software\<key>; the profile
+    // name becomes the application name.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    // The same with a key text from the string table.
+    void SetRegistryKey(UINT nIDRegistryKey);
+
+    // HKCU\Software\<key>\<profile>, created when missing; NULL without a
+    // registry key or when it cannot be created. The caller closes it.
+    HKEY GetAppRegistryKey();
+    // The key of one section below it, created when missing; the caller
+    // closes it.
+    HKEY GetSectionKey(LPCTSTR lpszSection);
+
+    // A REG_DWORD value (a REG_SZ holding a decimal number is read too);
+    // nDefault when missing or of another type.
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    // A REG_SZ value; lpszDefault (NULL: empty) when missing or of another type.
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    // lpszEntry NULL deletes the whole section, lpszValue NULL the entry.
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    // A REG_BINARY value in a new[] buffer the caller delete[]s; FALSE with
+    // *ppData NULL and *pBytes 0 when missing. In a profile file the bytes are
+    // stored as two hexadecimal digits each.
+    BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+    BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+private:
+    // The section's key opened for reading only (nothing is created).
+    HKEY OpenSectionKeyForRead(LPCTSTR lpszSection) const;
+    bool ReadRegistryValue(LPCTSTR lpszSection, LPCTSTR lpszEntry, DWORD& type, std::string& data) const;
+};
+
+// The application object (the one constructed last), or NULL.
+CWinApp* AfxGetApp();
