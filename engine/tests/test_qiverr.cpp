@@ -10,6 +10,7 @@
 #include "keenv.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
+#include "prmaparam.h"
 #include "qiverr.h"
 
 using enginetest::Sjis;
@@ -197,4 +198,19 @@ TEST(MessageCommandLine, PasswordIsMasked) {
     EXPECT_EQ("qiv -u scott -w ******** -b db -W******** x.qiv",
               KeMaskPassword({"qiv", "-u", "scott", "-w", "tiger", "-b", "db", "-Wtiger", "x.qiv"}));
     EXPECT_FALSE(KeMaskedCommandLine().empty());
+}
+
+// Step 6 of a print run logs its text and then the stream attribute file.
+TEST_F(MessageWriter, StepLogWithAttributeFiles) {
+    std::string stream = enginetest::WriteFile("stream.atr", "[PRINT]\nDEVICE PDF\n");
+    PrMAParam job{};
+    job.outputFiles[0] = stream.data();
+    enginetest::TraceCapture traces;
+    KeLogOutput(6, &env_, &job);
+    KeLogOutput(5, &env_, &job);  // the job file was not made: its text alone
+    auto lines = traces.Texts(KE_EV_LOG);
+    ASSERT_EQ(3u, lines.size());
+    EXPECT_EQ(Sjis("Wexaオープン処理開始"), lines[0]);
+    EXPECT_EQ(stream + ":\n[PRINT]\nDEVICE PDF\n", lines[1]);
+    EXPECT_EQ(Sjis("Spoolwardスタート処理開始"), lines[2]);
 }

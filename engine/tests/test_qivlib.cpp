@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "enginetest.h"
 #include "keenv.h"
 #include "plat/kernel.h"
+#include "plat/msgseam.h"
 #include "plat/registry.h"
+#include "prmaparam.h"
 #include "qivalloc.h"
 #include "qiverr.h"
 #include "qivgetopt.h"
@@ -214,4 +217,60 @@ TEST(EngineHelpers, PrintManagerChecksWithoutLibraries) {
     ASSERT_EQ(2u, lines.size());
     EXPECT_EQ(0u, lines[0].find("spoolwardgw.dll LoadLibrary Err["));
     EXPECT_EQ(0u, lines[1].find("spoolwardfax.dll LoadLibrary Err["));
+}
+
+// The message-box print: a box captioned "printf" with the information icon
+// under test; in a process without a desktop its text goes to the log.
+TEST(EngineHelpers, PrintfBox) {
+    plat::msgseam::SetMode(plat::msgseam::Mode::Record);
+    plat::msgseam::Clear();
+    QivSetHWND(reinterpret_cast<HWND>(0x42));
+    EXPECT_EQ(0, QivPrintf("%s=%d", "pages", 3));
+    auto boxes = plat::msgseam::Recorded();
+    ASSERT_EQ(1u, boxes.size());
+    EXPECT_EQ("pages=3", boxes[0].text);
+    EXPECT_EQ("printf", boxes[0].caption);
+    EXPECT_EQ(static_cast<UINT>(MB_ICONINFORMATION), boxes[0].style);
+
+    plat::msgseam::SetMode(plat::msgseam::Mode::Show);
+    enginetest::TraceCapture traces;
+    QivPrintf("%s", "no desktop");
+    plat::msgseam::SetMode(plat::msgseam::Mode::Record);
+    auto lines = traces.Texts(KE_EV_LOG);
+    ASSERT_EQ(1u, lines.size());
+    EXPECT_NE(std::string::npos, lines[0].find("no desktop"));
+    EXPECT_EQ(1u, plat::msgseam::Recorded().size());
+}
+
+// The attribute files of a print run: the request is filled from the run
+// environment, and a refused build ends with the builder's message.
+TEST(EngineHelpers, AttributeFilesOfPrintRun) {
+    KEENVTbl env{};
+    char title[] = "FORM1";
+    env.kecScriptTitle = title;
+    env.kecOutMethod = 129;
+    env.kecPrinterName = KeStrDup("PDF");
+    env.kecAssetsDir = KeStrDup("C:\\assets");
+    env.kecOptFlags = KE_OPT_META | KE_OPT_META_NOPRN;
+    PrMAParam job{};
+    enginetest::EventCapture events;
+    EXPECT_EQ(PRMA_ERR_PARAM, KeAttrFile(&env, &job, "C:\\assets\\FORM1.qiv", "C:\\tmp\\prt"));
+    EXPECT_EQ(1, job.type);
+    EXPECT_EQ(static_cast<uint32_t>(PRMA_FILE_STREAM), job.fileFlags);
+    EXPECT_EQ(static_cast<uint32_t>(PRMA_RUN_PREVIEW | PRMA_RUN_NODEVICE), job.runFlags);
+    EXPECT_STREQ("PDF", job.deviceName);
+    EXPECT_STREQ("FORM1", job.defaultTitle);
+    EXPECT_STREQ("C:\\tmp\\prt", job.printerInfoPath);
+    for (char* out : job.outputFiles) EXPECT_EQ(nullptr, out);
+    ASSERT_EQ(1u, events.events.size());
+    EXPECT_EQ(0xC4020000u + 1175, events.events[0].id);
+    EXPECT_EQ("PrMACreateFile", events.events[0].texts[2]);
+    KeFree(&env);
+
+    // PrMADeleteFile removes the files a record names and frees their paths.
+    std::string made = enginetest::WriteFile("attr0", "x");
+    job.outputFiles[0] = KeStrDup(made.c_str());
+    PrMADeleteFile(&job);
+    EXPECT_EQ(nullptr, job.outputFiles[0]);
+    EXPECT_FALSE(std::filesystem::exists(enginetest::NativePath("attr0")));
 }
