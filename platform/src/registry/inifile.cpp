@@ -346,7 +346,7 @@ DWORD CopyList(const std::vector<std::string>& names, LPSTR buffer, DWORD nSize)
 // less rather than split a double-byte character) and the result is nSize - 1.
 DWORD CopyText(std::string_view text, LPSTR buffer, DWORD nSize) {
     if (text.size() < nSize) {
-        std::memcpy(buffer, text.data(), text.size());
+        if (!text.empty()) std::memcpy(buffer, text.data(), text.size());
         buffer[text.size()] = '\0';
         return static_cast<DWORD>(text.size());
     }

@@ -428,7 +428,7 @@ LONG RegQueryValueEx(HKEY hKey, LPCSTR lpValueName, LPDWORD, LPDWORD lpType, LPB
 LONG RegSetValueEx(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType, const BYTE* lpData, DWORD cbData) {
     if (lpData == nullptr && cbData > 0) return ERROR_INVALID_PARAMETER;
     std::string name = lpValueName == nullptr ? "" : lpValueName;
-    std::string data(reinterpret_cast<const char*>(lpData), lpData == nullptr ? 0 : cbData);
+    std::string data = lpData == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(lpData), cbData);
     if ((dwType == REG_SZ || dwType == REG_EXPAND_SZ) && (data.empty() || data.back() != '\0')) data += '\0';
 
     std::lock_guard lock(g_mutex);

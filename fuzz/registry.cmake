@@ -1,0 +1,15 @@
+# The registry and profile files: the registry family's parsers and file code
+# are compiled into each target so that they are instrumented.
+set(QIV_REGISTRY_FUZZ_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/../platform/src/registry/filestore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../platform/src/registry/inifile.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../platform/src/registry/registry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../platform/src/registry/regstore.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../platform/src/registry/regtext.cpp)
+foreach(target fuzz_registry_file fuzz_profile_file)
+    add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp ${QIV_REGISTRY_FUZZ_SOURCES})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../platform/src)
+    target_compile_options(${target} PRIVATE ${QIV_FUZZ_FLAGS})
+    target_link_options(${target} PRIVATE ${QIV_FUZZ_FLAGS})
+    target_link_libraries(${target} PRIVATE qivplatform)
+endforeach()
