@@ -17,10 +17,14 @@ namespace enginetest {
 
 namespace {
 
-// The trace file of every engine test lies in the test's private folder.
+// The trace file and the event reports of every engine test lie in the
+// test's private folder.
 class TraceFileEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { setenv("QIV_TRACE_FILE", (qivtest::PrivateRoot() + "/trace.log").c_str(), 1); }
+    void SetUp() override {
+        setenv("QIV_TRACE_FILE", (qivtest::PrivateRoot() + "/trace.log").c_str(), 1);
+        setenv("QIV_EVENT_LOG", (qivtest::PrivateRoot() + "/events.log").c_str(), 1);
+    }
 };
 const auto* const g_traceEnvironment = ::testing::AddGlobalTestEnvironment(new TraceFileEnvironment);
 

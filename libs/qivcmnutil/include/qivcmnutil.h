@@ -20,7 +20,8 @@ DWORD PrCmnGetTempPath(DWORD size, char* buffer);
 // character `ch`; the trail byte of a double-byte character never counts.
 BOOL PrCmnIsLastChar(const char* text, int ch);
 
-// Sends one event to the system log. `eventId` carries the severity in its top
+// Sends one event to the system log (to the file $QIV_EVENT_LOG instead when
+// that is set, one line per event). `eventId` carries the severity in its top
 // two bits (1 information, 2 warning, 3 error) and the message identifier in
 // its low 16 bits; `texts` holds `count` Shift-JIS insertion texts. Returns 0,
 // or -1 for a bad argument.

@@ -2,6 +2,7 @@
 // the severity of the identifier chooses the priority.
 #include "qivcmnutil.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -54,6 +55,14 @@ extern "C" int PsCmnReportEvent_Qiv(DWORD eventId, int count, const char* const*
         if (t.empty()) continue;
         line += ' ';
         line += plat::sjis::ToUtf8Lossy(t);
+    }
+    if (const char* file = std::getenv("QIV_EVENT_LOG"); file && *file) {
+        // Hermetic runs keep their reports in a file of their own.
+        std::FILE* f = std::fopen(file, "a");
+        if (!f) return -1;
+        std::fprintf(f, "%s\n", line.c_str());
+        std::fclose(f);
+        return 0;
     }
     openlog("qiv", LOG_PID, LOG_USER);
     syslog(Priority(eventId), "%s", line.c_str());

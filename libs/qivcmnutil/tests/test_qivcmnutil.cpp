@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "plat/kernel.h"
 #include "qivcmnutil.h"
@@ -48,4 +49,16 @@ TEST(QivCmnUtil, EventReportReachesHook) {
     EXPECT_EQ(0xC4020578u, seen.id);
     EXPECT_EQ((std::vector<std::string>{"[a]", "", "x"}), seen.texts);
     EXPECT_EQ(-1, PsCmnReportEvent_Qiv(1, 2, nullptr));
+}
+
+TEST(QivCmnUtil, EventReportToFileWhenAsked) {
+    std::string file = qivtest::PrivateRoot() + "/events.log";
+    setenv("QIV_EVENT_LOG", file.c_str(), 1);
+    const char* texts[] = {"[FORM1]", "", "\x8A\xBF"};
+    EXPECT_EQ(0, PsCmnReportEvent_Qiv(0xC4020578u, 3, texts));
+    unsetenv("QIV_EVENT_LOG");
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ("[ID:1400] [FORM1] 漢", line);
 }
