@@ -65,7 +65,8 @@ TEST(KernelCommandLine, SplitsByTheWindowSystemsRules) {
 
 TEST(KernelCommandLine, JoinGivesBackTheSameVector) {
     const Args args = {"/opt/my tools/prog", "plain", "two words", "", "say \"hi\"", "end\\", "mid\\\"q",
-                       "a\\b\\", "\x95\\", "\x95\\\"", "tab\there"};
+                       "a\\b\\", "\x95\\", "\x95\\\"", "tab\there",
+                       "\x88\"q"};  // a lead byte without its trail, then a quote
     EXPECT_EQ(plat::SplitCommandLine(plat::JoinCommandLine(args)), args);
 }
 

@@ -90,7 +90,12 @@ std::string QuoteArgument(const std::string& arg) {
             continue;
         }
         if (IsChar(arg, pos, '"')) {
-            out += "\\\"";
+            // After a lead byte without its trail, an escaping backslash would
+            // join it into a double-byte character; inside quotes "" is a
+            // quote as well.
+            bool afterLoneLead = pos > 0 && sjis::IsLeadByte(static_cast<unsigned char>(arg[pos - 1])) &&
+                                 !sjis::IsTrailAt(arg, pos - 1);
+            out += afterLoneLead ? "\"\"" : "\\\"";
             ++pos;
             continue;
         }
