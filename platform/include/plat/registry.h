@@ -94,7 +94,8 @@ LONG RegDeleteTree(HKEY hKey, LPCSTR lpSubKey);
 LONG RegQueryValueEx(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
                      LPBYTE lpData, LPDWORD lpcbData);
 // Stores exactly the bytes given, except that a REG_SZ or REG_EXPAND_SZ text
-// without its terminating NUL gets one. A REG_DWORD needs cbData == 4.
+// without its terminating NUL gets one. Setting the value it already has
+// writes nothing.
 LONG RegSetValueEx(HKEY hKey, LPCSTR lpValueName, DWORD Reserved, DWORD dwType, const BYTE* lpData,
                    DWORD cbData);
 LONG RegDeleteValue(HKEY hKey, LPCSTR lpValueName);
