@@ -211,6 +211,7 @@ TEST_F(KernelFiles, ShareModesWithinOneProcess) {
         {R, SR | SW, R, SR, true},       // the second denies writing, nobody writes
         {R, SW, R, SR | SW, false},      // the first denies reading
         {R | W, SR | SW, R | W, SR | SW, true},
+        {0, 0, R | W, 0, true},          // a handle for attributes only takes no part
     };
     Put("s.txt", "data");
     for (const ShareCase& c : cases) {

@@ -169,8 +169,11 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, 
         }
     }
 
+    // A handle without data access (attributes only) neither meets nor
+    // imposes share modes.
     ShareRequest share{plan.wantRead, plan.wantWrite, plan.wantDelete, dwShareMode};
-    if (DWORD err = AcquireShareLocks(fd, share)) {
+    DWORD err = (share.read || share.write || share.del) ? AcquireShareLocks(fd, share) : 0;
+    if (err) {
         close(fd);
         return Fail(err);
     }
