@@ -295,11 +295,11 @@ std::optional<QRegion> DeviceContext::SurfaceClip() const {
 
 QPainter* DeviceContext::Begin() {
     if (infoOnly || surface == nullptr) return nullptr;
-    if (kind == DcKind::Printer && job == nullptr) return nullptr;
+    if (kind == DcKind::Printer && (job == nullptr || !job->pageOpen)) return nullptr;
     QPainter* p = surface->Painter();
     if (p == nullptr) return nullptr;
     if (surface->stateOwner != this || surface->clipSerial != clipSerial) {
-        p->resetTransform();
+        p->setTransform(QTransform::fromScale(surfaceScale, surfaceScale));
         std::optional<QRegion> c = SurfaceClip();
         if (c) p->setClipRegion(*c);
         else p->setClipping(false);

@@ -260,7 +260,9 @@ enum class DcKind { Image, Memory, Printer, Info, Metafile, Device };
 // running on a metafile context (metafile.cpp).
 struct PrintJob {
     virtual ~PrintJob() = default;
+    bool pageOpen = false;
 };
+struct PrinterSetup;
 struct MetafileRecording {
     virtual ~MetafileRecording() = default;
 };
@@ -285,6 +287,8 @@ public:
     CDC* attached = nullptr;
     std::unique_ptr<CDC> temp;
     std::unique_ptr<PrintJob> job;
+    std::shared_ptr<PrinterSetup> printer;   // printer contexts: the printer and its settings
+    double surfaceScale = 1.0;               // surface pixels per device unit
     std::shared_ptr<MetafileRecording> meta;
     ABORTPROC abortProc = nullptr;
 
@@ -321,7 +325,12 @@ public:
     std::optional<QRegion> SurfaceClip() const;
     void ClipChanged() { ++clipSerial; }
     void Touch(const QRectF& deviceRect);
-    QTransform BaseTransform() const { return QTransform::fromTranslate(origin.x(), origin.y()); }
+    QTransform BaseTransform() const {
+        QTransform t;
+        t.scale(surfaceScale, surfaceScale);
+        t.translate(origin.x(), origin.y());
+        return t;
+    }
     void ResetTransform(QPainter* p) const { p->setTransform(BaseTransform()); }
 
     // Pens and brushes as Qt sees them. forceColor replaces the colour

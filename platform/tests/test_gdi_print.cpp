@@ -1,0 +1,326 @@
+// Printers from a printer list of the settings (never the machine's), their
+// capabilities and settings, the default printer, print jobs into PDF files
+// checked with poppler, and the print dialog without a window.
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "plat/inifile.h"
+#include "plat/kernel.h"
+#include "plat/print.h"
+#include "testenv.h"
+
+namespace {
+
+std::string Root() { return qivtest::PrivateRoot(); }
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+class GdiPrint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        list = Root() + "/printers.conf";
+        std::ofstream f(list);
+        f << "# printers of the test site\n"
+          << "[Office Laser]\n"
+          << "driver = laser driver\n"
+          << "port = LPT1:\n"
+          << "resolution = 300\n"
+          << "color = no\n"
+          << "papers = A4, A3, B5, Slip=2100x1400\n"
+          << "bins = Upper=1, Lower=2, Manual=4\n"
+          << "margins = 50, 40, 50, 40\n"
+          << "output = " << Root() << "/laser.pdf\n"
+          << "[Colour Jet]\n"
+          << "default = yes\n";
+        f.close();
+        setenv("QIV_PRINTERS", list.c_str(), 1);
+        setenv("QIV_PDF_DIR", Root().c_str(), 1);
+        WriteProfileString("windows", "device", nullptr);
+        plat::gdi::ReloadPrinters();
+    }
+    void TearDown() override { WriteProfileString("windows", "device", nullptr); }
+
+    std::vector<std::string> Names() {
+        DWORD needed = 0, count = 0;
+        EXPECT_FALSE(EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+        std::vector<BYTE> buf(needed);
+        EXPECT_TRUE(EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, buf.data(), needed, &needed, &count));
+        std::vector<std::string> names;
+        auto* info = reinterpret_cast<PRINTER_INFO_4*>(buf.data());
+        for (DWORD i = 0; i < count; ++i) names.emplace_back(info[i].pPrinterName);
+        return names;
+    }
+
+    std::string list;
+};
+
+TEST_F(GdiPrint, TheListOfTheSettingsReplacesTheMachinesPrinters) {
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Office Laser", "Colour Jet", "PDF"}));
+    // Level 2 records carry settings and attributes.
+    DWORD needed = 0, count = 0;
+    EnumPrinters(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count);
+    std::vector<BYTE> buf(needed);
+    ASSERT_TRUE(EnumPrinters(PRINTER_ENUM_LOCAL, nullptr, 2, buf.data(), needed, &needed, &count));
+    auto* info = reinterpret_cast<PRINTER_INFO_2*>(buf.data());
+    ASSERT_EQ(count, 3u);
+    EXPECT_STREQ(info[0].pPortName, "LPT1:");
+    EXPECT_STREQ(info[0].pDriverName, "laser driver");
+    ASSERT_NE(info[0].pDevMode, nullptr);
+    EXPECT_EQ(info[0].pDevMode->dmColor, DMCOLOR_MONOCHROME);
+    EXPECT_NE(info[1].Attributes & PRINTER_ATTRIBUTE_DEFAULT, 0u);
+    // An empty list leaves the built-in printer alone, and it is the default.
+    setenv("QIV_PRINTERS", "", 1);
+    plat::gdi::ReloadPrinters();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"PDF"}));
+    char name[64];
+    DWORD size = sizeof(name);
+    ASSERT_TRUE(GetDefaultPrinter(name, &size));
+    EXPECT_STREQ(name, "PDF");
+}
+
+TEST_F(GdiPrint, DefaultPrinterFollowsTheProfileEntry) {
+    char name[64];
+    DWORD size = sizeof(name);
+    ASSERT_TRUE(GetDefaultPrinter(name, &size));
+    EXPECT_STREQ(name, "Colour Jet");
+    ASSERT_TRUE(SetDefaultPrinter("Office Laser"));
+    char entry[128] = {};
+    GetProfileString("windows", "device", "", entry, sizeof(entry));
+    EXPECT_STREQ(entry, "Office Laser,laser driver,LPT1:");
+    size = sizeof(name);
+    ASSERT_TRUE(GetDefaultPrinter(name, &size));
+    EXPECT_STREQ(name, "Office Laser");
+    EXPECT_FALSE(SetDefaultPrinter("No Such Printer"));
+    // An entry naming a printer that is gone falls back to the list's default.
+    WriteProfileString("windows", "device", "Gone Printer,x,y");
+    size = sizeof(name);
+    ASSERT_TRUE(GetDefaultPrinter(name, &size));
+    EXPECT_STREQ(name, "Colour Jet");
+    size = 3;
+    EXPECT_FALSE(GetDefaultPrinter(name, &size));
+    EXPECT_EQ(size, 11u);
+}
+
+TEST_F(GdiPrint, CapabilitiesOfAPrinter) {
+    EXPECT_EQ(DeviceCapabilities("Office Laser", "LPT1:", DC_PAPERS, nullptr, nullptr), 4);
+    std::vector<char> names(4 * 64);
+    ASSERT_EQ(DeviceCapabilities("Office Laser", nullptr, DC_PAPERNAMES, names.data(), nullptr), 4);
+    EXPECT_STREQ(&names[3 * 64], "Slip");
+    std::vector<POINT> sizes(4);
+    DeviceCapabilities("Office Laser", nullptr, DC_PAPERSIZE, reinterpret_cast<LPSTR>(sizes.data()), nullptr);
+    EXPECT_EQ(sizes[0].x, 2100);
+    EXPECT_EQ(sizes[0].y, 2970);
+    EXPECT_EQ(sizes[3].y, 1400);
+    WORD bins[3] = {};
+    ASSERT_EQ(DeviceCapabilities("Office Laser", nullptr, DC_BINS, reinterpret_cast<LPSTR>(bins), nullptr), 3);
+    EXPECT_EQ(bins[2], DMBIN_MANUAL);
+    std::vector<char> binNames(3 * 24);
+    DeviceCapabilities("Office Laser", nullptr, DC_BINNAMES, binNames.data(), nullptr);
+    EXPECT_STREQ(&binNames[24], "Lower");
+    EXPECT_EQ(DeviceCapabilities("Office Laser", nullptr, DC_COLORDEVICE, nullptr, nullptr), 0);
+    EXPECT_EQ(DeviceCapabilities("Colour Jet", nullptr, DC_COLORDEVICE, nullptr, nullptr), 1);
+    EXPECT_EQ(DeviceCapabilities("No Such Printer", nullptr, DC_PAPERS, nullptr, nullptr), -1);
+}
+
+TEST_F(GdiPrint, PrinterContextsFollowTheirSettings) {
+    DEVMODE dm{};
+    dm.dmSize = sizeof(dm);
+    dm.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES;
+    dm.dmOrientation = DMORIENT_LANDSCAPE;
+    dm.dmPaperSize = DMPAPER_A4;
+    dm.dmCopies = 2;
+    CDC dc;
+    ASSERT_TRUE(dc.CreateDC(nullptr, "Office Laser", nullptr, &dm));
+    EXPECT_TRUE(dc.IsPrinting());
+    EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 300);
+    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 3508);    // 297 mm across
+    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALHEIGHT), 2480);
+    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 47);    // 4 mm
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 3508 - 2 * 47);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), 289);
+    EXPECT_EQ(dc.GetDeviceCaps(NUMCOLORS), 2);
+    EXPECT_NE(dc.GetDeviceCaps(RASTERCAPS) & RC_BITBLT, 0);
+    // Nothing is drawn outside a page.
+    EXPECT_FALSE(dc.Rectangle(0, 0, 100, 100));
+    // An unknown printer gives no context.
+    EXPECT_EQ(CreateDC(nullptr, "No Such Printer", nullptr, nullptr), nullptr);
+    // The reference device and the printer measure alike.
+    LOGFONT lf{};
+    lf.lfHeight = -105;
+    std::strcpy(lf.lfFaceName, SJ("ＭＳ Ｐゴシック"));
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(720, 720);
+    dc.SetViewportExt(300, 300);
+    CDC ref;
+    ref.Attach(plat::gdi::ReferenceDC());
+    dc.SelectObject(&font);
+    ref.SelectObject(&font);
+    CString text = SJ("ご請求金額のお知らせ");
+    EXPECT_EQ(dc.GetTextExtent(text), ref.GetTextExtent(text));
+    ref.SelectStockObject(SYSTEM_FONT);
+    ref.Detach();
+    dc.SelectStockObject(SYSTEM_FONT);
+}
+
+// Draws one page of text in two fonts and a frame.
+void DrawPage(CDC& dc, const char* title, int page) {
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(720, 720);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+    dc.Rectangle(360, 360, 5000, 2000);
+    LOGFONT lf{};
+    lf.lfHeight = -160;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("ＭＳ 明朝"));
+    CFont mincho;
+    mincho.CreateFontIndirect(&lf);
+    std::strcpy(lf.lfFaceName, "OCR-B");
+    CFont ocrb;
+    ocrb.CreateFontIndirect(&lf);
+    CFont* old = dc.SelectObject(&mincho);
+    dc.TextOut(720, 720, SJ(title));
+    dc.SelectObject(&ocrb);
+    CString number;
+    number.Format("OCR %05d", page);
+    dc.TextOut(720, 1200, number);
+    dc.SelectObject(old);
+}
+
+TEST_F(GdiPrint, PagesOfAPdfHaveTheirTextAndEmbeddedFonts) {
+    std::string path = Root() + "/invoice.pdf";
+    HDC h = plat::gdi::CreatePdfDC(path.c_str());
+    ASSERT_NE(h, nullptr);
+    CDC dc;
+    dc.Attach(h);
+    ASSERT_GT(dc.StartDoc("Invoice"), 0);
+    for (int page = 1; page <= 2; ++page) {
+        ASSERT_GT(dc.StartPage(), 0);
+        DrawPage(dc, "請求書 第一号", page);
+        ASSERT_GT(dc.EndPage(), 0);
+    }
+    ASSERT_GT(dc.EndDoc(), 0);
+    dc.DeleteDC();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
+    std::string text = Shell("pdftotext -enc UTF-8 '" + path + "' -");
+    EXPECT_NE(text.find("請求書"), std::string::npos) << text;
+    EXPECT_NE(text.find("OCR 00001"), std::string::npos) << text;
+    EXPECT_NE(text.find("OCR 00002"), std::string::npos) << text;
+    std::string fonts = Shell("pdffonts '" + path + "'");
+    EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("OCR"), std::string::npos) << fonts;
+    // Every font line says "yes" in the embedded column.
+    size_t lines = 0, embedded = 0;
+    std::string::size_type pos = fonts.find("------");
+    pos = fonts.find('\n', pos);
+    while (pos != std::string::npos && pos + 1 < fonts.size()) {
+        std::string::size_type next = fonts.find('\n', pos + 1);
+        std::string line = fonts.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
+        if (!line.empty()) {
+            ++lines;
+            if (line.find(" yes ") != std::string::npos) ++embedded;
+        }
+        pos = next;
+    }
+    EXPECT_GE(lines, 2u);
+    EXPECT_EQ(embedded, lines) << fonts;
+    std::string info = Shell("pdfinfo '" + path + "'");
+    std::string::size_type at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    EXPECT_EQ(std::atoi(info.c_str() + at + 6), 2) << info;
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+}
+
+TEST_F(GdiPrint, JobsGoToThePrintersOutputAndAbortLeavesNothing) {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateDC(nullptr, "Office Laser", nullptr, nullptr));
+    ASSERT_GT(dc.StartDoc("Laser job"), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawPage(dc, "印刷", 7);
+    dc.EndPage();
+    ASSERT_GT(dc.EndDoc(), 0);
+    std::string laser = Root() + "/laser.pdf";
+    EXPECT_NE(Shell("pdftotext '" + laser + "' -").find("OCR 00007"), std::string::npos);
+    // An aborted job leaves the previous output as it was and no part file.
+    QFile before(QString::fromStdString(laser));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    QByteArray old = before.readAll();
+    before.close();
+    ASSERT_GT(dc.StartDoc("Laser job"), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawPage(dc, "中止", 8);
+    EXPECT_GT(dc.AbortDoc(), 0);
+    QFile after(QString::fromStdString(laser));
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), old);
+    EXPECT_EQ(Shell("ls -a '" + Root() + "' | grep -c part"), "0\n");
+    // The built-in printer names its file after the document, in its folder.
+    CDC pdf;
+    ASSERT_TRUE(pdf.CreateDC(nullptr, "PDF", nullptr, nullptr));
+    DOCINFO di{};
+    di.cbSize = sizeof(di);
+    di.lpszDocName = "Report/2024";
+    ASSERT_GT(pdf.StartDoc(&di), 0);
+    pdf.StartPage();
+    DrawPage(pdf, "帳票", 1);
+    pdf.EndPage();
+    pdf.EndDoc();
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Root() + "/Report_2024.pdf")));
+}
+
+TEST_F(GdiPrint, PrintDialogWithoutAWindow) {
+    CPrintDialog dlg(FALSE, PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE);
+    ASSERT_TRUE(dlg.GetDefaults());
+    EXPECT_EQ(dlg.GetDeviceName(), "Colour Jet");
+    EXPECT_EQ(dlg.GetCopies(), 1);
+    HDC h = dlg.CreatePrinterDC();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(GetDeviceCaps(h, LOGPIXELSX), 600);
+    DeleteDC(h);
+    GlobalFree(dlg.m_pd.hDevMode);
+    GlobalFree(dlg.m_pd.hDevNames);
+    // The application's defaults are kept and handed out again.
+    PRINTDLG a{}, b{};
+    ASSERT_TRUE(plat::gdi::GetPrinterDeviceDefaults(&a));
+    ASSERT_TRUE(plat::gdi::GetPrinterDeviceDefaults(&b));
+    EXPECT_EQ(a.hDevMode, b.hDevMode);
+    EXPECT_EQ(a.hDevNames, b.hDevNames);
+    // Unattended DoModal answers OK with a printer context.
+    CPrintDialog run(FALSE);
+    EXPECT_EQ(run.DoModal(), IDOK);
+    EXPECT_NE(run.m_pd.hDC, nullptr);
+    DeleteDC(run.m_pd.hDC);
+    GlobalFree(run.m_pd.hDevMode);
+    GlobalFree(run.m_pd.hDevNames);
+    // Settings of a printer through its handle.
+    HANDLE printer = nullptr;
+    char name[] = "Office Laser";
+    ASSERT_TRUE(OpenPrinter(name, &printer, nullptr));
+    DEVMODE dm{};
+    EXPECT_EQ(DocumentProperties(nullptr, printer, name, nullptr, nullptr, 0), static_cast<LONG>(sizeof(DEVMODE)));
+    EXPECT_EQ(DocumentProperties(nullptr, printer, name, &dm, nullptr, DM_OUT_BUFFER), IDOK);
+    EXPECT_EQ(dm.dmYResolution, 300);
+    EXPECT_TRUE(ClosePrinter(printer));
+    EXPECT_FALSE(ClosePrinter(printer));
+}
+
+}  // namespace
