@@ -1,0 +1,27 @@
+// Standard papers, printer margins and the forms of a printer.
+#pragma once
+
+#include "plat/types.h"
+
+// Paper codes of the form definition (the low five bits of its paper byte).
+#define PAPER_A3 3
+#define PAPER_A4 4
+#define PAPER_A5 5
+#define PAPER_A6 6
+#define PAPER_LETTER 7
+#define PAPER_LEGAL 8
+#define PAPER_POSTCARD 14
+#define PAPER_CUSTOM 15
+#define PAPER_B4 20
+#define PAPER_B5 21
+
+// Width and height of a standard paper in LP, upright; the mode (the
+// orientation) is not used: callers exchange the two for landscape. 0 for a
+// code with no standard size (15, a size of the user's).
+int GetPaperWidth(int paper, int mode = 0);
+int GetPaperHeight(int paper, int mode = 0);
+
+// The printer margin in LP: 0 across, 1 down. The built-in printers print to
+// the edge of the sheet, so the margins start at 0.
+int GetMargin(int axis);
+void SetMargin(int axis, int lp);
