@@ -171,14 +171,12 @@ TEST_F(GdiPrint, PrinterContextsFollowTheirSettings) {
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowExt(720, 720);
     dc.SetViewportExt(300, 300);
-    CDC ref;
-    ref.Attach(plat::gdi::ReferenceDC());
+    CDC& ref = *CDC::FromHandle(plat::gdi::ReferenceDC());
     dc.SelectObject(&font);
     ref.SelectObject(&font);
     CString text = SJ("ご請求金額のお知らせ");
     EXPECT_EQ(dc.GetTextExtent(text), ref.GetTextExtent(text));
     ref.SelectStockObject(SYSTEM_FONT);
-    ref.Detach();
     dc.SelectStockObject(SYSTEM_FONT);
 }
 

@@ -59,7 +59,11 @@ QPainter* Surface::Painter() {
 }
 
 void Surface::End() {
-    if (m_painter.isActive()) m_painter.end();
+    if (m_painter.isActive()) {
+        if (clipSaved) m_painter.restore();
+        m_painter.end();
+    }
+    clipSaved = false;
     stateOwner = nullptr;
 }
 
@@ -299,10 +303,18 @@ QPainter* DeviceContext::Begin() {
     QPainter* p = surface->Painter();
     if (p == nullptr) return nullptr;
     if (surface->stateOwner != this || surface->clipSerial != clipSerial) {
-        p->setTransform(QTransform::fromScale(surfaceScale, surfaceScale));
         std::optional<QRegion> c = SurfaceClip();
-        if (c) p->setClipRegion(*c);
-        else p->setClipping(false);
+        if (surface->recording) {
+            if (surface->clipSaved) p->restore();
+            p->save();
+            surface->clipSaved = true;
+            p->setTransform(QTransform::fromScale(surfaceScale, surfaceScale));
+            if (c) p->setClipRegion(*c, Qt::IntersectClip);
+        } else {
+            p->setTransform(QTransform::fromScale(surfaceScale, surfaceScale));
+            if (c) p->setClipRegion(*c);
+            else p->setClipping(false);
+        }
         surface->stateOwner = this;
         surface->clipSerial = clipSerial;
     }
@@ -314,6 +326,7 @@ QPainter* DeviceContext::Begin() {
 }
 
 void DeviceContext::Touch(const QRectF& r) {
+    ++drawCount;
     QRect a = r.normalized().toAlignedRect().adjusted(-1, -1, 1, 1);
     damage = damage.united(a);
     if (boundsEnabled) bounds = bounds.united(a);

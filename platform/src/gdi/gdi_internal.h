@@ -162,6 +162,10 @@ public:
     // same context does not set it again.
     const DeviceContext* stateOwner = nullptr;
     uint64_t clipSerial = 0;
+    // A recording (QPicture) keeps its clips inside a saved painter state, so
+    // that a picture played back can only narrow the player's own clip.
+    bool recording = false;
+    bool clipSaved = false;
 
 protected:
     QPainter m_painter;
@@ -195,7 +199,9 @@ private:
 // Any other paint device (QPicture recordings, PDF writers, printers).
 class DeviceSurface : public Surface {
 public:
-    explicit DeviceSurface(QPaintDevice* device) : m_device(device) {}
+    explicit DeviceSurface(QPaintDevice* device) : m_device(device) {
+        recording = device != nullptr && device->devType() == QInternal::Picture;
+    }
     ~DeviceSurface() override { End(); }
     QPaintDevice* Device() override { return m_device; }
     QImage* Image() override;
@@ -283,6 +289,7 @@ public:
     uint64_t clipSerial = 1;          // changes whenever the effective clip changes
     QRect damage;                     // device units touched since TakeDamage
     QRect bounds;                     // SetBoundsRect / GetBoundsRect
+    uint32_t drawCount = 0;           // drawing calls that reached the surface
     bool boundsEnabled = false;
     CDC* attached = nullptr;
     std::unique_ptr<CDC> temp;

@@ -277,7 +277,7 @@ std::string DefaultPrinterName() {
     std::vector<Printer> all = AllPrinters();
     char buf[512] = {};
     ::GetProfileString("windows", "device", "", buf, sizeof(buf));
-    std::string entry = Utf8(buf);
+    std::string entry = plat::sjis::ToUtf8Lossy(std::string_view(buf, strnlen(buf, sizeof(buf))));
     std::string name = entry.substr(0, entry.find(','));
     for (const Printer& p : all)
         if (!name.empty() && QString::fromStdString(p.name).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
@@ -562,7 +562,12 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
             QFile::remove(pdf->temp);
             return;
         }
-        // Replace the target in one step: the old file stays until the new one is whole.
+        // Replace the target in one step: the old file stays until the new
+        // one is whole and on disk.
+        {
+            QFile written(pdf->temp);
+            if (written.open(QIODevice::ReadOnly)) ::fsync(written.handle());
+        }
         std::string from = QFile::encodeName(pdf->temp).toStdString(), to = QFile::encodeName(pdf->target).toStdString();
         if (std::rename(from.c_str(), to.c_str()) != 0) {
             QFile::remove(pdf->temp);

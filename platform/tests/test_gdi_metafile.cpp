@@ -1,0 +1,238 @@
+// Metafiles: a recording played back equals the direct drawing pixel for
+// pixel, survives its file, scales onto other devices, stays inside the
+// player's clip, and damaged bytes are refused.
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "plat/metafile.h"
+#include "testenv.h"
+
+namespace {
+
+constexpr int kW = 200, kH = 120;
+
+// Shapes, hatches, raster operations, text, pixels, blits and a clip.
+void Scene(HDC dc) {
+    HPEN red = CreatePen(PS_SOLID, 2, RGB(200, 0, 0));
+    HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 180));
+    HGDIOBJ oldPen = SelectObject(dc, red);
+    HGDIOBJ oldBrush = SelectObject(dc, hatch);
+    Rectangle(dc, 10, 10, 90, 60);
+    HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+    SelectObject(dc, green);
+    Ellipse(dc, 100, 10, 190, 60);
+    // A pattern brush aligned to a brush origin.
+    BYTE rows[16];
+    for (int i = 0; i < 8; ++i) {
+        rows[2 * i] = static_cast<BYTE>(~(0x80 >> i));
+        rows[2 * i + 1] = 0;
+    }
+    HBITMAP pat = CreateBitmap(8, 8, 1, 1, rows);
+    HBRUSH patBrush = CreatePatternBrush(pat);
+    SetTextColor(dc, RGB(120, 0, 120));
+    SetBrushOrgEx(dc, 3, 5, nullptr);
+    RECT band{10, 66, 190, 80};
+    FillRect(dc, &band, patBrush);
+    // XOR lines across everything, a pixel and an inverted box.
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    SetROP2(dc, R2_XORPEN);
+    MoveToEx(dc, 0, 0, nullptr);
+    LineTo(dc, kW, kH);
+    MoveToEx(dc, 0, kH - 1, nullptr);
+    LineTo(dc, kW, 0);
+    SetROP2(dc, R2_COPYPEN);
+    SetPixelV(dc, 5, 100, RGB(250, 0, 0));
+    RECT inv{150, 70, 170, 110};
+    InvertRect(dc, &inv);
+    // Text in a Japanese face.
+    LOGFONT lf{};
+    lf.lfHeight = -18;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("ＭＳ ゴシック"));
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    TextOut(dc, 12, 88, SJ("帳票 ABC"), static_cast<int>(std::strlen(SJ("帳票 ABC"))));
+    // A bitmap copied in twice, the second time inverting.
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP bmp = CreateCompatibleBitmap(dc, 16, 16);
+    HGDIOBJ oldBmp = SelectObject(mem, bmp);
+    RECT all{0, 0, 16, 16};
+    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    RECT dot{4, 4, 12, 12};
+    FillRect(mem, &dot, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    BitBlt(dc, 110, 84, 16, 16, mem, 0, 0, SRCCOPY);
+    BitBlt(dc, 118, 92, 16, 16, mem, 0, 0, SRCINVERT);
+    // Clipped drawing.
+    SaveDC(dc);
+    IntersectClipRect(dc, 130, 100, 190, 115);
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Ellipse(dc, 120, 90, 200, 130);
+    RestoreDC(dc, -1);
+    SelectObject(mem, oldBmp);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(font);
+    DeleteObject(red);
+    DeleteObject(hatch);
+    DeleteObject(green);
+    DeleteObject(patBrush);
+    DeleteObject(pat);
+}
+
+QImage White(int w, int h, int dpi = 96) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
+    img.setDotsPerMeterY(static_cast<int>(dpi / 0.0254 + 0.5));
+    img.fill(Qt::white);
+    return img;
+}
+
+// The scene recorded on a metafile with a 96-dpi reference context.
+HENHMETAFILE Record(const char* file) {
+    QImage refImage = White(8, 8);
+    HDC ref = plat::gdi::CreateImageDC(&refImage);
+    RECT frame{0, 0, kW * 2540 / 96, kH * 2540 / 96};
+    HDC meta = CreateEnhMetaFile(ref, file, &frame, "Tests\0Scene\0");
+    EXPECT_NE(meta, nullptr);
+    Scene(meta);
+    HENHMETAFILE h = CloseEnhMetaFile(meta);
+    DeleteDC(ref);
+    return h;
+}
+
+QImage Playback(HENHMETAFILE h, int w = kW, int hgt = kH, int dpi = 96) {
+    QImage img = White(w, hgt, dpi);
+    plat::gdi::ImageDCOptions o;
+    o.dpiX = o.dpiY = dpi;
+    HDC dc = plat::gdi::CreateImageDC(&img, o);
+    RECT r{0, 0, w, hgt};
+    EXPECT_TRUE(PlayEnhMetaFile(dc, h, &r));
+    DeleteDC(dc);
+    return img;
+}
+
+int Differences(const QImage& a, const QImage& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+TEST(GdiMetafile, PlaybackEqualsTheDirectDrawing) {
+    QImage direct = White(kW, kH);
+    HDC dc = plat::gdi::CreateImageDC(&direct);
+    Scene(dc);
+    DeleteDC(dc);
+    HENHMETAFILE h = Record(nullptr);
+    ASSERT_NE(h, nullptr);
+    QImage played = Playback(h);
+    EXPECT_EQ(Differences(direct, played), 0);
+    ENHMETAHEADER hdr{};
+    ASSERT_EQ(GetEnhMetaFileHeader(h, sizeof(hdr), &hdr), sizeof(hdr));
+    EXPECT_EQ(hdr.dSignature, ENHMETA_SIGNATURE);
+    EXPECT_EQ(hdr.rclFrame.right, kW * 2540 / 96);
+    EXPECT_GT(hdr.nRecords, 10u);
+    char desc[32] = {};
+    ASSERT_EQ(GetEnhMetaFileDescription(h, sizeof(desc), desc), 7u);   // "Tests" NUL NUL
+    EXPECT_STREQ(desc, "Tests");
+    EXPECT_TRUE(DeleteEnhMetaFile(h));
+    EXPECT_FALSE(DeleteEnhMetaFile(h));
+}
+
+TEST(GdiMetafile, FilesCopiesAndOtherResolutions) {
+    std::string path = qivtest::PrivateRoot() + "/scene.emf";
+    HENHMETAFILE recorded = Record(path.c_str());
+    ASSERT_NE(recorded, nullptr);
+    HENHMETAFILE loaded = GetEnhMetaFile(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    HENHMETAFILE copy = CopyEnhMetaFile(loaded, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Differences(Playback(recorded), Playback(copy)), 0);
+    // On a 600-dpi page the frame fills the rectangle: the red frame of the
+    // first rectangle lies 6.25 times further out.
+    QImage fine = Playback(loaded, kW * 600 / 96, kH * 600 / 96, 600);
+    EXPECT_EQ(fine.pixel(10 * 600 / 96 + 2, 30 * 600 / 96), qRgb(200, 0, 0));
+    EXPECT_EQ(fine.pixel(145 * 600 / 96, 35 * 600 / 96), qRgb(0, 160, 0));
+    EXPECT_EQ(fine.pixel(3, 300), qRgb(255, 255, 255));
+    for (HENHMETAFILE h : {recorded, loaded, copy}) DeleteEnhMetaFile(h);
+}
+
+TEST(GdiMetafile, PlaybackStaysInsideThePlayersClip) {
+    HENHMETAFILE h = Record(nullptr);
+    QImage img = White(kW, kH);
+    HDC dc = plat::gdi::CreateImageDC(&img);
+    IntersectClipRect(dc, 0, 0, 50, kH);
+    RECT r{0, 0, kW, kH};
+    ASSERT_TRUE(PlayEnhMetaFile(dc, h, &r));
+    DeleteDC(dc);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 50; x < kW; ++x) ASSERT_EQ(img.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    EXPECT_NE(img.pixel(10, 30), qRgb(255, 255, 255));
+    DeleteEnhMetaFile(h);
+}
+
+TEST(GdiMetafile, DamagedBytesAreRefused) {
+    HENHMETAFILE h = Record(nullptr);
+    UINT size = GetEnhMetaFileBits(h, 0, nullptr);
+    ASSERT_GT(size, 200u);
+    std::vector<BYTE> bytes(size);
+    ASSERT_EQ(GetEnhMetaFileBits(h, size, bytes.data()), size);
+    HENHMETAFILE again = SetEnhMetaFileBits(size, bytes.data());
+    ASSERT_NE(again, nullptr);
+    DeleteEnhMetaFile(again);
+    EXPECT_EQ(SetEnhMetaFileBits(size - 1, bytes.data()), nullptr);   // cut short
+    EXPECT_EQ(SetEnhMetaFileBits(40, bytes.data()), nullptr);
+    std::vector<BYTE> damaged = bytes;
+    damaged[size - 10] ^= 0x55;   // inside the recording
+    EXPECT_EQ(SetEnhMetaFileBits(size, damaged.data()), nullptr);
+    damaged = bytes;
+    damaged[12 + offsetof(ENHMETAHEADER, nDescription)] = 0xFF;   // a description longer than the file
+    EXPECT_EQ(SetEnhMetaFileBits(size, damaged.data()), nullptr);
+    std::string junk = qivtest::PrivateRoot() + "/junk.emf";
+    QFile f(QString::fromStdString(junk));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QIVEMF01 but not really a metafile at all");
+    f.close();
+    EXPECT_EQ(GetEnhMetaFile(junk.c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA));
+    EXPECT_EQ(GetEnhMetaFile((qivtest::PrivateRoot() + "/missing.emf").c_str()), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    DeleteEnhMetaFile(h);
+}
+
+TEST(GdiMetafile, ClassLibraryMetafileWithAnAttributeContext) {
+    QImage refImage = White(8, 8);
+    CDC ref(&refImage);
+    CDC& printerLike = *CDC::FromHandle(plat::gdi::ReferenceDC());   // 720 units per inch
+    CMetaFileDC meta;
+    RECT frame{0, 0, 2540, 2540};
+    ASSERT_TRUE(meta.CreateEnhanced(&ref, nullptr, &frame, "Preview"));
+    EXPECT_EQ(meta.GetDeviceCaps(LOGPIXELSX), 96);
+    meta.SetAttribDC(printerLike.m_hDC);
+    meta.m_bPrinting = TRUE;
+    EXPECT_EQ(meta.GetDeviceCaps(LOGPIXELSX), 720);
+    EXPECT_TRUE(meta.IsPrinting());
+    meta.Rectangle(0, 0, 48, 48);
+    meta.SetAttribDC(meta.m_hDC);
+    HENHMETAFILE h = meta.CloseEnhanced();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(meta.m_hDC, nullptr);
+    QImage img = Playback(h, 96, 96);
+    EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(47, 47), qRgb(0, 0, 0));
+    EXPECT_EQ(img.pixel(60, 60), qRgb(255, 255, 255));
+    DeleteEnhMetaFile(h);
+}
+
+}  // namespace
