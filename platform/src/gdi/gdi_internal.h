@@ -95,6 +95,9 @@ struct FontObj : Object {
     QFont base;               // family, weight, italic, underline, strike-out; no size
     bool cjk = false;         // the family covers Japanese (half-width advance = em / 2)
     std::vector<std::unique_ptr<FontCacheEntry>> cache;
+    QFont deviceFont;         // the last size drawn at
+    int devicePixels = -1;
+    bool deviceAliased = false;
 };
 
 struct PaletteObj : Object {

@@ -216,6 +216,20 @@ struct Placed {
     double total = 0;     // device length of the text
 };
 
+// The font at a device size, kept with the font object for the next call.
+const QFont& DeviceFont(FontObj& f, int pixels, bool aliased) {
+    std::lock_guard<std::mutex> lock(f.cacheMutex);
+    if (f.devicePixels != pixels || f.deviceAliased != aliased) {
+        f.deviceFont = f.base;
+        f.deviceFont.setPixelSize(pixels);
+        if (aliased)
+            f.deviceFont.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
+        f.devicePixels = pixels;
+        f.deviceAliased = aliased;
+    }
+    return f.deviceFont;
+}
+
 bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, const Run& run, const INT* lpDx) {
     QPainter* p = dc->Begin();
     if (p == nullptr) return false;
@@ -269,14 +283,16 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
     pl.start = ref + pl.dir * along + pl.down * across;
 
     const bool mono = dc->MonoSurface();
-    p->save();
+    // The painter's state is saved only for a clip of the call's own.
+    const bool clipped = (options & ETO_CLIPPED) && lprc != nullptr;
+    if (clipped) p->save();
     if ((options & (ETO_OPAQUE | ETO_CLIPPED)) && lprc != nullptr) {
         QRectF r = dc->DeviceRect(lprc->left, lprc->top, lprc->right, lprc->bottom).normalized();
         if (options & ETO_OPAQUE) {
             p->fillRect(r, dc->Color(dc->st.bkColor));
             dc->Touch(r);
         }
-        if (options & ETO_CLIPPED) p->setClipRect(r, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        if (clipped) p->setClipRect(r, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     QPolygonF box;
     box << pl.start - pl.down * ascent << pl.start - pl.down * ascent + pl.dir * pl.total
@@ -291,12 +307,9 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         // width scale and the escapement go into the painter's transform.
         const double emDev = ts.emRef * ts.refToDevY;
         const int pixels = std::clamp(static_cast<int>(std::lround(emDev)), 1, 20000);
-        QFont font = ts.font->base;
-        font.setPixelSize(pixels);
-        if (mono || ts.font->lf.lfQuality == NONANTIALIASED_QUALITY)
-            font.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
+        const bool aliased = mono || ts.font->lf.lfQuality == NONANTIALIASED_QUALITY;
+        p->setFont(DeviceFont(*ts.font, pixels, aliased));
         const double scaleY = emDev / pixels, scaleX = scaleY * ts.stretch;
-        p->setFont(font);
         p->setPen(dc->Color(dc->st.textColor));
         p->setRenderHint(QPainter::TextAntialiasing, !mono);
         const bool plain = std::fabs(scaleX - 1) < 1e-9 && std::fabs(scaleY - 1) < 1e-9 && ts.escapement == 0;
@@ -316,10 +329,11 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
                     pos += adv[static_cast<size_t>(i)];
                 }
             }
+            dc->ResetTransform(p);
         }
         dc->Touch(box.boundingRect());
     }
-    p->restore();
+    if (clipped) p->restore();
 
     if (updateCp) {
         QPointF end = ref;
