@@ -12,10 +12,15 @@
 #pragma once
 
 #include "plat/cstring.h"
+#include "plat/msg.h"
 #include "plat/object.h"
 #include "plat/registry.h"
 
-class CWinApp : public CObject {
+class CWnd;
+
+// The application object is a command target (the window layer routes
+// commands to it; see plat/winapp.h).
+class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
 public:
     // lpszAppName NULL: the program's file name without its extension.
@@ -58,6 +63,40 @@ public:
     // stored as two hexadecimal digits each.
     BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
     BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+    // --- the window side of the application object (plat/winapp.h, ----------
+    // --- src/windows/winapp.cpp) -----------------------------------------------
+    CWnd* m_pMainWnd = nullptr;        // the main window; closing it ends Run
+    HINSTANCE m_hInstance = nullptr;   // the program's instance
+    LPTSTR m_lpCmdLine = nullptr;      // the command line after the program's name
+    int m_nCmdShow = 1;                // SW_SHOWNORMAL
+    MSG m_msgCur{};                    // the message Run handles now
+
+    // Start-up: InitApplication (the window layer), then InitInstance (the
+    // program's own; FALSE ends the run), then Run, then ExitInstance.
+    virtual BOOL InitApplication();
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    // The message loop: idle processing while the queue is empty, then one
+    // message at a time through PreTranslateMessage. Returns ExitInstance's value.
+    virtual int Run();
+    virtual BOOL OnIdle(LONG lCount);
+    virtual BOOL PumpMessage();
+    virtual BOOL IsIdleMessage(MSG* pMsg);
+    // Lets the windows from the message's window up to its top-level window
+    // take the message (dialog keys, accelerators).
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    virtual CWnd* GetMainWnd();
+    // AfxMessageBox of the application: the message seam.
+    virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = 0x0001);
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+    HICON LoadIcon(UINT nIDResource) const;
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
+    // 1 shows the wait cursor, -1 takes it back, 0 restores it.
+    void DoWaitCursor(int nCode);
+    int m_nWaitCursorCount = 0;
 
 private:
     // The section's key opened for reading only (nothing is created).

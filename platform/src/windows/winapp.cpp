@@ -1,0 +1,139 @@
+// The window side of the application object: start-up, the message loop,
+// idle processing, and the program's main.
+#include <QApplication>
+
+#include <string>
+
+#include "plat/menu.h"
+#include "plat/msgseam.h"
+#include "plat/winapp.h"
+#include "windows/wnd_internal.h"
+
+using namespace plat::wnd::detail;
+
+BOOL CWinApp::InitApplication() {
+    plat::wnd::EnsureApplication();
+    if (m_pszAppName) plat::msgseam::SetAppTitle(m_pszAppName);
+    return TRUE;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::ExitInstance() {
+    const MSG* m = &m_msgCur;
+    return m->message == WM_QUIT ? static_cast<int>(m->wParam) : 0;
+}
+
+BOOL CWinApp::PumpMessage() {
+    if (!::GetMessage(&m_msgCur, nullptr, 0, 0)) return FALSE;
+    if (!PreTranslateMessage(&m_msgCur)) {
+        ::TranslateMessage(&m_msgCur);
+        ::DispatchMessage(&m_msgCur);
+    }
+    return TRUE;
+}
+
+BOOL CWinApp::IsIdleMessage(MSG* pMsg) {
+    // Mouse moves, paints and timers do not restart idle processing.
+    if (!pMsg) return FALSE;
+    return pMsg->message != WM_MOUSEMOVE && pMsg->message != WM_PAINT && pMsg->message != WM_TIMER &&
+           pMsg->message != WM_NULL;
+}
+
+BOOL CWinApp::OnIdle(LONG lCount) {
+    if (lCount == 0) {
+        // Command states of bars and other windows are brought up to date.
+        if (m_pMainWnd && m_pMainWnd->m_hWnd) {
+            m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        }
+    }
+    return lCount < 1;
+}
+
+int CWinApp::Run() {
+    LONG idleCount = 0;
+    bool idle = true;
+    for (;;) {
+        while (idle && !::PeekMessage(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!OnIdle(idleCount++)) idle = false;
+        }
+        do {
+            if (!PumpMessage()) return ExitInstance();
+            if (IsIdleMessage(&m_msgCur)) {
+                idle = true;
+                idleCount = 0;
+            }
+        } while (::PeekMessage(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE));
+    }
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
+    return CWnd::WalkPreTranslateTree(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, pMsg);
+}
+
+CWnd* CWinApp::GetMainWnd() { return m_pMainWnd; }
+
+int CWinApp::DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt) {
+    plat::msgseam::Request r;
+    r.text = lpszPrompt ? lpszPrompt : "";
+    r.caption = plat::msgseam::AppTitle();
+    r.style = nType;
+    r.helpId = nIDPrompt;
+    r.owner = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
+    return plat::msgseam::Message(r);
+}
+
+void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    std::string file = m_pszExeName ? std::string(m_pszExeName) + ".hlp" : std::string("help.hlp");
+    ::WinHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, file.c_str(), nCmd, dwData);
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
+    return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
+}
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursor(nullptr, lpszCursorName); }
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
+}
+HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const { return ::LoadIcon(nullptr, lpszIconName); }
+
+void CWinApp::DoWaitCursor(int nCode) {
+    m_nWaitCursorCount += nCode;
+    if (m_nWaitCursorCount < 0) m_nWaitCursorCount = 0;
+    ::SetCursor(::LoadCursor(nullptr, m_nWaitCursorCount > 0 ? IDC_WAIT : IDC_ARROW));
+}
+
+CWnd* AfxGetMainWnd() {
+    CWinApp* app = AfxGetApp();
+    return app ? app->GetMainWnd() : nullptr;
+}
+
+HINSTANCE AfxGetInstanceHandle() {
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_hInstance : nullptr;
+}
+
+void AfxPostQuitMessage(int nCode) { ::PostQuitMessage(nCode); }
+
+int AfxWinMain(int argc, char** argv) {
+    if (!QCoreApplication::instance()) {
+        static int s_argc = 0;
+        s_argc = argc;
+        new QApplication(s_argc, argv);
+    }
+    plat::wnd::EnsureApplication();
+    CWinApp* app = AfxGetApp();
+    if (!app) return 0;
+    static std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    app->m_lpCmdLine = commandLine.data();
+    if (!app->InitApplication() || !app->InitInstance()) {
+        if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) app->m_pMainWnd->DestroyWindow();
+        int code = app->ExitInstance();
+        return code ? code : -1;
+    }
+    return app->Run();
+}

@@ -1,0 +1,167 @@
+// Windows, the message queue, message maps, timers, capture and focus.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plat/winapp.h"
+#include "plat/wnd.h"
+
+namespace {
+
+// A generic window that records the messages its handlers see.
+class Probe : public CWnd {
+public:
+    std::vector<UINT> seen;
+    std::vector<UINT_PTR> timers;
+    std::vector<CPoint> downs;
+    int paints = 0;
+    int created = 0;
+    int commands = 0;
+    UINT lastCommand = 0;
+    BOOL captureChanged = FALSE;
+
+    BOOL Make(int w = 200, int h = 120) {
+        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "probe", WS_POPUP | WS_VISIBLE, 10, 10, w, h, nullptr,
+                        nullptr);
+    }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT cs) {
+        ++created;
+        return CWnd::OnCreate(cs);
+    }
+    afx_msg void OnTimer(UINT_PTR id) { timers.push_back(id); }
+    afx_msg void OnLButtonDown(UINT, CPoint p) { downs.push_back(p); }
+    afx_msg void OnPaint() {
+        CPaintDC dc(this);
+        dc.FillSolidRect(0, 0, 10, 10, RGB(255, 0, 0));
+        ++paints;
+    }
+    afx_msg void OnCaptureChanged(CWnd*) { captureChanged = TRUE; }
+    afx_msg void OnCmd(UINT id) {
+        ++commands;
+        lastCommand = id;
+    }
+    afx_msg LRESULT OnUser(WPARAM w, LPARAM l) { return static_cast<LRESULT>(w + l); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Probe, CWnd)
+    ON_WM_CREATE()
+    ON_WM_TIMER()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_PAINT()
+    ON_WM_CAPTURECHANGED()
+    ON_COMMAND_RANGE(100, 110, OnCmd)
+    ON_MESSAGE(WM_USER + 5, OnUser)
+END_MESSAGE_MAP()
+
+class WndCore : public ::testing::Test {
+protected:
+    void SetUp() override { plat::wnd::EnsureApplication(); }
+};
+
+// Runs the queue until pred holds or the attempts run out (no clock involved:
+// each round waits for the next message).
+template <class Pred>
+bool PumpUntil(Pred pred, int rounds = 500) {
+    for (int i = 0; i < rounds && !pred(); ++i) {
+        MSG m;
+        if (!PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            WaitMessage();
+            continue;
+        }
+        TranslateMessage(&m);
+        DispatchMessage(&m);
+    }
+    return pred();
+}
+
+TEST_F(WndCore, CreateSendPostAndDestroy) {
+    Probe p;
+    ASSERT_TRUE(p.Make());
+    EXPECT_EQ(p.created, 1);
+    HWND h = p.m_hWnd;
+    EXPECT_TRUE(IsWindow(h));
+    EXPECT_EQ(CWnd::FromHandlePermanent(h), &p);
+    EXPECT_EQ(p.SendMessage(WM_USER + 5, 2, 3), 5);
+    EXPECT_TRUE(p.PostMessage(WM_COMMAND, 105, 0));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(p.commands, 1);
+    EXPECT_EQ(p.lastCommand, 105u);
+    RECT rc;
+    p.GetClientRect(&rc);
+    EXPECT_EQ(rc.right, 200);
+    EXPECT_EQ(rc.bottom, 120);
+    EXPECT_TRUE(p.DestroyWindow());
+    EXPECT_FALSE(IsWindow(h));
+    EXPECT_EQ(p.m_hWnd, nullptr);
+    // A destroyed handle is refused, not followed.
+    SetLastError(0);
+    EXPECT_EQ(SendMessage(h, WM_USER + 5, 1, 1), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
+    EXPECT_FALSE(PostMessage(h, WM_NULL, 0, 0));
+}
+
+TEST_F(WndCore, TimersFireQueuedOnceAndStopWhenKilled) {
+    Probe p;
+    ASSERT_TRUE(p.Make());
+    EXPECT_EQ(p.SetTimer(7, 10, nullptr), 7u);
+    EXPECT_TRUE(PumpUntil([&] { return p.timers.size() >= 2; }));
+    EXPECT_EQ(p.timers[0], 7u);
+    EXPECT_TRUE(p.KillTimer(7));
+    size_t n = p.timers.size();
+    // After KillTimer no WM_TIMER of it is delivered, even one that was queued.
+    p.SetTimer(8, 10, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return !p.timers.empty() && p.timers.back() == 8; }));
+    for (size_t i = n; i < p.timers.size(); ++i) EXPECT_EQ(p.timers[i], 8u);
+    EXPECT_FALSE(p.KillTimer(7));
+    p.DestroyWindow();
+}
+
+TEST_F(WndCore, CaptureRoutesMouseAndReleaseNotifies) {
+    Probe a, b;
+    ASSERT_TRUE(a.Make());
+    ASSERT_TRUE(b.Make());
+    b.SetWindowPos(nullptr, 300, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    a.SetCapture();
+    EXPECT_EQ(GetCapture(), a.m_hWnd);
+    // A press over b goes to a, in a's client coordinates.
+    plat::wnd::InjectMouse(b.m_hWnd, WM_LBUTTONDOWN, POINT{5, 6});
+    plat::wnd::PumpMessages();
+    ASSERT_EQ(a.downs.size(), 1u);
+    EXPECT_TRUE(b.downs.empty());
+    EXPECT_EQ(a.downs[0], CPoint(295, 6));
+    ReleaseCapture();
+    EXPECT_TRUE(a.captureChanged);
+    EXPECT_EQ(GetCapture(), nullptr);
+    plat::wnd::InjectMouse(b.m_hWnd, WM_LBUTTONUP, POINT{5, 6});
+    plat::wnd::InjectMouse(b.m_hWnd, WM_LBUTTONDOWN, POINT{5, 6});
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(b.downs.size(), 1u);
+    plat::wnd::InjectMouse(b.m_hWnd, WM_LBUTTONUP, POINT{5, 6});
+    plat::wnd::PumpMessages();
+}
+
+TEST_F(WndCore, PaintDrawsOnTheBackingImage) {
+    Probe p;
+    ASSERT_TRUE(p.Make());
+    p.Invalidate();
+    p.UpdateWindow();
+    EXPECT_GE(p.paints, 1);
+    const QImage* img = plat::wnd::BackingImage(p.m_hWnd);
+    ASSERT_NE(img, nullptr);
+    EXPECT_EQ(img->pixel(5, 5) & 0xFFFFFFu, 0xFF0000u);
+    // A client context draws at any time and shows without WM_PAINT.
+    int before = p.paints;
+    {
+        CClientDC dc(&p);
+        dc.FillSolidRect(20, 20, 5, 5, RGB(0, 0, 255));
+    }
+    EXPECT_EQ(img->pixel(22, 22) & 0xFFFFFFu, 0x0000FFu);
+    EXPECT_EQ(p.paints, before);
+}
+
+}  // namespace
