@@ -25,3 +25,9 @@ int GetPaperHeight(int paper, int mode = 0);
 // the edge of the sheet, so the margins start at 0.
 int GetMargin(int axis);
 void SetMargin(int axis, int lp);
+
+// The forms of a printer: *names receives count records of 64 bytes (each a
+// NUL-terminated Shift-JIS name), *sizes count (width, length) pairs in tenths
+// of a millimetre; the caller frees both with LocalFree. FALSE (nothing
+// allocated, *count 0) when the printer is unknown or has no forms.
+BOOL KEEnumForms(LPCSTR printer, LPSTR* names, SIZE** sizes, int* count);

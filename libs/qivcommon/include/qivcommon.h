@@ -8,3 +8,8 @@
 #include "cmnpath.h"
 #include "cmnsettings.h"
 #include "cmnunit.h"
+#include "cmndraw.h"
+#include "cmnqov.h"
+#include "dibitmap.h"
+#include "fontmng.h"
+#include "laycheck.h"
