@@ -47,6 +47,9 @@ int GroupNameChk(const CString& name);
 // letters folded, as the profile files that hold them compare keys.
 BOOL FindSameName(const CString& name, const CStringList* names);
 BOOL SameNameChk(const CString& name, const CStringList* names);
+// The same for the text of a window (an edit control of a dialog).
+class CWnd;
+BOOL SameNameChk(const CWnd* window, const CStringList* names);
 
 // A name made from 'name' that is in none of 'names' (the name of a bar
 // code's add-on item): the name, cut to fit, followed by "_ADD" and, when that

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "plat/sjis.h"
+#include "plat/wnd.h"
 
 namespace sj = plat::sjis;
 
@@ -102,6 +103,14 @@ BOOL FindSameName(const CString& name, const CStringList* names) {
 }
 
 BOOL SameNameChk(const CString& name, const CStringList* names) { return FindSameName(name, names); }
+
+BOOL SameNameChk(const CWnd* window, const CStringList* names) {
+    if (window == nullptr || window->GetSafeHwnd() == nullptr) return FALSE;
+    CString text;
+    window->GetWindowText(text);
+    MyTrim(MYTRIM_BOTH, text);
+    return FindSameName(text, names);
+}
 
 CString AutoAddName(const CString& name, const CStringList* names) {
     std::string base = name.str();
