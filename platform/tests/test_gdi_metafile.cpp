@@ -199,6 +199,9 @@ TEST(GdiMetafile, DamagedBytesAreRefused) {
     damaged = bytes;
     damaged[12 + offsetof(ENHMETAHEADER, nDescription)] = 0xFF;   // a description longer than the file
     EXPECT_EQ(SetEnhMetaFileBits(size, damaged.data()), nullptr);
+    damaged = bytes;   // a reference device of no size: no absurd scale when played
+    std::memset(&damaged[12 + offsetof(ENHMETAHEADER, szlMillimeters)], 0, 8);
+    EXPECT_EQ(SetEnhMetaFileBits(size, damaged.data()), nullptr);
     std::string junk = qivtest::PrivateRoot() + "/junk.emf";
     QFile f(QString::fromStdString(junk));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

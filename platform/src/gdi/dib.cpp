@@ -133,7 +133,9 @@ bool DecodeRle(const BITMAPINFOHEADER& h, const BYTE* data, size_t size, const s
 size_t DibColorTableSize(const BITMAPINFOHEADER& h, UINT usage) {
     if (h.biSize < sizeof(BITMAPINFOHEADER)) return SIZE_MAX;
     size_t entry = usage == DIB_PAL_COLORS ? sizeof(WORD) : sizeof(RGBQUAD);
-    size_t masks = (h.biCompression == BI_BITFIELDS && h.biSize == sizeof(BITMAPINFOHEADER)) ? 12 : 0;
+    // Headers shorter than the version-2 one (52 bytes) keep the three colour
+    // masks of BI_BITFIELDS after them; longer ones hold them at offset 40.
+    size_t masks = (h.biCompression == BI_BITFIELDS && h.biSize < 52) ? 12 : 0;
     return masks + PaletteEntries(h) * entry;
 }
 
@@ -180,7 +182,7 @@ QImage DecodeDib(const BITMAPINFO* info, const void* bitsPtr, UINT usage, const 
                           (colors[0] == 0xFFFFFFFFu && colors[1] == 0xFF000000u);
         }
     } else if (h.biCompression == BI_BITFIELDS) {
-        const BYTE* m = h.biSize == sizeof(BITMAPINFOHEADER) ? table : reinterpret_cast<const BYTE*>(&h) + 40;
+        const BYTE* m = h.biSize < 52 ? table : reinterpret_cast<const BYTE*>(&h) + 40;
         std::memcpy(&masks.r, m, 4);
         std::memcpy(&masks.g, m + 4, 4);
         std::memcpy(&masks.b, m + 8, 4);
@@ -237,6 +239,21 @@ QImage DecodeDib(const BITMAPINFO* info, const void* bitsPtr, UINT usage, const 
         }
     }
     return img;
+}
+
+QImage DecodePackedDib(const BYTE* data, size_t size, UINT usage, const std::vector<PALETTEENTRY>* pal,
+                       bool* monochrome) {
+    if (monochrome != nullptr) *monochrome = false;
+    if (data == nullptr || size < sizeof(BITMAPINFOHEADER)) return QImage();
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, data, sizeof(h));
+    size_t table = DibColorTableSize(h, usage);
+    if (table == SIZE_MAX || h.biSize > size || table > size - h.biSize) return QImage();
+    // The header and its colour table are read in place: keep them aligned.
+    std::vector<BYTE> head(data, data + h.biSize + table);
+    size_t offset = h.biSize + table;
+    return DecodeDib(reinterpret_cast<const BITMAPINFO*>(head.data()), data + offset, usage, pal, size - offset,
+                     monochrome);
 }
 
 }  // namespace plat::gdi

@@ -140,6 +140,9 @@ QImage PatternImageOf(const BitmapObj& bmp);
 // A null image on damage.
 QImage DecodeDib(const BITMAPINFO* info, const void* bits, UINT usage, const std::vector<PALETTEENTRY>* pal,
                  size_t bitsSize = SIZE_MAX, bool* monochrome = nullptr);
+// A packed bitmap (header, colour table, bits) of size bytes, every part checked.
+QImage DecodePackedDib(const BYTE* data, size_t size, UINT usage, const std::vector<PALETTEENTRY>* pal,
+                       bool* monochrome = nullptr);
 // Bytes needed by the bits the header describes, or SIZE_MAX when the header is unusable.
 size_t DibBitsSize(const BITMAPINFOHEADER& h);
 // Bytes of the colour table that follows the header.

@@ -93,6 +93,23 @@ std::string Serialise(const Metafile& m) {
     return out;
 }
 
+// The reference device's resolution from the header (device units per inch).
+double ResolutionOf(LONG units, LONG millimetres) { return units * 25.4 / millimetres; }
+
+// Sizes and frame within what a real device gives: a damaged header must not
+// turn into an absurd scale when the picture is played.
+bool GeometryUsable(const ENHMETAHEADER& h) {
+    constexpr LONG kMaxUnits = 1000000, kMaxMm = 100000, kMaxFrame = 10000000;
+    if (h.szlDevice.cx < 1 || h.szlDevice.cy < 1 || h.szlDevice.cx > kMaxUnits || h.szlDevice.cy > kMaxUnits) return false;
+    if (h.szlMillimeters.cx < 1 || h.szlMillimeters.cy < 1 || h.szlMillimeters.cx > kMaxMm || h.szlMillimeters.cy > kMaxMm)
+        return false;
+    for (double dpi : {ResolutionOf(h.szlDevice.cx, h.szlMillimeters.cx), ResolutionOf(h.szlDevice.cy, h.szlMillimeters.cy)})
+        if (dpi < 10 || dpi > 20000) return false;
+    for (LONG v : {h.rclFrame.left, h.rclFrame.top, h.rclFrame.right, h.rclFrame.bottom})
+        if (v < -kMaxFrame || v > kMaxFrame) return false;
+    return true;
+}
+
 // A metafile from its stored bytes; null when the bytes are damaged.
 std::shared_ptr<Metafile> Parse(const BYTE* data, size_t size) {
     if (data == nullptr || size < kDescriptionAt || size > kMaxMetafile) return nullptr;
@@ -106,6 +123,7 @@ std::shared_ptr<Metafile> Parse(const BYTE* data, size_t size) {
     if (h.iType != EMR_HEADER || h.dSignature != ENHMETA_SIGNATURE || h.nSize != sizeof(ENHMETAHEADER) ||
         h.offDescription != kDescriptionAt || h.nDescription > size - kDescriptionAt || h.nBytes != total)
         return nullptr;
+    if (!GeometryUsable(h)) return nullptr;
     m->description.assign(reinterpret_cast<const char*>(data + kDescriptionAt), h.nDescription);
     size_t pictureAt = kDescriptionAt + h.nDescription;
     m->picture = QByteArray(reinterpret_cast<const char*>(data + pictureAt), static_cast<qsizetype>(size - pictureAt));
@@ -196,28 +214,33 @@ std::shared_ptr<Metafile> Finish(DeviceContext* dc) {
     return m;
 }
 
-// The transform that puts the recording's frame onto a device rectangle.
-QTransform FrameTransform(const Metafile& m, const QRectF& dest) {
+// The transform that puts the recording's frame onto a device rectangle;
+// false when it would scale beyond reason (nothing is played then).
+bool FrameTransform(const Metafile& m, const QRectF& dest, QTransform* out) {
     const ENHMETAHEADER& h = m.header;
-    double dpiX = h.szlMillimeters.cx > 0 ? h.szlDevice.cx * 25.4 / h.szlMillimeters.cx : 96;
-    double dpiY = h.szlMillimeters.cy > 0 ? h.szlDevice.cy * 25.4 / h.szlMillimeters.cy : 96;
+    double dpiX = ResolutionOf(h.szlDevice.cx, h.szlMillimeters.cx);
+    double dpiY = ResolutionOf(h.szlDevice.cy, h.szlMillimeters.cy);
     // The frame's right and bottom lie inside it: its extent is one 0.01 mm more.
     double fx = h.rclFrame.left * dpiX / 2540.0, fy = h.rclFrame.top * dpiY / 2540.0;
     double fw = (h.rclFrame.right - h.rclFrame.left + 1) * dpiX / 2540.0;
     double fh = (h.rclFrame.bottom - h.rclFrame.top + 1) * dpiY / 2540.0;
-    if (fw <= 0 || fh <= 0) return QTransform();
+    if (fw <= 0 || fh <= 0) return false;
     double sx = dest.width() / fw, sy = dest.height() / fh;
     // Whole pixels stay whole: a frame that maps within half a unit per side
     // of the rectangle is played at its own scale.
     if (std::fabs(fw - dest.width()) < 0.5) sx = 1;
     if (std::fabs(fh - dest.height()) < 0.5) sy = 1;
+    for (double scale : {sx, sy})
+        if (!std::isfinite(scale) || std::fabs(scale) > 10000 || std::fabs(scale) < 0.0001) return false;
     QTransform t;
     t.translate(dest.left() - fx * sx, dest.top() - fy * sy);
     t.scale(sx, sy);
-    return t;
+    *out = t;
+    return true;
 }
 
 bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
+    EnsureGuiApp();   // a recording with text needs the font database
     QPainter* p = dc->Begin();
     if (p == nullptr) return false;
     QPicture pic;
@@ -314,7 +337,12 @@ BOOL PlayEnhMetaFile(HDC hdc, HENHMETAFILE hemf, const RECT* lpRect) {
     const RECT& f = m->header.rclFrame;
     if (f.right < f.left || f.bottom < f.top) return TRUE;   // an empty picture
     QRectF dest = dc->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
-    if (!Play(dc, *m, FrameTransform(*m, dest))) return FALSE;
+    QTransform toDevice;
+    if (!FrameTransform(*m, dest, &toDevice)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!Play(dc, *m, toDevice)) return FALSE;
     dc->Touch(dest);
     return TRUE;
 }

@@ -752,15 +752,8 @@ static HBITMAP LoadBitmapMapped(HINSTANCE hInstance, LPCSTR name, const COLORMAP
         SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr;
     }
-    auto* info = reinterpret_cast<const BITMAPINFO*>(data);
-    size_t table = DibColorTableSize(info->bmiHeader, DIB_RGB_COLORS);
-    if (table == SIZE_MAX || info->bmiHeader.biSize > size || table > size - info->bmiHeader.biSize) {
-        SetLastError(ERROR_INVALID_DATA);
-        return nullptr;
-    }
-    size_t offset = info->bmiHeader.biSize + table;
     bool mono = false;
-    QImage img = DecodeDib(info, data + offset, DIB_RGB_COLORS, nullptr, size - offset, &mono);
+    QImage img = DecodePackedDib(data, size, DIB_RGB_COLORS, nullptr, &mono);
     if (img.isNull()) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
