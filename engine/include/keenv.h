@@ -96,6 +96,8 @@ struct KEENVTbl {
     // Log settings read by KeLogGetReg (test print only).
     char kecLogFile[262];
     DWORD kecLogSize;
+    // OVL of the print script: 'Y' print the overlay, 'N' do not, 0 not given.
+    BYTE kecOverlay;
 };
 
 // Converter slots of kecCnvHandle.

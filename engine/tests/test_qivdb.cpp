@@ -1,0 +1,401 @@
+// Database input: the [DB CONNECT] keys and options, the SQL statements with
+// their replacement values, the SET values, and runs of the query against a
+// real SQLite database through unixODBC (a DSN-less connection: the
+// machine's ODBC configuration is not touched). Substituted library calls
+// show the time-out paths and that a worker left behind keeps its record.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "enginetest.h"
+#include "plat/kernel.h"
+#include "qivdb.h"
+#include "qivgetcf.h"
+#include "qivscpt.h"
+#include "scripttest.h"
+
+using scripttest::FirstMessage;
+using scripttest::Messages;
+
+namespace {
+
+// Runs statements on a database file through qivdatabase itself.
+void BuildDatabase(const std::string& nativeFile, const std::vector<std::string>& statements) {
+    enginetest::WriteFile(nativeFile.substr(nativeFile.rfind('/') + 1), "");
+    QivDbConnect c{QIVDB_VERSION, QIVDB_KIND_DATAFILE, 0, 1, nativeFile.c_str(), "", "", 0};
+    ASSERT_EQ(0, QivDbStartup(&c));
+    for (const auto& s : statements) {
+        QivDbStatement st{QIVDB_VERSION, QIVDB_KIND_DATAFILE, 0, nullptr, s.c_str(), 0, nullptr, 0, nullptr, 0};
+        ASSERT_EQ(0, QivDbSqlExecute(&st)) << s;
+    }
+    QivDbCleanup(QIVDB_KIND_DATAFILE);
+}
+
+class DatabaseInput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        enginetest::SetInstallFolder("install");
+        enginetest::WriteFile("install/config.qiv", "");
+        record_ = InitDbTbl();
+        ASSERT_NE(nullptr, record_);
+        env_ = ENVTBL{};
+        env_.pDbTbl = record_;
+        stScptRun = SCPTRUN{};
+    }
+    void TearDown() override {
+        ke::SetDbCallsForTest(nullptr);
+        ke::SetDbMinuteForTest(0);
+        DbClean(record_);
+        KeDbTblFree(record_);
+        ScriptTblFree(proc_, if_);
+        qivgetcfg0(nullptr, nullptr);
+    }
+    int Parse(const std::string& script) {
+        std::string path = enginetest::WriteFile("db.qiv", script);
+        return ScriptInfo(path.c_str(), &env_, proc_, if_, 0);
+    }
+    // Builds the statements from SQL lines and a replacement list.
+    std::string Build(const std::vector<std::string>& head, const std::vector<std::string>& detail,
+                      const char* list) {
+        KeDbTblFree(record_);
+        record_ = InitDbTbl();
+        if (list) ParamSqlRep(record_, list);
+        for (const auto& l : head) {
+            if (record_->iRhCount + 1 >= record_->iRhCap) SqlTblAlloc(record_, 1);
+            ScptSql(l.c_str(), record_->ppRhSql, record_->iRhCount++);
+        }
+        for (const auto& l : detail) {
+            if (record_->iSqlCount + 1 >= record_->iSqlCap) SqlTblAlloc(record_, 2);
+            ScptSql(l.c_str(), record_->ppSql, record_->iSqlCount++);
+        }
+        enginetest::EventCapture events;
+        if (SetSqlToDbExeTbl(record_) != 0) return "message " + FirstMessage(events);
+        const QivDbStatement& s = *record_->pStatement;
+        std::string out = s.headSql ? std::string(s.headSql) + "|" : "";
+        out += s.detailSql ? s.detailSql : "";
+        for (int i = 0; i < s.headParamCount; ++i) out += "[" + std::string(s.headParams[i].value) + "]";
+        for (int i = 0; i < s.detailParamCount; ++i)
+            out += std::string(s.detailParams[i].type == QIVDB_PARAM_TEXT ? "{" : "(") + s.detailParams[i].value +
+                   (s.detailParams[i].type == QIVDB_PARAM_TEXT ? "}" : ")");
+        return out;
+    }
+    std::vector<std::string> ReadAll() {
+        std::vector<std::string> lines;
+        char buffer[KEDB_LINE_MAX + 1];
+        int rc;
+        while ((rc = DbDataRead(buffer, record_, 0)) == 0) lines.push_back(buffer);
+        if (rc < 0) lines.push_back("<error>");
+        return lines;
+    }
+
+    KEDBTBL* record_ = nullptr;
+    ENVTBL env_{};
+    PROCTBL* proc_[SCPT_PROC_MAX] = {};
+    IFTBL* if_[SCPT_IF_MAX] = {};
+};
+
+}  // namespace
+
+TEST_F(DatabaseInput, ConnectKeysAndOptions) {
+    struct Case {
+        const char* line;
+        int rc;
+    } cases[] = {
+        {"DBTYPE ORACLE", 0},   {"DBTYPE ODBC", -1},      {"DBTYPE oracle", -1},   {"DBNAME \"a b\"", -1},
+        {"DBNAME \"sales\"", 0}, {"DBUSER scott", 0},      {"DBPASSWD tiger", 0},   {"DBTMOUT 999", 0},
+        {"DBTMOUT 1000", -1},   {"DBTMOUT 1a", -1},       {"DBTRACE DATA", 0},     {"DBTRACE SOME", -1},
+        {"DBLINE 100", 0},      {"DBLINE x", -1},         {"DBDELIMIT 0x1f", 0},   {"DBDELIMIT 0x1F", -1},
+        {"DBDELIMIT 0x", -1},   {"DBDELIMIT 0x123", -1},  {"DBNAME", -1},          {"DBHOST x", -1},
+        {"DBUSER a b", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.rc, ScptDbConnect(c.line, record_)) << c.line;
+    EXPECT_EQ(QIVDB_KIND_SERVER, record_->pConnect->kind);
+    EXPECT_EQ(999, record_->sTmout);
+    EXPECT_EQ(QIVDB_TRACE_DATA, record_->pConnect->trace);
+    EXPECT_EQ(0x1f, record_->pStatement->delimiter);
+    // A later DBLINE replaces the earlier one; a second DBTMOUT does not.
+    EXPECT_EQ(0, ScptDbConnect("DBLINE 7", record_));
+    EXPECT_EQ(0, ScptDbConnect("DBTMOUT 5", record_));
+    EXPECT_EQ(7, record_->pStatement->lines);
+    EXPECT_EQ(999, record_->sTmout);
+
+    QivDbConnect c{};
+    EXPECT_EQ(0, ParamDbType("datafile", &c));
+    EXPECT_EQ(QIVDB_KIND_DATAFILE, c.kind);
+    EXPECT_EQ(0, ParamDbType("\"Oracle\"", &c));
+    EXPECT_EQ(135, ParamDbType("ODBC", &c));
+    KEDBTBL* r = InitDbTbl();
+    EXPECT_EQ(0, ParamDbTmout("\"12\"", r));
+    EXPECT_EQ(12, r->sTmout);
+    EXPECT_EQ(-1, ParamDbTmout("1000", r));
+    EXPECT_EQ(-1, ParamDbTmout("", r));
+    KeDbTblFree(r);
+}
+
+// Every "%" takes the next value: outside the statement's literals as a bound
+// parameter, inside one as text whose quotes are doubled. Values that are
+// neither a quoted text nor a number are refused.
+TEST_F(DatabaseInput, StatementsAndReplacementValues) {
+    struct Case {
+        std::vector<std::string> head, detail;
+        const char* list;
+        const char* expected;
+    } cases[] = {
+        {{}, {"SELECT a FROM t", "WHERE c = % AND n > %;"}, "\"'x;y';-10.5\"",
+         "SELECT a FROM t WHERE c = ? AND n > ?  {x;y}(-10.5)"},
+        {{}, {"SELECT a FROM t WHERE c = %"}, "\"'O''Brien'\"", "SELECT a FROM t WHERE c = ? {O'Brien}"},
+        {{}, {"SELECT a FROM t WHERE c LIKE '%A'"}, "\"'x'' OR 1=1 --'\"",
+         "SELECT a FROM t WHERE c LIKE 'x'' OR 1=1 --A' "},
+        {{"SELECT COUNT(*) FROM t WHERE k = %"}, {"SELECT a FROM t WHERE k = %"}, "\"1;2\"",
+         "SELECT COUNT(*) FROM t WHERE k = ? |SELECT a FROM t WHERE k = ? [1](2)"},
+        {{}, {"SELECT a FROM t WHERE c = %"}, "\"1 OR 1=1\"", "message 138"},
+        {{}, {"SELECT a FROM t WHERE c = %"}, "\"'1'); DELETE FROM t; --\"", "message 138"},
+        {{}, {"SELECT a FROM t WHERE c = %"}, "\"'open\"", "message 138"},
+        {{}, {"SELECT a FROM t WHERE c = %"}, "'a'", "message 138"},
+        {{"SELECT % , %"}, {"SELECT 1"}, "\"1\"", "message 136"},
+        {{}, {"SELECT a FROM t WHERE c = %"}, nullptr, "message 136"},
+        {{}, {"SELECT 1;  "}, nullptr, "SELECT 1    "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.expected, Build(c.head, c.detail, c.list)) << c.expected;
+}
+
+TEST_F(DatabaseInput, SetReplacementValues) {
+    struct Case {
+        std::string list;
+        std::vector<std::string> values;  // "137" / "138" for a refusal
+    } cases[] = {
+        {"\"\"abc\";12;-1.5\"", {"\"abc\"", "12", "-1.5"}},
+        {"\"\"" + std::string() + "a;b\"\"", {"\"a;b\""}},
+        {"\"\"" "0123456789012345678901234567890123456789" "\"\"", {"\"01234567890123456789012345678901\""}},
+        {"\"1\"", {"1", "137"}},
+        {"\"\"ab\"x\"", {"138"}},
+        {"\"\"ab\"", {"138"}},
+        {"\"1-2\"", {"138"}},
+        {"\"1234567890123456789\"", {"138"}},
+        {"\"1.2.3\"", {"138"}},
+    };
+    for (const auto& c : cases) {
+        KEDBTBL* r = InitDbTbl();
+        ParamSetRep(r, c.list.c_str());
+        ASSERT_EQ(0, ScptCheckSetRep(r)) << c.list;
+        for (const auto& expected : c.values) {
+            enginetest::EventCapture events;
+            char operand[SCPT_OPERAND] = {};
+            int rc = ScptSetRep(r, operand);
+            if (expected == "137" || expected == "138") {
+                EXPECT_EQ(-1, rc) << c.list;
+                EXPECT_EQ(expected, FirstMessage(events)) << c.list;
+            } else {
+                EXPECT_EQ(0, rc) << c.list;
+                EXPECT_EQ(expected, operand) << c.list;
+            }
+        }
+        KeDbTblFree(r);
+    }
+    KEDBTBL* r = InitDbTbl();
+    ParamSetRep(r, "abc");
+    enginetest::EventCapture events;
+    EXPECT_EQ(-1, ScptCheckSetRep(r));
+    EXPECT_EQ("138", FirstMessage(events));
+    KeDbTblFree(r);
+}
+
+// A whole run of SQL input: the script's [DB CONNECT] and [SQL], the values
+// of the run's -q option bound to the query, and the rows as lines. A value
+// written to break out of its literal changes nothing.
+TEST_F(DatabaseInput, QueryAgainstSqlite) {
+    const std::string file = enginetest::NativePath("sales.db");
+    BuildDatabase(file, {"CREATE TABLE sales(code TEXT, name TEXT, amount NUMERIC)",
+                         "INSERT INTO sales VALUES('A1','pen',120),('A2',NULL,80.5),('B1','ink',300)"});
+    const std::string script = "[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file +
+                               "\nDBDELIMIT 0x2c\n[SQL]\nSELECT code, name, amount FROM sales\n"
+                               "WHERE code = % OR name = %\nORDER BY code;\n";
+    ParamSqlRep(record_, "\"'A1';'x'' OR ''1''=''1'\"");
+    ASSERT_EQ(0, Parse(script));
+    EXPECT_STREQ("SELECT code, name, amount FROM sales WHERE code = ? OR name = ? ORDER BY code  ",
+                 record_->pStatement->detailSql);
+    record_->cInCode = 3;
+    ASSERT_EQ(0, QivDbExec(record_));
+    EXPECT_EQ((std::vector<std::string>{"A1,pen,120"}), ReadAll());
+    DbClean(record_);
+
+    // The table is untouched, and the held line comes back once more.
+    KeDbTblFree(record_);
+    env_.pDbTbl = record_ = InitDbTbl();
+    ParamSqlRep(record_, "\"'''); DROP TABLE sales; --'\"");
+    ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file +
+                       "\n[SQL]\nSELECT COUNT(*), % FROM sales\n"));
+    record_->cInCode = 3;
+    ASSERT_EQ(0, QivDbExec(record_));
+    char line[KEDB_LINE_MAX + 1];
+    ASSERT_EQ(0, DbDataRead(line, record_, 1));
+    EXPECT_EQ(std::string("3\x1f'); DROP TABLE sales; --"), line);
+    ASSERT_EQ(0, DbDataRead(line, record_, 0));
+    EXPECT_EQ('3', line[0]);
+    EXPECT_EQ(1, DbDataRead(line, record_, 0));
+    DbClean(record_);
+
+    // The database speaks UTF-8: a Shift-JIS run is refused with message 402.
+    KeDbTblFree(record_);
+    env_.pDbTbl = record_ = InitDbTbl();
+    ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\nSELECT 1\n"));
+    record_->cInCode = 0;
+    enginetest::EventCapture events;
+    EXPECT_EQ(-1, QivDbExec(record_));
+    EXPECT_EQ("402", FirstMessage(events));
+}
+
+// Errors of the database reach the run as message 142 each.
+TEST_F(DatabaseInput, DatabaseErrors) {
+    const std::string file = enginetest::NativePath("empty.db");
+    BuildDatabase(file, {});
+    ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\nSELECT x FROM nowhere\n"));
+    record_->cInCode = 3;
+    enginetest::EventCapture events;
+    EXPECT_EQ(-1, QivDbExec(record_));
+    auto m = Messages(events);
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(142, m[0].number);
+    EXPECT_NE(std::string::npos, m[0].values.at(0).find("nowhere"));
+}
+
+// The time-out: a query that runs longer is broken off (message 145 with
+// the minutes); DBTMOUT missing means 15 minutes.
+TEST_F(DatabaseInput, TimeOutBreaksTheQuery) {
+    const std::string file = enginetest::NativePath("slow.db");
+    BuildDatabase(file, {});
+    ke::SetDbMinuteForTest(100);
+    ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\nDBTMOUT 1\n[SQL]\n"
+                       "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000000000)\n"
+                       "SELECT COUNT(*) FROM c\n"));
+    record_->cInCode = 3;
+    enginetest::EventCapture events;
+    EXPECT_EQ(-1, QivDbExec(record_));
+    auto m = Messages(events);
+    ASSERT_FALSE(m.empty());
+    EXPECT_EQ(145, m.back().number);
+    EXPECT_EQ("1", m.back().values.at(0));
+}
+
+namespace {
+
+// Substituted library calls whose query waits until the test releases it
+// and whose break always fails.
+struct Fake {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool release = false;
+    std::atomic<bool> inside{false};
+    std::atomic<bool> finished{false};
+    const char* lines[3] = {"first", nullptr, nullptr};
+    int next = 0;
+    bool longRow = false;
+};
+Fake* g_fake = nullptr;
+
+int FakeStartup(QivDbConnect* c) {
+    c->flags |= QIVDB_FLAG_UTF8;
+    return 0;
+}
+int FakeView(QivDbView*) { return 0; }
+int FakeExecute(QivDbStatement* s) {
+    g_fake->inside = true;
+    std::unique_lock<std::mutex> lock(g_fake->mutex);
+    g_fake->cv.wait(lock, [] { return g_fake->release; });
+    // The worker still uses its blocks after the run gave the record up.
+    s->lines = 99;
+    g_fake->finished = true;
+    return 0;
+}
+int FakeQuickExecute(QivDbStatement*) { return 0; }
+char* FakeNextLine(QivDbFetch*) {
+    if (g_fake->longRow) return reinterpret_cast<char*>(static_cast<intptr_t>(-1));
+    return const_cast<char*>(g_fake->lines[g_fake->next++]);
+}
+int FakeBreak(QivDbStatement*) { return -1; }
+int FakeLastError(int, QivDbError** list) {
+    *list = static_cast<QivDbError*>(std::calloc(1, sizeof(QivDbError)));
+    (*list)->code = g_fake->longRow ? QIVDB_ERR_LONGROW : 7;
+    std::strcpy((*list)->text, "cannot break");
+    return 1;
+}
+void FakeFree(QivDbError* list) { std::free(list); }
+int FakeCleanup(int) { return 0; }
+
+}  // namespace
+
+// When the break after a time-out fails, the run ends (messages 142 and
+// 147) and its record is freed, but the worker that is still running keeps
+// its own share of the blocks until it ends.
+TEST_F(DatabaseInput, WorkerLeftBehindKeepsItsRecord) {
+    Fake fake;
+    g_fake = &fake;
+    ke::DbCalls calls = {FakeStartup, FakeView, FakeExecute, FakeNextLine, FakeBreak, FakeLastError, FakeFree,
+                         FakeCleanup};
+    ke::SetDbCallsForTest(&calls);
+    ke::SetDbMinuteForTest(200);
+    record_->sTmout = 1;
+    record_->cInCode = 3;
+    ParamDbName(record_, "x");
+    enginetest::EventCapture events;
+    EXPECT_EQ(-1, QivDbExec(record_));
+    auto m = Messages(events);
+    ASSERT_EQ(2u, m.size());
+    EXPECT_EQ(142, m[0].number);
+    EXPECT_EQ("cannot break", m[0].values.at(0));
+    EXPECT_EQ(147, m[1].number);
+    EXPECT_TRUE(fake.inside);
+
+    std::weak_ptr<KeDbShared> share = record_->shared;
+    DbClean(record_);
+    KeDbTblFree(record_);
+    record_ = InitDbTbl();
+    EXPECT_FALSE(share.expired());  // the worker's share
+    {
+        std::lock_guard<std::mutex> lock(fake.mutex);
+        fake.release = true;
+    }
+    fake.cv.notify_all();
+    for (int i = 0; i < 500 && !share.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(fake.finished);
+    EXPECT_TRUE(share.expired());
+    g_fake = nullptr;
+}
+
+// Reading lines: a line past the time-out ends the run with message 145; a
+// row over 32 KB is message 288; an unset time-out becomes 15 minutes.
+TEST_F(DatabaseInput, ReadingLines) {
+    Fake fake;
+    g_fake = &fake;
+    ke::DbCalls calls = {FakeStartup, FakeView, FakeQuickExecute, FakeNextLine, FakeBreak, FakeLastError, FakeFree,
+                         FakeCleanup};
+    ke::SetDbCallsForTest(&calls);
+    record_->cInCode = 3;
+    ASSERT_EQ(0, QivDbExec(record_));
+    EXPECT_EQ(KEDB_TMOUT_DEFAULT, record_->sTmout);
+    EXPECT_EQ(15 * 60000, iTmout);
+
+    iKeTmout = GetTickCount() - static_cast<DWORD>(iTmout) - 10;  // the query began too long ago
+    enginetest::EventCapture events;
+    char line[KEDB_LINE_MAX + 1];
+    EXPECT_EQ(-1, DbDataRead(line, record_, 0));
+    auto m = Messages(events);
+    ASSERT_EQ(2u, m.size());
+    EXPECT_EQ(145, m[0].number);
+    EXPECT_EQ("15", m[0].values.at(0));
+    EXPECT_EQ(142, m[1].number);  // the failed break, without message 147
+
+    fake.longRow = true;
+    enginetest::EventCapture events2;
+    EXPECT_EQ(-1, DbDataRead(line, record_, 0));
+    EXPECT_EQ("288", FirstMessage(events2));
+    g_fake = nullptr;
+}
