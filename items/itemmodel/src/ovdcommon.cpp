@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "itemlimits.h"
+
 #if __has_include("cmnsettings.h")
 #include "cmnsettings.h"
 #define OVD_HAVE_CMNSETTINGS 1
@@ -585,33 +587,12 @@ void DibFree(void* header, void* bits) {
 }
 
 // --- form item limits ------------------------------------------------------------------------
-int GetMinSpace(int size, int scale) {
-    if (size == 0) {
-        size = 120;
-        scale = 100;
-    }
-    return -(size * scale / 200);
-}
-int GetPropScal(int which, int kind) {
-    if (which == 1) return 1;
-    return kind == 3 ? 999 : 200;
-}
-int GetOvdPropPos(int unit, int which, int /*reserved*/) {
-    if (which == 1) return 0;
-    switch (unit) {
-    case 1: return 4500;
-    case 2:
-    case 3: return 11430;
-    default: return 32400;
-    }
-}
+// The value limits of the form items belong to this library's limit tables.
+int GetMinSpace(int size, int scale) { return ::GetMinSpace(size, scale); }
+int GetPropScal(int which, int kind) { return ::GetPropScal(which, kind); }
+int GetOvdPropPos(int unit, int which, int reserved) { return ::GetOvdPropPos(unit, which, reserved); }
 void GetRoundFlg(BYTE code, int& first, int& second, int& third, int& fourth) {
-    first = second = third = fourth = 1;
-    const int hi = code & 0xF0, lo = code & 0x0F;
-    if (hi == 0x10 || lo == 1) first = third = 0;
-    if (hi == 0x30 || lo == 3) second = fourth = 0;
-    if (hi == 0x40 || lo == 4) first = second = 0;
-    if (hi == 0x20 || lo == 2) third = fourth = 0;
+    ::GetRoundFlg(code, first, second, third, fourth);
 }
 
 }  // namespace plat::ovdcmn
