@@ -112,7 +112,12 @@ void PutField(char* field, size_t fieldSize, const CString& text) {
     // A text with a zero byte inside ends there, as the reader will see it.
     const size_t zero = s.find('\0');
     if (zero != std::string_view::npos) s = s.substr(0, zero);
-    const size_t len = plat::sjis::CutLength(s, fieldSize - 1);
+    size_t len = plat::sjis::CutLength(s, fieldSize - 1);
+    // A lead byte without its trail is no whole character: the reader
+    // drops it, so the writer does too.
+    if (len > 0 && plat::sjis::IsLeadByte(static_cast<unsigned char>(s[len - 1])) &&
+        plat::sjis::IsCharBoundary(s, len - 1))
+        --len;
     std::memcpy(field, s.data(), len);
     std::memset(field + len, 0, fieldSize - len);
 }

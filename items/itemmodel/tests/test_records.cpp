@@ -374,6 +374,22 @@ TEST(ClipboardRecord, NameFieldWithoutTerminatorIsReadWithinTheField) {
     CMedItem item;
     item.ConvertCB(&rec, 1);
     EXPECT_EQ(item.GetItemName(), CString('n', 63));
+
+    // A broken lead byte that the cut leaves last is dropped on writing as on
+    // reading, so a pasted name copies again unchanged.
+    std::memset(rec.szItemName, 'n', 62);
+    rec.szItemName[62] = '\x82';
+    rec.szItemName[63] = ' ';
+    CMedItem pasted;
+    pasted.ConvertCB(&rec, 1);
+    tagMEDITMCBDATA once{};
+    pasted.ConvertCB(&once, 0);
+    CMedItem again;
+    again.ConvertCB(&once, 1);
+    tagMEDITMCBDATA twice{};
+    again.ConvertCB(&twice, 0);
+    EXPECT_EQ(again.GetItemName(), CString('n', 62));
+    EXPECT_TRUE(SameBytes(Bytes(once), Bytes(twice)));
 }
 
 // --- text records ----------------------------------------------------------------------------------

@@ -96,6 +96,28 @@ TEST(SampleText, CombinationsThatAreNotAllowed) {
     for (const Case& c : cases) EXPECT_EQ(Sample(c), c.want) << std::hex << c.attribute;
 }
 
+// At the length that fills a row's greatest length, the sample is the row's
+// whole picture; the digit groups are built from plain digits instead.
+TEST(SampleText, EveryPictureAtItsGreatestLength) {
+    int count = 0;
+    const plat::sample::NumRow* rows = plat::sample::NumRows(&count);
+    for (int i = 0; i < count; ++i) {
+        const auto& row = rows[i];
+        if (row.key == 0x0001 || row.key == 0x8001) continue;
+        bool found = false;
+        for (short n = 1; n <= 18 && !found; ++n) {
+            const CString s = GetNumDspStr(n, row.key, 0, 3, 0, 0);
+            if (s.GetLength() == row.greatest) {
+                EXPECT_EQ(s, row.picture) << std::hex << row.key;
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << std::hex << row.key;
+    }
+    EXPECT_EQ(GetNumDspStr(18, 0x0001, 0, 3, 0, 0), "999:999:999:999:999:999");
+    EXPECT_EQ(GetNumDspStr(18, 0x8001, 0, 1, 0, 0), "Z:Z:Z:Z:Z:Z:Z:Z:Z:Z:Z:Z:Z:Z:Z:Z:Z:9");
+}
+
 // Every row gives a sample of its greatest and its smallest length, and
 // nothing one beyond either, and never more characters than its picture.
 TEST(SampleText, EveryRowKeepsWithinItsPicture) {
