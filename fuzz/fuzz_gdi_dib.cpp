@@ -3,6 +3,8 @@
 // chooses RGB or palette colours; a bitmap that decodes is drawn stretched.
 #include <QImage>
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,9 @@
 #include "gdi/gdi_internal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Qt's warnings about refused input would drown the fuzzer's own output.
+    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
+    (void)quiet;
     if (size < 1) return 0;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const UINT usage = (data[0] & 1) ? DIB_PAL_COLORS : DIB_RGB_COLORS;

@@ -2,6 +2,8 @@
 // played into a small image and its header and description are read.
 #include <QImage>
 
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +11,9 @@
 #include "plat/metafile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Qt's warnings about refused input would drown the fuzzer's own output.
+    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
+    (void)quiet;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     HENHMETAFILE h = SetEnhMetaFileBits(static_cast<UINT>(size), data);
     if (h == nullptr) return 0;

@@ -2,6 +2,8 @@
 // list and once as the font substitution table. Every printer it yields is
 // enumerated and asked for its capabilities and a context; a few faces are
 // resolved through the table.
+#include <QtGlobal>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +17,9 @@
 #include "plat/print.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Qt's warnings about refused input would drown the fuzzer's own output.
+    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
+    (void)quiet;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static std::string path = "/tmp/qiv-fuzz-settings-" + std::to_string(getpid());
     FILE* f = std::fopen(path.c_str(), "wb");

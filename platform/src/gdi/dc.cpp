@@ -98,6 +98,37 @@ std::shared_ptr<ImageSurface> ImageSurface::For(QImage* image) {
     return s;
 }
 
+namespace {
+struct DeviceSurfaces {
+    std::mutex mutex;
+    std::unordered_map<QPaintDevice*, std::weak_ptr<DeviceSurface>> map;
+};
+DeviceSurfaces& DeviceRegistry() {
+    static auto* r = new DeviceSurfaces;
+    return *r;
+}
+}  // namespace
+
+DeviceSurface::~DeviceSurface() {
+    End();
+    DeviceSurfaces& r = DeviceRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.map.find(m_device);
+    if (it != r.map.end() && it->second.expired()) r.map.erase(it);
+}
+
+std::shared_ptr<DeviceSurface> DeviceSurface::For(QPaintDevice* device) {
+    DeviceSurfaces& r = DeviceRegistry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.map.find(device);
+    if (it != r.map.end()) {
+        if (auto s = it->second.lock()) return s;
+    }
+    auto s = std::make_shared<DeviceSurface>(device);
+    r.map[device] = s;
+    return s;
+}
+
 QImage* DeviceSurface::Image() {
     if (m_device != nullptr && m_device->devType() == QInternal::Image) return static_cast<QImage*>(m_device);
     return nullptr;
@@ -609,7 +640,7 @@ HDC CreatePaintDeviceDC(QPaintDevice* device, int technology) {
     caps.horzRes = caps.physWidth = device->width();
     caps.vertRes = caps.physHeight = device->height();
     auto dc = std::make_unique<DeviceContext>(DcKind::Device, caps);
-    dc->surface = std::make_shared<DeviceSurface>(device);
+    dc->surface = DeviceSurface::For(device);
     return AddDC(std::move(dc));
 }
 

@@ -208,7 +208,9 @@ public:
     explicit DeviceSurface(QPaintDevice* device) : m_device(device) {
         recording = device != nullptr && device->devType() == QInternal::Picture;
     }
-    ~DeviceSurface() override { End(); }
+    ~DeviceSurface() override;
+    // The one surface of a caller's paint device, shared by its contexts.
+    static std::shared_ptr<DeviceSurface> For(QPaintDevice* device);
     QPaintDevice* Device() override { return m_device; }
     QImage* Image() override;
 
