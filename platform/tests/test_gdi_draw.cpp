@@ -397,6 +397,41 @@ TEST(GdiDraw, ObjectLifetimes) {
     EXPECT_EQ(bm.bmBitsPixel, 32);
 }
 
+TEST(GdiDraw, MonochromeRowsAreWordAlignedAndWhiteIsSet) {
+    // 10 pixels a row: two bytes, set bits are white.
+    const BYTE rows[4] = {0xF0, 0x40, 0x0F, 0x80};
+    HBITMAP bmp = CreateBitmap(10, 2, 1, 1, rows);
+    BITMAP bm{};
+    GetObject(bmp, sizeof(bm), &bm);
+    EXPECT_EQ(bm.bmWidthBytes, 2);
+    EXPECT_EQ(bm.bmBitsPixel, 1);
+    BYTE back[4] = {};
+    ASSERT_EQ(GetBitmapBits(bmp, sizeof(back), back), 4);
+    EXPECT_EQ(back[0], 0xF0);
+    EXPECT_EQ(back[1], 0x40);   // bits past the width stay clear
+    EXPECT_EQ(back[3], 0x80);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    EXPECT_EQ(GetPixel(dc, 0, 0), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 4, 0), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 9, 1), RGB(0, 0, 0));
+    SelectObject(dc, old);
+    // The same rows as a bottom-up 1-bit DIB: four-byte rows, last row first.
+    std::vector<BYTE> info(sizeof(BITMAPINFOHEADER) + 2 * sizeof(RGBQUAD));
+    auto* bi = reinterpret_cast<BITMAPINFO*>(info.data());
+    bi->bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi->bmiHeader.biWidth = 10;
+    bi->bmiHeader.biHeight = 2;
+    bi->bmiHeader.biPlanes = 1;
+    bi->bmiHeader.biBitCount = 1;
+    BYTE dib[8] = {};
+    ASSERT_EQ(GetDIBits(dc, bmp, 0, 2, dib, bi, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(dib[0], 0x0F);   // the second row
+    EXPECT_EQ(dib[4], 0xF0);
+    DeleteDC(dc);
+    DeleteObject(bmp);
+}
+
 TEST(GdiDraw, ClassLibraryObjectsOwnTheirHandles) {
     QImage img(16, 16, QImage::Format_RGB32);
     img.fill(Qt::white);

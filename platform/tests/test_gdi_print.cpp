@@ -285,6 +285,34 @@ TEST_F(GdiPrint, JobsGoToThePrintersOutputAndAbortLeavesNothing) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Root() + "/Report_2024.pdf")));
 }
 
+TEST_F(GdiPrint, SettingsChangeBetweenPagesAndJobsKeepTheirOrder) {
+    std::string path = Root() + "/mixed.pdf";
+    HDC h = plat::gdi::CreatePdfDC(path.c_str());
+    CDC dc;
+    dc.Attach(h);
+    EXPECT_EQ(dc.StartPage(), SP_ERROR);   // no document yet
+    ASSERT_GT(dc.StartDoc("Mixed"), 0);
+    EXPECT_EQ(dc.StartDoc("Again"), SP_ERROR);
+    EXPECT_EQ(dc.EndPage(), SP_ERROR);     // no page open
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawPage(dc, "縦", 1);
+    DEVMODE dm{};
+    dm.dmSize = sizeof(dm);
+    dm.dmFields = DM_ORIENTATION;
+    dm.dmOrientation = DMORIENT_LANDSCAPE;
+    EXPECT_EQ(dc.ResetDC(&dm), nullptr);   // not while a page is open
+    dc.EndPage();
+    ASSERT_NE(dc.ResetDC(&dm), nullptr);
+    EXPECT_GT(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawPage(dc, "横", 2);
+    dc.EndPage();
+    ASSERT_GT(dc.EndDoc(), 0);
+    std::string info = Shell("pdfinfo -f 1 -l 2 '" + path + "'");
+    EXPECT_NE(info.find("Page    1 size:  595 x 842"), std::string::npos) << info;
+    EXPECT_NE(info.find("Page    2 size:  842 x 595"), std::string::npos) << info;
+}
+
 TEST_F(GdiPrint, PrintDialogWithoutAWindow) {
     CPrintDialog dlg(FALSE, PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE);
     ASSERT_TRUE(dlg.GetDefaults());
