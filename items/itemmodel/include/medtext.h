@@ -271,6 +271,9 @@ protected:
     void FillLetinf(medoutLetinf& record);
 
 private:
+    // The compress arrangement of CalcArrage.
+    void CompressArrange(CDC* dc);
+
     WORD m_attrBits;
     DWORD* m_colortbl;
     int m_printGrp;

@@ -1,0 +1,55 @@
+// Helpers shared by the measuring and the drawing of text items: the walk
+// by Shift-JIS characters and the pair of fonts (Latin for single-byte,
+// Japanese for double-byte characters) that an operation creates, selects
+// and always deselects and deletes again.
+#pragma once
+
+#include <cstddef>
+
+#include "plat/cstring.h"
+#include "plat/font.h"
+
+class CDC;
+class CMedItemText;
+
+namespace plat::medtext {
+
+// Bytes of the character at pos: 2 for a lead byte with a trail, else 1.
+size_t CharLen(const CString& s, int pos);
+// Characters of s; singles and doubles (may be null) receive the counts by class.
+int CountChars(const CString& s, int* singles, int* doubles);
+// Bytes of the last character of s (0 for an empty text).
+size_t LastCharLen(const CString& s);
+
+// Class 0 is the Latin font, 1 the Japanese font. A class whose font was not
+// created keeps the font already selected.
+class TextFonts {
+public:
+    TextFonts() = default;
+    ~TextFonts();
+    TextFonts(const TextFonts&) = delete;
+    TextFonts& operator=(const TextFonts&) = delete;
+
+    // Creates the wanted fonts and selects the first (Japanese when
+    // japaneseFirst, else Latin; the other when that one is missing).
+    // japaneseFace (when given) replaces the item's Japanese face.
+    void Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJapanese, bool japaneseFirst,
+                int unitsPerInch, const CString* japaneseFace = nullptr);
+    bool Have(int cls) const { return cls ? haveJapanese : haveLatin; }
+    void Select(int cls);
+    // Absolute descent of a class's font (0 when it was not created).
+    int Descent(int cls);
+    // Restores the context's font and deletes the fonts.
+    void Release();
+
+    CFont latin, japanese;
+    bool haveLatin = false, haveJapanese = false;
+    int current = 0;
+
+private:
+    CDC* m_dc = nullptr;
+    CFont* m_old = nullptr;
+    bool m_selected = false;
+};
+
+}  // namespace plat::medtext
