@@ -14,6 +14,8 @@
 #include "plat/cstring.h"
 #include "plat/types.h"
 
+class CWnd;
+
 #pragma pack(push, 1)
 // One row of a numeric format list (8 bytes); a list ends with a row whose
 // message number is -1.
@@ -86,6 +88,10 @@ int GetBarLength(BYTE kind);
 
 // Index of a font size (1/10 point) in the font size list, -1 when absent.
 int MjSize_SetCursol(int size);
+
+// Places 'moved' at the upper-left corner of 'reference', both children of
+// 'parent'; its size and Z order stay.
+void MoveCtlWindow(CWnd* parent, CWnd* moved, CWnd* reference);
 
 float UnitStrtoNum(CString text);
 // value / 10 with one decimal.

@@ -9,6 +9,7 @@
 #include "cmnmessage.h"
 #include "cmnunit.h"
 #include "plat/sjis.h"
+#include "plat/wnd.h"
 
 namespace {
 
@@ -269,6 +270,14 @@ int MjSize_SetCursol(int size) {
     for (int i = 0; i < GetPropFontSizeCnt(); ++i)
         if (text == MyLoadCString(145 + static_cast<UINT>(i))) return i;
     return -1;
+}
+
+void MoveCtlWindow(CWnd* parent, CWnd* moved, CWnd* reference) {
+    if (parent == nullptr || moved == nullptr || reference == nullptr) return;
+    CRect rect;
+    reference->GetWindowRect(&rect);
+    parent->ScreenToClient(&rect);
+    moved->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 float UnitStrtoNum(CString text) { return static_cast<float>(std::atof(text)); }

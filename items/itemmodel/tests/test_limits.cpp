@@ -6,6 +6,7 @@
 #include <set>
 
 #include "itemlimits.h"
+#include "plat/wnd.h"
 
 TEST(Limits, PositionsAndSizesByUnit) {
     struct Case {
@@ -244,4 +245,22 @@ TEST(AutoLength, MixedTextsAndChoiceCaptions) {
     EXPECT_EQ(GetAutoLenMix(1, "A" + a + a, 240, 200, 200, 0), "0.60");
     EXPECT_EQ(GetAutoLenRC(1, "AB", 120, 100, 50, 0), "0.56");
     EXPECT_EQ(GetAutoLenRC(4, "AB", 120, 100, 50, 0), "404");
+}
+
+TEST(Windows, MoveCtlWindowPlacesAtTheReferenceCorner) {
+    CWnd parent, moved, reference;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 50, 60, 400, 300,
+                                nullptr, nullptr));
+    ASSERT_TRUE(moved.Create(AfxRegisterWndClass(0), "moved", WS_CHILD | WS_VISIBLE, CRect(5, 5, 85, 25), &parent, 1));
+    ASSERT_TRUE(reference.Create(AfxRegisterWndClass(0), "reference", WS_CHILD | WS_VISIBLE, CRect(120, 70, 300, 90),
+                                 &parent, 2));
+    MoveCtlWindow(&parent, &moved, &reference);
+    CRect rect;
+    moved.GetWindowRect(&rect);
+    parent.ScreenToClient(&rect);
+    EXPECT_EQ(rect, CRect(120, 70, 200, 90));  // moved, its size kept
+    MoveCtlWindow(&parent, nullptr, &reference);
+    reference.DestroyWindow();
+    moved.DestroyWindow();
+    parent.DestroyWindow();
 }
