@@ -130,14 +130,16 @@ int CStrLayChk::CheckTextRect(CSize extent, bool arranged) const {
     int length = extent.cx, height = extent.cy;
     if (arranged && m_strArea > 0) length = std::max(length, m_strArea);
     if (length > kMaxLength || height > kMaxLength) return STRLAY_OVD_TOOLONG;
-    // The text runs from its start point along its orientation: 0 right,
-    // 1 up, 2 left, 3 down; the start point is its base line.
+    // The start point is the corner where the first character begins, as
+    // the overlay texts keep it: orientation 0 (left to right) its top-left,
+    // 1 (upside down, right to left) its bottom-right, 2 (bottom to top) its
+    // bottom-left, 3 (top to bottom) its top-right.
     CRect r;
     switch (m_orientation) {
-    case 1: r = CRect(m_start.x - height, m_start.y - length, m_start.x, m_start.y); break;
-    case 2: r = CRect(m_start.x - length, m_start.y, m_start.x, m_start.y + height); break;
-    case 3: r = CRect(m_start.x, m_start.y, m_start.x + height, m_start.y + length); break;
-    default: r = CRect(m_start.x, m_start.y - height, m_start.x + length, m_start.y); break;
+    case 1: r = CRect(m_start.x - length, m_start.y - height, m_start.x, m_start.y); break;
+    case 2: r = CRect(m_start.x, m_start.y - length, m_start.x + height, m_start.y); break;
+    case 3: r = CRect(m_start.x - height, m_start.y, m_start.x, m_start.y + length); break;
+    default: r = CRect(m_start.x, m_start.y, m_start.x + length, m_start.y + height); break;
     }
     CRect edit = EditArea();
     if (r.left < edit.left) return STRLAY_OVD_LEFT;

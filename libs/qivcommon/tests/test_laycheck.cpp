@@ -58,10 +58,22 @@ TEST(StrLayChk, OverlayTexts) {
     chk.SetPerCent(100);
     chk.SetStrPos(CPoint(100, 500));
     EXPECT_EQ(chk.ChkOvdStringQOV(2), 0);
-    chk.SetStrPos(CPoint(100, 50));  // the base line is 50: the text pokes out above
-    EXPECT_EQ(chk.ChkOvdStringQOV(2), STRLAY_OVD_TOP);
+    // The start point is the corner where the first character begins.
+    chk.SetStrPos(CPoint(100, 0));  // top-left on the top edge: inside
+    EXPECT_EQ(chk.ChkOvdStringQOV(2), 0);
+    chk.SetStrPos(CPoint(100, 32350));  // 120 high from 32350: below the area
+    EXPECT_EQ(chk.ChkOvdStringQOV(2), STRLAY_OVD_BOTTOM);
     chk.SetStrPos(CPoint(32300, 500));
     EXPECT_EQ(chk.ChkOvdStringQOV(2), STRLAY_OVD_RIGHT);
+    chk.SetOrientation(1);  // upside down: the text lies left of and above its start
+    chk.SetStrPos(CPoint(500, 50));
+    EXPECT_EQ(chk.ChkOvdStringQOV(2), STRLAY_OVD_TOP);
+    chk.SetStrPos(CPoint(200, 500));
+    EXPECT_EQ(chk.ChkOvdStringQOV(2), STRLAY_OVD_LEFT);
+    chk.SetOrientation(3);  // top to bottom: left of and below its start
+    chk.SetStrPos(CPoint(500, 32300));
+    EXPECT_EQ(chk.ChkOvdStringQOV(2), STRLAY_OVD_BOTTOM);
+    chk.SetOrientation(0);
     chk.SetStrPos(CPoint(100, 500));
     chk.SetAnkFont("IPAGothic");
     chk.SetJpnFont("IPAGothic");
