@@ -57,14 +57,13 @@ int CItemBorder::SetLineStyle(const unsigned short* pattern, unsigned short coun
 
 int CItemBorder::SetLineStyleLingth(const unsigned short* lengths, unsigned short count) {
     WORD styleCount = m_styleCount;
-    const int r = plat::ovdcmn::LineStyleLengthToAspect(m_lineWidth, lengths, count, m_style, OVD_STYLE_MAX,
-                                                        &styleCount);
+    const int r = ::GetLineStyleLingthToAspect(m_lineWidth, lengths, count, m_style, OVD_STYLE_MAX, &styleCount);
     m_styleCount = styleCount;
     return r;
 }
 
 int CItemBorder::GetLineStyle(unsigned short* out, unsigned short capacity) const {
-    return plat::ovdcmn::LineStyleAspect(m_lineKind, m_style, m_styleCount, out, capacity);
+    return ::GetLineStyleAspect(m_lineKind, m_style, m_styleCount, out, capacity);
 }
 
 int CItemBorder::GetStyleNum() const {
@@ -73,7 +72,7 @@ int CItemBorder::GetStyleNum() const {
 }
 
 int CItemBorder::GetLineStyleLength(unsigned short* out, unsigned short capacity) const {
-    return plat::ovdcmn::LineStyleAspectToLength(m_lineKind, m_lineWidth, m_style, m_styleCount, out, capacity);
+    return ::GetLineStyleAspectToLength(m_lineKind, m_lineWidth, m_style, m_styleCount, out, capacity);
 }
 
 void CItemFontOvd::CopyItem(CItemFontOvd* src) {

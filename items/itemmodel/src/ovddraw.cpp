@@ -8,7 +8,7 @@
 namespace plat::ovddraw {
 
 CRect ClipToEdit(CRect r) {
-    const CSize edit = ovdcmn::EditSize();
+    const CSize edit = ::GetEditSize();
     r.left = std::max<LONG>(r.left, 0);
     r.top = std::max<LONG>(r.top, 0);
     r.right = std::min<LONG>(r.right, edit.cx);
@@ -17,7 +17,7 @@ CRect ClipToEdit(CRect r) {
 }
 
 HatchColors::HatchColors(CDC* dc, COLORREF hatch) : m_dc(dc) {
-    m_oldBk = dc->SetBkColor(dc->IsPrinting() ? RGB(255, 255, 255) : ovdcmn::BackColor());
+    m_oldBk = dc->SetBkColor(dc->IsPrinting() ? RGB(255, 255, 255) : ::GetBackColor());
     m_oldText = dc->SetTextColor(hatch);
 }
 

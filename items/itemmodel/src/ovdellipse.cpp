@@ -10,7 +10,6 @@
 
 IMPLEMENT_DYNAMIC(COvdItemEllipse, COvdItemGraph)
 
-using plat::ovdcmn::ExLine;
 
 COvdItemEllipse::COvdItemEllipse() { SetDefault(); }
 
@@ -92,12 +91,12 @@ void COvdItemEllipse::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*off
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     if ((flags & OVD_DRAW_NOITEM) == 0) {
         const CRect r = GetItmRect();
-        ExLine line{};
+        FOEXTLINE line{};
         FillExLine(dc, &line);
         const bool hatched = GetOvdType() == 0 && GetHatchshade() != 0;
-        const int fill = GetOvdType() == 0 ? plat::ovdcmn::ExHatchPattern(GetHatchshade()) : 0;
+        const int fill = GetOvdType() == 0 ? ::ExHatchPattern(GetHatchshade()) : 0;
         auto draw = [&] {
-            plat::ovdcmn::foExtEllipse(dc->m_hDC, r.left + r.Width() / 2, r.top + r.Height() / 2, r.Width() / 2,
+            ::foExtEllipse(dc->m_hDC, r.left + r.Width() / 2, r.top + r.Height() / 2, r.Width() / 2,
                                        r.Height() / 2, fill, 0, &line, 0);
         };
         if (hatched) {
@@ -108,13 +107,13 @@ void COvdItemEllipse::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*off
         }
     }
     if ((flags & OVD_DRAW_SELECT) != 0 && !dc->IsPrinting())
-        plat::ovdcmn::DrawSelect(dc, CRect(m_strPos, m_endPos), OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 0);
+        ::DrawSelect(dc, CRect(m_strPos, m_endPos), OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 0);
     dc->SetBkMode(oldMode);
 }
 
 int COvdItemEllipse::StandUpCheck(int correct, CPoint /*offset*/) {
     CPoint s = m_strPos, e = m_endPos;
-    plat::ovdcmn::RectCheck check;
+    ::CRectCheck check;
     check.SetAttributes(&s, &e, GetLineWidth(), GetLineDsp());
     int r = check.Check();
     if (correct != 1 || (r & 0x0F) == 0) return r;

@@ -20,7 +20,7 @@ void COvdItemGrp::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint offset) {
     CRect r = m_grpRect;
     r.OffsetRect(offset.x, offset.y);
     // A group's unlocked marks differ from a single object's.
-    plat::ovdcmn::DrawSelect(dc, r, OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 1);
+    ::DrawSelect(dc, r, OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 1);
 }
 
 BOOL COvdItemGrp::HitTest(CPoint point, CPoint offset) {

@@ -218,12 +218,12 @@ void COvdItemImage::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*offse
         }
     }
     if ((flags & OVD_DRAW_SELECT) != 0 && !dc->IsPrinting())
-        plat::ovdcmn::DrawSelect(dc, GetDspRect(FALSE, CPoint(0, 0)), OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 0);
+        ::DrawSelect(dc, GetDspRect(FALSE, CPoint(0, 0)), OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 0);
 }
 
 int COvdItemImage::StandUpCheck(int correct, CPoint /*offset*/) {
     CPoint s = m_strPos, e = m_endPos;
-    plat::ovdcmn::RectCheck check;
+    ::CRectCheck check;
     check.SetAttributes(&s, &e, 0, 0);
     int r = check.Check();
     if (correct != 1 || (r & 0x0F) == 0) return r;

@@ -214,7 +214,7 @@ void COvdItem::SetPrtlnOffset(unsigned short n) {
 }
 
 int COvdItem::HandleSize(CDC* dc) {
-    const int pixels = plat::ovdcmn::ResizeHandle();
+    const int pixels = ::GetResizeHandle();
     if (dc == nullptr) return pixels;
     CPoint pts[2] = {CPoint(0, 0), CPoint(pixels, pixels)};
     dc->DPtoLP(pts, 2);
@@ -222,7 +222,7 @@ int COvdItem::HandleSize(CDC* dc) {
 }
 
 COLORREF COvdItem::PrintColor(CDC* dc, COLORREF color) {
-    if (dc != nullptr && dc->IsPrinting() && plat::ovdcmn::ColorPrint() == 0 && (color & 0xFFFFFF) != 0xFFFFFF)
+    if (dc != nullptr && dc->IsPrinting() && ::GetColorPrint() == 0 && (color & 0xFFFFFF) != 0xFFFFFF)
         return 0;
     return color;
 }

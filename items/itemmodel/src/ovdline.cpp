@@ -62,7 +62,6 @@ int SimpleColor(unsigned char code) {
 
 }  // namespace plat::ovdrec
 
-using plat::ovdcmn::ExLine;
 namespace rec = plat::ovdrec;
 
 // --- COvdItemGraph ----------------------------------------------------------------------
@@ -84,13 +83,13 @@ int COvdItemGraph::GetEffectiveWidth() {
 }
 
 BOOL COvdItemGraph::GetExLine(void* out) {
-    ExLine line{};
+    FOEXTLINE line{};
     line.width = GetLineWidth();
-    if (GetLineDsp() == 0) line.kind = 0;
-    else if (GetOvdType() != 0 && GetLineKind() == OVD_LINEKIND_USER) line.kind = 2;
-    else line.kind = plat::ovdcmn::ExLineKind(GetLineKind());
-    line.endCap = plat::ovdcmn::ExEndCap(GetEndCap());
-    line.color = static_cast<int32_t>(GetOvdDrawColor(GetLineColor()));
+    if (GetLineDsp() == 0) line.kind = FOLINE_NONE;
+    else if (GetOvdType() != 0 && GetLineKind() == OVD_LINEKIND_USER) line.kind = FOLINE_DASH;
+    else line.kind = ::ExLineKind(GetLineKind());
+    line.cap = ::ExEndCap(GetEndCap());
+    line.color = static_cast<COLORREF>(GetOvdDrawColor(GetLineColor()));
     if (GetOvdType() == 0 && GetLineKind() == OVD_LINEKIND_USER) {
         unsigned short lengths[OVD_STYLE_MAX] = {};
         const int n = std::clamp(GetLineStyleLength(lengths, OVD_STYLE_MAX), 0, OVD_STYLE_MAX);
@@ -105,8 +104,8 @@ BOOL COvdItemGraph::GetExLine(void* out) {
 
 void COvdItemGraph::FillExLine(CDC* dc, void* out) {
     GetExLine(out);
-    auto* line = static_cast<ExLine*>(out);
-    line->color = static_cast<int32_t>(PrintColor(dc, static_cast<COLORREF>(line->color)));
+    auto* line = static_cast<FOEXTLINE*>(out);
+    line->color = static_cast<COLORREF>(PrintColor(dc, static_cast<COLORREF>(line->color)));
 }
 
 BOOL COvdItemGraph::HitTestResizeHandle(CDC* dc, CPoint point, CPoint offset) {
@@ -278,9 +277,9 @@ void COvdItemLine::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint offset) 
     if (dc == nullptr) return;
     if ((flags & OVD_DRAW_NOITEM) == 0) {
         const CPoint s = m_strPos + offset, e = m_endPos + offset;
-        ExLine line{};
+        FOEXTLINE line{};
         FillExLine(dc, &line);
-        plat::ovdcmn::foExtLine(dc->m_hDC, s.x, s.y, e.x, e.y, &line, 0);
+        ::foExtLine(dc->m_hDC, s.x, s.y, e.x, e.y, &line, 0);
     }
     if ((flags & OVD_DRAW_SELECT) == 0 || dc->IsPrinting()) return;
     const int h = HandleSize(dc);
@@ -313,7 +312,7 @@ int COvdItemLine::StandUpCheck(int correct, CPoint offset) {
         s += offset;
         e += offset;
     }
-    plat::ovdcmn::LineCheck check;
+    ::CLineCheck check;
     check.SetAttributes(&s, &e);
     int r = check.Check();
     if (correct == 1 && (r & 0x0F) != 0 && check.Correct()) {

@@ -13,8 +13,6 @@
 IMPLEMENT_DYNAMIC(COvdItemRect, COvdItemGraph)
 
 namespace rec = plat::ovdrec;
-using plat::ovdcmn::ExForm;
-using plat::ovdcmn::ExLine;
 
 BOOL OvdHatchOn(unsigned char ovdType, char shade) {
     if (ovdType == 0) return shade != 0 ? TRUE : FALSE;
@@ -293,30 +291,30 @@ void COvdItemRect::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint offset) 
     if ((flags & OVD_DRAW_NOITEM) == 0) {
         CRect r = GetItmRect();
         r.OffsetRect(offset.x, offset.y);
-        ExLine line{};
+        FOEXTLINE line{};
         FillExLine(dc, &line);
-        ExForm form{};
-        form.form = plat::ovdcmn::ExRectForm(m_subKind);
-        form.lupRound = m_lupRound;
-        form.rupRound = m_rupRound;
-        form.rdownRound = m_rdownRound;
-        form.ldownRound = m_ldownRound;
+        FOEXTFORM form{};
+        form.form = ::ExRectForm(m_subKind);
+        form.roundLeftTop = m_lupRound;
+        form.roundRightTop = m_rupRound;
+        form.roundRightBottom = m_rdownRound;
+        form.roundLeftBottom = m_ldownRound;
         plat::ovddraw::HatchColors colors(dc, PrintColor(dc, GetOvdDrawColor(GetHatchColor())));
         int fill = 0;
         plat::ovddraw::PatternBrush pattern;
         if (GetOvdType() == 0) {
-            fill = plat::ovdcmn::ExHatchPattern(GetHatchshade());
+            fill = ::ExHatchPattern(GetHatchshade());
         } else {
             const unsigned char shade = static_cast<unsigned char>(GetHatchshade());
             if (shade == OVD_QOV_SOLID) fill = 1000;
             else if (shade != OVD_QOV_NOHATCH && pattern.Select(dc, shade)) fill = 1001;
         }
-        plat::ovdcmn::foExtRectangle(dc->m_hDC, r.left, r.top, r.right, r.bottom, fill, 0, &line, &form, 0);
+        ::foExtRectangle(dc->m_hDC, r.left, r.top, r.right, r.bottom, fill, 0, &line, &form, 0);
     }
     if ((flags & OVD_DRAW_SELECT) == 0 || dc->IsPrinting()) return;
     int mask = OVD_HANDLE_ALL;
     GetResizeHandleMask(mask);
-    plat::ovdcmn::DrawSelect(dc, CRect(m_strPos + offset, m_endPos + offset), mask, GetLockMode() != 0 ? 2 : 0);
+    ::DrawSelect(dc, CRect(m_strPos + offset, m_endPos + offset), mask, GetLockMode() != 0 ? 2 : 0);
 }
 
 int COvdItemRect::StandUpCheck(int correct, CPoint offset) {
@@ -325,7 +323,7 @@ int COvdItemRect::StandUpCheck(int correct, CPoint offset) {
         s += offset;
         e += offset;
     }
-    plat::ovdcmn::RectCheck check;
+    ::CRectCheck check;
     check.SetAttributes(&s, &e, GetLineWidth(), GetLineDsp());
     check.SetAttributeRounds(m_lupRound, m_ldownRound, m_rupRound, m_rdownRound, GetHatchON());
     const int r = check.Check();

@@ -26,8 +26,8 @@ void COvdItemStr::SetDefault() {
     m_strPos = m_endPos = CPoint(0, 0);
     m_colorTbl = nullptr;
     SetFloat(0);
-    CItemFontOvd::SetFontName(cmn::LoadText(387));
-    CItemFontOvd::SetFontName2(cmn::LoadText(388));
+    CItemFontOvd::SetFontName(CString(::MyLoadString(387)));
+    CItemFontOvd::SetFontName2(CString(::MyLoadString(388)));
     CItemFontOvd::SetFontColor(0);
     SetMjhouko(0);
     SetOrientation(0);
@@ -36,7 +36,7 @@ void COvdItemStr::SetDefault() {
     SetUprad(0);
     SetFontReserve(0);
     CItemFontOvd::SetStyle(0);
-    SetString(cmn::LoadText(386));
+    SetString(CString(::MyLoadString(386)));
     SetAlignment(0);
     CItemFontOvd::SetAlignRectWidth(0);
     CItemFontOvd::SetStrScal(100);
@@ -308,7 +308,7 @@ BOOL COvdItemStr::SetMoveRect(CRect& oldRect, CRect& newRect, CPoint offset, CRe
     f.NormalizeRect();
     newRect.NormalizeRect();
     CPoint s = m_strPos + (f.TopLeft() - newRect.TopLeft());
-    const CSize edit = cmn::EditSize();
+    const CSize edit = ::GetEditSize();
     s.x = std::clamp<LONG>(s.x, 0, edit.cx);
     s.y = std::clamp<LONG>(s.y, 0, edit.cy);
     m_strPos = s;
@@ -377,7 +377,7 @@ BOOL COvdItemStr::SetAutoAlignment(CDC* /*dc*/, CRect& target, CRect itemRect, C
 void COvdItemStr::GetRewriteRect(CRect& rect) {
     if (GetCelKind() != OVD_CEL_TEXT || (m_style & OVD_STYLE_ITALIC) == 0) return;
     const int f = m_fontSize;
-    const CSize edit = cmn::EditSize();
+    const CSize edit = ::GetEditSize();
     switch (m_orientation) {
     case 0: rect.right = std::min<LONG>(rect.right + f, edit.cx); break;
     case 1: rect.left = std::max<LONG>(rect.left - f, 0); break;

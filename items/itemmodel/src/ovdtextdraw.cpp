@@ -54,7 +54,7 @@ bool IsLatin(std::string_view s, size_t pos, size_t len) {
 
 COLORREF COvdItemStr::TextColor(CDC* dc) const {
     const COLORREF c = GetOvdDrawColor(m_fontColor);
-    if (dc->IsPrinting() && cmn::ColorPrint() == 0 && (c & 0xFFFFFF) != 0xFFFFFF) return 0;
+    if (dc->IsPrinting() && ::GetColorPrint() == 0 && (c & 0xFFFFFF) != 0xFFFFFF) return 0;
     return c;
 }
 
@@ -64,15 +64,15 @@ void COvdItemStr::klCreateFont(CDC* dc, CFont& font, CString face, int kind) {
     dc->DPtoLP(px, 2);
     const int p = std::max(1, std::abs(std::abs(px[1].x) - std::abs(px[0].x)));
     LOGFONT lf{};
-    cmn::GetLogFont(dc, face, &lf, dc->IsPrinting() ? 0 : kind);
+    cmn::FontMng().GetLogFont(dc, face, &lf, dc->IsPrinting() ? 0 : kind);
     const unsigned char type = GetOvdType();
     int h;
     WORD v = 0;
     if (type == 2 || type == 3) {
-        cmn::Qov2StringDpi(2 * m_fontSize, &v, type);
+        v = cmn::Qov2Cell(2 * m_fontSize, type);
         h = ((v * 15 / 10) + 1) / 2;
     } else if (type == 1) {
-        cmn::Qov5StringDpi(2 * m_fontSize, &v, 1);
+        v = cmn::Qov5Cell(2 * m_fontSize);
         h = (v + 1) / 2;
     } else {
         h = m_fontSize;
@@ -141,7 +141,7 @@ void COvdItemStr::Draw(CDC* dc, unsigned long flags, int underlineMode, CPoint /
         }
     }
     if ((flags & OVD_DRAW_SELECT) != 0 && !dc->IsPrinting())
-        cmn::DrawSelect(dc, GetTextFrame(), OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 0);
+        ::DrawSelect(dc, GetTextFrame(), OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 0);
 }
 
 void COvdItemStr::DrawUnderline(CDC* dc, CFont& jpn, CFont& ank, bool usedJpn, bool usedAnk, CPoint from, CPoint to,
@@ -329,7 +329,7 @@ char* COvdItemStr::DrawItemRectStr(CDC* dc, char* text, CPoint* pos, CPoint* lim
 
 void COvdItemStr::DrawItem2(CDC* dc) {
     TextState state(dc, TextColor(dc));
-    const CString face = m_fontName2 == cmn::LoadText(556) ? cmn::LoadText(398) : cmn::LoadText(397);
+    const CString face = m_fontName2 == CString(::MyLoadString(556)) ? CString(::MyLoadString(398)) : CString(::MyLoadString(397));
     CFont font;
     klCreateFont(dc, font, face, 1);
     const int s2 = 2 * m_fontSize;
@@ -337,16 +337,16 @@ void COvdItemStr::DrawItem2(CDC* dc) {
     const unsigned char type = GetOvdType();
     if (type == 2) {
         if (m_fontSize == 120 || m_fontSize == 105 || m_fontSize == 90 || m_fontSize == 70 || m_fontSize == 45) {
-            cmn::Qov2StringDpi(s2, &cell, 2);
+            cell = cmn::Qov2Cell(s2, 2);
             cell = static_cast<WORD>(cell * 15 / 10);
         } else {
             cell = static_cast<WORD>(std::min(s2, 65535));
         }
     } else if (type == 3) {
-        cmn::Qov2StringDpi(s2, &cell, 3);
+        cell = cmn::Qov2Cell(s2, 3);
         cell = static_cast<WORD>(cell * 15 / 10);
     } else {
-        cmn::Qov5StringDpi(s2, &cell, 1);
+        cell = cmn::Qov5Cell(s2);
     }
     const int h = cell;
     const bool upright = m_orientation == 3 && m_mjhouko == 0;

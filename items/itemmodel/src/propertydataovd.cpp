@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "itemlimits.h"
 #include "ovdcommon.h"
 #include "ovdrect.h"
 
@@ -15,7 +16,7 @@ CPropertyDataOvd::CPropertyDataOvd() {
     FlgClear();
 }
 
-bool CPropertyDataOvd::Differs(int a, int b) const { return cmn::UnitCmp(m_unit, a, b) != 0; }
+bool CPropertyDataOvd::Differs(int a, int b) const { return ::UNITCmp(m_unit, a, b) != 0; }
 
 // --- marking setters ------------------------------------------------------------------------
 void CPropertyDataOvd::SetFontSize(unsigned short size) {
@@ -150,14 +151,14 @@ void CPropertyDataOvd::RemakeData() {
     case 3: a = 1; break;
     default: a = 0; break;   // the internal unit and any other code need none
     }
-    auto round = [this](int v) { return cmn::UnitToLp(m_unit, cmn::LpToUnit(m_unit, v)); };
+    auto round = [this](int v) { return ::UNITtoLP(m_unit, ::LPtoUNIT(m_unit, v)); };
     CPoint s(round(m_strPos.x), round(m_strPos.y));
     if (s.x != 0) s.x -= a;
     if (s.y != 0) s.y -= a;
     SetItmStrPos(s);
     const int w = round(m_alignRectWidth);
-    const int m = cmn::UnitToLp(m_unit, cmn::DataToUnit(m_unit, cmn::GetOvdPropPos(m_unit, 2, 0)));
-    if (m_alignment == 4 && m_strScal == cmn::GetPropScal(2, 0)) SetAlignRectWidth(w - a);
+    const int m = ::UNITtoLP(m_unit, ::DATAtoUNIT(m_unit, ::GetOvdPropPos(m_unit, 2, 0)));
+    if (m_alignment == 4 && m_strScal == ::GetPropScal(2, 0)) SetAlignRectWidth(w - a);
     else SetAlignRectWidth(std::min(w + a, m));
 }
 
@@ -206,14 +207,14 @@ int CPropertyDataOvd::CheckGrph() {
         else if (e.y > 32400) r = 0x80;
         break;
     case 2: {
-        cmn::RectCheck check;
+        ::CRectCheck check;
         check.SetAttributes(&s, &e, m_lineWidth, m_lineDsp);
         check.SetAttributeRounds(m_lupRound, m_ldownRound, m_rupRound, m_rdownRound, GetHatchshade() != 0);
         r = check.Check();
         break;
     }
     case 3: {
-        cmn::RectCheck check;
+        ::CRectCheck check;
         check.SetAttributes(&s, &e, m_lineWidth, m_lineDsp);
         r = check.Check();
         break;
@@ -251,14 +252,14 @@ void CPropertyDataOvd::DataMix(CPropertyDataOvd* t) {
         if (m_changed[OVDCHG_FONTCOLOR]) t->SetFontColor(m_fontColor);
         if (m_changed[OVDCHG_SPACE] || m_changed[OVDCHG_STRSCAL] || m_changed[OVDCHG_FONTSIZE]) {
             const int s = (t->m_orientation == 3 && t->m_mjhouko == 0) ? 100 : t->m_strScal;
-            const int least = cmn::GetMinSpace(t->m_fontSize, s);
+            const int least = ::GetMinSpace(t->m_fontSize, s);
             if (t->m_space < least) t->SetSpace(least);
         }
         return;
     }
     if (kind == 2) {
         int lt, lb, rt, rb;
-        cmn::GetRoundFlg(t->m_subKind, lt, lb, rt, rb);
+        ::GetRoundFlg(t->m_subKind, lt, lb, rt, rb);
         if (m_changed[OVDCHG_LUPROUND] && lt) t->SetLupRound(m_lupRound);
         if (m_changed[OVDCHG_LDOWNROUND] && lb) t->SetLdownRound(m_ldownRound);
         if (m_changed[OVDCHG_RUPROUND] && rt) t->SetRupRound(m_rupRound);
@@ -301,7 +302,7 @@ void CPropertyDataOvd::SetGrphPrvw(tagOVDGRAPHPREVIEW* p) {
     p->lineDsp = m_lineDsp;
     p->subKind = m_subKind;
     int lt, lb, rt, rb;
-    cmn::GetRoundFlg(m_subKind, lt, lb, rt, rb);
+    ::GetRoundFlg(m_subKind, lt, lb, rt, rb);
     p->lupRound = lt ? m_lupRound : 0;
     p->ldownRound = lb ? m_ldownRound : 0;
     p->rupRound = rt ? m_rupRound : 0;

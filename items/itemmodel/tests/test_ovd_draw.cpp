@@ -121,7 +121,7 @@ TEST(OvdDraw, RectanglesWithRoundedCornersAndShading) {
         Place(a, CRect(100, 100, 1100, 700));
         a.SetRound(150, 0, 0, 300);
         a.SetLineWidth(10);
-        a.SetHatchshade(5);
+        a.SetHatchshade(-13);   // a middle shade
         a.SetHatchColor(1);
         a.Draw(dc, 0, 0, CPoint(0, 0));
         COvdItemRect b;
@@ -140,7 +140,7 @@ TEST(OvdDraw, RectanglesWithRoundedCornersAndShading) {
         c.Draw(dc, 0, 0, CPoint(0, 0));
         COvdItemRect d;
         Place(d, CRect(1300, 900, 2300, 1500));
-        d.SetHatchshade(9);
+        d.SetHatchshade(-20);
         d.SetHatchColor(2);
         d.SetLineDsp(0);
         d.Draw(dc, OVD_DRAW_SELECT, 0, CPoint(0, 0));
@@ -154,7 +154,7 @@ TEST(OvdDraw, Ellipses) {
         Place(e, CRect(100, 100, 1300, 1000));
         e.SetLineWidth(10);
         e.SetLineColor(1);
-        e.SetHatchshade(3);
+        e.SetHatchshade(-11);
         e.SetHatchColor(3);
         e.Draw(dc, 0, 0, CPoint(0, 0));
         COvdItemEllipse c;
