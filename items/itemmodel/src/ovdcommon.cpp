@@ -113,22 +113,6 @@ int CheckRectItem(const CRect& box, int fontSize, int lineHeight, int top, int b
     return CRectItemChk(r.Size(), fontSize, lineHeight, top, bottom, left, right).CheckRectItem();
 }
 
-// --- colour codes ---------------------------------------------------------------------
-namespace {
-const BYTE kColorCodes[16] = {17, 16, 8, 7, 15, 11, 3, 4, 23, 48, 40, 39, 47, 43, 35, 55};
-}
-BYTE IndexToColorCode(int index) {
-    if (index >= 0 && index < 16) return kColorCodes[index];
-    if (index >= 16 && index < 32) return static_cast<BYTE>(0x80 + (index - 16));
-    return 17;
-}
-int ColorCodeToIndex(BYTE code) {
-    if (code & 0x80) return 16 + (code & 15);
-    for (int i = 0; i < 16; ++i)
-        if (kColorCodes[i] == (code & 63)) return i;
-    return 0;
-}
-
 // --- bitmaps -------------------------------------------------------------------------------
 int DibColorCount(const BITMAPINFOHEADER* h) {
     if (h == nullptr) return 0;

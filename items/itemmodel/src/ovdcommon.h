@@ -1,7 +1,8 @@
 // The few common-library calls of the overlay objects whose shape differs
 // from what the overlay code needs; everything else (settings, units, texts,
 // selection marks, figure codes, dash patterns, layout checkers of figures,
-// the figure drawing) is called directly from qivcommon and qivvector.
+// the figure drawing) is called directly from qivcommon and qivvector, and
+// the colour codes of the records from the text item base (medtext.h).
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include "cmnunit.h"
 #include "fontmng.h"
 #include "laycheck.h"
+#include "medtext.h"
 #include "plat/core.h"
 #include "plat/dc.h"
 #include "qivvector.h"
@@ -65,12 +67,6 @@ int ChkOvdStringQOV(const StrLayout& l, int ovdType);
 int ChkOvdRectString(CDC* dc, const StrLayout& l);
 // Text box fit: 1 box too narrow, 2 too low for one line, 3 margins too large.
 int CheckRectItem(const CRect& box, int fontSize, int lineHeight, int top, int bottom, int left, int right);
-
-// --- colour codes of the records ---------------------------------------------------
-// The text item base has these codes too (medtext.h); its implementation is
-// not part of this library yet, so the overlay keeps its own table until it is.
-BYTE IndexToColorCode(int index);
-int ColorCodeToIndex(BYTE code);
 
 // --- bitmaps ------------------------------------------------------------------------------
 // The overlay image owns its header and bits as two blocks of this library.

@@ -220,7 +220,7 @@ void COvdItemLine::SetDefault() {
 void COvdItemLine::ReadDiagonal(const tagmedDiagonal* r) {
     SetLineKind(rec::LineKindFromCode(r->lineKind & 0x0F, GetLineKind()));
     SetEndCap(rec::EndCapFromBits(r->lineKind, GetEndCap()));
-    SetLineColor(plat::ovdcmn::ColorCodeToIndex(r->color));
+    SetLineColor(::ColorCodeToIndex(r->color));
     m_strPos = CPoint(rec::Half(r->strX), rec::Half(r->strY));
     m_endPos = CPoint(rec::Half(r->endX), rec::Half(r->endY));
     SetLineWidth(rec::Half(r->width));
@@ -445,7 +445,7 @@ void COvdItemLine::GetContent(tagmedDiagonal& r) {
     r.code = 0x10;
     r.type = 0x34;
     r.lineKind = static_cast<uint8_t>(rec::LineKindToCode(GetLineKind()) | rec::EndCapToBits(GetEndCap()));
-    r.color = plat::ovdcmn::IndexToColorCode(GetLineColor());
+    r.color = ::IndexToColorCode(GetLineColor());
     r.strY = rec::Twice(m_strPos.y);
     r.strX = rec::Twice(m_strPos.x);
     r.endY = rec::Twice(m_endPos.y);
