@@ -18,6 +18,9 @@ namespace plat::medtext {
 size_t CharLen(const CString& s, int pos);
 // Characters of s; singles and doubles (may be null) receive the counts by class.
 int CountChars(const CString& s, int* singles, int* doubles);
+// Bytes of the first n bytes of p that hold whole characters (a lead byte
+// without its trail inside the n bytes is left out).
+size_t WholeChars(const char* p, size_t n);
 // Bytes of the last character of s (0 for an empty text).
 size_t LastCharLen(const CString& s);
 

@@ -6,10 +6,13 @@
 #include <cstring>
 
 #include "cmnmessage.h"
+#include "medtextfonts.h"
 #include "medtextkinds.h"
 #include "plat/sjis.h"
 #include "propertydata.h"
 #include "sampletext.h"
+
+using plat::medtext::WholeChars;
 
 namespace {
 
@@ -293,7 +296,7 @@ CMedItemLtr::CMedItemLtr(tagmedBasic* basic, const char* name, medoutLetinf* let
         size_t n = basic->wLength;
         if (dataSize >= 0) n = std::min(n, static_cast<size_t>(dataSize));
         n = strnlen(data, n);
-        n = plat::sjis::CutLength(std::string_view(data, n), n);
+        n = WholeChars(data, n);
         SetPltdata(CString(data, static_cast<int>(n)));
     }
     if (letinf != nullptr) SetEdatr(letinf->wEdatr);

@@ -39,6 +39,16 @@ int CountChars(const CString& s, int* singles, int* doubles) {
     return sb + db;
 }
 
+size_t WholeChars(const char* p, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+        const size_t len = IsDBCSLeadByte(static_cast<BYTE>(p[i])) ? 2 : 1;
+        if (i + len > n) break;
+        i += len;
+    }
+    return i;
+}
+
 size_t LastCharLen(const CString& s) {
     size_t last = 0;
     for (int pos = 0; pos < s.GetLength(); pos += static_cast<int>(last)) last = CharLen(s, pos);

@@ -97,7 +97,7 @@ CMedItemNum::CMedItemNum(tagmedBasic* basic, const char* name, medoutLetinf* let
             // The length byte may claim up to 255 bytes; the record holds three.
             size_t n = std::min<size_t>(sign->bSignLen, NUM_SIGNCHAR_MAX);
             n = strnlen(sign->szSign, n);
-            n = plat::sjis::CutLength(std::string_view(sign->szSign, n), n);
+            n = plat::medtext::WholeChars(sign->szSign, n);
             SetSignchar(CString(sign->szSign, static_cast<int>(n)));
         }
     }
