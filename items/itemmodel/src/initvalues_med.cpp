@@ -8,19 +8,11 @@
 #include "itemed.h"
 #include "itemlimits.h"
 #include "medbarcode.h"
+#include "medchoice.h"
 #include "meditem.h"
 #include "medtext.h"
 #include "propertydata.h"
 #include "registrydata.h"
-
-// The choice items are built in their own family; until it is there a new
-// radio button simply keeps its own group name.
-#if __has_include("medchoice.h")
-#include "medchoice.h"
-#define QIV_HAVE_MEDCHOICE 1
-#else
-#define QIV_HAVE_MEDCHOICE 0
-#endif
 
 namespace {
 
@@ -46,14 +38,9 @@ bool IsChoiceKind(int kind) { return kind == MEDKIND_RADIO || kind == MEDKIND_CH
 
 // A new radio button joins the group named by the default radio group name.
 void ApplyRadioGroup(CRegistryData& reg, CMedItem* item) {
-#if QIV_HAVE_MEDCHOICE
     CString group;
     CMedItemRadio* radio = dynamic_cast<CMedItemRadio*>(item);
     if (radio != nullptr && reg.GetData(RegKey(REGSEC_FIELDNAME, "RdioGroup"), group)) radio->SetRadioGroup(group);
-#else
-    (void)reg;
-    (void)item;
-#endif
 }
 
 }  // namespace

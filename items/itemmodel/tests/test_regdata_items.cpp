@@ -4,6 +4,7 @@
 
 #include "itemed.h"
 #include "medbarcode.h"
+#include "medchoice.h"
 #include "medtextkinds.h"
 #include "ovdellipse.h"
 #include "ovdimage.h"
@@ -159,6 +160,32 @@ TEST(RegDataItems, NewBarcodesTakeKindLengthAndOptions) {
     EXPECT_EQ(fim.GetLength(), 1);
     EXPECT_EQ(fim.GetBcdir(), 0);
     EXPECT_EQ(fim.GetBcinf(), 0);
+}
+
+TEST(RegDataItems, NewChoiceItemsTakeFixedPitchesAndTheirOwnTexts) {
+    CRegistryData reg;
+    FillItemSections(reg);
+    CMedItemCheck check;
+    check.SetWordWrap(1);
+    reg.CopyMedItem(&check);
+    // 10 and 5 characters per inch whatever the font section holds.
+    EXPECT_EQ(check.GetCharSpace(), 100);
+    EXPECT_EQ(check.GetCharSpace2(), 50);
+    EXPECT_EQ(check.GetFontisspace(), 0);
+    EXPECT_EQ(check.GetFontisspace2(), 0);
+    EXPECT_EQ(check.GetAlignment(), 0);
+    EXPECT_EQ(check.IsFbSuppress(), 0);
+    EXPECT_EQ(check.IsWordWrap(), 0);
+    EXPECT_EQ(check.GetFontSize(), 240);  // the rest of the font is taken
+    EXPECT_EQ(check.GetCaption(), "CC");
+    EXPECT_EQ(check.GetSelectInfo(), "CS");
+
+    CMedItemRadio radio;
+    reg.CopyMedItem(&radio);
+    EXPECT_EQ(radio.GetCaption(), "RC");
+    EXPECT_EQ(radio.GetSelectInfo(), "RS");
+    EXPECT_EQ(radio.GetRadioGroup(), "N-RdioGroup");
+    EXPECT_EQ(radio.GetCharSpace(), 100);
 }
 
 TEST(RegDataItems, PropertyDataOfOneKindLeavesTheKeysOfOtherScriptsAlone) {
