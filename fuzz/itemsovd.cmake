@@ -12,6 +12,11 @@ target_include_directories(fuzz_items_ovd PRIVATE ${QIV_ITEMS_OVD_DIR}/include $
 target_compile_options(fuzz_items_ovd PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_options(fuzz_items_ovd PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_libraries(fuzz_items_ovd PRIVATE qivplatform)
+# The colour codes and the rest of the form-item side come from the item
+# library itself; the overlay sources compiled here take precedence over it.
+if(TARGET qivitems)
+    target_link_libraries(fuzz_items_ovd PRIVATE qivitems)
+endif()
 # The limit tables use the common library's units.
 if(TARGET qivcommon)
     target_link_libraries(fuzz_items_ovd PRIVATE qivcommon)
