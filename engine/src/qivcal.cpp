@@ -177,12 +177,13 @@ private:
 
 enum Last { kStart = 1, kOperand = 2, kBinary = 4, kUnary = 8, kOpen = 16, kClose = 32 };
 
+// Plain data: the stack of 1,024 entries is not cleared for every evaluation.
 struct Operand {
-    int sign = 0;               // 0 none, 1 plus, 2 minus
-    bool intermediate = false;  // an intermediate result in a slot
-    int slot = 0;
-    const char* text = nullptr;
-    size_t length = 0;
+    int sign;           // 0 none, 1 plus, 2 minus
+    bool intermediate;  // an intermediate result in a slot
+    int slot;
+    const char* text;
+    size_t length;
 };
 
 struct Slot {
@@ -263,7 +264,7 @@ int Evaluator::Apply(size_t pos) {
     if (r.Places() > QIVDC_FRACTION) r = r.Rescaled(QIVDC_FRACTION, qivdecimal::Round::Down);
     slots_[slot].value = r;
     slots_[slot].sign = (op == kAdd || op == kSub) ? a.sign : (differ ? 2 : 0);
-    Operand result;
+    Operand result{};
     result.intermediate = true;
     result.slot = static_cast<int>(slot);
     result.sign = slots_[slot].sign;
@@ -295,7 +296,7 @@ int Evaluator::Run() {
         case Tok::Number: {
             if (last & (kOperand | kClose)) return Error(pos, CAL_ERR_MISPLACED);
             if (operandCount_ >= kOperandStack) return Error(pos, CAL_ERR_MISPLACED);
-            Operand o;
+            Operand o{};
             o.sign = pending;
             o.text = text_ + pos;
             o.length = t.length;

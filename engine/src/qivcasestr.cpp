@@ -389,7 +389,6 @@ int NumericCondition(const CONDTBL* c, int position, int occurrence) {
     const char* lv = ope::OperandValue(left, position, occurrence);
     std::string_view l = lv ? std::string_view(lv, left->sLength) : std::string_view();
     std::string_view r;
-    Decimal right;
     if (c->cRightForm == CS_PARAM_NULL) {
         r = " ";
     } else if (c->pRight) {
@@ -413,17 +412,12 @@ int NumericCondition(const CONDTBL* c, int position, int occurrence) {
     } else if (!Decimal::FromText(c->caRight, &b)) {
         return -1;
     }
-    // Both sides on the same places, at most 36 digits.
+    // Both sides on the same places, at most 36 digits, compared exactly.
     const int places = std::max(a.Places(), b.Places());
-    a = a.Rescaled(places, qivdecimal::Round::Down);
-    b = b.Rescaled(places, qivdecimal::Round::Down);
     if (a.IntegerDigits() + places > QIVDC_DIGITS || b.IntegerDigits() + places > QIVDC_DIGITS) return -1;
-    BYTE pa[QIVDC_PACKED_BYTES(QIVDC_DIGITS)], pb[QIVDC_PACKED_BYTES(QIVDC_DIGITS)];
-    if (!a.ToPacked(pa, QIVDC_DIGITS, places) || !b.ToPacked(pb, QIVDC_DIGITS, places)) return -1;
-    int cmp = PrDcCompare(pa, QIVDC_DIGITS, pb, QIVDC_DIGITS, 0);
-    if (cmp & QIVDC_CMP_ERROR) return -1;
-    const bool equal = cmp == QIVDC_CMP_EQUAL;
-    const bool less = (cmp & QIVDC_CMP_LESS) != 0;
+    const int cmp = Decimal::Compare(a, b);
+    const bool equal = cmp == 0;
+    const bool less = cmp < 0;
     switch (c->cCompare) {
     case CS_EQ: return equal;
     case CS_NE: return !equal;

@@ -125,54 +125,53 @@ void Store(MEDTBL* item, char* slot, const Decimal& value, char round) {
     }
 }
 
-// --- the packed work of the operations ----------------------------------------------------
+// --- the decimal work of the operations ------------------------------------------------
+//
+// The operands are laid out as the packed work fields of 36 digits hold
+// them: for addition, subtraction and division 18 integer and 18 fraction
+// digits (the fraction cut, an integer part that does not fit a failure);
+// for multiplication unscaled into a 72-digit product. The arithmetic runs
+// on qivdecimal's exact values directly, with the same limits, so no value
+// is packed and unpacked between the steps.
 
 namespace {
 
-// An operand at 18 integer and 18 fraction digits; false when its integer
-// part is longer (the packing fails).
-bool Pack18(const Decimal& v, BYTE* packed) {
-    if (v.IntegerDigits() > QIVDC_DIGITS - QIVDC_FRACTION) return false;
-    return v.Rescaled(QIVDC_FRACTION, qivdecimal::Round::Down).ToPacked(packed, QIVDC_DIGITS, QIVDC_FRACTION);
+constexpr int kIntegerDigits = QIVDC_DIGITS - QIVDC_FRACTION;
+
+// An operand at 18 fraction digits; false when its integer part is longer.
+bool Align18(const Decimal& v, Decimal* out) {
+    if (v.IntegerDigits() > kIntegerDigits) return false;
+    *out = v.Places() > QIVDC_FRACTION ? v.Rescaled(QIVDC_FRACTION, qivdecimal::Round::Down) : v;
+    return true;
 }
 
-bool Unpack(const BYTE* packed, int digits, int places, Decimal* out) {
-    return Decimal::FromPacked(packed, digits, places, out);
-}
+// The digits a value takes unscaled.
+int UnscaledDigits(const Decimal& v) { return v.IntegerDigits() + v.Places(); }
 
 }  // namespace
 
 int Arith(int code, const Decimal& a, const Decimal& b, Decimal* out) {
-    BYTE x[QIVDC_PACKED_BYTES(QIVDC_PRODUCT_DIGITS) + 1] = {};
-    BYTE y[QIVDC_PACKED_BYTES(QIVDC_DIGITS)] = {};
-    int rc;
+    Decimal x, y;
     switch (code) {
     case 3:
     case 4:
-        if (!Pack18(a, x) || !Pack18(b, y)) return OPE_FAILED;
-        rc = code == 3 ? PrDcAdd(x, QIVDC_DIGITS, y, QIVDC_DIGITS, 0) : PrDcSub(x, QIVDC_DIGITS, y, QIVDC_DIGITS, 0);
-        if (rc & ~QIVDC_WARN_CUT) return OPE_FAILED;
-        return Unpack(x, QIVDC_DIGITS, QIVDC_FRACTION, out) ? OPE_OK : OPE_FAILED;
-    case 7: {
+        if (!Align18(a, &x) || !Align18(b, &y)) return OPE_FAILED;
+        if (!(code == 3 ? Decimal::Add(x, y, out) : Decimal::Sub(x, y, out))) return OPE_FAILED;
+        return out->IntegerDigits() > kIntegerDigits ? OPE_FAILED : OPE_OK;  // 36 digits
+    case 7:
         // Unscaled: each operand with its own places, the product with their sum.
-        if (!a.ToPacked(x, QIVDC_PRODUCT_DIGITS, a.Places()) || !b.ToPacked(y, QIVDC_DIGITS, b.Places()) ||
-            a.IntegerDigits() + a.Places() > QIVDC_DIGITS)
-            return OPE_FAILED;
-        rc = PrDcMul(x, QIVDC_PRODUCT_DIGITS, y, QIVDC_DIGITS, 0);
-        if (rc & ~QIVDC_WARN_CUT) return OPE_FAILED;
-        return Unpack(x, QIVDC_PRODUCT_DIGITS, a.Places() + b.Places(), out) ? OPE_OK : OPE_FAILED;
-    }
+        if (UnscaledDigits(a) > QIVDC_DIGITS || UnscaledDigits(b) > QIVDC_DIGITS) return OPE_FAILED;
+        return Decimal::Mul(a, b, out) ? OPE_OK : OPE_FAILED;
     case 9:
         // The divisor must be whole.
-        if (b.Places() != 0 || !Pack18(a, x) || !b.ToPacked(y, QIVDC_DIGITS, 0)) return OPE_FAILED;
-        rc = PrDcDiv(x, QIVDC_DIGITS, y, QIVDC_DIGITS, 0);
-        if (rc & QIVDC_ERR_ZERODIV) {
+        if (b.Places() != 0 || UnscaledDigits(b) > QIVDC_DIGITS || !Align18(a, &x)) return OPE_FAILED;
+        if (b.IsZero()) {
             if (iZeroDiv != 1) return OPE_FAILED;
             *out = Decimal(0);
             return OPE_OK;
         }
-        if (rc & ~QIVDC_WARN_CUT) return OPE_FAILED;
-        return Unpack(x, QIVDC_DIGITS, QIVDC_FRACTION, out) ? OPE_OK : OPE_FAILED;
+        if (!Decimal::Div(x, b, QIVDC_FRACTION, out)) return OPE_FAILED;
+        return out->IntegerDigits() > kIntegerDigits ? OPE_FAILED : OPE_OK;
     }
     return OPE_FAILED;
 }
@@ -237,7 +236,8 @@ bool Total(const OPEWORK* w, Decimal* out) {
 }
 
 bool SetTotal(OPEWORK* w, const Decimal& v) {
-    if (!Pack18(v, w->baPack2)) return false;
+    Decimal aligned;
+    if (!Align18(v, &aligned) || !aligned.ToPacked(w->baPack2, QIVDC_DIGITS, QIVDC_FRACTION)) return false;
     w->cHasTotal = 1;
     return true;
 }

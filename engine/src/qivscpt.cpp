@@ -594,6 +594,7 @@ void ResetSettings() {
     iSheelf = 0;
     cWarn = 0;
     cErrMsg = 0;
+    KeSetScriptErrMsgOff(0);  // the switch belongs to the script being read
 }
 
 // The end of the file: the SQL statements are built (not in the form-only

@@ -243,6 +243,16 @@ TEST_F(DatabaseInput, QueryAgainstSqlite) {
     EXPECT_EQ(1, DbDataRead(line, record_, 0));
     DbClean(record_);
 
+    // A -b option beats the script's DBNAME.
+    KeDbTblFree(record_);
+    env_.pDbTbl = record_ = InitDbTbl();
+    ParamDbName(record_, file.c_str());
+    ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME missing.db\n[SQL]\nSELECT COUNT(*) FROM sales\n"));
+    record_->cInCode = 3;
+    ASSERT_EQ(0, QivDbExec(record_));
+    EXPECT_EQ((std::vector<std::string>{"3"}), ReadAll());
+    DbClean(record_);
+
     // The database speaks UTF-8: a Shift-JIS run is refused with message 402.
     KeDbTblFree(record_);
     env_.pDbTbl = record_ = InitDbTbl();
@@ -392,6 +402,14 @@ TEST_F(DatabaseInput, ReadingLines) {
     EXPECT_EQ(145, m[0].number);
     EXPECT_EQ("15", m[0].values.at(0));
     EXPECT_EQ(142, m[1].number);  // the failed break, without message 147
+
+    // DBTMOUT 0: no time-out at all.
+    record_->sTmout = 0;
+    fake.next = 0;
+    ASSERT_EQ(0, QivDbExec(record_));
+    EXPECT_EQ(-1, iTmout);
+    ASSERT_EQ(0, DbDataRead(line, record_, 0));
+    EXPECT_STREQ("first", line);
 
     fake.longRow = true;
     enginetest::EventCapture events2;

@@ -1,6 +1,8 @@
 // The exact decimal value of qivdecimal: text, zoned and packed forms,
 // arithmetic, comparison and rounding.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <array>
 #include <stdexcept>
 
@@ -27,16 +29,132 @@ Int Abs(const Int& v) { return v < 0 ? Int(-v) : v; }
 
 bool FitsDigits(const Int& v, int digits) { return Abs(v) < Pow10(digits); }
 
-// The decimal digits of a non-negative integer ("0" for zero).
-std::string DigitsOf(const Int& magnitude) { return magnitude.str(); }
+// Most values (every 36-digit field) fit 128 bits; their conversions run on
+// the machine's 128-bit integers instead of the wide type.
+using U128 = unsigned __int128;
+constexpr uint64_t kE18 = 1000000000000000000ull;
+
+const Int& U128Max() {
+    static const Int max = Int(~U128(0));
+    return max;
+}
+
+constexpr uint64_t kPow10u64[19] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull,
+                                    10000000000000000ull,
+                                    100000000000000000ull,
+                                    1000000000000000000ull};
+
+// Writes the digits of v (at most 18 of them), zero-padded to `width`;
+// returns the count written.
+int PutU64(char* out, uint64_t v, int width) {
+    char buf[20];
+    int n = 0;
+    do {
+        buf[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    while (n < width) buf[n++] = '0';
+    for (int i = 0; i < n; ++i) out[i] = buf[n - 1 - i];
+    return n;
+}
+
+int PutU128(char* out, U128 v) {
+    if (v < kE18) return PutU64(out, static_cast<uint64_t>(v), 0);
+    U128 high = v / kE18;
+    uint64_t low = static_cast<uint64_t>(v % kE18);
+    int n;
+    if (high < kE18) {
+        n = PutU64(out, static_cast<uint64_t>(high), 0);
+    } else {
+        n = PutU64(out, static_cast<uint64_t>(high / kE18), 0);
+        n += PutU64(out + n, static_cast<uint64_t>(high % kE18), 18);
+    }
+    return n + PutU64(out + n, low, 18);
+}
+
+// The decimal digits of a non-negative integer into `out` (room for 80);
+// returns their count ("0" for zero).
+int PutDigits(char* out, const Int& magnitude) {
+    if (magnitude <= U128Max()) return PutU128(out, magnitude.convert_to<U128>());
+    Int q, r;
+    boost::multiprecision::divide_qr(magnitude, Pow10(36), q, r);
+    int n = PutDigits(out, q);
+    char low[40];
+    int m = PutU128(low, r.convert_to<U128>());
+    for (int i = m; i < 36; ++i) out[n++] = '0';
+    for (int i = 0; i < m; ++i) out[n++] = low[i];
+    return n;
+}
+
+std::string DigitsOf(const Int& magnitude) {
+    char buf[80];
+    return std::string(buf, static_cast<size_t>(PutDigits(buf, magnitude)));
+}
+
+// The integer of digit values (0 to 9), most significant first, read 18 at a
+// time.
+Int FromDigitValues(const unsigned char* d, size_t n) {
+    if (n <= 38) {
+        U128 acc = 0;
+        size_t i = 0;
+        while (i < n) {
+            size_t take = std::min<size_t>(18, n - i);
+            uint64_t chunk = 0;
+            for (size_t k = 0; k < take; ++k) chunk = chunk * 10 + d[i + k];
+            acc = acc * kPow10u64[take] + chunk;
+            i += take;
+        }
+        return Int(acc);
+    }
+    // Longer: the low 36 digits and the rest above them.
+    return FromDigitValues(d, n - 36) * Pow10(36) + FromDigitValues(d + n - 36, 36);
+}
+
+// Number of decimal digits of a non-negative integer (0 for zero).
+int DigitCount(const Int& magnitude) {
+    if (magnitude <= U128Max()) {
+        U128 v = magnitude.convert_to<U128>();
+        int n = 0;
+        while (v >= kE18) {
+            v /= kE18;
+            n += 18;
+        }
+        uint64_t w = static_cast<uint64_t>(v);
+        int k = 0;
+        while (k < 19 && w >= kPow10u64[k]) ++k;
+        return n + k;
+    }
+    int lo = 0, hi = 77;  // 10^lo <= m + 1 .. find the least k with m < 10^k
+    while (lo < hi) {
+        int mid = (lo + hi) / 2;
+        if (magnitude < Pow10(mid)) hi = mid;
+        else lo = mid + 1;
+    }
+    return lo;
+}
 
 // Drops `drop` low digits of the magnitude, rounding it by the mode.
 Int DropDigits(const Int& magnitude, int drop, Round mode) {
     if (drop <= 0) return magnitude;
     if (drop > 76) return 0;  // every digit dropped: nothing is left to round up from
     const Int& div = Pow10(drop);
-    Int q = magnitude / div;
-    Int r = magnitude % div;
+    Int q, r;
+    boost::multiprecision::divide_qr(magnitude, div, q, r);
     switch (mode) {
     case Round::Down: break;
     case Round::HalfUp:
@@ -70,8 +188,8 @@ bool Decimal::FromText(std::string_view text, Decimal* out) {
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    Int value = 0;
-    int digits = 0;
+    unsigned char digits[kMaxDigits];
+    size_t count = 0;
     int places = 0;
     bool point = false;
     for (; i < text.size(); ++i) {
@@ -82,17 +200,18 @@ bool Decimal::FromText(std::string_view text, Decimal* out) {
             continue;
         }
         if (c < '0' || c > '9') return false;
-        if (++digits > kMaxDigits) return false;
-        value = value * 10 + (c - '0');
+        if (count == static_cast<size_t>(kMaxDigits)) return false;
+        digits[count++] = static_cast<unsigned char>(c - '0');
         if (point) ++places;
     }
-    if (digits == 0) return false;
+    if (count == 0) return false;
+    Int value = FromDigitValues(digits, count);
     return FromUnscaled(negative ? Int(-value) : value, places, out);
 }
 
 bool Decimal::FromZoned(std::string_view digits, int places, Decimal* out) {
     if (digits.empty() || digits.size() > static_cast<size_t>(kMaxDigits) || places < 0) return false;
-    Int value = 0;
+    unsigned char values[kMaxDigits];
     bool negative = false;
     for (size_t i = 0; i < digits.size(); ++i) {
         unsigned char b = static_cast<unsigned char>(digits[i]);
@@ -101,8 +220,9 @@ bool Decimal::FromZoned(std::string_view digits, int places, Decimal* out) {
         if (digit > 9) return false;
         if (last ? (zone < 3 || zone > 5) : zone != 3) return false;
         if (last) negative = zone == 5;
-        value = value * 10 + digit;
+        values[i] = static_cast<unsigned char>(digit);
     }
+    Int value = FromDigitValues(values, digits.size());
     return FromUnscaled(negative ? Int(-value) : value, places, out);
 }
 
@@ -110,16 +230,20 @@ bool Decimal::FromPacked(const BYTE* packed, int digits, int places, Decimal* ou
     if (!packed || digits < 1 || digits > kMaxDigits + 1) return false;
     const int bytes = QIVDC_PACKED_BYTES(digits);
     const int nibbles = bytes * 2 - 1;  // digit nibbles before the sign
-    Int value = 0;
+    unsigned char values[kMaxDigits + 2];
     for (int n = 0; n < nibbles; ++n) {
         unsigned d = (n % 2 == 0) ? packed[n / 2] >> 4 : packed[n / 2] & 0x0F;
         if (d > 9) return false;
-        value = value * 10 + d;
+        values[n] = static_cast<unsigned char>(d);
     }
     unsigned sign = packed[bytes - 1] & 0x0F;
     if (sign < 0xA) return false;
     bool negative = sign == 0xB || sign == 0xD;
-    if (!FitsDigits(value, digits)) return false;
+    // Leading zeros (the pad nibble among them) do not count as digits.
+    int first = 0;
+    while (first < nibbles - 1 && values[first] == 0) ++first;
+    if (nibbles - first > digits) return false;
+    Int value = FromDigitValues(values + first, static_cast<size_t>(nibbles - first));
     return FromUnscaled(negative ? Int(-value) : value, places, out);
 }
 
@@ -137,14 +261,14 @@ bool Decimal::ToPacked(BYTE* packed, int digits, int places) const {
     Decimal v = Rescaled(places, Round::Down);
     if (v.places_ != places || !FitsDigits(v.unscaled_, digits)) return false;
     const int bytes = QIVDC_PACKED_BYTES(digits);
-    std::string d = DigitsOf(Abs(v.unscaled_));
-    d.insert(0, static_cast<size_t>(bytes * 2 - 1) - d.size(), '0');
-    for (int i = 0; i < bytes; ++i) {
-        unsigned hi = static_cast<unsigned>(d[2 * i] - '0');
-        unsigned lo = 2 * i + 1 < static_cast<int>(d.size()) ? static_cast<unsigned>(d[2 * i + 1] - '0')
-                                                              : (v.IsNegative() ? 0xDu : 0xCu);
-        packed[i] = static_cast<BYTE>(hi << 4 | lo);
-    }
+    const int nibbles = bytes * 2 - 1;
+    char d[80];
+    int n = PutDigits(d, Abs(v.unscaled_));
+    // Right-aligned in the digit nibbles, the sign in the last one.
+    unsigned char values[QIVDC_PACKED_BYTES(kMaxDigits + 1) * 2] = {};
+    for (int i = 0; i < n; ++i) values[nibbles - n + i] = static_cast<unsigned char>(d[i] - '0');
+    values[nibbles] = v.IsNegative() ? 0xD : 0xC;
+    for (int i = 0; i < bytes; ++i) packed[i] = static_cast<BYTE>(values[2 * i] << 4 | values[2 * i + 1]);
     return true;
 }
 
@@ -152,31 +276,33 @@ void Decimal::ToZoned(char* out, int length, int places, Round mode, bool unsign
     if (cut) *cut = false;
     if (length <= 0) return;
     // Round the magnitude to the item's places, then widen it when the item
-    // has more places than the value, working on the digit text so that no
-    // width is too large.
+    // has more places than the value (by zeros after the digits).
     Int magnitude = DropDigits(Abs(unscaled_), places_ - places, mode);
-    std::string d = DigitsOf(magnitude);
-    if (places > places_) d.append(static_cast<size_t>(places - places_), '0');
-    if (d.size() > static_cast<size_t>(length)) {
-        std::string_view dropped(d.data(), d.size() - length);
-        if (cut) *cut = dropped.find_first_not_of('0') != std::string_view::npos;
-        d.erase(0, d.size() - length);
-    } else {
-        d.insert(0, length - d.size(), '0');
+    char d[80];
+    int n = PutDigits(d, magnitude);
+    int pad = places > places_ ? places - places_ : 0;  // zeros after the digits
+    const int total = n + pad;
+    // The rightmost `length` characters of digits and pad zeros; what lies
+    // left of them is dropped.
+    bool zero = true;
+    for (int i = 0; i < length; ++i) {
+        int k = total - length + i;  // index into digits + pad
+        char c = k < 0 ? '0' : (k < n ? d[k] : '0');
+        out[i] = c;
+        zero = zero && c == '0';
     }
-    bool zero = d.find_first_not_of('0') == std::string::npos;
-    for (int i = 0; i < length; ++i) out[i] = d[i];
+    if (total > length && cut) {
+        for (int k = 0; k < total - length && k < n; ++k)
+            if (d[k] != '0') *cut = true;
+    }
     unsigned zone = unsignedItem ? 3u : (IsNegative() && !zero ? 5u : 4u);
-    out[length - 1] = static_cast<char>(zone << 4 | static_cast<unsigned>(d[length - 1] - '0'));
+    out[length - 1] = static_cast<char>(zone << 4 | static_cast<unsigned>(out[length - 1] - '0'));
 }
 
 bool Decimal::IsNegative() const { return unscaled_ < 0; }
 bool Decimal::IsZero() const { return unscaled_ == 0; }
 
-int Decimal::IntegerDigits() const {
-    Int whole = Abs(unscaled_) / Pow10(places_);
-    return whole == 0 ? 0 : static_cast<int>(DigitsOf(whole).size());
-}
+int Decimal::IntegerDigits() const { return std::max(0, DigitCount(Abs(unscaled_)) - places_); }
 
 bool Decimal::Add(const Decimal& a, const Decimal& b, Decimal* out) {
     int places = std::max(a.places_, b.places_);
@@ -200,6 +326,14 @@ bool Decimal::Mul(const Decimal& a, const Decimal& b, Decimal* out) {
 
 bool Decimal::Div(const Decimal& a, const Decimal& b, int places, Decimal* out) {
     if (b.unscaled_ == 0 || places < 0 || places > kMaxDigits) return false;
+    {
+        // Within the fixed width: one division of the wide integers.
+        int shift = places + b.places_ - a.places_;
+        if (shift >= 0 && DigitCount(Abs(a.unscaled_)) + shift <= 76) {
+            Int q = a.unscaled_ * Pow10(shift) / b.unscaled_;  // truncates toward zero
+            return FromUnscaled(q, places, out);
+        }
+    }
     // a / b at `places`: a.u * 10^(places + b.p - a.p) / b.u, truncated.
     // The widened dividend may exceed 256 bits, so this step uses the
     // unbounded integer.
@@ -216,6 +350,17 @@ bool Decimal::Div(const Decimal& a, const Decimal& b, int places, Decimal* out) 
 }
 
 int Decimal::Compare(const Decimal& a, const Decimal& b) {
+    if (a.places_ == b.places_) return a.unscaled_ < b.unscaled_ ? -1 : (a.unscaled_ > b.unscaled_ ? 1 : 0);
+    {
+        const Decimal& low = a.places_ < b.places_ ? a : b;
+        const int shift = std::abs(a.places_ - b.places_);
+        if (DigitCount(Abs(low.unscaled_)) + shift <= 76) {
+            Int widened = low.unscaled_ * Pow10(shift);
+            const Int& x = &low == &a ? widened : a.unscaled_;
+            const Int& y = &low == &b ? widened : b.unscaled_;
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+    }
     // Lined up on the larger number of places; the widened operand may pass
     // 256 bits, so the comparison uses the unbounded integer.
     using Big = boost::multiprecision::cpp_int;
