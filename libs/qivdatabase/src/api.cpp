@@ -52,7 +52,7 @@ int QivDbStartup(QivDbConnect* connect) {
         std::lock_guard<std::mutex> lock(g_mutex);
         g_breaks[connect->kind] = false;
     }
-    auto session = std::make_shared<Session>(connect->kind);
+    auto session = std::make_shared<Session>();
     ErrorList errors;
     bool ok = session->Connect(*connect, &errors);
     if (ok) {

@@ -31,7 +31,7 @@ struct BoundValues {
 
 class Session {
 public:
-    explicit Session(int kind) : kind_(kind) {}
+    Session() = default;
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -56,7 +56,6 @@ private:
     void CloseStatements();
     void Trace(const std::string& text) const;
 
-    const int kind_;
     int trace_ = QIVDB_TRACE_NO;
     char delimiter_ = QIVDB_DEFAULT_DELIMITER;
     SQLHENV env_ = SQL_NULL_HENV;

@@ -1,0 +1,81 @@
+// Fuzzes the print-script parser: the input is the script file. Each input
+// is parsed twice, in full and in the form-only pass, with replacement lists
+// for the SQL and SET values and a printer information file, and the tables
+// are freed again.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include "plat/kernel.h"
+#include "qivcmnutil.h"
+#include "qivdb.h"
+#include "qivgetcf.h"
+#include "qivscpt.h"
+
+namespace {
+
+std::string g_script, g_config, g_prtinf;
+
+void Ignore(DWORD, const std::vector<std::string>&, void*) {}
+
+std::string TempFile(const char* prefix) {
+    std::string templ = std::string("/tmp/") + prefix + ".XXXXXX";
+    int fd = mkstemp(templ.data());
+    if (fd < 0) std::abort();
+    close(fd);
+    return templ;
+}
+
+PROCTBL* g_proc[SCPT_PROC_MAX];
+IFTBL* g_if[SCPT_IF_MAX];
+
+void ParseOnce(int formOnly) {
+    KEENVTbl run{};
+    std::string config = plat::FromNativePath(g_config);
+    run.kecIn0File = config.data();
+    ENVTBL env{};
+    env.pKeEnv = &run;
+    env.pDbTbl = InitDbTbl();
+    if (!env.pDbTbl) return;
+    ParamSqlRep(env.pDbTbl, "\"'a;b';12;'x''y'\"");
+    ParamSetRep(env.pDbTbl, "\"\"abc\";-1.5\"");
+    stScptRun = SCPTRUN{};
+    std::string prtinf = plat::FromNativePath(g_prtinf);
+    stScptRun.pPrtInf = Qiv1Win32_fopen(prtinf.c_str(), "w");
+    std::string script = plat::FromNativePath(g_script);
+    ScriptInfo(script.c_str(), &env, g_proc, g_if, formOnly);
+    if (stScptRun.pPrtInf) Qiv1Win32_fclose(stScptRun.pPrtInf);
+    stScptRun = SCPTRUN{};
+    ScriptTblFree(g_proc, g_if);
+    KeDbTblFree(env.pDbTbl);
+    qivgetcfg0(nullptr, nullptr);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("QIV_TRACE_FILE", "/dev/null", 1);
+    setenv("QIV_MESSAGE_MODE", "log", 1);
+    setenv("QIV_MESSAGE_LOG", "/dev/null", 1);
+    qivcmnutil::SetEventHook(Ignore, nullptr);
+    g_script = TempFile("qivfuzzscpt");
+    g_config = TempFile("qivfuzzcfg");
+    g_prtinf = TempFile("qivfuzzprt");
+    FILE* f = std::fopen(g_config.c_str(), "wb");
+    if (!f) std::abort();
+    std::fputs("ROUND HALF\nCURRENCY $\n", f);
+    std::fclose(f);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FILE* f = std::fopen(g_script.c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+    ParseOnce(0);
+    ParseOnce(1);
+    return 0;
+}
