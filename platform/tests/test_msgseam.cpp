@@ -182,6 +182,40 @@ TEST_F(MsgSeam, LogFileThatCannotBeOpenedFallsBackToStderr) {
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("[-] kept"), std::string::npos);
 }
 
+TEST_F(MsgSeam, LogWritesALineInEveryModeAndShowsNoBox) {
+    std::string path = qivtest::PrivateRoot() + "/direct.log";
+    seam::SetLogFile(path);
+    bool shown = false;
+    seam::SetShower([&](const seam::Request&) {
+        shown = true;
+        return IDOK;
+    });
+    for (seam::Mode mode : {seam::Mode::Record, seam::Mode::Show, seam::Mode::Log}) {
+        seam::SetMode(mode);
+        seam::Log("\x83\x79\x81\x5b\x83\x57\nsaved", 0);
+    }
+    seam::Log("numbered", 412);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(seam::Recorded().empty());
+    std::vector<std::string> lines = Lines(path);
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].substr(20), "[-] ページ saved") << i;
+    EXPECT_EQ(lines[3].substr(20), "[412] numbered");
+
+    // The same chain as log mode: a sink first, stderr when the file fails.
+    std::vector<std::string> sunk;
+    seam::SetLogSink([&](std::string_view line) { sunk.emplace_back(line); });
+    seam::Log("to the sink");
+    seam::SetLogSink(nullptr);
+    ASSERT_EQ(sunk.size(), 1u);
+    EXPECT_NE(sunk[0].find("[-] to the sink"), std::string::npos);
+    seam::SetLogFile(qivtest::PrivateRoot() + "/no/such/folder/x.log");
+    ::testing::internal::CaptureStderr();
+    seam::Log("kept");
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("[-] kept"), std::string::npos);
+    EXPECT_EQ(Lines(path).size(), 4u);
+}
+
 TEST_F(MsgSeam, ShowModeUsesTheShowerElseStderr) {
     seam::SetMode(seam::Mode::Show);
     ::testing::internal::CaptureStderr();

@@ -2,13 +2,7 @@
 // exchange with the application profile.
 #include "registrydata.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 #include <string_view>
 
 #include "plat/msgseam.h"
@@ -54,26 +48,6 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 0;
-}
-
-// The log of the run: a line as the message seam writes it in log mode, to
-// the file QIV_MESSAGE_LOG names, else to the standard error.
-void WriteLogLine(const std::string& sjisText) {
-    plat::msgseam::Request request;
-    request.text = sjisText;
-    std::string line = plat::msgseam::LogLine(request, std::time(nullptr)) + "\n";
-    int fd = -1;
-    if (const char* path = std::getenv("QIV_MESSAGE_LOG"); path != nullptr && path[0] != '\0')
-        fd = ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    int target = fd >= 0 ? fd : STDERR_FILENO;
-    size_t done = 0;
-    while (done < line.size()) {
-        ssize_t n = ::write(target, line.data() + done, line.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    if (fd >= 0) ::close(fd);
 }
 
 // The profile key of a section opened for reading only, so that asking for a
@@ -331,8 +305,8 @@ int CRegistryData::UpdateData(CWinApp* app, int direction) {
         note(app->WriteProfileInt(section, entry, value), key);
     }
     if (failed > 0) {
-        WriteLogLine("Initial values: " + std::to_string(failed) +
-                     " value(s) could not be written to the profile, the first \"" + firstFailed + "\"");
+        plat::msgseam::Log("Initial values: " + std::to_string(failed) +
+                           " value(s) could not be written to the profile, the first \"" + firstFailed + "\"");
     }
     return 1;
 }

@@ -10,6 +10,8 @@
 //   log     (servers)  a line with the time, the message number and the text is
 //                      appended to the log and the default answer returned.
 //
+// Log writes such a line in every mode, for notes that are never boxes.
+//
 // The mode starts from the environment variable QIV_MESSAGE_MODE ("show",
 // "record" or "log"; anything else is show) and can be changed at any time.
 // The log goes to the file named by QIV_MESSAGE_LOG, else to stderr, unless a
@@ -151,6 +153,10 @@ void SetLogFile(std::string path);
 // The line written for a request: "YYYY-MM-DD HH:MM:SS [number] text", the number
 // "-" for a text without one, line breaks of the text as blanks.
 std::string LogLine(const Request& request, std::time_t when);
+// Writes one line to the log as log mode would, whatever the current mode: for
+// diagnostics that belong in the log and must not become a box (a failed save
+// in the background, say). The text is Shift-JIS; number 0 is a text without one.
+void Log(std::string_view sjisText, UINT number = 0);
 
 // --- numbered messages -------------------------------------------------------------------
 // One argument of a message text: a number, a text (Shift-JIS) or a real.

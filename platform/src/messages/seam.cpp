@@ -226,4 +226,11 @@ std::string LogLine(const Request& request, std::time_t when) {
     return line;
 }
 
+void Log(std::string_view sjisText, UINT number) {
+    Request request;
+    request.number = number;
+    request.text = std::string(sjisText);
+    WriteLog(LogLine(request, std::time(nullptr)));
+}
+
 }  // namespace plat::msgseam
