@@ -182,6 +182,20 @@ TEST(GdiMetafile, PlaybackStaysInsideThePlayersClip) {
     DeleteEnhMetaFile(h);
 }
 
+TEST(GdiMetafile, AnEmptyRecordingPlaysAsNothing) {
+    RECT frame{0, 0, 1000, 1000};
+    HDC meta = CreateEnhMetaFile(nullptr, nullptr, &frame, "empty");
+    HENHMETAFILE h = CloseEnhMetaFile(meta);
+    ASSERT_NE(h, nullptr);
+    QImage img = White(20, 20);
+    HDC dc = plat::gdi::CreateImageDC(&img);
+    RECT r{0, 0, 20, 20};
+    EXPECT_TRUE(PlayEnhMetaFile(dc, h, &r));
+    DeleteDC(dc);
+    EXPECT_EQ(img, White(20, 20));
+    DeleteEnhMetaFile(h);
+}
+
 TEST(GdiMetafile, DamagedBytesAreRefused) {
     HENHMETAFILE h = Record(nullptr);
     UINT size = GetEnhMetaFileBits(h, 0, nullptr);

@@ -183,6 +183,9 @@ namespace {
 std::shared_ptr<Metafile> Finish(DeviceContext* dc) {
     auto rec = std::static_pointer_cast<Recording>(dc->meta);
     if (dc->surface != nullptr) dc->surface->End();
+    if (rec->picture.size() == 0) {
+        QPainter empty(&rec->picture);   // nothing was drawn: still a valid recording
+    }
     auto m = std::make_shared<Metafile>();
     m->old = rec->old;
     m->picture = QByteArray(rec->picture.data(), static_cast<qsizetype>(rec->picture.size()));
@@ -230,8 +233,10 @@ bool FrameTransform(const Metafile& m, const QRectF& dest, QTransform* out) {
     // of the rectangle is played at its own scale.
     if (std::fabs(fw - dest.width()) < 0.5) sx = 1;
     if (std::fabs(fh - dest.height()) < 0.5) sy = 1;
+    // No device asks for more than a printer's page from a screen recording
+    // (about 25 times); a damaged header asking for more is declined.
     for (double scale : {sx, sy})
-        if (!std::isfinite(scale) || std::fabs(scale) > 10000 || std::fabs(scale) < 0.0001) return false;
+        if (!std::isfinite(scale) || std::fabs(scale) > 100 || std::fabs(scale) < 0.001) return false;
     QTransform t;
     t.translate(dest.left() - fx * sx, dest.top() - fy * sy);
     t.scale(sx, sy);
@@ -247,6 +252,13 @@ bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
     QByteArray data = m.picture;
     QBuffer buf(&data);
     if (!buf.open(QIODevice::ReadOnly) || !pic.load(&buf)) {
+        SetLastError(ERROR_INVALID_DATA);
+        return false;
+    }
+    // The recording's own extent, mapped, must stay within any real device.
+    if (pic.boundingRect().isEmpty()) return true;   // nothing was recorded
+    QRectF extent = toDevice.mapRect(QRectF(pic.boundingRect()));
+    if (!extent.isValid() || extent.width() > 1e6 || extent.height() > 1e6) {
         SetLastError(ERROR_INVALID_DATA);
         return false;
     }
