@@ -149,6 +149,9 @@ std::string DescriptionOf(LPCSTR d) {
 }
 
 HDC NewRecording(HDC hdcRef, LPCSTR file, const RECT* frame, LPCSTR description, bool old) {
+    // A recording stores the painter's font with every saved state: the font
+    // database must exist before the first command.
+    EnsureGuiApp();
     Caps caps = ScreenCaps();
     if (hdcRef != nullptr) {
         DeviceContext* ref = FindDC(hdcRef);
