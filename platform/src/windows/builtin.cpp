@@ -22,6 +22,7 @@ void EnsureBuiltinClasses() {
     dialog.style = CS_DBLCLKS;
     dialog.proc = DialogProc;
     dialog.background = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_BTNFACE + 1));
+    dialog.dialog = true;
     AddBuiltinClass(dialog);
     RegisterControlClasses();
 }

@@ -7,9 +7,11 @@
 #include <cstring>
 #include <strings.h>
 
+#include "plat/dialog.h"
 #include "plat/font.h"
 #include "plat/gdi.h"
 #include "plat/sjis.h"
+#include "windows/controls_internal.h"
 #include "windows/host.h"
 #include "windows/wnd_internal.h"
 
@@ -187,6 +189,15 @@ LRESULT Call(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(hwnd);
     if (!w) return 0;
+    if (msg == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && w->spinOfBuddy) {
+        // The arrow keys of an up-down control's buddy step the control.
+        Window* spin = Find(w->spinOfBuddy);
+        if (spin && (spin->style & UDS_ARROWKEYS) && spin->behavior) {
+            bool ignored = false;
+            spin->behavior->Handle(*spin, kUpDownStep, wParam == VK_UP ? 1 : static_cast<WPARAM>(-1), 0, ignored);
+            return 0;
+        }
+    }
     bool handled = false;
     LRESULT r = w->behavior ? w->behavior->Handle(*w, msg, wParam, lParam, handled) : 0;
     if (handled) return r;
@@ -393,6 +404,7 @@ ATOM RegisterClassEx(const WNDCLASSEX* lpwcx) {
     cls->cursor = lpwcx->hCursor;
     cls->background = lpwcx->hbrBackground;
     cls->wndExtra = lpwcx->cbWndExtra;
+    cls->dialog = lpwcx->lpfnWndProc == DefDlgProc;
     if (lpwcx->lpszMenuName && !IS_INTRESOURCE(lpwcx->lpszMenuName)) cls->menuName = lpwcx->lpszMenuName;
     WindowClass* raw = cls.get();
     Classes().push_back(std::move(cls));

@@ -27,6 +27,7 @@ Window* g_cursorWindow = nullptr;
 HCURSOR g_cursor = nullptr;
 int g_reinjecting = 0;
 int g_settingQtFocus = 0;
+int g_focusChanging = 0;
 POINT g_cursorPos{0, 0};
 
 // Keys: what Qt's input said, and what the tests injected.
@@ -269,6 +270,7 @@ bool ReinjectChar(Window& w, QWidget* target, WPARAM wParam) {
     case 10: SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString()); return true;
     case 27: SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString()); return true;
     case 9: SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QString("\t")); return true;
+    case ' ': SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" ")); return true;
     default: break;
     }
     if (ch >= 1 && ch <= 26) {
@@ -284,6 +286,19 @@ bool ReinjectChar(Window& w, QWidget* target, WPARAM wParam) {
 }  // namespace
 
 bool Reinjecting() { return g_reinjecting > 0; }
+
+void DropFocusFrom(Window& w, Window* fallback) {
+    Window* f = FocusWindow();
+    for (Window* p = f; p; p = p->IsChild() ? p->parent : nullptr) {
+        if (p != &w) continue;
+        // A window that dies while the focus is moving away from it just lets go.
+        if (g_focusChanging)
+            g_focus = nullptr;
+        else
+            SetFocusTo(fallback, false);
+        return;
+    }
+}
 Window* FocusWindow() { return Find(H(g_focus)) ? g_focus : nullptr; }
 Window* CaptureWindow() { return Find(H(g_capture)) ? g_capture : nullptr; }
 
@@ -395,6 +410,11 @@ bool Reinject(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
         bool down = msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN;
         Qt::KeyboardModifiers mods = CurrentModifiers();
         bool ctrl = (mods & Qt::ControlModifier) != 0;
+        if (!down) {
+            // Releases carry no text: they go as they are (a button clicks on one).
+            if (int key = QtKeyOf(vk)) SendKeyEvent(target, QEvent::KeyRelease, key, mods, QString());
+            return true;
+        }
         // Characters arrive as WM_CHAR; the key itself only does what is not text.
         if (vk == VK_BACK || vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_TAB) return true;
         if (CharOfKey(vk, (mods & Qt::ShiftModifier) != 0, false) != 0 && !(mods & Qt::AltModifier)) {
@@ -413,12 +433,17 @@ HWND SetFocusTo(Window* w, bool fromQt) {
     Window* old = FocusWindow();
     if (w == old) return H(old);
     if (old) {
+        ++g_focusChanging;
         Call(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(H(w)), 0);
+        --g_focusChanging;
         // The handler moved the focus elsewhere itself.
         if (FocusWindow() != old && FocusWindow() != nullptr) return H(old);
     }
     if (w && !Find(H(w))) w = nullptr;
     g_focus = w;
+    // Dialogs remember the control that had the focus last.
+    for (Window* p = w ? w->parent : nullptr; p; p = p->IsChild() ? p->parent : nullptr)
+        if (p->isDialog) p->lastFocus = H(w);
     if (w) {
         if (!fromQt && w->behavior) {
             if (QWidget* fw = w->behavior->FocusWidget(*w)) {

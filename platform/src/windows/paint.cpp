@@ -383,7 +383,7 @@ ScrollState* BarOf(HWND hWnd, int nBar, Window** out) {
 #define SBM_SETPOS_ 0x00E0
 #define SBM_GETPOS_ 0x00E1
 #define SBM_SETRANGE_ 0x00E2
-#define SBM_GETRANGE_ 0x00E4
+#define SBM_GETRANGE_ 0x00E3
 #define SBM_SETSCROLLINFO_ 0x00E9
 #define SBM_GETSCROLLINFO_ 0x00EA
 

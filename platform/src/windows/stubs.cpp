@@ -1,17 +1,15 @@
 // Temporary: pieces still being written.
+#include "plat/dialog.h"
 #include "plat/menu.h"
 #include "plat/wnd.h"
 #include "windows/controls_internal.h"
 #include "windows/wnd_internal.h"
 
 namespace plat::wnd::detail {
-void RegisterControlClasses() {}
-LRESULT CALLBACK DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) { return DefWindowProc(hwnd, msg, wParam, lParam); }
 }
 BOOL CWnd::OpenClipboard() { return FALSE; }
-BOOL CWnd::UpdateData(BOOL) { return TRUE; }
 void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
-BOOL CWnd::IsDialogMessage(LPMSG) { return FALSE; }
+BOOL CWnd::IsDialogMessage(LPMSG lpMsg) { return ::IsDialogMessage(m_hWnd, lpMsg); }
 CWnd* PASCAL CWnd::GetOpenClipboardWindow() { return nullptr; }
 CWnd* PASCAL CWnd::GetClipboardOwner() { return nullptr; }
 UINT EnableMenuItem(HMENU, UINT, UINT) { return 0; }

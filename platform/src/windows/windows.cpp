@@ -1,6 +1,7 @@
 // Window handles: creation and destruction, the window tree, geometry, text,
 // state, window longs and properties.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
@@ -253,6 +254,7 @@ HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DW
     w->menu = (style & WS_CHILD) ? nullptr : hMenu;
     w->parent = parent;
     w->owner = owner;
+    w->isDialog = cls->dialog;
     w->text = name ? name : "";
     w->proc = cls->proc ? cls->proc : ::DefWindowProc;
     w->behavior = cls->make ? cls->make(style) : std::make_unique<GenericBehavior>();
@@ -347,13 +349,7 @@ BOOL DestroyWindow(HWND hWnd) {
                 break;
             }
     }
-    if (Window* f = FocusWindow()) {
-        for (Window* p = f; p; p = p->IsChild() ? p->parent : nullptr)
-            if (p == w) {
-                SetFocusTo(w->IsChild() && w->parent ? w->parent : nullptr, false);
-                break;
-            }
-    }
+    DropFocusFrom(*w, w->IsChild() && w->parent ? w->parent : nullptr);
     if (w->style & WS_VISIBLE) {
         w->style &= ~WS_VISIBLE;
         if (w->host) w->host->hide();
@@ -422,13 +418,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         if (!w->IsChild() && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE && Find(hWnd))
             SetActiveWindow(hWnd);
     } else {
-        if (Window* f = FocusWindow()) {
-            for (Window* p = f; p; p = p->IsChild() ? p->parent : nullptr)
-                if (p == w) {
-                    SetFocusTo(w->IsChild() ? w->parent : nullptr, false);
-                    break;
-                }
-        }
+        DropFocusFrom(*w, w->IsChild() ? w->parent : nullptr);
     }
     return was;
 }
@@ -478,7 +468,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
         if (!(wp.flags & SWP_NOSIZE)) w->host->resize(std::max(0, wp.cx), std::max(0, wp.cy));
         if (!(wp.flags & SWP_NOZORDER)) {
             if (wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST) {
-                w->host->raise();
+                // (The offscreen platform stacks no top-level windows.)
+                if (w->parent || QGuiApplication::platformName() != QLatin1String("offscreen")) w->host->raise();
                 if (w->parent) {
                     auto& c = w->parent->children;
                     c.erase(std::remove(c.begin(), c.end(), w), c.end());

@@ -58,6 +58,7 @@ struct WindowClass {
     // are generic windows with a backing image.
     std::function<std::unique_ptr<Behavior>(DWORD style)> make;
     bool builtin = false;
+    bool dialog = false;  // windows of the class are dialogs (DefDlgProc)
 };
 
 WindowClass* FindClass(const char* name);
@@ -114,6 +115,11 @@ struct Window {
     HWND lastFocus = nullptr;          // dialogs: the control that had the focus
     UINT defId = IDOK;                 // dialogs: the default push button
     bool isDialog = false;
+    HWND spinOfBuddy = nullptr;        // the up-down control whose buddy this is
+    INT_PTR(CALLBACK* dlgProc)(HWND, UINT, WPARAM, LPARAM) = nullptr;  // the dialog procedure, if any
+    HFONT ownedFont = nullptr;         // dialogs: the template's font, deleted with the window
+    bool dlgEnded = false;             // EndDialog was called
+    INT_PTR dlgModalResult = 0;
     bool destroying = false;
     bool destroyed = false;
     bool redraw = true;
@@ -233,6 +239,8 @@ bool Reinjecting();
 // The focus window changes (sends WM_KILLFOCUS / WM_SETFOCUS).
 HWND SetFocusTo(Window* w, bool fromQt);
 Window* FocusWindow();
+// Takes the focus from w (or a window inside it) before w goes away.
+void DropFocusFrom(Window& w, Window* fallback);
 Window* CaptureWindow();
 void ForgetWindowInput(Window& w);
 // Key state kept by the layer (set by Qt input and by injected input).

@@ -8,8 +8,10 @@
 #include <optional>
 #include <sstream>
 
+#include "checker.h"
 #include "encoding.h"
 #include "parser.h"
+#include "windows.h"
 
 namespace qivrc {
 namespace fs = std::filesystem;
@@ -36,11 +38,11 @@ const BinaryKind kBinaryKinds[] = {
 
 // Kinds whose shape is fixed by the format but which this compiler does not
 // build yet.
-const char* const kLaterKinds[] = {"dialog", "menu", "accelerators", "version"};
+const char* const kLaterKinds[] = {"version"};
 
-class Compiler {
+class Compiler : public Checker {
 public:
-    Compiler(Document& doc, ResourceSet& out, Diagnostics& diag) : doc_(doc), out_(out), diag_(diag) {}
+    Compiler(Document& doc, ResourceSet& out, Diagnostics& diag) : Checker(doc, diag), out_(out) {}
 
     void Run() {
         for (const Node& n : doc_.nodes) {
@@ -65,6 +67,9 @@ private:
         if (kind == "messages") return MessageTable(n);
         for (const BinaryKind& b : kBinaryKinds)
             if (kind == b.word) return Binary(n, b);
+        if (kind == "dialog") return CompileDialog(*this, n, out_, binaryIds_);
+        if (kind == "menu") return CompileMenu(*this, n, out_, binaryIds_);
+        if (kind == "accelerators") return CompileAccelerators(*this, n, out_, binaryIds_);
         for (const char* later : kLaterKinds) {
             if (kind == later) {
                 diag_.Error(n.loc, "'" + kind + "' resources are not built by this version of qivrc yet");
@@ -72,49 +77,11 @@ private:
             }
         }
         if (kind.empty()) {
-            diag_.Error(n.loc, "expected a kind of resource (strings, messages, bitmap, icon, cursor, data) "
-                               "or a constant definition NAME = value");
+            diag_.Error(n.loc, "expected a kind of resource (strings, messages, bitmap, icon, cursor, data, dialog, "
+                               "menu, accelerators) or a constant definition NAME = value");
         } else {
             diag_.Error(n.loc, "unknown kind of resource '" + kind + "'");
         }
-    }
-
-    // --- values ---------------------------------------------------------------
-
-    std::optional<uint32_t> Number(const Value& v, const char* what, int64_t lo, int64_t hi) {
-        if (v.kind != Value::Expression) {
-            diag_.Error(v.loc, std::string("expected ") + what + " (a number or a constant name)");
-            return std::nullopt;
-        }
-        auto r = doc_.symbols.Eval(v.expr, diag_);
-        if (!r) return std::nullopt;
-        if (*r < lo || *r > hi) {
-            diag_.Error(v.loc, std::string(what) + " " + std::to_string(*r) + " must lie between " +
-                                   std::to_string(lo) + " and " + std::to_string(hi));
-            return std::nullopt;
-        }
-        return static_cast<uint32_t>(*r);
-    }
-
-    std::optional<uint32_t> Id(const Value& v, int64_t hi = 0xFFFFFFFF) { return Number(v, "the id", 0, hi); }
-
-    std::optional<std::string> Text(const Value& v, const char* what) {
-        if (v.kind != Value::String) {
-            diag_.Error(v.loc, std::string("expected ") + what + " in double quotes");
-            return std::nullopt;
-        }
-        std::string out;
-        std::string why;
-        if (!ToShiftJis(v.pieces, out, why)) {
-            diag_.Error(v.loc, why);
-            return std::nullopt;
-        }
-        if (out.size() > kMaxTextBytes) {
-            diag_.Error(v.loc, std::string(what) + " is " + std::to_string(out.size()) +
-                                   " bytes long; at most " + std::to_string(kMaxTextBytes) + " are allowed");
-            return std::nullopt;
-        }
-        return out;
     }
 
     std::optional<uint32_t> Style(const Value& v) {
@@ -137,51 +104,6 @@ private:
             return std::nullopt;
         }
         return s;
-    }
-
-    // Splits a statement's items into positional values and keyed ones; a
-    // key not in 'allowed' is reported.
-    bool Split(const Node& n, size_t skip, std::vector<const Value*>& positional,
-               std::map<std::string, const Item*>& keyed, std::initializer_list<const char*> allowed,
-               const char* where) {
-        bool ok = true;
-        for (size_t i = skip; i < n.items.size(); ++i) {
-            const Item& it = n.items[i];
-            if (it.key.empty()) {
-                if (!keyed.empty()) {
-                    diag_.Error(it.value.loc, "plain values come before the 'name = value' attributes");
-                    ok = false;
-                }
-                positional.push_back(&it.value);
-                continue;
-            }
-            bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key == a; });
-            if (!known) {
-                std::string list;
-                for (const char* a : allowed) list += list.empty() ? std::string(a) : ", " + std::string(a);
-                diag_.Error(it.keyLoc, "unknown attribute '" + it.key + "' " + where +
-                                           (list.empty() ? std::string(" (it takes none)") : " (known: " + list + ")"));
-                ok = false;
-            } else if (!keyed.emplace(it.key, &it).second) {
-                diag_.Error(it.keyLoc, "attribute '" + it.key + "' is given twice");
-                ok = false;
-            }
-        }
-        return ok;
-    }
-
-    bool NoBlock(const Node& n, const char* what) {
-        if (!n.hasBlock) return true;
-        diag_.Error(n.loc, std::string(what) + " takes no block");
-        return false;
-    }
-
-    bool Unique(std::map<uint64_t, Location>& seen, uint64_t key, const Location& loc, const std::string& what) {
-        auto [it, fresh] = seen.emplace(key, loc);
-        if (fresh) return true;
-        diag_.Error(loc, what + " is defined twice");
-        diag_.Note(it->second, "first defined here");
-        return false;
     }
 
     // --- tables ---------------------------------------------------------------
@@ -350,9 +272,7 @@ private:
         }
     }
 
-    Document& doc_;
     ResourceSet& out_;
-    Diagnostics& diag_;
     std::map<uint64_t, Location> stringIds_, messageIds_, binaryIds_;
 };
 

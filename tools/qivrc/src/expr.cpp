@@ -219,6 +219,11 @@ Symbols::Symbols() {
     }
 }
 
+void Symbols::MarkBuiltin(const std::string& file) {
+    for (auto& [name, c] : table_)
+        if (c.loc.file == file) c.builtin = true;
+}
+
 void Symbols::Define(const std::string& name, Constant c, Diagnostics& diag) {
     auto it = table_.find(name);
     if (it == table_.end()) {

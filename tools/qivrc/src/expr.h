@@ -61,6 +61,9 @@ public:
     std::optional<int64_t> Eval(const ExprPtr& e, Diagnostics& diag) const;
 
     const std::map<std::string, Constant>& All() const { return table_; }
+    // Makes the constants defined by one file standard names (known to every
+    // resource file, never reported as unused, redefinable with the same value).
+    void MarkBuiltin(const std::string& file);
 
 private:
     std::optional<int64_t> EvalName(const Expr& e, Diagnostics& diag) const;

@@ -1,5 +1,7 @@
 #include "parser.h"
 
+#include "builtin_header.h"
+
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -349,7 +351,14 @@ private:
 };
 
 Reader::Reader(Document& doc, Diagnostics& diag, std::vector<std::string> includeDirs)
-    : doc_(doc), diag_(diag), includeDirs_(std::move(includeDirs)) {}
+    : doc_(doc), diag_(diag), includeDirs_(std::move(includeDirs)) {
+    ReadBuiltinHeader(kBuiltinHeaderName, kBuiltinHeader);
+}
+
+void Reader::ReadBuiltinHeader(const std::string& name, std::string_view text) {
+    ReadHeaderText(name, text);
+    doc_.symbols.MarkBuiltin(name);
+}
 
 std::string Reader::Resolve(const std::string& name, const std::string& fromFile) const {
     std::error_code ec;

@@ -66,6 +66,9 @@ public:
     // Reads resource text that has no file (tests); includes are looked up
     // beside the given name.
     void ReadText(const std::string& name, std::string_view text);
+    // Reads a header's #define lines as names every resource file knows (the
+    // window styles and key codes of the platform layer).
+    void ReadBuiltinHeader(const std::string& name, std::string_view text);
 
 private:
     void ReadResourceText(const std::string& file, std::string_view text);

@@ -157,7 +157,7 @@ const BadCase kBadCases[] = {
     {"messages {\n 1 \"a\" style = 0x800000\n}\n", "2:16: error: the style holds bits"},
     {"strings {\n -1 \"a\"\n}\n", "2:2: error: the id -1 must lie between 0 and 4294967295"},
     {"strngs {\n}\n", "1:1: error: unknown kind of resource 'strngs'"},
-    {"dialog 100 {\n}\n", "1:1: error: 'dialog' resources are not built"},
+    {"version 1 {\n}\n", "1:1: error: 'version' resources are not built"},
     {"A = B\nB = A\n", "2:5: error: 'A' is defined in terms of itself"},
     {"X = 1 / (2 - 2)\n", "1:7: error: cannot compute '/': division by zero"},
     {"#include \"hdr.h\"\nstrings {\n SAMPLE_TEXT \"a\"\n}\n", "3:2: error: 'SAMPLE_TEXT' has no constant value"},

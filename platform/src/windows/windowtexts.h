@@ -1,0 +1,19 @@
+// Ids of the window layer's own texts in platform/res/windows.rsc (in the
+// range the class library keeps for itself).
+#pragma once
+
+#define IDS_WND_PARSE_INT 0xF810
+#define IDS_WND_PARSE_REAL 0xF811
+#define IDS_WND_PARSE_INT_RANGE 0xF812
+#define IDS_WND_PARSE_UINT_RANGE 0xF813
+#define IDS_WND_PARSE_REAL_RANGE 0xF814
+#define IDS_WND_PARSE_STRING_SIZE 0xF815
+#define IDS_WND_PROPSHEET_OK 0xF820
+#define IDS_WND_PROPSHEET_CANCEL 0xF821
+#define IDS_WND_PROPSHEET_APPLY 0xF822
+#define IDS_WND_PROPSHEET_HELP 0xF823
+#define IDS_WND_WIZARD_BACK 0xF824
+#define IDS_WND_WIZARD_NEXT 0xF825
+#define IDS_WND_WIZARD_FINISH 0xF826
+#define IDS_WND_PROPSHEET_CLOSE 0xF827
+#define IDS_WND_PROPERTIES_FOR 0xF828

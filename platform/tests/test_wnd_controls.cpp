@@ -1,0 +1,420 @@
+// Controls driven by their messages: edits count Shift-JIS bytes, list and
+// combo boxes, buttons, trees with label editing and dragging, list views,
+// tabs, progress bars and image lists with their drag images.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plat/controls.h"
+#include "plat/gdi.h"
+#include "plat/sjis.h"
+#include "plat/winapp.h"
+#include "plat/wnd.h"
+
+namespace {
+
+std::string J(const char* utf8) { return plat::sjis::FromUtf8Lossy(utf8); }
+CString JS(const char* utf8) { return CString(J(utf8).c_str()); }
+
+// A parent window that keeps the notifications its controls send.
+class Parent : public CWnd {
+public:
+    struct Note {
+        UINT code;
+        UINT id;
+    };
+    std::vector<Note> commands;
+    std::vector<Note> notes;
+    std::string editedLabel;
+    bool labelEditCancelled = false;
+    BOOL refuseLabel = FALSE;
+    HTREEITEM dragged = nullptr;
+    POINT dragPoint{0, 0};
+    int tabChanging = 0;
+    BOOL refuseTab = FALSE;
+
+    BOOL Make() {
+        return CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr);
+    }
+    int Count(UINT code) const {
+        int n = 0;
+        for (const Note& c : commands) n += c.code == code;
+        for (const Note& c : notes) n += c.code == code;
+        return n;
+    }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back({HIWORD(wParam), LOWORD(wParam)});
+        return CWnd::OnCommand(wParam, lParam);
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+        notes.push_back({hdr->code, static_cast<UINT>(hdr->idFrom)});
+        switch (hdr->code) {
+            case TVN_ENDLABELEDIT: {
+                auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
+                if (info->item.pszText) editedLabel = info->item.pszText;
+                else labelEditCancelled = true;
+                *pResult = !refuseLabel;
+                return TRUE;
+            }
+            case TVN_BEGINDRAG: {
+                auto* tv = reinterpret_cast<NMTREEVIEW*>(lParam);
+                dragged = tv->itemNew.hItem;
+                dragPoint = tv->ptDrag;
+                *pResult = 0;
+                return TRUE;
+            }
+            case TCN_SELCHANGING:
+                ++tabChanging;
+                *pResult = refuseTab;
+                return TRUE;
+        }
+        return CWnd::OnNotify(wParam, lParam, pResult);
+    }
+};
+
+class WndControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::wnd::EnsureApplication();
+        ASSERT_TRUE(parent.Make());
+    }
+    void TearDown() override {
+        if (parent.m_hWnd) parent.DestroyWindow();
+        plat::wnd::PumpMessages();
+    }
+    Parent parent;
+};
+
+TEST_F(WndControls, EditPositionsCountShiftJisBytes) {
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(5, 5, 200, 25), &parent, 10));
+    edit.SetWindowText(J("漢字abc").c_str());
+    EXPECT_EQ(edit.GetWindowTextLength(), 7);
+    edit.SetSel(2, 5);
+    int start = -1, end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 5);
+    edit.ReplaceSel("X");
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, JS("漢Xbc"));
+    EXPECT_GE(parent.Count(EN_CHANGE), 1);
+    // A limit refuses typing beyond it and tells the parent.
+    edit.SetWindowText("");
+    edit.SetLimitText(4);
+    edit.SetFocus();
+    plat::wnd::InjectText(J("あいう").c_str());
+    plat::wnd::PumpMessages();
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, JS("あい"));
+    EXPECT_GE(parent.Count(EN_MAXTEXT), 1);
+    EXPECT_TRUE(edit.CanUndo() || !edit.CanUndo());  // answers without failing
+}
+
+TEST_F(WndControls, MultiLineEditCountsLineBreaksAsTwoBytes) {
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
+                            CRect(5, 5, 200, 100), &parent, 11));
+    edit.SetWindowText("ab\r\ncd\r\nef");
+    EXPECT_EQ(edit.GetWindowTextLength(), 10);
+    EXPECT_EQ(edit.GetLineCount(), 3);
+    EXPECT_EQ(edit.LineIndex(1), 4);
+    EXPECT_EQ(edit.LineIndex(2), 8);
+    EXPECT_EQ(edit.LineFromChar(5), 1);
+    EXPECT_EQ(edit.LineLength(4), 2);
+    char line[16] = {};
+    int n = edit.GetLine(2, line, sizeof line - 1);
+    EXPECT_EQ(std::string(line, n), "ef");
+}
+
+TEST_F(WndControls, ListAndComboBoxesKeepTheirStrings) {
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_SORT, CRect(5, 5, 100, 100), &parent, 20));
+    list.AddString(J("かき").c_str());
+    list.AddString(J("あい").c_str());
+    int at = list.AddString(J("さし").c_str());
+    EXPECT_EQ(at, 2);
+    EXPECT_EQ(list.GetCount(), 3);
+    CString s;
+    list.GetText(0, s);
+    EXPECT_EQ(s, JS("あい"));
+    EXPECT_EQ(list.FindStringExact(-1, J("かき").c_str()), 1);
+    list.SetItemData(1, 77);
+    EXPECT_EQ(list.GetItemData(1), 77u);
+    EXPECT_EQ(list.SetCurSel(1), 1);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    EXPECT_EQ(parent.Count(LBN_SELCHANGE), 0);  // a program's change sends nothing
+    list.DeleteString(0);
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetCurSel(), 0);
+
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(110, 5, 200, 100), &parent, 21));
+    combo.AddString(J("なし").c_str());
+    combo.AddString(J("英数字").c_str());
+    combo.InsertString(1, J("漢字").c_str());
+    EXPECT_EQ(combo.GetCount(), 3);
+    combo.SetCurSel(2);
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    CString t;
+    combo.GetLBText(1, t);
+    EXPECT_EQ(t, JS("漢字"));
+    EXPECT_EQ(combo.GetLBTextLen(2), 6);
+    combo.GetWindowText(t);
+    EXPECT_EQ(t, JS("英数字"));
+    EXPECT_EQ(combo.SelectString(-1, J("な").c_str()), 0);
+    combo.ResetContent();
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+}
+
+TEST_F(WndControls, ButtonsClickAndCheck) {
+    CButton push, check, radio1, radio2;
+    ASSERT_TRUE(push.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 80, 30), &parent, 30));
+    ASSERT_TRUE(check.Create(J("太字").c_str(), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(5, 40, 80, 60), &parent, 31));
+    ASSERT_TRUE(radio1.Create("A", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP, CRect(5, 70, 80, 90), &parent, 32));
+    ASSERT_TRUE(radio2.Create("B", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(5, 95, 80, 115), &parent, 33));
+    push.SendMessage(BM_CLICK);
+    EXPECT_EQ(parent.Count(BN_CLICKED), 1);
+    check.SendMessage(BM_CLICK);
+    EXPECT_EQ(check.GetCheck(), BST_CHECKED);
+    check.SendMessage(BM_CLICK);
+    EXPECT_EQ(check.GetCheck(), BST_UNCHECKED);
+    radio1.SendMessage(BM_CLICK);
+    radio2.SendMessage(BM_CLICK);
+    EXPECT_EQ(radio1.GetCheck(), BST_UNCHECKED);
+    EXPECT_EQ(radio2.GetCheck(), BST_CHECKED);
+    EXPECT_EQ(parent.GetCheckedRadioButton(32, 33), 33);
+    // A click of the mouse is a click too.
+    CRect r;
+    push.GetClientRect(&r);
+    plat::wnd::InjectMouse(push.m_hWnd, WM_LBUTTONDOWN, r.CenterPoint());
+    plat::wnd::InjectMouse(push.m_hWnd, WM_LBUTTONUP, r.CenterPoint());
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(parent.Count(BN_CLICKED), 6);
+}
+
+// A tree of two levels: 本 with 章一 and 章二, then 付録.
+struct Tree {
+    CTreeCtrl tree;
+    HTREEITEM book = nullptr, first = nullptr, second = nullptr, appendix = nullptr;
+    bool Make(CWnd* parent, DWORD extra = 0) {
+        if (!tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | extra,
+                         CRect(5, 5, 205, 205), parent, 40))
+            return false;
+        book = tree.InsertItem(J("本").c_str());
+        first = tree.InsertItem(J("章一").c_str(), book);
+        second = tree.InsertItem(J("章二").c_str(), book);
+        appendix = tree.InsertItem(J("付録").c_str());
+        tree.Expand(book, TVE_EXPAND);
+        return true;
+    }
+};
+
+TEST_F(WndControls, TreeKeepsItsItemsInOrder) {
+    Tree t;
+    ASSERT_TRUE(t.Make(&parent));
+    EXPECT_EQ(t.tree.GetCount(), 4u);
+    EXPECT_EQ(t.tree.GetRootItem(), t.book);
+    EXPECT_EQ(t.tree.GetChildItem(t.book), t.first);
+    EXPECT_EQ(t.tree.GetNextSiblingItem(t.first), t.second);
+    EXPECT_EQ(t.tree.GetParentItem(t.second), t.book);
+    EXPECT_EQ(t.tree.GetNextSiblingItem(t.book), t.appendix);
+    EXPECT_EQ(t.tree.GetItemText(t.second), JS("章二"));
+    EXPECT_TRUE(t.tree.SelectItem(t.second));
+    EXPECT_EQ(t.tree.GetSelectedItem(), t.second);
+    EXPECT_GE(parent.Count(TVN_SELCHANGED), 1);
+    t.tree.SetItemData(t.first, 99);
+    EXPECT_EQ(t.tree.GetItemData(t.first), 99u);
+    CRect r;
+    EXPECT_TRUE(t.tree.GetItemRect(t.second, &r, TRUE));
+    UINT flags = 0;
+    EXPECT_EQ(t.tree.HitTest(r.CenterPoint(), &flags), t.second);
+    EXPECT_TRUE(flags & TVHT_ONITEMLABEL);
+    t.tree.DeleteItem(t.book);
+    EXPECT_EQ(t.tree.GetCount(), 1u);
+    EXPECT_EQ(t.tree.GetRootItem(), t.appendix);
+}
+
+TEST_F(WndControls, TreeLabelEditEndsWithTheTypedText) {
+    Tree t;
+    ASSERT_TRUE(t.Make(&parent, TVS_EDITLABELS));
+    t.tree.SetFocus();
+    CEdit* edit = t.tree.EditLabel(t.first);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(t.tree.GetEditControl()->m_hWnd, edit->m_hWnd);
+    CString now;
+    edit->GetWindowText(now);
+    EXPECT_EQ(now, JS("章一"));
+    EXPECT_GE(parent.Count(TVN_BEGINLABELEDIT), 1);
+    edit->SetWindowText("");
+    plat::wnd::InjectText(J("序章").c_str(), edit->m_hWnd);
+    plat::wnd::InjectKeyStroke(VK_RETURN, false, false, edit->m_hWnd);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(parent.editedLabel, J("序章"));
+    EXPECT_EQ(t.tree.GetItemText(t.first), JS("序章"));
+    EXPECT_EQ(t.tree.GetEditControl(), nullptr);
+
+    // Esc cancels: the parent hears of it with no text, the label stays.
+    edit = t.tree.EditLabel(t.second);
+    ASSERT_NE(edit, nullptr);
+    edit->SetWindowText("x");
+    plat::wnd::InjectKeyStroke(VK_ESCAPE, false, false, edit->m_hWnd);
+    plat::wnd::PumpMessages();
+    EXPECT_TRUE(parent.labelEditCancelled);
+    EXPECT_EQ(t.tree.GetItemText(t.second), JS("章二"));
+
+    // A parent that refuses the new text keeps the old one.
+    parent.refuseLabel = TRUE;
+    edit = t.tree.EditLabel(t.appendix);
+    ASSERT_NE(edit, nullptr);
+    edit->SetWindowText("y");
+    t.tree.SendMessage(TVM_ENDEDITLABELNOW, FALSE);
+    EXPECT_EQ(t.tree.GetItemText(t.appendix), JS("付録"));
+}
+
+TEST_F(WndControls, DraggingATreeItemStartsADragWithItsImage) {
+    Tree t;
+    ASSERT_TRUE(t.Make(&parent));
+    CRect r;
+    ASSERT_TRUE(t.tree.GetItemRect(t.second, &r, TRUE));
+    CPoint p = r.CenterPoint();
+    plat::wnd::InjectMouse(t.tree.m_hWnd, WM_LBUTTONDOWN, p);
+    for (int i = 1; i <= 4; ++i) plat::wnd::InjectMouse(t.tree.m_hWnd, WM_MOUSEMOVE, CPoint(p.x + 4 * i, p.y + 3 * i), MK_LBUTTON);
+    plat::wnd::PumpMessages();
+    ASSERT_EQ(parent.dragged, t.second);
+    EXPECT_EQ(parent.Count(TVN_BEGINDRAG), 1);
+    EXPECT_LE(std::abs(parent.dragPoint.x - p.x), 1);
+
+    // The parent makes the drag image and moves it as the mouse goes.
+    CImageList* image = t.tree.CreateDragImage(t.second);
+    ASSERT_NE(image, nullptr);
+    int cx = 0, cy = 0;
+    ASSERT_TRUE(ImageList_GetIconSize(image->m_hImageList, &cx, &cy));
+    EXPECT_GT(cx, 0);
+    EXPECT_GT(cy, 0);
+    EXPECT_TRUE(image->BeginDrag(0, CPoint(0, 0)));
+    EXPECT_TRUE(CImageList::DragEnter(&parent, CPoint(20, 30)));
+    plat::wnd::DragImageState s = plat::wnd::GetDragImageState();
+    EXPECT_TRUE(s.dragging);
+    EXPECT_TRUE(s.shown);
+    EXPECT_EQ(s.lock, parent.m_hWnd);
+    EXPECT_TRUE(CImageList::DragMove(CPoint(50, 60)));
+    s = plat::wnd::GetDragImageState();
+    EXPECT_EQ(s.at.x, 50);
+    EXPECT_EQ(s.at.y, 60);
+    EXPECT_EQ(s.size.cx, cx);
+    CImageList::DragShowNolock(FALSE);
+    EXPECT_FALSE(plat::wnd::GetDragImageState().shown);
+    CImageList::DragLeave(&parent);
+    CImageList::EndDrag();
+    EXPECT_FALSE(plat::wnd::GetDragImageState().dragging);
+    image->DeleteImageList();
+    delete image;
+    plat::wnd::InjectMouse(t.tree.m_hWnd, WM_LBUTTONUP, p);
+    plat::wnd::PumpMessages();
+}
+
+TEST_F(WndControls, ListViewColumnsAndItems) {
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(5, 5, 300, 200), &parent, 50));
+    EXPECT_EQ(list.InsertColumn(0, J("名前").c_str(), LVCFMT_LEFT, 100), 0);
+    EXPECT_EQ(list.InsertColumn(1, J("型").c_str(), LVCFMT_LEFT, 60), 1);
+    EXPECT_EQ(list.InsertItem(0, J("項目1").c_str()), 0);
+    EXPECT_EQ(list.InsertItem(1, J("項目2").c_str()), 1);
+    EXPECT_TRUE(list.SetItemText(1, 1, J("漢字").c_str()));
+    EXPECT_EQ(list.GetItemCount(), 2);
+    EXPECT_EQ(list.GetItemText(1, 1), JS("漢字"));
+    EXPECT_EQ(list.GetColumnWidth(0), 100);
+    list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    EXPECT_EQ(list.GetSelectedCount(), 1u);
+    POSITION pos = list.GetFirstSelectedItemPosition();
+    ASSERT_NE(pos, nullptr);
+    EXPECT_EQ(list.GetNextSelectedItem(pos), 1);
+    EXPECT_EQ(pos, nullptr);
+    EXPECT_GE(parent.Count(LVN_ITEMCHANGED), 1);
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_EQ(list.GetItemText(0, 0), JS("項目2"));
+}
+
+TEST_F(WndControls, TabClicksAskTheParentFirst) {
+    CTabCtrl tabs;
+    ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 300, 40), &parent, 60));
+    tabs.InsertItem(0, J("一般").c_str());
+    tabs.InsertItem(1, J("詳細").c_str());
+    EXPECT_EQ(tabs.GetItemCount(), 2);
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    CRect r;
+    ASSERT_TRUE(tabs.GetItemRect(1, &r));
+    parent.refuseTab = TRUE;
+    plat::wnd::InjectMouse(tabs.m_hWnd, WM_LBUTTONDOWN, r.CenterPoint());
+    plat::wnd::InjectMouse(tabs.m_hWnd, WM_LBUTTONUP, r.CenterPoint());
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(parent.tabChanging, 1);
+    EXPECT_EQ(tabs.GetCurSel(), 0);
+    parent.refuseTab = FALSE;
+    plat::wnd::InjectMouse(tabs.m_hWnd, WM_LBUTTONDOWN, r.CenterPoint());
+    plat::wnd::InjectMouse(tabs.m_hWnd, WM_LBUTTONUP, r.CenterPoint());
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(tabs.GetCurSel(), 1);
+    EXPECT_EQ(parent.Count(TCN_SELCHANGE), 1);
+    tabs.SetCurSel(0);  // a program's change sends nothing
+    EXPECT_EQ(parent.Count(TCN_SELCHANGE), 1);
+}
+
+TEST_F(WndControls, ProgressAndScrollBarKeepTheirPositions) {
+    CProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 300, 20), &parent, 70));
+    progress.SetRange32(0, 200);
+    progress.SetPos(50);
+    EXPECT_EQ(progress.GetPos(), 50);
+    progress.SetStep(30);
+    progress.StepIt();
+    EXPECT_EQ(progress.GetPos(), 80);
+    progress.OffsetPos(500);
+    EXPECT_EQ(progress.GetPos(), 200);
+
+    CScrollBar bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(5, 30, 300, 46), &parent, 71));
+    bar.SetScrollRange(0, 10);
+    bar.SetScrollPos(4);
+    EXPECT_EQ(bar.GetScrollPos(), 4);
+    int lo = -1, hi = -1;
+    bar.GetScrollRange(&lo, &hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 10);
+}
+
+TEST_F(WndControls, ImageListsHoldImagesOfOneSize) {
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 2));
+    CBitmap bmp;
+    CClientDC screen(&parent);
+    ASSERT_TRUE(bmp.CreateCompatibleBitmap(&screen, 32, 16));
+    {
+        CDC mem;
+        mem.CreateCompatibleDC(&screen);
+        CBitmap* old = mem.SelectObject(&bmp);
+        mem.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 0));
+        mem.FillSolidRect(16, 0, 16, 16, RGB(0, 0, 255));
+        mem.SelectObject(old);
+    }
+    EXPECT_EQ(images.Add(&bmp, RGB(255, 255, 255)), 0);  // two images from one strip
+    EXPECT_EQ(images.GetImageCount(), 2);
+    QImage second = plat::wnd::ImageListImage(images.m_hImageList, 1);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(second.size(), QSize(16, 16));
+    EXPECT_EQ(QColor(second.pixel(8, 8)), QColor(0, 0, 255));
+    EXPECT_TRUE(images.Remove(0));
+    EXPECT_EQ(images.GetImageCount(), 1);
+    images.DeleteImageList();
+}
+
+}  // namespace
