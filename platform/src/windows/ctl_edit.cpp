@@ -238,12 +238,12 @@ private:
 
     QString Content() const { return line_ ? line_->text() : text_->toPlainText(); }
     // The text as the window system holds it.
-    QString Windows() const {
+    QString CrlfText() const {
         QString t = Content();
         if (multi_) t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         return t;
     }
-    std::string Sjis() const { return FromQt(Windows()); }
+    std::string Sjis() const { return FromQt(CrlfText()); }
 
     void SetContent(const QString& t) {
         Guard g(setting_);
@@ -283,12 +283,12 @@ private:
             a = c.selectionStart();
             b = c.selectionEnd();
         }
-        QString win = Windows();
+        QString win = CrlfText();
         return {static_cast<long>(ByteOfCharIndex(win, WidgetToWin(a))), static_cast<long>(ByteOfCharIndex(win, WidgetToWin(b)))};
     }
 
     void SetSelection(int start, int end) {
-        QString win = Windows();
+        QString win = CrlfText();
         int n = static_cast<int>(win.size());
         int a = start < 0 ? -1 : CharIndexOfByte(win, static_cast<size_t>(start));
         int b = end < 0 ? n : CharIndexOfByte(win, static_cast<size_t>(end));
@@ -448,12 +448,12 @@ private:
         if (line < 0) line = text_->textCursor().blockNumber();
         QTextBlock b = text_->document()->findBlockByNumber(line);
         if (!b.isValid()) return -1;
-        return static_cast<int>(ByteOfCharIndex(Windows(), WidgetToWin(b.position())));
+        return static_cast<int>(ByteOfCharIndex(CrlfText(), WidgetToWin(b.position())));
     }
 
     int LineFromByte(int byte) const {
         if (!multi_) return 0;
-        int pos = byte < 0 ? text_->textCursor().position() : WinToWidget(CharIndexOfByte(Windows(), static_cast<size_t>(byte)));
+        int pos = byte < 0 ? text_->textCursor().position() : WinToWidget(CharIndexOfByte(CrlfText(), static_cast<size_t>(byte)));
         return text_->document()->findBlock(pos).blockNumber();
     }
 

@@ -249,7 +249,7 @@ UINT MouseKeyFlags();
 // The text a queued key press carries (token in MSG::lPrivate).
 DWORD StoreKeyText(const std::string& sjis);
 bool TakeKeyText(DWORD token, std::string& sjis);
-// Windows-style codes of Qt keys and back.
+// Virtual-key codes of Qt keys and back.
 UINT VirtualKeyOf(int qtKey);
 int QtKeyOf(UINT vk);
 
