@@ -47,7 +47,11 @@ public:
     using CMedItemLtr::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;
     CString GetDspStr() override { return m_bCaption; }
-    void SetPltdata(CString text) override { m_bCaption = text; }
+    // The caption sets the length as a literal's text does.
+    void SetPltdata(CString text) override {
+        m_bCaption = text;
+        CMedItemLtr::SetPltdata(text);
+    }
     CString GetPltdata() override { return m_bCaption; }
     using CMedItemLtr::SetDefault;
     void SetDefault() override;
@@ -107,7 +111,10 @@ public:
     using CMedItemLtr::SetContent;
     void SetContent(tagEdInAttr* record) override;
     CString GetDspStr() override { return m_btnCaption; }
-    void SetPltdata(CString text) override { m_btnCaption = text; }
+    void SetPltdata(CString text) override {
+        m_btnCaption = text;
+        CMedItemLtr::SetPltdata(text);
+    }
     CString GetPltdata() override { return m_btnCaption; }
     using CMedItemLtr::SetDefault;
     void SetDefault() override;

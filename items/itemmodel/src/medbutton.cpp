@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "cmnmessage.h"
+#include "medtextfonts.h"
 #include "plat/sjis.h"
 #include "propertydata.h"
 
@@ -19,13 +20,15 @@ int CommandCode(BYTE kind) {
     return kind < 8 ? codes[kind] : -1;
 }
 
-// The literal data of a record, never past the data present.
+// The literal data of a record, never past the data present, and cut like
+// the literal's text so that no half of a double-byte character remains.
 CString ClampedData(const char* data, int length, int dataSize) {
     if (data == nullptr || length <= 0) return CString();
     size_t limit = static_cast<size_t>(length);
     if (dataSize >= 0 && static_cast<size_t>(dataSize) < limit) limit = static_cast<size_t>(dataSize);
     const void* zero = std::memchr(data, 0, limit);
-    const size_t n = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - data) : limit;
+    size_t n = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - data) : limit;
+    n = plat::medtext::WholeChars(data, n);
     return CString(data, static_cast<int>(n));
 }
 
