@@ -3,6 +3,7 @@
 #include "gdi_internal.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <algorithm>
@@ -16,9 +17,10 @@ namespace plat::gdi {
 
 namespace {
 
-constexpr char kMagic[8] = {'Q', 'I', 'V', 'E', 'M', 'F', '0', '1'};
+constexpr char kMagic[8] = {'Q', 'I', 'V', 'E', 'M', 'F', '0', '2'};
 constexpr size_t kPrefix = 8 + 4;                         // magic, total size
 constexpr size_t kDescriptionAt = kPrefix + sizeof(ENHMETAHEADER);
+constexpr size_t kDigest = 32;                            // SHA-256 of everything before it
 constexpr size_t kMaxMetafile = 256u * 1024 * 1024;
 
 struct Recording : MetafileRecording {
@@ -81,7 +83,8 @@ void Put(std::string& out, const T& v) {
 std::string Serialise(const Metafile& m) {
     std::string out;
     out.append(kMagic, sizeof(kMagic));
-    DWORD total = static_cast<DWORD>(kDescriptionAt + m.description.size() + static_cast<size_t>(m.picture.size()));
+    DWORD total =
+        static_cast<DWORD>(kDescriptionAt + m.description.size() + static_cast<size_t>(m.picture.size()) + kDigest);
     Put(out, total);
     ENHMETAHEADER h = m.header;
     h.nBytes = total;
@@ -90,6 +93,9 @@ std::string Serialise(const Metafile& m) {
     Put(out, h);
     out += m.description;
     out.append(m.picture.constData(), static_cast<size_t>(m.picture.size()));
+    QByteArray digest = QCryptographicHash::hash(QByteArrayView(out.data(), static_cast<qsizetype>(out.size())),
+                                                 QCryptographicHash::Sha256);
+    out.append(digest.constData(), kDigest);
     return out;
 }
 
@@ -112,21 +118,26 @@ bool GeometryUsable(const ENHMETAHEADER& h) {
 
 // A metafile from its stored bytes; null when the bytes are damaged.
 std::shared_ptr<Metafile> Parse(const BYTE* data, size_t size) {
-    if (data == nullptr || size < kDescriptionAt || size > kMaxMetafile) return nullptr;
+    if (data == nullptr || size < kDescriptionAt + kDigest || size > kMaxMetafile) return nullptr;
     if (std::memcmp(data, kMagic, sizeof(kMagic)) != 0) return nullptr;
     DWORD total;
     std::memcpy(&total, data + 8, 4);
     if (total != size) return nullptr;
+    // A damaged byte anywhere is found here, before the recording is read.
+    QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size - kDigest)), QCryptographicHash::Sha256);
+    if (std::memcmp(digest.constData(), data + size - kDigest, kDigest) != 0) return nullptr;
     auto m = std::make_shared<Metafile>();
     std::memcpy(&m->header, data + kPrefix, sizeof(ENHMETAHEADER));
     const ENHMETAHEADER& h = m->header;
     if (h.iType != EMR_HEADER || h.dSignature != ENHMETA_SIGNATURE || h.nSize != sizeof(ENHMETAHEADER) ||
-        h.offDescription != kDescriptionAt || h.nDescription > size - kDescriptionAt || h.nBytes != total)
+        h.offDescription != kDescriptionAt || h.nDescription > size - kDescriptionAt - kDigest || h.nBytes != total)
         return nullptr;
     if (!GeometryUsable(h)) return nullptr;
     m->description.assign(reinterpret_cast<const char*>(data + kDescriptionAt), h.nDescription);
     size_t pictureAt = kDescriptionAt + h.nDescription;
-    m->picture = QByteArray(reinterpret_cast<const char*>(data + pictureAt), static_cast<qsizetype>(size - pictureAt));
+    m->picture =
+        QByteArray(reinterpret_cast<const char*>(data + pictureAt), static_cast<qsizetype>(size - kDigest - pictureAt));
     // The recording checks its own format and checksum.
     QPicture probe;
     QBuffer buf(&m->picture);
@@ -216,7 +227,7 @@ std::shared_ptr<Metafile> Finish(DeviceContext* dc) {
                             static_cast<LONG>(std::lround(c.vertRes * 25.4 / c.logPixelsY))};
     h.nDescription = static_cast<DWORD>(m->description.size());
     h.offDescription = static_cast<DWORD>(kDescriptionAt);
-    h.nBytes = static_cast<DWORD>(kDescriptionAt + m->description.size() + static_cast<size_t>(m->picture.size()));
+    h.nBytes = static_cast<DWORD>(kDescriptionAt + m->description.size() + static_cast<size_t>(m->picture.size()) + kDigest);
     return m;
 }
 
