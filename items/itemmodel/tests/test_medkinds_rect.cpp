@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "cmnsettings.h"
+#include "goldenimage.h"
 #include "itemtesthelp.h"
 #include "medbarcode.h"
 #include "medrecord.h"
@@ -24,44 +21,13 @@
 
 using itemtest::Bytes;
 using itemtest::Expected;
+using itemtest::Picture;
 using itemtest::SameBytes;
 
 namespace {
 
-// Draws on a white picture whose logical unit is 1/720 inch at 72 dpi.
-QImage Picture(int w, int h, const std::function<void(CDC*)>& draw) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        CDC dc(&image);
-        dc.SetMapMode(MM_ANISOTROPIC);
-        dc.SetWindowExt(720, 720);
-        dc.SetViewportExt(72, 72);
-        draw(&dc);
-    }
-    return image;
-}
-
-void ExpectGolden(const char* name, const QImage& image) {
-    std::string path(__FILE__);
-    path.erase(path.find_last_of('/') + 1);
-    path += std::string("golden/") + name + ".png";
-    const char* update = std::getenv("QIV_UPDATE_GOLDEN");
-    if (update != nullptr && std::strcmp(update, "1") == 0) {
-        ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
-        return;
-    }
-    QImage golden(QString::fromStdString(path));
-    ASSERT_FALSE(golden.isNull()) << "no golden picture " << path;
-    golden = golden.convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(golden.size(), image.size());
-    int diff = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (golden.pixel(x, y) != image.pixel(x, y)) ++diff;
-    if (diff > image.width() * image.height() / 100) image.save(QString::fromStdString(path + ".actual.png"), "PNG");
-    EXPECT_LE(diff, image.width() * image.height() / 100) << diff << " pixels differ";
-}
+// This picture is compared colour for colour: any changed pixel counts.
+void ExpectGolden(const char* name, const QImage& image) { itemtest::ExpectGolden(name, image, 0); }
 
 // A media item whose DrawTiledBitmap can be watched through a recording DC.
 struct Media : CMedItemMedia {

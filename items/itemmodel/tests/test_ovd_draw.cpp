@@ -7,16 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <string>
 
+#include "goldenimage.h"
 #include "ovdellipse.h"
 #include "ovdimage.h"
 #include "ovdline.h"
 #include "ovdrect.h"
 #include "ovdtext.h"
+
+using itemtest::ExpectGolden;
+using itemtest::Picture;
 
 namespace {
 
@@ -24,54 +25,6 @@ unsigned long g_colors[32] = {
     0x000000, 0x0000FF, 0x00FF00, 0xFF0000, 0x00A000, 0x808000, 0x800080, 0x008080,
     0xC0C0C0, 0x808080, 0x000080, 0x008000, 0x800000, 0x404040, 0xFFFFFF, 0x0080FF,
 };
-
-std::string GoldenPath(const char* name) {
-    std::string dir(__FILE__);
-    dir.erase(dir.find_last_of('/') + 1);
-    return dir + "golden/" + name + ".png";
-}
-
-// Draws on a white picture of w x h pixels whose logical unit is 1/720 inch.
-QImage Picture(int w, int h, const std::function<void(CDC*)>& draw) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        CDC dc(&image);
-        dc.SetMapMode(MM_ANISOTROPIC);
-        dc.SetWindowExt(720, 720);
-        dc.SetViewportExt(72, 72);
-        draw(&dc);
-    }
-    return image;
-}
-
-// Pixels whose colour differs clearly from the golden picture.
-int Differences(const QImage& a, const QImage& b) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 96) ++n;
-        }
-    return n;
-}
-
-void ExpectGolden(const char* name, const QImage& image) {
-    const std::string path = GoldenPath(name);
-    const char* update = std::getenv("QIV_UPDATE_GOLDEN");
-    if (update != nullptr && std::strcmp(update, "1") == 0) {
-        ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
-        return;
-    }
-    QImage golden(QString::fromStdString(path));
-    ASSERT_FALSE(golden.isNull()) << "no golden picture " << path;
-    ASSERT_EQ(golden.size(), image.size());
-    golden = golden.convertToFormat(QImage::Format_RGB32);
-    const int allowed = image.width() * image.height() / 100;   // 1 % for font and rounding drift
-    const int diff = Differences(golden, image);
-    if (diff > allowed) image.save(QString::fromStdString(path + ".actual.png"), "PNG");
-    EXPECT_LE(diff, allowed) << name << ": " << diff << " pixels differ (picture beside the golden one)";
-}
 
 template <class T>
 void Place(T& item, CRect r) {
