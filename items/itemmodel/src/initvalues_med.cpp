@@ -12,21 +12,12 @@
 #include "meditem.h"
 #include "medtext.h"
 #include "propertydata.h"
+#include "initvalues.h"
 #include "registrydata.h"
 
 namespace {
 
-// One value between store and object: into the object (direction non-zero)
-// only when the key is there, so an absent key leaves the attribute alone.
-template <class TRead, class TWrite = TRead, class Get, class Set>
-void Move(CRegistryData& reg, const CString& key, int direction, Get get, Set set) {
-    if (direction != 0) {
-        TRead v{};
-        if (reg.GetData(key, v)) set(v);
-    } else {
-        reg.SetData(key, static_cast<TWrite>(get()));
-    }
-}
+using initvalues::Move;
 
 // Style bits of a form item's font in the store.
 constexpr unsigned char kStyleItalic = 0x01;

@@ -9,21 +9,12 @@
 #include "ovdrect.h"
 #include "ovdtext.h"
 #include "propertydataovd.h"
+#include "initvalues.h"
 #include "registrydata.h"
 
 namespace {
 
-// One value between store and object: into the object (direction non-zero)
-// only when the key is there, so an absent key leaves the attribute alone.
-template <class TRead, class TWrite = TRead, class Get, class Set>
-void Move(CRegistryData& reg, const CString& key, int direction, Get get, Set set) {
-    if (direction != 0) {
-        TRead v{};
-        if (reg.GetData(key, v)) set(v);
-    } else {
-        reg.SetData(key, static_cast<TWrite>(get()));
-    }
-}
+using initvalues::Move;
 
 constexpr unsigned char kStyleItalic = 0x01;
 constexpr unsigned char kStyleBold = 0x02;
