@@ -36,6 +36,10 @@ public:
     int GetEffectiveWidth();
 
 protected:
+    // The attributes every figure starts from: a figure of the overlay at the
+    // origin, not floating, with no colour table, drawn with line kind 1,
+    // width 2, colour 0, no segment lengths and end cap 1.
+    void SetGraphDefault(unsigned char graphKind);
     // The line description with the monochrome printing rule applied.
     void FillExLine(CDC* dc, void* out);
 

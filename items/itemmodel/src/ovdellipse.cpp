@@ -35,19 +35,10 @@ COvdItemEllipse::COvdItemEllipse(COvdItemEllipse& src, CPoint start, CPoint end)
 }
 
 void COvdItemEllipse::SetDefault() {
-    SetCelKind(OVD_CEL_FIGURE);
-    m_strPos = m_endPos = CPoint(0, 0);
-    m_colorTbl = nullptr;
-    SetFloat(0);
-    m_graphKind = OVD_GRAPH_ELLIPSE;
-    SetLineKind(1);
-    SetLineWidth(2);
-    SetLineColor(0);
-    SetStyleLeng(0, 0, 0, 0);
+    SetGraphDefault(OVD_GRAPH_ELLIPSE);
     SetHatchshade(0);
     SetHatchColor(0);
     CItemBorder::SetLineDsp(1);
-    SetEndCap(1);
 }
 
 void COvdItemEllipse::CopyItem(COvdItem* src, int mask) {

@@ -161,6 +161,19 @@ BOOL COvdItemGraph::ConvertCB(tagOVDITMCBDATA* r, int toItem) {
     return TRUE;
 }
 
+void COvdItemGraph::SetGraphDefault(unsigned char graphKind) {
+    SetCelKind(OVD_CEL_FIGURE);
+    m_strPos = m_endPos = CPoint(0, 0);
+    m_colorTbl = nullptr;
+    SetFloat(0);
+    m_graphKind = graphKind;
+    SetLineKind(1);
+    SetLineWidth(2);
+    SetLineColor(0);
+    SetStyleLeng(0, 0, 0, 0);
+    SetEndCap(1);
+}
+
 BOOL COvdItemGraph::PropertyDlg(CPropertyDataOvd* data) {
     if (data == nullptr) return FALSE;
     data->SetGraphKind(m_graphKind);
@@ -204,18 +217,7 @@ COvdItemLine::COvdItemLine(tagmedPrtLine* r) {
     else m_endPos.x += rec::Half(r->length);
 }
 
-void COvdItemLine::SetDefault() {
-    SetCelKind(OVD_CEL_FIGURE);
-    m_strPos = m_endPos = CPoint(0, 0);
-    m_colorTbl = nullptr;
-    SetFloat(0);
-    m_graphKind = OVD_GRAPH_LINE;
-    SetLineKind(1);
-    SetLineWidth(2);
-    SetLineColor(0);
-    SetStyleLeng(0, 0, 0, 0);
-    SetEndCap(1);
-}
+void COvdItemLine::SetDefault() { SetGraphDefault(OVD_GRAPH_LINE); }
 
 void COvdItemLine::ReadDiagonal(const tagmedDiagonal* r) {
     SetLineKind(rec::LineKindFromCode(r->lineKind & 0x0F, GetLineKind()));

@@ -81,21 +81,12 @@ COvdItemRect::COvdItemRect(tagmedHatch* r) {
 }
 
 void COvdItemRect::SetDefault() {
-    SetCelKind(OVD_CEL_FIGURE);
-    m_strPos = m_endPos = CPoint(0, 0);
-    m_colorTbl = nullptr;
-    SetFloat(0);
-    m_graphKind = OVD_GRAPH_RECT;
+    SetGraphDefault(OVD_GRAPH_RECT);
     m_subKind = 0;
-    SetLineKind(1);
-    SetLineWidth(2);
-    SetLineColor(0);
-    SetStyleLeng(0, 0, 0, 0);
     SetHatchshade(0);
     SetHatchColor(0);
     CItemBorder::SetLineDsp(1);
     m_rupRound = m_rdownRound = m_lupRound = m_ldownRound = 0;
-    SetEndCap(1);
 }
 
 BOOL COvdItemRect::GetHatchON() { return OvdHatchOn(GetOvdType(), GetHatchshade()); }
