@@ -18,12 +18,7 @@
 namespace {
 
 using initvalues::Move;
-
-// Style bits of a form item's font in the store.
-constexpr unsigned char kStyleItalic = 0x01;
-constexpr unsigned char kStyleBold = 0x02;
-constexpr unsigned char kStyleUnderline = 0x04;
-constexpr unsigned char kStyleErase = 0x08;
+using initvalues::MoveStyle;
 
 bool IsChoiceKind(int kind) { return kind == MEDKIND_RADIO || kind == MEDKIND_CHECK; }
 
@@ -54,26 +49,11 @@ void CRegistryData::CopyItemFont(CItemFont* font, int direction) {
     Move<CString>(*this, RegKey(REGSEC_FONT, "Font 2"), d, [&] { return font->GetFontName2(); },
                   [&](CString v) { font->SetFontName2(v); });
 
-    const CString styleKey = RegKey(REGSEC_FONT, "Style");
-    if (d != 0) {
-        unsigned char style = 0;
-        if (GetData(styleKey, style)) {
-            font->SetFontBold((style & kStyleBold) ? 1 : 0);
-            font->SetFontItalic((style & kStyleItalic) ? 1 : 0);
-            font->SetFontUnderline((style & kStyleUnderline) ? 1 : 0);
-            font->SetFontEraseline((style & kStyleErase) ? 1 : 0);
-        }
-    } else {
-        // The stored byte's other bits keep their value.
-        unsigned char style = 0;
-        GetData(styleKey, style);
-        style &= static_cast<unsigned char>(~(kStyleBold | kStyleItalic | kStyleUnderline | kStyleErase));
-        if (font->GetFontBold()) style |= kStyleBold;
-        if (font->GetFontItalic()) style |= kStyleItalic;
-        if (font->GetFontUnderline()) style |= kStyleUnderline;
-        if (font->GetFontEraseline()) style |= kStyleErase;
-        SetData(styleKey, style);
-    }
+    MoveStyle<CItemFont>(*this, RegKey(REGSEC_FONT, "Style"), d, font,
+                         {{initvalues::kStyleBold, &CItemFont::GetFontBold, &CItemFont::SetFontBold},
+                          {initvalues::kStyleItalic, &CItemFont::GetFontItalic, &CItemFont::SetFontItalic},
+                          {initvalues::kStyleUnderline, &CItemFont::GetFontUnderline, &CItemFont::SetFontUnderline},
+                          {initvalues::kStyleErase, &CItemFont::GetFontEraseline, &CItemFont::SetFontEraseline}});
 
     Move<unsigned short>(*this, RegKey(REGSEC_FONT, "Size"), d, [&] { return font->GetFontSize(); },
                          [&](unsigned short v) { font->SetFontSize(v); });

@@ -15,10 +15,7 @@
 namespace {
 
 using initvalues::Move;
-
-constexpr unsigned char kStyleItalic = 0x01;
-constexpr unsigned char kStyleBold = 0x02;
-constexpr unsigned char kStyleUnderline = 0x04;
+using initvalues::MoveStyle;
 
 // The hatch code of the printer overlay family: no hatch (0xE7).
 constexpr char kNoHatch = -25;
@@ -62,23 +59,11 @@ void CRegistryData::CopyItemFontOvd(CItemFontOvd* font, int direction) {
     Move<CString>(*this, RegKey(REGSEC_OVDSTR_FONT, "Font 2", t), d, [&] { return font->GetFontName2(); },
                   [&](CString v) { font->SetFontName2(v); });
 
-    const CString styleKey = RegKey(REGSEC_OVDSTR_FONT, "Style", t);
-    if (d != 0) {
-        unsigned char style = 0;
-        if (GetData(styleKey, style)) {
-            font->SetFontBold((style & kStyleBold) ? 1 : 0);
-            font->SetFontItalic((style & kStyleItalic) ? 1 : 0);
-            font->SetFontUnderline((style & kStyleUnderline) ? 1 : 0);
-        }
-    } else {
-        unsigned char style = 0;
-        GetData(styleKey, style);
-        style &= static_cast<unsigned char>(~(kStyleBold | kStyleItalic | kStyleUnderline));
-        if (font->GetFontBold()) style |= kStyleBold;
-        if (font->GetFontItalic()) style |= kStyleItalic;
-        if (font->GetFontUnderline()) style |= kStyleUnderline;
-        SetData(styleKey, style);
-    }
+    MoveStyle<CItemFontOvd>(
+        *this, RegKey(REGSEC_OVDSTR_FONT, "Style", t), d, font,
+        {{initvalues::kStyleBold, &CItemFontOvd::GetFontBold, &CItemFontOvd::SetFontBold},
+         {initvalues::kStyleItalic, &CItemFontOvd::GetFontItalic, &CItemFontOvd::SetFontItalic},
+         {initvalues::kStyleUnderline, &CItemFontOvd::GetFontUnderline, &CItemFontOvd::SetFontUnderline}});
 
     Move<unsigned short>(*this, RegKey(REGSEC_OVDSTR_FONT, "Size", t), d, [&] { return font->GetFontSize(); },
                          [&](unsigned short v) { font->SetFontSize(v); });
