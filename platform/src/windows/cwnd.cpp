@@ -774,6 +774,10 @@ void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
 void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
     if (lpMeasureItemStruct && lpMeasureItemStruct->CtlType == ODT_MENU) {
+        if (CMenu* menu = MenuObjectOfItem(lpMeasureItemStruct->itemID)) {
+            menu->MeasureItem(lpMeasureItemStruct);
+            return;
+        }
         Default();
         return;
     }

@@ -33,6 +33,8 @@ POINT g_cursorPos{0, 0};
 // Keys: what Qt's input said, and what the tests injected.
 std::array<BYTE, 256> g_realKeys{};
 std::array<BYTE, 256> g_injectedKeys{};
+// Injected keys as they are pressed now (g_injectedKeys follows the queue).
+std::array<BYTE, 256> g_injectedAsync{};
 
 struct KeyText {
     DWORD token;
@@ -309,11 +311,24 @@ void ForgetWindowInput(Window& w) {
     g_pendingLead.erase(&w);
 }
 
+namespace {
+void PressIn(std::array<BYTE, 256>& keys, UINT vk, bool down) {
+    Press(keys, vk, down);
+    if (vk == VK_LSHIFT || vk == VK_RSHIFT) Press(keys, VK_SHIFT, down);
+    if (vk == VK_LCONTROL || vk == VK_RCONTROL) Press(keys, VK_CONTROL, down);
+    if (vk == VK_LMENU || vk == VK_RMENU) Press(keys, VK_MENU, down);
+}
+}  // namespace
+
 void SetKeyDown(UINT vk, bool down) {
-    Press(g_injectedKeys, vk, down);
-    if (vk == VK_LSHIFT || vk == VK_RSHIFT) Press(g_injectedKeys, VK_SHIFT, down);
-    if (vk == VK_LCONTROL || vk == VK_RCONTROL) Press(g_injectedKeys, VK_CONTROL, down);
-    if (vk == VK_LMENU || vk == VK_RMENU) Press(g_injectedKeys, VK_MENU, down);
+    PressIn(g_injectedKeys, vk, down);
+    PressIn(g_injectedAsync, vk, down);
+}
+
+void KeyMessageTaken(const MSG& m) {
+    if (!(m.lPrivate & kInjectedKey)) return;
+    bool down = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
+    PressIn(g_injectedKeys, static_cast<UINT>(m.wParam) & 0xFF, down);
 }
 
 UINT MouseKeyFlags() {
@@ -615,7 +630,8 @@ SHORT GetKeyState(int nVirtKey) {
 
 SHORT GetAsyncKeyState(int vKey) {
     SHORT s = GetKeyState(vKey);
-    return static_cast<SHORT>((s & 0x8000) ? 0x8000 : 0);
+    bool down = (s & 0x8000) || (g_injectedAsync[static_cast<UINT>(vKey) & 0xFF] & 0x80);
+    return static_cast<SHORT>(down ? 0x8000 : 0);
 }
 
 BOOL GetKeyboardState(LPBYTE lpKeyState) {
@@ -635,7 +651,7 @@ UINT MapVirtualKey(UINT uCode, UINT uMapType) {
 BOOL TranslateMessage(const MSG* lpMsg) {
     if (!lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN)) return FALSE;
     std::string text;
-    if (!(lpMsg->lPrivate && TakeKeyText(lpMsg->lPrivate, text))) {
+    if (!((lpMsg->lPrivate & ~kInjectedKey) && TakeKeyText(lpMsg->lPrivate & ~kInjectedKey, text))) {
         bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
         bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
         int ch = CharOfKey(static_cast<UINT>(lpMsg->wParam), shift, control);
@@ -726,9 +742,13 @@ void InjectWheel(HWND hwnd, int delta, POINT clientPoint, UINT keyFlags) {
 
 void InjectKey(UINT vk, bool down, HWND hwnd) {
     Window* target = hwnd ? Lookup(hwnd) : FocusWindow();
-    SetKeyDown(vk, down);
-    if (!target) return;
-    bool alt = (GetKeyState(VK_MENU) & 0x8000) != 0 && vk != VK_MENU;
+    if (!target) {
+        SetKeyDown(vk, down);
+        return;
+    }
+    // The state GetKeyState gives follows when the message is taken from the queue.
+    PressIn(g_injectedAsync, vk, down);
+    bool alt = (g_injectedAsync[VK_MENU] & 0x80) != 0 && vk != VK_MENU;
     MSG m{};
     m.hwnd = target->handle();
     m.message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
@@ -739,6 +759,7 @@ void InjectKey(UINT vk, bool down, HWND hwnd) {
     m.lParam = static_cast<LPARAM>(flags);
     m.time = Now();
     m.pt = g_cursorPos;
+    m.lPrivate = kInjectedKey;
     Post(m);
 }
 

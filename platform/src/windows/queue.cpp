@@ -183,7 +183,10 @@ bool Take(MSG* out, HWND hwnd, UINT lo, UINT hi, bool remove) {
         }
     }
     if (found) {
-        if (remove) ClearPendingTimer(*out);
+        if (remove) {
+            ClearPendingTimer(*out);
+            if (out->message >= WM_KEYFIRST && out->message <= WM_KEYLAST) KeyMessageTaken(*out);
+        }
         return true;
     }
     if (q.quit && (lo == 0 && hi == 0 ? true : (WM_QUIT >= lo && WM_QUIT <= hi))) {

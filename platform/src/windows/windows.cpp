@@ -92,6 +92,8 @@ void Finish(Window* w) {
     KillWindowTimers(h);
     RemoveWindowMessages(h);
     ForgetWindowInput(*w);
+    ForgetWindowMenus(*w);
+    ForgetClipboardWindow(h);
     if (w->cwnd) {
         // A window whose procedure was replaced never reached AfxWndProc's end.
         w->cwnd->m_hWnd = nullptr;

@@ -245,6 +245,10 @@ Window* CaptureWindow();
 void ForgetWindowInput(Window& w);
 // Key state kept by the layer (set by Qt input and by injected input).
 void SetKeyDown(UINT vk, bool down);
+// Injected key messages carry this mark; when one is taken from the queue the
+// key state follows it, as the real state follows the input queue.
+constexpr DWORD kInjectedKey = 0x80000000u;
+void KeyMessageTaken(const MSG& m);
 UINT MouseKeyFlags();
 // The text a queued key press carries (token in MSG::lPrivate).
 DWORD StoreKeyText(const std::string& sjis);
@@ -281,5 +285,11 @@ SIZE DialogBaseUnits(HFONT font);
 
 // --- menus (for the window's menu bar) ------------------------------------------------------------------------
 bool IsMenu(HMENU menu);
+// The permanent menu object holding a command of the popup being tracked.
+CMenu* MenuObjectOfItem(UINT itemID);
+// Destroys a window's menu and system menu with the window.
+void ForgetWindowMenus(Window& w);
+// Closes the clipboard a dying window holds open, and forgets it as the owner.
+void ForgetClipboardWindow(HWND hwnd);
 
 }  // namespace plat::wnd::detail

@@ -1,4 +1,4 @@
-// Dialogs, a menu and accelerators used by the dialog and control tests.
+// Dialogs used by the dialog and property sheet tests.
 #include "wnd_dialog_ids.h"
 
 dialog IDD_LEVEL rect = (0, 0, 186, 90) caption = "ﾚﾍﾞﾙ" font = (9, "ＭＳ Ｐゴシック") {
@@ -42,22 +42,4 @@ dialog IDD_PAGE_SIZE rect = (0, 0, 200, 100) caption = "大きさ" style = WS_CH
 
 dialog IDD_PAGE_DONE rect = (0, 0, 200, 100) caption = "完了" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
     static IDC_STATIC "設定を終わります。" rect = (10, 10, 150, 8)
-}
-
-menu IDM_CONTEXT {
-    popup "文脈" {
-        item ID_TEST_FIRST "一番目(&1)\tCtrl+1"
-        item ID_TEST_SECOND "二番目(&2)"
-        separator
-        popup "その他(&O)" {
-            item ID_TEST_THIRD "三番目(&3)" state = MFS_CHECKED
-        }
-        item ID_EDIT_CUT "切り取り(&T)" state = MFS_GRAYED
-    }
-}
-
-accelerators IDR_ACCEL {
-    '1' ID_TEST_FIRST flags = FVIRTKEY | FCONTROL
-    VK_F2 ID_TEST_SECOND flags = FVIRTKEY
-    VK_DELETE ID_TEST_THIRD flags = FVIRTKEY | FSHIFT
 }

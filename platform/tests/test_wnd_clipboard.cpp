@@ -1,0 +1,168 @@
+// The clipboard: a registered format and text round trips, the text other
+// programs see, pictures, and the open / owner rules.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "plat/clipboard.h"
+#include "plat/gdi.h"
+#include "plat/kernel.h"
+#include "plat/sjis.h"
+#include "plat/winapp.h"
+#include "plat/wnd.h"
+
+namespace {
+
+std::string J(const char* utf8) { return plat::sjis::FromUtf8Lossy(utf8); }
+
+HGLOBAL Block(const void* data, size_t n) {
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, n);
+    void* p = GlobalLock(h);
+    std::memcpy(p, data, n);
+    GlobalUnlock(h);
+    return h;
+}
+
+std::string Read(HANDLE h) {
+    if (!h) return "<null>";
+    SIZE_T n = GlobalSize(h);
+    const char* p = static_cast<const char*>(GlobalLock(h));
+    std::string s(p, n);
+    GlobalUnlock(h);
+    return s;
+}
+
+class WndClipboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::wnd::EnsureApplication();
+        ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "clip", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    }
+    void TearDown() override {
+        if (wnd.m_hWnd) wnd.DestroyWindow();
+    }
+    CWnd wnd;
+};
+
+TEST_F(WndClipboard, RegisteredFormatsAreKnownByName) {
+    UINT a = RegisterClipboardFormat("Qiv Items");
+    UINT b = RegisterClipboardFormat("qiv items");
+    UINT c = RegisterClipboardFormat("Other Block");
+    EXPECT_GE(a, 0xC000u);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+    char name[64];
+    EXPECT_EQ(GetClipboardFormatName(a, name, sizeof name), 9);
+    EXPECT_STREQ(name, "Qiv Items");
+    EXPECT_EQ(GetClipboardFormatName(CF_TEXT, name, sizeof name), 0);
+    EXPECT_EQ(RegisterClipboardFormat(""), 0u);
+}
+
+TEST_F(WndClipboard, NamedBlockAndTextRoundTrip) {
+    UINT items = RegisterClipboardFormat("Qiv Item Block");
+    const unsigned char block[] = {0x51, 0x49, 0x56, 0x00, 0x01, 0xFF, 0x00, 0x7F};
+    std::string text = J("帳票の項目") + std::string(1, '\0');
+
+    ASSERT_TRUE(wnd.OpenClipboard());
+    EXPECT_FALSE(::OpenClipboard(nullptr));  // already open
+    EXPECT_EQ(CWnd::GetOpenClipboardWindow()->m_hWnd, wnd.m_hWnd);
+    ASSERT_TRUE(EmptyClipboard());
+    EXPECT_NE(SetClipboardData(items, Block(block, sizeof block)), nullptr);
+    EXPECT_NE(SetClipboardData(CF_TEXT, Block(text.data(), text.size())), nullptr);
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_EQ(GetClipboardOwner(), wnd.m_hWnd);
+
+    // Other programs see UTF-8 text and the block under its name.
+    const QMimeData* m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text(), QString::fromUtf8("帳票の項目"));
+    bool named = false;
+    for (const QString& f : m->formats()) named |= f.contains(QLatin1String("Qiv.20Item")) || f.contains(QLatin1String("Qiv_20Item"));
+    EXPECT_TRUE(named);
+
+    EXPECT_TRUE(IsClipboardFormatAvailable(items));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_UNICODETEXT));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);  // not open
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    EXPECT_EQ(Read(GetClipboardData(items)), std::string(reinterpret_cast<const char*>(block), sizeof block));
+    EXPECT_EQ(std::string(Read(GetClipboardData(CF_TEXT)).c_str()), J("帳票の項目"));
+    HANDLE wide = GetClipboardData(CF_UNICODETEXT);
+    ASSERT_NE(wide, nullptr);
+    std::string w = Read(wide);
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(w.data())), QString::fromUtf8("帳票の項目"));
+    UINT f = 0;
+    int n = 0;
+    while ((f = EnumClipboardFormats(f)) != 0) ++n;
+    EXPECT_EQ(n, CountClipboardFormats());
+    EXPECT_GE(n, 4);
+    CloseClipboard();
+}
+
+TEST_F(WndClipboard, TextOfAnotherProgramArrivesAsShiftJis) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("外から\n二行"));
+    EXPECT_EQ(GetClipboardOwner(), nullptr);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    ASSERT_TRUE(OpenClipboard(wnd.m_hWnd));
+    HANDLE h = GetClipboardData(CF_TEXT);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(std::string(Read(h).c_str()), J("外から\r\n二行"));
+    EXPECT_EQ(GetClipboardData(RegisterClipboardFormat("Qiv Item Block")), nullptr);
+    CloseClipboard();
+}
+
+TEST_F(WndClipboard, PicturesGoBothWays) {
+    QImage img(4, 3, QImage::Format_RGB32);
+    img.fill(QColor(10, 200, 30));
+    img.setPixel(0, 0, qRgb(255, 0, 0));
+    QGuiApplication::clipboard()->setImage(img);
+    ASSERT_TRUE(OpenClipboard(wnd.m_hWnd));
+    HANDLE dib = GetClipboardData(CF_DIB);
+    ASSERT_NE(dib, nullptr);
+    std::string bytes = Read(dib);
+    ASSERT_GE(bytes.size(), sizeof(BITMAPINFOHEADER));
+    BITMAPINFOHEADER h{};
+    std::memcpy(&h, bytes.data(), sizeof h);
+    EXPECT_EQ(h.biWidth, 4);
+    EXPECT_EQ(h.biHeight, 3);
+    HBITMAP bmp = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+    ASSERT_NE(bmp, nullptr);
+    BITMAP bm{};
+    ASSERT_NE(GetObject(bmp, sizeof bm, &bm), 0);
+    EXPECT_EQ(bm.bmWidth, 4);
+
+    // A bitmap we put there reaches Qt as a picture.
+    EmptyClipboard();
+    uint32_t bits[6] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFFFF, 0, 0x00123456};
+    HBITMAP mine = CreateBitmap(3, 2, 1, 32, bits);
+    ASSERT_NE(SetClipboardData(CF_BITMAP, mine), nullptr);
+    CloseClipboard();
+    QImage back = QGuiApplication::clipboard()->image();
+    ASSERT_EQ(back.size(), QSize(3, 2));
+    EXPECT_EQ(QColor(back.pixel(0, 0)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(back.pixel(2, 1)), QColor(0x12, 0x34, 0x56));
+}
+
+TEST_F(WndClipboard, NothingIsSetWithoutOpening) {
+    const char t[] = "x";
+    HGLOBAL h = Block(t, sizeof t);
+    EXPECT_EQ(SetClipboardData(CF_TEXT, h), nullptr);
+    GlobalFree(h);
+    EXPECT_FALSE(EmptyClipboard());
+    EXPECT_FALSE(CloseClipboard());
+    // A window that dies with the clipboard open closes it.
+    ASSERT_TRUE(wnd.OpenClipboard());
+    wnd.DestroyWindow();
+    EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
+    EXPECT_TRUE(OpenClipboard(nullptr));
+    CloseClipboard();
+}
+
+}  // namespace
