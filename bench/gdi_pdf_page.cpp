@@ -131,13 +131,14 @@ void BM_DrawingLayer(benchmark::State& state) {
     for (auto _ : state) LayerPage(path, texts);
 }
 
-// Keeps the time per iteration of every run for the ratio.
+// Keeps the median time per iteration of each benchmark for the ratio: the
+// median of several repetitions stands up to a busy machine.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                times[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
@@ -145,8 +146,8 @@ public:
 
 }  // namespace
 
-BENCHMARK(BM_PlainQPainter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DrawingLayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainQPainter)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawingLayer)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);

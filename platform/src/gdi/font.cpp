@@ -243,6 +243,25 @@ void ReloadFontSubstitutes() { Subst().Reload(); }
 
 FontObj::~FontObj() = default;
 
+namespace {
+
+// Whether a font's family covers Japanese, asked once per family.
+bool CoversJapanese(const QFont& q) {
+    static std::mutex mutex;
+    static std::unordered_map<QString, bool> known;
+    QFont probe(q);
+    probe.setPixelSize(100);
+    QString family = QFontInfo(probe).family();
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = known.find(family);
+    if (it != known.end()) return it->second;
+    bool cjk = QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
+    known.emplace(family, cjk);
+    return cjk;
+}
+
+}  // namespace
+
 void ResolveFont(FontObj& f) {
     if (f.resolved) return;
     EnsureGuiApp();
@@ -264,14 +283,13 @@ void ResolveFont(FontObj& f) {
     int strategy = QFont::PreferNoShaping;
     strategy |= f.lf.lfQuality == NONANTIALIASED_QUALITY ? QFont::NoAntialias : QFont::PreferAntialias;
     q.setStyleStrategy(static_cast<QFont::StyleStrategy>(strategy));
-    QFont probe(q);
-    probe.setPixelSize(100);
-    f.cjk = QFontDatabase::writingSystems(QFontInfo(probe).family()).contains(QFontDatabase::Japanese);
+    f.cjk = CoversJapanese(q);
     f.base = q;
     f.resolved = true;
 }
 
 qreal FontCacheEntry::Advance(char16_t c) {
+    std::lock_guard<std::mutex> lock(mutex);
     auto it = advances.find(c);
     if (it != advances.end()) return it->second;
     qreal a = metrics.horizontalAdvance(QChar(c));
@@ -286,16 +304,27 @@ namespace {
 // units does not depend on the device, its resolution or the zoom.
 constexpr int kCanonicalPixels = 2048;
 
+// The system creates its fonts for every drawing and deletes them after it;
+// the measurements of a face and style are therefore kept for the process
+// and shared by every font object that has them.
 FontCacheEntry* Canonical(FontObj& f) {
-    if (f.cache.empty()) {
-        auto e = std::make_unique<FontCacheEntry>();
-        e->refPixels = kCanonicalPixels;
-        e->font = f.base;
-        e->font.setPixelSize(kCanonicalPixels);
-        e->metrics = QFontMetricsF(e->font);
-        f.cache.push_back(std::move(e));
+    if (f.metrics == nullptr) {
+        static std::mutex mutex;
+        static std::unordered_map<QString, std::shared_ptr<FontCacheEntry>> shared;
+        QFont font = f.base;
+        font.setPixelSize(kCanonicalPixels);
+        QString key = font.key();
+        std::lock_guard<std::mutex> lock(mutex);
+        std::shared_ptr<FontCacheEntry>& e = shared[key];
+        if (e == nullptr) {
+            e = std::make_shared<FontCacheEntry>();
+            e->refPixels = kCanonicalPixels;
+            e->font = font;
+            e->metrics = QFontMetricsF(font);
+        }
+        f.metrics = e;
     }
-    return f.cache.front().get();
+    return f.metrics.get();
 }
 
 }  // namespace

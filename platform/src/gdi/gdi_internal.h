@@ -94,7 +94,7 @@ struct FontObj : Object {
     bool resolved = false;
     QFont base;               // family, weight, italic, underline, strike-out; no size
     bool cjk = false;         // the family covers Japanese (half-width advance = em / 2)
-    std::vector<std::unique_ptr<FontCacheEntry>> cache;
+    std::shared_ptr<FontCacheEntry> metrics;   // shared by every font object of the same face and style
     QFont deviceFont;         // the last size drawn at
     int devicePixels = -1;
     bool deviceAliased = false;
@@ -384,6 +384,7 @@ struct FontCacheEntry {
     int refPixels = 0;          // integer pixel size the metrics were taken at
     QFont font;
     QFontMetricsF metrics{QFont()};
+    std::mutex mutex;           // guards advances: entries are shared between threads
     std::unordered_map<char16_t, qreal> advances;
     qreal Advance(char16_t c);
 };
