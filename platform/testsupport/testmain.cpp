@@ -36,6 +36,11 @@ int main(int argc, char** argv) {
     setenv("TMPDIR", (g_root + "/tmp").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QIV_MESSAGE_MODE", "record", 1);
+    // Tests never reach the machine's printers: only the built-in PDF printer
+    // exists unless a test names a printer list, and PDF output goes here.
+    fs::create_directories(g_root + "/pdf");
+    setenv("QIV_PRINTERS", "", 0);
+    setenv("QIV_PDF_DIR", (g_root + "/pdf").c_str(), 1);
 
     ::testing::InitGoogleTest(&argc, argv);
     int rc = RUN_ALL_TESTS();
