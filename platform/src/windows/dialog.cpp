@@ -12,6 +12,7 @@
 #include "plat/profile.h"
 #include "plat/winapp.h"
 #include "windows/controls_internal.h"
+#include "windows/dialog_internal.h"
 #include "windows/host.h"
 #include "windows/templates.h"
 #include "windows/wnd_internal.h"
@@ -92,8 +93,8 @@ bool IsPushButton(HWND h) {
 
 }  // namespace
 
-// Makes a dialog window from a template: hidden, its controls made and given
-// the dialog's font, WM_INITDIALOG sent; shown when the template says so.
+HFONT TemplateFont(const DialogTemplate& t) { return MakeTemplateFont(t); }
+
 HWND CreateDialogWindow(const DialogTemplate& t, HINSTANCE inst, HWND hParent, DLGPROC proc, LPARAM param,
                         CWnd* attach, bool forceHidden) {
     HFONT font = MakeTemplateFont(t);
@@ -330,7 +331,6 @@ std::unique_ptr<plat::wnd::ScriptedDialog> MakeDialogAdapter(HWND hwnd, UINT tem
     return std::make_unique<DialogAdapter>(hwnd, templateId, obj);
 }
 
-// The modal part of a dialog whose window exists: the script, else the loop.
 INT_PTR RunModalDialog(HWND hwnd, plat::wnd::ScriptedDialog& adapter, const std::function<void()>& loop) {
     Window* w = Find(hwnd);
     if (!w) return -1;

@@ -1,4 +1,4 @@
-// Dialogs used by the dialog and property sheet tests.
+// Dialogs used by the dialog tests.
 #include "wnd_dialog_ids.h"
 
 dialog IDD_LEVEL rect = (0, 0, 186, 90) caption = "ﾚﾍﾞﾙ" font = (9, "ＭＳ Ｐゴシック") {
@@ -26,20 +26,4 @@ dialog IDD_CONTROLS rect = (0, 0, 240, 200) caption = "コントロール" font 
     button IDC_APPLY_ME "実行" rect = (90, 22, 50, 14)
     defbutton IDOK "OK" rect = (130, 178, 50, 14)
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (185, 178, 50, 14)
-}
-
-dialog IDD_PAGE_NAME rect = (0, 0, 200, 100) caption = "名前" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
-    static IDC_STATIC "名前(&N):" rect = (10, 10, 40, 8)
-    edit IDC_NAME rect = (55, 8, 120, 12)
-}
-
-dialog IDD_PAGE_SIZE rect = (0, 0, 200, 100) caption = "大きさ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
-    static IDC_STATIC "幅(&W):" rect = (10, 10, 40, 8)
-    edit IDC_WIDTH rect = (55, 8, 40, 12)
-    static IDC_STATIC "高さ(&H):" rect = (10, 26, 40, 8)
-    edit IDC_HEIGHT rect = (55, 24, 40, 12)
-}
-
-dialog IDD_PAGE_DONE rect = (0, 0, 200, 100) caption = "完了" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
-    static IDC_STATIC "設定を終わります。" rect = (10, 10, 150, 8)
 }
