@@ -1,0 +1,174 @@
+// The common dialogs under test: file open and save, colour, font, folder
+// browse and print answered by scripts, cancelled when nobody answers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "plat/dialog.h"
+#include "plat/kernel.h"
+#include "plat/msgseam.h"
+#include "plat/print.h"
+#include "plat/sjis.h"
+#include "plat/winapp.h"
+
+namespace {
+
+namespace seam = plat::msgseam;
+
+std::string J(const char* utf8) { return plat::sjis::FromUtf8Lossy(utf8); }
+
+class WndCommonDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::wnd::EnsureApplication();
+        seam::SetMode(seam::Mode::Record);
+        seam::ClearDialogScripts();
+    }
+    void TearDown() override { seam::ClearDialogScripts(); }
+};
+
+TEST_F(WndCommonDialogs, OpenDialogGivesThePathTheScriptChose) {
+    std::string shown;
+    seam::SetDialogScript(QIV_IDD_FILEOPEN, [&](seam::ModalDialog& d) {
+        shown = d.GetText(QIV_IDC_PATH);
+        d.SetText(QIV_IDC_PATH, J("/帳票/見積書.pmd"));
+        d.PressButton(IDOK);
+    });
+    CFileDialog dlg(TRUE, "pmd", J("旧.pmd").c_str(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                    J("帳票 (*.pmd)|*.pmd|すべて (*.*)|*.*||").c_str());
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(shown, J("旧.pmd"));
+    EXPECT_EQ(std::string(dlg.GetPathName()), J("/帳票/見積書.pmd"));
+    EXPECT_EQ(std::string(dlg.GetFileName()), J("見積書.pmd"));
+    EXPECT_EQ(std::string(dlg.GetFileTitle()), J("見積書"));
+    EXPECT_EQ(std::string(dlg.GetFileExt()), "pmd");
+    EXPECT_EQ(std::string(dlg.GetFolderPath()), J("/帳票"));
+    // The filter reached the structure with NUL separators.
+    EXPECT_STREQ(dlg.m_ofn.lpstrFilter, J("帳票 (*.pmd)").c_str());
+    EXPECT_STREQ(dlg.m_ofn.lpstrFilter + std::strlen(dlg.m_ofn.lpstrFilter) + 1, "*.pmd");
+}
+
+TEST_F(WndCommonDialogs, SaveDialogAddsTheDefaultExtension) {
+    seam::SetDialogScript(QIV_IDD_FILESAVE, [](seam::ModalDialog& d) {
+        d.SetText(QIV_IDC_PATH, "/tmp/out");
+        d.PressButton(IDOK);
+    });
+    CFileDialog dlg(FALSE, "csv");
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(std::string(dlg.GetPathName()), "/tmp/out.csv");
+    EXPECT_EQ(dlg.m_ofn.nFileOffset, 5);
+    EXPECT_EQ(dlg.m_ofn.nFileExtension, 9);
+}
+
+TEST_F(WndCommonDialogs, MultipleSelectionListsEveryFile) {
+    seam::SetDialogScript(QIV_IDD_FILEOPEN, [](seam::ModalDialog& d) {
+        d.SetText(QIV_IDC_PATH, "/d/a.txt\n/d/b.txt");
+        d.PressButton(IDOK);
+    });
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    POSITION pos = dlg.GetStartPosition();
+    std::vector<std::string> files;
+    while (pos) files.push_back(std::string(dlg.GetNextPathName(pos)));
+    EXPECT_EQ(files, (std::vector<std::string>{"/d/a.txt", "/d/b.txt"}));
+}
+
+TEST_F(WndCommonDialogs, UnansweredDialogsAreCancelled) {
+    CFileDialog open(TRUE);
+    EXPECT_EQ(open.DoModal(), IDCANCEL);
+    CColorDialog colour(RGB(1, 2, 3));
+    EXPECT_EQ(colour.DoModal(), IDCANCEL);
+    EXPECT_EQ(colour.GetColor(), RGB(1, 2, 3));
+    CFontDialog font;
+    EXPECT_EQ(font.DoModal(), IDCANCEL);
+    BROWSEINFO bi{};
+    EXPECT_EQ(SHBrowseForFolder(&bi), nullptr);
+    std::vector<UINT> ran = seam::RecordedDialogs();
+    ASSERT_GE(ran.size(), 4u);
+    EXPECT_EQ(std::vector<UINT>(ran.end() - 4, ran.end()),
+              (std::vector<UINT>{QIV_IDD_FILEOPEN, QIV_IDD_COLOR, QIV_IDD_FONT, QIV_IDD_FOLDER}));
+}
+
+TEST_F(WndCommonDialogs, ColourAndFont) {
+    seam::SetDialogScript(QIV_IDD_COLOR, [](seam::ModalDialog& d) {
+        EXPECT_EQ(d.GetText(QIV_IDC_COLOR), "102030");
+        d.SetText(QIV_IDC_COLOR, "FF8000");
+        d.PressButton(IDOK);
+    });
+    CColorDialog colour(RGB(0x10, 0x20, 0x30));
+    ASSERT_EQ(colour.DoModal(), IDOK);
+    EXPECT_EQ(colour.GetColor(), RGB(0xFF, 0x80, 0x00));
+    EXPECT_NE(CColorDialog::GetSavedCustomColors(), nullptr);
+
+    LOGFONT lf{};
+    lf.lfHeight = -16;
+    std::strcpy(lf.lfFaceName, "Sans");
+    seam::SetDialogScript(QIV_IDD_FONT, [](seam::ModalDialog& d) {
+        EXPECT_EQ(d.GetText(QIV_IDC_FACE), "Sans");
+        EXPECT_EQ(d.GetText(QIV_IDC_POINTS), "120");  // 16 pixels at 96 per inch
+        d.SetText(QIV_IDC_FACE, J("ＭＳ 明朝"));
+        d.SetText(QIV_IDC_POINTS, "105");
+        d.PressButton(IDOK);
+    });
+    CFontDialog font(&lf);
+    ASSERT_EQ(font.DoModal(), IDOK);
+    EXPECT_EQ(std::string(font.GetFaceName()), J("ＭＳ 明朝"));
+    EXPECT_EQ(font.GetSize(), 105);
+    LOGFONT out{};
+    font.GetCurrentFont(&out);
+    EXPECT_EQ(out.lfHeight, -MulDiv(105, 96, 720));
+}
+
+int CALLBACK StartIn(HWND hwnd, UINT msg, LPARAM, LPARAM data) {
+    if (msg == BFFM_INITIALIZED) SendMessage(hwnd, BFFM_SETSELECTION, TRUE, data);
+    return 0;
+}
+
+TEST_F(WndCommonDialogs, FolderBrowseStartsWhereTheCallbackSays) {
+    std::string shown;
+    seam::SetDialogScript(QIV_IDD_FOLDER, [&](seam::ModalDialog& d) {
+        shown = d.GetText(QIV_IDC_PATH);
+        d.SetText(QIV_IDC_PATH, J("/data/帳票"));
+        d.PressButton(IDOK);
+    });
+    char name[MAX_PATH] = {};
+    BROWSEINFO bi{};
+    bi.pszDisplayName = name;
+    bi.lpfn = StartIn;
+    bi.lParam = reinterpret_cast<LPARAM>("/start");
+    LPITEMIDLIST list = SHBrowseForFolder(&bi);
+    ASSERT_NE(list, nullptr);
+    char path[MAX_PATH] = {};
+    EXPECT_TRUE(SHGetPathFromIDList(list, path));
+    CoTaskMemFree(list);
+    EXPECT_EQ(shown, "/start");
+    EXPECT_EQ(std::string(path), J("/data/帳票"));
+    EXPECT_EQ(std::string(name), J("帳票"));
+}
+
+TEST_F(WndCommonDialogs, PrintDialogTakesCopiesAndUnattendedRunsKeepTheDefaults) {
+    seam::SetDialogScript(QIV_IDD_PRINT, [](seam::ModalDialog& d) {
+        EXPECT_EQ(d.GetText(QIV_IDC_COPIES), "1");
+        d.SetText(QIV_IDC_COPIES, "3");
+        d.PressButton(IDOK);
+    });
+    CPrintDialog dlg(FALSE);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_pd.nCopies, 3);
+    EXPECT_NE(dlg.m_pd.hDevNames, nullptr);
+    seam::SetDialogScript(QIV_IDD_PRINT, [](seam::ModalDialog& d) { d.PressButton(IDCANCEL); });
+    CPrintDialog cancelled(FALSE);
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    seam::ClearDialogScripts();
+    // Nobody to answer: the settings as they are, as an unattended print needs.
+    CPrintDialog unattended(TRUE);
+    EXPECT_EQ(unattended.DoModal(), IDOK);
+    EXPECT_EQ(seam::RecordedDialogs().back(), static_cast<UINT>(QIV_IDD_PRINTSETUP));
+    for (CPrintDialog* p : {&dlg, &unattended}) {
+        if (p->m_pd.hDevMode) GlobalFree(p->m_pd.hDevMode);
+        if (p->m_pd.hDevNames) GlobalFree(p->m_pd.hDevNames);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// Modal loops: a window's modal loop and a dialog's keep pumping timers and
+// posted messages, pass a quit request on, and the rectangle tracker's mouse
+// loop moves, resizes, draws a rubber band and cancels.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "plat/dialog.h"
+#include "plat/msgseam.h"
+#include "plat/tracker.h"
+#include "plat/winapp.h"
+#include "plat/wnd.h"
+#include "res/wnd_dialog_ids.h"
+
+namespace {
+
+namespace seam = plat::msgseam;
+
+class Ticker : public CWnd {
+public:
+    int ticks = 0;
+    int endAt = 3;
+    bool destroyAtEnd = false;
+    int posted = 0;
+    BOOL Make() {
+        return CreateEx(0, AfxRegisterWndClass(0), "ticker", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr);
+    }
+
+protected:
+    afx_msg void OnTimer(UINT_PTR) {
+        if (++ticks == endAt) {
+            KillTimer(1);
+            if (destroyAtEnd) DestroyWindow();
+            else EndModalLoop(7);
+        }
+    }
+    afx_msg LRESULT OnPosted(WPARAM, LPARAM) {
+        ++posted;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Ticker, CWnd)
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_USER + 1, OnPosted)
+END_MESSAGE_MAP()
+
+class WndModal : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::wnd::EnsureApplication();
+        seam::SetMode(seam::Mode::Record);
+        seam::Clear();
+        seam::ClearDialogScripts();
+        plat::wnd::PumpMessages();
+    }
+    void TearDown() override {
+        seam::SetMode(seam::Mode::Record);
+        seam::ClearDialogScripts();
+    }
+};
+
+TEST_F(WndModal, ModalLoopRunsTimersAndPostedMessagesUntilEnded) {
+    Ticker t, other;
+    ASSERT_TRUE(t.Make());
+    ASSERT_TRUE(other.Make());
+    t.SetTimer(1, 5, nullptr);
+    other.PostMessage(WM_USER + 1);
+    other.PostMessage(WM_USER + 1);
+    EXPECT_EQ(t.RunModalLoop(0), 7);
+    EXPECT_EQ(t.ticks, 3);
+    EXPECT_EQ(other.posted, 2);
+    // A window destroyed inside its loop ends the loop.
+    t.destroyAtEnd = true;
+    t.endAt = 5;
+    t.SetTimer(1, 5, nullptr);
+    t.RunModalLoop(0);
+    EXPECT_EQ(t.m_hWnd, nullptr);
+    EXPECT_EQ(t.ticks, 5);
+    other.DestroyWindow();
+}
+
+TEST_F(WndModal, QuitRequestLeavesTheModalLoopAndReachesTheOuterLoop) {
+    Ticker t;
+    ASSERT_TRUE(t.Make());
+    t.endAt = 1000;
+    t.SetTimer(1, 5, nullptr);
+    PostQuitMessage(3);
+    t.RunModalLoop(0);
+    MSG m;
+    // The request is there again for the program's own loop.
+    EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0));
+    EXPECT_EQ(m.message, static_cast<UINT>(WM_QUIT));
+    EXPECT_EQ(m.wParam, 3u);
+    t.KillTimer(1);
+    t.DestroyWindow();
+}
+
+// A dialog that ends itself from a timer: its modal loop must run.
+class TimedDialog : public CDialog {
+public:
+    TimedDialog() : CDialog(IDD_LEVEL) {}
+    int ticks = 0;
+    CWnd* poke = nullptr;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetTimer(1, 5, nullptr);
+        SetTimer(2, 3000, nullptr);  // a guard: a loop that never ran its timers would end here
+        if (poke) poke->PostMessage(WM_USER + 1);
+        return TRUE;
+    }
+    afx_msg void OnTimer(UINT_PTR id) {
+        if (id == 2) {
+            EndDialog(-5);
+            return;
+        }
+        if (++ticks == 3) EndDialog(42);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(TimedDialog, CDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST_F(WndModal, DialogsModalLoopPumpsInShowMode) {
+    Ticker other;
+    ASSERT_TRUE(other.Make());
+    seam::SetMode(seam::Mode::Show);
+    TimedDialog dlg;
+    dlg.poke = &other;
+    EXPECT_EQ(dlg.DoModal(), 42);
+    EXPECT_EQ(dlg.ticks, 3);
+    EXPECT_EQ(other.posted, 1);
+    other.DestroyWindow();
+}
+
+TEST_F(WndModal, ScriptSeesPostedWorkAfterPump) {
+    Ticker other;
+    ASSERT_TRUE(other.Make());
+    int postedBeforePump = -1, postedAfterPump = -1;
+    seam::SetDialogScript(IDD_LEVEL, [&](seam::ModalDialog& d) {
+        auto& sd = dynamic_cast<plat::wnd::ScriptedDialog&>(d);
+        other.PostMessage(WM_USER + 1);
+        postedBeforePump = other.posted;
+        sd.Pump();
+        postedAfterPump = other.posted;
+        d.PressButton(IDOK);
+    });
+    TimedDialog dlg;
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(postedAfterPump, postedBeforePump + 1);
+    other.DestroyWindow();
+}
+
+// --- the rectangle tracker ------------------------------------------------------------------------------
+
+class CountingTracker : public CRectTracker {
+public:
+    using CRectTracker::CRectTracker;
+    int bands = 0;
+    int changes = 0;
+    void DrawTrackerRect(LPCRECT r, CWnd* clip, CDC* dc, CWnd* w) override {
+        ++bands;
+        CRectTracker::DrawTrackerRect(r, clip, dc, w);
+    }
+    void OnChangedRect(const CRect&) override { ++changes; }
+};
+
+class WndTracker : public WndModal {
+protected:
+    void SetUp() override {
+        WndModal::SetUp();
+        ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "canvas", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, nullptr,
+                               nullptr));
+        plat::wnd::PumpMessages();
+    }
+    void TearDown() override {
+        w.DestroyWindow();
+        WndModal::TearDown();
+    }
+    void Mouse(UINT msg, int x, int y) { plat::wnd::InjectMouse(w.m_hWnd, msg, CPoint(x, y), msg == WM_LBUTTONUP ? 0 : MK_LBUTTON); }
+    CWnd w;
+};
+
+TEST_F(WndTracker, MoveFollowsTheMouseUntilRelease) {
+    CountingTracker t(CRect(20, 20, 80, 60), CRectTracker::solidLine | CRectTracker::resizeInside);
+    EXPECT_EQ(t.HitTest(CPoint(50, 40)), CRectTracker::hitMiddle);
+    EXPECT_EQ(t.HitTest(CPoint(150, 140)), CRectTracker::hitNothing);
+    Mouse(WM_MOUSEMOVE, 55, 45);
+    Mouse(WM_MOUSEMOVE, 65, 55);
+    Mouse(WM_LBUTTONUP, 65, 55);
+    EXPECT_TRUE(t.Track(&w, CPoint(50, 40)));
+    EXPECT_EQ(t.m_rect, CRect(35, 35, 95, 75));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_GE(t.changes, 2);
+    EXPECT_GE(t.bands, 3);  // drawn, erased and drawn again, erased at the end
+}
+
+TEST_F(WndTracker, HandleResizesAndKeepsTheMinimumSize) {
+    CRectTracker t(CRect(20, 20, 80, 60), CRectTracker::solidLine | CRectTracker::resizeInside);
+    CRect h;
+    t.m_sizeMin = CSize(10, 10);
+    // The bottom-right handle sits inside the corner.
+    Mouse(WM_MOUSEMOVE, 100, 90);
+    Mouse(WM_LBUTTONUP, 100, 90);
+    EXPECT_TRUE(t.Track(&w, CPoint(78, 58)));
+    EXPECT_EQ(t.m_rect, CRect(20, 20, 102, 92));
+    // Dragging the left side past the right keeps the minimum width (no inversion allowed).
+    Mouse(WM_MOUSEMOVE, 150, 50);
+    Mouse(WM_LBUTTONUP, 150, 50);
+    int y = (20 + 92) / 2;
+    EXPECT_EQ(t.HitTest(CPoint(21, y)), CRectTracker::hitLeft);
+    EXPECT_TRUE(t.Track(&w, CPoint(21, y)));
+    EXPECT_EQ(t.m_rect.left, t.m_rect.right - 10);
+}
+
+TEST_F(WndTracker, EscapeAndRightButtonCancel) {
+    CRectTracker t(CRect(20, 20, 80, 60), CRectTracker::solidLine | CRectTracker::resizeInside);
+    Mouse(WM_MOUSEMOVE, 70, 70);
+    plat::wnd::InjectKey(VK_ESCAPE, true, w.m_hWnd);
+    EXPECT_FALSE(t.Track(&w, CPoint(50, 40)));
+    EXPECT_EQ(t.m_rect, CRect(20, 20, 80, 60));
+    plat::wnd::InjectKey(VK_ESCAPE, false, w.m_hWnd);
+    plat::wnd::PumpMessages();
+    Mouse(WM_MOUSEMOVE, 70, 70);
+    plat::wnd::InjectMouse(w.m_hWnd, WM_RBUTTONDOWN, CPoint(70, 70), MK_LBUTTON);
+    EXPECT_FALSE(t.Track(&w, CPoint(50, 40)));
+    EXPECT_EQ(t.m_rect, CRect(20, 20, 80, 60));
+    plat::wnd::InjectMouse(w.m_hWnd, WM_RBUTTONUP, CPoint(70, 70));
+    plat::wnd::InjectMouse(w.m_hWnd, WM_LBUTTONUP, CPoint(70, 70));
+    plat::wnd::PumpMessages();
+    // A press outside the tracker tracks nothing.
+    EXPECT_FALSE(t.Track(&w, CPoint(150, 140)));
+}
+
+TEST_F(WndTracker, RubberBandAndInvertedRectangles) {
+    CRectTracker t;
+    Mouse(WM_MOUSEMOVE, 30, 30);
+    Mouse(WM_MOUSEMOVE, 10, 5);  // beyond the start: the band inverts
+    Mouse(WM_LBUTTONUP, 10, 5);
+    EXPECT_TRUE(t.TrackRubberBand(&w, CPoint(40, 50)));
+    EXPECT_EQ(t.m_rect, CRect(40, 50, 10, 5));
+    EXPECT_EQ(t.NormalizeHit(CRectTracker::hitBottomRight), CRectTracker::hitTopLeft);
+    CRect r;
+    t.GetTrueRect(&r);
+    EXPECT_EQ(r.left, 10);
+    EXPECT_EQ(r.top, 5);
+    // Drawing leaves the handles black on the window's image.
+    t.m_rect.NormalizeRect();
+    t.m_nStyle = CRectTracker::resizeInside;
+    CClientDC dc(&w);
+    dc.FillSolidRect(0, 0, 200, 150, RGB(255, 255, 255));
+    t.Draw(&dc);
+    EXPECT_EQ(dc.GetPixel(11, 6), RGB(0, 0, 0));
+    EXPECT_EQ(dc.GetPixel(25, 25), RGB(255, 255, 255));
+}
+
+}  // namespace
