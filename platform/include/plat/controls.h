@@ -835,6 +835,7 @@ class CButton : public CWnd {
     DECLARE_DYNAMIC(CButton)
 public:
     CButton() = default;
+    using CWnd::Create;
     BOOL Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     UINT GetState() const;
     void SetState(BOOL bHighlight);
@@ -855,6 +856,7 @@ class CEdit : public CWnd {
     DECLARE_DYNAMIC(CEdit)
 public:
     CEdit() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     BOOL CanUndo() const;
     int GetLineCount() const;
@@ -895,6 +897,7 @@ class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
 public:
     CStatic() = default;
+    using CWnd::Create;
     BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xffff);
     HICON SetIcon(HICON hIcon);
     HICON GetIcon() const;
@@ -908,6 +911,7 @@ class CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 public:
     CComboBox() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetCount() const;
     int GetCurSel() const;
@@ -952,6 +956,7 @@ class CListBox : public CWnd {
     DECLARE_DYNAMIC(CListBox)
 public:
     CListBox() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetCount() const;
     int GetHorizontalExtent() const { return 0; }
@@ -993,6 +998,7 @@ class CScrollBar : public CWnd {
     DECLARE_DYNAMIC(CScrollBar)
 public:
     CScrollBar() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetScrollPos() const;
     int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
@@ -1009,6 +1015,7 @@ class CSpinButtonCtrl : public CWnd {
     DECLARE_DYNAMIC(CSpinButtonCtrl)
 public:
     CSpinButtonCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     BOOL SetAccel(int nAccel, UDACCEL* pAccel);
     UINT GetAccel(int nAccel, UDACCEL* pAccel) const;
@@ -1031,6 +1038,7 @@ class CProgressCtrl : public CWnd {
     DECLARE_DYNAMIC(CProgressCtrl)
 public:
     CProgressCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     void SetRange(short nLower, short nUpper);
     void SetRange32(int nLower, int nUpper);
@@ -1046,6 +1054,7 @@ class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 public:
     CTreeCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     BOOL GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const;
     UINT GetCount() const;
@@ -1110,6 +1119,7 @@ class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 public:
     CListCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     COLORREF GetBkColor() const;
     BOOL SetBkColor(COLORREF cr);
@@ -1177,6 +1187,7 @@ class CTabCtrl : public CWnd {
     DECLARE_DYNAMIC(CTabCtrl)
 public:
     CTabCtrl() = default;
+    using CWnd::Create;
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     CImageList* GetImageList() const;
     CImageList* SetImageList(CImageList* pImageList);
@@ -1206,6 +1217,7 @@ class CToolTipCtrl : public CWnd {
     DECLARE_DYNAMIC(CToolTipCtrl)
 public:
     CToolTipCtrl() = default;
+    using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
     void Activate(BOOL bActivate);
     BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACK, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);

@@ -53,6 +53,7 @@ public:
     ~CDialog() override;
 
     // Modeless.
+    using CWnd::Create;
     virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
     virtual BOOL Create(LPCTSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
     // Runs the dialog modally (see the seam above); returns the value given to

@@ -233,6 +233,7 @@ public:
     // value given to EndDialog; -1 when the sheet could not be made.
     virtual INT_PTR DoModal();
     // Modeless: the sheet window is made and shown; it ends with DestroyWindow.
+    using CWnd::Create;
     virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1), DWORD dwExStyle = 0);
 
     void AddPage(CPropertyPage* pPage);

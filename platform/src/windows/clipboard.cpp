@@ -19,6 +19,7 @@
 #include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "plat/wnd.h"
+#include "gdi/gdi_internal.h"
 #include "windows/controls_internal.h"
 #include "windows/wnd_internal.h"
 
@@ -140,44 +141,9 @@ std::string WideBytes(const std::u16string& w) {
 // --- pictures ----------------------------------------------------------------------------------------------------
 
 QImage ImageOfPackedDib(const std::string& dib) {
-    if (dib.size() < sizeof(BITMAPINFOHEADER)) return QImage();
-    BITMAPINFOHEADER h{};
-    std::memcpy(&h, dib.data(), sizeof h);
-    if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biSize > dib.size() || h.biWidth <= 0 || h.biWidth > 32767 ||
-        h.biHeight == 0 || h.biHeight > 32767 || h.biHeight < -32767 || h.biPlanes != 1)
-        return QImage();
-    if (h.biCompression != 0 /* BI_RGB */) return QImage();
-    int bpp = h.biBitCount;
-    if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 24 && bpp != 32) return QImage();
-    size_t colours = bpp <= 8 ? (h.biClrUsed ? h.biClrUsed : (1u << bpp)) : 0;
-    if (colours > 256) return QImage();
-    size_t tableAt = h.biSize;
-    size_t bitsAt = tableAt + colours * 4;
-    int width = h.biWidth, height = h.biHeight < 0 ? -h.biHeight : h.biHeight;
-    size_t stride = ((static_cast<size_t>(width) * bpp + 31) / 32) * 4;
-    if (bitsAt > dib.size() || (dib.size() - bitsAt) / stride < static_cast<size_t>(height)) return QImage();
-    const auto* table = reinterpret_cast<const unsigned char*>(dib.data() + tableAt);
-    const auto* bits = reinterpret_cast<const unsigned char*>(dib.data() + bitsAt);
-    QImage img(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y) {
-        int srcRow = h.biHeight > 0 ? height - 1 - y : y;
-        const unsigned char* row = bits + static_cast<size_t>(srcRow) * stride;
-        auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            size_t index = 0;
-            switch (bpp) {
-                case 1: index = (row[x / 8] >> (7 - x % 8)) & 1; break;
-                case 4: index = (row[x / 2] >> (x % 2 ? 0 : 4)) & 15; break;
-                case 8: index = row[x]; break;
-                case 24: out[x] = qRgb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]); continue;
-                default: out[x] = qRgb(row[x * 4 + 2], row[x * 4 + 1], row[x * 4]); continue;
-            }
-            if (index >= colours) index = 0;
-            const unsigned char* c = table + index * 4;
-            out[x] = qRgb(c[2], c[1], c[0]);
-        }
-    }
-    return img;
+    QImage img = plat::gdi::DecodePackedDib(reinterpret_cast<const BYTE*>(dib.data()), dib.size(), DIB_RGB_COLORS,
+                                            nullptr);
+    return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
 }
 
 std::string PackedDibOf(const QImage& source) {

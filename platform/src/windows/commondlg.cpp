@@ -107,8 +107,6 @@ QWidget* OwnerWidget(HWND owner) {
     return root ? plat::wnd::WidgetOf(root) : nullptr;
 }
 
-std::string Utf8Of(const std::string& sjis) { return plat::sjis::ToUtf8Lossy(sjis); }
-
 // "Forms\0*.pmd\0All\0*.*\0\0" as (description, patterns) pairs.
 std::vector<std::pair<std::string, std::string>> FilterPairs(LPCSTR filter) {
     std::vector<std::pair<std::string, std::string>> out;

@@ -94,10 +94,10 @@ public:
                 QtCallback cb;
                 Clicked(*host->win);
             });
-            QObject::connect(button_, &QAbstractButton::pressed, button_, [this, host]() {
+            QObject::connect(button_, &QAbstractButton::pressed, button_, [host]() {
                 if (host && host->win && (host->win->style & BS_NOTIFY)) NotifyParent(*host->win, BN_HILITE);
             });
-            QObject::connect(button_, &QAbstractButton::released, button_, [this, host]() {
+            QObject::connect(button_, &QAbstractButton::released, button_, [host]() {
                 if (host && host->win && (host->win->style & BS_NOTIFY)) NotifyParent(*host->win, BN_UNHILITE);
             });
             ShowCheck();

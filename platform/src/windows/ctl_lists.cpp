@@ -166,7 +166,7 @@ public:
         }
         AdoptWidget(w, combo_);
         QPointer<HostWidget> host(w.host);
-        QObject::connect(combo_, QOverload<int>::of(&QComboBox::activated), combo_, [this, host](int) {
+        QObject::connect(combo_, QOverload<int>::of(&QComboBox::activated), combo_, [host](int) {
             if (!host || !host->win) return;
             QtCallback cb;
             HWND h = host->win->handle();

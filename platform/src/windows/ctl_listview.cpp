@@ -68,7 +68,7 @@ public:
                              QtCallback cb;
                              ReportStateChanges();
                          });
-        QObject::connect(view_->header(), &QHeaderView::sectionClicked, view_, [this, host](int col) {
+        QObject::connect(view_->header(), &QHeaderView::sectionClicked, view_, [host](int col) {
             if (!host || !host->win) return;
             QtCallback cb;
             NMLISTVIEW nm{};

@@ -85,8 +85,11 @@ CWnd::~CWnd() {
 }
 
 HWND CWnd::GetSafeHwnd() const {
-    const void* self = this;
-    return self == nullptr ? nullptr : m_hWnd;
+    const CWnd* self = this;
+    // Called through null pointers by the system's code; keep the compiler
+    // from assuming that this cannot be null.
+    asm("" : "+r"(self));
+    return self == nullptr ? nullptr : self->m_hWnd;
 }
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) {

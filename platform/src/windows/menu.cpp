@@ -724,7 +724,12 @@ CMenu::~CMenu() {
     if (m_hMenu) DestroyMenu();
 }
 
-HMENU CMenu::GetSafeHmenu() const { return this ? m_hMenu : nullptr; }
+HMENU CMenu::GetSafeHmenu() const {
+    const CMenu* self = this;
+    // Called through null pointers, as GetSafeHwnd.
+    asm("" : "+r"(self));
+    return self ? self->m_hMenu : nullptr;
+}
 
 CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
     MenuObject* m = M(hMenu);

@@ -83,6 +83,140 @@ TEST(CompiledSample, EmbeddedFilesKeepTheirBytes) {
     EXPECT_EQ(::FindResource(nullptr, MAKEINTRESOURCE(202), RT_ICON), nullptr);
 }
 
+// Little-endian reader of the compiled window kinds, as docs/formats/resources.md lays them out.
+struct BlobReader {
+    std::string_view b;
+    size_t at = 0;
+    uint32_t U8() { return static_cast<unsigned char>(b.at(at++)); }
+    uint32_t U16() {
+        uint32_t lo = U8();
+        return lo | (U8() << 8);
+    }
+    uint32_t U32() {
+        uint32_t lo = U16();
+        return lo | (U16() << 16);
+    }
+    int I16() { return static_cast<int16_t>(U16()); }
+    std::string Str() {
+        size_t n = U16();
+        std::string s(b.substr(at, n));
+        at += n;
+        return s;
+    }
+    std::string Magic() {
+        std::string s(b.substr(at, 4));
+        at += 4;
+        return s;
+    }
+};
+
+TEST(CompiledSample, DialogsMenusAndAcceleratorsHaveTheDocumentedLayout) {
+    plat::res::Bytes d = plat::res::FindResource("qivrcsample", plat::res::Type::Dialog, 400);
+    ASSERT_TRUE(d);
+    BlobReader r{d.view()};
+    EXPECT_EQ(r.Magic(), "QDLG");
+    EXPECT_EQ(r.U16(), 1u);
+    EXPECT_EQ(r.U16(), 0u);
+    EXPECT_EQ(r.U32(), 0x80000000u | 0x00C00000u | 0x00080000u | 0x80u | 0x40u);  // popup, caption, menu, frame, font
+    EXPECT_EQ(r.U32(), 0u);
+    EXPECT_EQ(r.I16(), 0);
+    EXPECT_EQ(r.I16(), 0);
+    EXPECT_EQ(r.I16(), 100);
+    EXPECT_EQ(r.I16(), 40);
+    EXPECT_EQ(r.U16(), 9u);    // points
+    EXPECT_EQ(r.U16(), 400u);  // weight
+    EXPECT_EQ(r.U8(), 0u);     // italic
+    EXPECT_EQ(r.U8(), 128u);   // character set
+    EXPECT_EQ(r.Str(), "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e");  // ＭＳ ゴシック
+    EXPECT_EQ(r.Str(), "\x8c\xa9\x96\x7b");                                          // 見本
+    EXPECT_EQ(r.Str(), "");                                                          // class
+    EXPECT_EQ(r.U32(), 0u);                                                          // menu
+    EXPECT_EQ(r.U32(), 0u);                                                          // help
+    ASSERT_EQ(r.U16(), 4u);
+    // The label: id -1, a child that is visible.
+    EXPECT_EQ(static_cast<int32_t>(r.U32()), -1);
+    EXPECT_EQ(r.U32(), 0x50000000u);
+    r.U32();
+    for (int i = 0; i < 4; ++i) r.I16();
+    EXPECT_EQ(r.Str(), "Static");
+    r.Str();
+    r.U32();
+    r.U32();
+    EXPECT_EQ(r.U16(), 0u);
+    // The edit: its keyword's styles and the ones given.
+    EXPECT_EQ(r.U32(), 401u);
+    EXPECT_EQ(r.U32(), 0x50000000u | 0x00800000u | 0x00010000u | 0x0080u | 0x2000u);
+    r.U32();
+    EXPECT_EQ(r.I16(), 36);
+    EXPECT_EQ(r.I16(), 2);
+    EXPECT_EQ(r.I16(), 60);
+    EXPECT_EQ(r.I16(), 12);
+    EXPECT_EQ(r.Str(), "Edit");
+    EXPECT_EQ(r.Str(), "");
+    r.U32();
+    r.U32();
+    EXPECT_EQ(r.U16(), 0u);
+    // The combo box with its list.
+    EXPECT_EQ(r.U32(), 402u);
+    r.U32();
+    r.U32();
+    for (int i = 0; i < 4; ++i) r.I16();
+    EXPECT_EQ(r.Str(), "ComboBox");
+    r.Str();
+    r.U32();
+    r.U32();
+    ASSERT_EQ(r.U16(), 2u);
+    EXPECT_EQ(r.Str(), "\x88\xea");
+    EXPECT_EQ(r.Str(), "\x93\xf1");
+    // The default button, disabled.
+    EXPECT_EQ(r.U32(), 1u);
+    EXPECT_EQ(r.U32() & 0x08000001u, 0x08000001u);
+
+    plat::res::Bytes m = plat::res::FindResource("qivrcsample", plat::res::Type::Menu, 410);
+    ASSERT_TRUE(m);
+    BlobReader mr{m.view()};
+    EXPECT_EQ(mr.Magic(), "QMNU");
+    EXPECT_EQ(mr.U16(), 1u);
+    EXPECT_EQ(mr.U16(), 0u);
+    ASSERT_EQ(mr.U16(), 1u);   // one item at the top
+    EXPECT_EQ(mr.U8(), 1u);    // a popup
+    EXPECT_EQ(mr.U8(), 0u);
+    EXPECT_EQ(mr.U32(), 0x10u);  // flags: MF_POPUP
+    EXPECT_EQ(mr.U32(), 0u);     // id
+    mr.Str();
+    ASSERT_EQ(mr.U16(), 3u);   // its items
+    EXPECT_EQ(mr.U8(), 0u);
+    mr.U8();
+    EXPECT_EQ(mr.U32(), 0u);
+    EXPECT_EQ(mr.U32(), 411u);
+    mr.Str();
+    EXPECT_EQ(mr.U8(), 2u);    // the separator
+    mr.U8();
+    EXPECT_EQ(mr.U32(), 0x800u);  // MF_SEPARATOR
+    mr.U32();
+    EXPECT_EQ(mr.Str(), "");
+    EXPECT_EQ(mr.U8(), 0u);
+    mr.U8();
+    EXPECT_EQ(mr.U32(), 3u);   // MFS_GRAYED
+    EXPECT_EQ(mr.U32(), 412u);
+
+    plat::res::Bytes a = plat::res::FindResource("qivrcsample", plat::res::Type::Accelerator, 420);
+    ASSERT_TRUE(a);
+    BlobReader ar{a.view()};
+    EXPECT_EQ(ar.Magic(), "QACC");
+    EXPECT_EQ(ar.U16(), 1u);
+    ASSERT_EQ(ar.U16(), 2u);
+    EXPECT_EQ(ar.U8(), 0x09u);  // FVIRTKEY | FCONTROL
+    EXPECT_EQ(ar.U8(), 0u);
+    EXPECT_EQ(ar.U16(), static_cast<uint32_t>('O'));
+    EXPECT_EQ(ar.U16(), 411u);
+    EXPECT_EQ(ar.U16(), 0u);
+    EXPECT_EQ(ar.U8(), 0x11u);  // FVIRTKEY | FALT
+    ar.U8();
+    EXPECT_EQ(ar.U16(), 0x73u);  // VK_F4
+    EXPECT_EQ(ar.U16(), 412u);
+}
+
 TEST(CompiledSample, ModulesAreSearchedCurrentFirstThenInLoadOrder) {
     std::vector<std::string> chain = plat::res::ChainModules();
     auto first = std::find(chain.begin(), chain.end(), "qivrcsample");
@@ -188,6 +322,19 @@ const BadCase kBadCases[] = {
     {"strings {\n 1 \"a\" @\n}\n", "2:8: error: unexpected character '@'"},
     {"X = (1 << 70)\n", "1:8: error: cannot compute '<<': shift count out of range"},
     {"messages style = 5 7 {\n}\n", "1:20: error: plain values come before"},
+    {"dialog 1 caption = \"x\" {\n}\n", "1:1: error: a dialog needs its size: rect = (x, y, width, height)"},
+    {"dialog 1 rect = (0, 0, 10) {\n}\n", "1:17: error: a rectangle is written as (x, y, width, height)"},
+    {"dialog 1 rect = (0, 0, 10, 10) font = 9 {\n}\n", "1:39: error: a font is written as (points, \"face\")"},
+    {"dialog 1 rect = (0, 0, 10, 10) {\n    slider 5 rect = (0, 0, 1, 1)\n}\n",
+     "2:5: error: unknown kind of control 'slider'"},
+    {"dialog 1 rect = (0, 0, 10, 10) {\n    edit 5\n}\n", "2:5: error: a control needs its place"},
+    {"dialog 1 rect = (0, 0, 10, 10) {\n    control 5 rect = (0, 0, 1, 1)\n}\n",
+     "2:5: error: a control needs its window class"},
+    {"dialog 1 rect = (0, 0, -4, 10) {\n}\n", "1:24: error: the width"},
+    {"menu 1 {\n    item 5\n}\n", "2:5: error: a menu item needs its text"},
+    {"menu 1 {\n    item 5 \"a\" state = 0x80000\n}\n", "2:24: error: the state holds bits that are no menu item"},
+    {"menu 1 {\n    popup \"p\"\n}\n", "2:5: error: a popup needs a block of items"},
+    {"accelerators 1 {\n    \"x\"\n}\n", "2:5: error: an accelerator is written as: key command"},
 };
 
 class BadInput : public ::testing::TestWithParam<BadCase> {};

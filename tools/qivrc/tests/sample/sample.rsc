@@ -24,3 +24,23 @@ messages style = MB_OK | MB_ICONEXCLAMATION {
 
 bitmap IDB_TOOLBAR "toolbar.bmp"
 data 5 "blob.bin"
+
+dialog 400 rect = (0, 0, 100, 40) caption = "見本" font = (9, "ＭＳ ゴシック") {
+    static IDC_STATIC "名前:" rect = (4, 4, 30, 8)
+    edit 401 rect = (36, 2, 60, 12) style = ES_NUMBER
+    combo 402 rect = (4, 18, 40, 40) items = ("一", "二")
+    defbutton IDOK "OK" rect = (56, 20, 40, 14) disabled = 1
+}
+
+menu 410 {
+    popup "ファイル(&F)" {
+        item 411 "開く(&O)"
+        separator
+        item 412 "閉じる" state = MFS_GRAYED
+    }
+}
+
+accelerators 420 {
+    'O'    411  flags = FVIRTKEY | FCONTROL
+    VK_F4  412  flags = FVIRTKEY | FALT
+}
