@@ -1,10 +1,12 @@
 // Controls driven by their messages: edits count Shift-JIS bytes, list and
 // combo boxes, buttons, trees with label editing and dragging, list views,
 // tabs, progress bars and image lists with their drag images.
+#include <QColor>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -415,6 +417,68 @@ TEST_F(WndControls, ImageListsHoldImagesOfOneSize) {
     EXPECT_TRUE(images.Remove(0));
     EXPECT_EQ(images.GetImageCount(), 1);
     images.DeleteImageList();
+}
+
+// A parent that draws the owner-drawn items of its controls.
+class Painter : public Parent {
+public:
+    std::vector<UINT> measured;  // control ids
+    std::vector<std::pair<UINT, UINT>> drawn;  // (control type, item)
+
+protected:
+    afx_msg void OnMeasureItem(int, LPMEASUREITEMSTRUCT mis) {
+        measured.push_back(mis->CtlID);
+        mis->itemHeight = 18;
+    }
+    afx_msg void OnDrawItem(int, LPDRAWITEMSTRUCT dis) {
+        drawn.emplace_back(dis->CtlType, dis->itemID);
+        CDC* dc = CDC::FromHandle(dis->hDC);
+        dc->FillSolidRect(&dis->rcItem, (dis->itemState & ODS_SELECTED) ? RGB(0, 0, 255) : RGB(0, 255, 0));
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Painter, Parent)
+    ON_WM_MEASUREITEM()
+    ON_WM_DRAWITEM()
+END_MESSAGE_MAP()
+
+TEST(WndOwnerDrawn, ButtonsAndListsAreDrawnByTheirParent) {
+    plat::wnd::EnsureApplication();
+    Painter p;
+    ASSERT_TRUE(p.Make());
+    CButton button;
+    ASSERT_TRUE(button.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(5, 5, 85, 35), &p, 80));
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                             CRect(100, 5, 200, 100), &p, 81));
+    combo.AddString("a");
+    combo.AddString("b");
+    combo.SetCurSel(1);
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                            CRect(5, 50, 100, 150), &p, 82));
+    list.AddString("x");
+    list.AddString("y");
+    plat::wnd::PumpMessages();
+    QImage shot = plat::wnd::GrabWindow(p.m_hWnd);
+    ASSERT_FALSE(shot.isNull());
+    auto has = [&](UINT type, UINT item) {
+        for (auto& d : p.drawn)
+            if (d.first == type && d.second == item) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(ODT_BUTTON, 0));
+    EXPECT_TRUE(has(ODT_COMBOBOX, 1));  // the selection in the field
+    EXPECT_TRUE(has(ODT_LISTBOX, 0));
+    EXPECT_TRUE(has(ODT_LISTBOX, 1));
+    EXPECT_NE(std::find(p.measured.begin(), p.measured.end(), 82u), p.measured.end());
+    // What the parent drew is on the screen: the button's face is green.
+    CRect br;
+    button.GetWindowRect(&br);
+    p.ScreenToClient(&br);
+    EXPECT_EQ(QColor(shot.pixel(br.CenterPoint().x, br.CenterPoint().y)), QColor(0, 255, 0));
+    p.DestroyWindow();
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -243,6 +246,14 @@ void EnsureApplication() {
         static int argc = 1;
         static char arg0[] = "qiv";
         static char* argv[] = {arg0, nullptr};
+        if (!std::getenv("XDG_RUNTIME_DIR")) {
+            // Qt wants a private runtime folder; a test or a service may have none.
+            std::error_code ec;
+            auto dir = std::filesystem::temp_directory_path(ec) / ("qiv-runtime-" + std::to_string(getuid()));
+            std::filesystem::create_directories(dir, ec);
+            std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+            if (!ec) setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+        }
         auto* app = new QApplication(argc, argv);
         if (QStyle* s = QStyleFactory::create("Fusion")) app->setStyle(s);
     }
