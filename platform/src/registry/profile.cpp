@@ -12,7 +12,7 @@
 #include "plat/resource.h"
 #include "plat/sjis.h"
 
-IMPLEMENT_DYNAMIC(CWinApp, CObject)
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 namespace {
 
