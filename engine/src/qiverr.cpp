@@ -174,11 +174,11 @@ std::vector<std::string> CommandWords() {
 
 // snprintf into a string of the length the conversion needs.
 template <typename T>
-std::string FormatOne(const std::string& spec, T value) {
-    int n = std::snprintf(nullptr, 0, spec.c_str(), value);
+std::string FormatOne(const std::string& fmtpart, T value) {
+    int n = std::snprintf(nullptr, 0, fmtpart.c_str(), value);
     if (n <= 0) return std::string();
     std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), fmtpart.c_str(), value);
     out.resize(static_cast<size_t>(n));
     return out;
 }
@@ -286,11 +286,11 @@ size_t KeMsgFormat(char* out, size_t size, const char* format, intptr_t first, i
         char conv = *p;
         if (!conv) break;
         ++p;
-        std::string spec(start, p - start);
+        std::string fmtpart(start, p - start);
         // Rebuild the conversion without its length modifier, then give the
         // value the type the letter asks for.
         std::string plain;
-        for (char c : spec)
+        for (char c : fmtpart)
             if (c != 'l' && c != 'h') plain += c;
         std::string piece;
         intptr_t v = take();
@@ -313,7 +313,7 @@ size_t KeMsgFormat(char* out, size_t size, const char* format, intptr_t first, i
             break;
         default:
             // An unknown conversion is copied as written.
-            piece = spec;
+            piece = fmtpart;
             break;
         }
         result += piece;

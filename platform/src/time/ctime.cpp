@@ -197,9 +197,9 @@ locale_t CLocale() {
     return loc;
 }
 
-std::string StrftimeOne(const char* spec, const struct tm& fields) {
+std::string StrftimeOne(const char* conv, const struct tm& fields) {
     char buf[256];
-    size_t n = strftime_l(buf, sizeof buf, spec, &fields, CLocale());
+    size_t n = strftime_l(buf, sizeof buf, conv, &fields, CLocale());
     return std::string(buf, n);
 }
 
@@ -240,8 +240,8 @@ std::string FormatFields(const char* format, const struct tm& fields) {
         } else if (c == 'x') {
             piece = StrftimeOne(alternate ? "%A, %B %d, %Y" : "%m/%d/%y", fields);
         } else {
-            const char spec[3] = {'%', c, '\0'};
-            piece = StrftimeOne(spec, fields);
+            const char conv[3] = {'%', c, '\0'};
+            piece = StrftimeOne(conv, fields);
             if (alternate && IsNumericConversion(c)) {
                 size_t zeros = piece.find_first_not_of('0');
                 if (zeros == std::string::npos) zeros = piece.empty() ? 0 : piece.size() - 1;
