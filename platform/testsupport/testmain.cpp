@@ -15,6 +15,19 @@ namespace {
 std::string g_root;
 }
 
+#ifdef QIV_SANITIZE
+// Options of the sanitizer runtimes, read before main: every test program
+// stops at its first report, and leaks are checked against the suppressions
+// file that lists the leaks of outside libraries (fontconfig's caches).
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=0:allocator_may_return_null=1";
+}
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" QIV_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+#endif
+
 namespace qivtest {
 const std::string& PrivateRoot() { return g_root; }
 }  // namespace qivtest
