@@ -1,22 +1,25 @@
 #!/bin/sh
-# Installs what is missing, builds everything and runs every test: the unit and
-# integration tests, then a short run of every fuzz target (built with clang
-# and the sanitizers in a build of its own).
+# Installs what is missing, builds everything and runs every test, in two
+# build trees:
+#   build/       GCC, warnings as errors: the unit and integration tests;
+#   build-asan/  Clang, warnings as errors, AddressSanitizer and
+#                UndefinedBehaviorSanitizer: the same tests again, then a short
+#                run of every fuzz target.
+# QIV_JOBS sets the job count (default: every core).
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${QIV_BUILD_DIR:-$ROOT/build}
-FUZZ_BUILD=${QIV_FUZZ_BUILD_DIR:-$BUILD-fuzz}
+ASAN_BUILD=${QIV_ASAN_BUILD_DIR:-$BUILD-asan}
+JOBS=${QIV_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 "$ROOT/scripts/build.sh"
 
 status=0
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 600 || status=1
+ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600 || status=1
 
-if command -v clang++ >/dev/null 2>&1; then
-    CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_BUILD" -G Ninja \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIV_FUZZ=ON -DQIV_BENCH=OFF >/dev/null
-    cmake --build "$FUZZ_BUILD" --target fuzz_all -j "$(nproc)"
-    ctest --test-dir "$FUZZ_BUILD" -R '^fuzz_smoke\.' --output-on-failure -j "$(nproc)" \
-        --timeout 300 || status=1
-fi
+CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIV_WERROR=ON -DQIV_SANITIZE=ON -DQIV_FUZZ=ON \
+    -DQIV_BENCH=OFF >/dev/null
+cmake --build "$ASAN_BUILD" --target all fuzz_all -j "$JOBS"
+ctest --test-dir "$ASAN_BUILD" --output-on-failure -j "$JOBS" --timeout 600 || status=1
 exit $status

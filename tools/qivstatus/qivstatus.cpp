@@ -1,5 +1,7 @@
-// Prints which deliverables of the system exist in this build. The print run
-// on the bundled samples replaces this report once the print engine is built.
+// Prints which of the system's deliverables exist in this build and what each
+// of them really offers so far, then the layer beneath them (the platform and
+// the stand-ins of the outside libraries). The print run on the bundled samples
+// replaces this report once the print engine can print.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,23 +11,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Deliverable {
-    const char* file;   // what the build produces
-    const char* what;   // what it is for the user
+struct Component {
+    const char* name;    // the name the system gives it
+    const char* file;    // what the build produces
+    const char* offers;  // what a user gets from it in this build
 };
 
-const Deliverable kDeliverables[] = {
-    {"libqivplatform.so", "platform layer (strings, files, registry, resources, drawing, windows)"},
-    {"libqivcommon.so", "common library (messages, pickers, font manager, unit conversion)"},
-    {"libqivitems.so", "item library (form items, overlay objects, property sheets)"},
-    {"libqivmodel.so", "form model (managers, form definition and overlay files)"},
-    {"qivdesign", "form designer"},
-    {"libqivengine.so", "print engine"},
-    {"libqivctrlx.so", "embeddable print control"},
-    {"libqivwizard.so", "form wizard"},
-    {"libqivdocaccess.so", "form information library"},
-    {"libqivfontcollect.so", "form font collection library"},
-    {"qivconvert", "definition converter program"},
+// The eleven deliverables of the system. A deliverable that is partly built
+// says which part; its file alone would claim too much.
+const Component kDeliverables[] = {
+    {"qivitems", "libqivitems.so",
+     "item model: form items, overlay objects, attributes, records, drawing, sample texts, "
+     "initial values (no property sheets yet)"},
+    {"qivmodel", "libqivmodel.so", "form model: managers, form definition and overlay files"},
+    {"qivengine", "libqivengine.so",
+     "print engine: script parsing, computing, input files and database rows "
+     "(no form reading, page output or run driver yet)"},
+    {"qivdesign", "qivdesign", "form designer"},
+    {"qivctrlx", "libqivctrlx.so", "embeddable print control"},
+    {"qivwizard", "libqivwizard.so", "form wizard"},
+    {"qivdocaccess", "libqivdocaccess.so", "form information library"},
+    {"qivfontcollect", "libqivfontcollect.so", "form font collection library"},
+    {"qivwebdir", "libqivwebdir.so", "setup: web folder of the installation"},
+    {"qivstartup", "libqivstartup.so", "setup: PATH entry of the installation"},
+    {"qivacl", "libqivacl.so", "setup: access lists on files and folders"},
+};
+
+// What the deliverables stand on: our platform layer and our stand-ins for
+// the maker's outside libraries and program.
+const Component kBeneath[] = {
+    {"platform", "libqivplatform.so",
+     "strings, files, registry, profiles, resources, drawing, printing, windows, dialogs, "
+     "controls"},
+    {"qivcommon", "libqivcommon.so", "messages, strings, units, paper sizes, font manager, images"},
+    {"qivvector", "libqivvector.so", "styled lines, rectangles and ellipses"},
+    {"qivscript", "libqivscript.so", "key and section files (print scripts, settings)"},
+    {"qivpsfio", "libqivpsfio.so", "side-file store"},
+    {"qivcharconv", "libqivcharconv.so", "character code conversion"},
+    {"qivdecimal", "libqivdecimal.so", "exact decimal arithmetic"},
+    {"qivdatabase", "libqivdatabase.so", "SQL input through ODBC"},
+    {"qivcmnutil", "libqivcmnutil.so", "temporary folders, event reports"},
+    {"qivfolder", "libqivfolder.so", "input code settings"},
+    {"qivlog", "libqivlog.so", "trace log"},
+    {"qivcodeconv", "libqivcodeconv.so", "form definition bytes"},
+    {"qivmedia", "libqivmedia.so", "form definition reader of the engine"},
+    {"qivprintstream", "libqivprintstream.so", "page rendering to PDF and printers"},
+    {"qivocr", "libqivocr.so", "recognition of scanned forms"},
+    {"qivconvert", "qivconvert", "converter program started after a save"},
 };
 
 fs::path ExecutableFolder() {
@@ -36,21 +68,28 @@ fs::path ExecutableFolder() {
     return fs::path(buf).parent_path();
 }
 
+template <size_t N>
+int List(const fs::path& bin, const Component (&components)[N]) {
+    int built = 0;
+    for (const auto& c : components) {
+        const bool present = fs::exists(bin / c.file);
+        built += present;
+        std::printf("  [%s] %-16s %s\n", present ? "built" : "  -  ", c.name,
+                    present ? c.offers : "not built yet");
+    }
+    return built;
+}
+
 }  // namespace
 
 int main() {
     const fs::path bin = ExecutableFolder();
-    std::printf("Build folder: %s\n\n", bin.string().c_str());
-    int built = 0;
-    for (const auto& d : kDeliverables) {
-        const bool present = fs::exists(bin / d.file);
-        built += present;
-        std::printf("  [%s] %-22s %s\n", present ? "built" : "  -  ", d.file, d.what);
-    }
-    std::printf("\n%d of %zu deliverables are built.\n", built,
+    std::printf("Build folder: %s\n\nDeliverables:\n", bin.string().c_str());
+    const int built = List(bin, kDeliverables);
+    std::printf("\nBeneath them:\n");
+    List(bin, kBeneath);
+    std::printf("\n%d of %zu deliverables are built, some of them in part.\n", built,
                 sizeof kDeliverables / sizeof kDeliverables[0]);
-    if (!fs::exists(bin / "libqivengine.so")) {
-        std::printf("The print engine is not built yet, so no print run on the samples is possible.\n");
-    }
+    std::printf("No print run is possible yet: the engine cannot read forms or write pages.\n");
     return 0;
 }
