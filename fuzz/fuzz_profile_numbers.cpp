@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -54,6 +55,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char shm[] = "/dev/shm/qivfuzz-num.XXXXXX", tmp[] = "/tmp/qivfuzz-num.XXXXXX";
     char* templ = access("/dev/shm", W_OK) == 0 ? shm : tmp;
     if (mkdtemp(templ) == nullptr) std::abort();
+    static const std::string folder = templ;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
     g_folder = templ;
     setenv("XDG_CONFIG_HOME", g_folder.c_str(), 1);
     setenv("QIV_USER_REGISTRY", (g_folder + "/user.reg").c_str(), 1);
