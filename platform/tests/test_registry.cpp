@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -407,11 +408,32 @@ int RaceWriter(int writer, int rounds, const std::string& ini) {
     return 0;
 }
 
+// The reader beside them: a file it reads is always a whole version, never
+// one half written. Exits with 0, or 20 (registry) or 21 (profile).
+int RaceReader(int reads, const std::string& reg, const std::string& ini) {
+    const std::regex regLine(R"(QIVREG 1|\[Software\\Race\]|"w[0-9]"=dword:[0-9a-f]{8})");
+    const std::regex iniLine("\\[race\\]\r|w[0-9]=[0-9]+\r");
+    auto whole = [](const std::string& text, const std::regex& line) {
+        if (text.empty()) return true;  // not written yet
+        if (text.back() != '\n') return false;
+        std::istringstream lines(text);
+        for (std::string l; std::getline(lines, l);)
+            if (!std::regex_match(l, line)) return false;
+        return true;
+    };
+    for (int i = 0; i < reads; ++i) {
+        if (!whole(ReadWhole(reg), regLine)) return 20;
+        if (!whole(ReadWhole(ini), iniLine)) return 21;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // Many processes write the same registry file and the same profile file at
-// once, thousands of writes in all: every write succeeds, none is lost, and
-// only the files and their lock files are left in the folder.
+// once, thousands of writes in all, while another reads them: every write
+// succeeds, none is lost, the reader only ever sees whole versions, and only
+// the files and their lock files are left in the folder.
 TEST(RegistryProcesses, ManyWritersNeitherFailNorLoseWrites) {
     constexpr int kWriters = 8;
     constexpr int kRounds = 300;
@@ -423,13 +445,13 @@ TEST(RegistryProcesses, ManyWritersNeitherFailNorLoseWrites) {
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
     std::vector<pid_t> children;
-    for (int w = 0; w < kWriters; ++w) {
+    for (int w = 0; w <= kWriters; ++w) {  // the writers and one reader
         pid_t pid = fork();
         if (pid == 0) {
             close(gate[1]);
             char c;
             if (read(gate[0], &c, 1) < 0) _exit(3);  // all start together
-            _exit(RaceWriter(w, kRounds, ini));
+            _exit(w < kWriters ? RaceWriter(w, kRounds, ini) : RaceReader(2000, folder + "/user.reg", ini));
         }
         children.push_back(pid);
     }
