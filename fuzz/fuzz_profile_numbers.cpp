@@ -1,11 +1,12 @@
 // Fuzzes the number and byte readers of the profile calls: GetPrivateProfileInt
-// and GetProfileInt on a profile file, CWinApp::GetProfileInt on a profile file
-// and on a text value in the registry, and CWinApp::GetProfileBinary on the
-// hexadecimal text of a profile file. The input is the value's text. Checks:
-//   - the profile file and the application's profile read the same number;
+// on a profile file, GetProfileInt on the system's own profile,
+// CWinApp::GetProfileInt on a profile file and on a text value in the
+// registry, and CWinApp::GetProfileBinary on the hexadecimal text of a profile
+// file. The input is the value's text. Checks:
+//   - every profile file reads the same number;
 //   - a value that is a plain decimal number in the range of int reads as
-//     that number everywhere, one with other characters after the digits
-//     never reads as the default from the registry but as the default;
+//     that number everywhere; a registry text holding anything but blanks,
+//     signs and digits reads as the default;
 //   - a binary value round-trips through its written form, and hexadecimal
 //     text reads back as the bytes it spells.
 #include <cctype>
@@ -83,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     free(const_cast<char*>(app.m_pszProfileName));
     app.m_pszProfileName = strdup(file.c_str());
     Check(app.GetProfileInt("n", "v", kDefault) == fromFile);
+    Check(WriteProfileString("n", "v", text.c_str()));
+    Check(GetProfileInt("n", "v", kDefault) == fromFile);  // the system's own profile
 
     int plain = 0;
     if (!stored.empty() && PlainNumber(stored, plain)) Check(fromFile == static_cast<UINT>(plain));
