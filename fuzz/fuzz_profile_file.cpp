@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -43,8 +44,16 @@ std::string DumpAll() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char templ[] = "/tmp/qivfuzz-ini.XXXXXX";
+    // On the memory file system when there is one: every input is written
+    // and replaced with fsyncs.
+    char shm[] = "/dev/shm/qivfuzz-ini.XXXXXX", tmp[] = "/tmp/qivfuzz-ini.XXXXXX";
+    char* templ = access("/dev/shm", W_OK) == 0 ? shm : tmp;
     if (mkdtemp(templ) == nullptr) std::abort();
+    static const std::string folder = templ;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
     g_file = std::string(templ) + "/fuzz.ini";
     return 0;
 }

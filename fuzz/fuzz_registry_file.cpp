@@ -4,6 +4,7 @@
 // back exactly the tree that was written.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -52,8 +53,16 @@ std::string Get(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char templ[] = "/tmp/qivfuzz-reg.XXXXXX";
+    // On the memory file system when there is one: every input is written
+    // and replaced with fsyncs.
+    char shm[] = "/dev/shm/qivfuzz-reg.XXXXXX", tmp[] = "/tmp/qivfuzz-reg.XXXXXX";
+    char* templ = access("/dev/shm", W_OK) == 0 ? shm : tmp;
     if (mkdtemp(templ) == nullptr) std::abort();
+    static const std::string folder = templ;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
     g_folder = templ;  // run with -close_fd_mask=2: damaged inputs are reported on stderr
     return 0;
 }

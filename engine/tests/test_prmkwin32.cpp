@@ -4,9 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include "enginetest.h"
+#include "fakeclock.h"
 #include "plat/kernel.h"
 #include "prmkwin32.h"
 
@@ -22,29 +22,26 @@ int PrmkTraces(const enginetest::TraceCapture& t, const char* operation) {
 
 }  // namespace
 
-// A delete against a holder without delete sharing is repeated until the
-// holder lets go; a missing file fails at once without a pause.
+// A delete against a holder without delete sharing is repeated every 50 ms
+// until the holder lets go; a missing file fails at once without a pause.
 TEST(RetryingFileOps, DeleteAgainstHolderAndMissingFile) {
     std::string path = enginetest::WriteFile("held.dat", "x");
     enginetest::TraceCapture traces;
+    qivtest::ScopedFakeClock clock;
     HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, h);
-    std::thread release([h] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(120));
-        CloseHandle(h);
-    });
+    clock.At(std::chrono::milliseconds(120), [h] { CloseHandle(h); });
     EXPECT_TRUE(SubPrmkCallWin32API_DeleteFile(path.c_str()));
-    release.join();
-    int pauses = PrmkTraces(traces, "DeleteFile");
-    EXPECT_GE(pauses, 1);
-    EXPECT_LT(pauses, 100);
+    EXPECT_EQ(3, PrmkTraces(traces, "DeleteFile"));  // tries at 0, 50 and 100 ms fail
+    EXPECT_EQ(std::chrono::milliseconds(150), clock.Elapsed());
     EXPECT_FALSE(std::filesystem::exists(enginetest::NativePath("held.dat")));
 
     traces.records.clear();
     EXPECT_FALSE(SubPrmkCallWin32API_DeleteFile(path.c_str()));
     EXPECT_EQ(static_cast<DWORD>(ERROR_FILE_NOT_FOUND), GetLastError());
     EXPECT_EQ(0, PrmkTraces(traces, "DeleteFile"));
+    EXPECT_EQ(std::chrono::milliseconds(150), clock.Elapsed());
 }
 
 // The wait returns once the file appears, tracing the first try.
@@ -52,22 +49,24 @@ TEST(RetryingFileOps, WaitForFileCreatedLater) {
     std::string native = enginetest::NativePath("later.dat");
     std::string path = enginetest::SysPath("later.dat");
     enginetest::TraceCapture traces;
-    std::thread create([native] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        std::ofstream(native) << "x";
-    });
+    qivtest::ScopedFakeClock clock;
+    clock.At(std::chrono::milliseconds(400), [native] { std::ofstream(native) << "x"; });
     EXPECT_TRUE(SubPrmkCallWin32API_WaitFileReady(path.c_str()));
-    create.join();
     EXPECT_EQ(1, PrmkTraces(traces, "WaitFileReady"));
+    EXPECT_EQ(std::chrono::milliseconds(400), clock.Elapsed());
 }
 
-// A file that never appears: 0 after the whole budget, with "no system
-// resources" as the last error and a trace on tries 1, 17, 33, 49, 65, 81, 97.
+// A file that never appears: 0 after the whole budget of 100 tries 50 ms
+// apart, with "no system resources" as the last error and a trace on tries
+// 1, 17, 33, 49, 65, 81, 97.
 TEST(RetryingFileOps, WaitForFileNeverCreated) {
     enginetest::TraceCapture traces;
+    qivtest::ScopedFakeClock clock;
     EXPECT_FALSE(SubPrmkCallWin32API_WaitFileReady(enginetest::SysPath("never.dat").c_str()));
     EXPECT_EQ(1450u, GetLastError());
     EXPECT_EQ(7, PrmkTraces(traces, "WaitFileReady"));
+    EXPECT_EQ(100, clock.Sleeps());
+    EXPECT_EQ(std::chrono::milliseconds(5000), clock.Elapsed());
 }
 
 TEST(RetryingFileOps, CopySizeAndAttributes) {

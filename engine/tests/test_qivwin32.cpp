@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "enginetest.h"
+#include "fakeclock.h"
 #include "plat/kernel.h"
 #include "qiverr.h"
 #include "qivwin32.h"
@@ -30,24 +30,16 @@ std::string ReadAllLines(const std::string& path, int n) {
 }
 
 // Holds a file open without sharing, as another process would, and lets it
-// go after the given time (never when negative).
+// go when the fake clock reaches the given time (never when negative).
 class Holder {
 public:
-    Holder(const std::string& path, int releaseAfterMs) {
+    Holder(const std::string& path, qivtest::FakeClock& clock, int releaseAfterMs) {
         h_ = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
         EXPECT_NE(INVALID_HANDLE_VALUE, h_);
-        if (releaseAfterMs >= 0) {
-            thread_ = std::thread([this, releaseAfterMs] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(releaseAfterMs));
-                Release();
-            });
-        }
+        if (releaseAfterMs >= 0) clock.At(std::chrono::milliseconds(releaseAfterMs), [this] { Release(); });
     }
-    ~Holder() {
-        if (thread_.joinable()) thread_.join();
-        Release();
-    }
+    ~Holder() { Release(); }
     void Release() {
         HANDLE h = h_;
         h_ = INVALID_HANDLE_VALUE;
@@ -56,7 +48,6 @@ public:
 
 private:
     HANDLE h_ = INVALID_HANDLE_VALUE;
-    std::thread thread_;
 };
 
 int LayerTraces(const enginetest::TraceCapture& t, int function, DWORD code) {
@@ -208,13 +199,13 @@ TEST(FileLayer, OpenRetriesAgainstSecondOpener) {
     enginetest::TraceCapture traces;
     QIVFILE* f = nullptr;
     {
-        Holder holder(path, 200);
+        qivtest::ScopedFakeClock clock;
+        Holder holder(path, clock, 200);
         f = Qiv1Win32_fopen(path.c_str(), "r");
+        EXPECT_EQ(std::chrono::milliseconds(200), clock.Elapsed());
     }
     ASSERT_NE(nullptr, f);
-    int retries = LayerTraces(traces, QIVFN_FOPEN, ERROR_SHARING_VIOLATION);
-    EXPECT_GE(retries, 1);
-    EXPECT_LT(retries, QIV_RETRY_TIMES);
+    EXPECT_EQ(4, LayerTraces(traces, QIVFN_FOPEN, ERROR_SHARING_VIOLATION));  // at 0, 50, 100, 150 ms
     char buf[16];
     ASSERT_NE(nullptr, Qiv1Win32_fgets(buf, sizeof buf, f));
     EXPECT_STREQ("data\n", buf);
@@ -222,19 +213,22 @@ TEST(FileLayer, OpenRetriesAgainstSecondOpener) {
 
     // The delete is retried the same way.
     {
-        Holder holder(path, 150);
+        qivtest::ScopedFakeClock clock;
+        Holder holder(path, clock, 150);
         EXPECT_EQ(0, Qiv1Win32_unlink(path.c_str()));
     }
-    EXPECT_GE(LayerTraces(traces, QIVFN_UNLINK, ERROR_SHARING_VIOLATION), 1);
+    EXPECT_EQ(3, LayerTraces(traces, QIVFN_UNLINK, ERROR_SHARING_VIOLATION));
 }
 
-// A holder that never lets go: 100 tries, then the sharing violation is the
-// last error.
+// A holder that never lets go: 100 tries 50 ms apart, then the sharing
+// violation is the last error.
 TEST(FileLayer, OpenGivesUpAfterRetryBudget) {
     std::string path = WriteFile("locked.txt", "data\n");
-    Holder holder(path, -1);
+    qivtest::ScopedFakeClock clock;
+    Holder holder(path, clock, -1);
     enginetest::TraceCapture traces;
     EXPECT_EQ(nullptr, Qiv1Win32_fopen(path.c_str(), "w"));
     EXPECT_EQ(static_cast<DWORD>(ERROR_SHARING_VIOLATION), GetLastError());
     EXPECT_EQ(QIV_RETRY_TIMES, LayerTraces(traces, QIVFN_FOPEN, ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(std::chrono::milliseconds((QIV_RETRY_TIMES - 1) * QIV_RETRY_INTERVAL), clock.Elapsed());
 }

@@ -8,7 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
+#include "fakeclock.h"
+#include "plat/clock.h"
 #include "plat/kernel.h"
 
 namespace fs = std::filesystem;
@@ -215,6 +218,48 @@ TEST(KernelSync, ThreadsEventsAndMutexes) {
     EXPECT_EQ(InterlockedCompareExchange(&counter, 5, 1), 1);
     EXPECT_EQ(InterlockedExchange(&counter, 7), 5);
     EXPECT_EQ(InterlockedDecrement(&counter), 6);
+}
+
+// Pauses, the tick count and every timed wait read the layer's clock: on a
+// fake clock a time-out of seconds passes at once, an object signalled on the
+// way ends the wait, and the system clock is back when the scope ends.
+TEST(KernelClock, PausesTicksAndTimedWaitsFollowTheInstalledClock) {
+    using std::chrono::milliseconds;
+    {
+        qivtest::ScopedFakeClock clock(milliseconds(0xFFFFFF00ull));  // the 32-bit count wraps on the way
+        EXPECT_EQ(GetTickCount64(), 0xFFFFFF00ull);
+        Sleep(5000);
+        EXPECT_EQ(GetTickCount64(), 0xFFFFFF00ull + 5000);
+        EXPECT_EQ(GetTickCount(), static_cast<DWORD>(5000 - 0x100));
+
+        HANDLE event = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+        EXPECT_EQ(WaitForSingleObject(event, 3000), WAIT_TIMEOUT);
+        EXPECT_EQ(clock.Elapsed(), milliseconds(8000));
+        clock.At(milliseconds(9000), [event] { SetEvent(event); });
+        EXPECT_EQ(WaitForSingleObject(event, 60000), WAIT_OBJECT_0);
+        EXPECT_EQ(clock.Elapsed(), milliseconds(9000));
+        CloseHandle(event);
+
+        HANDLE mutex = CreateMutexA(nullptr, TRUE, nullptr);
+        DWORD otherWait = 0;
+        std::thread([&] { otherWait = WaitForSingleObject(mutex, 10000); }).join();
+        EXPECT_EQ(otherWait, WAIT_TIMEOUT);
+        EXPECT_EQ(clock.Elapsed(), milliseconds(19000));
+        ReleaseMutex(mutex);
+        CloseHandle(mutex);
+
+        HANDLE child = plat::SpawnProcess({"sleep", "30"});
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(WaitForSingleObject(child, 30000), WAIT_TIMEOUT);
+        EXPECT_EQ(clock.Elapsed(), milliseconds(49000));
+        EXPECT_TRUE(TerminateProcess(child, 1));
+        EXPECT_EQ(WaitForSingleObject(child, INFINITE), WAIT_OBJECT_0);  // blocks for real
+        CloseHandle(child);
+    }
+    EXPECT_EQ(&plat::CurrentClock(), &plat::SystemClock());
+    const ULONGLONG before = GetTickCount64();
+    Sleep(20);
+    EXPECT_GE(GetTickCount64() - before, 20u);
 }
 
 }  // namespace

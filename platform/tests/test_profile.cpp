@@ -66,6 +66,11 @@ TEST_F(ProfileTest, ValuesLandTypedUnderTheProfileKey) {
     // ...except that a string holding a decimal number reads as an integer.
     ASSERT_TRUE(m_app.WriteProfileString("Options\\General", "UndoCount", " -12 "));
     EXPECT_EQ(m_app.GetProfileInt("Options\\General", "UndoCount", 10), static_cast<UINT>(-12));
+    // Only blanks may surround it: other white space or a trailing word leaves the default.
+    for (const char* text : {"\v12", "\f12", "12 px", "- 12", ""}) {
+        ASSERT_TRUE(m_app.WriteProfileString("Options\\General", "UndoCount", text));
+        EXPECT_EQ(m_app.GetProfileInt("Options\\General", "UndoCount", 10), 10u) << text;
+    }
     EXPECT_EQ(m_app.GetProfileInt("Options\\General", "Missing", 10), 10u);
 
     // GetSectionKey gives a key that the registry functions read directly.

@@ -3,8 +3,11 @@
 // processes, damaged files and roots that cannot be written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <regex>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "plat/inifile.h"
 #include "plat/registry.h"
 #include "testenv.h"
 
@@ -360,6 +364,121 @@ TEST(RegistryProcesses, ConcurrentWritersLoseNothing) {
         }
     }
     RegCloseKey(key);
+}
+
+namespace {
+
+// A folder for files that many processes write at once, removed at the end:
+// on the memory file system when there is one, so that thousands of fsyncs
+// cost nothing.
+struct ScratchFolder {
+    std::string path;
+    ScratchFolder() {
+        std::string templ = access("/dev/shm", W_OK) == 0 ? "/dev/shm/qivrace.XXXXXX"
+                                                          : qivtest::PrivateRoot() + "/race.XXXXXX";
+        if (mkdtemp(templ.data()) != nullptr) path = templ;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+// One writer of the test below: sets its own registry value and profile entry
+// to 1, 2, 3, ... and checks before every write that its previous write is
+// still there (a lost update brings back an older version). Exits with 0, or
+// a code that tells what went wrong.
+int RaceWriter(int writer, int rounds, const std::string& ini) {
+    HKEY key = nullptr;
+    if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Race", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                       nullptr) != ERROR_SUCCESS)
+        return 10;
+    const std::string name = "w" + std::to_string(writer);
+    for (int i = 1; i <= rounds; ++i) {
+        DWORD v = 0, size = 4;
+        LONG q = RegQueryValueEx(key, name.c_str(), nullptr, nullptr, reinterpret_cast<LPBYTE>(&v), &size);
+        if (i > 1 && (q != ERROR_SUCCESS || v != static_cast<DWORD>(i - 1))) return 11;
+        if (GetPrivateProfileInt("race", name.c_str(), 0, ini.c_str()) != static_cast<UINT>(i - 1)) return 12;
+        v = static_cast<DWORD>(i);
+        if (RegSetValueEx(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) != ERROR_SUCCESS)
+            return 13;
+        if (!WritePrivateProfileString("race", name.c_str(), std::to_string(i).c_str(), ini.c_str())) return 14;
+    }
+    RegCloseKey(key);
+    return 0;
+}
+
+// The reader beside them: a file it reads is always a whole version, never
+// one half written. Exits with 0, or 20 (registry) or 21 (profile).
+int RaceReader(int reads, const std::string& reg, const std::string& ini) {
+    const std::regex regLine(R"(QIVREG 1|\[Software\\Race\]|"w[0-9]"=dword:[0-9a-f]{8})");
+    const std::regex iniLine("\\[race\\]\r|w[0-9]=[0-9]+\r");
+    auto whole = [](const std::string& text, const std::regex& line) {
+        if (text.empty()) return true;  // not written yet
+        if (text.back() != '\n') return false;
+        std::istringstream lines(text);
+        for (std::string l; std::getline(lines, l);)
+            if (!std::regex_match(l, line)) return false;
+        return true;
+    };
+    for (int i = 0; i < reads; ++i) {
+        if (!whole(ReadWhole(reg), regLine)) return 20;
+        if (!whole(ReadWhole(ini), iniLine)) return 21;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Many processes write the same registry file and the same profile file at
+// once, thousands of writes in all, while another reads them: every write
+// succeeds, none is lost, the reader only ever sees whole versions, and only
+// the files and their lock files are left in the folder.
+TEST(RegistryProcesses, ManyWritersNeitherFailNorLoseWrites) {
+    constexpr int kWriters = 8;
+    constexpr int kRounds = 300;
+    const ScratchFolder scratch;
+    const std::string& folder = scratch.path;
+    ASSERT_FALSE(folder.empty());
+    EnvOverride registry("QIV_USER_REGISTRY", folder + "/user.reg");
+    const std::string ini = folder + "/race.ini";
+    int gate[2];
+    ASSERT_EQ(pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int w = 0; w <= kWriters; ++w) {  // the writers and one reader
+        pid_t pid = fork();
+        if (pid == 0) {
+            close(gate[1]);
+            char c;
+            if (read(gate[0], &c, 1) < 0) _exit(3);  // all start together
+            _exit(w < kWriters ? RaceWriter(w, kRounds, ini) : RaceReader(2000, folder + "/user.reg", ini));
+        }
+        children.push_back(pid);
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (pid_t pid : children) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Race", 0, KEY_READ, &key), ERROR_SUCCESS);
+    for (int w = 0; w < kWriters; ++w) {
+        std::string name = "w" + std::to_string(w);
+        DWORD v = 0, size = 4;
+        EXPECT_EQ(RegQueryValueEx(key, name.c_str(), nullptr, nullptr, reinterpret_cast<LPBYTE>(&v), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(v, static_cast<DWORD>(kRounds)) << name;
+        EXPECT_EQ(GetPrivateProfileInt("race", name.c_str(), 0, ini.c_str()), static_cast<UINT>(kRounds)) << name;
+    }
+    RegCloseKey(key);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".race.ini.lock", ".user.reg.lock", "race.ini", "user.reg"}));
 }
 
 // --- damaged files and roots that cannot be written --------------------------------

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +37,10 @@ template <class T>
 std::shared_ptr<T> Lookup(HANDLE handle) {
     return std::dynamic_pointer_cast<T>(LookupObject(handle));
 }
+
+// The step in which a timed wait lets the time pass when it cannot block on
+// the object itself (a clock of a test, a process without a descriptor).
+inline constexpr std::chrono::milliseconds kWaitStep{10};
 
 // --- share modes ----------------------------------------------------------------
 // What an opener asks for and what it lets others do.

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "kernel_internal.h"
+#include "plat/clock.h"
 #include "plat/sjis.h"
 
 extern char** environ;
@@ -98,21 +99,25 @@ public:
         return true;
     }
 
+    // A timed wait reads the layer's clock: on the system clock it blocks on
+    // the process descriptor, on a clock a test installed the time passes in
+    // that clock's sleeps. A wait without end always blocks for real.
     DWORD Wait(DWORD milliseconds) override {
-        using Clock = std::chrono::steady_clock;
-        const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+        plat::Clock& clock = milliseconds == INFINITE ? plat::SystemClock() : plat::CurrentClock();
+        const bool blocks = &clock == &plat::SystemClock() && m_pidfd >= 0;
+        const auto deadline = clock.Now() + plat::Clock::Duration(milliseconds);
         for (;;) {
             if (Poll()) return WAIT_OBJECT_0;
-            long long remaining = INT_MAX;
+            auto remaining = plat::Clock::Duration(INT_MAX);
             if (milliseconds != INFINITE) {
-                remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-                if (remaining <= 0) return WAIT_TIMEOUT;
+                remaining = deadline - clock.Now();
+                if (remaining.count() <= 0) return WAIT_TIMEOUT;
             }
-            if (m_pidfd >= 0) {
+            if (blocks) {
                 struct pollfd p = {m_pidfd, POLLIN, 0};
-                poll(&p, 1, static_cast<int>(std::min<long long>(remaining, INT_MAX)));
+                poll(&p, 1, static_cast<int>(std::min<long long>(remaining.count(), INT_MAX)));
             } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(remaining, 10)));
+                clock.SleepFor(std::min(remaining, plat::kernel::kWaitStep));
             }
         }
     }

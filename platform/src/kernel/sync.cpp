@@ -1,8 +1,9 @@
 // Threads, mutexes, events and critical sections of this process, waits,
-// sleeping and the tick count.
+// sleeping and the tick count. Time comes from the layer's clock (plat/clock.h).
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -11,21 +12,34 @@
 #include <typeinfo>
 
 #include "kernel_internal.h"
+#include "plat/clock.h"
 
 using namespace plat::kernel;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// Waits on cv until ready() holds or the time is up; true when ready.
+// Waits on cv until ready() holds or the time is up; true when ready. On the
+// system clock the wait blocks on cv itself; on a clock a test installed, the
+// time passes in that clock's sleeps (with the lock let go, so that what the
+// clock runs meanwhile may signal the object).
 template <class Ready>
 bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, DWORD milliseconds, Ready ready) {
     if (milliseconds == INFINITE) {
         cv.wait(lock, ready);
         return true;
     }
-    return cv.wait_for(lock, std::chrono::milliseconds(milliseconds), ready);
+    plat::Clock& clock = plat::CurrentClock();
+    const plat::Clock::Duration timeout(milliseconds);
+    if (&clock == &plat::SystemClock()) return cv.wait_for(lock, timeout, ready);
+    const auto deadline = clock.Now() + timeout;
+    while (!ready()) {
+        const auto now = clock.Now();
+        if (now >= deadline) return false;
+        lock.unlock();
+        clock.SleepFor(std::min(deadline - now, plat::kernel::kWaitStep));
+        lock.lock();
+    }
+    return true;
 }
 
 class ThreadObject : public KernelObject {
@@ -271,12 +285,9 @@ void Sleep(DWORD dwMilliseconds) {
     if (dwMilliseconds == INFINITE) {
         for (;;) pause();
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
+    plat::CurrentClock().SleepFor(plat::Clock::Duration(dwMilliseconds));
 }
 
-ULONGLONG GetTickCount64() {
-    return static_cast<ULONGLONG>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count());
-}
+ULONGLONG GetTickCount64() { return static_cast<ULONGLONG>(plat::CurrentClock().Now().count()); }
 
 DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64() & 0xFFFFFFFFu); }

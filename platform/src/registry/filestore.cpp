@@ -1,12 +1,15 @@
 // Locked read-modify-write with atomic replacement.
 //
-// The lock is an flock on the current version of the file itself, so no lock
-// file lies beside the user's files. A writer opens the file, locks it and then
-// checks that the path still names the inode it locked: when another writer
-// replaced the file in between, the lock belongs to a version that is gone and
-// the writer starts again on the new one. A file that does not exist yet is
-// created with link(), which fails when a concurrent writer created it first;
-// that writer's content is then read and the change applied on top of it.
+// Writers of one file take turns on an exclusive flock of a lock file beside
+// it (`.<name>.lock`, empty, never removed: removing it would let two writers
+// hold locks on different inodes). The lock lives apart from the file because
+// every change replaces the file with a new inode: a lock on the file itself
+// would belong to a version that is gone as soon as its holder renames, and
+// a waiter would have to start again on the new version, without end when
+// other writers keep coming. On the lock file a writer simply waits its turn;
+// a holder keeps it only while it reads, changes and replaces the file, so
+// the wait has no time-out. Readers never lock: the rename gives them the old
+// version or the new one.
 //
 // (The kernel family's atomic-replace helper is to take over the write-beside
 // part once it exists.)
@@ -125,11 +128,8 @@ std::string ResolveLink(const std::string& path) {
     return path;
 }
 
-// Writes the new version beside the file and moves it into place. With
-// `replace` false the file must not exist yet; EEXIST tells the caller to
-// start over.
-int WriteBeside(const std::string& path, const std::string& content, mode_t mode, bool replace,
-                Fd& newFd) {
+// Writes the new version beside the file and moves it into place.
+int WriteBeside(const std::string& path, const std::string& content, mode_t mode, Fd& newFd) {
     std::string folder = ParentOf(path);
     std::string temp = folder + "/." + BaseOf(path) + ".XXXXXX";
     Fd tfd(mkstemp(temp.data()));
@@ -138,18 +138,26 @@ int WriteBeside(const std::string& path, const std::string& content, mode_t mode
     if (fchmod(tfd.Get(), mode) != 0) err = errno;
     if (err == 0) err = WriteAll(tfd.Get(), content);
     if (err == 0 && fsync(tfd.Get()) != 0) err = errno;
-    if (err == 0) {
-        if (replace) {
-            if (rename(temp.c_str(), path.c_str()) != 0) err = errno;
-        } else {
-            if (link(temp.c_str(), path.c_str()) != 0) err = errno;
-        }
+    if (err == 0 && rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) {
+        unlink(temp.c_str());
+        return err;
     }
-    if (err != 0 || !replace) unlink(temp.c_str());
-    if (err != 0) return err;
     SyncFolder(folder);
     newFd.Reset(tfd.Release());
     return 0;
+}
+
+// Opens (creating it when needed) the lock file of path and waits for its
+// exclusive lock. A lock file that exists but may not be written is locked
+// through a read-only descriptor (flock needs no write access). Returns 0 or
+// an errno value.
+int LockWriters(const std::string& path, Fd& lock) {
+    const std::string lockPath = ParentOf(path) + "/." + BaseOf(path) + ".lock";
+    lock.Reset(open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (lock.Get() < 0 && errno == EACCES) lock.Reset(open(lockPath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (lock.Get() < 0) return errno;
+    return LockExclusive(lock.Get());
 }
 
 }  // namespace
@@ -202,48 +210,48 @@ int ReadFile(const std::string& path, std::string& data, bool& exists, int* fdOu
 
 int UpdateFile(const std::string& requested, const UpdateFn& fn, const UpdateOptions& options) {
     const std::string path = ResolveLink(requested);
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-        Fd locked(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-        std::string content;
-        bool exists = false;
-        mode_t mode = options.newFileMode;
-        FileStamp current;
-        if (locked.Get() >= 0) {
-            int err = LockExclusive(locked.Get());
-            if (err != 0) return err;
-            struct stat held, now;
-            if (fstat(locked.Get(), &held) != 0) return errno;
-            if (stat(path.c_str(), &now) != 0 || now.st_ino != held.st_ino || now.st_dev != held.st_dev)
-                continue;  // replaced while we waited for the lock
-            if (S_ISDIR(held.st_mode)) return EISDIR;
-            err = ReadAll(locked.Get(), content);
-            if (err != 0) return err;
-            exists = true;
-            mode = held.st_mode & 07777;
-            current = FileStamp::Of(held);
-        } else if (errno == ENOENT) {
-            if (options.createFolders) {
-                int err = MakeFolders(ParentOf(path), options.folderMode);
-                if (err != 0) return err;
-            }
-        } else {
-            return errno;
-        }
-
-        if (!fn(content, exists, current)) return 0;
-
-        Fd newFd;
-        int err = WriteBeside(path, content, mode, exists, newFd);
-        if (err == EEXIST && !exists) continue;  // created by another writer meanwhile
+    if (options.createFolders) {
+        int err = MakeFolders(ParentOf(path), options.folderMode);
         if (err != 0) return err;
-        if (options.newStamp != nullptr) {
-            struct stat st;
-            *options.newStamp = fstat(newFd.Get(), &st) == 0 ? FileStamp::Of(st) : FileStamp();
-        }
-        if (options.keepFd != nullptr) *options.keepFd = newFd.Release();
-        return 0;
     }
-    return EBUSY;
+    // A folder where no lock file can be made is one where no new version can
+    // be written either: the change may still find that nothing is to be
+    // written (and succeed), a write fails with the folder's error.
+    Fd lock;
+    const int lockErr = LockWriters(path, lock);
+    if (lockErr != 0 && lockErr != EACCES && lockErr != EPERM && lockErr != EROFS && lockErr != ENOENT)
+        return lockErr;
+
+    std::string content;
+    bool exists = false;
+    mode_t mode = options.newFileMode;
+    FileStamp current;
+    Fd held(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (held.Get() >= 0) {
+        struct stat st;
+        if (fstat(held.Get(), &st) != 0) return errno;
+        if (S_ISDIR(st.st_mode)) return EISDIR;
+        int err = ReadAll(held.Get(), content);
+        if (err != 0) return err;
+        exists = true;
+        mode = st.st_mode & 07777;
+        current = FileStamp::Of(st);
+    } else if (errno != ENOENT) {
+        return errno;
+    }
+
+    if (!fn(content, exists, current)) return 0;
+    if (lockErr != 0) return lockErr;
+
+    Fd newFd;
+    int err = WriteBeside(path, content, mode, newFd);
+    if (err != 0) return err;
+    if (options.newStamp != nullptr) {
+        struct stat st;
+        *options.newStamp = fstat(newFd.Get(), &st) == 0 ? FileStamp::Of(st) : FileStamp();
+    }
+    if (options.keepFd != nullptr) *options.keepFd = newFd.Release();
+    return 0;
 }
 
 std::string SettingsFolder() {

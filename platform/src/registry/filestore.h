@@ -1,8 +1,8 @@
 // File access shared by the registry and the profile files: whole-file reads,
-// and read-modify-write under an exclusive lock that replaces the file
-// atomically (write beside, fsync, rename), so that a reader in any process
-// sees the old file or the new one and a concurrent writer never loses a
-// change.
+// and read-modify-write under an exclusive lock that serialises the writers of
+// a file and replaces the file atomically (write beside, fsync, rename), so
+// that a reader in any process sees the old file or the new one and a
+// concurrent writer never loses a change nor fails because others write.
 #pragma once
 
 #include <functional>
@@ -40,9 +40,7 @@ int ReadFile(const std::string& path, std::string& data, bool& exists, int* fdOu
 
 // Decides the new content from the current one: returns true to write
 // `content`, false to leave the file as it is. `current` is the stamp of the
-// locked version (exists == false when there is no file yet). It may be
-// called more than once when another writer got in first, each time with the
-// newer content.
+// version read under the lock (exists == false when there is no file yet).
 using UpdateFn = std::function<bool(std::string& content, bool exists, const FileStamp& current)>;
 
 struct UpdateOptions {
@@ -53,9 +51,9 @@ struct UpdateOptions {
     FileStamp* newStamp = nullptr;
 };
 
-// Runs fn under an exclusive lock on the current version of the file and,
-// when fn asks for it, replaces the file atomically. A failure leaves the old
-// file. Returns 0 or an errno value.
+// Waits for the exclusive lock of the file's writers (a lock file beside it),
+// runs fn on the current version and, when fn asks for it, replaces the file
+// atomically. A failure leaves the old file. Returns 0 or an errno value.
 int UpdateFile(const std::string& path, const UpdateFn& fn, const UpdateOptions& options = {});
 
 // The folder of the user's settings: $XDG_CONFIG_HOME/qiv, by default

@@ -47,6 +47,8 @@ std::string Join(std::initializer_list<const char*> parts) {
 bool ParseDecimal(const std::string& text, int& value) {
     const char* p = text.c_str();
     while (*p == ' ' || *p == '\t') ++p;
+    // strtoll would skip other white space too (vertical tab, form feed).
+    if (*p != '+' && *p != '-' && (*p < '0' || *p > '9')) return false;
     char* end = nullptr;
     errno = 0;
     long long v = std::strtoll(p, &end, 10);

@@ -3,10 +3,10 @@
 // Each root keeps the tree of the file version it read last, with an open
 // descriptor of that version; a call first compares the path's stamp with it
 // and reads the file again only when another writer replaced it. A change
-// runs under the file's lock on the newest version and writes the whole file
-// through before it returns. Handles name a root and a path, so a key deleted
-// by another process is noticed (ERROR_KEY_DELETED) instead of reached through
-// a stale pointer.
+// waits for the lock of the file's writers, applies itself to the newest
+// version and writes the whole file through before it returns. Handles name
+// a root and a path, so a key deleted by another process is noticed
+// (ERROR_KEY_DELETED) instead of reached through a stale pointer.
 #include "plat/registry.h"
 
 #include <cerrno>
