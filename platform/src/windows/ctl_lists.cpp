@@ -165,6 +165,12 @@ public:
             combo_->setItemDelegate(delegate_);
         }
         AdoptWidget(w, combo_);
+        // The dropped list is Qt's own popup: its keys and clicks stay with it
+        // (arrows move in the list, Enter picks, Esc closes), never reaching the
+        // combo's window or its dialog as messages.
+        QAbstractItemView* view = combo_->view();
+        view->window()->setProperty("qivNative", true);
+        view->setFocusPolicy(Qt::StrongFocus);
         QPointer<HostWidget> host(w.host);
         QObject::connect(combo_, QOverload<int>::of(&QComboBox::activated), combo_, [host](int) {
             if (!host || !host->win) return;
