@@ -6,6 +6,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <algorithm>
 #include <vector>
 
 #include "windows/controls_internal.h"
@@ -28,11 +29,15 @@ public:
     int minWidth = 0;
 
 protected:
+    // The style draws the label inside its own margins: a tab is never
+    // narrower than the style's hint for its label, so no glyph is cut; the
+    // padding widens it beyond that.
     QSize tabSizeHint(int index) const override {
         QSize s = QTabBar::tabSizeHint(index);
+        int padded = fontMetrics().horizontalAdvance(tabText(index)) + padding.width() * 2 +
+                     (tabIcon(index).isNull() ? 0 : iconSize().width() + 4);
         if (fixed.width() > 0) s.setWidth(fixed.width());
-        else s.setWidth(std::max(minWidth, fontMetrics().horizontalAdvance(tabText(index)) + padding.width() * 2 +
-                                               (tabIcon(index).isNull() ? 0 : iconSize().width() + 4)));
+        else s.setWidth(std::max({minWidth, s.width(), padded}));
         if (fixed.height() > 0) s.setHeight(fixed.height());
         return s;
     }
