@@ -65,7 +65,8 @@ private:
 
 class OwnerDelegate : public QStyledItemDelegate {
 public:
-    OwnerDelegate(Window* w, UINT type, Entries* e, bool variable) : win_(w), type_(type), entries_(e), variable_(variable) {}
+    OwnerDelegate(QObject* owner, Window* w, UINT type, Entries* e, bool variable)
+        : QStyledItemDelegate(owner), win_(w), type_(type), entries_(e), variable_(variable) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QtCallback cb;
         if (!win_ || win_->destroyed) return;
@@ -111,7 +112,8 @@ private:
 // below, unless LB_SETITEMHEIGHT gave another).
 class RowDelegate : public QStyledItemDelegate {
 public:
-    explicit RowDelegate(QWidget* view) : view_(view) {}
+    // Owned by the view it measures for.
+    explicit RowDelegate(QWidget* view) : QStyledItemDelegate(view), view_(view) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), Height());
     }
@@ -189,7 +191,7 @@ public:
         combo_->setInsertPolicy(QComboBox::NoInsert);
         combo_->setMaxVisibleItems(12);
         if (ownerDraw_) {
-            delegate_ = new OwnerDelegate(&w, ODT_COMBOBOX, &entries_, (w.style & CBS_OWNERDRAWVARIABLE) != 0);
+            delegate_ = new OwnerDelegate(combo_, &w, ODT_COMBOBOX, &entries_, (w.style & CBS_OWNERDRAWVARIABLE) != 0);
             combo_->setItemDelegate(delegate_);
         } else {
             rows_ = new RowDelegate(combo_->view());
@@ -485,7 +487,7 @@ public:
         list_->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         list_->setUniformItemSizes(!(w.style & LBS_OWNERDRAWVARIABLE));
         if (ownerDraw_) {
-            delegate_ = new OwnerDelegate(&w, ODT_LISTBOX, &entries_, (w.style & LBS_OWNERDRAWVARIABLE) != 0);
+            delegate_ = new OwnerDelegate(list_, &w, ODT_LISTBOX, &entries_, (w.style & LBS_OWNERDRAWVARIABLE) != 0);
             list_->setItemDelegate(delegate_);
         } else {
             rows_ = new RowDelegate(list_);
