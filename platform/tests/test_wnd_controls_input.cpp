@@ -239,6 +239,7 @@ TEST_F(WndControlInput, TabsAreWideEnoughForTheStyleToDrawTheirLabels) {
         ASSERT_TRUE(tabs.GetItemRect(static_cast<int>(i), &r));
         int text = bar->fontMetrics().horizontalAdvance(bar->tabText(static_cast<int>(i)));
         EXPECT_GE(r.Width(), text + margins) << i;
+        EXPECT_EQ(WidgetUnder(tabs.m_hWnd, r.CenterPoint()), bar) << i;  // the strip shows the tab
     }
     // Padding still widens a tab beyond what the style needs.
     CRect before, after;
@@ -247,6 +248,14 @@ TEST_F(WndControlInput, TabsAreWideEnoughForTheStyleToDrawTheirLabels) {
     tabs.GetItemRect(3, &after);
     EXPECT_GE(after.Width(), bar->fontMetrics().horizontalAdvance("W") + 80);
     EXPECT_GT(after.Width(), before.Width());
+    // A larger font makes the strip higher; the tabs stay whole under the pointer.
+    CFont big;
+    ASSERT_TRUE(big.CreateFont(-28, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "MS UI Gothic"));
+    tabs.SetFont(&big);
+    CRect tall;
+    ASSERT_TRUE(tabs.GetItemRect(0, &tall));
+    EXPECT_GE(tall.Height(), bar->fontMetrics().height());
+    EXPECT_EQ(WidgetUnder(tabs.m_hWnd, POINT{tall.left + 2, tall.bottom - 2}), bar);
 }
 
 TEST_F(WndControlInput, ListRowsAreAsHighAsReported) {

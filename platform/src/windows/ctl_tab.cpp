@@ -96,6 +96,12 @@ public:
         panel_->Place();
     }
 
+    // A new font changes the height of the strip.
+    void ApplyFont(Window& w, const QFont& font) override {
+        Behavior::ApplyFont(w, font);
+        Relayout();
+    }
+
     bool TakesFocus(const Window& w) const override { return !(w.style & TCS_FOCUSNEVER); }
     UINT DlgCode(const Window&) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
@@ -140,12 +146,14 @@ public:
             items_.erase(items_.begin() + i);
             QSignalBlocker b(bar);
             bar->removeTab(i);
+            panel_->Place();
             return TRUE;
         }
         case TCM_DELETEALLITEMS: {
             items_.clear();
             QSignalBlocker b(bar);
             while (bar->count()) bar->removeTab(0);
+            panel_->Place();
             return TRUE;
         }
         case TCM_GETITEMCOUNT: return Count();
@@ -307,6 +315,8 @@ private:
         panel_->bar->setTabText(i, ToQt(t.text));
         QImage img = images_ && t.image >= 0 ? ImageOf(images_, t.image) : QImage();
         panel_->bar->setTabIcon(i, img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+        // The strip is as high as its tabs: the first tab gives it its height.
+        panel_->Place();
     }
 
     Window* win_ = nullptr;
