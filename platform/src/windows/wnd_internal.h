@@ -94,7 +94,8 @@ struct Window {
     std::string text;                  // Shift-JIS
     CWnd* cwnd = nullptr;              // the object attached to the window
     CWnd* temp = nullptr;              // the temporary wrapper of FromHandle
-    std::vector<std::unique_ptr<CWnd>> typedTemps;  // the temporaries of plat::FromHandleAs
+    // The temporaries of plat::FromHandleAs, deleted with this record.
+    std::vector<std::unique_ptr<CWnd>> typedTemps;
     WNDPROC proc = nullptr;            // the current window procedure
     std::unique_ptr<Behavior> behavior;
     HostWidget* host = nullptr;        // the outer widget (window rectangle)
