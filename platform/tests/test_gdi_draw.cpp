@@ -448,7 +448,7 @@ TEST(GdiDraw, ClassLibraryObjectsOwnTheirHandles) {
         dc.SelectObject(oldPen);
         dc.SelectObject(oldBrush);
         CDC* volatile none = nullptr;
-        EXPECT_EQ(none->GetSafeHdc(), nullptr);
+        EXPECT_EQ(plat::SafeHdc(none), nullptr);
     }
     EXPECT_EQ(img.pixel(1, 1), qRgb(0, 0, 255));
     EXPECT_EQ(img.pixel(4, 4), qRgb(255, 0, 0));

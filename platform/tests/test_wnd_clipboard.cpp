@@ -1,5 +1,6 @@
 // The clipboard: a registered format and text round trips, the text other
 // programs see, pictures, and the open / owner rules.
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -115,6 +116,89 @@ TEST_F(WndClipboard, TextOfAnotherProgramArrivesAsShiftJis) {
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(std::string(Read(h).c_str()), J("外から\r\n二行"));
     EXPECT_EQ(GetClipboardData(RegisterClipboardFormat("Qiv Item Block")), nullptr);
+    CloseClipboard();
+}
+
+// Another program's text in the encoding its type names.
+TEST_F(WndClipboard, TextOfAnotherProgramInItsOwnEncoding) {
+    const QString text = QString::fromUtf8("外から\n二行");
+    auto utf16 = [&](bool bigEndian, bool bom) {
+        QByteArray b;
+        if (bom) b += bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+        for (QChar c : text) {
+            char hi = static_cast<char>(c.unicode() >> 8), lo = static_cast<char>(c.unicode() & 0xFF);
+            b.append(bigEndian ? hi : lo);
+            b.append(bigEndian ? lo : hi);
+        }
+        return b;
+    };
+    auto bytes = [](const std::string& s) { return QByteArray(s.data(), static_cast<qsizetype>(s.size())); };
+    std::string euc;
+    ASSERT_TRUE(plat::sjis::ToEuc(J("外から\n二行"), euc));
+    struct Case {
+        const char* mime;
+        QByteArray data;
+    } cases[] = {
+        {"text/plain;charset=Shift_JIS", bytes(J("外から\n二行"))},
+        {"text/plain; charset=\"EUC-JP\"", bytes(euc)},
+        {"text/plain;charset=utf-16", utf16(false, true)},
+        {"text/plain;charset=UTF-16BE", utf16(true, false)},
+        {"text/plain;charset=utf-8", text.toUtf8() + QByteArray("\0tail", 5)},  // the text ends at a NUL
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mime);
+        auto* m = new QMimeData;
+        m->setData(QString::fromLatin1(c.mime), c.data);
+        QGuiApplication::clipboard()->setMimeData(m);
+        EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+        ASSERT_TRUE(OpenClipboard(wnd.m_hWnd));
+        EXPECT_EQ(std::string(Read(GetClipboardData(CF_TEXT)).c_str()), J("外から\r\n二行"));
+        CloseClipboard();
+    }
+    // UTF-8 wins over another encoding; a charset read nowhere gives no text.
+    auto* both = new QMimeData;
+    both->setData("text/plain;charset=iso-8859-1", "latin");
+    both->setData("text/plain;charset=utf-8", text.toUtf8());
+    QGuiApplication::clipboard()->setMimeData(both);
+    ASSERT_TRUE(OpenClipboard(wnd.m_hWnd));
+    EXPECT_EQ(std::string(Read(GetClipboardData(CF_TEXT)).c_str()), J("外から\r\n二行"));
+    CloseClipboard();
+    auto* unknown = new QMimeData;
+    unknown->setData("text/plain;charset=x-unheard-of", "abc");
+    QGuiApplication::clipboard()->setMimeData(unknown);
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+}
+
+// Another program's picture as an image file.
+TEST_F(WndClipboard, PictureFilesOfAnotherProgram) {
+    QImage img(5, 2, QImage::Format_RGB32);
+    img.fill(QColor(0, 0, 255));
+    for (const char* type : {"png", "bmp"}) {
+        SCOPED_TRACE(type);
+        QByteArray file;
+        QBuffer buf(&file);
+        buf.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(img.save(&buf, type));
+        auto* m = new QMimeData;
+        m->setData(QStringLiteral("image/") + QLatin1String(type), file);
+        QGuiApplication::clipboard()->setMimeData(m);
+        EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+        ASSERT_TRUE(OpenClipboard(wnd.m_hWnd));
+        std::string dib = Read(GetClipboardData(CF_DIB));
+        ASSERT_GE(dib.size(), sizeof(BITMAPINFOHEADER));
+        BITMAPINFOHEADER h{};
+        std::memcpy(&h, dib.data(), sizeof h);
+        EXPECT_EQ(h.biWidth, 5);
+        EXPECT_EQ(h.biHeight, 2);
+        EXPECT_EQ(static_cast<unsigned char>(dib[sizeof h]), 255);  // blue, the first byte of a pixel
+        CloseClipboard();
+    }
+    // A damaged file is offered but gives no picture.
+    auto* damaged = new QMimeData;
+    damaged->setData("image/png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+    QGuiApplication::clipboard()->setMimeData(damaged);
+    ASSERT_TRUE(OpenClipboard(wnd.m_hWnd));
+    EXPECT_EQ(GetClipboardData(CF_DIB), nullptr);
     CloseClipboard();
 }
 

@@ -251,7 +251,8 @@ TEST_F(WndControls, TreeLabelEditEndsWithTheTypedText) {
     t.tree.SetFocus();
     CEdit* edit = t.tree.EditLabel(t.first);
     ASSERT_NE(edit, nullptr);
-    EXPECT_EQ(t.tree.GetEditControl()->m_hWnd, edit->m_hWnd);
+    EXPECT_TRUE(edit->IsKindOf(RUNTIME_CLASS(CEdit)));  // a wrapper of its class, never a cast one
+    EXPECT_EQ(t.tree.GetEditControl(), edit);
     CString now;
     edit->GetWindowText(now);
     EXPECT_EQ(now, JS("章一"));

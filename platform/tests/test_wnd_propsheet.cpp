@@ -137,7 +137,7 @@ protected:
     }
     BOOL OnWizardFinish() override {
         finished = TRUE;
-        keep = static_cast<CButton*>(GetDlgItem(IDC_KEEP))->GetCheck();
+        keep = plat::FromHandleAs<CButton>(::GetDlgItem(m_hWnd, IDC_KEEP))->GetCheck();
         return CPropertyPage::OnWizardFinish();
     }
 };

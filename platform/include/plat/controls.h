@@ -1237,6 +1237,22 @@ public:
     void Update();
 };
 
+// The control wrappers add no data to CWnd: each is only a set of calls on
+// m_hWnd, so a temporary of one (plat::FromHandleAs) holds nothing that the
+// window's own object would hold differently.
+static_assert(sizeof(CButton) == sizeof(CWnd));
+static_assert(sizeof(CEdit) == sizeof(CWnd));
+static_assert(sizeof(CStatic) == sizeof(CWnd));
+static_assert(sizeof(CComboBox) == sizeof(CWnd));
+static_assert(sizeof(CListBox) == sizeof(CWnd));
+static_assert(sizeof(CScrollBar) == sizeof(CWnd));
+static_assert(sizeof(CSpinButtonCtrl) == sizeof(CWnd));
+static_assert(sizeof(CProgressCtrl) == sizeof(CWnd));
+static_assert(sizeof(CTreeCtrl) == sizeof(CWnd));
+static_assert(sizeof(CListCtrl) == sizeof(CWnd));
+static_assert(sizeof(CTabCtrl) == sizeof(CWnd));
+static_assert(sizeof(CToolTipCtrl) == sizeof(CWnd));
+
 // --- image lists as objects ------------------------------------------------------------------------------------------
 class CImageList : public CObject {
     DECLARE_DYNCREATE(CImageList)

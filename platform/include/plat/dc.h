@@ -489,7 +489,7 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     operator HDC() const { return m_hDC; }
-    // Null when called through a null pointer, as the system's code expects.
+    // Needs an object; plat::SafeHdc takes a pointer that may be null.
     HDC GetSafeHdc() const;
     static CDC* PASCAL FromHandle(HDC hDC);
     static void PASCAL DeleteTempMap() {}
@@ -694,3 +694,8 @@ public:
     int AbortDoc();
     int EndDoc();
 };
+
+namespace plat {
+// The context of an object that may be null (GetSafeHdc needs an object).
+inline HDC SafeHdc(const CDC* dc) { return dc != nullptr ? dc->m_hDC : nullptr; }
+}  // namespace plat

@@ -320,7 +320,6 @@ public:
     CGdiObject& operator=(const CGdiObject&) = delete;
 
     operator HGDIOBJ() const { return m_hObject; }
-    // Null when called through a null pointer, as the system's code expects.
     HGDIOBJ GetSafeHandle() const;
 
     // A wrapper for any handle: the object attached to it, else one that the

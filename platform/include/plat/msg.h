@@ -512,10 +512,10 @@ protected:                                               \
 #define ON_WM_KILLFOCUS() QIV_ON_VOID(WM_KILLFOCUS, OnKillFocus(QIV_WND(c.wParam)))
 #define ON_WM_HSCROLL()                                                                          \
     QIV_ON_VOID(WM_HSCROLL, OnHScroll((UINT)LOWORD(c.wParam), (UINT)(short)HIWORD(c.wParam),      \
-                                      reinterpret_cast<CScrollBar*>(QIV_WND(c.lParam))))
+                                      plat::ScrollBarOf(reinterpret_cast<HWND>(c.lParam))))
 #define ON_WM_VSCROLL()                                                                          \
     QIV_ON_VOID(WM_VSCROLL, OnVScroll((UINT)LOWORD(c.wParam), (UINT)(short)HIWORD(c.wParam),      \
-                                      reinterpret_cast<CScrollBar*>(QIV_WND(c.lParam))))
+                                      plat::ScrollBarOf(reinterpret_cast<HWND>(c.lParam))))
 #define ON_WM_CONTEXTMENU() QIV_ON_VOID(WM_CONTEXTMENU, OnContextMenu(QIV_WND(c.wParam), QIV_POINT))
 #define ON_WM_DRAWITEM() \
     QIV_ON_VOID(WM_DRAWITEM, OnDrawItem((int)c.wParam, reinterpret_cast<LPDRAWITEMSTRUCT>(c.lParam)))

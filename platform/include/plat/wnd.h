@@ -13,6 +13,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "plat/cstring.h"
@@ -840,6 +842,30 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+namespace plat {
+// The window of an object that may be null (GetSafeHwnd needs an object).
+inline HWND SafeHwnd(const CWnd* wnd) { return wnd != nullptr ? wnd->m_hWnd : nullptr; }
+
+namespace wnd::detail {
+// The temporary wrapper of one class for a window, made on first use and
+// deleted with the window; null for a null or invalid handle.
+CWnd* TemporaryOf(HWND hWnd, const std::type_info& type, CWnd* (*make)());
+}  // namespace wnd::detail
+
+// The object of a window seen as class T: the window's own object when it is
+// a T, otherwise a temporary T that lives as long as the window. A wrapper is
+// never cast to a class it was not made as.
+template <class T>
+T* FromHandleAs(HWND hWnd) {
+    static_assert(std::is_base_of_v<CWnd, T>);
+    if (auto* own = dynamic_cast<T*>(CWnd::FromHandlePermanent(hWnd))) return own;
+    return static_cast<T*>(wnd::detail::TemporaryOf(hWnd, typeid(T), []() -> CWnd* { return new T; }));
+}
+// The scroll bar control that sent WM_HSCROLL / WM_VSCROLL (null for a
+// window's own bars), as plat::FromHandleAs<CScrollBar> gives it.
+CScrollBar* ScrollBarOf(HWND hWnd);
+}  // namespace plat
 
 // --- device contexts on windows -------------------------------------------------------------------------------------
 // A context on the client area: drawing shows on the window when the

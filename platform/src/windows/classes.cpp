@@ -286,6 +286,11 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return FALSE;
     }
     case WM_MOUSEWHEEL:
+        // A control scrolls with the wheel itself; what it does not use goes
+        // to the parent, as for windows without a use for it.
+        if (w->behavior && !w->behavior->IsGeneric() && Reinject(*w, Msg, wParam, lParam)) return 0;
+        if (Find(hWnd) && w->IsChild() && w->parent) return Call(w->parent, Msg, wParam, lParam);
+        return 0;
     case WM_CONTEXTMENU:
     case WM_HELP:
         if (w->IsChild() && w->parent) return Call(w->parent, Msg, wParam, lParam);

@@ -20,6 +20,7 @@
 #include "plat/sjis.h"
 #include "plat/wnd.h"
 #include "gdi/gdi_internal.h"
+#include "windows/clipboard_internal.h"
 #include "windows/controls_internal.h"
 #include "windows/wnd_internal.h"
 
@@ -86,7 +87,7 @@ std::string NameOf(UINT format) {
 // The Qt format of a registered name or of a standard format without a Qt form.
 QString MimeOf(UINT format) {
     std::string name = NameOf(format);
-    if (name.empty()) return QStringLiteral("application/x-qiv-cf-%1").arg(format);
+    if (name.empty()) return QLatin1String(kNumberedMimePrefix) + QString::number(format);
     std::string safe;
     static const char hex[] = "0123456789ABCDEF";
     for (unsigned char ch : name) {
@@ -217,21 +218,16 @@ std::vector<UINT> Available() {
         UINT f = kFirstRegistered + static_cast<UINT>(i);
         if (m->hasFormat(MimeOf(f))) add(f);
     }
-    if (m->hasText()) {
+    if (ForeignText(*m)) {
         add(CF_TEXT);
         add(CF_UNICODETEXT);
         add(CF_OEMTEXT);
     }
-    if (m->hasImage()) {
+    if (OffersImage(*m)) {
         add(CF_DIB);
         add(CF_BITMAP);
     }
-    for (const QString& mime : m->formats()) {
-        if (!mime.startsWith(QLatin1String("application/x-qiv-cf-"))) continue;
-        bool ok = false;
-        UINT f = mime.mid(21).toUInt(&ok);
-        if (ok && f > 0 && f < kFirstRegistered) add(f);
-    }
+    for (UINT f : ForeignNumberedFormats(*m)) add(f);
     return out;
 }
 
@@ -319,22 +315,22 @@ HANDLE FromQtClipboard(UINT f) {
     switch (f) {
         case CF_TEXT:
         case CF_OEMTEXT: {
-            if (!m->hasText()) return nullptr;
-            QString t = m->text();
+            std::optional<QString> text = ForeignText(*m);
+            if (!text) return nullptr;
+            QString t = *text;
             t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
             t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
             return Keep(f, GlobalOf(FromQt(t) + std::string(1, '\0')));
         }
         case CF_UNICODETEXT: {
-            if (!m->hasText()) return nullptr;
-            QString t = m->text();
-            return Keep(f, GlobalOf(WideBytes(std::u16string(reinterpret_cast<const char16_t*>(t.utf16()),
-                                                              static_cast<size_t>(t.size())))));
+            std::optional<QString> t = ForeignText(*m);
+            if (!t) return nullptr;
+            return Keep(f, GlobalOf(WideBytes(std::u16string(reinterpret_cast<const char16_t*>(t->utf16()),
+                                                              static_cast<size_t>(t->size())))));
         }
         case CF_DIB:
         case CF_BITMAP: {
-            if (!m->hasImage()) return nullptr;
-            QImage img = qvariant_cast<QImage>(m->imageData());
+            QImage img = ForeignImage(*m);
             if (img.isNull()) return nullptr;
             return Keep(f, f == CF_DIB ? GlobalOf(PackedDibOf(img)) : static_cast<HANDLE>(BitmapOf(img)));
         }

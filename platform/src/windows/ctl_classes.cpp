@@ -497,7 +497,7 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const {
     return GetItem(&it) && it.cChildren != 0;
 }
 CEdit* CTreeCtrl::GetEditControl() const {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL))));
+    return plat::FromHandleAs<CEdit>(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL)));
 }
 UINT CTreeCtrl::GetVisibleCount() const { return static_cast<UINT>(SendMessage(TVM_GETVISIBLECOUNT)); }
 SHORT CTreeCtrl::SetItemHeight(SHORT cyHeight) { return static_cast<SHORT>(SendMessage(TVM_SETITEMHEIGHT, static_cast<WPARAM>(cyHeight))); }
@@ -535,7 +535,7 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) { return Select(hItem, TVGN_CARET); 
 BOOL CTreeCtrl::SelectDropTarget(HTREEITEM hItem) { return Select(hItem, TVGN_DROPHILITE); }
 BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM hItem) { return Select(hItem, TVGN_FIRSTVISIBLE); }
 CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem) {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(TVM_EDITLABEL, 0, L(hItem)))));
+    return plat::FromHandleAs<CEdit>(reinterpret_cast<HWND>(SendMessage(TVM_EDITLABEL, 0, L(hItem))));
 }
 BOOL CTreeCtrl::EndEditLabelNow(BOOL fCancelWithoutSave) {
     return static_cast<BOOL>(SendMessage(TVM_ENDEDITLABELNOW, fCancelWithoutSave));
@@ -679,7 +679,7 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
 }
 DWORD CListCtrl::GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
 CEdit* CListCtrl::GetEditControl() const {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(LVM_GETEDITCONTROL))));
+    return plat::FromHandleAs<CEdit>(reinterpret_cast<HWND>(SendMessage(LVM_GETEDITCONTROL)));
 }
 int CListCtrl::InsertItem(const LVITEM* pItem) { return static_cast<int>(SendMessage(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(pItem))); }
 int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem) { return InsertItem(LVIF_TEXT, nItem, lpszItem, 0, 0, 0, 0); }
@@ -719,7 +719,7 @@ BOOL CListCtrl::RedrawItems(int nFirst, int nLast) {
 }
 BOOL CListCtrl::Update(int nItem) { return static_cast<BOOL>(SendMessage(LVM_UPDATE, static_cast<WPARAM>(nItem))); }
 CEdit* CListCtrl::EditLabel(int nItem) {
-    return static_cast<CEdit*>(CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(LVM_EDITLABEL, static_cast<WPARAM>(nItem)))));
+    return plat::FromHandleAs<CEdit>(reinterpret_cast<HWND>(SendMessage(LVM_EDITLABEL, static_cast<WPARAM>(nItem))));
 }
 int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn) {
     return static_cast<int>(SendMessage(LVM_INSERTCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
@@ -888,11 +888,10 @@ std::map<HIMAGELIST, CImageList*>& Wrappers() {
 }
 }  // namespace
 
+CScrollBar* plat::ScrollBarOf(HWND hWnd) { return plat::FromHandleAs<CScrollBar>(hWnd); }
+
 CImageList::~CImageList() { DeleteImageList(); }
-HIMAGELIST CImageList::GetSafeHandle() const {
-    const void* self = this;
-    return self ? m_hImageList : nullptr;
-}
+HIMAGELIST CImageList::GetSafeHandle() const { return m_hImageList; }
 CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
     if (!hImageList) return nullptr;
     auto& w = Wrappers();

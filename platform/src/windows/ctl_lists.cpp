@@ -65,7 +65,8 @@ private:
 
 class OwnerDelegate : public QStyledItemDelegate {
 public:
-    OwnerDelegate(Window* w, UINT type, Entries* e, bool variable) : win_(w), type_(type), entries_(e), variable_(variable) {}
+    OwnerDelegate(QObject* owner, Window* w, UINT type, Entries* e, bool variable)
+        : QStyledItemDelegate(owner), win_(w), type_(type), entries_(e), variable_(variable) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QtCallback cb;
         if (!win_ || win_->destroyed) return;
@@ -78,24 +79,53 @@ public:
         OwnerDraw(*win_, *p, type_, static_cast<UINT>(row), ODA_DRAWENTIRE, state, option.rect, data);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QtCallback cb;
-        int row = index.row();
-        if (!variable_ && height_ > 0) return QSize(option.rect.width(), height_);
         if (!win_ || win_->destroyed) return QStyledItemDelegate::sizeHint(option, index);
-        ULONG_PTR data = entries_->Valid(row) ? entries_->At(row).data : 0;
-        UINT h = OwnerMeasure(*win_, type_, static_cast<UINT>(variable_ ? row : 0), data, 16);
-        if (!variable_) height_ = static_cast<int>(h);
-        return QSize(option.rect.width(), static_cast<int>(h));
+        return QSize(option.rect.width(), RowHeight(index.row()));
     }
-    void SetHeight(int h) { height_ = h; }
-    int Height() const { return height_; }
+    // The height a row is drawn with: the owner's answer to WM_MEASUREITEM
+    // (asked once for fixed rows, per row for variable ones).
+    int RowHeight(int row) const {
+        if (!variable_ && height_ > 0) return height_;
+        if (!win_ || win_->destroyed) return kDefaultHeight;
+        QtCallback cb;
+        ULONG_PTR data = entries_->Valid(row) ? entries_->At(row).data : 0;
+        UINT h = OwnerMeasure(*win_, type_, static_cast<UINT>(variable_ ? row : 0), data, kDefaultHeight);
+        if (!variable_) height_ = static_cast<int>(h);
+        return static_cast<int>(h);
+    }
+    void SetHeight(int h) {
+        height_ = h;
+        emit sizeHintChanged(QModelIndex());
+    }
 
 private:
+    static constexpr UINT kDefaultHeight = 16;
     Window* win_;
     UINT type_;
     Entries* entries_;
     bool variable_;
     mutable int height_ = 0;
+};
+
+// The rows of a list that the control draws itself: all of one height, the
+// one LB_GETITEMHEIGHT reports (the font's height and a pixel above and
+// below, unless LB_SETITEMHEIGHT gave another).
+class RowDelegate : public QStyledItemDelegate {
+public:
+    // Owned by the view it measures for.
+    explicit RowDelegate(QWidget* view) : QStyledItemDelegate(view), view_(view) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), Height());
+    }
+    int Height() const { return height_ > 0 ? height_ : view_->fontMetrics().height() + 2; }
+    void SetHeight(int h) {
+        height_ = h;
+        emit sizeHintChanged(QModelIndex());
+    }
+
+private:
+    QWidget* view_;
+    int height_ = 0;
 };
 
 // --- combo boxes -------------------------------------------------------------------------------------
@@ -161,10 +191,19 @@ public:
         combo_->setInsertPolicy(QComboBox::NoInsert);
         combo_->setMaxVisibleItems(12);
         if (ownerDraw_) {
-            delegate_ = new OwnerDelegate(&w, ODT_COMBOBOX, &entries_, (w.style & CBS_OWNERDRAWVARIABLE) != 0);
+            delegate_ = new OwnerDelegate(combo_, &w, ODT_COMBOBOX, &entries_, (w.style & CBS_OWNERDRAWVARIABLE) != 0);
             combo_->setItemDelegate(delegate_);
+        } else {
+            rows_ = new RowDelegate(combo_->view());
+            combo_->setItemDelegate(rows_);
         }
         AdoptWidget(w, combo_);
+        // The dropped list is Qt's own popup: its keys and clicks stay with it
+        // (arrows move in the list, Enter picks, Esc closes), never reaching the
+        // combo's window or its dialog as messages.
+        QAbstractItemView* view = combo_->view();
+        view->window()->setProperty("qivNative", true);
+        view->setFocusPolicy(Qt::StrongFocus);
         QPointer<HostWidget> host(w.host);
         QObject::connect(combo_, QOverload<int>::of(&QComboBox::activated), combo_, [host](int) {
             if (!host || !host->win) return;
@@ -197,13 +236,28 @@ public:
     // The window is as high as the closed combo; the template's height is
     // the height of the dropped list.
     void Layout(Window& w) override {
-        int h = combo_->sizeHint().height();
+        int h = fieldHeight_ > 0 ? fieldHeight_ + FrameHeight() : combo_->sizeHint().height();
         if (w.host->height() != h) {
             if (w.host->height() > h) dropHeight_ = w.host->height();
             OwnGeometry own;
             w.host->resize(w.host->width(), h);
         }
         combo_->setGeometry(0, 0, w.host->width(), h);
+    }
+
+    // The selection field: the closed combo less the style's frame.
+    int FrameHeight() const { return combo_->sizeHint().height() - EditField(combo_->sizeHint().height()).height(); }
+    QRect EditField(int comboHeight) const {
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo_);
+        opt.editable = combo_->isEditable();
+        opt.rect = QRect(0, 0, combo_->width(), comboHeight);
+        return combo_->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo_);
+    }
+    int FieldHeight() const { return EditField(combo_->height()).height(); }
+    void SetFieldHeight(Window& w, int h) {
+        fieldHeight_ = std::max(0, h);
+        Layout(w);
     }
 
     QWidget* FocusWidget(Window& w) override {
@@ -300,9 +354,17 @@ public:
             return TRUE;
         case CB_GETDROPPEDSTATE: return combo_->dropped ? TRUE : FALSE;
         case CB_SETITEMHEIGHT:
+            if (static_cast<int>(wParam) == -1) {
+                SetFieldHeight(w, static_cast<int>(lParam));
+                return 0;
+            }
             if (delegate_) delegate_->SetHeight(static_cast<int>(lParam));
+            if (rows_) rows_->SetHeight(static_cast<int>(lParam));
             return 0;
-        case CB_GETITEMHEIGHT: return delegate_ && delegate_->Height() > 0 ? delegate_->Height() : combo_->fontMetrics().height() + 2;
+        case CB_GETITEMHEIGHT:
+            if (static_cast<int>(wParam) == -1) return FieldHeight();
+            if (rows_) return rows_->Height();
+            return delegate_->RowHeight(static_cast<int>(wParam));
         case CB_GETEDITSEL: {
             QLineEdit* le = combo_->lineEdit();
             if (!le) return CB_ERR;
@@ -397,6 +459,8 @@ private:
     bool ownerDraw_;
     Combo* combo_ = nullptr;
     OwnerDelegate* delegate_ = nullptr;
+    RowDelegate* rows_ = nullptr;
+    int fieldHeight_ = 0;  // CB_SETITEMHEIGHT of the selection field
     UINT limit_ = 0x7FFFFFFE;
     std::string lastEdit_;
     int dropHeight_ = 0;
@@ -423,8 +487,11 @@ public:
         list_->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         list_->setUniformItemSizes(!(w.style & LBS_OWNERDRAWVARIABLE));
         if (ownerDraw_) {
-            delegate_ = new OwnerDelegate(&w, ODT_LISTBOX, &entries_, (w.style & LBS_OWNERDRAWVARIABLE) != 0);
+            delegate_ = new OwnerDelegate(list_, &w, ODT_LISTBOX, &entries_, (w.style & LBS_OWNERDRAWVARIABLE) != 0);
             list_->setItemDelegate(delegate_);
+        } else {
+            rows_ = new RowDelegate(list_);
+            list_->setItemDelegate(rows_);
         }
         AdoptWidget(w, list_);
         QPointer<HostWidget> host(w.host);
@@ -582,8 +649,12 @@ public:
         }
         case LB_SETITEMHEIGHT:
             if (delegate_) delegate_->SetHeight(static_cast<int>(lParam));
+            if (rows_) rows_->SetHeight(static_cast<int>(lParam));
+            list_->doItemsLayout();
             return 0;
-        case LB_GETITEMHEIGHT: return delegate_ && delegate_->Height() > 0 ? delegate_->Height() : list_->fontMetrics().height() + 2;
+        case LB_GETITEMHEIGHT:
+            if (rows_) return rows_->Height();
+            return delegate_->RowHeight(static_cast<int>(wParam));
         case LB_ITEMFROMPOINT: {
             QPoint p(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
             QListWidgetItem* it = list_->itemAt(list_->viewport()->mapFrom(list_, p));
@@ -609,6 +680,7 @@ private:
     bool setting_ = false;
     QListWidget* list_ = nullptr;
     OwnerDelegate* delegate_ = nullptr;
+    RowDelegate* rows_ = nullptr;
 };
 
 }  // namespace

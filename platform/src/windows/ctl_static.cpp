@@ -85,8 +85,9 @@ protected:
             return;
         }
         QString s = ToQt(win->text);
-        if (!(win->style & SS_NOPREFIX)) s = WithoutMnemonic(s);
-        int flags = Qt::AlignTop;
+        // '&' underlines the next character and "&&" is a literal '&';
+        // SS_NOPREFIX shows the text as it is.
+        int flags = (win->style & SS_NOPREFIX) ? Qt::AlignTop : Qt::AlignTop | Qt::TextShowMnemonic;
         if (type == SS_CENTER) flags |= Qt::AlignHCenter;
         else if (type == SS_RIGHT) flags |= Qt::AlignRight;
         else flags |= Qt::AlignLeft;

@@ -6,6 +6,7 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <algorithm>
 #include <vector>
 
 #include "windows/controls_internal.h"
@@ -28,11 +29,15 @@ public:
     int minWidth = 0;
 
 protected:
+    // The style draws the label inside its own margins: a tab is never
+    // narrower than the style's hint for its label, so no glyph is cut; the
+    // padding widens it beyond that.
     QSize tabSizeHint(int index) const override {
         QSize s = QTabBar::tabSizeHint(index);
+        int padded = fontMetrics().horizontalAdvance(tabText(index)) + padding.width() * 2 +
+                     (tabIcon(index).isNull() ? 0 : iconSize().width() + 4);
         if (fixed.width() > 0) s.setWidth(fixed.width());
-        else s.setWidth(std::max(minWidth, fontMetrics().horizontalAdvance(tabText(index)) + padding.width() * 2 +
-                                               (tabIcon(index).isNull() ? 0 : iconSize().width() + 4)));
+        else s.setWidth(std::max({minWidth, s.width(), padded}));
         if (fixed.height() > 0) s.setHeight(fixed.height());
         return s;
     }
@@ -91,6 +96,12 @@ public:
         panel_->Place();
     }
 
+    // A new font changes the height of the strip.
+    void ApplyFont(Window& w, const QFont& font) override {
+        Behavior::ApplyFont(w, font);
+        Relayout();
+    }
+
     bool TakesFocus(const Window& w) const override { return !(w.style & TCS_FOCUSNEVER); }
     UINT DlgCode(const Window&) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
@@ -135,12 +146,14 @@ public:
             items_.erase(items_.begin() + i);
             QSignalBlocker b(bar);
             bar->removeTab(i);
+            panel_->Place();
             return TRUE;
         }
         case TCM_DELETEALLITEMS: {
             items_.clear();
             QSignalBlocker b(bar);
             while (bar->count()) bar->removeTab(0);
+            panel_->Place();
             return TRUE;
         }
         case TCM_GETITEMCOUNT: return Count();
@@ -302,6 +315,8 @@ private:
         panel_->bar->setTabText(i, ToQt(t.text));
         QImage img = images_ && t.image >= 0 ? ImageOf(images_, t.image) : QImage();
         panel_->bar->setTabIcon(i, img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+        // The strip is as high as its tabs: the first tab gives it its height.
+        panel_->Place();
     }
 
     Window* win_ = nullptr;

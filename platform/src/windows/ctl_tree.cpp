@@ -40,7 +40,8 @@ class TreeBehavior;
 // items the code marked selected or drop-highlighted.
 class TreeDelegate : public QStyledItemDelegate {
 public:
-    explicit TreeDelegate(TreeBehavior* t) : tree_(t) {}
+    // Owned by the tree widget it draws for.
+    TreeDelegate(QObject* owner, TreeBehavior* t) : QStyledItemDelegate(owner), tree_(t) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
@@ -70,7 +71,7 @@ public:
         tree_->setDragEnabled(false);
         tree_->setExpandsOnDoubleClick(true);
         tree_->setUniformRowHeights(true);
-        tree_->setItemDelegate(delegate_ = new TreeDelegate(this));
+        tree_->setItemDelegate(delegate_ = new TreeDelegate(tree_, this));
         tree_->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
         ApplyStyle(w);
         AdoptWidget(w, tree_);

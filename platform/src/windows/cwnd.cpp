@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "plat/controls.h"
 #include "plat/menu.h"
 #include "plat/msgseam.h"
 #include "plat/profile.h"
@@ -84,13 +85,7 @@ CWnd::~CWnd() {
     }
 }
 
-HWND CWnd::GetSafeHwnd() const {
-    const CWnd* self = this;
-    // Called through null pointers by the system's code; keep the compiler
-    // from assuming that this cannot be null.
-    asm("" : "+r"(self));
-    return self == nullptr ? nullptr : self->m_hWnd;
-}
+HWND CWnd::GetSafeHwnd() const { return m_hWnd; }
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) {
     Window* w = Find(hWnd);
@@ -107,6 +102,21 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
         w->temp->m_bTemporary = TRUE;
     }
     return w->temp;
+}
+
+CWnd* plat::wnd::detail::TemporaryOf(HWND hWnd, const std::type_info& type, CWnd* (*make)()) {
+    Window* w = Find(hWnd);
+    if (!w) return nullptr;
+    if (type == typeid(CWnd)) return CWnd::FromHandle(hWnd);
+    for (const auto& t : w->typedTemps) {
+        const CWnd& obj = *t;
+        if (typeid(obj) == type) return t.get();
+    }
+    std::unique_ptr<CWnd> made(make());
+    made->m_hWnd = hWnd;
+    CWndAccess::Temporary(made.get()) = TRUE;
+    w->typedTemps.push_back(std::move(made));
+    return w->typedTemps.back().get();
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
@@ -760,11 +770,11 @@ UINT CWnd::OnGetDlgCode() { return static_cast<UINT>(Default()); }
 void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
 BOOL CWnd::OnHelpInfo(HELPINFO*) { return static_cast<BOOL>(Default()); }
 void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar) {
-    if (pScrollBar && reinterpret_cast<CWnd*>(pScrollBar)->SendChildNotifyLastMsg()) return;
+    if (pScrollBar && static_cast<CWnd*>(pScrollBar)->SendChildNotifyLastMsg()) return;
     Default();
 }
 void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar) {
-    if (pScrollBar && reinterpret_cast<CWnd*>(pScrollBar)->SendChildNotifyLastMsg()) return;
+    if (pScrollBar && static_cast<CWnd*>(pScrollBar)->SendChildNotifyLastMsg()) return;
     Default();
 }
 void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }

@@ -115,8 +115,11 @@ QScrollBar* HostWidget::MakeBar(int bar) {
 
 void HostWidget::SyncScrollBars() {
     if (!win) return;
+    // Controls show their scroll styles with the bars of their own Qt widget;
+    // only windows that draw their own client area get the layer's bars.
+    bool generic = win->behavior && win->behavior->IsGeneric();
     for (int bar = 0; bar < 2; ++bar) {
-        bool want = (win->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
+        bool want = generic && (win->style & (bar == SB_VERT ? WS_VSCROLL : WS_HSCROLL)) != 0;
         win->scrollShown[bar] = want;
         if (want && !bars[bar]) bars[bar] = MakeBar(bar);
         if (!bars[bar]) continue;

@@ -388,6 +388,27 @@ bool FilterInput(QObject* object, QEvent* event) {
     }
 }
 
+namespace {
+
+// The wheel turns the widget under the pointer when it lies in the control,
+// else the control's own widget (the wheel follows the focus). True when a
+// widget used it.
+bool ReinjectWheel(Window& w, WPARAM wParam, LPARAM lParam) {
+    QPoint global(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    QPoint client = global - ClientOrigin(w);
+    QWidget* target = QRect(QPoint(0, 0), ClientSize(w)).contains(client) ? w.behavior->InputWidgetAt(w, client)
+                                                                           : w.behavior->inner;
+    if (!target) return false;
+    QPoint local = target->mapFromGlobal(global);
+    QWheelEvent ev(QPointF(local), QPointF(global), QPoint(), QPoint(0, static_cast<short>(HIWORD(wParam))),
+                   ButtonsOf(wParam), ModifiersOf(wParam), Qt::NoScrollPhase, false);
+    ev.setAccepted(false);
+    QCoreApplication::sendEvent(target, &ev);
+    return ev.isAccepted();
+}
+
+}  // namespace
+
 bool Reinject(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w.behavior || !w.client) return false;
     Reinjection guard;
@@ -417,6 +438,7 @@ bool Reinject(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
         QCoreApplication::sendEvent(target, &ev);
         return true;
     }
+    if (msg == WM_MOUSEWHEEL) return ReinjectWheel(w, wParam, lParam);
     QWidget* target = w.behavior->FocusWidget(w);
     if (!target) return false;
     if (msg == WM_CHAR || msg == WM_SYSCHAR) return ReinjectChar(w, target, wParam);

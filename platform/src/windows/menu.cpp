@@ -724,12 +724,7 @@ CMenu::~CMenu() {
     if (m_hMenu) DestroyMenu();
 }
 
-HMENU CMenu::GetSafeHmenu() const {
-    const CMenu* self = this;
-    // Called through null pointers, as GetSafeHwnd.
-    asm("" : "+r"(self));
-    return self ? self->m_hMenu : nullptr;
-}
+HMENU CMenu::GetSafeHmenu() const { return m_hMenu; }
 
 CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
     MenuObject* m = M(hMenu);

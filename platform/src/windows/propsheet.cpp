@@ -382,7 +382,7 @@ void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle) {
 CTabCtrl* CPropertySheet::GetTabControl() const {
     if (!m_hWnd) return nullptr;
     HWND tab = ::GetDlgItem(m_hWnd, AFX_IDC_TAB_CONTROL);
-    return tab ? static_cast<CTabCtrl*>(CWnd::FromHandle(tab)) : nullptr;
+    return plat::FromHandleAs<CTabCtrl>(tab);
 }
 
 void CPropertySheet::SetWizardMode() { m_psh.dwFlags |= PSH_WIZARD; }

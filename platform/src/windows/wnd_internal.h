@@ -94,6 +94,8 @@ struct Window {
     std::string text;                  // Shift-JIS
     CWnd* cwnd = nullptr;              // the object attached to the window
     CWnd* temp = nullptr;              // the temporary wrapper of FromHandle
+    // The temporaries of plat::FromHandleAs, deleted with this record.
+    std::vector<std::unique_ptr<CWnd>> typedTemps;
     WNDPROC proc = nullptr;            // the current window procedure
     std::unique_ptr<Behavior> behavior;
     HostWidget* host = nullptr;        // the outer widget (window rectangle)
@@ -232,8 +234,9 @@ LRESULT NotifyParent(Window& w, NMHDR& header, UINT code);
 // --- input ------------------------------------------------------------------------------------------
 // Turns a Qt input event of one of our widgets into a queued message.
 bool FilterInput(QObject* object, QEvent* event);
-// Delivers a mouse or key message to the control's Qt widget (the default
-// handling of input for Qt-drawn controls).
+// Delivers a mouse, wheel or key message to the control's Qt widget (the
+// default handling of input for Qt-drawn controls). For the wheel, true when
+// the widget used it.
 bool Reinject(Window& w, UINT msg, WPARAM wParam, LPARAM lParam);
 bool Reinjecting();
 // The focus window changes (sends WM_KILLFOCUS / WM_SETFOCUS).
