@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string GoldenDir() { return QFileInfo(QString(__FILE__)).absolutePath().toStdString() + "/golden"; }
+std::string GoldenDir() { return std::string(QIV_PLATFORM_TESTS) + "/golden"; }
 
 struct Golden {
     const char* name;

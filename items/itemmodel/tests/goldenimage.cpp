@@ -10,8 +10,10 @@ namespace itemtest {
 
 namespace {
 
+// The build names the tests' data folder (which need not exist); golden/
+// lies beside it, wherever the build tree is.
 std::string GoldenPath(const char* name) {
-    std::string dir(__FILE__);
+    std::string dir(QIV_ITEMS_TESTDATA);
     dir.erase(dir.find_last_of('/') + 1);
     return dir + "golden/" + name + ".png";
 }

@@ -192,7 +192,7 @@ TEST_F(MedTextDraw, DrawingRestoresTheContext) {
     item.SetFontEraseline(1);
     Place(item, 0, 0, 700, "abc");
     item.Draw(&dc, CPoint(0, 0), 1, 1, 0);
-    EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), font.GetSafeHandle());
+    EXPECT_EQ(plat::SafeHandle(dc.GetCurrentFont()), font.GetSafeHandle());
     EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
     EXPECT_EQ(dc.GetTextAlign(), static_cast<UINT>(TA_TOP | TA_LEFT));
     EXPECT_EQ(dc.GetBkMode(), OPAQUE);

@@ -489,7 +489,8 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     operator HDC() const { return m_hDC; }
-    // Null when called through a null pointer, as the system's code expects.
+    // The attached context, or null. Never called through a null pointer:
+    // where the object may be missing, plat::SafeHdc tests it.
     HDC GetSafeHdc() const;
     static CDC* PASCAL FromHandle(HDC hDC);
     static void PASCAL DeleteTempMap() {}
@@ -694,3 +695,8 @@ public:
     int AbortDoc();
     int EndDoc();
 };
+
+namespace plat {
+// The context of a CDC that may be missing: null for a null pointer.
+HDC SafeHdc(const CDC* dc);
+}  // namespace plat

@@ -40,12 +40,9 @@ CDC::~CDC() {
     if (m_hDC != nullptr) ::DeleteDC(Detach());
 }
 
-HDC CDC::GetSafeHdc() const {
-    const CDC* self = this;
-    // Called through null pointers by the system's code.
-    asm("" : "+r"(self));
-    return self != nullptr ? self->m_hDC : nullptr;
-}
+HDC CDC::GetSafeHdc() const { return m_hDC; }
+
+HDC plat::SafeHdc(const CDC* dc) { return dc != nullptr ? dc->m_hDC : nullptr; }
 
 CDC* PASCAL CDC::FromHandle(HDC hDC) {
     DeviceContext* dc = FindDC(hDC);

@@ -18,13 +18,9 @@ IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 
 CGdiObject::~CGdiObject() { DeleteObject(); }
 
-HGDIOBJ CGdiObject::GetSafeHandle() const {
-    const CGdiObject* self = this;
-    // The system's code calls this through null pointers; keep the compiler
-    // from assuming that this cannot be null.
-    asm("" : "+r"(self));
-    return self != nullptr ? self->m_hObject : nullptr;
-}
+HGDIOBJ CGdiObject::GetSafeHandle() const { return m_hObject; }
+
+HGDIOBJ plat::SafeHandle(const CGdiObject* object) { return object != nullptr ? object->m_hObject : nullptr; }
 
 CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
     ObjectRef o = FindObject(hObject);
