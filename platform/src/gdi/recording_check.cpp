@@ -375,10 +375,10 @@ void Checker::Region(Span& s) {
     if (s.Failed()) return;
     Value(s, r.Left() == size_t(n) * 16);
     for (quint32 i = 0; i < n && !s.Failed(); ++i) {
-        qint32 v[4];
-        for (qint32& c : v) {
+        qint64 v[4];
+        for (qint64& c : v) {
             c = r.I32();
-            Value(s, std::abs(static_cast<double>(c)) <= kMaxCoord);
+            Value(s, std::abs(c) <= static_cast<qint64>(kMaxCoord));
         }
         Value(s, v[2] >= v[0] - 1 && v[3] >= v[1] - 1);
     }
