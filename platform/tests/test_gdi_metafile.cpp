@@ -424,10 +424,58 @@ TEST(GdiMetafileReader, CraftedRecordingsAreRefused) {
          [](QDataStream& s) { Record(s, 41, [](QDataStream& v) { v << qint8(1) << qint8(0); }); }, 1},
         {"more records claimed than present", [](QDataStream& s) { Record(s, 41, [](QDataStream& v) { v << qint8(1); }); },
          3},
+        {"a clip rectangle at the edge of 32 bits",
+         [](QDataStream& s) {
+             Record(s, 61, [](QDataStream& v) {
+                 v << quint32(24) << qint32(10) << quint32(1) << qint32(INT32_MIN) << qint32(0) << qint32(0) << qint32(0)
+                   << qint8(1);
+             });
+         },
+         1},
     };
     for (const auto& c : cases) EXPECT_TRUE(Refused(Recording(c.records, c.count))) << c.what;
     EXPECT_TRUE(Refused(Recording([](QDataStream&) {}, 0, 0))) << "format version 0";
     EXPECT_TRUE(Refused(QByteArray("QPIC"))) << "a bare tag";
+}
+
+TEST(GdiMetafileReader, AFullPageAtPrinterResolutionIsAccepted) {
+    // The limits leave room for any real page: an A4 page at 600 dpi ruled
+    // with dotted and dashed lines and filled with text.
+    QImage refImage = White(8, 8, 600);
+    plat::gdi::ImageDCOptions o;
+    o.dpiX = o.dpiY = 600;
+    HDC ref = plat::gdi::CreateImageDC(&refImage, o);
+    RECT frame{0, 0, 21000, 29700};
+    HDC meta = CreateEnhMetaFile(ref, nullptr, &frame, "page");
+    LOGFONT lf{};
+    lf.lfHeight = -50;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("ＭＳ 明朝"));
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ oldFont = SelectObject(meta, font);
+    CString line = SJ("請求書の明細 0123456789 お支払い期限までにお振り込みください");
+    for (int row = 0; row < 100; ++row) {
+        HPEN pen = CreatePen(row % 2 ? PS_DOT : PS_DASH, 0, RGB(0, 0, 0));
+        HGDIOBJ oldPen = SelectObject(meta, pen);
+        MoveToEx(meta, 100, 100 + 68 * row, nullptr);
+        LineTo(meta, 4860, 100 + 68 * row);
+        MoveToEx(meta, 100 + 47 * row, 100, nullptr);
+        LineTo(meta, 100 + 47 * row, 6900);
+        SelectObject(meta, oldPen);
+        DeleteObject(pen);
+        TextOut(meta, 120, 110 + 68 * row, line, line.GetLength());
+    }
+    SelectObject(meta, oldFont);
+    DeleteObject(font);
+    HENHMETAFILE h = CloseEnhMetaFile(meta);
+    DeleteDC(ref);
+    ASSERT_NE(h, nullptr);
+    std::vector<BYTE> bytes(GetEnhMetaFileBits(h, 0, nullptr));
+    ASSERT_EQ(GetEnhMetaFileBits(h, static_cast<UINT>(bytes.size()), bytes.data()), bytes.size());
+    DeleteEnhMetaFile(h);
+    HENHMETAFILE again = SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data());
+    EXPECT_NE(again, nullptr);
+    DeleteEnhMetaFile(again);
 }
 
 TEST(GdiMetafileReader, FilesThatHarmedThePlayerAreRefused) {
