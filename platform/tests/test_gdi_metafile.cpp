@@ -2,6 +2,7 @@
 // pixel, survives its file, scales onto other devices, stays inside the
 // player's clip, and damaged bytes are refused, as are crafted recordings
 // whose check sums are right.
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -336,6 +337,26 @@ void Polyline(QDataStream& s, const std::vector<QPointF>& points, quint32 claime
     for (const QPointF& p : points) s << p.x() << p.y();
 }
 
+// A 4 x 4 green picture as PNG; damaged, one byte of its image data is
+// changed, so that the decoder stops inside the stream.
+QByteArray Png(bool damaged) {
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(qRgb(0, 200, 0));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    if (damaged) png[png.indexOf("IDAT") + 6] = static_cast<char>(png[png.indexOf("IDAT") + 6] ^ 0x5A);
+    return png;
+}
+
+// An image record: target rectangle, the image, source rectangle, flags.
+void ImageRecord(QDataStream& v, const QByteArray& png) {
+    v << 40.0 << 40.0 << 4.0 << 4.0 << qint32(1);
+    v.writeRawData(png.constData(), static_cast<int>(png.size()));
+    v << 0.0 << 0.0 << 4.0 << 4.0 << quint32(0);
+}
+
 bool Refused(const QByteArray& recording) {
     std::vector<BYTE> file = Sealed(recording);
     SetLastError(0);
@@ -358,8 +379,9 @@ TEST(GdiMetafileReader, AWellFormedCraftedRecordingIsPlayed) {
         [](QDataStream& s) {
             Record(s, 46, [](QDataStream& v) { Pen(v, Qt::SolidLine, 0, {}, 0); });
             Record(s, 12, [](QDataStream& v) { Polyline(v, {{2, 2}, {60, 2}}, 2); });
+            Record(s, 18, [](QDataStream& v) { ImageRecord(v, Png(false)); });
         },
-        2);
+        3);
     std::vector<BYTE> file = Sealed(ok);
     HENHMETAFILE h = SetEnhMetaFileBits(static_cast<UINT>(file.size()), file.data());
     ASSERT_NE(h, nullptr);
@@ -370,6 +392,7 @@ TEST(GdiMetafileReader, AWellFormedCraftedRecordingIsPlayed) {
     DeleteDC(dc);
     DeleteEnhMetaFile(h);
     EXPECT_NE(img.pixel(30, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(43, 43), qRgb(0, 200, 0));
 }
 
 TEST(GdiMetafileReader, CraftedRecordingsAreRefused) {
@@ -414,6 +437,8 @@ TEST(GdiMetafileReader, CraftedRecordingsAreRefused) {
              });
          },
          1},
+        {"an image that stops decoding part way (the player would read on from there)",
+         [](QDataStream& s) { Record(s, 18, [](QDataStream& v) { ImageRecord(v, Png(true)); }); }, 1},
         {"a dotted hairline a million units long",
          [&](QDataStream& s) {
              Record(s, 46, dashPen({0.01, 0.01}, 2));

@@ -6,6 +6,7 @@
 #include "recording_check.h"
 
 #include <QByteArrayView>
+#include <QImage>
 #include <QPainter>
 #include <QtEndian>
 
@@ -238,12 +239,18 @@ void Checker::Image(Span& s) {
 }
 
 // A PNG stream: its chunks up to IEND, the first one the header with sizes
-// under the limits. Qt's image reader reads exactly these bytes.
+// under the limits, and the whole stream decodes. The player reads the image
+// straight from the recording and goes on reading wherever the decoder
+// stopped: a stream that fails part way would turn the bytes after that
+// point into records that nobody checked. One that decodes is read by the
+// player exactly up to the end of IEND.
 void Checker::Png(Span& s) {
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const unsigned char* sig = s.Here();
+    const size_t start = s.At();
     if (!s.Take(sizeof kSignature)) return;
     Value(s, std::memcmp(sig, kSignature, sizeof kSignature) == 0);
+    quint32 width = 0, height = 0;
     for (bool first = true; !s.Failed(); first = false) {
         const quint32 length = s.U32();
         const unsigned char* type = s.Here();
@@ -257,15 +264,19 @@ void Checker::Png(Span& s) {
         if (header) {
             Value(s, length == 13);
             Span h(s.Here(), length, m_fault);
-            const quint32 w = h.U32(), hgt = h.U32();
-            Limit(s, w >= 1 && hgt >= 1 && w <= kMaxImageSide && hgt <= kMaxImageSide &&
-                         double(w) * hgt <= kMaxImagePixels);
-            m_pixels += double(w) * hgt;
+            width = h.U32();
+            height = h.U32();
+            Limit(s, width >= 1 && height >= 1 && width <= kMaxImageSide && height <= kMaxImageSide &&
+                         double(width) * height <= kMaxImagePixels);
+            m_pixels += double(width) * height;
             Limit(s, m_pixels <= kMaxTotalPixels);
         }
-        s.Take(length + 4);   // the data and its CRC
-        if (std::memcmp(type, "IEND", 4) == 0) return;
+        s.Take(size_t(length) + 4);   // the data and its CRC
+        if (std::memcmp(type, "IEND", 4) == 0) break;
     }
+    if (s.Failed()) return;
+    const QImage image = QImage::fromData(QByteArrayView(sig, static_cast<qsizetype>(s.At() - start)), "PNG");
+    Value(s, !image.isNull() && image.width() == static_cast<int>(width) && image.height() == static_cast<int>(height));
 }
 
 // A QBrush: style, colour, a texture image for a pattern, its transform.
