@@ -514,6 +514,7 @@ void RemoveAbandonedTemps(const QFileInfo& target) {
     QDir dir(target.absolutePath());
     const QStringList names = dir.entryList({prefix + "*.part"}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
+        if (!name.startsWith(prefix)) continue;   // the target's own name held wildcard characters
         const QStringList parts = name.mid(prefix.size()).split('.');
         bool numeric = false;
         const long pid = parts.size() == 3 ? parts[0].toLong(&numeric) : 0;

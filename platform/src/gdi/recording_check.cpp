@@ -213,7 +213,7 @@ double Checker::Path(Span& s) {
     return length;
 }
 
-// A QColor: its spec and five 16-bit fields.
+// A QColor: its colour model and five 16-bit fields.
 void Checker::Color(Span& s) {
     Value(s, s.U8() <= QColor::ExtendedRgb);
     s.Take(10);
