@@ -12,6 +12,10 @@
 
 #include "gdi/gdi_internal.h"
 
+// The target compiles the drawing family into itself for coverage while the
+// platform library it links carries the same definitions.
+extern "C" const char* __asan_default_options() { return "detect_odr_violation=0"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Qt's warnings about refused input would drown the fuzzer's own output.
     static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);

@@ -1,9 +1,10 @@
 # The drawing layer's readers of outside data: metafile files, packed bitmaps
-# (bitmap resources and clipboard blocks), and the printer list and font
-# substitution files. The whole drawing family is compiled into each target
-# so that it is instrumented.
+# (bitmap resources and clipboard blocks), the printer list and font
+# substitution files, and Shift-JIS text as it is measured and drawn. The
+# whole drawing family is compiled into each target so that it is
+# instrumented.
 file(GLOB QIV_GDI_FUZZ_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../platform/src/gdi/*.cpp)
-foreach(target fuzz_gdi_metafile fuzz_gdi_dib fuzz_gdi_settings)
+foreach(target fuzz_gdi_metafile fuzz_gdi_dib fuzz_gdi_settings fuzz_gdi_text)
     add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp ${QIV_GDI_FUZZ_SOURCES})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../platform/src)
     target_compile_options(${target} PRIVATE ${QIV_FUZZ_FLAGS})

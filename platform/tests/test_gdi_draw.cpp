@@ -447,8 +447,11 @@ TEST(GdiDraw, ClassLibraryObjectsOwnTheirHandles) {
         EXPECT_EQ(CPen::FromHandle(pen), &pen);   // the attached object, not a copy
         dc.SelectObject(oldPen);
         dc.SelectObject(oldBrush);
-        CDC* volatile none = nullptr;
+        const CDC* none = nullptr;
         EXPECT_EQ(plat::SafeHdc(none), nullptr);
+        EXPECT_EQ(plat::SafeHdc(&dc), dc.GetSafeHdc());
+        EXPECT_EQ(plat::SafeHandle(nullptr), nullptr);
+        EXPECT_EQ(plat::SafeHandle(&pen), pen.GetSafeHandle());
     }
     EXPECT_EQ(img.pixel(1, 1), qRgb(0, 0, 255));
     EXPECT_EQ(img.pixel(4, 4), qRgb(255, 0, 0));

@@ -1,10 +1,12 @@
 // Drawings compared with small golden images: lines and pens, figures,
 // hatches and patterns, and text. A pixel counts as equal when no colour
 // channel differs by more than a tolerance; a few different pixels are
-// allowed where anti-aliased text may move by a fraction.
+// allowed where anti-aliased text may move by a fraction. One-pixel rules
+// (underline, strike-out) are too small a share of a picture for that
+// comparison and are checked one by one.
 //
 // QIV_UPDATE_GOLDEN=1 writes the images instead (look at them before they
-// are committed).
+// are committed); a missing image fails.
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -20,7 +22,7 @@
 
 namespace {
 
-std::string GoldenDir() { return QFileInfo(QString(__FILE__)).absolutePath().toStdString() + "/golden"; }
+std::string GoldenDir() { return std::string(QIV_PLATFORM_TESTS) + "/golden"; }
 
 struct Golden {
     const char* name;
@@ -29,13 +31,29 @@ struct Golden {
     std::function<void(HDC)> draw;
 };
 
-void Compare(const Golden& g) {
+QImage Drawn(const Golden& g) {
     QImage img(g.width, g.height, QImage::Format_RGB32);
     img.fill(Qt::white);
     HDC dc = plat::gdi::CreateImageDC(&img);
-    ASSERT_NE(dc, nullptr);
     g.draw(dc);
     DeleteDC(dc);
+    return img;
+}
+
+// Rows of band in which at least 90 % of the pixels are ink: a rule drawn
+// across a text shows as one, its glyphs alone never do.
+int RuleRows(const QImage& img, const QRect& band) {
+    int rows = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y) {
+        int ink = 0;
+        for (int x = band.left(); x <= band.right(); ++x) ink += qGray(img.pixel(x, y)) < 160;
+        rows += ink * 10 >= band.width() * 9;
+    }
+    return rows;
+}
+
+void Compare(const Golden& g) {
+    const QImage img = Drawn(g);
     const std::string path = GoldenDir() + "/" + g.name + ".png";
     if (const char* update = std::getenv("QIV_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
         QDir().mkpath(QString::fromStdString(GoldenDir()));
@@ -202,6 +220,14 @@ void Text(HDC dc) {
 TEST(GdiGolden, LinesAndPens) { Compare({"lines", 200, 124, 0.002, Lines}); }
 TEST(GdiGolden, Figures) { Compare({"shapes", 200, 144, 0.002, Shapes}); }
 TEST(GdiGolden, HatchesAndPatterns) { Compare({"hatches", 200, 140, 0.0, Hatches}); }
-TEST(GdiGolden, Text) { Compare({"text", 200, 140, 0.01, Text}); }
+TEST(GdiGolden, Text) {
+    const Golden g{"text", 200, 140, 0.002, Text};
+    Compare(g);
+    const QImage img = Drawn(g);
+    EXPECT_EQ(RuleRows(img, QRect(10, 44, 120, 12)), 0) << "the underlined text's glyphs";
+    EXPECT_GE(RuleRows(img, QRect(10, 56, 120, 5)), 1) << "underline";
+    EXPECT_GE(RuleRows(img, QRect(10, 66, 180, 11)), 1) << "strike-out";
+    EXPECT_EQ(RuleRows(img, QRect(10, 4, 150, 36)), 0) << "text without rules";
+}
 
 }  // namespace

@@ -1,12 +1,19 @@
 // Metafiles: a recording played back equals the direct drawing pixel for
 // pixel, survives its file, scales onto other devices, stays inside the
-// player's clip, and damaged bytes are refused.
+// player's clip, and damaged bytes are refused, as are crafted recordings
+// whose check sums are right.
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,6 +257,264 @@ TEST(GdiMetafile, ClassLibraryMetafileWithAnAttributeContext) {
     EXPECT_EQ(img.pixel(47, 47), qRgb(0, 0, 0));
     EXPECT_EQ(img.pixel(60, 60), qRgb(255, 255, 255));
     DeleteEnhMetaFile(h);
+}
+
+}  // namespace
+
+namespace {
+
+// --- crafted recordings ------------------------------------------------------------------
+
+// A metafile file around the given recording, with every size and check sum
+// right, as a careful forger would make it.
+std::vector<BYTE> Sealed(const QByteArray& recording) {
+    RECT frame{0, 0, 2540, 2540};
+    HENHMETAFILE empty = CloseEnhMetaFile(CreateEnhMetaFile(nullptr, nullptr, &frame, "x"));
+    std::vector<BYTE> bytes(GetEnhMetaFileBits(empty, 0, nullptr));
+    GetEnhMetaFileBits(empty, static_cast<UINT>(bytes.size()), bytes.data());
+    DeleteEnhMetaFile(empty);
+    ENHMETAHEADER h;
+    std::memcpy(&h, &bytes[12], sizeof h);
+    bytes.resize(100 + h.nDescription);
+    QByteArray pic = recording;
+    if (pic.size() >= 6) {
+        const quint16 sum = qChecksum(QByteArrayView(pic).sliced(6));
+        pic[4] = static_cast<char>(sum >> 8);
+        pic[5] = static_cast<char>(sum & 0xFF);
+    }
+    bytes.insert(bytes.end(), pic.begin(), pic.end());
+    const DWORD total = static_cast<DWORD>(bytes.size() + 32);
+    std::memcpy(&bytes[8], &total, 4);
+    std::memcpy(&bytes[12 + offsetof(ENHMETAHEADER, nBytes)], &total, 4);
+    QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())),
+        QCryptographicHash::Sha256);
+    bytes.insert(bytes.end(), digest.begin(), digest.end());
+    return bytes;
+}
+
+// Writes records of Qt's picture stream (format version 20, big-endian).
+struct Stream {
+    QByteArray bytes;
+    QDataStream s{&bytes, QIODevice::WriteOnly};
+    Stream() { s.setVersion(20); }
+};
+
+void Record(QDataStream& out, quint8 kind, const std::function<void(QDataStream&)>& values) {
+    Stream v;
+    if (values) values(v.s);
+    out << kind;
+    if (v.bytes.size() < 255) out << quint8(v.bytes.size());
+    else out << quint8(255) << quint32(v.bytes.size());
+    out.writeRawData(v.bytes.constData(), static_cast<int>(v.bytes.size()));
+}
+
+// A recording: its header claiming the given number of records, the records,
+// then the end record (counted, as Qt counts it).
+QByteArray Recording(const std::function<void(QDataStream&)>& records, int count, quint16 version = 20) {
+    Stream r;
+    r.s.writeRawData("QPIC", 4);
+    r.s << quint16(0) << version << quint16(0) << quint8(30) << quint8(4);
+    r.s << qint32(0) << qint32(0) << qint32(100) << qint32(100) << quint32(count + 1);
+    records(r.s);
+    Record(r.s, 31, nullptr);
+    return r.bytes;
+}
+
+// A pen as QPen writes it: style bits, cosmetic, width, a solid black brush,
+// miter limit, dash list, dash offset, default width.
+void Pen(QDataStream& s, quint16 style, double width, const std::vector<double>& dashes, quint32 claimed) {
+    s << style << bool(width == 0) << width;
+    s << quint8(Qt::SolidPattern) << qint8(1) << quint16(0xFFFF) << quint16(0) << quint16(0) << quint16(0) << quint16(0);
+    for (double m : {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0}) s << m;
+    s << 2.0 << claimed;
+    for (double d : dashes) s << d;
+    s << 0.0 << bool(width == 0);
+}
+
+void Polyline(QDataStream& s, const std::vector<QPointF>& points, quint32 claimed) {
+    s << claimed;
+    for (const QPointF& p : points) s << p.x() << p.y();
+}
+
+// A 4 x 4 green picture as PNG; damaged, one byte of its image data is
+// changed, so that the decoder stops inside the stream.
+QByteArray Png(bool damaged) {
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(qRgb(0, 200, 0));
+    QByteArray png;
+    QBuffer buf(&png);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    if (damaged) png[png.indexOf("IDAT") + 6] = static_cast<char>(png[png.indexOf("IDAT") + 6] ^ 0x5A);
+    return png;
+}
+
+// An image record: target rectangle, the image, source rectangle, flags.
+void ImageRecord(QDataStream& v, const QByteArray& png) {
+    v << 40.0 << 40.0 << 4.0 << 4.0 << qint32(1);
+    v.writeRawData(png.constData(), static_cast<int>(png.size()));
+    v << 0.0 << 0.0 << 4.0 << 4.0 << quint32(0);
+}
+
+bool Refused(const QByteArray& recording) {
+    std::vector<BYTE> file = Sealed(recording);
+    SetLastError(0);
+    HENHMETAFILE h = SetEnhMetaFileBits(static_cast<UINT>(file.size()), file.data());
+    if (h != nullptr) {
+        DeleteEnhMetaFile(h);
+        return false;
+    }
+    return GetLastError() == static_cast<DWORD>(ERROR_INVALID_DATA);
+}
+
+std::string Fixture(const char* name) {
+    return std::string(QIV_PLATFORM_TESTS) + "/data/metafiles/" + name;
+}
+
+TEST(GdiMetafileReader, AWellFormedCraftedRecordingIsPlayed) {
+    // The forger's tools make a recording that is accepted, so every refusal
+    // below is the reader's doing.
+    QByteArray ok = Recording(
+        [](QDataStream& s) {
+            Record(s, 46, [](QDataStream& v) { Pen(v, Qt::SolidLine, 0, {}, 0); });
+            Record(s, 12, [](QDataStream& v) { Polyline(v, {{2, 2}, {60, 2}}, 2); });
+            Record(s, 18, [](QDataStream& v) { ImageRecord(v, Png(false)); });
+        },
+        3);
+    std::vector<BYTE> file = Sealed(ok);
+    HENHMETAFILE h = SetEnhMetaFileBits(static_cast<UINT>(file.size()), file.data());
+    ASSERT_NE(h, nullptr);
+    QImage img = White(100, 100);
+    HDC dc = plat::gdi::CreateImageDC(&img);
+    RECT r{0, 0, 100, 100};
+    EXPECT_TRUE(PlayEnhMetaFile(dc, h, &r));
+    DeleteDC(dc);
+    DeleteEnhMetaFile(h);
+    EXPECT_NE(img.pixel(30, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(img.pixel(43, 43), qRgb(0, 200, 0));
+}
+
+TEST(GdiMetafileReader, CraftedRecordingsAreRefused) {
+    using Records = std::function<void(QDataStream&)>;
+    const auto dashPen = [](std::vector<double> dashes, quint32 claimed) {
+        return [=](QDataStream& v) { Pen(v, Qt::CustomDashLine, 0, dashes, claimed); };
+    };
+    const struct {
+        const char* what;
+        Records records;
+        int count;
+    } cases[] = {
+        {"a kind no recording holds", [](QDataStream& s) { Record(s, 200, nullptr); }, 1},
+        {"a nested opening record", [](QDataStream& s) { Record(s, 30, [](QDataStream& v) { v << quint32(5); }); }, 1},
+        {"a dash list claiming 16 GiB", [&](QDataStream& s) { Record(s, 46, dashPen({1, 1}, 0x7FFFFFFF)); }, 1},
+        {"too many dashes", [&](QDataStream& s) { Record(s, 46, dashPen(std::vector<double>(100, 1), 100)); }, 1},
+        {"a composition mode past the last one",
+         [](QDataStream& s) { Record(s, 64, [](QDataStream& v) { v << quint32(200); }); }, 1},
+        {"a point list longer than its record",
+         [](QDataStream& s) { Record(s, 12, [](QDataStream& v) { Polyline(v, {{1, 1}}, 1000000); }); }, 1},
+        {"a coordinate out of any page",
+         [](QDataStream& s) { Record(s, 12, [](QDataStream& v) { Polyline(v, {{1, 1}, {1e300, 1}}, 2); }); }, 1},
+        {"a curve without its control points",
+         [](QDataStream& s) {
+             Record(s, 25, [](QDataStream& v) { v << qint32(2) << qint32(0) << 1.0 << 1.0 << qint32(2) << 5.0 << 5.0 << qint32(0) << qint32(0); });
+         },
+         1},
+        {"a text longer than the limit",
+         [](QDataStream& s) {
+             Record(s, 21, [](QDataStream& v) { v << 0.0 << 0.0 << QString(40000, QChar('x')); });
+         },
+         1},
+        {"an image over the pixel limit",
+         [](QDataStream& s) {
+             Record(s, 18, [](QDataStream& v) {
+                 v << 0.0 << 0.0 << 10.0 << 10.0 << qint32(1);
+                 v.writeRawData("\x89PNG\r\n\x1a\n", 8);
+                 v << quint32(13);
+                 v.writeRawData("IHDR", 4);
+                 v << quint32(100000) << quint32(100000) << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0)
+                   << quint32(0);
+             });
+         },
+         1},
+        {"an image that stops decoding part way (the player would read on from there)",
+         [](QDataStream& s) { Record(s, 18, [](QDataStream& v) { ImageRecord(v, Png(true)); }); }, 1},
+        {"a dotted hairline a million units long",
+         [&](QDataStream& s) {
+             Record(s, 46, dashPen({0.01, 0.01}, 2));
+             Record(s, 12, [](QDataStream& v) { Polyline(v, {{0, 0}, {1e6, 0}}, 2); });
+         },
+         2},
+        {"a record longer than its values",
+         [](QDataStream& s) { Record(s, 41, [](QDataStream& v) { v << qint8(1) << qint8(0); }); }, 1},
+        {"more records claimed than present", [](QDataStream& s) { Record(s, 41, [](QDataStream& v) { v << qint8(1); }); },
+         3},
+        {"a clip rectangle at the edge of 32 bits",
+         [](QDataStream& s) {
+             Record(s, 61, [](QDataStream& v) {
+                 v << quint32(24) << qint32(10) << quint32(1) << qint32(INT32_MIN) << qint32(0) << qint32(0) << qint32(0)
+                   << qint8(1);
+             });
+         },
+         1},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(Refused(Recording(c.records, c.count))) << c.what;
+    EXPECT_TRUE(Refused(Recording([](QDataStream&) {}, 0, 0))) << "format version 0";
+    EXPECT_TRUE(Refused(QByteArray("QPIC"))) << "a bare tag";
+}
+
+TEST(GdiMetafileReader, AFullPageAtPrinterResolutionIsAccepted) {
+    // The limits leave room for any real page: an A4 page at 600 dpi ruled
+    // with dotted and dashed lines and filled with text.
+    QImage refImage = White(8, 8, 600);
+    plat::gdi::ImageDCOptions o;
+    o.dpiX = o.dpiY = 600;
+    HDC ref = plat::gdi::CreateImageDC(&refImage, o);
+    RECT frame{0, 0, 21000, 29700};
+    HDC meta = CreateEnhMetaFile(ref, nullptr, &frame, "page");
+    LOGFONT lf{};
+    lf.lfHeight = -50;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("ＭＳ 明朝"));
+    HFONT font = CreateFontIndirect(&lf);
+    HGDIOBJ oldFont = SelectObject(meta, font);
+    CString line = SJ("請求書の明細 0123456789 お支払い期限までにお振り込みください");
+    for (int row = 0; row < 100; ++row) {
+        HPEN pen = CreatePen(row % 2 ? PS_DOT : PS_DASH, 0, RGB(0, 0, 0));
+        HGDIOBJ oldPen = SelectObject(meta, pen);
+        MoveToEx(meta, 100, 100 + 68 * row, nullptr);
+        LineTo(meta, 4860, 100 + 68 * row);
+        MoveToEx(meta, 100 + 47 * row, 100, nullptr);
+        LineTo(meta, 100 + 47 * row, 6900);
+        SelectObject(meta, oldPen);
+        DeleteObject(pen);
+        TextOut(meta, 120, 110 + 68 * row, line, line.GetLength());
+    }
+    SelectObject(meta, oldFont);
+    DeleteObject(font);
+    HENHMETAFILE h = CloseEnhMetaFile(meta);
+    DeleteDC(ref);
+    ASSERT_NE(h, nullptr);
+    std::vector<BYTE> bytes(GetEnhMetaFileBits(h, 0, nullptr));
+    ASSERT_EQ(GetEnhMetaFileBits(h, static_cast<UINT>(bytes.size()), bytes.data()), bytes.size());
+    DeleteEnhMetaFile(h);
+    HENHMETAFILE again = SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data());
+    EXPECT_NE(again, nullptr);
+    DeleteEnhMetaFile(again);
+}
+
+TEST(GdiMetafileReader, FilesThatHarmedThePlayerAreRefused) {
+    // Each passes the file's own checks (sizes, SHA-256, header, the
+    // recording's check sum); each crashed the player, asked it for 16 GiB
+    // or kept it busy for minutes.
+    for (const char* name : {"metafile_segv_min.emf", "metafile_segv.emf", "metafile_segv2.emf", "metafile_oom_min.emf",
+                             "metafile_pen_oom.emf", "metafile_slow.emf"}) {
+        const std::string path = Fixture(name);
+        ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << path;
+        SetLastError(0);
+        EXPECT_EQ(GetEnhMetaFile(path.c_str()), nullptr) << name;
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA)) << name;
+    }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 // Printers from a printer list of the settings (never the machine's), their
 // capabilities and settings, the default printer, print jobs into PDF files
 // checked with poppler, and the print dialog without a window.
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -347,6 +351,58 @@ TEST_F(GdiPrint, PrintDialogWithoutAWindow) {
     EXPECT_EQ(dm.dmYResolution, 300);
     EXPECT_TRUE(ClosePrinter(printer));
     EXPECT_FALSE(ClosePrinter(printer));
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// A process id that no process has: a child that has already ended.
+pid_t EndedProcess() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(GdiPrint, APdfTemporaryIsNeverAPlantedLinkAndKilledSavesLeaveNothing) {
+    const std::string dir = Root() + "/planted";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dir)));
+    const std::string victim = dir + "/victim.txt";
+    std::ofstream(victim) << "keep me";
+    // Links at the names a temporary had before, and one that looks like a
+    // temporary of a save still running (this process).
+    const std::string self = std::to_string(getpid());
+    for (const std::string& name : {".report.pdf." + self + ".part", std::string(".report.pdf.part"), ".report.pdf." + self + ".AAAAAA.part"})
+        ASSERT_EQ(symlink(victim.c_str(), (dir + "/" + name).c_str()), 0) << name;
+    // What a killed save left: removed by the next save of the same file.
+    const std::string killed = dir + "/.report.pdf." + std::to_string(EndedProcess()) + ".Zq3xY9.part";
+    std::ofstream(killed) << "half a PDF";
+    const std::string other = dir + "/.other.pdf." + std::to_string(EndedProcess()) + ".Zq3xY9.part";
+    std::ofstream(other) << "another file's";
+
+    const std::string target = dir + "/report.pdf";
+    HDC h = plat::gdi::CreatePdfDC(target.c_str());
+    ASSERT_NE(h, nullptr);
+    CDC dc;
+    dc.Attach(h);
+    ASSERT_GT(dc.StartDoc("Report"), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    DrawPage(dc, "報告", 1);
+    ASSERT_GT(dc.EndPage(), 0);
+    ASSERT_GT(dc.EndDoc(), 0);
+    dc.DeleteDC();
+
+    EXPECT_EQ(Slurp(victim), "keep me");
+    EXPECT_EQ(Slurp(target).substr(0, 5), "%PDF-");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(killed)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(other))) << "only temporaries of the same file are removed";
+    QStringList left = QDir(QString::fromStdString(dir)).entryList({".report.pdf.*"}, QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    EXPECT_EQ(left, QStringList({".report.pdf." + QString::fromStdString(self) + ".AAAAAA.part",
+                                 ".report.pdf." + QString::fromStdString(self) + ".part", ".report.pdf.part"}))
+        << "the planted links stay, no temporary is left";
 }
 
 }  // namespace

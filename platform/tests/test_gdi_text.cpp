@@ -269,6 +269,37 @@ TEST(GdiText, DrawTextCalculatesAndBreaksLines) {
     DeleteObject(font);
 }
 
+TEST(GdiText, WordBreakBreaksBetweenJapaneseCharactersButNotInsideWords) {
+    // A face of fixed pitch: 100 units a double-byte character, 50 the others.
+    HDC ref = plat::gdi::ReferenceDC();
+    HFONT font = MakeFont(SJ("ＭＳ ゴシック"), -100);
+    HGDIOBJ old = SelectObject(ref, font);
+    TEXTMETRIC tm{};
+    GetTextMetrics(ref, &tm);
+    const struct {
+        const char* utf8;
+        int box;
+        UINT flags;
+        int lines, widest;
+    } cases[] = {
+        {"ABC 日本語の帳票です", 600, 0, 2, 600},       // fills the first line, not just "ABC"
+        {"日本語 abcdefgh", 700, 0, 2, 400},            // the ASCII word moves down whole
+        {"ABC日本語", 400, 0, 2, 350},                  // not between an ASCII and a double-byte character
+        {"日本語の帳票です", 300, 0, 3, 300},
+        {"abcdefghij", 300, 0, 2, 300},                 // a word too wide for any line is cut
+        {"日本語の帳票です", 300, DT_NOFULLWIDTHCHARBREAK, 1, 800},
+    };
+    for (const auto& c : cases) {
+        CString text = SJ(c.utf8);
+        RECT r{0, 0, c.box, 10000};
+        EXPECT_EQ(DrawText(ref, text, text.GetLength(), &r, DT_WORDBREAK | DT_CALCRECT | c.flags), c.lines * tm.tmHeight)
+            << c.utf8;
+        EXPECT_EQ(r.right, c.widest) << c.utf8;
+    }
+    SelectObject(ref, old);
+    DeleteObject(font);
+}
+
 TEST(GdiText, EnumerationOffersInstalledAndTableFaces) {
     struct Seen {
         bool ipa = false, mincho = false;

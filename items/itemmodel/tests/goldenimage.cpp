@@ -10,8 +10,10 @@ namespace itemtest {
 
 namespace {
 
+// The build names the tests' data folder (which need not exist); golden/
+// lies beside it, wherever the build tree is.
 std::string GoldenPath(const char* name) {
-    std::string dir(__FILE__);
+    std::string dir(QIV_ITEMS_TESTDATA);
     dir.erase(dir.find_last_of('/') + 1);
     return dir + "golden/" + name + ".png";
 }
@@ -52,10 +54,24 @@ void ExpectGolden(const char* name, const QImage& image, int drift) {
     ASSERT_FALSE(golden.isNull()) << "no golden picture " << path;
     ASSERT_EQ(golden.size(), image.size());
     golden = golden.convertToFormat(QImage::Format_RGB32);
-    const int allowed = image.width() * image.height() / 100;  // 1 % for font and rounding drift
+    const int allowed = image.width() * image.height() / 500;  // 0.2 % for font edges that move
     const int diff = Differences(golden, image, drift);
     if (diff > allowed) image.save(QString::fromStdString(path + ".actual.png"), "PNG");
     EXPECT_LE(diff, allowed) << name << ": " << diff << " pixels differ (picture beside the golden one)";
+}
+
+int InkRows(const QImage& image, const QRect& band, double share, int drift) {
+    const QRect r = band & image.rect();
+    int rows = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        int ink = 0;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            ink += 3 * 255 - (qRed(p) + qGreen(p) + qBlue(p)) > drift;
+        }
+        rows += ink >= share * r.width();
+    }
+    return rows;
 }
 
 }  // namespace itemtest

@@ -23,8 +23,16 @@ QImage Picture(int w, int h, const std::function<void(CDC*)>& draw);
 // drift (0: any difference counts).
 int Differences(const QImage& a, const QImage& b, int drift = kGoldenColourDrift);
 
-// Compares image with tests/golden/<name>.png; up to 1 % of the pixels may
-// differ. On failure the picture is saved beside the golden one.
+// Compares image with tests/golden/<name>.png; up to 0.2 % of the pixels may
+// differ (anti-aliased edges that move), far fewer than a missing rule or
+// glyph. On failure the picture is saved beside the golden one. A missing
+// golden picture fails: pictures are only written with QIV_UPDATE_GOLDEN=1.
 void ExpectGolden(const char* name, const QImage& image, int drift = kGoldenColourDrift);
+
+// Rows of band in which at least share of the pixels are ink (farther than
+// the drift from white). An underline or strike-out drawn across a text is
+// such a row; glyphs alone never are. A whole-picture comparison is too
+// coarse for one-pixel rules, so tests check them with this.
+int InkRows(const QImage& image, const QRect& band, double share = 0.9, int drift = kGoldenColourDrift);
 
 }  // namespace itemtest

@@ -587,9 +587,9 @@ protected:
         item.SetColortbl(m_colors);
         item.CalcArrage(CDC::FromHandle(plat::gdi::ReferenceDC()), nullptr);
         item.Draw(&dc, CPoint(0, 0), 1, 1, 0);
-        EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), font.GetSafeHandle()) << what;
-        EXPECT_EQ(dc.GetCurrentPen()->GetSafeHandle(), pen.GetSafeHandle()) << what;
-        EXPECT_EQ(dc.GetCurrentBrush()->GetSafeHandle(), brush.GetSafeHandle()) << what;
+        EXPECT_EQ(plat::SafeHandle(dc.GetCurrentFont()), font.GetSafeHandle()) << what;
+        EXPECT_EQ(plat::SafeHandle(dc.GetCurrentPen()), pen.GetSafeHandle()) << what;
+        EXPECT_EQ(plat::SafeHandle(dc.GetCurrentBrush()), brush.GetSafeHandle()) << what;
         EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3)) << what;
         EXPECT_EQ(dc.GetBkMode(), OPAQUE) << what;
         dc.SelectObject(oldFont);

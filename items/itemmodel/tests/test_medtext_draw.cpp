@@ -109,8 +109,12 @@ TEST_F(MedTextDraw, OneLineItems) {
         number.Draw(dc, CPoint(0, 0), 0, 0, 2);
     });
     ExpectGolden("medtext_items", image);
-    // The red item is drawn in red; its underline runs under the text.
+    // The red item is drawn in red; its underline runs under the text, the
+    // strike-out through the middle of the mixed item's.
     EXPECT_GT(CountHue(image, QRect(10, 5, 200, 13), 0), 20);
+    EXPECT_GE(itemtest::InkRows(image, QRect(17, 14, 34, 5)), 1) << "underline";
+    EXPECT_EQ(itemtest::InkRows(image, QRect(17, 4, 34, 10)), 0) << "the text alone";
+    EXPECT_GE(itemtest::InkRows(image, QRect(18, 27, 30, 7)), 1) << "strike-out";
     // Reverse: the text ends at the right edge, the number starts at the left.
     EXPECT_GT(CountInk(image, QRect(190, 45, 20, 12)), 5);
     EXPECT_EQ(CountInk(image, QRect(10, 45, 100, 12)), 0);
@@ -192,7 +196,7 @@ TEST_F(MedTextDraw, DrawingRestoresTheContext) {
     item.SetFontEraseline(1);
     Place(item, 0, 0, 700, "abc");
     item.Draw(&dc, CPoint(0, 0), 1, 1, 0);
-    EXPECT_EQ(dc.GetCurrentFont()->GetSafeHandle(), font.GetSafeHandle());
+    EXPECT_EQ(plat::SafeHandle(dc.GetCurrentFont()), font.GetSafeHandle());
     EXPECT_EQ(dc.GetTextColor(), RGB(1, 2, 3));
     EXPECT_EQ(dc.GetTextAlign(), static_cast<UINT>(TA_TOP | TA_LEFT));
     EXPECT_EQ(dc.GetBkMode(), OPAQUE);

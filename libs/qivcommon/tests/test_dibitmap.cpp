@@ -55,7 +55,10 @@ TEST(DIBitmap, AttachedBlocksAndCopies) {
     owner.Free();
     EXPECT_EQ(owner.GetBitHeader(), nullptr);
     CDIBitmap releaser;
-    ASSERT_EQ(releaser.LoadFromBytes(std::string_view(reinterpret_cast<char*>(header), 40 + 24)), 1);
+    // The copy's header and bits are two blocks: packed, they are one.
+    std::string copied(reinterpret_cast<char*>(header), sizeof(BITMAPINFOHEADER));
+    copied.append(static_cast<char*>(bits), 24);
+    ASSERT_EQ(releaser.LoadFromBytes(copied), 1);
     releaser.Free();
     std::free(header);  // the copy's blocks come from malloc
     std::free(bits);

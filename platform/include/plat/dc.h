@@ -489,7 +489,8 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     operator HDC() const { return m_hDC; }
-    // Needs an object; plat::SafeHdc takes a pointer that may be null.
+    // The attached context, or null. Never called through a null pointer:
+    // where the object may be missing, plat::SafeHdc tests it.
     HDC GetSafeHdc() const;
     static CDC* PASCAL FromHandle(HDC hDC);
     static void PASCAL DeleteTempMap() {}
@@ -696,6 +697,6 @@ public:
 };
 
 namespace plat {
-// The context of an object that may be null (GetSafeHdc needs an object).
-inline HDC SafeHdc(const CDC* dc) { return dc != nullptr ? dc->m_hDC : nullptr; }
+// The context of a CDC that may be missing: null for a null pointer.
+HDC SafeHdc(const CDC* dc);
 }  // namespace plat

@@ -320,6 +320,8 @@ public:
     CGdiObject& operator=(const CGdiObject&) = delete;
 
     operator HGDIOBJ() const { return m_hObject; }
+    // The attached object, or null. Never called through a null pointer:
+    // where the object may be missing, plat::SafeHandle tests it.
     HGDIOBJ GetSafeHandle() const;
 
     // A wrapper for any handle: the object attached to it, else one that the
@@ -337,6 +339,11 @@ public:
     bool operator==(const CGdiObject& obj) const { return obj.m_hObject == m_hObject; }
     bool operator!=(const CGdiObject& obj) const { return obj.m_hObject != m_hObject; }
 };
+
+namespace plat {
+// The handle of an object that may be missing: null for a null pointer.
+HGDIOBJ SafeHandle(const CGdiObject* object);
+}  // namespace plat
 
 class CPen : public CGdiObject {
     DECLARE_DYNAMIC(CPen)

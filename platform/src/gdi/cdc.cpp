@@ -42,6 +42,8 @@ CDC::~CDC() {
 
 HDC CDC::GetSafeHdc() const { return m_hDC; }
 
+HDC plat::SafeHdc(const CDC* dc) { return dc != nullptr ? dc->m_hDC : nullptr; }
+
 CDC* PASCAL CDC::FromHandle(HDC hDC) {
     DeviceContext* dc = FindDC(hDC);
     if (dc == nullptr) return nullptr;

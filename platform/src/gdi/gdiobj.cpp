@@ -20,6 +20,8 @@ CGdiObject::~CGdiObject() { DeleteObject(); }
 
 HGDIOBJ CGdiObject::GetSafeHandle() const { return m_hObject; }
 
+HGDIOBJ plat::SafeHandle(const CGdiObject* object) { return object != nullptr ? object->m_hObject : nullptr; }
+
 CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
     ObjectRef o = FindObject(hObject);
     if (o == nullptr) return nullptr;

@@ -1,6 +1,7 @@
 // Metafiles: contexts that record into a QPicture, the metafile objects
 // behind HENHMETAFILE, their file form and their playback.
 #include "gdi_internal.h"
+#include "recording_check.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -24,7 +25,7 @@ constexpr size_t kDigest = 32;                            // SHA-256 of everythi
 constexpr size_t kMaxMetafile = 256u * 1024 * 1024;
 
 struct Recording : MetafileRecording {
-    QPicture picture;
+    QPicture picture{kRecordingFormat};   // the layout the bounded reader knows
     std::string file;          // Shift-JIS path, empty for a memory metafile
     bool frameGiven = false;
     RECT frame{0, 0, 0, 0};    // 0.01 mm
@@ -136,9 +137,11 @@ std::shared_ptr<Metafile> Parse(const BYTE* data, size_t size) {
     if (!GeometryUsable(h)) return nullptr;
     m->description.assign(reinterpret_cast<const char*>(data + kDescriptionAt), h.nDescription);
     size_t pictureAt = kDescriptionAt + h.nDescription;
+    // The check sums only find accidents; the recording's every record is
+    // read by the bounded reader before Qt's player may see it.
+    if (CheckRecording(data + pictureAt, size - kDigest - pictureAt) != RecordingFault::Ok) return nullptr;
     m->picture =
         QByteArray(reinterpret_cast<const char*>(data + pictureAt), static_cast<qsizetype>(size - kDigest - pictureAt));
-    // The recording checks its own format and checksum.
     QPicture probe;
     QBuffer buf(&m->picture);
     if (!buf.open(QIODevice::ReadOnly) || !probe.load(&buf)) return nullptr;

@@ -15,10 +15,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "plat/inifile.h"
@@ -493,10 +497,52 @@ QPageLayout LayoutOf(const PrinterSetup& s) {
 }
 
 struct PdfJob : PrintJob {
+    std::unique_ptr<QFile> file;   // the temporary beside the target, created exclusively
     std::unique_ptr<QPdfWriter> writer;
     QString temp, target;
     int pages = 0;
 };
+
+// The temporary of a PDF being written is ".<name>.<pid>.<random>.part"
+// beside the target, so that the final rename stays on one file system.
+QString TempPrefix(const QFileInfo& target) { return "." + target.fileName() + "."; }
+
+// Removes the temporaries of earlier saves of the same target whose process
+// is gone (a save that was killed); those of running saves stay.
+void RemoveAbandonedTemps(const QFileInfo& target) {
+    const QString prefix = TempPrefix(target);
+    QDir dir(target.absolutePath());
+    const QStringList names = dir.entryList({prefix + "*.part"}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!name.startsWith(prefix)) continue;   // the target's own name held wildcard characters
+        const QStringList parts = name.mid(prefix.size()).split('.');
+        bool numeric = false;
+        const long pid = parts.size() == 3 ? parts[0].toLong(&numeric) : 0;
+        if (!numeric || pid <= 0) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;   // still running
+        // unlink removes a planted link itself, never what it points to.
+        ::unlink(QFile::encodeName(dir.filePath(name)).constData());
+    }
+}
+
+// Creates the temporary exclusively under a fresh name: a name planted in
+// advance (a link to somewhere else) makes the create fail, never followed.
+std::unique_ptr<QFile> CreateTemp(const QFileInfo& target, QString* path) {
+    const QByteArray pattern =
+        QFile::encodeName(QDir(target.absolutePath()).filePath(TempPrefix(target) + QString::number(getpid()) + ".XXXXXX.part"));
+    std::string name(pattern.constData(), static_cast<size_t>(pattern.size()));
+    // mkostemps opens with O_CREAT | O_EXCL, mode 0600.
+    const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(name.c_str());
+        return nullptr;
+    }
+    *path = QFile::decodeName(name.c_str());
+    return file;
+}
 
 struct CupsJob : PrintJob {
     std::unique_ptr<QPrinter> printer;
@@ -558,16 +604,16 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
     dc->ClipChanged();
     if (auto* pdf = dynamic_cast<PdfJob*>(job.get())) {
         pdf->writer.reset();   // finishes the file
-        if (abort || pdf->pages == 0) {
+        const bool written = pdf->file->flush() && ::fsync(pdf->file->handle()) == 0;
+        pdf->file.reset();
+        if (abort || pdf->pages == 0 || !written) {
             QFile::remove(pdf->temp);
+            if (!abort && pdf->pages != 0) SetLastError(ERROR_WRITE_FAULT);
             return;
         }
         // Replace the target in one step: the old file stays until the new
-        // one is whole and on disk.
-        {
-            QFile written(pdf->temp);
-            if (written.open(QIODevice::ReadOnly)) ::fsync(written.handle());
-        }
+        // one is whole and on disk. rename replaces a link at the target
+        // itself, never the file it points to.
         std::string from = QFile::encodeName(pdf->temp).toStdString(), to = QFile::encodeName(pdf->target).toStdString();
         if (std::rename(from.c_str(), to.c_str()) != 0) {
             QFile::remove(pdf->temp);
@@ -618,8 +664,13 @@ int StartDoc(HDC hdc, const DOCINFO* lpdi) {
         job->target = PdfTarget(s, lpdi);
         QFileInfo info(job->target);
         QDir().mkpath(info.absolutePath());
-        job->temp = QDir(info.absolutePath()).filePath("." + info.fileName() + QString(".%1.part").arg(getpid()));
-        job->writer = std::make_unique<QPdfWriter>(job->temp);
+        RemoveAbandonedTemps(info);
+        job->file = CreateTemp(info, &job->temp);
+        if (job->file == nullptr) {
+            SetLastError(errno == EACCES || errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_WRITE_FAULT);
+            return SP_ERROR;
+        }
+        job->writer = std::make_unique<QPdfWriter>(job->file.get());
         job->writer->setResolution(s.dpi);
         job->writer->setPageLayout(LayoutOf(s));
         job->writer->setTitle(title);

@@ -488,10 +488,13 @@ double Width(DeviceContext* dc, const TextSetup& ts, const std::string& s) {
     return LogicalWidth(dc, ts, Decode(s.data(), static_cast<int>(s.size())).text);
 }
 
-// Splits a paragraph into lines no wider than maxWidth: at blanks, or between
-// any two characters when a word alone is too wide (Japanese text has no blanks).
+// Splits a paragraph into lines no wider than maxWidth. A line breaks at a
+// blank, or between two double-byte characters (Japanese text has no blanks;
+// not with DT_NOFULLWIDTHCHARBREAK), at the last such place that fits; an
+// ASCII word is never split unless it alone is too wide for a line.
 std::vector<std::string> Wrap(DeviceContext* dc, const TextSetup& ts, const std::string& para, double maxWidth,
                               UINT fmt) {
+    const bool wideBreaks = !(fmt & DT_NOFULLWIDTHCHARBREAK);
     std::vector<std::string> out;
     std::string rest = para;
     while (!rest.empty()) {
@@ -499,17 +502,20 @@ std::vector<std::string> Wrap(DeviceContext* dc, const TextSetup& ts, const std:
             out.push_back(rest);
             break;
         }
-        size_t fit = 0, lastBlank = std::string::npos;
+        size_t fit = 0, lastBreak = 0;
+        bool prevWide = false;
         for (size_t i = 0; i < rest.size();) {
-            size_t len = std::max<size_t>(plat::sjis::CharLength(rest, i), 1);
+            const size_t len = std::max<size_t>(plat::sjis::CharLength(rest, i), 1);
+            const bool wide = len == 2;
+            if (rest[i] == ' ' || (wideBreaks && wide && prevWide)) lastBreak = i;
             if (Width(dc, ts, rest.substr(0, i + len)) > maxWidth) break;
-            if (rest[i] == ' ') lastBlank = i;
+            prevWide = wide;
             i += len;
             fit = i;
         }
         size_t cut;
-        if (lastBlank != std::string::npos && lastBlank > 0) cut = lastBlank;
-        else if (fmt & DT_NOFULLWIDTHCHARBREAK) {
+        if (lastBreak > 0) cut = lastBreak;
+        else if (!wideBreaks) {
             size_t blank = rest.find(' ');
             cut = blank == std::string::npos ? rest.size() : blank;
         } else cut = std::max<size_t>(fit, plat::sjis::CharLength(rest, 0));
