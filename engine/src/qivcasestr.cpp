@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "ketext.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
 #include "qivlib2.h"
@@ -15,12 +16,13 @@ using qivdecimal::Decimal;
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using ke::IsBlank;
+using ke::IsDigit;
+
 const char* Skip(const char* p, const char* end) {
     while (p < end && IsBlank(*p)) ++p;
     return p;
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Where an item name or a number ends.
 bool EndsParameter(char c) { return IsBlank(c) || std::strchr("!&),<=>", c) != nullptr; }
@@ -94,10 +96,7 @@ void SubArgCopy(char* field, size_t size, const char* from, const char* to, BYTE
         field[0] = '\0';
         return;
     }
-    size_t n = static_cast<size_t>(to - from);
-    if (n >= size) n = size - 1;
-    std::memcpy(field, from, n);
-    field[n] = '\0';
+    ke::CopyField(field, size, from, to);
 }
 
 void FreeCondTbl(CONDTBL* list) {
@@ -374,7 +373,8 @@ namespace {
 
 char RoundOf(const ENVTBL* envTbl) { return envTbl && envTbl->cRound ? static_cast<char>(envTbl->cRound) : 'D'; }
 
-bool OnlyBlanks(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+// Data values are padded with spaces (tabs are data).
+bool OnlySpaces(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 // A string parameter's text without its quotes.
 std::string_view StringText(const char* quoted) {
@@ -399,8 +399,8 @@ int NumericCondition(const CONDTBL* c, int position, int occurrence) {
     const bool rBlank = !r.empty() && (r[0] == ' ' || r[0] == '\0');
     if (lBlank || rBlank) {
         // Not compared: only the null state of the two sides counts.
-        const bool lNull = l.empty() || OnlyBlanks(l) || l[0] == '\0';
-        const bool rNull = OnlyBlanks(r) || r[0] == '\0';
+        const bool lNull = l.empty() || OnlySpaces(l) || l[0] == '\0';
+        const bool rNull = OnlySpaces(r) || r[0] == '\0';
         if (c->cCompare == CS_EQ) return lNull == rNull;
         if (c->cCompare == CS_NE) return lNull != rNull;
         return 0;
@@ -443,8 +443,8 @@ int StringCondition(const CONDTBL* c, int position, int occurrence) {
         r = StringText(c->caRight);
     }
     size_t common = std::min(l.size(), r.size());
-    bool equal = l.substr(0, common) == r.substr(0, common) && OnlyBlanks(l.substr(common)) &&
-                 OnlyBlanks(r.substr(common));
+    bool equal = l.substr(0, common) == r.substr(0, common) && OnlySpaces(l.substr(common)) &&
+                 OnlySpaces(r.substr(common));
     return c->cCompare == CS_EQ ? equal : !equal;
 }
 

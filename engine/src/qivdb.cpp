@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
@@ -51,20 +52,10 @@ namespace {
 
 using ke::GetDbCalls;
 
-char* CopyText(const char* text) {
-    size_t n = std::strlen(text);
-    auto* copy = static_cast<char*>(Kefralloc(n + 1));
-    if (copy) std::memcpy(copy, text, n);
-    return copy;
-}
+using ke::IsDigit;
 
-std::string Unquoted(const char* value) {
-    std::string v = value ? value : "";
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-    return v;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// An option's value without its enclosing quotes ("" for none).
+std::string Unquoted(const char* value) { return std::string(ke::Unquoted(value ? value : "")); }
 
 // An optional sign, digits and at most one point, at most 18 digits.
 bool IsNumberText(std::string_view v) {
@@ -750,7 +741,7 @@ int DbDataRead(char* buffer, KEDBTBL* record, int mode) {
     std::memcpy(buffer, line, n);
     buffer[n] = '\0';
     if (mode == 1 && !record->pHeld) {
-        record->pHeld = CopyText(buffer);
+        record->pHeld = KeStrDup(buffer);
         if (!record->pHeld) {
             qiverr(10, 0);
             return -1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "keprjob.h"
+#include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/registry.h"
 #include "plat/sjis.h"
@@ -36,12 +37,7 @@ bool IsProgressNote(int number) {
     return (number >= 181 && number <= 186) || (number >= 227 && number <= 229);
 }
 
-// Copies text into a fixed buffer, cut on a character boundary.
-void CopyCut(char* out, size_t size, const std::string& text) {
-    size_t n = plat::sjis::CutLength(text, size - 1);
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-}
+using ke::CopyCut;
 
 // The name that heads log lines and event reports: the script title (in a
 // multi-form run the current script), "-" when empty, without a leading "~".
@@ -366,10 +362,7 @@ size_t KeMsgFormat(char* out, size_t size, const char* format, const KeMsgArg& f
         result += FormatPiece(plain, conv, isLong, value, position, number);
         if (result.size() >= size) break;
     }
-    size_t n = plat::sjis::CutLength(result, size - 1);
-    std::memcpy(out, result.data(), n);
-    out[n] = '\0';
-    return n;
+    return CopyCut(out, size, result);
 }
 
 // --- event report -----------------------------------------------------------------------
