@@ -223,9 +223,8 @@ bool IsHint(std::string_view comment) { return comment.substr(0, 3) == "/*+"; }
 // part of that. Every value is bound as a parameter. Comments are left out
 // (one blank each), so that no driver's own reading of a quote or a "?" in
 // them matters; optimizer hints stay. Names in brackets go in double quotes.
-// A literal, name or comment that the
-// statement never ends is passed on as it stands (the database refuses it).
-// 0, or the message number.
+// A literal, name or comment that the statement never ends is passed on as
+// it stands (the database refuses it). 0, or the message number.
 int BuildStatement(char** lines, int count, const char** cursor, std::string* sql, std::vector<SqlValue>* params) {
     const std::string joined = JoinLines(lines, count);
     sql->clear();
