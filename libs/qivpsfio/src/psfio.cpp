@@ -180,19 +180,16 @@ int CPsfio::MemSave(LPBYTE* data, DWORD* size) const {
     if (data == nullptr || size == nullptr) return 0;
     *data = nullptr;
     *size = 0;
-    std::string bytes;
-    try {
-        bytes = psf::Encode(*m_impl->root);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    if (bytes.size() > PSFIO_MAX_IMAGE) return 0;
-    auto* buffer = static_cast<LPBYTE>(std::malloc(bytes.size()));
-    if (buffer == nullptr) return 0;
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    *data = buffer;
-    *size = static_cast<DWORD>(bytes.size());
-    return 1;
+    return m_impl->Guarded([&] {
+        std::string bytes = psf::Encode(*m_impl->root);
+        if (bytes.size() > PSFIO_MAX_IMAGE) return 0;
+        auto* buffer = static_cast<LPBYTE>(std::malloc(bytes.size() ? bytes.size() : 1));
+        if (buffer == nullptr) throw std::bad_alloc();
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        *data = buffer;
+        *size = static_cast<DWORD>(bytes.size());
+        return 1;
+    });
 }
 
 void CPsfio::MemFree(LPBYTE data) { std::free(data); }

@@ -102,6 +102,15 @@ TEST(PsfioNoMemory, EveryFailedAllocationLeavesTheStore) {
                               static_cast<DWORD>(sourceImage.size()));
          }},
         {"key removal", "/Ovd", [](CPsfio& p, CStringList&) { return p.DelKey("/Item/Lock"); }},
+        {"memory save", "/Ovd",
+         [](CPsfio& p, CStringList&) {
+             LPBYTE image = nullptr;
+             DWORD bytes = 0;
+             const int saved = p.MemSave(&image, &bytes);
+             if (!saved && (image || bytes)) return -1;  // nothing handed out
+             CPsfio::MemFree(image);
+             return saved;
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
