@@ -70,7 +70,7 @@ int SubSkipParameter(const char* text, const char* end, int nameWidth, int size,
     BYTE kind;
     if (word == "_NULL_") kind = CS_PARAM_NULL;
     else if (word == "_SPACE_") kind = CS_PARAM_SPACE;
-    else if (IsDigit(*p) || *p == '+' || *p == '-' || *p == '.') {
+    else if (ke::IsNumberStart(*p)) {
         int digits = 0, points = 0;
         for (size_t i = 0; i < n; ++i) {
             char c = p[i];
@@ -270,14 +270,12 @@ bool IsTextKind(const MEDTBL* item) {
 // A plain field: not a record item (group items and the like).
 bool IsPlain(const MEDTBL* item) { return !(item->cFlags & MED_FLAG_RECORD); }
 
-bool IsNumberText(const char* t) { return IsDigit(t[0]) || t[0] == '+' || t[0] == '-' || t[0] == '.'; }
-
 // The operand of HEADSTR, TAILSTR and XMEDIA: a string, or a text item.
 int TextOperandSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item) {
     if (!IsTextKind(item)) return CS_ITEM_TYPE;
     item->pUsr = entry;
     if (entry->caOpe1[0] == '"') return CS_OK;
-    if (IsNumberText(entry->caOpe1)) return CS_ITEM_TYPE;
+    if (ke::IsNumberStart(entry->caOpe1[0])) return CS_ITEM_TYPE;
     MEDTBL* operand = SubSearchMedTbl(envTbl, entry->caOpe1);
     if (!operand) return CS_UNKNOWN_ITEM;
     if (!IsTextKind(operand) || !IsPlain(operand)) return CS_ITEM_TYPE;
@@ -292,7 +290,7 @@ int CaseOperatorSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item, const char** ba
     const bool numericTarget = MedIsNumeric(item);
     for (CASETBL* node = entry->pCase; node; node = node->pNext) {
         for (CONDTBL* c = node->pCond; c; c = c->pNext) {
-            if (IsNumberText(c->caLeft) || c->caLeft[0] == '"' || !c->caLeft[0]) return CS_FORMAT;
+            if (ke::IsNumberStart(c->caLeft[0]) || c->caLeft[0] == '"' || !c->caLeft[0]) return CS_FORMAT;
             c->pLeft = SubSearchMedTbl(envTbl, c->caLeft);
             if (!c->pLeft) {
                 *bad = c->caLeft;

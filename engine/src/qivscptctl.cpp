@@ -68,7 +68,7 @@ const char* SetValue(const char* p) {
         if (!close || close - p - 1 > SCPT_STRING_MAX) return nullptr;
         return close + 1;
     }
-    if (IsDigit(*p) || *p == '+' || *p == '-' || *p == '.') return ScanNumber(p, " \t");
+    if (ke::IsNumberStart(*p)) return ScanNumber(p, " \t");
     return nullptr;
 }
 

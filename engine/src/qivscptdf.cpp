@@ -66,7 +66,7 @@ const char* Operand(const char* p, bool first, int width, char* field) {
         const char* close = std::strchr(p + 1, '"');
         if (!close || close - p - 1 > SCPT_STRING_MAX) return nullptr;
         end = close + 1;
-    } else if (IsDigit(*p) || *p == '+' || *p == '-' || *p == '.') {
+    } else if (ke::IsNumberStart(*p)) {
         end = ScanNumber(p, " \t,)");
     } else {
         end = ScanName(p, width, " \t,)");
