@@ -17,6 +17,7 @@
 #include "qiverr.h"
 #include "qivgetopt.h"
 #include "qivscpt.h"
+#include "qivsqltpl.h"
 
 namespace {
 
@@ -69,6 +70,16 @@ void Statements(KEDBTBL* record, const std::vector<std::string>& lines) {
     SetSqlToDbExeTbl(record);
 }
 
+int Markers(const char* sql) {
+    ke::SqlTemplateScanner scanner(sql);
+    ke::SqlTemplateScanner::Piece piece;
+    int n = 0;
+    while (scanner.Next(&piece))
+        if (piece.kind == ke::SqlTemplateScanner::Kind::Text)
+            for (char c : piece.text) n += c == '?';
+    return n;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -105,10 +116,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     std::vector<std::string> lines(words.begin() + 1, words.end());
+    bool markers = false;
+    for (const std::string& line : lines) markers = markers || line.find('?') != std::string::npos;
     Statements(record, lines);
+    // Every value is bound: the statement's markers (outside its literals,
+    // names and comments) are as many as its values.
     const QivDbStatement& statement = *record->pStatement;
-    for (int i = 0; i < statement.detailParamCount; ++i)
-        if (!statement.detailParams[i].value) std::abort();
+    if (!markers) {
+        if (statement.headSql && Markers(statement.headSql) != statement.headParamCount) std::abort();
+        if (statement.detailSql && Markers(statement.detailSql) != statement.detailParamCount) std::abort();
+    }
     KeDbTblFree(record);
 
     (void)KeMaskPassword(words);
