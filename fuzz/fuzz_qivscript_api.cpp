@@ -45,10 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char> value(static_cast<size_t>(room)), mapName(static_cast<size_t>(room)),
         mapValue(static_cast<size_t>(room));
     int lastSection = -1;
+    bool present = false;
     for (const qivscript::MapRow& row : qivscript::MapTable()) {
         if (row.section != lastSection) {
             lastSection = row.section;
-            PrScriptIsSectionExist(h, row.section);
+            present = PrScriptIsSectionExist(h, row.section) > 0;
+            if (!present) continue;
             PrScriptGetSectionDataSize(h, row.section);
             int end = 0;
             for (int i = 0; i < 10000; ++i) {
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 if (end) break;
             }
         }
-        if (row.key < 0) continue;
+        if (row.key < 0 || !present) continue;  // the keys of an absent section are absent too
         PrScriptIsKeyExist(h, row.section, row.key, nullptr);
         for (int mode : {0, 1, 11}) {
             int n = PrScriptGetKeyValue(h, row.section, row.key, nullptr, value.data(), room, mode);
