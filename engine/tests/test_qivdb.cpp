@@ -144,8 +144,8 @@ TEST_F(DatabaseInput, ConnectKeysAndOptions) {
 // every value is bound: a literal that holds placeholders becomes one bound
 // text. A "%" in a comment or a quoted name belongs to it, and so does a
 // quote; comments are left out, optimizer hints stay, and names in brackets
-// go in double quotes. Values that are
-// neither a quoted text nor a number are refused.
+// go in double quotes. Values that are neither a quoted text nor a number
+// are refused.
 TEST_F(DatabaseInput, StatementsAndReplacementValues) {
     struct Case {
         std::vector<std::string> head, detail;
@@ -310,7 +310,8 @@ TEST_F(DatabaseInput, TemplatesWithCommentsAndQuotedNames) {
         env_.pDbTbl = record_ = InitDbTbl();
         if (c.list) ParamSqlRep(record_, c.list);
         enginetest::EventCapture parseEvents;
-        ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\n" + c.sql + "\n")) << c.sql << FirstMessage(parseEvents);
+        ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\n" + c.sql + "\n"))
+            << c.sql << " " << FirstMessage(parseEvents);
         record_->cInCode = 3;
         enginetest::EventCapture events;
         ASSERT_EQ(0, QivDbExec(record_)) << c.sql << " " << FirstMessage(events);
