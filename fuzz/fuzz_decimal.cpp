@@ -74,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 2: PrDcMul(dst.data(), dstDigits, src.data(), srcDigits, 0); break;
         case 3: PrDcDiv(dst.data(), dstDigits, src.data(), srcDigits, 0); break;
         case 4: PrDcCompare(dst.data(), dstDigits, src.data(), srcDigits, 0); break;
-        case 5: PrDcUnpack(zoned.data(), static_cast<int>(zoned.size()), src.data(), srcDigits, in.ConsumeBool()); break;
+        case 5:
+            PrDcUnpack(zoned.data(), static_cast<int>(zoned.size()), src.data(), srcDigits, in.ConsumeBool());
+            break;
         default: {
             std::string digits = in.ConsumeRandomLengthString(80);
             PrDcPack(dst.data(), dstDigits, digits.data(), static_cast<int>(digits.size()), 0);

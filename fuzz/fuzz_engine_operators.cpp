@@ -55,7 +55,9 @@ public:
         m_table.push_back(nullptr);
         return m_table.data();
     }
-    MEDTBL* Pick(FuzzedDataProvider& in) { return m_items[in.ConsumeIntegralInRange<size_t>(0, m_items.size() - 1)].get(); }
+    MEDTBL* Pick(FuzzedDataProvider& in) {
+        return m_items[in.ConsumeIntegralInRange<size_t>(0, m_items.size() - 1)].get();
+    }
 
 private:
     std::vector<std::unique_ptr<MEDTBL>> m_items;
