@@ -52,13 +52,48 @@ const char* KeMsgText(int number);
 // The fallback format text for a message without a text (takes the number).
 const char* KeMsgFallback();
 
+// One value of a message with its kind. C++ callers pass texts and numbers
+// as they are and the kind travels with the value, so the formatter can check
+// it against the conversion letter. Values that come through the exported C
+// entry carry no kind (Untyped): their callers vouch for them as the entry
+// documents.
+struct KeMsgArg {
+    enum class Kind { None, Number, Text, Untyped };
+    Kind kind = Kind::None;
+    intptr_t number = 0;
+    const char* text = nullptr;
+
+    KeMsgArg() = default;
+    KeMsgArg(std::nullptr_t) : kind(Kind::Text) {}
+    KeMsgArg(const char* t) : kind(Kind::Text), text(t) {}
+    KeMsgArg(const unsigned char* t) : kind(Kind::Text), text(reinterpret_cast<const char*>(t)) {}
+    template <typename T, typename = std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>>>
+    KeMsgArg(T n) : kind(Kind::Number), number(static_cast<intptr_t>(n)) {}
+    static KeMsgArg Untyped(intptr_t raw) {
+        KeMsgArg a;
+        a.kind = Kind::Untyped;
+        a.number = raw;
+        a.text = reinterpret_cast<const char*>(raw);
+        return a;
+    }
+};
+
 // Formats a message text with up to three values into at most size - 1 bytes
 // (cut on a character boundary) and returns the length. Every conversion takes
-// its value by its letter; a missing value counts as 0 or an empty text.
-size_t KeMsgFormat(char* out, size_t size, const char* format, intptr_t first, intptr_t second, intptr_t third);
+// the next value: %s a text, %d %i %u %x %X %o a number, %c a number as a
+// character; a missing value counts as 0 or an empty text. A value of the
+// wrong kind is refused (it gives an empty piece, and a log line names the
+// message `number`, the value and the conversion), so a number is never read
+// as a text's address.
+size_t KeMsgFormat(char* out, size_t size, const char* format, const KeMsgArg& first = {},
+                   const KeMsgArg& second = {}, const KeMsgArg& third = {}, int number = -1);
 
 // Sends one message to the event report.
-void CallVzReport(int number, int kind, const char* text, intptr_t first, intptr_t second, intptr_t third);
+void CallVzReport(int number, int kind, const char* text, const KeMsgArg& first, const KeMsgArg& second,
+                  const KeMsgArg& third);
+
+// The message writer behind qiverr, with values that carry their kind.
+int KeQivErr(int number, int kind, const KeMsgArg& first, const KeMsgArg& second, const KeMsgArg& third);
 
 // One log line at level 4 (KeLogFile) or 1 (KeLogFileLevel1); the first two
 // arguments are carried and not used.
@@ -104,16 +139,12 @@ std::string KeMaskedCommandLine();
 std::string KeMaskPassword(const std::vector<std::string>& words);
 
 // --- C++ callers pass texts and numbers as they are --------------------------------
-struct KeMsgArg {
-    intptr_t value;
-    KeMsgArg() : value(0) {}
-    KeMsgArg(std::nullptr_t) : value(0) {}
-    KeMsgArg(const char* text) : value(reinterpret_cast<intptr_t>(text)) {}
-    KeMsgArg(const unsigned char* text) : value(reinterpret_cast<intptr_t>(text)) {}
-    template <typename T, typename = std::enable_if_t<std::is_integral_v<T> || std::is_enum_v<T>>>
-    KeMsgArg(T number) : value(static_cast<intptr_t>(number)) {}
-};
-
-inline int qiverr(int number, int kind, KeMsgArg first = {}, KeMsgArg second = {}, KeMsgArg third = {}) {
-    return ::qiverr(number, kind, first.value, second.value, third.value);
+// A template, so that it is chosen over the exported C entry for numbers too
+// (an exact match beats the conversion to intptr_t); only values that already
+// are intptr_t reach the untyped C entry.
+template <typename... Values>
+inline int qiverr(int number, int kind, const Values&... values) {
+    static_assert(sizeof...(Values) <= 3, "a message takes at most three values");
+    const KeMsgArg args[3] = {KeMsgArg(values)...};
+    return KeQivErr(number, kind, args[0], args[1], args[2]);
 }

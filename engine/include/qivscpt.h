@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "keenv.h"
+#include "ketext.h"
 #include "plat/types.h"
 #include "qivwin32.h"
 
@@ -214,7 +215,7 @@ void ScriptTblFree(PROCTBL** procTbl, IFTBL** ifTbl);
 // --- helpers shared by the script's line parsers ---------------------------------------------
 namespace scpt {
 
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using ke::IsBlank;
 const char* SkipBlanks(const char* p);
 // Reads a number operand: digits, at most one point, a sign only first, at
 // most 18 digits, ended by a byte of `enders` or the end. Returns the end, or
@@ -225,6 +226,6 @@ const char* ScanNumber(const char* p, const char* enders);
 // longer.
 const char* ScanName(const char* p, int width, const char* enders);
 // Copies [from, to) into a field of `size` bytes with its terminator.
-void CopyField(char* field, size_t size, const char* from, const char* to);
+using ke::CopyField;
 
 }  // namespace scpt

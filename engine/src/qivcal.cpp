@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "ketext.h"
 #include "qivlib2.h"
 
 using qivdecimal::Decimal;
@@ -237,9 +238,7 @@ int Evaluator::Value(const Operand& o, bool divisor, Decimal* out) {
         return OPE_OK;
     }
     char field[SCPT_OPERAND];
-    size_t n = o.length < sizeof field ? o.length : sizeof field - 1;
-    std::memcpy(field, o.text, n);
-    field[n] = '\0';
+    ke::CopyField(field, sizeof field, std::string_view(o.text, o.length));
     return ope::LoadOperand(pMedTbl, item_, field, position_, occurrence_, OPE_CAL, divisor, out);
 }
 

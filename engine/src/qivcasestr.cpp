@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "ketext.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
 #include "qivlib2.h"
@@ -15,12 +16,13 @@ using qivdecimal::Decimal;
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using ke::IsBlank;
+using ke::IsDigit;
+
 const char* Skip(const char* p, const char* end) {
     while (p < end && IsBlank(*p)) ++p;
     return p;
 }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Where an item name or a number ends.
 bool EndsParameter(char c) { return IsBlank(c) || std::strchr("!&),<=>", c) != nullptr; }
@@ -68,7 +70,7 @@ int SubSkipParameter(const char* text, const char* end, int nameWidth, int size,
     BYTE kind;
     if (word == "_NULL_") kind = CS_PARAM_NULL;
     else if (word == "_SPACE_") kind = CS_PARAM_SPACE;
-    else if (IsDigit(*p) || *p == '+' || *p == '-' || *p == '.') {
+    else if (ke::IsNumberStart(*p)) {
         int digits = 0, points = 0;
         for (size_t i = 0; i < n; ++i) {
             char c = p[i];
@@ -94,10 +96,7 @@ void SubArgCopy(char* field, size_t size, const char* from, const char* to, BYTE
         field[0] = '\0';
         return;
     }
-    size_t n = static_cast<size_t>(to - from);
-    if (n >= size) n = size - 1;
-    std::memcpy(field, from, n);
-    field[n] = '\0';
+    ke::CopyField(field, size, from, to);
 }
 
 void FreeCondTbl(CONDTBL* list) {
@@ -271,14 +270,12 @@ bool IsTextKind(const MEDTBL* item) {
 // A plain field: not a record item (group items and the like).
 bool IsPlain(const MEDTBL* item) { return !(item->cFlags & MED_FLAG_RECORD); }
 
-bool IsNumberText(const char* t) { return IsDigit(t[0]) || t[0] == '+' || t[0] == '-' || t[0] == '.'; }
-
 // The operand of HEADSTR, TAILSTR and XMEDIA: a string, or a text item.
 int TextOperandSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item) {
     if (!IsTextKind(item)) return CS_ITEM_TYPE;
     item->pUsr = entry;
     if (entry->caOpe1[0] == '"') return CS_OK;
-    if (IsNumberText(entry->caOpe1)) return CS_ITEM_TYPE;
+    if (ke::IsNumberStart(entry->caOpe1[0])) return CS_ITEM_TYPE;
     MEDTBL* operand = SubSearchMedTbl(envTbl, entry->caOpe1);
     if (!operand) return CS_UNKNOWN_ITEM;
     if (!IsTextKind(operand) || !IsPlain(operand)) return CS_ITEM_TYPE;
@@ -293,7 +290,7 @@ int CaseOperatorSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item, const char** ba
     const bool numericTarget = MedIsNumeric(item);
     for (CASETBL* node = entry->pCase; node; node = node->pNext) {
         for (CONDTBL* c = node->pCond; c; c = c->pNext) {
-            if (IsNumberText(c->caLeft) || c->caLeft[0] == '"' || !c->caLeft[0]) return CS_FORMAT;
+            if (ke::IsNumberStart(c->caLeft[0]) || c->caLeft[0] == '"' || !c->caLeft[0]) return CS_FORMAT;
             c->pLeft = SubSearchMedTbl(envTbl, c->caLeft);
             if (!c->pLeft) {
                 *bad = c->caLeft;
@@ -374,7 +371,8 @@ namespace {
 
 char RoundOf(const ENVTBL* envTbl) { return envTbl && envTbl->cRound ? static_cast<char>(envTbl->cRound) : 'D'; }
 
-bool OnlyBlanks(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+// Data values are padded with spaces (tabs are data).
+bool OnlySpaces(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 // A string parameter's text without its quotes.
 std::string_view StringText(const char* quoted) {
@@ -399,8 +397,8 @@ int NumericCondition(const CONDTBL* c, int position, int occurrence) {
     const bool rBlank = !r.empty() && (r[0] == ' ' || r[0] == '\0');
     if (lBlank || rBlank) {
         // Not compared: only the null state of the two sides counts.
-        const bool lNull = l.empty() || OnlyBlanks(l) || l[0] == '\0';
-        const bool rNull = OnlyBlanks(r) || r[0] == '\0';
+        const bool lNull = l.empty() || OnlySpaces(l) || l[0] == '\0';
+        const bool rNull = OnlySpaces(r) || r[0] == '\0';
         if (c->cCompare == CS_EQ) return lNull == rNull;
         if (c->cCompare == CS_NE) return lNull != rNull;
         return 0;
@@ -443,8 +441,8 @@ int StringCondition(const CONDTBL* c, int position, int occurrence) {
         r = StringText(c->caRight);
     }
     size_t common = std::min(l.size(), r.size());
-    bool equal = l.substr(0, common) == r.substr(0, common) && OnlyBlanks(l.substr(common)) &&
-                 OnlyBlanks(r.substr(common));
+    bool equal = l.substr(0, common) == r.substr(0, common) && OnlySpaces(l.substr(common)) &&
+                 OnlySpaces(r.substr(common));
     return c->cCompare == CS_EQ ? equal : !equal;
 }
 

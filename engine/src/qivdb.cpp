@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
 #include "qiverr.h"
 #include "qivscpt.h"
+#include "qivsqltpl.h"
 
 DWORD iKeTmout = 0;
 int iTmout = -1;
@@ -50,20 +52,10 @@ namespace {
 
 using ke::GetDbCalls;
 
-char* CopyText(const char* text) {
-    size_t n = std::strlen(text);
-    auto* copy = static_cast<char*>(Kefralloc(n + 1));
-    if (copy) std::memcpy(copy, text, n);
-    return copy;
-}
+using ke::IsDigit;
 
-std::string Unquoted(const char* value) {
-    std::string v = value ? value : "";
-    if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
-    return v;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// An option's value without its enclosing quotes ("" for none).
+std::string Unquoted(const char* value) { return std::string(ke::Unquoted(value ? value : "")); }
 
 // An optional sign, digits and at most one point, at most 18 digits.
 bool IsNumberText(std::string_view v) {
@@ -132,41 +124,125 @@ int NextSqlValue(const char** cursor, SqlValue* out) {
     return -1;
 }
 
-// Builds one statement from its lines: every "%" takes the next value. A
-// "%" outside the statement's string literals becomes a bound parameter; one
-// inside a literal receives the value's text with its quotes doubled, so it
-// cannot end the literal. 0, or the message number.
-int BuildStatement(char** lines, int count, const char** cursor, std::string* sql, std::vector<SqlValue>* params) {
+// The statement's lines joined with "\n": each line ends with the blank that
+// ScptSql appended, and that blank is where a "--" comment ends.
+std::string JoinLines(char** lines, int count) {
     std::string joined;
-    for (int i = 0; i < count; ++i)
-        if (lines[i]) joined += lines[i];
-    sql->clear();
-    bool literal = false;
-    for (size_t i = 0; i < joined.size(); ++i) {
-        char c = joined[i];
-        if (plat::sjis::IsLeadByte(static_cast<unsigned char>(c)) && i + 1 < joined.size()) {
-            sql->append(joined, i, 2);
-            ++i;
-            continue;
-        }
-        if (c == '\'') literal = !literal;
-        if (c != '%') {
-            *sql += c;
+    for (int i = 0; i < count; ++i) {
+        if (!lines[i]) continue;
+        std::string_view line = lines[i];
+        if (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+        joined.append(line);
+        joined += '\n';
+    }
+    return joined;
+}
+
+// Appends text to the statement with its line ends as blanks, the joining of
+// the lines that the database sees.
+void AppendFlat(std::string* sql, std::string_view text) {
+    for (char c : text) *sql += c == '\n' ? ' ' : c;
+}
+
+size_t SjisCharLength(std::string_view text, size_t at) {
+    return plat::sjis::IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+}
+
+bool HoldsPlaceholder(std::string_view text) {
+    for (size_t i = 0; i < text.size(); i += SjisCharLength(text, i))
+        if (text[i] == '%') return true;
+    return false;
+}
+
+// Plain text: every "%" becomes a bound parameter with the next value.
+int FillText(std::string_view text, const char** cursor, std::string* sql, std::vector<SqlValue>* params) {
+    for (size_t i = 0; i < text.size(); i += SjisCharLength(text, i)) {
+        if (text[i] != '%') {
+            AppendFlat(sql, text.substr(i, SjisCharLength(text, i)));
             continue;
         }
         SqlValue v;
         int rc = NextSqlValue(cursor, &v);
         if (rc == 0) return 136;
         if (rc < 0) return 138;
-        if (!literal) {
-            *sql += '?';
-            params->push_back(v);
+        *sql += '?';
+        params->push_back(std::move(v));
+    }
+    return 0;
+}
+
+// A literal with placeholders: the literal's text with every "%" replaced by
+// the next value's text becomes one bound text, so no value is ever part of
+// the statement, whatever its quotes.
+int FillLiteral(std::string_view literal, const char** cursor, std::string* sql, std::vector<SqlValue>* params) {
+    std::string_view inner = literal.substr(1, literal.size() - 2);
+    std::string text;
+    for (size_t i = 0; i < inner.size(); i += SjisCharLength(inner, i)) {
+        if (inner[i] == '\'') {
+            text += '\'';  // a doubled quote stands for one; the second is skipped below
+            ++i;
             continue;
         }
-        for (char t : v.text) {
-            *sql += t;
-            if (t == '\'') *sql += '\'';
+        if (inner[i] != '%') {
+            AppendFlat(&text, inner.substr(i, SjisCharLength(inner, i)));
+            continue;
         }
+        SqlValue v;
+        int rc = NextSqlValue(cursor, &v);
+        if (rc == 0) return 136;
+        if (rc < 0) return 138;
+        text += v.text;
+    }
+    // A national-character literal (N'...') loses its prefix with its quotes.
+    size_t n = sql->size();
+    if (n && (sql->back() == 'N' || sql->back() == 'n') &&
+        (n == 1 || !(std::isalnum(static_cast<unsigned char>((*sql)[n - 2])) || (*sql)[n - 2] == '_')))
+        sql->pop_back();
+    *sql += '?';
+    params->push_back(SqlValue{std::move(text), QIVDB_PARAM_TEXT});
+    return 0;
+}
+
+// A name in brackets in the standard form, in double quotes: the databases
+// that take brackets take that too, and a driver that does not know brackets
+// would read a quote inside them as the start of a literal.
+void AppendBracketName(std::string* sql, std::string_view name) {
+    *sql += '"';
+    for (size_t i = 1; i + 1 < name.size(); i += SjisCharLength(name, i)) {
+        if (name[i] == '"') *sql += '"';
+        AppendFlat(sql, name.substr(i, SjisCharLength(name, i)));
+    }
+    *sql += '"';
+}
+
+// An optimizer hint ("/*+ ... */") is a comment the database reads.
+bool IsHint(std::string_view comment) { return comment.substr(0, 3) == "/*+"; }
+
+// Builds one statement from its lines: every "%" in plain text or in a
+// string literal takes the next value; one in a comment or a quoted name is
+// part of that. Every value is bound as a parameter. Comments are left out
+// (one blank each), so that no driver's own reading of a quote or a "?" in
+// them matters; optimizer hints stay. Names in brackets go in double quotes.
+// A literal, name or comment that the statement never ends is passed on as
+// it stands (the database refuses it). 0, or the message number.
+int BuildStatement(char** lines, int count, const char** cursor, std::string* sql, std::vector<SqlValue>* params) {
+    const std::string joined = JoinLines(lines, count);
+    sql->clear();
+    ke::SqlTemplateScanner scanner(joined);
+    ke::SqlTemplateScanner::Piece piece;
+    using Kind = ke::SqlTemplateScanner::Kind;
+    while (scanner.Next(&piece)) {
+        int rc = 0;
+        if (piece.kind == Kind::Text) rc = FillText(piece.text, cursor, sql, params);
+        else if (piece.kind == Kind::Literal && piece.closed && HoldsPlaceholder(piece.text))
+            rc = FillLiteral(piece.text, cursor, sql, params);
+        else if (piece.kind == Kind::QuotedName && piece.closed && piece.text[0] == '[')
+            AppendBracketName(sql, piece.text);
+        else if (piece.kind == Kind::Comment && piece.closed && !IsHint(piece.text))
+            *sql += ' ';  // drivers read comments each their own way: they never see one
+        else
+            AppendFlat(sql, piece.text);
+        if (rc != 0) return rc;
     }
     // A ";" that ends the statement becomes a blank.
     size_t last = sql->find_last_not_of(' ');
@@ -664,7 +740,7 @@ int DbDataRead(char* buffer, KEDBTBL* record, int mode) {
     std::memcpy(buffer, line, n);
     buffer[n] = '\0';
     if (mode == 1 && !record->pHeld) {
-        record->pHeld = CopyText(buffer);
+        record->pHeld = KeStrDup(buffer);
         if (!record->pHeld) {
             qiverr(10, 0);
             return -1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "keprjob.h"
+#include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/registry.h"
 #include "plat/sjis.h"
@@ -36,12 +37,7 @@ bool IsProgressNote(int number) {
     return (number >= 181 && number <= 186) || (number >= 227 && number <= 229);
 }
 
-// Copies text into a fixed buffer, cut on a character boundary.
-void CopyCut(char* out, size_t size, const std::string& text) {
-    size_t n = plat::sjis::CutLength(text, size - 1);
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-}
+using ke::CopyCut;
 
 // The name that heads log lines and event reports: the script title (in a
 // multi-form run the current script), "-" when empty, without a leading "~".
@@ -186,9 +182,17 @@ std::string FormatOne(const std::string& fmtpart, T value) {
 }  // namespace
 
 // --- exported message writer ------------------------------------------------------------
+// Outside callers of the C entry pass bare values; the message's letters say
+// what they are.
 extern "C" QIV_ENGINE_API int qiverr(int number, int kind, intptr_t first, intptr_t second, intptr_t third) {
+    return KeQivErr(number, kind, KeMsgArg::Untyped(first), KeMsgArg::Untyped(second), KeMsgArg::Untyped(third));
+}
+
+int KeQivErr(int number, int kind, const KeMsgArg& firstValue, const KeMsgArg& secondValue,
+             const KeMsgArg& thirdValue) {
+    KeMsgArg first = firstValue, second = secondValue, third = thirdValue;
     if (number == 0) {
-        hQivErrOwner = reinterpret_cast<HWND>(first);
+        hQivErrOwner = reinterpret_cast<HWND>(first.number);
         return 0;
     }
     if (number == -1) {
@@ -208,9 +212,9 @@ extern "C" QIV_ENGINE_API int qiverr(int number, int kind, intptr_t first, intpt
 
     // 2. A print-stream failure becomes the message that fits its code.
     if (number == KE_MSG_STREAM) {
-        int32_t c1 = static_cast<int32_t>(first);
-        int32_t c2 = static_cast<int32_t>(second);
-        int32_t c3 = static_cast<int32_t>(third);
+        int32_t c1 = static_cast<int32_t>(first.number);
+        int32_t c2 = static_cast<int32_t>(second.number);
+        int32_t c3 = static_cast<int32_t>(third.number);
         number = KePsFuncError(KE_MSG_STREAM, &c1, &c2, &c3);
     }
 
@@ -218,13 +222,13 @@ extern "C" QIV_ENGINE_API int qiverr(int number, int kind, intptr_t first, intpt
     const char* text = KeMsgText(number);
     if (!text) {
         text = KeMsgFallback();
-        first = number;
-        second = third = 0;
+        first = KeMsgArg(number);
+        second = third = KeMsgArg();
     }
     if (number == KE_MSG_USAGE && !IsPrintProgram()) return 0;
 
     // 4. and 5. The message and the log line.
-    KeMsgFormat(caQivErrMsg, sizeof caQivErrMsg, text, first, second, third);
+    KeMsgFormat(caQivErrMsg, sizeof caQivErrMsg, text, first, second, third, number);
     BuildLogLine(number, env);
 
     // 6. The box style.
@@ -253,11 +257,65 @@ extern "C" QIV_ENGINE_API int qiverr(int number, int kind, intptr_t first, intpt
 }
 
 // --- formatting -------------------------------------------------------------------------
-size_t KeMsgFormat(char* out, size_t size, const char* format, intptr_t first, intptr_t second, intptr_t third) {
+namespace {
+
+enum class Wants { Text, Number };
+
+const char* KindName(KeMsgArg::Kind kind) {
+    switch (kind) {
+    case KeMsgArg::Kind::Number: return "a number";
+    case KeMsgArg::Kind::Text: return "a text";
+    default: return "no value";
+    }
+}
+
+// Whether the value can stand for the conversion; a refusal is logged.
+bool Fits(const KeMsgArg& value, Wants wants, char conv, int position, int number) {
+    using Kind = KeMsgArg::Kind;
+    if (value.kind == Kind::None || value.kind == Kind::Untyped) return true;
+    if ((wants == Wants::Text) == (value.kind == Kind::Text)) return true;
+    char line[160];
+    std::snprintf(line, sizeof line, "message %d: value %d refused: %%%c takes %s, not %s", number, position, conv,
+                  wants == Wants::Text ? "a text" : "a number", KindName(value.kind));
+    WriteLog(1, line);
+    return false;
+}
+
+// The conversion's piece for one value; the text and number of a missing
+// value are empty and 0.
+std::string FormatPiece(const std::string& plain, char conv, bool isLong, const KeMsgArg& value, int position,
+                        int number) {
+    const std::string stem = plain.substr(0, plain.size() - 1);
+    switch (conv) {
+    case 's': {
+        if (!Fits(value, Wants::Text, conv, position, number)) return std::string();
+        const char* str = value.kind == KeMsgArg::Kind::None ? "" : value.text;
+        return FormatOne(plain, str ? str : "(null)");
+    }
+    case 'd': case 'i':
+        if (!Fits(value, Wants::Number, conv, position, number)) return std::string();
+        return FormatOne(stem + "ld", isLong ? static_cast<long>(value.number)
+                                             : static_cast<long>(static_cast<int>(value.number)));
+    case 'u': case 'x': case 'X': case 'o':
+        if (!Fits(value, Wants::Number, conv, position, number)) return std::string();
+        return FormatOne(stem + "l" + conv, isLong ? static_cast<unsigned long>(value.number)
+                                                   : static_cast<unsigned long>(static_cast<unsigned>(value.number)));
+    case 'c':
+        if (!Fits(value, Wants::Number, conv, position, number)) return std::string();
+        return FormatOne(plain, static_cast<int>(static_cast<unsigned char>(value.number)));
+    default:
+        return std::string();
+    }
+}
+
+}  // namespace
+
+size_t KeMsgFormat(char* out, size_t size, const char* format, const KeMsgArg& first, const KeMsgArg& second,
+                   const KeMsgArg& third, int number) {
     if (!out || size == 0) return 0;
-    const intptr_t args[3] = {first, second, third};
+    const KeMsgArg* args[3] = {&first, &second, &third};
+    const KeMsgArg none;
     int next = 0;
-    auto take = [&]() -> intptr_t { return next < 3 ? args[next++] : 0; };
     std::string result;
     const char* p = format ? format : "";
     while (*p) {
@@ -287,46 +345,29 @@ size_t KeMsgFormat(char* out, size_t size, const char* format, intptr_t first, i
         if (!conv) break;
         ++p;
         std::string fmtpart(start, p - start);
+        if (!std::strchr("sdiuxXoc", conv)) {
+            // An unknown conversion is copied as written and takes a value.
+            result += fmtpart;
+            ++next;
+            continue;
+        }
         // Rebuild the conversion without its length modifier, then give the
         // value the type the letter asks for.
         std::string plain;
         for (char c : fmtpart)
             if (c != 'l' && c != 'h') plain += c;
-        std::string piece;
-        intptr_t v = take();
-        std::string stem = plain.substr(0, plain.size() - 1);
-        switch (conv) {
-        case 's': {
-            const char* str = reinterpret_cast<const char*>(v);
-            piece = FormatOne(plain, str ? str : "(null)");
-            break;
-        }
-        case 'd': case 'i':
-            piece = FormatOne(stem + "ld", isLong ? static_cast<long>(v) : static_cast<long>(static_cast<int>(v)));
-            break;
-        case 'u': case 'x': case 'X': case 'o':
-            piece = FormatOne(stem + "l" + conv, isLong ? static_cast<unsigned long>(v)
-                                                        : static_cast<unsigned long>(static_cast<unsigned>(v)));
-            break;
-        case 'c':
-            piece = FormatOne(plain, static_cast<int>(static_cast<unsigned char>(v)));
-            break;
-        default:
-            // An unknown conversion is copied as written.
-            piece = fmtpart;
-            break;
-        }
-        result += piece;
+        const int position = next + 1;
+        const KeMsgArg& value = next < 3 ? *args[next] : none;
+        ++next;
+        result += FormatPiece(plain, conv, isLong, value, position, number);
         if (result.size() >= size) break;
     }
-    size_t n = plat::sjis::CutLength(result, size - 1);
-    std::memcpy(out, result.data(), n);
-    out[n] = '\0';
-    return n;
+    return CopyCut(out, size, result);
 }
 
 // --- event report -----------------------------------------------------------------------
-void CallVzReport(int number, int kind, const char* text, intptr_t first, intptr_t second, intptr_t third) {
+void CallVzReport(int number, int kind, const char* text, const KeMsgArg& first, const KeMsgArg& second,
+                  const KeMsgArg& third) {
     KEENVTbl* env = pKeEnv;
     std::vector<std::string> texts(2);
     int mode = iKeCallerMode;
@@ -335,8 +376,10 @@ void CallVzReport(int number, int kind, const char* text, intptr_t first, intptr
         if (!(mode >= 10 && mode <= 14)) texts[1] = std::string("[") + CurrentMethodName(env) + "]";
     }
     // The message's values: a text for %s, a decimal for %l..., a character
-    // for %c, and an empty text for any other conversion; at most two.
-    const intptr_t args[3] = {first, second, third};
+    // for %c, and an empty text for any other conversion or a value of the
+    // wrong kind (the formatter has logged it); at most two.
+    using Kind = KeMsgArg::Kind;
+    const KeMsgArg* args[3] = {&first, &second, &third};
     int nextArg = 0;
     int added = 0;
     for (const char* p = text ? text : ""; *p && added < 2; ++p) {
@@ -345,14 +388,16 @@ void CallVzReport(int number, int kind, const char* text, intptr_t first, intptr
         if (*p == '%') continue;
         while (*p && std::strchr("-+ #0123456789.", *p)) ++p;
         if (!*p) break;
-        intptr_t v = nextArg < 3 ? args[nextArg++] : 0;
-        if (*p == 's') {
-            const char* s = reinterpret_cast<const char*>(v);
-            texts.emplace_back(s ? s : "");
-        } else if (*p == 'l') {
-            texts.push_back(std::to_string(static_cast<long>(v)));
-        } else if (*p == 'c') {
-            texts.emplace_back(1, static_cast<char>(v));
+        const KeMsgArg none;
+        const KeMsgArg& v = nextArg < 3 ? *args[nextArg++] : none;
+        const bool isText = v.kind == Kind::Text || v.kind == Kind::Untyped;
+        const bool isNumber = v.kind == Kind::Number || v.kind == Kind::Untyped || v.kind == Kind::None;
+        if (*p == 's' && isText) {
+            texts.emplace_back(v.text ? v.text : "");
+        } else if (*p == 'l' && isNumber) {
+            texts.push_back(std::to_string(static_cast<long>(v.number)));
+        } else if (*p == 'c' && isNumber) {
+            texts.emplace_back(1, static_cast<char>(v.number));
         } else {
             texts.emplace_back();
         }

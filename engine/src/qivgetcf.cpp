@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "ketext.h"
 #include "plat/sjis.h"
 #include "qivengine.h"
 #include "qiverr.h"
@@ -104,13 +105,8 @@ const KeyDef kKeys[] = {
     {"BARNLEND", Grammar::Word, KE_CFG_RESULT - 1},
 };
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool OnlyBlanks(std::string_view s) {
-    for (char c : s)
-        if (!IsBlank(c)) return false;
-    return true;
-}
+using ke::IsBlank;
+using ke::OnlyBlanks;
 
 size_t WordEnd(std::string_view s) {
     size_t i = 0;
@@ -124,8 +120,7 @@ enum class Parsed { Ok, Unset, Bad };
 
 Parsed SetText(std::string_view v, size_t maxBytes) {
     if (v.empty() || v.size() > maxBytes || v.size() >= sizeof caQivCfgResult) return Parsed::Bad;
-    std::memcpy(caQivCfgResult, v.data(), v.size());
-    caQivCfgResult[v.size()] = '\0';
+    ke::CopyField(caQivCfgResult, sizeof caQivCfgResult, v);
     return Parsed::Ok;
 }
 
@@ -260,9 +255,7 @@ bool OpenFile(const char* file) {
         if (folder[0]) KeConnectPath(folder, "config.qiv", joined, sizeof joined);
         path = joined;
     }
-    size_t n = plat::sjis::CutLength(path, MAX_PATH);
-    std::memcpy(caQivCfgPath, path.data(), n);
-    caQivCfgPath[n] = '\0';
+    size_t n = ke::CopyCut(caQivCfgPath, MAX_PATH + 1, path);
     if (!path.empty() && n == path.size()) pQivCfgFile = Qiv1Win32_fopen(caQivCfgPath, "r");
     if (!pQivCfgFile) {
         KE_FUNC_TRACE(KE_EV_OPENERR, caQivCfgPath);

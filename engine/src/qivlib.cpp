@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/registry.h"
 #include "plat/sjis.h"
@@ -27,11 +28,7 @@ const char* RegistryKeyPath(int key) {
 }
 
 void CopyFallback(char* buffer, int size, const char* fallback) {
-    if (!buffer || size <= 0) return;
-    std::string f = fallback ? fallback : "";
-    size_t n = plat::sjis::CutLength(f, static_cast<size_t>(size) - 1);
-    std::memcpy(buffer, f.data(), n);
-    buffer[n] = '\0';
+    if (size > 0) ke::CopyCut(buffer, static_cast<size_t>(size), fallback ? fallback : "");
 }
 
 // The start of the file name in a path: after the last "\" or "/" that is not
@@ -118,11 +115,8 @@ void KeDividePath(const char* path, char* folder, char* name, char* extension) {
         if (file[i] == '.') dot = i;
     std::string_view base = dot == std::string_view::npos ? file : file.substr(0, dot);
     std::string_view ext = dot == std::string_view::npos ? std::string_view() : file.substr(dot + 1);
-    auto put = [](char* out, std::string_view v) {
-        if (!out) return;
-        std::memcpy(out, v.data(), v.size());
-        out[v.size()] = '\0';
-    };
+    // Each part's buffer holds a whole path.
+    auto put = [](char* out, std::string_view v) { ke::CopyField(out, v.size() + 1, v); };
     put(folder, p.substr(0, start));
     put(name, base);
     put(extension, ext);

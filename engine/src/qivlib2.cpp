@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "ketext.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
 #include "qivcal.h"
@@ -37,7 +38,7 @@ const char* OperatorName(BYTE code) {
     }
 }
 
-bool IsNumberStart(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+using ke::IsNumberStart;
 
 bool AllBlanks(const char* p, size_t n) {
     for (size_t i = 0; i < n; ++i)
@@ -461,7 +462,7 @@ size_t CopyChars(char* dst, size_t room, const char* src, size_t srcLen) {
         if (n + c > room) break;
         n += c;
     }
-    std::memcpy(dst, src, n);
+    ke::CopyBytes(dst, src, n);
     return n;
 }
 
@@ -495,7 +496,7 @@ void WriteText(MEDTBL* item, char* slot, const char* text, size_t textLen) {
     }
     default: {
         size_t n = textLen < length ? textLen : length;
-        std::memcpy(slot, text, n);
+        ke::CopyBytes(slot, text, n);
         std::memset(slot + n, ' ', length - n);
         break;
     }

@@ -77,13 +77,6 @@ const char* ScanName(const char* p, int width, const char* enders) {
     return q == p ? nullptr : q;
 }
 
-void CopyField(char* field, size_t size, const char* from, const char* to) {
-    size_t n = static_cast<size_t>(to - from);
-    if (n >= size) n = size - 1;
-    std::memcpy(field, from, n);
-    field[n] = '\0';
-}
-
 const char* Keyword(const char* p, const char* word) {
     size_t n = std::strlen(word);
     return std::strncmp(p, word, n) == 0 ? p + n : nullptr;
@@ -125,7 +118,7 @@ void StripLine(char* line) {
 
 // The text after the keyword with its blanks skipped, and whether only
 // blanks follow a value that ends at `end`.
-bool OnlyBlanks(const char* p) { return *SkipBlanks(p) == '\0'; }
+using ke::OnlyBlanks;
 
 const char* WordEnd(const char* p) {
     while (*p && !IsBlank(*p)) ++p;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "ketext.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
 #include "qiverr.h"
@@ -12,7 +13,7 @@ namespace scpt {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using ke::IsDigit;
 
 // A name of at most `width` bytes up to a blank; a longer name leaves its
 // remaining characters for what follows.
@@ -67,7 +68,7 @@ const char* SetValue(const char* p) {
         if (!close || close - p - 1 > SCPT_STRING_MAX) return nullptr;
         return close + 1;
     }
-    if (IsDigit(*p) || *p == '+' || *p == '-' || *p == '.') return ScanNumber(p, " \t");
+    if (ke::IsNumberStart(*p)) return ScanNumber(p, " \t");
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 // its length, repeat count and operator.
 #include <cstring>
 
+#include "ketext.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
 #include "qivcasestr.h"
@@ -42,7 +43,7 @@ const OperatorDef kOperators[] = {
     {"CONNECTSTR", OPE_CONNECTSTR, Operands::ConnectStr},
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using ke::IsDigit;
 
 // An item name: the characters up to a blank, at most `width` bytes; the
 // characters of a longer name are left for what follows.
@@ -65,7 +66,7 @@ const char* Operand(const char* p, bool first, int width, char* field) {
         const char* close = std::strchr(p + 1, '"');
         if (!close || close - p - 1 > SCPT_STRING_MAX) return nullptr;
         end = close + 1;
-    } else if (IsDigit(*p) || *p == '+' || *p == '-' || *p == '.') {
+    } else if (ke::IsNumberStart(*p)) {
         end = ScanNumber(p, " \t,)");
     } else {
         end = ScanName(p, width, " \t,)");
@@ -108,8 +109,7 @@ int CalExpression(Context& ctx, USRTBL* e, const char* p) {
     if (!*q || q == from) return Fail(ctx, 30);
     e->pExpr = static_cast<char*>(Kefralloc(SCPT_EXPR));
     if (!e->pExpr) return NoMemory();
-    size_t n = plat::sjis::CutLength(std::string_view(from, static_cast<size_t>(q - from)), SCPT_EXPR - 1);
-    std::memcpy(e->pExpr, from, n);
+    ke::CopyCut(e->pExpr, SCPT_EXPR, std::string_view(from, static_cast<size_t>(q - from)));
     if (*SkipBlanks(q + 1)) return Fail(ctx, 403);
     return 0;
 }

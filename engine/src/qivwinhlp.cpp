@@ -16,6 +16,7 @@
 #include <ctime>
 #include <string>
 
+#include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
@@ -50,12 +51,6 @@ QString QtFilter(const char* filter) {
         out << parts[i] + QStringLiteral(" (") + patterns.trimmed() + QLatin1Char(')');
     }
     return out.join(QStringLiteral(";;"));
-}
-
-void CopyOut(char* out, size_t size, const std::string& text) {
-    size_t n = plat::sjis::CutLength(text, size - 1);
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
 }
 
 }  // namespace
@@ -118,7 +113,7 @@ extern "C" QIV_ENGINE_API int QivBrowseDlg(HWND /*owner*/, char* result, const c
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 1;
     std::string chosen = plat::FromNativePath(FromQt(dialog.selectedFiles().first()));
-    CopyOut(result, MAX_PATH, chosen);
+    ke::CopyCut(result, MAX_PATH, chosen);
     return 0;
 }
 

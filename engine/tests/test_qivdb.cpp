@@ -140,9 +140,12 @@ TEST_F(DatabaseInput, ConnectKeysAndOptions) {
     KeDbTblFree(r);
 }
 
-// Every "%" takes the next value: outside the statement's literals as a bound
-// parameter, inside one as text whose quotes are doubled. Values that are
-// neither a quoted text nor a number are refused.
+// Every "%" in plain text or in a string literal takes the next value, and
+// every value is bound: a literal that holds placeholders becomes one bound
+// text. A "%" in a comment or a quoted name belongs to it, and so does a
+// quote; comments are left out, optimizer hints stay, and names in brackets
+// go in double quotes. Values that are neither a quoted text nor a number
+// are refused.
 TEST_F(DatabaseInput, StatementsAndReplacementValues) {
     struct Case {
         std::vector<std::string> head, detail;
@@ -152,8 +155,17 @@ TEST_F(DatabaseInput, StatementsAndReplacementValues) {
         {{}, {"SELECT a FROM t", "WHERE c = % AND n > %;"}, "\"'x;y';-10.5\"",
          "SELECT a FROM t WHERE c = ? AND n > ?  {x;y}(-10.5)"},
         {{}, {"SELECT a FROM t WHERE c = %"}, "\"'O''Brien'\"", "SELECT a FROM t WHERE c = ? {O'Brien}"},
-        {{}, {"SELECT a FROM t WHERE c LIKE '%A'"}, "\"'x'' OR 1=1 --'\"",
-         "SELECT a FROM t WHERE c LIKE 'x'' OR 1=1 --A' "},
+        {{}, {"SELECT a FROM t WHERE c LIKE '%A''s'"}, "\"'x'' OR 1=1 --'\"",
+         "SELECT a FROM t WHERE c LIKE ? {x' OR 1=1 --A's}"},
+        {{}, {"SELECT a FROM t WHERE c = N'%-%'"}, "\"1;'b'\"", "SELECT a FROM t WHERE c = ? {1-b}"},
+        {{}, {"SELECT \"it's %\", [50%], `a'%` FROM t -- isn't %", "WHERE c = %"}, "\"2\"",
+         "SELECT \"it's %\", \"50%\", `a'%` FROM t  WHERE c = ? (2)"},
+        {{}, {"SELECT [a\"'b] FROM t"}, nullptr, "SELECT \"a\"\"'b\" FROM t "},
+        {{}, {"SELECT a /* don't use %", "here */ FROM t WHERE c = '%'"}, "\"'v'\"",
+         "SELECT a   FROM t WHERE c = ? {v}"},
+        {{}, {"SELECT /*+ FULL(t) */ a FROM t"}, nullptr, "SELECT /*+ FULL(t) */ a FROM t "},
+        {{}, {"SELECT \"a\"\"'%\" FROM t WHERE c = %"}, "\"3\"", "SELECT \"a\"\"'%\" FROM t WHERE c = ? (3)"},
+        {{}, {"SELECT 'open % FROM t"}, "\"1\"", "SELECT 'open % FROM t "},
         {{"SELECT COUNT(*) FROM t WHERE k = %"}, {"SELECT a FROM t WHERE k = %"}, "\"1;2\"",
          "SELECT COUNT(*) FROM t WHERE k = ? |SELECT a FROM t WHERE k = ? [1](2)"},
         {{}, {"SELECT a FROM t WHERE c = %"}, "\"1 OR 1=1\"", "message 138"},
@@ -161,10 +173,21 @@ TEST_F(DatabaseInput, StatementsAndReplacementValues) {
         {{}, {"SELECT a FROM t WHERE c = %"}, "\"'open\"", "message 138"},
         {{}, {"SELECT a FROM t WHERE c = %"}, "'a'", "message 138"},
         {{"SELECT % , %"}, {"SELECT 1"}, "\"1\"", "message 136"},
+        {{}, {"SELECT a FROM t WHERE c = '%%'"}, "\"1\"", "message 136"},
         {{}, {"SELECT a FROM t WHERE c = %"}, nullptr, "message 136"},
         {{}, {"SELECT 1;  "}, nullptr, "SELECT 1    "},
     };
     for (const auto& c : cases) EXPECT_EQ(c.expected, Build(c.head, c.detail, c.list)) << c.expected;
+}
+
+// Double-byte characters are stepped over whole in every kind of piece: a
+// second byte equal to "[" or "`" opens nothing.
+TEST_F(DatabaseInput, DoubleByteCharactersInStatements) {
+    const std::string kanji5b = "\x88\x5b", kanji60 = "\x88\x60";  // second bytes "[" and "`"
+    EXPECT_EQ("SELECT " + kanji5b + " FROM t WHERE c = ? {" + kanji60 + "x}",
+              Build({}, {"SELECT " + kanji5b + " FROM t WHERE c = '" + kanji60 + "%'"}, "\"'x'\""));
+    EXPECT_EQ("SELECT \"" + kanji60 + "\" FROM t WHERE c = ? (1)",
+              Build({}, {"SELECT \"" + kanji60 + "\" FROM t WHERE c = %"}, "\"1\""));
 }
 
 TEST_F(DatabaseInput, SetReplacementValues) {
@@ -261,6 +284,40 @@ TEST_F(DatabaseInput, QueryAgainstSqlite) {
     enginetest::EventCapture events;
     EXPECT_EQ(-1, QivDbExec(record_));
     EXPECT_EQ("402", FirstMessage(events));
+}
+
+// Templates whose comments and quoted names hold quotes and "%", run on the
+// real driver: the placeholders are found where they stand, values with
+// quotes stay values (inside a literal too), and the table is untouched.
+TEST_F(DatabaseInput, TemplatesWithCommentsAndQuotedNames) {
+    const std::string file = enginetest::NativePath("notes.db");
+    BuildDatabase(file, {"CREATE TABLE \"it's\"(\"100%\" TEXT, [o'k] TEXT, `x%y` INTEGER)",
+                         "INSERT INTO \"it's\" VALUES('A''1','ok',1),('B%','no',2),('it''s %x','yes',3)"});
+    struct Case {
+        std::string sql;
+        const char* list;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"SELECT `x%y` FROM \"it's\" -- don't take %\nWHERE \"100%\" = % ORDER BY 1;", "\"'A''1'\"", {"1"}},
+        {"SELECT `x%y` /* it's 100% */ FROM \"it's\"\nWHERE \"100%\" LIKE '%%' ESCAPE '!'", "\"'B';'!%'\"", {"2"}},
+        {"SELECT [o'k] FROM \"it's\" WHERE \"100%\" = 'it''s %'", "\"'%x'\"", {"yes"}},
+        {"SELECT COUNT(*) FROM \"it's\" WHERE [o'k] = '%' OR `x%y` = %", "\"'x'' OR ''1''=''1';0\"", {"0"}},
+        {"SELECT COUNT(*) FROM \"it's\" WHERE [o'k] = '%'", "\"'''); DROP TABLE \"\"it''s\"\"; --'\"", {"0"}},
+        {"SELECT COUNT(*) FROM \"it's\"", nullptr, {"3"}},
+    };
+    for (const auto& c : cases) {
+        KeDbTblFree(record_);
+        env_.pDbTbl = record_ = InitDbTbl();
+        if (c.list) ParamSqlRep(record_, c.list);
+        enginetest::EventCapture parseEvents;
+        ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\n" + c.sql + "\n"))
+            << c.sql << " " << FirstMessage(parseEvents);
+        record_->cInCode = 3;
+        enginetest::EventCapture events;
+        ASSERT_EQ(0, QivDbExec(record_)) << c.sql << " " << FirstMessage(events);
+        EXPECT_EQ(c.rows, ReadAll()) << c.sql;
+        DbClean(record_);
+    }
 }
 
 // Errors of the database reach the run as message 142 each.

@@ -160,6 +160,35 @@ TEST_F(MessageWriter, LongAndNullValues) {
     EXPECT_NE(std::string::npos, lines[1].find("(null)"));
 }
 
+// Values carry their kind: a number where the text asks for a text (and a
+// text where it asks for a number) is refused with a log line and gives an
+// empty piece, in the message and in the event report alike.
+TEST_F(MessageWriter, ValuesOfTheWrongKindAreRefused) {
+    char out[256];
+    struct Case {
+        KeMsgArg first, second;
+        const char* expected;
+        int refusals;
+    } cases[] = {
+        {"f.pmd", 7, "(f.pmd:7)", 0},
+        {0x1234, 7, "(:7)", 1},
+        {"f.pmd", "7", "(f.pmd:)", 1},
+        {{}, {}, "(:0)", 0},
+    };
+    for (const auto& c : cases) {
+        enginetest::TraceCapture traces;
+        KeMsgFormat(out, sizeof out, "(%s:%ld)", c.first, c.second, {}, 4);
+        EXPECT_STREQ(c.expected, out);
+        auto lines = traces.Texts(KE_EV_LOG);
+        ASSERT_EQ(static_cast<size_t>(c.refusals), lines.size()) << c.expected;
+        for (const auto& line : lines) EXPECT_EQ(0u, line.find("message 4: value ")) << line;
+    }
+    enginetest::EventCapture events;
+    qiverr(4, 1, 0x1234, 7);
+    ASSERT_EQ(1u, events.events.size());
+    EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "", "7"}), events.events[0].texts);
+}
+
 // The step log and the trace records of the engine.
 TEST_F(MessageWriter, StepLogAndTraces) {
     enginetest::TraceCapture traces;

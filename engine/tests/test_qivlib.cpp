@@ -10,6 +10,7 @@
 
 #include "enginetest.h"
 #include "keenv.h"
+#include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/msgseam.h"
 #include "plat/registry.h"
@@ -60,6 +61,34 @@ TEST(EngineHelpers, DividePathAndSuffixCut) {
     char bare[] = "C:\\dir.x\\form";
     QivSuffixCut(bare);
     EXPECT_STREQ("C:\\dir.x\\form", bare);
+}
+
+// The bounded copies keep the terminator inside the field, the character cut
+// never leaves half a double-byte character, and an empty text (an empty
+// view has no data) copies nothing.
+TEST(EngineHelpers, TextHelpers) {
+    char field[5];
+    struct Case {
+        std::string_view text;
+        const char* field;    // CopyField into 5 bytes
+        const char* cut;      // CopyCut into 5 bytes
+    } cases[] = {
+        {"abcdef", "abcd", "abcd"},
+        {"abc\x88\x9f", "abc\x88", "abc"},
+        {std::string_view(), "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::strlen(c.field), ke::CopyField(field, sizeof field, c.text));
+        EXPECT_STREQ(c.field, field);
+        EXPECT_EQ(std::strlen(c.cut), ke::CopyCut(field, sizeof field, c.text));
+        EXPECT_STREQ(c.cut, field);
+    }
+    ke::CopyBytes(nullptr, nullptr, 0);
+    EXPECT_EQ("a b", ke::Unquoted("\"a b\""));
+    EXPECT_EQ("\"", ke::Unquoted("\""));
+    EXPECT_EQ("\"a", ke::Unquoted("\"a"));
+    EXPECT_TRUE(ke::OnlyBlanks(" \t"));
+    EXPECT_FALSE(ke::OnlyBlanks(" x"));
 }
 
 TEST(EngineHelpers, RegistryStringsAndEnvironment) {

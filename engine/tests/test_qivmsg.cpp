@@ -50,11 +50,11 @@ std::vector<Golden> LoadGolden() {
 // The values the golden texts were written with.
 struct Values {
     std::string texts[3] = {"S1", "S2", "S3"};
-    intptr_t v[3] = {0, 0, 0};
+    KeMsgArg v[3];
     explicit Values(const std::string& kinds) {
         for (int i = 0; i < 3; ++i) {
             char k = i < static_cast<int>(kinds.size()) ? kinds[i] : '-';
-            if (k == 's') v[i] = reinterpret_cast<intptr_t>(texts[i].c_str());
+            if (k == 's') v[i] = texts[i].c_str();
             else if (k == 'l') v[i] = 11 * (i + 1);
             else if (k == 'c') v[i] = 'A' + i;
         }

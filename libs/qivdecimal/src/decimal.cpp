@@ -191,7 +191,7 @@ bool Decimal::FromText(std::string_view text, Decimal* out) {
     unsigned char digits[kMaxDigits];
     size_t count = 0;
     int places = 0;
-    bool point = false;
+    bool point = false, zeros = false;
     for (; i < text.size(); ++i) {
         char c = text[i];
         if (c == '.') {
@@ -200,11 +200,17 @@ bool Decimal::FromText(std::string_view text, Decimal* out) {
             continue;
         }
         if (c < '0' || c > '9') return false;
+        // Leading zeros of the whole part add no digit: "0.5" holds as many
+        // digits as ".5", so every value that ToText shows reads back.
+        if (c == '0' && !point && count == 0) {
+            zeros = true;
+            continue;
+        }
         if (count == static_cast<size_t>(kMaxDigits)) return false;
         digits[count++] = static_cast<unsigned char>(c - '0');
         if (point) ++places;
     }
-    if (count == 0) return false;
+    if (count == 0 && !zeros) return false;
     Int value = FromDigitValues(digits, count);
     return FromUnscaled(negative ? Int(-value) : value, places, out);
 }

@@ -120,6 +120,13 @@ TEST(DecimalText, ParseAndShow) {
     EXPECT_EQ("7", D("+7.").ToText());
     Decimal d;
     EXPECT_FALSE(Decimal::FromText(std::string(73, '9'), &d));
+    // Every value shown reads back, also one of 72 decimal places, whose
+    // text begins with "0.".
+    const std::string smallest = "0." + std::string(71, '0') + "1";
+    ASSERT_TRUE(Decimal::FromText(smallest.substr(1), &d));
+    EXPECT_EQ(smallest, d.ToText());
+    EXPECT_EQ(smallest, D(smallest).ToText());
+    EXPECT_EQ("0", D("000").ToText());
     EXPECT_TRUE(Decimal::FromZoned(std::string("012") + "\x53", 1, &d));
     EXPECT_EQ("-12.3", d.ToText());
     EXPECT_FALSE(Decimal::FromZoned("1\x53" "2", 0, &d));  // a sign zone before the last digit

@@ -27,6 +27,10 @@
 // name, a value of another kind than asked for, a file that could not be
 // read or written). Writers accept only 1; readers accept 1 and 4.
 //
+// An operation that runs out of memory fails as a whole: it answers 0, the
+// check fails, the last error is ERROR_NOT_ENOUGH_MEMORY, and the store (its
+// keys, values and current key) and the caller's list are as they were.
+//
 // Texts, key paths and value names are Shift-JIS bytes. Names are compared
 // byte for byte (case counts).
 #pragma once

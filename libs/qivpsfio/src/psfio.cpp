@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <type_traits>
 
 #include "plat/atomicfile.h"
 #include "plat/kernel.h"
@@ -39,13 +40,35 @@ struct CPsfio::Impl {
         return value;
     }
 
+    // The value goes into the keys it needs before they join the tree, so
+    // that running out of memory midway leaves the tree as it was.
     int Store(LPCSTR name, psf::Data data) {
         if (name == nullptr || !psf::ValidValueName(name)) {
             Fail();
             return 0;
         }
-        psf::FindOrCreateKey(*root, current)->Set(name, std::move(data));
+        psf::NewKeys keys(*root, current);
+        keys.leaf()->Set(name, std::move(data));
+        keys.Attach();
         return 1;
+    }
+
+    // Runs one operation of the store. Running out of memory, as the C++
+    // runtime or the class library reports it, becomes the store's failure:
+    // the check fails, the last error says so and the result is `failed`.
+    // Every operation makes its change in full before the store sees it, so
+    // nothing is half-written.
+    template <class F, class R = std::invoke_result_t<F>>
+    R Guarded(F&& operation, R failed = R()) const {
+        try {
+            return operation();
+        } catch (const std::bad_alloc&) {
+        } catch (CMemoryException* e) {
+            e->Delete();
+        }
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        Fail();
+        return failed;
     }
 
     bool ResolveKey(LPCSTR key, psf::Path& out) const {
@@ -100,138 +123,163 @@ CPsfio::~CPsfio() = default;
 // --- files and memory images --------------------------------------------------------------
 
 int CPsfio::FileLoad(LPCSTR path, int /*mode*/) {
-    std::string native, bytes;
-    if (path == nullptr || *path == '\0' || !plat::ToNativePath(path, native)) {
-        SetLastError(ERROR_INVALID_NAME);
-        m_impl->Fail();
-        return 0;
-    }
-    std::unique_ptr<psf::Key> root;
-    if (!ReadWholeFile(native, bytes)) {
-        m_impl->Fail();
-        return 0;
-    }
-    if (!psf::Decode(bytes, root)) {
-        SetLastError(ERROR_INVALID_DATA);
-        m_impl->Fail();
-        return 0;
-    }
-    m_impl->root = std::move(root);
-    m_impl->current.clear();
-    return 1;
-}
-
-int CPsfio::FileSave(LPCSTR path, int mode) {
-    std::string native;
-    if (path == nullptr || *path == '\0' || !plat::ToNativePath(path, native)) {
-        SetLastError(ERROR_INVALID_NAME);
-        m_impl->Fail();
-        return 0;
-    }
-    if (!(mode & PSFIO_MODE_CREATE)) {
-        struct stat st;
-        if (stat(native.c_str(), &st) != 0) {
-            SetLastError(ERROR_FILE_NOT_FOUND);
+    return m_impl->Guarded([&] {
+        std::string native, bytes;
+        if (path == nullptr || *path == '\0' || !plat::ToNativePath(path, native)) {
+            SetLastError(ERROR_INVALID_NAME);
             m_impl->Fail();
             return 0;
         }
-    }
-    std::string bytes;
-    try {
-        bytes = psf::Encode(*m_impl->root);
-    } catch (const std::bad_alloc&) {
-        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
-        m_impl->Fail();
-        return 0;
-    }
-    if (bytes.size() > PSFIO_MAX_IMAGE) {
-        SetLastError(ERROR_FILENAME_EXCED_RANGE);
-        m_impl->Fail();
-        return 0;
-    }
-    if (!plat::ReplaceNativeFileAtomically(native, bytes)) {
-        m_impl->Fail();
-        return 0;
-    }
-    return 1;
+        std::unique_ptr<psf::Key> root;
+        if (!ReadWholeFile(native, bytes)) {
+            m_impl->Fail();
+            return 0;
+        }
+        if (!psf::Decode(bytes, root)) {
+            SetLastError(ERROR_INVALID_DATA);
+            m_impl->Fail();
+            return 0;
+        }
+        m_impl->root = std::move(root);
+        m_impl->current.clear();
+        return 1;
+    });
+}
+
+int CPsfio::FileSave(LPCSTR path, int mode) {
+    return m_impl->Guarded([&] {
+        std::string native;
+        if (path == nullptr || *path == '\0' || !plat::ToNativePath(path, native)) {
+            SetLastError(ERROR_INVALID_NAME);
+            m_impl->Fail();
+            return 0;
+        }
+        if (!(mode & PSFIO_MODE_CREATE)) {
+            struct stat st;
+            if (stat(native.c_str(), &st) != 0) {
+                SetLastError(ERROR_FILE_NOT_FOUND);
+                m_impl->Fail();
+                return 0;
+            }
+        }
+        std::string bytes = psf::Encode(*m_impl->root);
+        if (bytes.size() > PSFIO_MAX_IMAGE) {
+            SetLastError(ERROR_FILENAME_EXCED_RANGE);
+            m_impl->Fail();
+            return 0;
+        }
+        if (!plat::ReplaceNativeFileAtomically(native, bytes)) {
+            m_impl->Fail();
+            return 0;
+        }
+        return 1;
+    });
 }
 
 int CPsfio::MemSave(LPBYTE* data, DWORD* size) const {
     if (data == nullptr || size == nullptr) return 0;
     *data = nullptr;
     *size = 0;
-    std::string bytes;
-    try {
-        bytes = psf::Encode(*m_impl->root);
-    } catch (const std::bad_alloc&) {
-        return 0;
-    }
-    if (bytes.size() > PSFIO_MAX_IMAGE) return 0;
-    auto* buffer = static_cast<LPBYTE>(std::malloc(bytes.size()));
-    if (buffer == nullptr) return 0;
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    *data = buffer;
-    *size = static_cast<DWORD>(bytes.size());
-    return 1;
+    return m_impl->Guarded([&] {
+        std::string bytes = psf::Encode(*m_impl->root);
+        if (bytes.size() > PSFIO_MAX_IMAGE) return 0;
+        auto* buffer = static_cast<LPBYTE>(std::malloc(bytes.size() ? bytes.size() : 1));
+        if (buffer == nullptr) throw std::bad_alloc();
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        *data = buffer;
+        *size = static_cast<DWORD>(bytes.size());
+        return 1;
+    });
 }
 
 void CPsfio::MemFree(LPBYTE data) { std::free(data); }
 
 int CPsfio::MemLoad(const BYTE* data, DWORD size) {
-    std::unique_ptr<psf::Key> root;
-    if (data == nullptr || !psf::Decode({reinterpret_cast<const char*>(data), size}, root)) {
-        m_impl->Fail();
-        return 0;
-    }
-    m_impl->root = std::move(root);
-    m_impl->current.clear();
-    return 1;
+    return m_impl->Guarded([&] {
+        std::unique_ptr<psf::Key> root;
+        if (data == nullptr || !psf::Decode({reinterpret_cast<const char*>(data), size}, root)) {
+            m_impl->Fail();
+            return 0;
+        }
+        m_impl->root = std::move(root);
+        m_impl->current.clear();
+        return 1;
+    });
 }
 
 void CPsfio::Empty() {
-    m_impl->root = std::make_unique<psf::Key>();
-    m_impl->current.clear();
+    m_impl->Guarded([&] {
+        m_impl->root = std::make_unique<psf::Key>();
+        m_impl->current.clear();
+        return 1;
+    });
 }
 
 // --- keys ------------------------------------------------------------------------------------
 
 int CPsfio::ChgKey(LPCSTR key) {
-    psf::Path path;
-    if (!m_impl->ResolveKey(key, path)) return 0;
-    m_impl->current = std::move(path);
-    return 1;
+    return m_impl->Guarded([&] {
+        psf::Path path;
+        if (!m_impl->ResolveKey(key, path)) return 0;
+        m_impl->current = std::move(path);
+        return 1;
+    });
 }
 
-CString CPsfio::GetKey() const { return CString(psf::JoinPath(m_impl->current).c_str()); }
+CString CPsfio::GetKey() const {
+    return m_impl->Guarded([&] { return CString(psf::JoinPath(m_impl->current).c_str()); });
+}
 
 int CPsfio::DelKey(LPCSTR key) {
-    psf::Path path;
-    if (!m_impl->ResolveKey(key, path)) return 0;
-    if (path.empty()) {  // the root: everything goes
-        bool had = !m_impl->root->values.empty() || !m_impl->root->children.empty();
-        m_impl->root = std::make_unique<psf::Key>();
-        return had ? 1 : 0;
-    }
-    psf::Path parentPath(path.begin(), path.end() - 1);
-    psf::Key* parent = psf::FindKey(*m_impl->root, parentPath);
-    return parent != nullptr && parent->RemoveChild(path.back()) ? 1 : 0;
+    return m_impl->Guarded([&] {
+        psf::Path path;
+        if (!m_impl->ResolveKey(key, path)) return 0;
+        if (path.empty()) {  // the root: everything goes
+            bool had = !m_impl->root->values.empty() || !m_impl->root->children.empty();
+            m_impl->root = std::make_unique<psf::Key>();
+            return had ? 1 : 0;
+        }
+        psf::Path parentPath(path.begin(), path.end() - 1);
+        psf::Key* parent = psf::FindKey(*m_impl->root, parentPath);
+        return parent != nullptr && parent->RemoveChild(path.back()) ? 1 : 0;
+    });
 }
 
 int CPsfio::Copy(const CPsfio* other, LPCSTR key) {
-    psf::Path path;
-    if (other == nullptr || !m_impl->ResolveKey(key, path)) return 0;
-    const psf::Key* source = psf::FindKey(*other->m_impl->root, path);
-    if (source == nullptr) return 0;
-    std::unique_ptr<psf::Key> copy = source->Clone();  // before anything here changes: other may be this
-    if (path.empty()) {
-        m_impl->root = std::move(copy);
+    return m_impl->Guarded([&] {
+        psf::Path path;
+        if (other == nullptr || !m_impl->ResolveKey(key, path)) return 0;
+        const psf::Key* source = psf::FindKey(*other->m_impl->root, path);
+        if (source == nullptr) return 0;
+        std::unique_ptr<psf::Key> copy = source->Clone();  // before anything here changes: other may be this
+        if (path.empty()) {
+            m_impl->root = std::move(copy);
+            return 1;
+        }
+        psf::NewKeys keys(*m_impl->root, path);
+        keys.leaf()->values = std::move(copy->values);
+        keys.leaf()->children = std::move(copy->children);
+        keys.Attach();
         return 1;
-    }
-    psf::Key* target = psf::FindOrCreateKey(*m_impl->root, path);
-    target->values = std::move(copy->values);
-    target->children = std::move(copy->children);
-    return 1;
+    });
 }
+
+namespace {
+// Appends texts to a caller's list, all or none: when memory runs out the
+// entries already appended are taken off again.
+template <class Texts, class ToText>
+void AppendAll(CStringList* list, const Texts& texts, ToText toText) {
+    const int before = list->GetCount();
+    try {
+        for (const auto& entry : texts) list->AddTail(toText(entry));
+    } catch (...) {
+        while (list->GetCount() > before) list->RemoveTail();
+        throw;
+    }
+}
+
+CString ChildName(const std::unique_ptr<psf::Key>& child) { return CString(child->name.c_str()); }
+}  // namespace
 
 int CPsfio::GetChildList(CStringList* list) const {
     if (list == nullptr) {
@@ -243,23 +291,27 @@ int CPsfio::GetChildList(CStringList* list) const {
         m_impl->Missing();
         return 0;
     }
-    for (const auto& child : key->children) list->AddTail(CString(child->name.c_str()));
-    return 1;
+    return m_impl->Guarded([&] {
+        AppendAll(list, key->children, ChildName);
+        return 1;
+    });
 }
 
 int CPsfio::GetChildList(LPCSTR key, CStringList* list) const {
-    psf::Path path;
-    if (!m_impl->ResolveKey(key, path) || list == nullptr) {
-        m_impl->Fail();
-        return 0;
-    }
-    const psf::Key* found = psf::FindKey(*m_impl->root, path);
-    if (found == nullptr) {
-        m_impl->Missing();
-        return 0;
-    }
-    for (const auto& child : found->children) list->AddTail(CString(child->name.c_str()));
-    return 1;
+    return m_impl->Guarded([&] {
+        psf::Path path;
+        if (!m_impl->ResolveKey(key, path) || list == nullptr) {
+            m_impl->Fail();
+            return 0;
+        }
+        const psf::Key* found = psf::FindKey(*m_impl->root, path);
+        if (found == nullptr) {
+            m_impl->Missing();
+            return 0;
+        }
+        AppendAll(list, found->children, ChildName);
+        return 1;
+    });
 }
 
 int CPsfio::GetCount() const {
@@ -280,40 +332,52 @@ long CPsfio::CheckEnd() {
 
 // --- values ----------------------------------------------------------------------------------
 
-int CPsfio::SetData(LPCSTR name, const CString& value) { return m_impl->Store(name, value.str()); }
+int CPsfio::SetData(LPCSTR name, const CString& value) {
+    return m_impl->Guarded([&] { return m_impl->Store(name, value.str()); });
+}
 
 int CPsfio::SetData(LPCSTR name, LPCSTR value) {
     if (value == nullptr) {
         m_impl->Fail();
         return 0;
     }
-    return m_impl->Store(name, std::string(value));
+    return m_impl->Guarded([&] { return m_impl->Store(name, std::string(value)); });
 }
 
-int CPsfio::SetData(LPCSTR name, int value) { return m_impl->Store(name, static_cast<int32_t>(value)); }
-int CPsfio::SetData(LPCSTR name, WORD value) { return m_impl->Store(name, static_cast<uint16_t>(value)); }
-int CPsfio::SetData(LPCSTR name, BYTE value) { return m_impl->Store(name, static_cast<uint8_t>(value)); }
+int CPsfio::SetData(LPCSTR name, int value) {
+    return m_impl->Guarded([&] { return m_impl->Store(name, static_cast<int32_t>(value)); });
+}
+int CPsfio::SetData(LPCSTR name, WORD value) {
+    return m_impl->Guarded([&] { return m_impl->Store(name, static_cast<uint16_t>(value)); });
+}
+int CPsfio::SetData(LPCSTR name, BYTE value) {
+    return m_impl->Guarded([&] { return m_impl->Store(name, static_cast<uint8_t>(value)); });
+}
 
 int CPsfio::SetData(LPCSTR name, const CStringList* value) {
     if (value == nullptr) {
         m_impl->Fail();
         return 0;
     }
-    psf::TextList list;
-    for (POSITION pos = value->GetHeadPosition(); pos != nullptr;) list.push_back(value->GetNext(pos).str());
-    return m_impl->Store(name, std::move(list));
+    return m_impl->Guarded([&] {
+        psf::TextList list;
+        for (POSITION pos = value->GetHeadPosition(); pos != nullptr;) list.push_back(value->GetNext(pos).str());
+        return m_impl->Store(name, std::move(list));
+    });
 }
 
 int CPsfio::GetData(LPCSTR name, CString& value) {
-    const psf::Value* found = m_impl->Lookup(name);
-    if (found == nullptr) return 0;
-    const auto* text = std::get_if<std::string>(&found->data);
-    if (text == nullptr) {
-        m_impl->Fail();
-        return 0;
-    }
-    value = CString(text->data(), static_cast<int>(text->size()));
-    return 1;
+    return m_impl->Guarded([&] {
+        const psf::Value* found = m_impl->Lookup(name);
+        if (found == nullptr) return 0;
+        const auto* text = std::get_if<std::string>(&found->data);
+        if (text == nullptr) {
+            m_impl->Fail();
+            return 0;
+        }
+        value = CString(text->data(), static_cast<int>(text->size()));
+        return 1;
+    });
 }
 
 namespace {
@@ -375,6 +439,10 @@ int CPsfio::GetData(LPCSTR name, CStringList* value) {
         m_impl->Fail();
         return 0;
     }
-    for (const std::string& entry : *list) value->AddTail(CString(entry.data(), static_cast<int>(entry.size())));
-    return 1;
+    return m_impl->Guarded([&] {
+        AppendAll(value, *list, [](const std::string& entry) {
+            return CString(entry.data(), static_cast<int>(entry.size()));
+        });
+        return 1;
+    });
 }

@@ -322,13 +322,24 @@ Key* FindKey(const Key& root, const Path& path) {
     return const_cast<Key*>(key);
 }
 
-Key* FindOrCreateKey(Key& root, const Path& path) {
+NewKeys::NewKeys(Key& root, const Path& path) {
     Key* key = &root;
-    for (const std::string& name : path) {
-        Key* child = key->Child(name);
-        key = child != nullptr ? child : key->AddChild(name);
+    size_t depth = 0;
+    for (; depth < path.size(); ++depth) {
+        Key* child = key->Child(path[depth]);
+        if (child == nullptr) break;
+        key = child;
     }
-    return key;
+    m_parent = m_leaf = key;
+    if (depth == path.size()) return;
+    m_chain = std::make_unique<Key>();
+    m_chain->name = path[depth];
+    m_leaf = m_chain.get();
+    for (++depth; depth < path.size(); ++depth) m_leaf = m_leaf->AddChild(path[depth]);
+}
+
+void NewKeys::Attach() {
+    if (m_chain) m_parent->children.push_back(std::move(m_chain));  // all or nothing
 }
 
 // --- the image ---------------------------------------------------------------------------

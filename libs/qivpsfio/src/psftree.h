@@ -51,7 +51,23 @@ bool ValidValueName(std::string_view name);
 
 // Walks to a key; null when some key on the way is missing.
 Key* FindKey(const Key& root, const Path& path);
-Key* FindOrCreateKey(Key& root, const Path& path);
+
+// The keys of a path that the tree lacks, made apart from the tree so that
+// a change can be prepared in full before the tree sees any of it: `leaf` is
+// the key at the path (an existing key, or the last of the new chain), and
+// Attach hangs the new chain into the tree. Making the keys and attaching
+// them may run out of memory (std::bad_alloc); the tree is unchanged then.
+class NewKeys {
+public:
+    NewKeys(Key& root, const Path& path);
+    Key* leaf() const { return m_leaf; }
+    void Attach();
+
+private:
+    Key* m_parent = nullptr;         // the deepest key on the path that exists
+    std::unique_ptr<Key> m_chain;    // the keys below it, or null
+    Key* m_leaf = nullptr;
+};
 
 // The image of a tree, and back. Decode refuses (false, 'out' untouched)
 // anything that is not one whole, undamaged image.
