@@ -22,14 +22,14 @@ namespace {
 // Takes the next 'size' bytes of the input; false when they are not there.
 template <class T>
 bool Take(const uint8_t*& data, size_t& size, T& out) {
-    return plat::medrec::ReadFixed(data, size, out) && (data += sizeof(T), size -= sizeof(T), true);
+    return qivitems::medrec::ReadFixed(data, size, out) && (data += sizeof(T), size -= sizeof(T), true);
 }
 
 // Writes the records of a button with a head and a padded text into a
 // buffer of exactly the size the record takes.
 template <class Rec, class Write>
 void WriteSized(const CString& text, Write write) {
-    std::vector<BYTE> buf(10 + plat::medrec::PaddedTextLen(static_cast<size_t>(text.GetLength())));
+    std::vector<BYTE> buf(10 + qivitems::medrec::PaddedTextLen(static_cast<size_t>(text.GetLength())));
     write(reinterpret_cast<Rec*>(buf.data()));
 }
 
@@ -54,7 +54,7 @@ void ButtonsAndEntries(tagmedBasic& basic, const uint8_t* data, size_t size) {
     btn.SetMessageData(text);
     WriteSized<tagEdCBMessageS>(text, [&](tagEdCBMessageS* r) { btn.GetContentCBMsg(r, "MSG001"); });
     btn.SetSendUrl(text);
-    std::vector<BYTE> url(plat::medrec::TextRecordSize(static_cast<size_t>(text.GetLength())));
+    std::vector<BYTE> url(qivitems::medrec::TextRecordSize(static_cast<size_t>(text.GetLength())));
     btn.GetContentURL(reinterpret_cast<tagEdUrl*>(url.data()));
     CMedItemAttached att(&basic, "A", &letinf, rest, nullptr, nullptr, 120, static_cast<int>(size));
     att.SetContent(&entry);
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Take(data, size, basic)) return 0;
 
     tagMEDQRCODE area;
-    if (plat::barrec::ReadArea(data, size, area)) {
+    if (qivitems::barrec::ReadArea(data, size, area)) {
         CMedItemBar bar(&basic, "B", nullptr, &area.area, nullptr);
         tagMEDQRCODE qr;
         bar.GetContent(qr);
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     medId id{};
-    if (plat::medrec::ReadFixed(data, size, id)) {
+    if (qivitems::medrec::ReadFixed(data, size, id)) {
         CMedItemMedia media(&id, "M");
         medIdEx ex;
         media.GetContent(ex);
@@ -130,21 +130,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     medZipExt zip{};
     medoutLetinf letinf{};
-    if (plat::medrec::ReadFixed(data, size, zip) && plat::medrec::ReadFixed(data, size, letinf)) {
+    if (qivitems::medrec::ReadFixed(data, size, zip) && qivitems::medrec::ReadFixed(data, size, letinf)) {
         CMedItemSp sp(&basic, "Z", &letinf, &zip, nullptr, 0);
         sp.GetContent(zip);
         sp.GetContent(letinf);
     }
 
     medRecTbl entry{};
-    if (plat::medrec::ReadFixed(data, size, entry)) {
+    if (qivitems::medrec::ReadFixed(data, size, entry)) {
         CMedItemRec rec(entry.bRectype);
         rec.SetContent(&entry);
         rec.GetContent(entry);
     }
 
     tagMEDITMCBDATA cb{};
-    if (plat::medrec::ReadFixed(data, size, cb)) {
+    if (qivitems::medrec::ReadFixed(data, size, cb)) {
         CMedItemBar bar;
         bar.ConvertCB(&cb, 1);
         bar.ConvertCB(&cb, 0);

@@ -148,10 +148,10 @@ private:
     int m_fimType = 0;
 };
 
-namespace plat::barrec {
+namespace qivitems::barrec {
 // Reads an area record out of 'avail' bytes into the 16-byte form: the QR
 // fields only when the size byte says 16 and they are there (else the size
 // byte becomes 12 and they stay zero). False (a zeroed record) when fewer
 // than 12 bytes are there or the size byte is neither 12 nor 16.
 bool ReadArea(const void* src, size_t avail, tagMEDQRCODE& out);
-}  // namespace plat::barrec
+}  // namespace qivitems::barrec

@@ -126,7 +126,7 @@ private:
     CString m_btnCaption;
 };
 
-namespace plat::medrec {
+namespace qivitems::medrec {
 // Padded text length n of a message or limit record for a text of 'len'
 // bytes: 10 + n is a multiple of 4 with one to four bytes to spare.
 size_t PaddedTextLen(size_t len);
@@ -135,4 +135,4 @@ size_t PaddedTextLen(size_t len);
 // 10 + n, or 0 with nothing written when it does not fit. 'which' goes to
 // byte 6 when it is not negative.
 int WriteHeadTextRecord(void* record, size_t capacity, const char* head, int which, const CString& text);
-}  // namespace plat::medrec
+}  // namespace qivitems::medrec

@@ -88,16 +88,16 @@ private:
     CString m_initFileName;
 };
 
-namespace plat::placeholder {
+namespace qivitems::placeholder {
 // Builds placeholder picture 'id' (one of the IDB_* numbers above) as a
 // bitmap; a colour map replaces exact colours of the picture. False for an
 // unknown number.
 bool LoadPicture(CBitmap& bitmap, int id, const COLORMAP* map = nullptr, int mapCount = 0);
-}  // namespace plat::placeholder
+}  // namespace qivitems::placeholder
 
-namespace plat::initblock {
+namespace qivitems::initblock {
 // The initial-value blocks of bar codes, media and text entry fields: the
 // first bytes of 'text' (at most 'length', none for a negative length)
 // without terminator; returns the block size, the length rounded up to even.
 int Write(BYTE* block, const CString& text, int length);
-}  // namespace plat::initblock
+}  // namespace qivitems::initblock

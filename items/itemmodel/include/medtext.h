@@ -140,7 +140,7 @@ int ColorCodeToIndex(BYTE code);
 // walk passes 'maxBytes' before reaching 'pos'.
 BYTE* strDec(BYTE* start, BYTE* pos, int maxBytes);
 
-namespace plat::medtext {
+namespace qivitems::medtext {
 // Copies a text output record of 'avail' bytes into 'out' (zeroed first).
 // The size byte decides how much is taken (24, 32 or 36 bytes); a record
 // claiming more than is present is taken as the 24-byte form, and fewer than
@@ -149,7 +149,7 @@ namespace plat::medtext {
 bool ReadLetinf(const void* src, size_t avail, medoutMixlet& out);
 // Reads the text of a tagEdUrl of 'avail' bytes, its size clamped to them.
 bool ReadUrl(const void* src, size_t avail, CString& url);
-}  // namespace plat::medtext
+}  // namespace qivitems::medtext
 
 class CMedItemText : public CMedItem, public CItemFont, public CItemFormat {
 public:

@@ -113,8 +113,8 @@ protected:
 // filled data and answers IDOK when the user accepted, any other value when
 // cancelled, and 0 when it refuses the data. Without a sheet installed every
 // run counts as cancelled.
-namespace plat {
+namespace qivitems {
 using OvdSheetRunner = int (*)(CPropertyDataOvd* data, CObject* store);
 void SetOvdSheetRunner(OvdSheetRunner runner);
 int RunOvdSheet(CPropertyDataOvd* data, CObject* store);
-}  // namespace plat
+}  // namespace qivitems

@@ -79,7 +79,7 @@ private:
 
 // Line kind and end cap codes of the form file records, shared with the
 // rectangle records.
-namespace plat::ovdrec {
+namespace qivitems::ovdrec {
 unsigned char LineKindFromCode(unsigned char code, unsigned char current);
 unsigned char LineKindToCode(unsigned char lineKind);
 unsigned char EndCapFromBits(unsigned char bits, unsigned char current);
@@ -89,4 +89,4 @@ inline int Half(uint16_t v) { return v / 2; }
 inline uint16_t Twice(int v) { return static_cast<uint16_t>(v * 2); }
 // Colour codes 0x81..0x86 of the partition line and hatch records.
 int SimpleColor(unsigned char code);
-}  // namespace plat::ovdrec
+}  // namespace qivitems::ovdrec

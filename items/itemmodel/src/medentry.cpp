@@ -27,8 +27,8 @@ BYTE* Raw(void* record) { return static_cast<BYTE*>(record); }
 // Records of a head and a padded text are written into a buffer that the
 // caller has sized by the result, so the capacity is the record's own size.
 int WriteLimitRecord(void* record, const char* head, int which, const CString& text) {
-    const size_t size = 10 + plat::medrec::PaddedTextLen(static_cast<size_t>(text.GetLength()));
-    return plat::medrec::WriteHeadTextRecord(record, size, head, which, text);
+    const size_t size = 10 + qivitems::medrec::PaddedTextLen(static_cast<size_t>(text.GetLength()));
+    return qivitems::medrec::WriteHeadTextRecord(record, size, head, which, text);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void CMedItemMixED::SetContent(medRecTbl* record) {
     SetLength(length);
 }
 
-int CMedItemMixED::GetContentInit(BYTE* block) { return plat::initblock::Write(block, GetSaveInit(), GetLength()); }
+int CMedItemMixED::GetContentInit(BYTE* block) { return qivitems::initblock::Write(block, GetSaveInit(), GetLength()); }
 
 int CMedItemMixED::ConvertCB(tagMEDITMCBDATA* record, int direction) {
     if (!CMedItemMix::ConvertCB(record, direction)) return 0;

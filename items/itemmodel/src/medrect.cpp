@@ -156,10 +156,10 @@ void CMedItemRect::DrawTiledBitmap(CDC* dc, CRect& r, int pale) {
         const COLORREF paleBlack = Average(RGB(0, 0, 0), back);
         const COLORREF paleWhite = Average(RGB(255, 255, 255), back);
         COLORMAP map[2] = {{RGB(0, 0, 0), paleBlack}, {RGB(255, 255, 255), paleWhite}};
-        loaded = plat::placeholder::LoadPicture(bitmap, GetDspBitmap(0), map, 2);
+        loaded = qivitems::placeholder::LoadPicture(bitmap, GetDspBitmap(0), map, 2);
         outline = paleBlack;
     } else {
-        loaded = plat::placeholder::LoadPicture(bitmap, GetDspBitmap(dc->IsPrinting() ? 1 : 0));
+        loaded = qivitems::placeholder::LoadPicture(bitmap, GetDspBitmap(dc->IsPrinting() ? 1 : 0));
     }
     if (!loaded) return;
 
@@ -252,7 +252,7 @@ void CMedItemMedia::GetContent(medIdEx& record) {
     record.id.wZero16 = 0;   // the words at 20 and 22 lie in abRest, already zero
 }
 
-int CMedItemMedia::GetContentInitM(BYTE* block) { return plat::initblock::Write(block, m_initFileName, GetLength()); }
+int CMedItemMedia::GetContentInitM(BYTE* block) { return qivitems::initblock::Write(block, m_initFileName, GetLength()); }
 
 int CMedItemMedia::ConvertCB(tagMEDITMCBDATA* record, int direction) {
     if (!CMedItem::ConvertCB(record, direction)) return 0;
@@ -283,7 +283,7 @@ int CMedItemMedia::PropertyDlg(CPropertyData* data) {
 
 // --- initial-value blocks ------------------------------------------------------------------------
 
-namespace plat::initblock {
+namespace qivitems::initblock {
 
 int Write(BYTE* block, const CString& text, int length) {
     if (length < 0) length = 0;
@@ -292,4 +292,4 @@ int Write(BYTE* block, const CString& text, int length) {
     return length + (length & 1);
 }
 
-}  // namespace plat::initblock
+}  // namespace qivitems::initblock

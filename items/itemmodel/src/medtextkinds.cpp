@@ -12,7 +12,7 @@
 #include "propertydata.h"
 #include "sampletext.h"
 
-using plat::medtext::WholeChars;
+using qivitems::medtext::WholeChars;
 
 namespace {
 
@@ -450,7 +450,7 @@ int CMedItemLtr::PropertyDlg(CPropertyData* data) {
 
 int CMedItemLtr::GetContentURL2(tagEdUrl* record) {
     if (record == nullptr) return 0;
-    const size_t size = plat::medrec::TextRecordSize(static_cast<size_t>(m_url.GetLength()));
+    const size_t size = qivitems::medrec::TextRecordSize(static_cast<size_t>(m_url.GetLength()));
     record->wSize = static_cast<WORD>(size);
     std::memcpy(reinterpret_cast<BYTE*>(record) + sizeof(tagEdTextRec), static_cast<LPCSTR>(m_url),
                 static_cast<size_t>(m_url.GetLength()));
@@ -458,5 +458,5 @@ int CMedItemLtr::GetContentURL2(tagEdUrl* record) {
 }
 
 int CMedItemLtr::GetContentURL2(tagEdUrl* record, size_t capacity) {
-    return plat::medrec::WriteTextRecord(record, capacity, m_url);
+    return qivitems::medrec::WriteTextRecord(record, capacity, m_url);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace plat::ovdcmn {
+namespace qivitems::ovdcmn {
 
 // --- hit test ----------------------------------------------------------------------
 BOOL IntersectRects(CRect* out, const CRect& a, const CRect& b) {
@@ -129,4 +129,4 @@ void DibFree(void* header, void* bits) {
     std::free(header);
 }
 
-}  // namespace plat::ovdcmn
+}  // namespace qivitems::ovdcmn

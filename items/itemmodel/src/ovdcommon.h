@@ -19,7 +19,7 @@
 #include "plat/dc.h"
 #include "qivvector.h"
 
-namespace plat::ovdcmn {
+namespace qivitems::ovdcmn {
 
 // --- hit test ----------------------------------------------------------------------
 // The common part of two rectangles, (0,0,0,0) when there is none. Touching
@@ -74,4 +74,4 @@ int DibColorCount(const BITMAPINFOHEADER* h);   // entries of the colour table
 void* DibAlloc(size_t bytes);                   // memory a bitmap's header or bits live in
 void DibFree(void* header, void* bits);         // releases both (null is fine)
 
-}  // namespace plat::ovdcmn
+}  // namespace qivitems::ovdcmn

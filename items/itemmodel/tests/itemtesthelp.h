@@ -65,7 +65,7 @@ struct SheetScript {
     int modalRuns = 0;
 };
 
-class FakeSheet : public plat::ItemSheet {
+class FakeSheet : public qivitems::ItemSheet {
 public:
     explicit FakeSheet(SheetScript& script) : m_script(script) {}
     int SetPropertyData(CPropertyData* data, CObject*) override {
@@ -86,17 +86,17 @@ private:
 class FakeSheetScope {
 public:
     explicit FakeSheetScope(SheetScript& script) {
-        m_previous = plat::SetItemSheetFactory([&script](const char* title, CWnd*, UINT firstPage) {
+        m_previous = qivitems::SetItemSheetFactory([&script](const char* title, CWnd*, UINT firstPage) {
             ++script.built;
             script.title = title;
             script.firstPage = firstPage;
-            return std::unique_ptr<plat::ItemSheet>(new FakeSheet(script));
+            return std::unique_ptr<qivitems::ItemSheet>(new FakeSheet(script));
         });
     }
-    ~FakeSheetScope() { plat::SetItemSheetFactory(m_previous); }
+    ~FakeSheetScope() { qivitems::SetItemSheetFactory(m_previous); }
 
 private:
-    plat::ItemSheetFactory m_previous;
+    qivitems::ItemSheetFactory m_previous;
 };
 
 }  // namespace itemtest

@@ -317,7 +317,7 @@ TEST(MedTextRecords, LiteralKindsAndHyperlink) {
         CString back;
         std::vector<BYTE> zeroed(32, 0);
         EXPECT_EQ(ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(zeroed.data()), zeroed.size()), u.size);
-        EXPECT_TRUE(plat::medtext::ReadUrl(zeroed.data(), zeroed.size(), back));
+        EXPECT_TRUE(qivitems::medtext::ReadUrl(zeroed.data(), zeroed.size(), back));
         EXPECT_EQ(std::string(back), u.text);
     }
     EXPECT_EQ(ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(std::vector<BYTE>(8).data()), 8), 0);
@@ -397,11 +397,11 @@ TEST(MedTextRecords, BoundedLetinfReader) {
     std::vector<BYTE> bytes(36, 0);
     bytes[0] = 36;
     medoutMixlet out{};
-    EXPECT_TRUE(plat::medtext::ReadLetinf(bytes.data(), 36, out));
+    EXPECT_TRUE(qivitems::medtext::ReadLetinf(bytes.data(), 36, out));
     EXPECT_EQ(out.bSize, 36);
-    EXPECT_TRUE(plat::medtext::ReadLetinf(bytes.data(), 30, out));
+    EXPECT_TRUE(qivitems::medtext::ReadLetinf(bytes.data(), 30, out));
     EXPECT_EQ(out.bSize, 24);  // a long form cut short reads as the short form
-    EXPECT_FALSE(plat::medtext::ReadLetinf(bytes.data(), 23, out));
+    EXPECT_FALSE(qivitems::medtext::ReadLetinf(bytes.data(), 23, out));
 }
 
 TEST(MedTextRecords, PlacementCheckCorrects) {
