@@ -24,11 +24,7 @@ BOOL IntersectRects(CRect* out, const CRect& a, const CRect& b) {
 }
 
 // --- font manager ----------------------------------------------------------------------
-const CFontMng& FontMng() {
-    if (const CFontMng* installed = ::GetFontMng()) return *installed;
-    static const CFontMng local;
-    return local;
-}
+const CFontMng& FontMng() { return *::GetFontMng(); }
 
 CSize CalcStrlen(CDC* dc, const CString& text, const CString& ankFace, const CString& jpnFace, int size,
                  int space1, int space2, int scale, int bold, int italic) {

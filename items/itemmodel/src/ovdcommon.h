@@ -28,8 +28,8 @@ namespace qivitems::ovdcmn {
 BOOL IntersectRects(CRect* out, const CRect& a, const CRect& b);
 
 // --- font manager -------------------------------------------------------------------
-// The process-wide manager, or one of this library's while none is
-// installed (tests, tools that draw without the designer).
+// The process-wide manager (qivcommon installs its default one when the
+// process has none: tests, tools that draw without the designer).
 const CFontMng& FontMng();
 // Size of a text in 1/720 inch measured on dc with a Latin and a Japanese face.
 CSize CalcStrlen(CDC* dc, const CString& text, const CString& ankFace, const CString& jpnFace, int size,
