@@ -76,9 +76,10 @@ public:
     virtual void GetContent(tagMEDAREABAREXT& record);
     void SetDefault() override;
 
-    // The initial bar-code data (at most the length) into 'block'; returns
-    // the block size, the length made even.
-    int GetContentInitBr(BYTE* block);
+    // The initial bar-code data (at most the length) into 'capacity' bytes
+    // at 'block'; returns the block size, the length made even, or 0
+    // (nothing written) when it does not fit.
+    int GetContentInitBr(BYTE* block, size_t capacity);
 
     int IsFixLen() const;
     int IsAddon() const;

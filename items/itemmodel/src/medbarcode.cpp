@@ -142,7 +142,9 @@ void CMedItemBar::GetContent(tagMEDQRCODE& record) {
     if (m_qrDirection == 1) record.bDirection = 0x01;
 }
 
-int CMedItemBar::GetContentInitBr(BYTE* block) { return qivitems::initblock::Write(block, m_initBcData, GetLength()); }
+int CMedItemBar::GetContentInitBr(BYTE* block, size_t capacity) {
+    return qivitems::initblock::Write(block, capacity, m_initBcData, GetLength());
+}
 
 // --- clipboard and copying -------------------------------------------------------------------------
 

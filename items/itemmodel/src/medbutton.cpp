@@ -108,15 +108,8 @@ void CMedItemCButton::SetContent(tagEdInAttr* record) {
     m_defaultBtn = (raw[13] & 0x10) ? 1 : 0;
 }
 
-int CMedItemCButton::GetContentURL(tagEdUrl* record) {
-    const size_t len = static_cast<size_t>(m_sendUrl.GetLength());
-    const size_t size = len + 8 - ((len + 4) % 4);
-    return qivitems::medrec::WriteTextRecord(record, size, m_sendUrl);
-}
-
-int CMedItemCButton::GetContentCBMsg(tagEdCBMessageS* record, const char* head) {
-    const size_t size = 10 + qivitems::medrec::PaddedTextLen(static_cast<size_t>(m_messageData.GetLength()));
-    return GetContentCBMsg(record, head, size);
+int CMedItemCButton::GetContentURL(tagEdUrl* record, size_t capacity) {
+    return qivitems::medrec::WriteTextRecord(record, capacity, m_sendUrl);
 }
 
 int CMedItemCButton::GetContentCBMsg(tagEdCBMessageS* record, const char* head, size_t capacity) {

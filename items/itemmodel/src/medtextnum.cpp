@@ -210,7 +210,7 @@ CString CMedItemNum::GetDspStr() {
     if (IsDspString()) return CMedItemText::GetDspStr();
     switch (GetFmtkind()) {
     case FMTKIND_NUMERIC:
-        return GetDspString(static_cast<unsigned char>(GetKind()), GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
+        return GetDspString(MEDKIND_NUM, GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
                             GetExtsepa(), GetEdchar(), GetDotDeter());
     case FMTKIND_DATE: return GetDatedata();
     default: return CString();
@@ -218,7 +218,8 @@ CString CMedItemNum::GetDspStr() {
 }
 
 int CMedItemNum::GetDsplength() {
-    return GetDspString(static_cast<unsigned char>(GetKind()), GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
+    // The number's own sample, also for the kinds built on it.
+    return GetDspString(MEDKIND_NUM, GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
                         GetExtsepa(), GetEdchar(), GetDotDeter())
         .GetLength();
 }

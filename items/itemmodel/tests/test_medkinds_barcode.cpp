@@ -247,7 +247,10 @@ TEST(MedKindsBarcode, InitialValueBlock) {
         bar.SetLength(static_cast<short>(r.length));
         bar.SetInitBcData(r.data);
         std::vector<BYTE> block(20, 0xEE);
-        EXPECT_EQ(bar.GetContentInitBr(block.data()), r.result);
+        EXPECT_EQ(bar.GetContentInitBr(block.data(), block.size()), r.result);
+        EXPECT_TRUE(itemtest::FitsExactly(r.result, [&](BYTE* p, size_t capacity) {
+            return bar.GetContentInitBr(p, capacity);
+        })) << r.data;
         EXPECT_EQ(std::memcmp(block.data(), r.data, static_cast<size_t>(r.written)), 0);
         EXPECT_EQ(block[static_cast<size_t>(r.written)], 0xEE) << "nothing written after the data";
     }

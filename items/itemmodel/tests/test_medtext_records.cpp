@@ -310,13 +310,13 @@ TEST(MedTextRecords, LiteralKindsAndHyperlink) {
     } urls[] = {{"", 8}, {"http://", 12}, {"http://x", 16}};
     for (const Url& u : urls) {
         ltr.SetUrl(u.text);
-        std::vector<BYTE> buf(32, 0xEE);
-        EXPECT_EQ(ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(buf.data())), u.size);
-        EXPECT_EQ(buf[0] | (buf[1] << 8), u.size);
-        EXPECT_EQ(0, std::memcmp(buf.data() + 4, u.text, std::strlen(u.text)));
+        EXPECT_TRUE(itemtest::FitsExactly(u.size, [&](BYTE* p, size_t capacity) {
+            return ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(p), capacity);
+        })) << u.text;
         CString back;
         std::vector<BYTE> zeroed(32, 0);
         EXPECT_EQ(ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(zeroed.data()), zeroed.size()), u.size);
+        EXPECT_EQ(zeroed[0] | (zeroed[1] << 8), u.size);
         EXPECT_TRUE(qivitems::medtext::ReadUrl(zeroed.data(), zeroed.size(), back));
         EXPECT_EQ(std::string(back), u.text);
     }
