@@ -172,6 +172,9 @@ public:
     void SetResizeRect(CDC* dc, CRect& rect, int handle, CPoint origin) override;
     void SetResizeRect2(CDC* dc, CRect& rect, CPoint origin) override;
     void CopyItem(CMedItem* source, int mask) override;
+    using CMedItem::CopyItem;
+    using CItemFont::CopyItem;
+    using CItemFormat::CopyItem;
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     // mode 0 the item, 1 the item and its selection mark, 2 the mark only;
     // repeat 0 every repeat position of the item and its parents, 1 its own
@@ -206,6 +209,7 @@ public:
     void GetContent(tagmedfixRect& record);
     // Needs the font size set first (the record holds size + line space).
     void SetContent(tagmedfixRect* record);
+    using CMedItem::SetContent;
 
     // --- colours ------------------------------------------------------------------------------
     using CMedItem::GetMedDrawColor;

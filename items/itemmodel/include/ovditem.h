@@ -53,6 +53,7 @@ public:
     virtual BOOL GetHatchON() { return FALSE; }
     virtual BOOL IsText() { return FALSE; }
     virtual void CopyItem(COvdItem* src, int mask);
+    using CItemBaseOvd::CopyItem;
     virtual BOOL SetItem(CPoint p1, CPoint p2, CPoint offset);
     virtual void SetItmRect(CRect& rect, CPoint& start, CPoint& end);
     virtual BOOL HitTest(CPoint point, CPoint offset);
