@@ -54,8 +54,11 @@ TEST(DIBitmap, AttachedBlocksAndCopies) {
     owner.SetBitHeader(header);  // attached: Free forgets it and frees nothing
     owner.Free();
     EXPECT_EQ(owner.GetBitHeader(), nullptr);
+    // The copy's header and bits are two blocks: joined again they load.
+    std::string joined(reinterpret_cast<const char*>(header), sizeof(BITMAPINFOHEADER));
+    joined.append(static_cast<const char*>(bits), 24);
     CDIBitmap releaser;
-    ASSERT_EQ(releaser.LoadFromBytes(std::string_view(reinterpret_cast<char*>(header), 40 + 24)), 1);
+    ASSERT_EQ(releaser.LoadFromBytes(joined), 1);
     releaser.Free();
     std::free(header);  // the copy's blocks come from malloc
     std::free(bits);
