@@ -22,15 +22,16 @@ namespace {
 // Takes the next 'size' bytes of the input; false when they are not there.
 template <class T>
 bool Take(const uint8_t*& data, size_t& size, T& out) {
-    return plat::medrec::ReadFixed(data, size, out) && (data += sizeof(T), size -= sizeof(T), true);
+    return qivitems::medrec::ReadFixed(data, size, out) && (data += sizeof(T), size -= sizeof(T), true);
 }
 
 // Writes the records of a button with a head and a padded text into a
-// buffer of exactly the size the record takes.
+// buffer of exactly the size the record takes, and into one a byte short.
 template <class Rec, class Write>
 void WriteSized(const CString& text, Write write) {
-    std::vector<BYTE> buf(10 + plat::medrec::PaddedTextLen(static_cast<size_t>(text.GetLength())));
-    write(reinterpret_cast<Rec*>(buf.data()));
+    std::vector<BYTE> buf(10 + qivitems::medrec::PaddedTextLen(static_cast<size_t>(text.GetLength())));
+    write(reinterpret_cast<Rec*>(buf.data()), buf.size());
+    write(reinterpret_cast<Rec*>(buf.data()), buf.size() - 1);
 }
 
 // The button, choice and entry kinds: a text record, an entry record and a
@@ -52,10 +53,10 @@ void ButtonsAndEntries(tagmedBasic& basic, const uint8_t* data, size_t size) {
     btn.ConvertCB(&out, 1);
     btn.ConvertCB(&out, 0);
     btn.SetMessageData(text);
-    WriteSized<tagEdCBMessageS>(text, [&](tagEdCBMessageS* r) { btn.GetContentCBMsg(r, "MSG001"); });
+    WriteSized<tagEdCBMessageS>(text, [&](tagEdCBMessageS* r, size_t n) { btn.GetContentCBMsg(r, "MSG001", n); });
     btn.SetSendUrl(text);
-    std::vector<BYTE> url(plat::medrec::TextRecordSize(static_cast<size_t>(text.GetLength())));
-    btn.GetContentURL(reinterpret_cast<tagEdUrl*>(url.data()));
+    std::vector<BYTE> url(qivitems::medrec::TextRecordSize(static_cast<size_t>(text.GetLength())));
+    btn.GetContentURL(reinterpret_cast<tagEdUrl*>(url.data()), url.size());
     CMedItemAttached att(&basic, "A", &letinf, rest, nullptr, nullptr, 120, static_cast<int>(size));
     att.SetContent(&entry);
     att.GetContent(entry);
@@ -78,7 +79,7 @@ void ButtonsAndEntries(tagmedBasic& basic, const uint8_t* data, size_t size) {
     ed.ConvertCB(&out, 1);
     ed.ConvertCB(&out, 0);
     ed.SetInitText(text);
-    ed.GetContentInit(block);
+    ed.GetContentInit(block, sizeof(block));
     ed.GetDspStr();
 
     CMedItemNumED num(&basic, "N", &letinf, nullptr, nullptr, 120);
@@ -88,13 +89,13 @@ void ButtonsAndEntries(tagmedBasic& basic, const uint8_t* data, size_t size) {
     num.ConvertCB(&out, 0);
     const std::string zoned(rest, size);   // a block ends at its first zero byte
     num.SetContentInit(zoned.c_str());
-    num.GetContentInit(block);
+    num.GetContentInit(block, sizeof(block));
     num.SetInitText(text);
-    num.GetContentInit(block);
+    num.GetContentInit(block, sizeof(block));
     num.SetUpLimNumber(text);
     num.SetIneffcList(text);
-    WriteSized<tagEdInputMaxS>(text, [&](tagEdInputMaxS* r) { num.GetContentEdInputMax(r, EDLIMIT_UPPER, "LIM001"); });
-    WriteSized<tagInEffeS>(text, [&](tagInEffeS* r) { num.GetContentInEffe(r, "INE001"); });
+    WriteSized<tagEdInputMaxS>(text, [&](tagEdInputMaxS* r, size_t n) { num.GetContentEdInputMax(r, EDLIMIT_UPPER, "LIM001", n); });
+    WriteSized<tagInEffeS>(text, [&](tagInEffeS* r, size_t n) { num.GetContentInEffe(r, "INE001", n); });
     num.GetDspStr();
 }
 
@@ -105,20 +106,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Take(data, size, basic)) return 0;
 
     tagMEDQRCODE area;
-    if (plat::barrec::ReadArea(data, size, area)) {
+    if (qivitems::barrec::ReadArea(data, size, area)) {
         CMedItemBar bar(&basic, "B", nullptr, &area.area, nullptr);
         tagMEDQRCODE qr;
         bar.GetContent(qr);
         tagMEDAREABAREXT back;
         bar.GetContent(back);
         BYTE block[0x10000 + 2];
-        bar.GetContentInitBr(block);
+        bar.GetContentInitBr(block, sizeof(block));
         CMedItemBarFIM fim(&basic, "F", nullptr, &area.area, nullptr);
         fim.GetContent(back);
     }
 
     medId id{};
-    if (plat::medrec::ReadFixed(data, size, id)) {
+    if (qivitems::medrec::ReadFixed(data, size, id)) {
         CMedItemMedia media(&id, "M");
         medIdEx ex;
         media.GetContent(ex);
@@ -130,21 +131,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     medZipExt zip{};
     medoutLetinf letinf{};
-    if (plat::medrec::ReadFixed(data, size, zip) && plat::medrec::ReadFixed(data, size, letinf)) {
+    if (qivitems::medrec::ReadFixed(data, size, zip) && qivitems::medrec::ReadFixed(data, size, letinf)) {
         CMedItemSp sp(&basic, "Z", &letinf, &zip, nullptr, 0);
         sp.GetContent(zip);
         sp.GetContent(letinf);
     }
 
     medRecTbl entry{};
-    if (plat::medrec::ReadFixed(data, size, entry)) {
+    if (qivitems::medrec::ReadFixed(data, size, entry)) {
         CMedItemRec rec(entry.bRectype);
         rec.SetContent(&entry);
         rec.GetContent(entry);
     }
 
     tagMEDITMCBDATA cb{};
-    if (plat::medrec::ReadFixed(data, size, cb)) {
+    if (qivitems::medrec::ReadFixed(data, size, cb)) {
         CMedItemBar bar;
         bar.ConvertCB(&cb, 1);
         bar.ConvertCB(&cb, 0);

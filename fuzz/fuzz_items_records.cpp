@@ -17,7 +17,7 @@ namespace {
 
 void ReadClipboardRecord(const uint8_t* p, size_t avail) {
     tagMEDITMCBDATA rec;
-    if (!plat::medrec::ReadFixed(p, avail, rec)) return;
+    if (!qivitems::medrec::ReadFixed(p, avail, rec)) return;
     CMedItem item;
     CItemED ed;
     CItemRC rc;
@@ -46,20 +46,20 @@ void ReadClipboardRecord(const uint8_t* p, size_t avail) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<size_t> offsets;
-    plat::medrec::WalkBlock(data, size, MEDITMCB_SIZE, offsets);
+    qivitems::medrec::WalkBlock(data, size, MEDITMCB_SIZE, offsets);
     for (size_t at : offsets) ReadClipboardRecord(data + at, size - at);
 
     CString text;
-    plat::medrec::ReadTextRecord(data, size, text);
-    plat::medrec::ReadChipHelp(data, size, text);
+    qivitems::medrec::ReadTextRecord(data, size, text);
+    qivitems::medrec::ReadChipHelp(data, size, text);
 
     medRecTbl table;
-    if (plat::medrec::ReadFixed(data, size, table)) {
+    if (qivitems::medrec::ReadFixed(data, size, table)) {
         CMedItem item;
         item.SetContent(&table);
     }
     tagEdInAttr attr;
-    if (plat::medrec::ReadFixed(data, size, attr)) {
+    if (qivitems::medrec::ReadFixed(data, size, attr)) {
         CMedItem item;
         CItemED ed;
         item.SetContent(&attr);

@@ -11,12 +11,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tagmedBasic basic{};
-    plat::medrec::ReadFixed(data, size, basic);
+    qivitems::medrec::ReadFixed(data, size, basic);
     const uint8_t* rest = size > sizeof(basic) ? data + sizeof(basic) : data;
     const size_t restSize = size > sizeof(basic) ? size - sizeof(basic) : 0;
 
     medoutMixlet letinf{};
-    if (plat::medtext::ReadLetinf(rest, restSize, letinf)) {
+    if (qivitems::medtext::ReadLetinf(rest, restSize, letinf)) {
         const size_t used = letinf.bSize == MEDOUTMIXLET_SIZE ? 36 : letinf.bSize == MEDOUTLETINFSIGN_SIZE ? 32 : 24;
         const char* text = reinterpret_cast<const char*>(rest + used);
         const int textSize = static_cast<int>(restSize - used);
@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     CString url;
-    plat::medtext::ReadUrl(rest, restSize, url);
+    qivitems::medtext::ReadUrl(rest, restSize, url);
 
     tagMEDITMCBDATA cb{};
-    if (plat::medrec::ReadFixed(data, size, cb)) {
+    if (qivitems::medrec::ReadFixed(data, size, cb)) {
         CMedItemNum num;
         num.ConvertCB(&cb, 1);
         tagMEDITMCBDATA back{};

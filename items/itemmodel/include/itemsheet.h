@@ -16,7 +16,7 @@ class CObject;
 class CPropertyData;
 class CWnd;
 
-namespace plat {
+namespace qivitems {
 
 // The item property sheet as the items drive it.
 class ItemSheet {
@@ -39,4 +39,4 @@ ItemSheetFactory SetItemSheetFactory(ItemSheetFactory factory);
 // could not make one.
 std::unique_ptr<ItemSheet> CreateItemSheet(const char* title, CWnd* parent, UINT firstPage);
 
-}  // namespace plat
+}  // namespace qivitems

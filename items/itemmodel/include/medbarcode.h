@@ -76,9 +76,10 @@ public:
     virtual void GetContent(tagMEDAREABAREXT& record);
     void SetDefault() override;
 
-    // The initial bar-code data (at most the length) into 'block'; returns
-    // the block size, the length made even.
-    int GetContentInitBr(BYTE* block);
+    // The initial bar-code data (at most the length) into 'capacity' bytes
+    // at 'block'; returns the block size, the length made even, or 0
+    // (nothing written) when it does not fit.
+    int GetContentInitBr(BYTE* block, size_t capacity);
 
     int IsFixLen() const;
     int IsAddon() const;
@@ -148,10 +149,10 @@ private:
     int m_fimType = 0;
 };
 
-namespace plat::barrec {
+namespace qivitems::barrec {
 // Reads an area record out of 'avail' bytes into the 16-byte form: the QR
 // fields only when the size byte says 16 and they are there (else the size
 // byte becomes 12 and they stay zero). False (a zeroed record) when fewer
 // than 12 bytes are there or the size byte is neither 12 nor 16.
 bool ReadArea(const void* src, size_t avail, tagMEDQRCODE& out);
-}  // namespace plat::barrec
+}  // namespace qivitems::barrec

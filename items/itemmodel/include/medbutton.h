@@ -76,12 +76,12 @@ public:
 
     // 1 when the command sends the form (kinds 0, 2, 4) and an address is set.
     int CheckSendUrl() const;
-    // The send address as a tagEdUrl; returns the record size.
-    int GetContentURL(tagEdUrl* record);
-    // The message as a tagEdCBMessageS (head: its first six bytes); returns
-    // the record size. The caller's buffer holds at least that many bytes.
-    int GetContentCBMsg(tagEdCBMessageS* record, const char* head);
-    // The same into 'capacity' bytes; 0 (nothing written) when it does not fit.
+    // The send address as a tagEdUrl into 'capacity' zeroed bytes; returns
+    // the record size, or 0 (nothing written) when it does not fit.
+    int GetContentURL(tagEdUrl* record, size_t capacity);
+    // The message as a tagEdCBMessageS (head: its first six bytes) into
+    // 'capacity' bytes; returns the record size, or 0 (nothing written) when
+    // it does not fit.
     int GetContentCBMsg(tagEdCBMessageS* record, const char* head, size_t capacity);
 
     void SetPropertyData(CPropertyData* data);
@@ -126,7 +126,7 @@ private:
     CString m_btnCaption;
 };
 
-namespace plat::medrec {
+namespace qivitems::medrec {
 // Padded text length n of a message or limit record for a text of 'len'
 // bytes: 10 + n is a multiple of 4 with one to four bytes to spare.
 size_t PaddedTextLen(size_t len);
@@ -135,4 +135,4 @@ size_t PaddedTextLen(size_t len);
 // 10 + n, or 0 with nothing written when it does not fit. 'which' goes to
 // byte 6 when it is not negative.
 int WriteHeadTextRecord(void* record, size_t capacity, const char* head, int which, const CString& text);
-}  // namespace plat::medrec
+}  // namespace qivitems::medrec

@@ -26,6 +26,7 @@ public:
     void SetContent(tagEdInAttr* record) override;
     void CopyItem(CMedItem* source, int mask) override;
     using CMedItemMix::CopyItem;
+    using CItemRC::CopyItem;  // the item's copy then takes a CMedItem* source
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     using CMedItemMix::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;
@@ -66,6 +67,7 @@ public:
     void SetContent(tagEdInAttr* record) override;
     void CopyItem(CMedItem* source, int mask) override;
     using CMedItemMix::CopyItem;
+    using CItemRC::CopyItem;  // the item's copy then takes a CMedItem* source
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     using CMedItemMix::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;

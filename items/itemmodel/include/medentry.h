@@ -56,6 +56,7 @@ public:
     void SetContent(medRecTbl* record) override;
     void CopyItem(CMedItem* source, int mask) override;
     using CMedItemMix::CopyItem;
+    using CItemED::CopyItem;  // the item's copy then takes a CMedItem* source
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     using CMedItemMix::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;
@@ -65,9 +66,10 @@ public:
 
     void SetEDType(BYTE v) { m_edType = v; }
     BYTE GetEDType() const { return m_edType; }
-    // The saved initial value, at most the length, into 'block'; returns the
-    // block size, the length made even.
-    int GetContentInit(BYTE* block);
+    // The saved initial value, at most the length, into 'capacity' bytes at
+    // 'block'; returns the block size, the length made even, or 0 (nothing
+    // written) when it does not fit.
+    int GetContentInit(BYTE* block, size_t capacity);
 
 private:
     BYTE m_edType = 0;
@@ -88,6 +90,7 @@ public:
     void SetContent(tagEdInAttr* record) override;
     void CopyItem(CMedItem* source, int mask) override;
     using CMedItemNum::CopyItem;
+    using CItemED::CopyItem;  // the item's copy then takes a CMedItem* source
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     using CMedItemNum::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;
@@ -108,17 +111,19 @@ public:
     void SetIneffcList(CString v) { m_ineffcList = v; }
     CString GetIneffcList() const { return m_ineffcList; }
 
-    // The zoned initial-value block of exactly 'length' bytes (see above);
-    // returns the block size, the length made even. A value with more
-    // digits than the block holds is cut at the end, and its sign is still
-    // marked on the block's last byte.
-    int GetContentInit(BYTE* block);
+    // The zoned initial-value block of exactly 'length' bytes (see above)
+    // into 'capacity' bytes at 'block'; returns the block size, the length
+    // made even, or 0 (nothing written) when it does not fit. A value with
+    // more digits than the block holds is cut at the end, and its sign is
+    // still marked on the block's last byte.
+    int GetContentInit(BYTE* block, size_t capacity);
     // Reads a zoned block (zero-terminated) back into the initial text.
     void SetContentInit(const char* text);
-    // Limit and refused-value records; each returns its size (10 + padded
-    // length). The caller's buffer holds at least that many bytes.
-    int GetContentEdInputMax(tagEdInputMaxS* record, BYTE which, const char* head);
-    int GetContentInEffe(tagInEffeS* record, const char* head);
+    // Limit and refused-value records into 'capacity' bytes; each returns
+    // its size (10 + padded length), or 0 (nothing written) when it does not
+    // fit.
+    int GetContentEdInputMax(tagEdInputMaxS* record, BYTE which, const char* head, size_t capacity);
+    int GetContentInEffe(tagInEffeS* record, const char* head, size_t capacity);
 
     void SetPropertyData(CPropertyData* data);
     void SetItemEDData(CPropertyData* data);

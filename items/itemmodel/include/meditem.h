@@ -86,6 +86,10 @@ public:
     virtual void SetResizeRect(CDC* dc, CRect& rect, int handle, CPoint offset);
     virtual void SetResizeRect2(CDC* dc, CRect& rect, CPoint offset);
     virtual void CopyItem(CMedItem* source, int mask);
+    // The attribute bundles' own copies stay callable beside the item's.
+    using CItemBase::CopyItem;
+    using CItemRecord::CopyItem;
+    using CItemIF::CopyItem;
     // 0 for a null record, else 1; direction 0 writes the record from the item.
     virtual int ConvertCB(tagMEDITMCBDATA* record, int direction);
     virtual void Draw(CDC* dc, CPoint offset, DWORD mode, int, int);

@@ -239,7 +239,7 @@ static_assert(sizeof(tagEdCaption) == 4 && sizeof(tagNoticeInf) == 4);
 #define MEDITMCB_SIZE 312
 #define MEDITMCB_NAME_MAX 63   // bytes of the name field before its terminator
 
-namespace plat::medrec {
+namespace qivitems::medrec {
 
 // --- fixed records --------------------------------------------------------------
 // Copies a fixed record out of 'avail' bytes at 'src'. Fewer bytes than the
@@ -293,4 +293,4 @@ bool WalkBlock(const void* block, size_t size, size_t recordSize, std::vector<si
 // used, or 0 with nothing written when they do not fit.
 size_t LayoutBlock(void* block, size_t capacity, size_t recordSize, size_t count);
 
-}  // namespace plat::medrec
+}  // namespace qivitems::medrec

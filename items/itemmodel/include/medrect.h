@@ -80,24 +80,29 @@ public:
     CString GetInitFileName() const { return m_initFileName; }
 
     // Writes the first bytes of the initial file name (at most the item
-    // length) to 'block' and returns the block size: the length made even.
-    int GetContentInitM(BYTE* block);
+    // length) into 'capacity' bytes at 'block' and returns the block size:
+    // the length made even; 0 (nothing written) when it does not fit.
+    int GetContentInitM(BYTE* block, size_t capacity);
 
 private:
     BYTE m_vsctrl = 0;
     CString m_initFileName;
 };
 
-namespace plat::placeholder {
+namespace qivitems::placeholder {
 // Builds placeholder picture 'id' (one of the IDB_* numbers above) as a
 // bitmap; a colour map replaces exact colours of the picture. False for an
 // unknown number.
 bool LoadPicture(CBitmap& bitmap, int id, const COLORMAP* map = nullptr, int mapCount = 0);
-}  // namespace plat::placeholder
+}  // namespace qivitems::placeholder
 
-namespace plat::initblock {
+namespace qivitems::initblock {
+// The size of an initial-value block of an item of 'length' bytes: the
+// length rounded up to even (0 for a negative length).
+int Size(int length);
 // The initial-value blocks of bar codes, media and text entry fields: the
 // first bytes of 'text' (at most 'length', none for a negative length)
-// without terminator; returns the block size, the length rounded up to even.
-int Write(BYTE* block, const CString& text, int length);
-}  // namespace plat::initblock
+// without terminator into 'capacity' bytes at 'block'; returns the block
+// size, or 0 with nothing written when the block does not fit the buffer.
+int Write(BYTE* block, size_t capacity, const CString& text, int length);
+}  // namespace qivitems::initblock

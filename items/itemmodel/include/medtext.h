@@ -140,7 +140,7 @@ int ColorCodeToIndex(BYTE code);
 // walk passes 'maxBytes' before reaching 'pos'.
 BYTE* strDec(BYTE* start, BYTE* pos, int maxBytes);
 
-namespace plat::medtext {
+namespace qivitems::medtext {
 // Copies a text output record of 'avail' bytes into 'out' (zeroed first).
 // The size byte decides how much is taken (24, 32 or 36 bytes); a record
 // claiming more than is present is taken as the 24-byte form, and fewer than
@@ -149,7 +149,7 @@ namespace plat::medtext {
 bool ReadLetinf(const void* src, size_t avail, medoutMixlet& out);
 // Reads the text of a tagEdUrl of 'avail' bytes, its size clamped to them.
 bool ReadUrl(const void* src, size_t avail, CString& url);
-}  // namespace plat::medtext
+}  // namespace qivitems::medtext
 
 class CMedItemText : public CMedItem, public CItemFont, public CItemFormat {
 public:
@@ -172,6 +172,9 @@ public:
     void SetResizeRect(CDC* dc, CRect& rect, int handle, CPoint origin) override;
     void SetResizeRect2(CDC* dc, CRect& rect, CPoint origin) override;
     void CopyItem(CMedItem* source, int mask) override;
+    using CMedItem::CopyItem;
+    using CItemFont::CopyItem;
+    using CItemFormat::CopyItem;
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     // mode 0 the item, 1 the item and its selection mark, 2 the mark only;
     // repeat 0 every repeat position of the item and its parents, 1 its own
@@ -206,6 +209,7 @@ public:
     void GetContent(tagmedfixRect& record);
     // Needs the font size set first (the record holds size + line space).
     void SetContent(tagmedfixRect* record);
+    using CMedItem::SetContent;
 
     // --- colours ------------------------------------------------------------------------------
     using CMedItem::GetMedDrawColor;

@@ -191,11 +191,9 @@ public:
     void SetUrl(CString url) { m_url = url; }
     CString GetUrl() const { return m_url; }
     int IsGenerated() const { return m_generated; }
-    // Writes the address as a tagEdUrl; returns its size (4 + length rounded
-    // up to four with one to four bytes to spare). The caller's buffer holds
-    // at least that many bytes.
-    int GetContentURL2(tagEdUrl* record);
-    // The same into 'capacity' bytes; 0 (nothing written) when it does not fit.
+    // Writes the address as a tagEdUrl into 'capacity' zeroed bytes; returns
+    // its size (4 + length rounded up to four with one to four bytes to
+    // spare), or 0 (nothing written) when it does not fit.
     int GetContentURL2(tagEdUrl* record, size_t capacity);
 
 private:

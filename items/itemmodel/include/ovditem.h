@@ -53,6 +53,7 @@ public:
     virtual BOOL GetHatchON() { return FALSE; }
     virtual BOOL IsText() { return FALSE; }
     virtual void CopyItem(COvdItem* src, int mask);
+    using CItemBaseOvd::CopyItem;
     virtual BOOL SetItem(CPoint p1, CPoint p2, CPoint offset);
     virtual void SetItmRect(CRect& rect, CPoint& start, CPoint& end);
     virtual BOOL HitTest(CPoint point, CPoint offset);
@@ -113,8 +114,8 @@ protected:
 // filled data and answers IDOK when the user accepted, any other value when
 // cancelled, and 0 when it refuses the data. Without a sheet installed every
 // run counts as cancelled.
-namespace plat {
+namespace qivitems {
 using OvdSheetRunner = int (*)(CPropertyDataOvd* data, CObject* store);
 void SetOvdSheetRunner(OvdSheetRunner runner);
 int RunOvdSheet(CPropertyDataOvd* data, CObject* store);
-}  // namespace plat
+}  // namespace qivitems

@@ -19,6 +19,8 @@ public:
     void SetForColor(int color) override { SetLineColor(color); }
     int GetForColor() override { return GetLineColor(); }
     void CopyItem(COvdItem* src, int mask) override;
+    using COvdItem::CopyItem;
+    using CItemBorder::CopyItem;
     BOOL HitTest(CPoint, CPoint) override { return FALSE; }
     BOOL ConvertCB(tagOVDITMCBDATA* rec, int toItem) override;
     BOOL HitTestResizeHandle(CDC* dc, CPoint point, CPoint offset) override;
@@ -79,7 +81,7 @@ private:
 
 // Line kind and end cap codes of the form file records, shared with the
 // rectangle records.
-namespace plat::ovdrec {
+namespace qivitems::ovdrec {
 unsigned char LineKindFromCode(unsigned char code, unsigned char current);
 unsigned char LineKindToCode(unsigned char lineKind);
 unsigned char EndCapFromBits(unsigned char bits, unsigned char current);
@@ -89,4 +91,4 @@ inline int Half(uint16_t v) { return v / 2; }
 inline uint16_t Twice(int v) { return static_cast<uint16_t>(v * 2); }
 // Colour codes 0x81..0x86 of the partition line and hatch records.
 int SimpleColor(unsigned char code);
-}  // namespace plat::ovdrec
+}  // namespace qivitems::ovdrec

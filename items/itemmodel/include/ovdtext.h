@@ -38,6 +38,8 @@ public:
     CRect GetItmRect() override;
     BOOL IsText() override { return TRUE; }
     void CopyItem(COvdItem* src, int mask) override;
+    using COvdItem::CopyItem;
+    using CItemFontOvd::CopyItem;
     BOOL SetItem(CPoint p1, CPoint p2, CPoint offset) override;
     void SetItmRect(CRect& rect, CPoint& start, CPoint& end) override;
     BOOL HitTest(CPoint point, CPoint offset) override;

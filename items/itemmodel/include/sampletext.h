@@ -21,7 +21,7 @@ CString GetNumDspStr(short length, unsigned short attribute, unsigned char decim
 // length). Returns 1.
 int SetNumLength(short& length, unsigned char& decimals, unsigned short attribute);
 
-namespace plat::sample {
+namespace qivitems::sample {
 // One row of the numeric edit table.
 struct NumRow {
     WORD key;
@@ -33,4 +33,4 @@ struct NumRow {
 const NumRow* NumRows(int* count);
 // The row of an attribute (bit 0x0100 ignored), null when there is none.
 const NumRow* FindNumRow(WORD attribute);
-}  // namespace plat::sample
+}  // namespace qivitems::sample

@@ -114,7 +114,7 @@ void CItemIF::CopyItem(CItemIF* source, int /*mask*/) {
 }
 
 int CItemIF::GetContentChipHelp(tagChipHelpS* record, const char* head, size_t capacity) {
-    return plat::medrec::WriteChipHelp(record, capacity, head, m_chipHelp);
+    return qivitems::medrec::WriteChipHelp(record, capacity, head, m_chipHelp);
 }
 
 // --- CItemFont ------------------------------------------------------------------------------

@@ -98,7 +98,7 @@ void CItemED::SetLoadInit(CString text) {
 }
 
 int CItemED::GetContentCap2(tagEdCaption* record, size_t capacity) {
-    return plat::medrec::WriteTextRecord(record, capacity, m_selectList);
+    return qivitems::medrec::WriteTextRecord(record, capacity, m_selectList);
 }
 
 void CItemED::SetItemEDData(CPropertyData* data) {
@@ -193,15 +193,15 @@ void CItemRC::SetPropertyData(CPropertyData* data) {
 }
 
 int CItemRC::GetContentCap(tagEdCaption* record, size_t capacity) {
-    return plat::medrec::WriteTextRecord(record, capacity, m_caption);
+    return qivitems::medrec::WriteTextRecord(record, capacity, m_caption);
 }
 
 int CItemRC::GetContentSInfo(tagNoticeInf* record, size_t capacity) {
-    return plat::medrec::WriteTextRecord(record, capacity, m_selectInfo);
+    return qivitems::medrec::WriteTextRecord(record, capacity, m_selectInfo);
 }
 
 int CItemRC::GetContentNSInfo(tagNoticeInf* record, size_t capacity) {
-    return plat::medrec::WriteTextRecord(record, capacity, m_noSelectInfo);
+    return qivitems::medrec::WriteTextRecord(record, capacity, m_noSelectInfo);
 }
 
 int CItemRC::ConvertCB(tagMEDITMCBDATA* record, int direction) {

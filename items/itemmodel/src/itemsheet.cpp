@@ -4,7 +4,7 @@
 #include <mutex>
 #include <utility>
 
-namespace plat {
+namespace qivitems {
 
 namespace {
 std::mutex g_factoryLock;
@@ -29,4 +29,4 @@ std::unique_ptr<ItemSheet> CreateItemSheet(const char* title, CWnd* parent, UINT
     return factory(title != nullptr ? title : "", parent, firstPage);
 }
 
-}  // namespace plat
+}  // namespace qivitems

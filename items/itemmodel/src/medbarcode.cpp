@@ -142,7 +142,9 @@ void CMedItemBar::GetContent(tagMEDQRCODE& record) {
     if (m_qrDirection == 1) record.bDirection = 0x01;
 }
 
-int CMedItemBar::GetContentInitBr(BYTE* block) { return plat::initblock::Write(block, m_initBcData, GetLength()); }
+int CMedItemBar::GetContentInitBr(BYTE* block, size_t capacity) {
+    return qivitems::initblock::Write(block, capacity, m_initBcData, GetLength());
+}
 
 // --- clipboard and copying -------------------------------------------------------------------------
 
@@ -277,7 +279,7 @@ int CMedItemBarFIM::PropertyDlg(CPropertyData* data) {
 
 // --- bounded reading -------------------------------------------------------------------------------
 
-namespace plat::barrec {
+namespace qivitems::barrec {
 
 bool ReadArea(const void* src, size_t avail, tagMEDQRCODE& out) {
     out = tagMEDQRCODE{};
@@ -293,4 +295,4 @@ bool ReadArea(const void* src, size_t avail, tagMEDQRCODE& out) {
     return true;
 }
 
-}  // namespace plat::barrec
+}  // namespace qivitems::barrec

@@ -28,7 +28,7 @@ CString ClampedData(const char* data, int length, int dataSize) {
     if (dataSize >= 0 && static_cast<size_t>(dataSize) < limit) limit = static_cast<size_t>(dataSize);
     const void* zero = std::memchr(data, 0, limit);
     size_t n = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - data) : limit;
-    n = plat::medtext::WholeChars(data, n);
+    n = qivitems::medtext::WholeChars(data, n);
     return CString(data, static_cast<int>(n));
 }
 
@@ -108,19 +108,12 @@ void CMedItemCButton::SetContent(tagEdInAttr* record) {
     m_defaultBtn = (raw[13] & 0x10) ? 1 : 0;
 }
 
-int CMedItemCButton::GetContentURL(tagEdUrl* record) {
-    const size_t len = static_cast<size_t>(m_sendUrl.GetLength());
-    const size_t size = len + 8 - ((len + 4) % 4);
-    return plat::medrec::WriteTextRecord(record, size, m_sendUrl);
-}
-
-int CMedItemCButton::GetContentCBMsg(tagEdCBMessageS* record, const char* head) {
-    const size_t size = 10 + plat::medrec::PaddedTextLen(static_cast<size_t>(m_messageData.GetLength()));
-    return GetContentCBMsg(record, head, size);
+int CMedItemCButton::GetContentURL(tagEdUrl* record, size_t capacity) {
+    return qivitems::medrec::WriteTextRecord(record, capacity, m_sendUrl);
 }
 
 int CMedItemCButton::GetContentCBMsg(tagEdCBMessageS* record, const char* head, size_t capacity) {
-    return plat::medrec::WriteHeadTextRecord(record, capacity, head, -1, m_messageData);
+    return qivitems::medrec::WriteHeadTextRecord(record, capacity, head, -1, m_messageData);
 }
 
 int CMedItemCButton::ConvertCB(tagMEDITMCBDATA* record, int direction) {
@@ -129,11 +122,11 @@ int CMedItemCButton::ConvertCB(tagMEDITMCBDATA* record, int direction) {
         record->bCmdKind = m_cmdKind;
         record->bMessageFlag = m_messageFlag ? 1 : 0;
         // The literal stays within its field, so the fields after it are kept.
-        plat::medrec::PutField(record->szItemLiteral, sizeof(record->szItemLiteral), m_itemLiteral);
+        qivitems::medrec::PutField(record->szItemLiteral, sizeof(record->szItemLiteral), m_itemLiteral);
     } else {
         m_cmdKind = record->bCmdKind;
         m_messageFlag = record->bMessageFlag;
-        m_itemLiteral = plat::medrec::GetField(record->szItemLiteral, sizeof(record->szItemLiteral));
+        m_itemLiteral = qivitems::medrec::GetField(record->szItemLiteral, sizeof(record->szItemLiteral));
     }
     return 1;
 }
@@ -224,7 +217,7 @@ void CMedItemAttached::SetContent(tagEdInAttr* record) {
 
 // --- records with a head and a padded text -----------------------------------------------------
 
-namespace plat::medrec {
+namespace qivitems::medrec {
 
 size_t PaddedTextLen(size_t len) { return len + 4 - ((len + 10) % 4); }
 
@@ -244,4 +237,4 @@ int WriteHeadTextRecord(void* record, size_t capacity, const char* head, int whi
     return static_cast<int>(10 + n);
 }
 
-}  // namespace plat::medrec
+}  // namespace qivitems::medrec

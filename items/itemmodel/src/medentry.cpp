@@ -24,13 +24,6 @@ int KindEx(BYTE inputKind) {
 
 BYTE* Raw(void* record) { return static_cast<BYTE*>(record); }
 
-// Records of a head and a padded text are written into a buffer that the
-// caller has sized by the result, so the capacity is the record's own size.
-int WriteLimitRecord(void* record, const char* head, int which, const CString& text) {
-    const size_t size = 10 + plat::medrec::PaddedTextLen(static_cast<size_t>(text.GetLength()));
-    return plat::medrec::WriteHeadTextRecord(record, size, head, which, text);
-}
-
 }  // namespace
 
 // --- CMedItemMixED ------------------------------------------------------------------------------
@@ -74,7 +67,9 @@ void CMedItemMixED::SetContent(medRecTbl* record) {
     SetLength(length);
 }
 
-int CMedItemMixED::GetContentInit(BYTE* block) { return plat::initblock::Write(block, GetSaveInit(), GetLength()); }
+int CMedItemMixED::GetContentInit(BYTE* block, size_t capacity) {
+    return qivitems::initblock::Write(block, capacity, GetSaveInit(), GetLength());
+}
 
 int CMedItemMixED::ConvertCB(tagMEDITMCBDATA* record, int direction) {
     if (!CMedItemMix::ConvertCB(record, direction)) return 0;
@@ -111,7 +106,9 @@ CString CMedItemMixED::GetDspStr() {
         int n = GetLength();
         if (GetAddByte() != 0) n -= 2;
         if (m_edType != 1) n = n < 4 ? 1 : n / 3;
-        text = GetDspString(static_cast<unsigned char>(GetKind()), static_cast<short>(n), 0, 0, 0, 0, 0);
+        // The sample table knows the base kinds only: a text entry field
+        // shows the mixed item's sample.
+        text = GetDspString(MEDKIND_MIX, static_cast<short>(n), 0, 0, 0, 0, 0);
     }
     if (GetPassword()) text = CString(std::string(static_cast<size_t>(std::max<int>(0, GetLength())), '*').c_str());
     return text;
@@ -157,9 +154,11 @@ void CMedItemNumED::SetContent(tagEdInAttr* record) {
     SetEditStyle((record->bCheckFlags & 0x02) ? 1 : 0);
 }
 
-int CMedItemNumED::GetContentInit(BYTE* block) {
+int CMedItemNumED::GetContentInit(BYTE* block, size_t capacity) {
     const int m = GetLength();
     if (m <= 0) return 0;
+    const int size = qivitems::initblock::Size(m);
+    if (block == nullptr || static_cast<size_t>(size) > capacity) return 0;
     const int d = GetUnder0();
     const std::string t(static_cast<LPCSTR>(GetSaveInit()), static_cast<size_t>(GetSaveInit().GetLength()));
 
@@ -189,8 +188,8 @@ int CMedItemNumED::GetContentInit(BYTE* block) {
         char& last = composed.back();
         last = static_cast<char>((static_cast<BYTE>(last) & 0x0F) | 0x50);
     }
-    if (block != nullptr) std::memcpy(block, composed.data(), composed.size());
-    return m + (m & 1);
+    std::memcpy(block, composed.data(), composed.size());
+    return size;
 }
 
 void CMedItemNumED::SetContentInit(const char* text) {
@@ -211,13 +210,13 @@ void CMedItemNumED::SetContentInit(const char* text) {
     SetInitText(CString(value.c_str()));
 }
 
-int CMedItemNumED::GetContentEdInputMax(tagEdInputMaxS* record, BYTE which, const char* head) {
+int CMedItemNumED::GetContentEdInputMax(tagEdInputMaxS* record, BYTE which, const char* head, size_t capacity) {
     const CString text = which == EDLIMIT_UPPER ? m_upLimNumber : which == EDLIMIT_LOWER ? m_lowLimNumber : CString();
-    return WriteLimitRecord(record, head, which, text);
+    return qivitems::medrec::WriteHeadTextRecord(record, capacity, head, which, text);
 }
 
-int CMedItemNumED::GetContentInEffe(tagInEffeS* record, const char* head) {
-    return WriteLimitRecord(record, head, -1, m_ineffcList);
+int CMedItemNumED::GetContentInEffe(tagInEffeS* record, const char* head, size_t capacity) {
+    return qivitems::medrec::WriteHeadTextRecord(record, capacity, head, -1, m_ineffcList);
 }
 
 int CMedItemNumED::ConvertCB(tagMEDITMCBDATA* record, int direction) {
@@ -282,8 +281,8 @@ CString CMedItemNumED::GetDspStr() {
     if (IsDspString()) {
         text = CMedItemNum::GetDspStr();
     } else if (GetFmtkind() == FMTKIND_NUMERIC) {
-        text = GetDspString(static_cast<unsigned char>(GetKind()), GetLength(), GetEdatr(), GetUnder0(), GetExtsepa(),
-                            GetEdchar(), 0);
+        // A number entry field shows the number item's sample.
+        text = GetDspString(MEDKIND_NUM, GetLength(), GetEdatr(), GetUnder0(), GetExtsepa(), GetEdchar(), 0);
     } else if (GetFmtkind() == FMTKIND_DATE) {
         text = GetDatedata();
     }

@@ -255,7 +255,7 @@ int CMedItem::ConvertCB(tagMEDITMCBDATA* record, int direction) {
         record->wReph = GetReph();
         record->bRepflag = static_cast<BYTE>(GetRepflag());
         record->dwItemUID = UidNumber(GetItemUID());
-        plat::medrec::PutField(record->szItemName, sizeof(record->szItemName), GetItemName());
+        qivitems::medrec::PutField(record->szItemName, sizeof(record->szItemName), GetItemName());
         record->lKind = GetKind();
         record->bViewFlag = static_cast<BYTE>(GetViewFlag());
         record->bPrintFlag = static_cast<BYTE>(GetPrintFlag());
@@ -283,7 +283,7 @@ int CMedItem::ConvertCB(tagMEDITMCBDATA* record, int direction) {
     CString uid;
     uid.Format("%u", static_cast<unsigned>(record->dwItemUID));
     SetItemUID(uid);
-    SetItemName(plat::medrec::GetField(record->szItemName, sizeof(record->szItemName)));
+    SetItemName(qivitems::medrec::GetField(record->szItemName, sizeof(record->szItemName)));
     SetViewFlag(record->bViewFlag);
     SetPrintFlag(record->bPrintFlag);
     SetBackColorFlag(record->bBackColorFlag);
@@ -308,7 +308,7 @@ void CMedItem::TakeBundles(CPropertyData* data) {
 
 int CMedItem::PropertyDlg(CPropertyData* data) {
     if (data == nullptr) return 0;
-    std::unique_ptr<plat::ItemSheet> sheet = plat::CreateItemSheet("", nullptr, 0);
+    std::unique_ptr<qivitems::ItemSheet> sheet = qivitems::CreateItemSheet("", nullptr, 0);
     if (!sheet) return 0;
     data->SetKind(GetKind());
     PutBundles(data);

@@ -8,7 +8,7 @@
 
 #include "plat/sjis.h"
 
-namespace plat::medrec {
+namespace qivitems::medrec {
 
 namespace {
 
@@ -161,4 +161,4 @@ size_t LayoutBlock(void* block, size_t capacity, size_t recordSize, size_t count
     return total;
 }
 
-}  // namespace plat::medrec
+}  // namespace qivitems::medrec

@@ -156,10 +156,10 @@ void CMedItemRect::DrawTiledBitmap(CDC* dc, CRect& r, int pale) {
         const COLORREF paleBlack = Average(RGB(0, 0, 0), back);
         const COLORREF paleWhite = Average(RGB(255, 255, 255), back);
         COLORMAP map[2] = {{RGB(0, 0, 0), paleBlack}, {RGB(255, 255, 255), paleWhite}};
-        loaded = plat::placeholder::LoadPicture(bitmap, GetDspBitmap(0), map, 2);
+        loaded = qivitems::placeholder::LoadPicture(bitmap, GetDspBitmap(0), map, 2);
         outline = paleBlack;
     } else {
-        loaded = plat::placeholder::LoadPicture(bitmap, GetDspBitmap(dc->IsPrinting() ? 1 : 0));
+        loaded = qivitems::placeholder::LoadPicture(bitmap, GetDspBitmap(dc->IsPrinting() ? 1 : 0));
     }
     if (!loaded) return;
 
@@ -252,7 +252,9 @@ void CMedItemMedia::GetContent(medIdEx& record) {
     record.id.wZero16 = 0;   // the words at 20 and 22 lie in abRest, already zero
 }
 
-int CMedItemMedia::GetContentInitM(BYTE* block) { return plat::initblock::Write(block, m_initFileName, GetLength()); }
+int CMedItemMedia::GetContentInitM(BYTE* block, size_t capacity) {
+    return qivitems::initblock::Write(block, capacity, m_initFileName, GetLength());
+}
 
 int CMedItemMedia::ConvertCB(tagMEDITMCBDATA* record, int direction) {
     if (!CMedItem::ConvertCB(record, direction)) return 0;
@@ -283,13 +285,16 @@ int CMedItemMedia::PropertyDlg(CPropertyData* data) {
 
 // --- initial-value blocks ------------------------------------------------------------------------
 
-namespace plat::initblock {
+namespace qivitems::initblock {
 
-int Write(BYTE* block, const CString& text, int length) {
-    if (length < 0) length = 0;
-    const int n = std::min(text.GetLength(), length);
-    if (block != nullptr && n > 0) std::memcpy(block, static_cast<LPCSTR>(text), static_cast<size_t>(n));
-    return length + (length & 1);
+int Size(int length) { return length < 0 ? 0 : length + (length & 1); }
+
+int Write(BYTE* block, size_t capacity, const CString& text, int length) {
+    const int size = Size(length);
+    if (block == nullptr || static_cast<size_t>(size) > capacity) return 0;
+    const int n = std::min(text.GetLength(), std::max(length, 0));
+    if (n > 0) std::memcpy(block, static_cast<LPCSTR>(text), static_cast<size_t>(n));
+    return size;
 }
 
-}  // namespace plat::initblock
+}  // namespace qivitems::initblock

@@ -97,7 +97,7 @@ uint32_t ToPixel(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8)
 
 }  // namespace
 
-namespace plat::placeholder {
+namespace qivitems::placeholder {
 
 bool LoadPicture(CBitmap& bitmap, int id, const COLORMAP* map, int mapCount) {
     Pixels pixels;
@@ -113,4 +113,4 @@ bool LoadPicture(CBitmap& bitmap, int id, const COLORMAP* map, int mapCount) {
     return bitmap.CreateBitmap(kW, kH, 1, 32, pixels.data());
 }
 
-}  // namespace plat::placeholder
+}  // namespace qivitems::placeholder

@@ -67,7 +67,7 @@ int ColorCodeToIndex(BYTE code) {
 
 // --- bounded readers ----------------------------------------------------------------------------
 
-namespace plat::medtext {
+namespace qivitems::medtext {
 
 bool ReadLetinf(const void* src, size_t avail, medoutMixlet& out) {
     out = medoutMixlet{};
@@ -82,9 +82,9 @@ bool ReadLetinf(const void* src, size_t avail, medoutMixlet& out) {
     return true;
 }
 
-bool ReadUrl(const void* src, size_t avail, CString& url) { return plat::medrec::ReadTextRecord(src, avail, url); }
+bool ReadUrl(const void* src, size_t avail, CString& url) { return qivitems::medrec::ReadTextRecord(src, avail, url); }
 
-}  // namespace plat::medtext
+}  // namespace qivitems::medtext
 
 // --- construction ---------------------------------------------------------------------------------
 

@@ -15,8 +15,8 @@
 #include "medtextfonts.h"
 #include "plat/dc.h"
 
-using plat::medtext::CharLen;
-using plat::medtext::TextFonts;
+using qivitems::medtext::CharLen;
+using qivitems::medtext::TextFonts;
 
 namespace {
 
@@ -212,7 +212,7 @@ void CMedItemText::DrawItem(CDC* dc, CRect rect, int copy, int underlineCheck, i
         }
     }
     const double gap = m_charGap;
-    const int chars = plat::medtext::CountChars(text, nullptr, nullptr);
+    const int chars = qivitems::medtext::CountChars(text, nullptr, nullptr);
     bool clip = !(justify || compress);
     if (equal && cells[0] >= size * scale / 100 && cells[1] >= size * scale / 200) clip = false;
     if (chars == 1) clip = true;

@@ -12,7 +12,7 @@
 class CDC;
 class CMedItemText;
 
-namespace plat::medtext {
+namespace qivitems::medtext {
 
 // Bytes of the character at pos: 2 for a lead byte with a trail, else 1.
 size_t CharLen(const CString& s, int pos);
@@ -55,4 +55,4 @@ private:
     bool m_selected = false;
 };
 
-}  // namespace plat::medtext
+}  // namespace qivitems::medtext

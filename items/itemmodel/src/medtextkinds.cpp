@@ -12,7 +12,7 @@
 #include "propertydata.h"
 #include "sampletext.h"
 
-using plat::medtext::WholeChars;
+using qivitems::medtext::WholeChars;
 
 namespace {
 
@@ -278,8 +278,7 @@ int CMedItemMix::PropertyDlg(CPropertyData* data) {
 CString CMedItemMix::GetDspStr() {
     if (IsDspString()) return CMedItemText::GetDspStr();
     const int length = GetLength() - (m_addByte != 0 ? 2 : 0);
-    return GetDspString(static_cast<unsigned char>(GetKind()), static_cast<short>(std::max(length, 0)), 0, 0, 0, 0,
-                        0);
+    return GetDspString(MEDKIND_MIX, static_cast<short>(std::max(length, 0)), 0, 0, 0, 0, 0);
 }
 
 // --- literal, date and time -----------------------------------------------------------------------
@@ -448,15 +447,6 @@ int CMedItemLtr::PropertyDlg(CPropertyData* data) {
     return 1;
 }
 
-int CMedItemLtr::GetContentURL2(tagEdUrl* record) {
-    if (record == nullptr) return 0;
-    const size_t size = plat::medrec::TextRecordSize(static_cast<size_t>(m_url.GetLength()));
-    record->wSize = static_cast<WORD>(size);
-    std::memcpy(reinterpret_cast<BYTE*>(record) + sizeof(tagEdTextRec), static_cast<LPCSTR>(m_url),
-                static_cast<size_t>(m_url.GetLength()));
-    return static_cast<int>(size);
-}
-
 int CMedItemLtr::GetContentURL2(tagEdUrl* record, size_t capacity) {
-    return plat::medrec::WriteTextRecord(record, capacity, m_url);
+    return qivitems::medrec::WriteTextRecord(record, capacity, m_url);
 }

@@ -19,7 +19,7 @@
 // The lead-in measured in front of radio and check texts.
 #define IDS_TEXT_RCLEADIN 685
 
-namespace plat::medtext {
+namespace qivitems::medtext {
 
 size_t CharLen(const CString& s, int pos) {
     const int n = s.GetLength();
@@ -101,11 +101,11 @@ void TextFonts::Release() {
     haveLatin = haveJapanese = false;
 }
 
-}  // namespace plat::medtext
+}  // namespace qivitems::medtext
 
-using plat::medtext::CharLen;
-using plat::medtext::CountChars;
-using plat::medtext::TextFonts;
+using qivitems::medtext::CharLen;
+using qivitems::medtext::CountChars;
+using qivitems::medtext::TextFonts;
 
 namespace {
 
@@ -440,7 +440,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
         const double lcell = Cell(GetFontisspace(), GetCharSpace());
         const double jcell = Cell(GetFontisspace2(), GetCharSpace2());
         double overhang = 0;
-        const bool lastSingle = plat::medtext::LastCharLen(text) == 1;
+        const bool lastSingle = qivitems::medtext::LastCharLen(text) == 1;
         if (lastSingle && lcell > 0 && lcell < em / 2) overhang = em / 2 - lcell;
         if (jcell > 0 && jcell < em && em - jcell > overhang) overhang = em - jcell;
         percent = static_cast<int>((static_cast<long>(frame) * 100 + fixed / 2) / fixed);

@@ -97,7 +97,7 @@ CMedItemNum::CMedItemNum(tagmedBasic* basic, const char* name, medoutLetinf* let
             // The length byte may claim up to 255 bytes; the record holds three.
             size_t n = std::min<size_t>(sign->bSignLen, NUM_SIGNCHAR_MAX);
             n = strnlen(sign->szSign, n);
-            n = plat::medtext::WholeChars(sign->szSign, n);
+            n = qivitems::medtext::WholeChars(sign->szSign, n);
             SetSignchar(CString(sign->szSign, static_cast<int>(n)));
         }
     }
@@ -146,7 +146,7 @@ void CMedItemNum::GetContent(medoutLetinfSign& r) {
     if (GetSigntype() == 255) {
         const CString sign = GetSignchar();
         r.bSignLen = static_cast<BYTE>(std::min(sign.GetLength(), 4));
-        plat::medrec::PutField(r.szSign, sizeof(r.szSign), sign);
+        qivitems::medrec::PutField(r.szSign, sizeof(r.szSign), sign);
     }
 }
 
@@ -169,18 +169,18 @@ int CMedItemNum::SetItem(CDC* dc, CPoint a, CPoint b) {
 
 void CMedItemNum::InitLength(CDC* dc, int width, CString text) {
     if (dc == nullptr) return;
-    plat::medtext::TextFonts fonts;
+    qivitems::medtext::TextFonts fonts;
     fonts.Create(*this, dc, true, false, false, 720);
     const CString sample = text.IsEmpty() ? CString(kNines) : text;
     std::optional<double> pitch;
     if (GetFontisspace()) pitch = GetCharSpace() != 0 ? 7200.0 / GetCharSpace() : 0.0;
 
     std::vector<int> starts;
-    for (int pos = 0; pos < sample.GetLength(); pos += static_cast<int>(plat::medtext::CharLen(sample, pos)))
+    for (int pos = 0; pos < sample.GetLength(); pos += static_cast<int>(qivitems::medtext::CharLen(sample, pos)))
         starts.push_back(pos);
     int total = 0, n = 0, lastWidth = 0;
     for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
-        const size_t len = plat::medtext::CharLen(sample, *it);
+        const size_t len = qivitems::medtext::CharLen(sample, *it);
         double w = std::abs(static_cast<int>(dc->GetTextExtent(static_cast<LPCSTR>(sample) + *it,
                                                                 static_cast<int>(len)).cx));
         if (pitch && static_cast<int>(w) < *pitch) w = *pitch;
@@ -210,7 +210,7 @@ CString CMedItemNum::GetDspStr() {
     if (IsDspString()) return CMedItemText::GetDspStr();
     switch (GetFmtkind()) {
     case FMTKIND_NUMERIC:
-        return GetDspString(static_cast<unsigned char>(GetKind()), GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
+        return GetDspString(MEDKIND_NUM, GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
                             GetExtsepa(), GetEdchar(), GetDotDeter());
     case FMTKIND_DATE: return GetDatedata();
     default: return CString();
@@ -218,7 +218,8 @@ CString CMedItemNum::GetDspStr() {
 }
 
 int CMedItemNum::GetDsplength() {
-    return GetDspString(static_cast<unsigned char>(GetKind()), GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
+    // The number's own sample, also for the kinds built on it.
+    return GetDspString(MEDKIND_NUM, GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
                         GetExtsepa(), GetEdchar(), GetDotDeter())
         .GetLength();
 }
@@ -243,7 +244,7 @@ int CMedItemNum::ConvertCB(tagMEDITMCBDATA* r, int direction) {
         r->bExtsepa = GetExtsepa();
         r->bEdchar = GetEdchar();
         r->bUnder0 = GetUnder0();
-        plat::medrec::PutField(r->szSignchar, sizeof(r->szSignchar), GetSignchar());
+        qivitems::medrec::PutField(r->szSignchar, sizeof(r->szSignchar), GetSignchar());
         r->bSigntype = GetSigntype();
         r->bSigncolorflag = static_cast<BYTE>(GetSigncolorflag() ? 1 : 0);
         r->bSigncolor = GetSigncolor();
@@ -259,7 +260,7 @@ int CMedItemNum::ConvertCB(tagMEDITMCBDATA* r, int direction) {
     SetExtsepa(r->bExtsepa);
     SetEdchar(r->bEdchar);
     SetUnder0(r->bUnder0);
-    SetSignchar(plat::medrec::GetField(r->szSignchar, sizeof(r->szSignchar)));
+    SetSignchar(qivitems::medrec::GetField(r->szSignchar, sizeof(r->szSignchar)));
     SetSigntype(r->bSigntype);
     SetSigncolorflag(r->bSigncolorflag != 0 ? 1 : 0);
     SetSigncolor(r->bSigncolor);

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace plat::ovdcmn {
+namespace qivitems::ovdcmn {
 
 // --- hit test ----------------------------------------------------------------------
 BOOL IntersectRects(CRect* out, const CRect& a, const CRect& b) {
@@ -24,11 +24,7 @@ BOOL IntersectRects(CRect* out, const CRect& a, const CRect& b) {
 }
 
 // --- font manager ----------------------------------------------------------------------
-const CFontMng& FontMng() {
-    if (const CFontMng* installed = ::GetFontMng()) return *installed;
-    static const CFontMng local;
-    return local;
-}
+const CFontMng& FontMng() { return *::GetFontMng(); }
 
 CSize CalcStrlen(CDC* dc, const CString& text, const CString& ankFace, const CString& jpnFace, int size,
                  int space1, int space2, int scale, int bold, int italic) {
@@ -129,4 +125,4 @@ void DibFree(void* header, void* bits) {
     std::free(header);
 }
 
-}  // namespace plat::ovdcmn
+}  // namespace qivitems::ovdcmn

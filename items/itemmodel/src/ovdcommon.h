@@ -19,7 +19,7 @@
 #include "plat/dc.h"
 #include "qivvector.h"
 
-namespace plat::ovdcmn {
+namespace qivitems::ovdcmn {
 
 // --- hit test ----------------------------------------------------------------------
 // The common part of two rectangles, (0,0,0,0) when there is none. Touching
@@ -28,8 +28,8 @@ namespace plat::ovdcmn {
 BOOL IntersectRects(CRect* out, const CRect& a, const CRect& b);
 
 // --- font manager -------------------------------------------------------------------
-// The process-wide manager, or one of this library's while none is
-// installed (tests, tools that draw without the designer).
+// The process-wide manager (qivcommon installs its default one when the
+// process has none: tests, tools that draw without the designer).
 const CFontMng& FontMng();
 // Size of a text in 1/720 inch measured on dc with a Latin and a Japanese face.
 CSize CalcStrlen(CDC* dc, const CString& text, const CString& ankFace, const CString& jpnFace, int size,
@@ -74,4 +74,4 @@ int DibColorCount(const BITMAPINFOHEADER* h);   // entries of the colour table
 void* DibAlloc(size_t bytes);                   // memory a bitmap's header or bits live in
 void DibFree(void* header, void* bits);         // releases both (null is fine)
 
-}  // namespace plat::ovdcmn
+}  // namespace qivitems::ovdcmn

@@ -5,7 +5,7 @@
 
 #include "ovdcommon.h"
 
-namespace plat::ovddraw {
+namespace qivitems::ovddraw {
 
 CRect ClipToEdit(CRect r) {
     const CSize edit = ::GetEditSize();
@@ -75,4 +75,4 @@ PatternBrush::~PatternBrush() {
     DeleteObject(m_brush);
 }
 
-}  // namespace plat::ovddraw
+}  // namespace qivitems::ovddraw

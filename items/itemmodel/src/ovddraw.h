@@ -6,7 +6,7 @@
 #include "plat/core.h"
 #include "plat/dc.h"
 
-namespace plat::ovddraw {
+namespace qivitems::ovddraw {
 
 // The rectangle limited to (0, 0) and the edit area's size.
 CRect ClipToEdit(CRect r);
@@ -45,4 +45,4 @@ private:
     CPoint m_oldOrg;
 };
 
-}  // namespace plat::ovddraw
+}  // namespace qivitems::ovddraw

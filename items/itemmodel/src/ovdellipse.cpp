@@ -74,7 +74,7 @@ CRect COvdItemEllipse::GetDspRect(BOOL clip, CPoint /*offset*/) {
         const int half = GetEffectiveWidth() / 2;
         r.InflateRect(half, half);
     }
-    return clip ? plat::ovddraw::ClipToEdit(r) : r;
+    return clip ? qivitems::ovddraw::ClipToEdit(r) : r;
 }
 
 void COvdItemEllipse::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*offset*/) {
@@ -91,7 +91,7 @@ void COvdItemEllipse::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*off
                                        r.Height() / 2, fill, 0, &line, 0);
         };
         if (hatched) {
-            plat::ovddraw::HatchColors colors(dc, PrintColor(dc, GetOvdDrawColor(GetHatchColor())));
+            qivitems::ovddraw::HatchColors colors(dc, PrintColor(dc, GetOvdDrawColor(GetHatchColor())));
             draw();
         } else {
             draw();

@@ -32,5 +32,5 @@ BOOL COvdItemGrp::HitTest(CPoint point, CPoint offset) {
 CRect COvdItemGrp::GetDspRect(BOOL clip, CPoint offset) {
     CRect r = m_trackRect;
     r.OffsetRect(offset.x, offset.y);
-    return clip ? plat::ovddraw::ClipToEdit(r) : r;
+    return clip ? qivitems::ovddraw::ClipToEdit(r) : r;
 }

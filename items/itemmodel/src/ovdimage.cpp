@@ -17,7 +17,7 @@ struct COvdItemImage::Dib {
     void* header = nullptr;
     void* bits = nullptr;
     Dib(void* h, void* b) : header(h), bits(b) {}
-    ~Dib() { plat::ovdcmn::DibFree(header, bits); }
+    ~Dib() { qivitems::ovdcmn::DibFree(header, bits); }
     Dib(const Dib&) = delete;
     Dib& operator=(const Dib&) = delete;
 };
@@ -123,10 +123,10 @@ BOOL COvdItemImage::SetPackedBitmap(const void* data, size_t size) {
     std::memcpy(&h, data, kHeader);
     const size_t headerBytes = kHeader + ColorTableBytes(h);
     const size_t bitsBytes = needed - headerBytes;
-    void* header = plat::ovdcmn::DibAlloc(headerBytes);
-    void* bits = plat::ovdcmn::DibAlloc(bitsBytes);
+    void* header = qivitems::ovdcmn::DibAlloc(headerBytes);
+    void* bits = qivitems::ovdcmn::DibAlloc(bitsBytes);
     if (header == nullptr || bits == nullptr) {
-        plat::ovdcmn::DibFree(header, bits);
+        qivitems::ovdcmn::DibFree(header, bits);
         return FALSE;
     }
     std::memcpy(header, data, headerBytes);
@@ -178,7 +178,7 @@ void COvdItemImage::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*offse
     if ((flags & OVD_DRAW_NOITEM) == 0) {
         if (m_imgType != OVD_IMG_DIB || h == nullptr || bits == nullptr) return;
         const CRect r = GetItmRect();
-        int c = plat::ovdcmn::DibColorCount(h);
+        int c = qivitems::ovdcmn::DibColorCount(h);
         const int bpp = h->biBitCount;
         const auto* table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(h) + kHeader);
         if (bpp == 1 || bpp == 4 || bpp == 8 || bpp == 24) {
@@ -281,7 +281,7 @@ BOOL COvdItemImage::PropertyDlg(CPropertyDataOvd* data) {
     if (!accepted) {
         // A bitmap the sheet loaded is not kept.
         if (data->GetBitinfo() != nullptr) {
-            plat::ovdcmn::DibFree(data->GetBitinfohed(), data->GetBitinfo());
+            qivitems::ovdcmn::DibFree(data->GetBitinfohed(), data->GetBitinfo());
             data->SetBitinfohed(nullptr);
             data->SetBitinfo(nullptr);
         }

@@ -8,7 +8,7 @@
 
 IMPLEMENT_DYNAMIC(COvdItem, CObject)
 
-namespace plat {
+namespace qivitems {
 namespace {
 OvdSheetRunner g_sheetRunner = nullptr;
 }
@@ -17,7 +17,7 @@ int RunOvdSheet(CPropertyDataOvd* data, CObject* store) {
     if (g_sheetRunner == nullptr) return IDCANCEL;
     return g_sheetRunner(data, store);
 }
-}  // namespace plat
+}  // namespace qivitems
 
 CRect COvdItem::GetItmRect() {
     CRect r(m_strPos, m_endPos);
@@ -63,7 +63,7 @@ BOOL COvdItem::HitTest(CRect rect, CPoint offset) {
     CRect dsp = GetDspRect(FALSE, CPoint(0, 0));
     dsp.OffsetRect(offset.x, offset.y);
     CRect common;
-    plat::ovdcmn::IntersectRects(&common, dsp, rect);
+    qivitems::ovdcmn::IntersectRects(&common, dsp, rect);
     return common != CRect(0, 0, 0, 0) ? TRUE : FALSE;
 }
 
@@ -196,7 +196,7 @@ BOOL COvdItem::PropertyDlg(CPropertyDataOvd* data) {
     data->SetOvdType(m_ovdType);
     data->SetMaxColor(m_ovdType != 0 ? 16 : 32);
     data->SetColortbl(m_colorTbl);
-    const int answer = plat::RunOvdSheet(data, nullptr);
+    const int answer = qivitems::RunOvdSheet(data, nullptr);
     if (answer != IDOK) return FALSE;
     CItemBaseOvd::CopyItem(data, 0);
     return TRUE;

@@ -13,7 +13,7 @@
 IMPLEMENT_DYNAMIC(COvdItemGraph, COvdItem)
 IMPLEMENT_DYNAMIC(COvdItemLine, COvdItemGraph)
 
-namespace plat::ovdrec {
+namespace qivitems::ovdrec {
 
 namespace {
 // Line kind of each record code 0 to 15 (0: the code keeps the current kind).
@@ -60,9 +60,9 @@ int SimpleColor(unsigned char code) {
     }
 }
 
-}  // namespace plat::ovdrec
+}  // namespace qivitems::ovdrec
 
-namespace rec = plat::ovdrec;
+namespace rec = qivitems::ovdrec;
 
 // --- COvdItemGraph ----------------------------------------------------------------------
 
@@ -305,7 +305,7 @@ CRect COvdItemLine::GetDspRect(BOOL clip, CPoint offset) {
     r.OffsetRect(offset.x, offset.y);
     const int half = GetEffectiveWidth() / 2;
     r.InflateRect(half, half);
-    return clip ? plat::ovddraw::ClipToEdit(r) : r;
+    return clip ? qivitems::ovddraw::ClipToEdit(r) : r;
 }
 
 int COvdItemLine::StandUpCheck(int correct, CPoint offset) {

@@ -12,7 +12,7 @@
 
 IMPLEMENT_DYNAMIC(COvdItemRect, COvdItemGraph)
 
-namespace rec = plat::ovdrec;
+namespace rec = qivitems::ovdrec;
 
 BOOL OvdHatchOn(unsigned char ovdType, char shade) {
     if (ovdType == 0) return shade != 0 ? TRUE : FALSE;
@@ -274,7 +274,7 @@ CRect COvdItemRect::GetDspRect(BOOL clip, CPoint offset) {
         const int half = GetEffectiveWidth() / 2;
         r.InflateRect(half, half);
     }
-    return clip ? plat::ovddraw::ClipToEdit(r) : r;
+    return clip ? qivitems::ovddraw::ClipToEdit(r) : r;
 }
 
 void COvdItemRect::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint offset) {
@@ -290,9 +290,9 @@ void COvdItemRect::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint offset) 
         form.roundRightTop = m_rupRound;
         form.roundRightBottom = m_rdownRound;
         form.roundLeftBottom = m_ldownRound;
-        plat::ovddraw::HatchColors colors(dc, PrintColor(dc, GetOvdDrawColor(GetHatchColor())));
+        qivitems::ovddraw::HatchColors colors(dc, PrintColor(dc, GetOvdDrawColor(GetHatchColor())));
         int fill = 0;
-        plat::ovddraw::PatternBrush pattern;
+        qivitems::ovddraw::PatternBrush pattern;
         if (GetOvdType() == 0) {
             fill = ::ExHatchPattern(GetHatchshade());
         } else {

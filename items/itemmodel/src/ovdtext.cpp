@@ -12,7 +12,7 @@
 
 IMPLEMENT_DYNAMIC(COvdItemStr, COvdItem)
 
-namespace cmn = plat::ovdcmn;
+namespace cmn = qivitems::ovdcmn;
 
 COvdItemStr::COvdItemStr() { SetDefault(); }
 

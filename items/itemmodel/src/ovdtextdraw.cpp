@@ -13,7 +13,7 @@
 #include "ovdcommon.h"
 #include "ovdtext.h"
 
-namespace cmn = plat::ovdcmn;
+namespace cmn = qivitems::ovdcmn;
 
 namespace {
 

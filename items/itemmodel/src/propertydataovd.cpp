@@ -9,7 +9,7 @@
 #include "ovdcommon.h"
 #include "ovdrect.h"
 
-namespace cmn = plat::ovdcmn;
+namespace cmn = qivitems::ovdcmn;
 
 CPropertyDataOvd::CPropertyDataOvd() {
     m_checkRect.SetRectEmpty();

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace plat::sample {
+namespace qivitems::sample {
 
 namespace {
 
@@ -201,13 +201,13 @@ const NumRow* FindNumRow(WORD attribute) {
     return nullptr;
 }
 
-}  // namespace plat::sample
+}  // namespace qivitems::sample
 
-using plat::sample::NumRow;
+using qivitems::sample::NumRow;
 
 CString GetNumDspStr(short length, unsigned short attribute, unsigned char decimals, unsigned char separator,
                      unsigned char editChar, int noPoint) {
-    using namespace plat::sample;
+    using namespace qivitems::sample;
     const int n = length > 18 ? 18 : length;
     const NumRow* row = FindNumRow(attribute);
     if (row == nullptr) return CString();

@@ -50,6 +50,25 @@ inline ::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual, 
     return ::testing::AssertionSuccess();
 }
 
+// The capacity edge of a record writer: into a buffer of exactly 'size'
+// bytes it writes and returns 'size'; one byte short it returns 0 and
+// leaves every byte as it was. write(buffer, capacity) returns the result.
+template <class Write>
+::testing::AssertionResult FitsExactly(int size, Write write) {
+    constexpr uint8_t kUntouched = 0xEE;
+    std::vector<uint8_t> exact(static_cast<size_t>(size) + 1, kUntouched);
+    const int wrote = write(exact.data(), static_cast<size_t>(size));
+    if (wrote != size) return ::testing::AssertionFailure() << "exact fit gave " << wrote << ", not " << size;
+    if (exact.back() != kUntouched) return ::testing::AssertionFailure() << "written past the record";
+    if (size == 0) return ::testing::AssertionSuccess();
+    std::vector<uint8_t> shortBuf(static_cast<size_t>(size), kUntouched);
+    const int refused = write(shortBuf.data(), static_cast<size_t>(size) - 1);
+    if (refused != 0) return ::testing::AssertionFailure() << "one byte short gave " << refused;
+    for (size_t i = 0; i < shortBuf.size(); ++i)
+        if (shortBuf[i] != kUntouched) return ::testing::AssertionFailure() << "one byte short wrote byte " << i;
+    return ::testing::AssertionSuccess();
+}
+
 // A property sheet in place of the real one: it records what it was given,
 // lets the test edit the data as a user would on its pages, and ends with
 // the answer the test chose.
@@ -65,7 +84,7 @@ struct SheetScript {
     int modalRuns = 0;
 };
 
-class FakeSheet : public plat::ItemSheet {
+class FakeSheet : public qivitems::ItemSheet {
 public:
     explicit FakeSheet(SheetScript& script) : m_script(script) {}
     int SetPropertyData(CPropertyData* data, CObject*) override {
@@ -86,17 +105,17 @@ private:
 class FakeSheetScope {
 public:
     explicit FakeSheetScope(SheetScript& script) {
-        m_previous = plat::SetItemSheetFactory([&script](const char* title, CWnd*, UINT firstPage) {
+        m_previous = qivitems::SetItemSheetFactory([&script](const char* title, CWnd*, UINT firstPage) {
             ++script.built;
             script.title = title;
             script.firstPage = firstPage;
-            return std::unique_ptr<plat::ItemSheet>(new FakeSheet(script));
+            return std::unique_ptr<qivitems::ItemSheet>(new FakeSheet(script));
         });
     }
-    ~FakeSheetScope() { plat::SetItemSheetFactory(m_previous); }
+    ~FakeSheetScope() { qivitems::SetItemSheetFactory(m_previous); }
 
 private:
-    plat::ItemSheetFactory m_previous;
+    qivitems::ItemSheetFactory m_previous;
 };
 
 }  // namespace itemtest

@@ -8,13 +8,15 @@
 #include "itementry.h"
 #include "plat/msgseam.h"
 
-// Allocations of this program fail on request: the n-th allocation after
-// g_failIn is set throws, once.
+// Allocations of this program fail on request: the n-th allocation through
+// operator new after g_failIn is set throws, once. Every replaceable form of
+// the plain and array operators is replaced, so that each block is freed by
+// the allocator that made it (the aligned forms stay the library's, in
+// pairs of their own).
 namespace {
 int g_failIn = -1;
-}
 
-void* operator new(std::size_t size) {
+void* Allocate(std::size_t size) {
     if (g_failIn > 0 && --g_failIn == 0) {
         g_failIn = -1;
         throw std::bad_alloc();
@@ -22,8 +24,26 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
+
+void* AllocateNoThrow(std::size_t size) noexcept {
+    try {
+        return Allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return AllocateNoThrow(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return AllocateNoThrow(size); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 

@@ -104,16 +104,16 @@ TEST(MedKindsBarcode, ReadingDropsBit40AndTakesQrFieldsOnlyFromTheLongForm) {
 TEST(MedKindsBarcode, BoundedAreaReader) {
     tagMEDQRCODE out;
     BYTE raw[16] = {16, 216, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 30, 2, 1, 0};
-    EXPECT_TRUE(plat::barrec::ReadArea(raw, 16, out));
+    EXPECT_TRUE(qivitems::barrec::ReadArea(raw, 16, out));
     EXPECT_EQ(out.area.bSize, 16);
     EXPECT_EQ(out.bErrRevRat, 30);
     // The long form claimed but only 12 bytes present: the short form.
-    EXPECT_TRUE(plat::barrec::ReadArea(raw, 12, out));
+    EXPECT_TRUE(qivitems::barrec::ReadArea(raw, 12, out));
     EXPECT_EQ(out.area.bSize, 12);
     EXPECT_EQ(out.bErrRevRat, 0);
-    EXPECT_FALSE(plat::barrec::ReadArea(raw, 11, out));
+    EXPECT_FALSE(qivitems::barrec::ReadArea(raw, 11, out));
     raw[0] = 13;
-    EXPECT_FALSE(plat::barrec::ReadArea(raw, 16, out));
+    EXPECT_FALSE(qivitems::barrec::ReadArea(raw, 16, out));
 }
 
 TEST(MedKindsBarcode, KindRules) {
@@ -247,7 +247,10 @@ TEST(MedKindsBarcode, InitialValueBlock) {
         bar.SetLength(static_cast<short>(r.length));
         bar.SetInitBcData(r.data);
         std::vector<BYTE> block(20, 0xEE);
-        EXPECT_EQ(bar.GetContentInitBr(block.data()), r.result);
+        EXPECT_EQ(bar.GetContentInitBr(block.data(), block.size()), r.result);
+        EXPECT_TRUE(itemtest::FitsExactly(r.result, [&](BYTE* p, size_t capacity) {
+            return bar.GetContentInitBr(p, capacity);
+        })) << r.data;
         EXPECT_EQ(std::memcmp(block.data(), r.data, static_cast<size_t>(r.written)), 0);
         EXPECT_EQ(block[static_cast<size_t>(r.written)], 0xEE) << "nothing written after the data";
     }

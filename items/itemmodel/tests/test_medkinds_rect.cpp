@@ -86,7 +86,10 @@ TEST(MedKindsRect, MediaInitialValueBlock) {
         media.SetLength(static_cast<short>(r.length));
         media.SetInitFileName(r.name);
         std::vector<BYTE> block(24, 0xEE);
-        EXPECT_EQ(media.GetContentInitM(block.data()), r.result);
+        EXPECT_EQ(media.GetContentInitM(block.data(), block.size()), r.result);
+        EXPECT_TRUE(itemtest::FitsExactly(r.result, [&](BYTE* p, size_t capacity) {
+            return media.GetContentInitM(p, capacity);
+        })) << r.name;
         EXPECT_EQ(std::memcmp(block.data(), r.name, static_cast<size_t>(r.written)), 0);
         EXPECT_EQ(block[static_cast<size_t>(r.written)], 0xEE);
     }

@@ -21,6 +21,7 @@
 
 using itemtest::Bytes;
 using itemtest::Expected;
+using itemtest::FitsExactly;
 using itemtest::SameBytes;
 
 namespace {
@@ -169,7 +170,8 @@ TEST(MedKindsChoice, ClipboardCarriesWhatEachKindKeeps) {
     EXPECT_EQ(radio.ConvertCB(nullptr, 0), 0);
 
     CMedItemRadio copy;
-    copy.CopyItem(&radio, RDOCOPY_UNSELECT);
+    // A radio button is also a choice bundle: the item's copy takes a CMedItem*.
+    copy.CopyItem(static_cast<CMedItem*>(&radio), RDOCOPY_UNSELECT);
     EXPECT_EQ(copy.GetInitSelectFlag(), 0);
     EXPECT_EQ(std::string(copy.GetRadioGroup()), "G");
     EXPECT_EQ(copy.GetRGrpID(), 0u);
@@ -302,7 +304,7 @@ TEST(MedKindsButton, MessageAndUrlRecordsArePadded) {
         btn.SetMessageData(r.text);
         std::vector<BYTE> buf(40, kUnwritten);
         const size_t len = std::strlen(r.text);
-        EXPECT_EQ(btn.GetContentCBMsg(reinterpret_cast<tagEdCBMessageS*>(buf.data()), "HEAD01XX"), 10 + r.n);
+        EXPECT_EQ(btn.GetContentCBMsg(reinterpret_cast<tagEdCBMessageS*>(buf.data()), "HEAD01XX", buf.size()), 10 + r.n);
         EXPECT_EQ(Text(buf, 0, 6), "HEAD01");
         EXPECT_EQ(buf[6], kUnwritten);
         EXPECT_EQ(buf[7], kUnwritten);
@@ -310,17 +312,19 @@ TEST(MedKindsButton, MessageAndUrlRecordsArePadded) {
         EXPECT_EQ(Text(buf, 10, len), r.text);
         EXPECT_EQ(buf[10 + len], kUnwritten);
         EXPECT_EQ((10 + r.n) % 4, 0);
-        // Into a buffer one byte short nothing is written.
-        std::vector<BYTE> small(static_cast<size_t>(9 + r.n), kUnwritten);
-        EXPECT_EQ(btn.GetContentCBMsg(reinterpret_cast<tagEdCBMessageS*>(small.data()), "HEAD01", small.size()), 0);
-        EXPECT_EQ(small[0], kUnwritten);
+        EXPECT_TRUE(FitsExactly(10 + r.n, [&](BYTE* p, size_t capacity) {
+            return btn.GetContentCBMsg(reinterpret_cast<tagEdCBMessageS*>(p), "HEAD01", capacity);
+        })) << r.text;
     }
     CMedItemCButton btn;
     EXPECT_EQ(btn.CheckSendUrl(), 1);
-    std::vector<BYTE> url(16, kUnwritten);
-    EXPECT_EQ(btn.GetContentURL(reinterpret_cast<tagEdUrl*>(url.data())), 12);
+    std::vector<BYTE> url(16, 0);
+    EXPECT_EQ(btn.GetContentURL(reinterpret_cast<tagEdUrl*>(url.data()), url.size()), 12);
     EXPECT_EQ(url[0] | (url[1] << 8), 12);
     EXPECT_EQ(Text(url, 4, 7), "http://");
+    EXPECT_TRUE(FitsExactly(12, [&](BYTE* p, size_t capacity) {
+        return btn.GetContentURL(reinterpret_cast<tagEdUrl*>(p), capacity);
+    }));
     btn.SetSendUrl("");
     EXPECT_EQ(btn.CheckSendUrl(), 0);
 }
@@ -450,6 +454,51 @@ TEST(MedKindsEntry, NumberFieldRecordsRoundTrip) {
     EXPECT_TRUE(SameBytes(Bytes(entry2), Bytes(entry)));
 }
 
+// Entry fields show the sample of the kind they are built on: the mixed
+// item's for a text field, the number item's for a number field.
+TEST(MedKindsEntry, SampleIsTheBaseKinds) {
+    const struct {
+        short length;
+        BYTE edType;
+        int addByte;
+        int password;
+        const char* sample;
+    } texts[] = {
+        {10, 0, 0, 0, "MMM"},         // not entry type 1: a third of the length
+        {3, 2, 0, 0, "M"},            // ... and one character below four
+        {10, 1, 0, 0, "MMMMMMMMMM"},  // entry type 1: the whole length
+        {10, 1, 1, 0, "MMMMMMMM"},    // the added bytes are not shown
+        {10, 0, 0, 1, "**********"},  // a password: one '*' per byte of the length
+    };
+    for (const auto& r : texts) {
+        CMedItemMixED ed;
+        ed.SetLength(r.length);
+        ed.SetEDType(r.edType);
+        ed.SetAddByte(r.addByte);
+        ed.SetPassword(r.password);
+        EXPECT_EQ(std::string(ed.GetDspStr()), r.sample) << r.length << "/" << int(r.edType);
+    }
+
+    const struct {
+        short length;
+        BYTE decimals;
+        int password;
+        const char* sample;
+    } numbers[] = {
+        {7, 2, 0, "99,999.99"},
+        {7, 2, 1, "**,***.**"},  // a password: every '9' becomes '*'
+    };
+    for (const auto& r : numbers) {
+        CMedItemNumED num;
+        num.SetLength(r.length);
+        num.SetUnder0(r.decimals);
+        num.CItemFormat::SetEdatr(0x4000);
+        num.SetPassword(r.password);
+        EXPECT_EQ(std::string(num.GetDspStr()), r.sample) << r.password;
+        EXPECT_EQ(num.GetDsplength(), 9);
+    }
+}
+
 TEST(MedKindsEntry, ClipboardRoundTrips) {
     CMedItemMixED ed;
     ed.SetEDType(2);
@@ -498,7 +547,9 @@ TEST(MedKindsEntry, ZonedInitialValueBlock) {
         num.SetUnder0(r.under0);
         num.SetInitText(r.init);
         std::vector<BYTE> block(16, kUnwritten);
-        EXPECT_EQ(num.GetContentInit(block.data()), r.result) << r.init;
+        EXPECT_EQ(num.GetContentInit(block.data(), block.size()), r.result) << r.init;
+        EXPECT_TRUE(FitsExactly(r.result, [&](BYTE* p, size_t capacity) { return num.GetContentInit(p, capacity); }))
+            << r.init;
         EXPECT_EQ(Text(block, 0, static_cast<size_t>(r.length)), std::string(r.block)) << r.init;
         EXPECT_EQ(block[static_cast<size_t>(r.length)], kUnwritten) << r.init;
 
@@ -518,12 +569,13 @@ TEST(MedKindsEntry, ZonedInitialValueBlock) {
     ed.SetLength(5);
     ed.SetInitText("abcdefg");
     std::vector<BYTE> block(8, kUnwritten);
-    EXPECT_EQ(ed.GetContentInit(block.data()), 6);
+    EXPECT_EQ(ed.GetContentInit(block.data(), block.size()), 6);
     EXPECT_EQ(Text(block, 0, 5), "abcde");
     EXPECT_EQ(block[5], kUnwritten);
+    EXPECT_TRUE(FitsExactly(6, [&](BYTE* p, size_t capacity) { return ed.GetContentInit(p, capacity); }));
     ed.SetPassword(1);   // a password field saves no initial value
     block.assign(8, kUnwritten);
-    EXPECT_EQ(ed.GetContentInit(block.data()), 6);
+    EXPECT_EQ(ed.GetContentInit(block.data(), block.size()), 6);
     EXPECT_EQ(block[0], kUnwritten);
 }
 
@@ -537,16 +589,23 @@ TEST(MedKindsEntry, LimitRecordsArePadded) {
     for (const auto& r : rows) {
         std::vector<BYTE> buf(32, kUnwritten);
         const size_t len = std::strlen(r.text);
-        EXPECT_EQ(num.GetContentEdInputMax(reinterpret_cast<tagEdInputMaxS*>(buf.data()), r.which, "LIMIT1"), 10 + r.n);
+        EXPECT_EQ(num.GetContentEdInputMax(reinterpret_cast<tagEdInputMaxS*>(buf.data()), r.which, "LIMIT1", buf.size()),
+                  10 + r.n);
         EXPECT_EQ(Text(buf, 0, 6), "LIMIT1");
         EXPECT_EQ(buf[6], r.which);
         EXPECT_EQ(buf[7], kUnwritten);
         EXPECT_EQ(buf[8] | (buf[9] << 8), r.n) << int(r.which);
         EXPECT_EQ(Text(buf, 10, len), r.text);
         EXPECT_EQ(buf[10 + len], kUnwritten);
+        EXPECT_TRUE(FitsExactly(10 + r.n, [&](BYTE* p, size_t capacity) {
+            return num.GetContentEdInputMax(reinterpret_cast<tagEdInputMaxS*>(p), r.which, "LIMIT1", capacity);
+        })) << int(r.which);
     }
     std::vector<BYTE> buf(32, kUnwritten);
-    EXPECT_EQ(num.GetContentInEffe(reinterpret_cast<tagInEffeS*>(buf.data()), "INEF01"), 16);
+    EXPECT_EQ(num.GetContentInEffe(reinterpret_cast<tagInEffeS*>(buf.data()), "INEF01", buf.size()), 16);
+    EXPECT_TRUE(FitsExactly(16, [&](BYTE* p, size_t capacity) {
+        return num.GetContentInEffe(reinterpret_cast<tagInEffeS*>(p), "INEF01", capacity);
+    }));
     EXPECT_EQ(Text(buf, 0, 6), "INEF01");
     EXPECT_EQ(buf[6], kUnwritten);
     EXPECT_EQ(buf[7], kUnwritten);

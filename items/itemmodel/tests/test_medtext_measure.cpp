@@ -134,6 +134,21 @@ TEST_F(MedTextMeasure, WidthsAreAlikeOnEveryDevice) {
     std::remove(pdf.c_str());
 }
 
+// A process that installs no font manager measures with the item's faces
+// all the same, not with the context's own font.
+TEST_F(MedTextMeasure, WithoutAnInstalledManagerTheFacesStillMeasure) {
+    CMedItemMix mix;
+    Frame(mix, 3000);
+    mix.SetDspString("Ab\x82\xa0\x82\xa2 xyz");
+    const int width = mix.GetTextlengthEM(m_ref, 1);
+    const std::vector<WORD> widths = mix.GetCharWidths();
+    SetFontMng(nullptr);
+    EXPECT_EQ(mix.GetTextlengthEM(m_ref, 1), width);
+    EXPECT_EQ(mix.GetCharWidths(), widths);
+    ASSERT_EQ(widths.size(), 8u);
+    EXPECT_EQ(widths[2], 120);
+}
+
 TEST_F(MedTextMeasure, TextBoxBreaksLines) {
     CMedItemMix box;
     box.SetTextBox(1);

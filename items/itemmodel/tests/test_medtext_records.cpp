@@ -310,14 +310,14 @@ TEST(MedTextRecords, LiteralKindsAndHyperlink) {
     } urls[] = {{"", 8}, {"http://", 12}, {"http://x", 16}};
     for (const Url& u : urls) {
         ltr.SetUrl(u.text);
-        std::vector<BYTE> buf(32, 0xEE);
-        EXPECT_EQ(ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(buf.data())), u.size);
-        EXPECT_EQ(buf[0] | (buf[1] << 8), u.size);
-        EXPECT_EQ(0, std::memcmp(buf.data() + 4, u.text, std::strlen(u.text)));
+        EXPECT_TRUE(itemtest::FitsExactly(u.size, [&](BYTE* p, size_t capacity) {
+            return ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(p), capacity);
+        })) << u.text;
         CString back;
         std::vector<BYTE> zeroed(32, 0);
         EXPECT_EQ(ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(zeroed.data()), zeroed.size()), u.size);
-        EXPECT_TRUE(plat::medtext::ReadUrl(zeroed.data(), zeroed.size(), back));
+        EXPECT_EQ(zeroed[0] | (zeroed[1] << 8), u.size);
+        EXPECT_TRUE(qivitems::medtext::ReadUrl(zeroed.data(), zeroed.size(), back));
         EXPECT_EQ(std::string(back), u.text);
     }
     EXPECT_EQ(ltr.GetContentURL2(reinterpret_cast<tagEdUrl*>(std::vector<BYTE>(8).data()), 8), 0);
@@ -397,11 +397,11 @@ TEST(MedTextRecords, BoundedLetinfReader) {
     std::vector<BYTE> bytes(36, 0);
     bytes[0] = 36;
     medoutMixlet out{};
-    EXPECT_TRUE(plat::medtext::ReadLetinf(bytes.data(), 36, out));
+    EXPECT_TRUE(qivitems::medtext::ReadLetinf(bytes.data(), 36, out));
     EXPECT_EQ(out.bSize, 36);
-    EXPECT_TRUE(plat::medtext::ReadLetinf(bytes.data(), 30, out));
+    EXPECT_TRUE(qivitems::medtext::ReadLetinf(bytes.data(), 30, out));
     EXPECT_EQ(out.bSize, 24);  // a long form cut short reads as the short form
-    EXPECT_FALSE(plat::medtext::ReadLetinf(bytes.data(), 23, out));
+    EXPECT_FALSE(qivitems::medtext::ReadLetinf(bytes.data(), 23, out));
 }
 
 TEST(MedTextRecords, PlacementCheckCorrects) {

@@ -138,7 +138,7 @@ int AcceptingSheet(CPropertyDataOvd* data, CObject*) {
 }
 
 TEST(OvdProperty, SheetExchangeOfARectangle) {
-    plat::SetOvdSheetRunner(AcceptingSheet);
+    qivitems::SetOvdSheetRunner(AcceptingSheet);
     COvdItemRect r;
     r.SetRound(10, 10, 10, 10);
     g_answer = IDCANCEL;
@@ -155,11 +155,11 @@ TEST(OvdProperty, SheetExchangeOfARectangle) {
     EXPECT_EQ(r.GetSubKind(), 0x10);
     EXPECT_EQ(r.GetLupRound(), 10);  // the radii come from the data after the sub-kind
     EXPECT_EQ(r.GetRupRound(), 30);  // then set directly from the data
-    plat::SetOvdSheetRunner(nullptr);
+    qivitems::SetOvdSheetRunner(nullptr);
 }
 
 TEST(OvdProperty, CancelledImageSheetReleasesTheLoadedBitmap) {
-    plat::SetOvdSheetRunner([](CPropertyDataOvd* data, CObject*) {
+    qivitems::SetOvdSheetRunner([](CPropertyDataOvd* data, CObject*) {
         // The sheet loads a bitmap, then the user cancels.
         data->SetBitinfohed(std::malloc(40));
         data->SetBitinfo(std::malloc(4));
@@ -172,14 +172,14 @@ TEST(OvdProperty, CancelledImageSheetReleasesTheLoadedBitmap) {
     EXPECT_EQ(data.GetBitinfohed(), nullptr);
     EXPECT_EQ(img.GetBitinfo(), nullptr);
     EXPECT_EQ(data.GetImgDsp(), CSize(400, 400));
-    plat::SetOvdSheetRunner([](CPropertyDataOvd*, CObject*) { return static_cast<int>(IDOK); });
+    qivitems::SetOvdSheetRunner([](CPropertyDataOvd*, CObject*) { return static_cast<int>(IDOK); });
     EXPECT_TRUE(img.PropertyDlg(&data));
     EXPECT_EQ(img.GetImgDsp(), 0xB3);
-    plat::SetOvdSheetRunner(nullptr);
+    qivitems::SetOvdSheetRunner(nullptr);
 }
 
 TEST(OvdProperty, TextBoxKeepsItsLinePitch) {
-    plat::SetOvdSheetRunner([](CPropertyDataOvd* data, CObject*) {
+    qivitems::SetOvdSheetRunner([](CPropertyDataOvd* data, CObject*) {
         data->SetFontSize(140);
         return static_cast<int>(IDOK);
     });
@@ -190,7 +190,7 @@ TEST(OvdProperty, TextBoxKeepsItsLinePitch) {
     ASSERT_TRUE(t.PropertyDlg(&data));
     EXPECT_EQ(t.GetFontSize(), 140);
     EXPECT_EQ(t.GetLineSpace(), 10u);
-    plat::SetOvdSheetRunner(nullptr);
+    qivitems::SetOvdSheetRunner(nullptr);
 }
 
 }  // namespace

@@ -411,7 +411,7 @@ TEST(TextRecords, SizesOfCaptionsNoticesAndHelpTexts) {
         EXPECT_EQ(buf[0] | (buf[1] << 8), c.textRecord);
         EXPECT_EQ(buf[4 + c.len], 0);  // at least one zero byte follows
         CString read;
-        EXPECT_TRUE(plat::medrec::ReadTextRecord(buf.data(), buf.size(), read));
+        EXPECT_TRUE(qivitems::medrec::ReadTextRecord(buf.data(), buf.size(), read));
         EXPECT_EQ(read, text);
 
         std::vector<uint8_t> help(64, 0);
@@ -421,7 +421,7 @@ TEST(TextRecords, SizesOfCaptionsNoticesAndHelpTexts) {
                   c.helpRecord);
         EXPECT_EQ(std::memcmp(help.data(), "HEAD01", 6), 0);
         EXPECT_EQ(help[8] | (help[9] << 8), c.helpRecord - 10);
-        EXPECT_TRUE(plat::medrec::ReadChipHelp(help.data(), help.size(), read));
+        EXPECT_TRUE(qivitems::medrec::ReadChipHelp(help.data(), help.size(), read));
         EXPECT_EQ(read, text);
     }
 }
@@ -437,7 +437,7 @@ TEST(TextRecords, EveryTextOfTheBundlesGoesIntoItsRecord) {
     CString read;
     auto check = [&](int size, const char* want) {
         EXPECT_GT(size, 0);
-        EXPECT_TRUE(plat::medrec::ReadTextRecord(buf.data(), buf.size(), read));
+        EXPECT_TRUE(qivitems::medrec::ReadTextRecord(buf.data(), buf.size(), read));
         EXPECT_EQ(read, want);
         std::fill(buf.begin(), buf.end(), 0);
     };
@@ -485,24 +485,24 @@ TEST(TextRecords, ReadersClampLengthsToTheBytesPresent) {
     };
     for (const Case& c : cases) {
         CString text = "old";
-        EXPECT_EQ(plat::medrec::ReadTextRecord(c.bytes.data(), c.bytes.size(), text), c.ok);
+        EXPECT_EQ(qivitems::medrec::ReadTextRecord(c.bytes.data(), c.bytes.size(), text), c.ok);
         EXPECT_EQ(text, c.text);
     }
     const uint8_t help[] = {'H', 'E', 'A', 'D', '0', '1', 0, 0, 0xF0, 0xFF, 'x', 'y'};
     CString text;
-    EXPECT_TRUE(plat::medrec::ReadChipHelp(help, sizeof(help), text));
+    EXPECT_TRUE(qivitems::medrec::ReadChipHelp(help, sizeof(help), text));
     EXPECT_EQ(text, "xy");
-    EXPECT_FALSE(plat::medrec::ReadChipHelp(help, 9, text));
+    EXPECT_FALSE(qivitems::medrec::ReadChipHelp(help, 9, text));
 }
 
 TEST(FixedRecords, ShortInputIsRefusedAndZeroed) {
     const std::vector<uint8_t> bytes(23, 0x11);
     medRecTbl rec;
     std::memset(&rec, 0x77, sizeof(rec));
-    EXPECT_FALSE(plat::medrec::ReadFixed(bytes.data(), bytes.size(), rec));
+    EXPECT_FALSE(qivitems::medrec::ReadFixed(bytes.data(), bytes.size(), rec));
     EXPECT_TRUE(SameBytes(Bytes(rec), std::vector<uint8_t>(24, 0)));
     const std::vector<uint8_t> whole(30, 0x11);
-    EXPECT_TRUE(plat::medrec::ReadFixed(whole.data(), whole.size(), rec));
+    EXPECT_TRUE(qivitems::medrec::ReadFixed(whole.data(), whole.size(), rec));
     EXPECT_EQ(rec.wRepcnt, 0x1111);
 }
 
@@ -510,23 +510,23 @@ TEST(FixedRecords, ShortInputIsRefusedAndZeroed) {
 
 TEST(ClipboardBlock, LaidOutAndWalked) {
     std::vector<uint8_t> block(3 * 312, 0);
-    ASSERT_EQ(plat::medrec::LayoutBlock(block.data(), block.size(), 312, 3), 3u * 312);
+    ASSERT_EQ(qivitems::medrec::LayoutBlock(block.data(), block.size(), 312, 3), 3u * 312);
     const auto* recs = reinterpret_cast<const tagMEDITMCBDATA*>(block.data());
     EXPECT_EQ(recs[0].wSize, 312);
     EXPECT_EQ(recs[0].dwNext, 312u);
     EXPECT_EQ(recs[1].dwNext, 624u);
     EXPECT_EQ(recs[2].dwNext, 0u);
     std::vector<size_t> offsets;
-    EXPECT_TRUE(plat::medrec::WalkBlock(block.data(), block.size(), 312, offsets));
+    EXPECT_TRUE(qivitems::medrec::WalkBlock(block.data(), block.size(), 312, offsets));
     EXPECT_EQ(offsets, (std::vector<size_t>{0, 312, 624}));
 
-    EXPECT_EQ(plat::medrec::LayoutBlock(block.data(), 3 * 312 - 1, 312, 3), 0u);
+    EXPECT_EQ(qivitems::medrec::LayoutBlock(block.data(), 3 * 312 - 1, 312, 3), 0u);
 }
 
 TEST(ClipboardBlock, DamagedBlocksStopAtTheDamage) {
     auto block = [] {
         std::vector<uint8_t> b(3 * 312, 0);
-        plat::medrec::LayoutBlock(b.data(), b.size(), 312, 3);
+        qivitems::medrec::LayoutBlock(b.data(), b.size(), 312, 3);
         return b;
     };
     auto setDword = [](std::vector<uint8_t>& b, size_t at, uint32_t v) { std::memcpy(&b[at], &v, 4); };
@@ -534,22 +534,22 @@ TEST(ClipboardBlock, DamagedBlocksStopAtTheDamage) {
 
     auto loop = block();
     setDword(loop, 312 + 4, 100);  // the second record points back into the first
-    EXPECT_FALSE(plat::medrec::WalkBlock(loop.data(), loop.size(), 312, offsets));
+    EXPECT_FALSE(qivitems::medrec::WalkBlock(loop.data(), loop.size(), 312, offsets));
     EXPECT_EQ(offsets, (std::vector<size_t>{0, 312}));
 
     auto beyond = block();
     setDword(beyond, 4, 0xFFFFFF00u);
-    EXPECT_FALSE(plat::medrec::WalkBlock(beyond.data(), beyond.size(), 312, offsets));
+    EXPECT_FALSE(qivitems::medrec::WalkBlock(beyond.data(), beyond.size(), 312, offsets));
     EXPECT_EQ(offsets.size(), 1u);
 
     auto badSize = block();
     badSize[624] = 0x10;
-    EXPECT_FALSE(plat::medrec::WalkBlock(badSize.data(), badSize.size(), 312, offsets));
+    EXPECT_FALSE(qivitems::medrec::WalkBlock(badSize.data(), badSize.size(), 312, offsets));
     EXPECT_EQ(offsets.size(), 2u);
 
     auto whole = block();
-    EXPECT_FALSE(plat::medrec::WalkBlock(whole.data(), whole.size() - 1, 312, offsets));  // last one cut
+    EXPECT_FALSE(qivitems::medrec::WalkBlock(whole.data(), whole.size() - 1, 312, offsets));  // last one cut
     EXPECT_EQ(offsets.size(), 2u);
-    EXPECT_FALSE(plat::medrec::WalkBlock(whole.data(), 7, 312, offsets));
+    EXPECT_FALSE(qivitems::medrec::WalkBlock(whole.data(), 7, 312, offsets));
     EXPECT_TRUE(offsets.empty());
 }

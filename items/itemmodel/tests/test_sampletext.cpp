@@ -100,7 +100,7 @@ TEST(SampleText, CombinationsThatAreNotAllowed) {
 // whole picture; the digit groups are built from plain digits instead.
 TEST(SampleText, EveryPictureAtItsGreatestLength) {
     int count = 0;
-    const plat::sample::NumRow* rows = plat::sample::NumRows(&count);
+    const qivitems::sample::NumRow* rows = qivitems::sample::NumRows(&count);
     for (int i = 0; i < count; ++i) {
         const auto& row = rows[i];
         if (row.key == 0x0001 || row.key == 0x8001) continue;
@@ -122,7 +122,7 @@ TEST(SampleText, EveryPictureAtItsGreatestLength) {
 // nothing one beyond either, and never more characters than its picture.
 TEST(SampleText, EveryRowKeepsWithinItsPicture) {
     int count = 0;
-    const plat::sample::NumRow* rows = plat::sample::NumRows(&count);
+    const qivitems::sample::NumRow* rows = qivitems::sample::NumRows(&count);
     ASSERT_EQ(count, 60);
     for (int i = 0; i < count; ++i) {
         const auto& row = rows[i];

@@ -9,8 +9,11 @@
 // where a font size in 1/10 point is the character height.
 //
 // One manager serves the process: the application creates it, installs it
-// with SetFontMng and deletes it at the end; GetFontMng hands it out (null
-// while none is installed). Its members may be called from any thread.
+// with SetFontMng and deletes it at the end; GetFontMng hands it out. A
+// process that installs none (or uninstalls its own with SetFontMng(nullptr))
+// gets a default manager of the library on the next GetFontMng, so that text
+// is always measured with the faces it names. Its members may be called from
+// any thread.
 #pragma once
 
 #include <memory>
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-// The process-wide font manager (not owned here).
+// The process-wide font manager (not owned here); never null: without an
+// installed one the library's default manager is installed and returned.
 CFontMng* GetFontMng();
 void SetFontMng(CFontMng* manager);

@@ -395,7 +395,23 @@ int CFontMng::GetStringCompse2(const CString& text) const {
 
 namespace {
 std::atomic<CFontMng*> g_manager{nullptr};
+
+// The manager of a process that installs none. Measuring without one would
+// fall back to the context's own font and break lines unlike print, so the
+// first caller installs this one.
+CFontMng& DefaultFontMng() {
+    static CFontMng manager;
+    return manager;
+}
+}  // namespace
+
+CFontMng* GetFontMng() {
+    CFontMng* current = g_manager.load();
+    if (current != nullptr) return current;
+    CFontMng* fallback = &DefaultFontMng();
+    // Another thread may install a manager meanwhile; then that one serves.
+    if (g_manager.compare_exchange_strong(current, fallback)) return fallback;
+    return current;
 }
 
-CFontMng* GetFontMng() { return g_manager.load(); }
 void SetFontMng(CFontMng* manager) { g_manager.store(manager); }

@@ -151,8 +151,7 @@ int CStrLayChk::CheckTextRect(CSize extent, bool arranged) const {
 }
 
 int CStrLayChk::ChkOvdString(CDC* dc) {
-    CFontMng local;
-    const CFontMng* fonts = GetFontMng() != nullptr ? GetFontMng() : &local;
+    const CFontMng* fonts = GetFontMng();
     CSize size;
     fonts->CalcStrlen(dc, size, m_text, m_latin, m_japanese, m_size, m_space, m_space, m_percent, m_bold,
                       m_italic);

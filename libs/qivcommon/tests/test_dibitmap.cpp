@@ -54,11 +54,11 @@ TEST(DIBitmap, AttachedBlocksAndCopies) {
     owner.SetBitHeader(header);  // attached: Free forgets it and frees nothing
     owner.Free();
     EXPECT_EQ(owner.GetBitHeader(), nullptr);
+    // The copy's header and bits are two blocks: joined again they load.
+    std::string joined(reinterpret_cast<const char*>(header), sizeof(BITMAPINFOHEADER));
+    joined.append(static_cast<const char*>(bits), 24);
     CDIBitmap releaser;
-    // The copy's header and bits are two blocks: packed, they are one.
-    std::string copied(reinterpret_cast<char*>(header), sizeof(BITMAPINFOHEADER));
-    copied.append(static_cast<char*>(bits), 24);
-    ASSERT_EQ(releaser.LoadFromBytes(copied), 1);
+    ASSERT_EQ(releaser.LoadFromBytes(joined), 1);
     releaser.Free();
     std::free(header);  // the copy's blocks come from malloc
     std::free(bits);

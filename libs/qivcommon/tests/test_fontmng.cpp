@@ -133,11 +133,15 @@ TEST(FontMng, CompositionOfTexts) {
 }
 
 TEST(FontMng, ProcessWideManager) {
-    EXPECT_EQ(GetFontMng(), nullptr);
+    // Without an installed manager the default one is installed and stays.
+    CFontMng* fallback = GetFontMng();
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(GetFontMng(), fallback);
     CFontMng fonts;
     SetFontMng(&fonts);
     EXPECT_EQ(GetFontMng(), &fonts);
     SetFontMng(nullptr);
+    EXPECT_EQ(GetFontMng(), fallback);
 }
 
 }  // namespace

@@ -352,7 +352,25 @@ private:
 
 Reader::Reader(Document& doc, Diagnostics& diag, std::vector<std::string> includeDirs)
     : doc_(doc), diag_(diag), includeDirs_(std::move(includeDirs)) {
-    ReadBuiltinHeader(kBuiltinHeaderName, kBuiltinHeader);
+    // Every file knows the same built-in names; a program that compiles many
+    // texts (the tests, the fuzz target) parses their header only once.
+    if (const std::optional<Symbols>& builtins = BuiltinSymbols())
+        doc_.symbols = *builtins;
+    else
+        ReadBuiltinHeader(kBuiltinHeaderName, kBuiltinHeader);
+}
+
+Reader::Reader(Document& doc, Diagnostics& diag, NoBuiltins) : doc_(doc), diag_(diag) {}
+
+const std::optional<Symbols>& Reader::BuiltinSymbols() {
+    static const std::optional<Symbols> symbols = [] {
+        Document doc;
+        Diagnostics diag;
+        Reader reader(doc, diag, NoBuiltins{});
+        reader.ReadBuiltinHeader(kBuiltinHeaderName, kBuiltinHeader);
+        return diag.HasErrors() ? std::nullopt : std::optional<Symbols>(doc.symbols);
+    }();
+    return symbols;
 }
 
 void Reader::ReadBuiltinHeader(const std::string& name, std::string_view text) {

@@ -11,6 +11,7 @@
 // no change to this reader.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -71,6 +72,13 @@ public:
     void ReadBuiltinHeader(const std::string& name, std::string_view text);
 
 private:
+    struct NoBuiltins {};
+    Reader(Document& doc, Diagnostics& diag, NoBuiltins);
+    // The names of the built-in header, read once per process; empty when
+    // reading it reported errors (every reader then reads it again, so that
+    // they are reported).
+    static const std::optional<Symbols>& BuiltinSymbols();
+
     void ReadResourceText(const std::string& file, std::string_view text);
     void ReadHeaderText(const std::string& file, std::string_view text);
     std::string Resolve(const std::string& name, const std::string& fromFile) const;
