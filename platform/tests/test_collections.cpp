@@ -286,8 +286,14 @@ TEST(Array, OutOfRangeIsRefused) {
 }
 
 TEST(Array, AllocationFailureIsAMemoryException) {
+    // The address sanitizer's operator new ends the process on a failed
+    // allocation instead of throwing, whatever its options say.
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer ends the process instead of failing the allocation";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the address sanitizer ends the process instead of failing the allocation";
+#endif
 #endif
     struct Big {
         char bytes[1 << 20];
