@@ -305,6 +305,7 @@ INT_PTR RunPrintDialog(CPrintDialog& dlg) {
         QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
         form->addRow(buttons);
+        plat::wnd::detail::NestedQtLoop nested;
         if (box.exec() != QDialog::Accepted) return IDCANCEL;
         dlg.m_pd.nCopies = static_cast<WORD>(spin->value());
     }

@@ -115,9 +115,18 @@ void Finish(Window* w) {
     DeadWindows().push_back(w);
 }
 
-Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle) {
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool dialog) {
     Qt::WindowFlags f = Qt::Window;
-    if (exStyle & WS_EX_TOOLWINDOW) f = Qt::Tool;
+    if (exStyle & WS_EX_TOOLWINDOW) {
+        f = Qt::Tool;
+    } else if (dialog) {
+        // The dialog window type; minimise and maximise only where the
+        // styles ask for them (on top-level windows those bits mean the boxes).
+        f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
+        if (style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
+    }
     if ((style & WS_CAPTION) != WS_CAPTION && (style & WS_POPUP)) f |= Qt::FramelessWindowHint;
     if (exStyle & WS_EX_TOPMOST) f |= Qt::WindowStaysOnTopHint;
     return f;
@@ -126,6 +135,15 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle) {
 }  // namespace
 
 void SetPendingAttach(CWnd* wnd) { g_pendingAttach = wnd; }
+
+void ApplyTopLevelFlags(Window& w) {
+    if (!w.host || w.IsChild()) return;
+    Qt::WindowFlags f = TopLevelFlags(w.style, w.exStyle, w.isDialog);
+    if (w.host->windowFlags() == f) return;
+    bool visible = w.host->isVisible();
+    w.host->setWindowFlags(f);
+    if (visible) w.host->show();
+}
 static CWnd* TakePendingAttach() {
     CWnd* w = g_pendingAttach;
     g_pendingAttach = nullptr;
@@ -267,11 +285,12 @@ HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DW
     QWidget* qparent = parent ? parent->client : nullptr;
     w->host = new HostWidget(w, qparent);
     if (!parent) {
-        w->host->setWindowFlags(TopLevelFlags(style, exStyle));
+        w->host->setWindowFlags(TopLevelFlags(style, exStyle, cls->dialog));
         w->host->setWindowTitle(ToQt(w->text));
     }
     w->client = w->host;
     w->behavior->Build(*w);
+    SyncMenuBar(*w);
 
     if (x == CW_USEDEFAULT) x = parent ? 0 : 80;
     if (y == CW_USEDEFAULT) y = parent ? 0 : 60;
@@ -410,8 +429,10 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     else
         w->style &= ~WS_VISIBLE;
     if (show && !w->IsChild() && w->owner && w->owner->host) {
+        // An owned window stays above its owner: transient for it.
         w->host->winId();
-        if (QWindow* wh = w->host->windowHandle()) wh->setTransientParent(w->owner->host->window()->windowHandle());
+        w->owner->host->winId();
+        if (QWindow* wh = w->host->windowHandle()) wh->setTransientParent(w->owner->host->windowHandle());
     }
     w->host->setVisible(show);
     if (show) {
@@ -637,7 +658,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
     } else {
         w->parent = nullptr;
         w->host->setParent(nullptr);
-        w->host->setWindowFlags(TopLevelFlags(w->style, w->exStyle));
+        w->host->setWindowFlags(TopLevelFlags(w->style, w->exStyle, w->isDialog));
     }
     w->host->move(pos);
     if (w->style & WS_VISIBLE || visible) w->host->show();
