@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <array>
@@ -398,6 +399,19 @@ bool FilterInput(QObject* object, QEvent* event) {
             return false;
         }
         SetFocusTo(w, true);
+        return false;
+    }
+    if (t == QEvent::WindowActivate) {
+        // The window manager activated a window disabled for a modal loop (a
+        // click on it): the loop's dialog takes the activation back.
+        auto* wgt = qobject_cast<QWidget*>(object);
+        Window* w = wgt ? WindowOfWidget(wgt) : nullptr;
+        if (w && wgt == w->host && !w->IsChild() && (w->style & WS_DISABLED)) {
+            HWND h = w->handle();
+            QTimer::singleShot(0, QCoreApplication::instance(), [h] {
+                if (Window* still = Find(h); still && (still->style & WS_DISABLED)) ActivateOwnedPopup(*still);
+            });
+        }
         return false;
     }
     if (!input || Reinjecting()) return false;
