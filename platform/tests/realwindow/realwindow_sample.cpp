@@ -6,6 +6,7 @@
 // get. Screen geometry that the driver needs (bar items, controls, open
 // popups) is reported as it appears.
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -268,6 +269,9 @@ private:
         ClientToScreen(&client);
         Report("main shown xid=0x%lx client %d %d %d %d", XidOf(m_hWnd), client.left, client.top, client.Width(),
                client.Height());
+        QFontInfo font(QApplication::font());
+        Report("look style=%s font=%s fixed=%d", QApplication::style()->name().toUtf8().constData(),
+               font.family().toUtf8().constData(), font.fixedPitch() ? 1 : 0);
         int i = 0;
         for (QAction* a : bar->actions()) {
             QPoint c = bar->mapToGlobal(bar->actionGeometry(a).center());

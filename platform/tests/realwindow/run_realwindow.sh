@@ -129,7 +129,12 @@ if ! wait_for 0 '^main shown' 100; then
 fi
 MAIN=$(field "$(line_of 0 '^main shown')" 3 | sed 's/xid=//')
 pass "main window $MAIN shows a menu bar"
-BAR0=$(line_of 0 '^menubar item 0')
+LOOK=$(line_of 0 '^look ')
+if echo "$LOOK" | grep -q 'style=fusion .* fixed=0'; then
+    pass "the layer's style and a proportional interface font ($LOOK)"
+else
+    fail "style or interface font: $LOOK"
+fi
 BAR1=$(line_of 0 '^menubar item 1')
 xdotool windowactivate --sync "$(dec "$MAIN")" 2>/dev/null
 sleep 0.3
