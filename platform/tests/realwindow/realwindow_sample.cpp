@@ -77,27 +77,34 @@ public:
     explicit AllControlsDialog(CWnd* parent) : CDialog(IDD_ALL_CONTROLS, parent) {}
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, IDC_LIST, m_list);
+        DDX_Control(pDX, IDC_COMBO, m_combo);
+        DDX_Control(pDX, IDC_TREE, m_tree);
+        DDX_Control(pDX, IDC_LISTVIEW, m_listView);
+        DDX_Control(pDX, IDC_TABS, m_tabs);
+        DDX_Control(pDX, IDC_SPIN, m_spin);
+        DDX_Control(pDX, IDC_PROGRESS, m_progress);
+    }
+
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
-        auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(IDC_TREE));
-        HTREEITEM root = tree->InsertItem(J("帳票"));
-        tree->InsertItem(J("項目"), root);
-        tree->Expand(root, TVE_EXPAND);
-        auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_LISTVIEW));
-        list->InsertColumn(0, J("名前"), LVCFMT_LEFT, 80);
-        list->InsertItem(0, J("一行目"));
-        list->InsertItem(1, J("二行目"));
-        auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(IDC_TABS));
-        tabs->InsertItem(0, J("表"));
-        tabs->InsertItem(1, J("裏"));
-        static_cast<CSpinButtonCtrl*>(GetDlgItem(IDC_SPIN))->SetRange(0, 99);
-        static_cast<CProgressCtrl*>(GetDlgItem(IDC_PROGRESS))->SetPos(40);
+        HTREEITEM root = m_tree.InsertItem(J("帳票"));
+        m_tree.InsertItem(J("項目"), root);
+        m_tree.Expand(root, TVE_EXPAND);
+        m_listView.InsertColumn(0, J("名前"), LVCFMT_LEFT, 80);
+        m_listView.InsertItem(0, J("一行目"));
+        m_listView.InsertItem(1, J("二行目"));
+        m_tabs.InsertItem(0, J("表"));
+        m_tabs.InsertItem(1, J("裏"));
+        m_spin.SetRange(0, 99);
+        m_progress.SetPos(40);
         SetTimer(1, 100, nullptr);
         return TRUE;
     }
 
     void OnOK() override {
-        Report("dialog ok list=%d combo=%d", List()->GetCurSel(), Combo()->GetCurSel());
+        Report("dialog ok list=%d combo=%d", m_list.GetCurSel(), m_combo.GetCurSel());
         CDialog::OnOK();
     }
     void OnCancel() override {
@@ -110,21 +117,26 @@ protected:
         m_reported = true;
         CWnd* owner = GetParent();
         Report("dialog shown xid=0x%lx owner=0x%lx", XidOf(m_hWnd), owner ? XidOf(owner->m_hWnd) : 0ul);
-        ReportControl("list", List());
-        ReportControl("combo", Combo());
+        ReportControl("list", &m_list);
+        ReportControl("combo", &m_combo);
         ReportControl("ok", GetDlgItem(IDOK));
     }
-    afx_msg void OnListChange() { Report("list sel=%d", List()->GetCurSel()); }
+    afx_msg void OnListChange() { Report("list sel=%d", m_list.GetCurSel()); }
     afx_msg void OnComboDropDown() { Report("combo dropdown"); }
-    afx_msg void OnComboCloseUp() { Report("combo closeup sel=%d", Combo()->GetCurSel()); }
-    afx_msg void OnComboChange() { Report("combo sel=%d", Combo()->GetCurSel()); }
+    afx_msg void OnComboCloseUp() { Report("combo closeup sel=%d", m_combo.GetCurSel()); }
+    afx_msg void OnComboChange() { Report("combo sel=%d", m_combo.GetCurSel()); }
 
     DECLARE_MESSAGE_MAP()
 
 private:
     static CString J(const char* utf8) { return CString(plat::sjis::FromUtf8Lossy(utf8).c_str()); }
-    CListBox* List() { return static_cast<CListBox*>(GetDlgItem(IDC_LIST)); }
-    CComboBox* Combo() { return static_cast<CComboBox*>(GetDlgItem(IDC_COMBO)); }
+    CListBox m_list;
+    CComboBox m_combo;
+    CTreeCtrl m_tree;
+    CListCtrl m_listView;
+    CTabCtrl m_tabs;
+    CSpinButtonCtrl m_spin;
+    CProgressCtrl m_progress;
     bool m_reported = false;
 };
 
@@ -153,8 +165,8 @@ protected:
     afx_msg void OnTimer(UINT_PTR) {
         if (m_reported || !IsWindowVisible()) return;
         m_reported = true;
-        CTabCtrl* tab = GetTabControl();
-        QWidget* widget = tab ? plat::wnd::WidgetOf(tab->m_hWnd) : nullptr;
+        HWND tab = reinterpret_cast<HWND>(SendMessage(PSM_GETTABCONTROL, 0, 0));
+        QWidget* widget = tab ? plat::wnd::WidgetOf(tab) : nullptr;
         QTabBar* bar = widget ? widget->findChild<QTabBar*>() : nullptr;
         Report("sheet shown xid=0x%lx tabs=%d", XidOf(m_hWnd), bar ? bar->count() : -1);
         for (int i = 0; bar && i < bar->count(); ++i) {
@@ -256,7 +268,11 @@ protected:
         Report("main destroyed");
         CWnd::OnDestroy();
     }
-    void PostNcDestroy() override { ::PostQuitMessage(0); }
+    // The main window owns itself and ends the program.
+    void PostNcDestroy() override {
+        ::PostQuitMessage(0);
+        delete this;
+    }
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -346,6 +346,14 @@ while kill -0 "$APP" 2>/dev/null; do
     sleep 0.1
 done
 
+wait "$APP" 2>/dev/null
+status=$?
+if [ "$status" -ne 0 ]; then
+    fail "the program ended with status $status"
+fi
+if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$OUT/sample.err"; then
+    fail "the sanitizers reported faults (see sample.err)"
+fi
 if [ -s "$OUT/sample.err" ]; then
     echo "--- the sample's messages:"
     cat "$OUT/sample.err"
