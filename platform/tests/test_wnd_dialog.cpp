@@ -322,8 +322,9 @@ TEST_F(WndDialog, ControlNotificationsReachTheMessageMap) {
     EXPECT_EQ(countText, "6");
 }
 
-// What a top-level dialog asks of the window manager: the dialog type, and
-// the minimise and maximise buttons only where its styles ask for them.
+// What a top-level dialog asks of the window manager: the dialog type, the
+// minimise and maximise buttons only where its styles ask for them, and a
+// fixed size unless it has a sizing frame.
 TEST_F(WndDialog, DialogsAreDialogWindowsWithTheButtonsTheirStylesAsk) {
     struct Case {
         DWORD style;
@@ -345,6 +346,19 @@ TEST_F(WndDialog, DialogsAreDialogWindowsWithTheButtonsTheirStylesAsk) {
         EXPECT_EQ((f & Qt::WindowCloseButtonHint) != 0, c.close) << std::hex << c.style;
         DestroyWindow(h);
     }
+    // Without a sizing frame the size is the program's alone, and it still moves it.
+    HWND fixed = CreateWindowEx(0, "#32770", "d", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 100, 80, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(SetWindowPos(fixed, nullptr, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER));
+    QWidget* fw = plat::wnd::WidgetOf(fixed);
+    EXPECT_EQ(fw->size(), QSize(150, 90));
+    EXPECT_EQ(fw->minimumSize(), QSize(150, 90));
+    EXPECT_EQ(fw->maximumSize(), QSize(150, 90));
+    DestroyWindow(fixed);
+    HWND sizable = CreateWindowEx(0, "#32770", "d", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, 100, 80, nullptr,
+                                  nullptr, nullptr, nullptr);
+    EXPECT_NE(plat::wnd::WidgetOf(sizable)->maximumSize(), QSize(100, 80));
+    DestroyWindow(sizable);
     // Other top-level windows stay normal windows.
     HWND plain = CreateWindowEx(0, AfxRegisterWndClass(0), "w", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, nullptr,
                                 nullptr, nullptr);

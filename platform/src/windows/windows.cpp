@@ -136,8 +136,18 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool dialog) {
 
 void SetPendingAttach(CWnd* wnd) { g_pendingAttach = wnd; }
 
+namespace {
+// A top-level dialog without a sizing frame keeps the size the program gives
+// it: the window manager offers neither resizing nor maximising.
+void FixFrameSize(Window& w, QSize size) {
+    if (!w.host || w.IsChild() || !w.isDialog || (w.style & WS_THICKFRAME)) return;
+    w.host->setFixedSize(size);
+}
+}  // namespace
+
 void ApplyTopLevelFlags(Window& w) {
     if (!w.host || w.IsChild()) return;
+    FixFrameSize(w, w.host->size());
     Qt::WindowFlags f = TopLevelFlags(w.style, w.exStyle, w.isDialog);
     if (w.host->windowFlags() == f) return;
     bool visible = w.host->isVisible();
@@ -299,6 +309,7 @@ HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DW
     {
         OwnGeometry own;
         w->host->setGeometry(x, y, std::max(0, cx), std::max(0, cy));
+        FixFrameSize(*w, w->host->size());
     }
     LayoutHost(*w);
     w->lastPos = parent ? w->host->pos() : w->host->geometry().topLeft();
@@ -488,7 +499,11 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     {
         OwnGeometry own;
         if (!(wp.flags & SWP_NOMOVE)) w->host->move(wp.x, wp.y);
-        if (!(wp.flags & SWP_NOSIZE)) w->host->resize(std::max(0, wp.cx), std::max(0, wp.cy));
+        if (!(wp.flags & SWP_NOSIZE)) {
+            QSize size(std::max(0, wp.cx), std::max(0, wp.cy));
+            FixFrameSize(*w, size);
+            w->host->resize(size);
+        }
         if (!(wp.flags & SWP_NOZORDER)) {
             if (wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST) {
                 // (The offscreen platform stacks no top-level windows.)

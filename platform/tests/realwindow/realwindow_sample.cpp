@@ -119,6 +119,7 @@ protected:
         Report("dialog shown xid=0x%lx owner=0x%lx", XidOf(m_hWnd), owner ? XidOf(owner->m_hWnd) : 0ul);
         ReportControl("list", &m_list);
         ReportControl("combo", &m_combo);
+        ReportControl("edit", GetDlgItem(IDC_EDIT));
         ReportControl("ok", GetDlgItem(IDOK));
     }
     afx_msg void OnListChange() { Report("list sel=%d", m_list.GetCurSel()); }

@@ -235,6 +235,8 @@ else
     else
         fail "the dialog's window manager hints allow minimise or maximise ($hints)"
     fi
+    actions=$(xprop -id "$DLG" _NET_WM_ALLOWED_ACTIONS 2>/dev/null)
+    echo "note: the window manager allows the dialog: ${actions#*= }"
     stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
     main_at=0
     dlg_at=0
@@ -266,6 +268,14 @@ else
         fail "the active window is $active after a click on the owner, not the dialog"
     fi
     shot dialog-after-owner-click
+
+    # The edit the up-down control sits on keeps most of its width.
+    EDIT=$(line_of "$m" '^ctl edit')
+    if [ -n "$EDIT" ] && [ "$(field "$EDIT" 5)" -ge 60 ]; then
+        pass "the up-down control's buddy edit is $(field "$EDIT" 5) pixels wide"
+    else
+        fail "the up-down control's buddy edit shrank to '$(field "$EDIT" 5)' pixels"
+    fi
 
     # The list box: a click selects, the arrow keys move the selection.
     LIST=$(line_of "$m" '^ctl list')
