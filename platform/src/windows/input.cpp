@@ -394,7 +394,7 @@ bool FilterInput(QObject* object, QEvent* event) {
         Window* w = WindowOfWidget(wgt);
         if (!w || w == g_focus || w->destroyed) return false;
         // A window disabled for a modal loop never takes the focus: its dialog gets it back.
-        if (Window* root = TopLevel(w); root && Blocked(w)) {
+        if (Window* root = TopLevel(w); root && (root->style & WS_DISABLED)) {
             ActivateOwnedPopup(*root);
             return false;
         }

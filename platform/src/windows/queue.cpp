@@ -50,8 +50,8 @@ Queue& TheQueue() {
     return *q;
 }
 
-// The timer table, locked like the queue: timers are set and killed from any
-// thread that posts, and read by the bridge on Qt's thread.
+// The timer table, locked like the queue: the bridge's timer events, the
+// queue taking a WM_TIMER, and SetTimer / KillTimer all use it.
 struct TimerTable {
     std::mutex lock;
     std::vector<Timer> list;
@@ -124,9 +124,11 @@ protected:
         if (event->type() != kWakeEvent) return QObject::event(event);
         // Inside a Qt loop of its own nobody else takes the layer's messages.
         if (g_nestedQtLoops > 0 && !g_nestedPumping) {
-            g_nestedPumping = true;
+            struct Pumping {
+                Pumping() { g_nestedPumping = true; }
+                ~Pumping() { g_nestedPumping = false; }
+            } pumping;
             plat::wnd::PumpMessages();
-            g_nestedPumping = false;
         }
         return true;
     }
