@@ -143,6 +143,16 @@ Bridge* TheBridge() {
     return bridge;
 }
 
+void PrepareQtEnvironment() {
+    if (std::getenv("XDG_RUNTIME_DIR")) return;
+    // Qt wants a private runtime folder; a test or a service may have none.
+    std::error_code ec;
+    auto dir = std::filesystem::temp_directory_path(ec) / ("qiv-runtime-" + std::to_string(getuid()));
+    std::filesystem::create_directories(dir, ec);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    if (!ec) setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+}
+
 namespace {
 void PostWake() {
     if (Bridge* b = TheBridge()) QCoreApplication::postEvent(b, new QEvent(kWakeEvent));
@@ -288,14 +298,7 @@ void EnsureApplication() {
         static int argc = 1;
         static char arg0[] = "qiv";
         static char* argv[] = {arg0, nullptr};
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            // Qt wants a private runtime folder; a test or a service may have none.
-            std::error_code ec;
-            auto dir = std::filesystem::temp_directory_path(ec) / ("qiv-runtime-" + std::to_string(getuid()));
-            std::filesystem::create_directories(dir, ec);
-            std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-            if (!ec) setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
-        }
+        detail::PrepareQtEnvironment();
         new QApplication(argc, argv);
     }
     if (done) return;

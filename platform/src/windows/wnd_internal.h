@@ -292,6 +292,8 @@ struct NestedQtLoop {
 };
 
 // --- Qt bridge ---------------------------------------------------------------------------------------------
+// What Qt needs of the environment before the application object is made.
+void PrepareQtEnvironment();
 class Bridge;
 Bridge* TheBridge();
 bool HaveGui();
