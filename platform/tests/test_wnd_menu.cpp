@@ -242,7 +242,11 @@ TEST_F(WndMenu, MenuBarTakesItsPlaceAboveTheClientArea) {
     owner.GetClientRect(&with);
     EXPECT_EQ(with.Width(), before.Width());
     EXPECT_EQ(with.Height(), before.Height() - bar->height());
-    EXPECT_GT(bar->height(), 10);
+    // One row of the bar is what AdjustWindowRect adds for a menu.
+    EXPECT_EQ(bar->height(), GetSystemMetrics(SM_CYMENU));
+    CRect adjusted(0, 0, 300, 100);
+    ::AdjustWindowRect(&adjusted, WS_POPUP, TRUE);
+    EXPECT_EQ(adjusted.Height(), 100 + bar->height());
     CPoint origin(0, 0);
     owner.ClientToScreen(&origin);
     EXPECT_EQ(origin.y, bar->mapToGlobal(QPoint(0, bar->height())).y());

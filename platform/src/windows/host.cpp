@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "plat/gdi.h"
 
 namespace plat::wnd::detail {
@@ -246,6 +248,8 @@ void LayoutHost(Window& w) {
     if (QWidget* bar = w.menuBar; bar && !w.IsChild()) {
         int h = bar->heightForWidth(r.width());
         if (h <= 0) h = bar->sizeHint().height();
+        // One row is as high as the system says (AdjustWindowRect counts on it).
+        h = std::max(h, GetSystemMetrics(SM_CYMENU));
         bar->setGeometry(r.left(), r.top(), r.width(), h);
         r.setTop(r.top() + h);
     }

@@ -601,11 +601,14 @@ int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) 
 }
 
 BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle) {
-    (void)bMenu;
     if (!lpRect) return FALSE;
     // Only child windows have frames of their own; top-level frames belong to
-    // the desktop's window manager.
-    if (!(dwStyle & WS_CHILD)) return TRUE;
+    // the desktop's window manager. A top-level window's menu bar (one row)
+    // lies inside the window rectangle.
+    if (!(dwStyle & WS_CHILD)) {
+        if (bMenu) lpRect->top -= GetSystemMetrics(SM_CYMENU);
+        return TRUE;
+    }
     int n = 0;
     if (dwExStyle & WS_EX_CLIENTEDGE) n += 2;
     if (dwExStyle & WS_EX_STATICEDGE) n += 1;
