@@ -1,5 +1,9 @@
 // Windows, the message queue, message maps, timers, capture and focus.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +166,17 @@ TEST_F(WndCore, PaintDrawsOnTheBackingImage) {
     }
     EXPECT_EQ(img->pixel(22, 22) & 0xFFFFFFu, 0x0000FFu);
     EXPECT_EQ(p.paints, before);
+}
+
+// The interface font is a proportional face, and the style is the layer's.
+TEST(WndLook, InterfaceFontIsProportional) {
+    plat::wnd::EnsureApplication();
+    QFontInfo info(QApplication::font());
+    EXPECT_FALSE(info.fixedPitch()) << info.family().toStdString();
+    if (QFontDatabase::hasFamily(QStringLiteral("IPAPGothic"))) {
+        EXPECT_EQ(info.family(), QStringLiteral("IPAPGothic"));
+    }
+    EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Dialogs from compiled templates: modal runs through the dialog seam, data
 // exchange and its checks, the dialog keys, and the layout in dialog units.
+#include <QApplication>
 #include <QColor>
+#include <QFocusEvent>
 #include <QImage>
+#include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,7 @@ CString JS(const char* utf8) { return CString(J(utf8).c_str()); }
 // The dialog of a level, a name, a bold flag, an alignment and a kind.
 class LevelDialog : public CDialog {
 public:
-    LevelDialog() : CDialog(IDD_LEVEL) {}
+    explicit LevelDialog(CWnd* parent = nullptr) : CDialog(IDD_LEVEL, parent) {}
     int m_level = 3;
     CString m_name = JS("見出し");
     BOOL m_bold = FALSE;
@@ -316,6 +320,100 @@ TEST_F(WndDialog, ControlNotificationsReachTheMessageMap) {
     EXPECT_EQ(selChanges, 1);
     EXPECT_EQ(deltas, (std::vector<int>{1}));
     EXPECT_EQ(countText, "6");
+}
+
+// What a top-level dialog asks of the window manager: the dialog type, the
+// minimise and maximise buttons only where its styles ask for them, and a
+// fixed size unless it has a sizing frame.
+TEST_F(WndDialog, DialogsAreDialogWindowsWithTheButtonsTheirStylesAsk) {
+    struct Case {
+        DWORD style;
+        bool minimise, maximise, close;
+    };
+    const Case cases[] = {
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, false, false, true},
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, true, false, true},
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, true, true, true},
+        {WS_POPUP | WS_CAPTION, false, false, false},
+    };
+    for (const Case& c : cases) {
+        HWND h = CreateWindowEx(0, "#32770", "d", c.style, 0, 0, 100, 80, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(h, nullptr);
+        Qt::WindowFlags f = plat::wnd::WidgetOf(h)->windowFlags();
+        EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Dialog) << std::hex << c.style;
+        EXPECT_EQ((f & Qt::WindowMinimizeButtonHint) != 0, c.minimise) << std::hex << c.style;
+        EXPECT_EQ((f & Qt::WindowMaximizeButtonHint) != 0, c.maximise) << std::hex << c.style;
+        EXPECT_EQ((f & Qt::WindowCloseButtonHint) != 0, c.close) << std::hex << c.style;
+        DestroyWindow(h);
+    }
+    // Without a sizing frame the size is the program's alone, and it still moves it.
+    HWND fixed = CreateWindowEx(0, "#32770", "d", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 100, 80, nullptr,
+                                nullptr, nullptr, nullptr);
+    ASSERT_TRUE(SetWindowPos(fixed, nullptr, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER));
+    QWidget* fw = plat::wnd::WidgetOf(fixed);
+    EXPECT_EQ(fw->size(), QSize(150, 90));
+    EXPECT_EQ(fw->minimumSize(), QSize(150, 90));
+    EXPECT_EQ(fw->maximumSize(), QSize(150, 90));
+    DestroyWindow(fixed);
+    HWND sizable = CreateWindowEx(0, "#32770", "d", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, 100, 80, nullptr,
+                                  nullptr, nullptr, nullptr);
+    EXPECT_NE(plat::wnd::WidgetOf(sizable)->maximumSize(), QSize(100, 80));
+    DestroyWindow(sizable);
+    // Other top-level windows stay normal windows.
+    HWND plain = CreateWindowEx(0, AfxRegisterWndClass(0), "w", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, nullptr,
+                                nullptr, nullptr);
+    EXPECT_EQ(plat::wnd::WidgetOf(plain)->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    DestroyWindow(plain);
+}
+
+// While a modal dialog runs, its owner is disabled and blocked for Qt as
+// well, the dialog is transient for it, and the owner taking Qt's focus (a
+// click on it) leaves the layer's focus and activation in the dialog.
+TEST_F(WndDialog, ModalDialogBlocksItsOwnerAndKeepsTheFocus) {
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                               nullptr));
+    LevelDialog dlg(&owner);
+    bool ran = false;
+    seam::SetDialogScript(IDD_LEVEL, [&](seam::ModalDialog& d) {
+        ran = true;
+        HWND h = dynamic_cast<plat::wnd::ScriptedDialog&>(d).Hwnd();
+        QWidget* dialog = plat::wnd::WidgetOf(h);
+        EXPECT_FALSE(owner.IsWindowEnabled());
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), plat::wnd::WidgetOf(owner.m_hWnd)->windowHandle());
+        HWND focus = ::GetFocus();
+        EXPECT_TRUE(focus && ::IsChild(h, focus));
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(plat::wnd::WidgetOf(owner.m_hWnd), &in);
+        EXPECT_EQ(::GetFocus(), focus);
+        EXPECT_EQ(::GetActiveWindow(), h);
+        d.PressButton(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    owner.DestroyWindow();
+}
+
+TEST_F(WndDialog, EndDialogTakesAModelessDialogOffTheScreen) {
+    HWND h = CreateDialogParam(nullptr, MAKEINTRESOURCE(IDD_LEVEL), nullptr, nullptr, 0);
+    ASSERT_NE(h, nullptr);
+    ShowWindow(h, SW_SHOW);
+    ASSERT_TRUE(IsWindowVisible(h));
+    EXPECT_TRUE(EndDialog(h, 5));
+    EXPECT_FALSE(IsWindowVisible(h));
+    EXPECT_TRUE(IsWindow(h));  // hidden, not destroyed
+    DestroyWindow(h);
+
+    LevelDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_LEVEL));
+    dlg.ShowWindow(SW_SHOW);
+    dlg.EndDialog(IDOK);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_NE(dlg.m_hWnd, nullptr);
+    dlg.DestroyWindow();
 }
 
 // The window-system level: DialogBoxParam with a dialog procedure.

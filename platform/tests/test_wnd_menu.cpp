@@ -1,5 +1,11 @@
 // Menus from resources, their editing calls, popups chosen by a script with
-// the owner's update handlers run first, owner-drawn items, and accelerators.
+// the owner's update handlers run first, owner-drawn items, menu bars, and
+// accelerators.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +29,7 @@ public:
     BOOL secondEnabled = FALSE;
     BOOL firstChecked = TRUE;
     int initPopups = 0;
+    std::vector<UINT> initIndexes;
     int measured = 0;
     int drawn = 0;
     std::vector<UINT> drawnIds;
@@ -39,6 +46,7 @@ protected:
     afx_msg void OnUpdateSecond(CCmdUI* ui) { ui->Enable(secondEnabled); }
     afx_msg void OnInitMenuPopup(CMenu* popup, UINT index, BOOL sys) {
         ++initPopups;
+        initIndexes.push_back(index);
         CWnd::OnInitMenuPopup(popup, index, sys);
     }
     afx_msg void OnMeasureItem(int, LPMEASUREITEMSTRUCT mis) {
@@ -210,6 +218,128 @@ TEST_F(WndMenu, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
     EXPECT_EQ(owner.drawn, 2);
     EXPECT_EQ(owner.drawnIds, (std::vector<UINT>{ID_TEST_FIRST, ID_TEST_SECOND}));
     EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_TEST_FIRST}));
+}
+
+// The bar of a top-level window, as Qt shows it.
+QMenuBar* BarOf(CWnd& w) { return plat::wnd::WidgetOf(w.m_hWnd)->findChild<QMenuBar*>(); }
+
+QStringList Titles(QMenuBar* bar) {
+    QStringList t;
+    for (QAction* a : bar->actions()) t << a->text();
+    return t;
+}
+
+TEST_F(WndMenu, MenuBarTakesItsPlaceAboveTheClientArea) {
+    CRect before;
+    owner.GetClientRect(&before);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDM_BAR));
+    ASSERT_TRUE(::SetMenu(owner.m_hWnd, menu.m_hMenu));
+    QMenuBar* bar = BarOf(owner);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Titles(bar), (QStringList{QString::fromUtf8("ファイル(&F)"), QString::fromUtf8("その他(&O)")}));
+    CRect with;
+    owner.GetClientRect(&with);
+    EXPECT_EQ(with.Width(), before.Width());
+    EXPECT_EQ(with.Height(), before.Height() - bar->height());
+    // One row of the bar is what AdjustWindowRect adds for a menu.
+    EXPECT_EQ(bar->height(), GetSystemMetrics(SM_CYMENU));
+    CRect adjusted(0, 0, 300, 100);
+    ::AdjustWindowRect(&adjusted, WS_POPUP, TRUE);
+    EXPECT_EQ(adjusted.Height(), 100 + bar->height());
+    CPoint origin(0, 0);
+    owner.ClientToScreen(&origin);
+    EXPECT_EQ(origin.y, bar->mapToGlobal(QPoint(0, bar->height())).y());
+
+    // Changes show once DrawMenuBar is called.
+    menu.ModifyMenu(1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(::GetSubMenu(menu.m_hMenu, 1)), "&View");
+    menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
+    owner.DrawMenuBar();
+    EXPECT_EQ(Titles(bar).value(1), QStringLiteral("&View"));
+    EXPECT_FALSE(bar->actions().value(0)->isEnabled());
+
+    // No menu, no bar.
+    ASSERT_TRUE(::SetMenu(owner.m_hWnd, nullptr));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(BarOf(owner), nullptr);
+    CRect after;
+    owner.GetClientRect(&after);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(WndMenu, MenuBarDropDownRunsTheUpdateHandlersEachTimeItOpens) {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDM_BAR));
+    ::SetMenu(owner.m_hWnd, menu.m_hMenu);
+    QMenu* dropDown = BarOf(owner)->actions().value(0)->menu();
+    ASSERT_NE(dropDown, nullptr);
+    auto open = [&] {
+        emit dropDown->aboutToShow();
+        QList<QAction*> items = dropDown->actions();
+        EXPECT_EQ(items.size(), 2);
+        return items;
+    };
+    owner.secondEnabled = FALSE;
+    QList<QAction*> items = open();
+    EXPECT_EQ(owner.initIndexes, (std::vector<UINT>{0}));
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_FALSE(items[1]->isEnabled());
+
+    owner.secondEnabled = TRUE;
+    owner.firstChecked = FALSE;
+    items = open();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_FALSE(items[0]->isChecked());
+    EXPECT_TRUE(items[1]->isEnabled());
+    items[1]->trigger();
+    EXPECT_TRUE(owner.commands.empty());  // the command is posted
+    emit dropDown->aboutToHide();
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_TEST_SECOND}));
+    ::SetMenu(owner.m_hWnd, nullptr);
+}
+
+TEST_F(WndMenu, AltAndAMnemonicOpenTheBarsDropDown) {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDM_BAR));
+    ::SetMenu(owner.m_hWnd, menu.m_hMenu);
+    owner.SetFocus();
+    // Under test the drop-down is tracked as a popup: the script chooses.
+    std::vector<plat::wnd::PopupMenu::Item> seen;
+    plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
+        seen = p.items;
+        return static_cast<UINT>(ID_TEST_THIRD);
+    });
+    auto altKey = [&](UINT vk) {
+        plat::wnd::InjectKey(VK_MENU, true, owner.m_hWnd);
+        plat::wnd::InjectKeyStroke(vk, false, false, owner.m_hWnd);
+        plat::wnd::InjectKey(VK_MENU, false, owner.m_hWnd);
+        plat::wnd::PumpMessages();
+    };
+    altKey('Z');  // no item has it
+    EXPECT_TRUE(plat::wnd::TakeTrackedPopups().empty());
+    altKey('O');
+    std::vector<plat::wnd::PopupMenu> tracked = plat::wnd::TakeTrackedPopups();
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].menu, ::GetSubMenu(menu.m_hMenu, 1));
+    EXPECT_EQ(owner.initIndexes, (std::vector<UINT>{1}));
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_TEST_THIRD}));
+    // A grayed title opens nothing.
+    menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
+    owner.DrawMenuBar();
+    altKey('F');
+    EXPECT_TRUE(plat::wnd::TakeTrackedPopups().empty());
+    ::SetMenu(owner.m_hWnd, nullptr);
+}
+
+TEST_F(WndMenu, SafeHandleOfNoMenuIsNull) {
+    EXPECT_EQ(plat::SafeHmenu(nullptr), nullptr);
+    CMenu menu;
+    menu.CreateMenu();
+    EXPECT_EQ(plat::SafeHmenu(&menu), menu.m_hMenu);
+    EXPECT_EQ(menu.GetSafeHmenu(), menu.m_hMenu);
 }
 
 TEST_F(WndMenu, AcceleratorsTurnKeysIntoCommands) {

@@ -1,6 +1,10 @@
 // Modal loops: a window's modal loop and a dialog's keep pumping timers and
 // posted messages, pass a quit request on, and the rectangle tracker's mouse
 // loop moves, resizes, draws a rubber band and cancels.
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -42,6 +46,37 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(Ticker, CWnd)
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_USER + 1, OnPosted)
+END_MESSAGE_MAP()
+
+// Closes the message box that is open at its third tick, noting what it got.
+class BoxWatcher : public CWnd {
+public:
+    int ticks = 0;
+    int posted = 0;
+    int postedAtClose = -1;
+    bool closedBox = false;
+    BOOL Make() { return CreateEx(0, AfxRegisterWndClass(0), "watcher", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr); }
+
+protected:
+    afx_msg void OnTimer(UINT_PTR) {
+        if (++ticks != 3) return;
+        KillTimer(1);
+        postedAtClose = posted;
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            closedBox = true;
+            box->reject();
+        }
+    }
+    afx_msg LRESULT OnPosted(WPARAM, LPARAM) {
+        ++posted;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(BoxWatcher, CWnd)
     ON_WM_TIMER()
     ON_MESSAGE(WM_USER + 1, OnPosted)
 END_MESSAGE_MAP()
@@ -257,6 +292,29 @@ TEST_F(WndTracker, RubberBandAndInvertedRectangles) {
     t.Draw(&dc);
     EXPECT_EQ(dc.GetPixel(11, 6), RGB(0, 0, 0));
     EXPECT_EQ(dc.GetPixel(25, 25), RGB(255, 255, 255));
+}
+
+// A message box runs a Qt loop of its own: the layer's timers and posted
+// messages are delivered while it is open.
+TEST_F(WndModal, MessageBoxKeepsTimersAndPostedMessagesGoing) {
+    BoxWatcher w;
+    ASSERT_TRUE(w.Make());
+    w.PostMessage(WM_USER + 1);
+    w.SetTimer(1, 10, nullptr);
+    // Should the layer's timer never come, Qt closes the box and the checks fail.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    });
+    guard.start(3000);
+    seam::SetMode(seam::Mode::Show);
+    ::MessageBox(w.m_hWnd, "box", "caption", MB_OK);
+    seam::SetMode(seam::Mode::Record);
+    EXPECT_TRUE(w.closedBox);
+    EXPECT_EQ(w.ticks, 3);
+    EXPECT_EQ(w.postedAtClose, 1);
+    w.DestroyWindow();
 }
 
 }  // namespace

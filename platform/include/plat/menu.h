@@ -141,6 +141,9 @@ BOOL SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos);
 BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT* prcRect);
 BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, const void* lptpm);
 HMENU GetMenu(HWND hWnd);
+// A top-level window shows its menu as a menu bar above the client area; its
+// drop-downs run the owner's update handlers (WM_INITMENUPOPUP) before they
+// open, as TrackPopupMenu does. DrawMenuBar shows changes to the bar's items.
 BOOL SetMenu(HWND hWnd, HMENU hMenu);
 BOOL DrawMenuBar(HWND hWnd);
 HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
@@ -180,6 +183,7 @@ public:
     CMenu& operator=(const CMenu&) = delete;
 
     operator HMENU() const { return m_hMenu; }
+    // The handle; on a pointer that may be null use plat::SafeHmenu.
     HMENU GetSafeHmenu() const;
     // The object attached to a menu, else a wrapper that lives as long as the menu.
     static CMenu* PASCAL FromHandle(HMENU hMenu);
@@ -217,6 +221,11 @@ public:
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) { (void)lpDrawItemStruct; }
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) { (void)lpMeasureItemStruct; }
 };
+
+namespace plat {
+// The menu's handle, or null for no menu (the pointer may be null).
+HMENU SafeHmenu(const CMenu* menu);
+}  // namespace plat
 
 namespace plat::wnd {
 // A popup about to be tracked, as the test sees it.

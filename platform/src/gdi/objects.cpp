@@ -128,7 +128,11 @@ Stock& Stocks() {
         s->objects[SYSTEM_FONT] = font(-16, VARIABLE_PITCH | FF_SWISS);
         s->objects[DEVICE_DEFAULT_FONT] = font(-16, VARIABLE_PITCH | FF_SWISS);
         s->objects[SYSTEM_FIXED_FONT] = font(-16, FIXED_PITCH | FF_MODERN);
-        s->objects[DEFAULT_GUI_FONT] = font(-12, VARIABLE_PITCH | FF_SWISS);
+        // The interface font is the proportional Gothic face (the fixed one
+        // that a blank face of the Japanese set would give looks like a terminal).
+        auto gui = font(-12, VARIABLE_PITCH | FF_SWISS);
+        std::strncpy(gui->lf.lfFaceName, "MS UI Gothic", LF_FACESIZE - 1);
+        s->objects[DEFAULT_GUI_FONT] = gui;
         auto pal = std::make_shared<PaletteObj>();
         pal->entries.assign(kDefaultPalette.begin(), kDefaultPalette.end());
         s->objects[DEFAULT_PALETTE] = pal;

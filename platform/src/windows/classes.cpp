@@ -336,6 +336,12 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYUP:
     case WM_CHAR:
     case WM_SYSCHAR:
+        if (Msg == WM_SYSCHAR) {
+            // Alt and a mnemonic open the top-level window's menu bar.
+            Window* root = w;
+            while (root->IsChild() && root->parent) root = root->parent;
+            if (OpenMenuBarMnemonic(*root, static_cast<int>(wParam & 0xFF))) return 0;
+        }
         if (w->behavior && !w->behavior->IsGeneric()) Reinject(*w, Msg, wParam, lParam);
         return 0;
     case WM_RBUTTONUP:

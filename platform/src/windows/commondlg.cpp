@@ -235,6 +235,7 @@ BOOL FileDialog(LPOPENFILENAME ofn, bool open) {
         QWidget* owner = OwnerWidget(ofn->hwndOwner);
         QFileDialog::Options opts;
         if (!(ofn->Flags & OFN_OVERWRITEPROMPT)) opts |= QFileDialog::DontConfirmOverwrite;
+        NestedQtLoop nested;  // the layer's queue goes on while Qt's box runs
         if (open && (ofn->Flags & OFN_ALLOWMULTISELECT)) {
             for (const QString& f : QFileDialog::getOpenFileNames(owner, title, start, filters, &selected, opts))
                 chosen.push_back(FromQt(f));
@@ -305,6 +306,7 @@ INT_PTR RunPrintDialog(CPrintDialog& dlg) {
         QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
         form->addRow(buttons);
+        NestedQtLoop nested;
         if (box.exec() != QDialog::Accepted) return IDCANCEL;
         dlg.m_pd.nCopies = static_cast<WORD>(spin->value());
     }
@@ -348,8 +350,12 @@ BOOL ChooseColor(CHOOSECOLOR* lpcc) {
                 COLORREF c = lpcc->lpCustColors[i];
                 QColorDialog::setCustomColor(i, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
             }
-        QColor q = QColorDialog::getColor(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)),
-                                          OwnerWidget(lpcc->hwndOwner));
+        QColor q;
+        {
+            NestedQtLoop nested;
+            q = QColorDialog::getColor(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)),
+                                       OwnerWidget(lpcc->hwndOwner));
+        }
         if (lpcc->lpCustColors)
             for (int i = 0; i < 16; ++i) {
                 QColor c = QColorDialog::customColor(i);
@@ -394,7 +400,11 @@ BOOL ChooseFont(CHOOSEFONT* lpcf) {
         initial.setBold(lf.lfWeight >= 600);
         initial.setItalic(lf.lfItalic != 0);
         bool ok = false;
-        QFont f = QFontDialog::getFont(&ok, initial, OwnerWidget(lpcf->hwndOwner));
+        QFont f;
+        {
+            NestedQtLoop nested;
+            f = QFontDialog::getFont(&ok, initial, OwnerWidget(lpcf->hwndOwner));
+        }
         if (!ok) return FALSE;
         std::string face = FromQt(f.family());
         std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);

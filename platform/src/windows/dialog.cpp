@@ -130,6 +130,7 @@ HWND CreateDialogWindow(const DialogTemplate& t, HINSTANCE inst, HWND hParent, D
     }
     Window* w = Find(h);
     w->isDialog = true;
+    ApplyTopLevelFlags(*w);
     w->dlgProc = proc;
     w->ownedFont = font;
     w->font = useFont;
@@ -334,6 +335,10 @@ std::unique_ptr<plat::wnd::ScriptedDialog> MakeDialogAdapter(HWND hwnd, UINT tem
 INT_PTR RunModalDialog(HWND hwnd, plat::wnd::ScriptedDialog& adapter, const std::function<void()>& loop) {
     Window* w = Find(hwnd);
     if (!w) return -1;
+    w->dlgModal = true;
+    // The owner the loop disabled is blocked by the window manager and Qt too.
+    if (w->owner && (w->owner->style & WS_DISABLED) && w->host && !w->host->isVisible())
+        w->host->setWindowModality(Qt::WindowModal);
     if (!w->dlgEnded && !(w->style & WS_VISIBLE)) ShowWindow(hwnd, SW_SHOWNORMAL);
     adapter.Pump();
     bool scripted = false;
@@ -420,7 +425,9 @@ BOOL EndDialog(HWND hDlg, INT_PTR nResult) {
     if (!w) return FALSE;
     w->dlgEnded = true;
     w->dlgModalResult = nResult;
-    PostMessage(hDlg, WM_NULL, 0, 0);
+    // A modeless dialog goes off the screen now; a modal one when its loop ends.
+    if (!w->dlgModal && (w->style & WS_VISIBLE)) ShowWindow(hDlg, SW_HIDE);
+    if (IsWindow(hDlg)) PostMessage(hDlg, WM_NULL, 0, 0);
     return TRUE;
 }
 

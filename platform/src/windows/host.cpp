@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "plat/gdi.h"
 
 namespace plat::wnd::detail {
@@ -245,6 +247,15 @@ void LayoutHost(Window& w) {
     OwnGeometry own;
     host->SyncScrollBars();
     QRect r = host->rect().marginsRemoved(host->Insets());
+    // A top-level window's menu bar lies above its client area.
+    if (QWidget* bar = w.menuBar; bar && !w.IsChild()) {
+        int h = bar->heightForWidth(r.width());
+        if (h <= 0) h = bar->sizeHint().height();
+        // One row is as high as the system says (AdjustWindowRect counts on it).
+        h = std::max(h, GetSystemMetrics(SM_CYMENU));
+        bar->setGeometry(r.left(), r.top(), r.width(), h);
+        r.setTop(r.top() + h);
+    }
     int extent = host->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     bool v = host->bars[SB_VERT] && w.scrollShown[SB_VERT];
     bool h = host->bars[SB_HORZ] && w.scrollShown[SB_HORZ];

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <array>
@@ -122,7 +123,12 @@ UINT ButtonKey(Qt::MouseButton b) {
 bool FilterMouse(Window* w, QMouseEvent* me) {
     QPoint global = me->globalPosition().toPoint();
     Window* target = g_capture ? g_capture : w;
-    if (!g_capture && Blocked(target)) return true;
+    if (!g_capture && Blocked(target)) {
+        // A click on a window disabled for a modal loop brings its dialog forward.
+        if (me->type() == QEvent::MouseButtonPress)
+            if (Window* root = TopLevel(target); root && (root->style & WS_DISABLED)) ActivateOwnedPopup(*root);
+        return true;
+    }
     if (me->type() == QEvent::MouseMove) {
         QueueMouse(target, WM_MOUSEMOVE, global, 0);
         return true;
@@ -289,6 +295,23 @@ bool ReinjectChar(Window& w, QWidget* target, WPARAM wParam) {
 
 bool Reinjecting() { return g_reinjecting > 0; }
 
+bool ActivateOwnedPopup(Window& root) {
+    // The last made of the enabled, visible windows the root owns (through
+    // owned windows too): the dialog of the innermost modal loop.
+    Window* found = nullptr;
+    for (Window* o : AllWindows()) {
+        if (o->IsChild() || o->destroyed || o == &root) continue;
+        bool owned = false;
+        for (Window* p = o->owner; p && !owned; p = p->owner) owned = p == &root;
+        if (owned && (o->style & WS_VISIBLE) && !(o->style & WS_DISABLED)) found = o;
+    }
+    if (!found) return false;
+    if (found->host) found->host->raise();
+    SetActiveWindow(found->handle());
+    if (found->host && HaveGui()) found->host->activateWindow();
+    return true;
+}
+
 void DropFocusFrom(Window& w, Window* fallback) {
     Window* f = FocusWindow();
     for (Window* p = f; p; p = p->IsChild() ? p->parent : nullptr) {
@@ -369,7 +392,26 @@ bool FilterInput(QObject* object, QEvent* event) {
         if (!wgt || g_settingQtFocus || IsNative(wgt)) return false;
         QtCallback cb;
         Window* w = WindowOfWidget(wgt);
-        if (w && w != g_focus && !w->destroyed) SetFocusTo(w, true);
+        if (!w || w == g_focus || w->destroyed) return false;
+        // A window disabled for a modal loop never takes the focus: its dialog gets it back.
+        if (Window* root = TopLevel(w); root && (root->style & WS_DISABLED)) {
+            ActivateOwnedPopup(*root);
+            return false;
+        }
+        SetFocusTo(w, true);
+        return false;
+    }
+    if (t == QEvent::WindowActivate) {
+        // The window manager activated a window disabled for a modal loop (a
+        // click on it): the loop's dialog takes the activation back.
+        auto* wgt = qobject_cast<QWidget*>(object);
+        Window* w = wgt ? WindowOfWidget(wgt) : nullptr;
+        if (w && wgt == w->host && !w->IsChild() && (w->style & WS_DISABLED)) {
+            HWND h = w->handle();
+            QTimer::singleShot(0, QCoreApplication::instance(), [h] {
+                if (Window* still = Find(h); still && (still->style & WS_DISABLED)) ActivateOwnedPopup(*still);
+            });
+        }
         return false;
     }
     if (!input || Reinjecting()) return false;

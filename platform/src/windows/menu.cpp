@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -21,6 +24,7 @@
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
 #include "plat/wnd.h"
+#include "windows/host.h"
 #include "windows/templates.h"
 #include "windows/wnd_internal.h"
 
@@ -343,6 +347,192 @@ std::map<HWND, HMENU>& SystemMenus() {
     return *m;
 }
 
+// Tracks a popup: by itself (TrackPopupMenu), or as the drop-down of a menu
+// bar item at index when nobody is there to use the bar itself.
+BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool popup);
+
+namespace {
+
+// The mnemonic of an item's text (the character after a single '&'),
+// upper-cased; 0 for none.
+int MnemonicOf(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(text[i + 1]);
+        return c < 0x80 ? std::toupper(c) : 0;
+    }
+    return 0;
+}
+
+// The menu bar of a top-level window. Qt draws it and handles its mouse and
+// keyboard use (mnemonics, Alt, arrows); each drop-down is filled from the
+// menu when it opens, after the owner's update handlers ran on it, as for a
+// tracked popup. A chosen command is posted to the owner as WM_COMMAND.
+class MenuBarWidget : public QMenuBar {
+public:
+    explicit MenuBarWidget(Window& w) : QMenuBar(w.host), m_owner(w.handle()) {
+        setNativeMenuBar(false);
+        // Its input is Qt's own, not the window's.
+        setProperty("qivNative", true);
+        connect(this, &QMenuBar::triggered, this, [this](QAction* a) { Chosen(a); });
+    }
+
+    void Rebuild(HMENU menu) {
+        m_menu = menu;
+        // A bar changed while one of its drop-downs is open is rebuilt once it closes.
+        if (AnyDropDownOpen()) {
+            m_dirty = true;
+            return;
+        }
+        m_dirty = false;
+        clear();
+        for (QMenu* old : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete old;
+        MenuObject* m = M(menu);
+        if (!m) return;
+        for (size_t i = 0; i < m->items.size(); ++i) {
+            const MenuItem& it = m->items[i];
+            if (it.flags & MF_SEPARATOR) continue;
+            QAction* a = nullptr;
+            if (it.sub) {
+                QMenu* dd = addMenu(ToQt(it.text));
+                a = dd->menuAction();
+                connect(dd, &QMenu::aboutToShow, this, [this, i, dd] { DropDown(i, dd); });
+                connect(dd, &QMenu::aboutToHide, this, [this] {
+                    // Moving to the next drop-down hides this one first.
+                    QTimer::singleShot(0, this, [this] { DropDownClosed(); });
+                });
+            } else {
+                a = addAction(ToQt(it.text));
+                a->setData(it.id);
+            }
+            a->setProperty("qivIndex", static_cast<qulonglong>(i));
+            a->setEnabled(Enabled(it));
+        }
+    }
+
+    // Opens the item's drop-down (or chooses a command of the bar itself).
+    void OpenItem(size_t index) {
+        MenuObject* m = M(m_menu);
+        if (!m || index >= m->items.size() || !Enabled(m->items[index])) return;
+        QAction* a = ActionOf(index);
+        if (ShowsMenus() && !Script() && a) {
+            if (a->menu()) setActiveAction(a);
+            else a->trigger();
+            return;
+        }
+        // Nobody uses the bar (tests, unattended runs): the drop-down is
+        // tracked as a popup, and the popup script chooses.
+        const MenuItem& it = m->items[index];
+        if (!it.sub) {
+            PostMessage(m_owner, WM_COMMAND, MAKEWPARAM(it.id, 0), 0);
+            return;
+        }
+        QPoint at = mapToGlobal(a ? actionGeometry(a).bottomLeft() : QPoint(0, height()));
+        SendMessage(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_menu), 0);
+        if (IsWindow(m_owner) && M(it.sub->handle()))
+            Track(it.sub->handle(), TPM_LEFTALIGN | TPM_TOPALIGN, at.x(), at.y(), m_owner, static_cast<UINT>(index),
+                  false);
+    }
+
+private:
+    QAction* ActionOf(size_t index) const {
+        for (QAction* a : actions())
+            if (a->property("qivIndex").toULongLong() == index) return a;
+        return nullptr;
+    }
+
+    bool AnyDropDownOpen() const {
+        for (QMenu* dd : findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            if (dd->isVisible()) return true;
+        return false;
+    }
+
+    void DropDown(size_t index, QMenu* dd) {
+        QtCallback cb;
+        if (!IsWindow(m_owner)) return;
+        if (!m_inLoop) {
+            m_inLoop = true;
+            SendMessage(m_owner, WM_ENTERMENULOOP, FALSE, 0);
+            if (IsWindow(m_owner)) SendMessage(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_menu), 0);
+        }
+        auto sub = [this, index]() -> MenuObject* {
+            MenuObject* m = M(m_menu);
+            return m && index < m->items.size() ? m->items[index].sub : nullptr;
+        };
+        // The owner's handlers set the items' states first.
+        if (MenuObject* p = sub(); p && IsWindow(m_owner)) InitPopups(m_owner, p, static_cast<UINT>(index));
+        dd->clear();
+        for (QMenu* old : dd->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) delete old;
+        MenuObject* p = sub();
+        if (!p || !IsWindow(m_owner)) return;
+        g_tracking = p;  // owner-drawn items find their menu object
+        Fill(dd, m_owner, p);
+    }
+
+    void DropDownClosed() {
+        QtCallback cb;
+        if (AnyDropDownOpen()) return;
+        if (m_inLoop) {
+            m_inLoop = false;
+            g_tracking = nullptr;
+            if (IsWindow(m_owner)) SendMessage(m_owner, WM_EXITMENULOOP, FALSE, 0);
+        }
+        if (m_dirty) Rebuild(m_menu);
+    }
+
+    void Chosen(QAction* a) {
+        QVariant id = a ? a->data() : QVariant();
+        if (!id.isValid() || id.toUInt() == 0 || !IsWindow(m_owner)) return;
+        PostMessage(m_owner, WM_COMMAND, MAKEWPARAM(id.toUInt(), 0), 0);
+    }
+
+    HWND m_owner;
+    HMENU m_menu = nullptr;
+    bool m_inLoop = false;
+    bool m_dirty = false;
+};
+
+}  // namespace
+
+void SyncMenuBar(Window& w) {
+    if (!w.host || w.IsChild()) return;
+    HMENU menu = M(w.menu) ? w.menu : nullptr;
+    auto* bar = dynamic_cast<MenuBarWidget*>(w.menuBar.data());
+    if (!menu && !bar) return;
+    if (!menu) {
+        w.menuBar = nullptr;
+        Bury(bar);
+    } else {
+        if (!bar) {
+            bar = new MenuBarWidget(w);
+            w.menuBar = bar;
+            bar->show();
+        }
+        bar->Rebuild(menu);
+    }
+    LayoutHost(w);
+    // (A window being made hears of its size after WM_CREATE.)
+    if (w.sentSize) NotifyGeometry(w);
+}
+
+bool OpenMenuBarMnemonic(Window& w, int ch) {
+    auto* bar = dynamic_cast<MenuBarWidget*>(w.menuBar.data());
+    MenuObject* m = M(w.menu);
+    if (!bar || !m || ch <= 0 || ch >= 0x80) return false;
+    int key = std::toupper(ch);
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        if (MnemonicOf(m->items[i].text) != key) continue;
+        QPointer<MenuBarWidget> keep(bar);
+        bar->OpenItem(i);
+        return true;
+    }
+    return false;
+}
+
 void ForgetWindowMenus(Window& w) {
     if (w.menu && M(w.menu)) Destroy(M(w.menu));
     w.menu = nullptr;
@@ -351,6 +541,47 @@ void ForgetWindowMenus(Window& w) {
         Destroy(M(it->second));
         SystemMenus().erase(it);
     }
+}
+
+BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool popup) {
+    MenuObject* m = M(hMenu);
+    if (!m || !IsWindow(hWnd)) return FALSE;
+    MenuObject* outer = g_tracking;
+    g_tracking = m;
+    struct Restore {
+        MenuObject* outer;
+        ~Restore() { g_tracking = outer; }
+    } restore{outer};
+
+    SendMessage(hWnd, WM_ENTERMENULOOP, popup ? TRUE : FALSE, 0);
+    if (!(uFlags & TPM_NONOTIFY)) InitPopups(hWnd, m, index);
+    if (!M(hMenu) || !IsWindow(hWnd)) return FALSE;
+
+    plat::wnd::PopupMenu seen;
+    seen.menu = hMenu;
+    seen.owner = hWnd;
+    seen.at = POINT{x, y};
+    Snapshot(m, "", seen);
+    Tracked().push_back(seen);
+
+    UINT chosen = 0;
+    if (Script()) {
+        ExerciseOwnerDrawn(hWnd, m);
+        chosen = Script()(seen);
+        if (!M(hMenu) || !Offers(m, chosen)) chosen = 0;
+    } else if (ShowsMenus()) {
+        QMenu q;
+        Fill(&q, hWnd, m);
+        NestedQtLoop nested;
+        QAction* a = q.exec(QPoint(x, y));
+        if (a && M(hMenu)) chosen = a->data().toUInt();
+    } else {
+        ExerciseOwnerDrawn(hWnd, m);
+    }
+    if (IsWindow(hWnd)) SendMessage(hWnd, WM_EXITMENULOOP, popup ? TRUE : FALSE, 0);
+    if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
+    if (chosen && IsWindow(hWnd) && !(uFlags & TPM_NONOTIFY)) PostMessage(hWnd, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+    return TRUE;
 }
 
 }  // namespace plat::wnd::detail
@@ -626,43 +857,7 @@ BOOL SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos) {
 }
 
 BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int, HWND hWnd, const RECT*) {
-    MenuObject* m = M(hMenu);
-    if (!m || !IsWindow(hWnd)) return FALSE;
-    MenuObject* outer = g_tracking;
-    g_tracking = m;
-    struct Restore {
-        MenuObject* outer;
-        ~Restore() { g_tracking = outer; }
-    } restore{outer};
-
-    SendMessage(hWnd, WM_ENTERMENULOOP, TRUE, 0);
-    if (!(uFlags & TPM_NONOTIFY)) InitPopups(hWnd, m, 0);
-    if (!M(hMenu) || !IsWindow(hWnd)) return FALSE;
-
-    plat::wnd::PopupMenu seen;
-    seen.menu = hMenu;
-    seen.owner = hWnd;
-    seen.at = POINT{x, y};
-    Snapshot(m, "", seen);
-    Tracked().push_back(seen);
-
-    UINT chosen = 0;
-    if (Script()) {
-        ExerciseOwnerDrawn(hWnd, m);
-        chosen = Script()(seen);
-        if (!M(hMenu) || !Offers(m, chosen)) chosen = 0;
-    } else if (ShowsMenus()) {
-        QMenu q;
-        Fill(&q, hWnd, m);
-        QAction* a = q.exec(QPoint(x, y));
-        if (a && M(hMenu)) chosen = a->data().toUInt();
-    } else {
-        ExerciseOwnerDrawn(hWnd, m);
-    }
-    if (IsWindow(hWnd)) SendMessage(hWnd, WM_EXITMENULOOP, TRUE, 0);
-    if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
-    if (chosen && IsWindow(hWnd) && !(uFlags & TPM_NONOTIFY)) PostMessage(hWnd, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
-    return TRUE;
+    return Track(hMenu, uFlags, x, y, hWnd, 0, true);
 }
 
 BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hwnd, const void*) {
@@ -680,10 +875,16 @@ BOOL SetMenu(HWND hWnd, HMENU hMenu) {
     if (!w || w->IsChild()) return FALSE;
     if (hMenu && !M(hMenu)) return FALSE;
     w->menu = hMenu;
+    SyncMenuBar(*w);
     return TRUE;
 }
 
-BOOL DrawMenuBar(HWND hWnd) { return Find(hWnd) ? TRUE : FALSE; }
+BOOL DrawMenuBar(HWND hWnd) {
+    Window* w = Find(hWnd);
+    if (!w) return FALSE;
+    SyncMenuBar(*w);
+    return TRUE;
+}
 
 HMENU GetSystemMenu(HWND hWnd, BOOL bRevert) {
     Window* w = Find(hWnd);
@@ -725,6 +926,10 @@ CMenu::~CMenu() {
 }
 
 HMENU CMenu::GetSafeHmenu() const { return m_hMenu; }
+
+namespace plat {
+HMENU SafeHmenu(const CMenu* menu) { return menu ? menu->m_hMenu : nullptr; }
+}  // namespace plat
 
 CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
     MenuObject* m = M(hMenu);

@@ -63,7 +63,10 @@ int ShowBox(const plat::msgseam::Request& r) {
         if (a == def) box.setDefaultButton(b);
         if (a == IDCANCEL || (buttons.size() == 1 && a == IDOK)) box.setEscapeButton(b);
     }
-    box.exec();
+    {
+        NestedQtLoop nested;
+        box.exec();
+    }
     auto it = answers.find(box.clickedButton());
     if (it != answers.end()) return it->second;
     // Closed without a button: the cancel answer where the box has one.

@@ -10,6 +10,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -49,12 +50,23 @@ Queue& TheQueue() {
     return *q;
 }
 
-std::vector<Timer>& Timers() {
-    static auto* t = new std::vector<Timer>;
+// The timer table, locked like the queue: the bridge's timer events, the
+// queue taking a WM_TIMER, and SetTimer / KillTimer all use it.
+struct TimerTable {
+    std::mutex lock;
+    std::vector<Timer> list;
+    UINT_PTR nextThreadTimer = 1;
+};
+
+TimerTable& TheTimers() {
+    static auto* t = new TimerTable;
     return *t;
 }
 
-UINT_PTR g_nextThreadTimer = 1;
+// Qt loops of its own (popup menus, message boxes) running now; while one
+// runs, every posted message wakes the bridge, which pumps the queue.
+std::atomic<int> g_nestedQtLoops{0};
+bool g_nestedPumping = false;
 thread_local CurrentMessage* g_current = nullptr;
 QElapsedTimer& Clock() {
     static QElapsedTimer* c = [] {
@@ -75,9 +87,13 @@ bool Matches(const MSG& m, HWND hwnd, UINT lo, UINT hi) {
 
 void ClearPendingTimer(const MSG& m) {
     if (m.message != WM_TIMER) return;
-    for (Timer& t : Timers())
+    TimerTable& tt = TheTimers();
+    std::lock_guard<std::mutex> guard(tt.lock);
+    for (Timer& t : tt.list)
         if (t.hwnd == m.hwnd && t.id == m.wParam) t.pending = false;
 }
+
+void PostWake();
 
 }  // namespace
 
@@ -87,24 +103,34 @@ public:
 
 protected:
     void timerEvent(QTimerEvent* event) override {
-        for (Timer& t : Timers()) {
-            if (t.qtId != event->timerId()) continue;
-            if (t.pending) return;  // one WM_TIMER per timer waits at a time
-            t.pending = true;
-            MSG m{};
-            m.hwnd = t.hwnd;
+        MSG m{};
+        {
+            TimerTable& tt = TheTimers();
+            std::lock_guard<std::mutex> guard(tt.lock);
+            auto it = std::find_if(tt.list.begin(), tt.list.end(),
+                                   [&](const Timer& t) { return t.qtId == event->timerId(); });
+            if (it == tt.list.end() || it->pending) return;  // one WM_TIMER per timer waits at a time
+            it->pending = true;
+            m.hwnd = it->hwnd;
             m.message = WM_TIMER;
-            m.wParam = t.id;
-            m.lParam = reinterpret_cast<LPARAM>(t.proc);
-            m.time = Now();
-            Post(m);
-            return;
+            m.wParam = it->id;
+            m.lParam = reinterpret_cast<LPARAM>(it->proc);
         }
+        m.time = Now();
+        Post(m);
     }
 
     bool event(QEvent* event) override {
-        if (event->type() == kWakeEvent) return true;
-        return QObject::event(event);
+        if (event->type() != kWakeEvent) return QObject::event(event);
+        // Inside a Qt loop of its own nobody else takes the layer's messages.
+        if (g_nestedQtLoops > 0 && !g_nestedPumping) {
+            struct Pumping {
+                Pumping() { g_nestedPumping = true; }
+                ~Pumping() { g_nestedPumping = false; }
+            } pumping;
+            plat::wnd::PumpMessages();
+        }
+        return true;
     }
 };
 
@@ -117,6 +143,22 @@ Bridge* TheBridge() {
     return bridge;
 }
 
+void PrepareQtEnvironment() {
+    if (std::getenv("XDG_RUNTIME_DIR")) return;
+    // Qt wants a private runtime folder; a test or a service may have none.
+    std::error_code ec;
+    auto dir = std::filesystem::temp_directory_path(ec) / ("qiv-runtime-" + std::to_string(getuid()));
+    std::filesystem::create_directories(dir, ec);
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    if (!ec) setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+}
+
+namespace {
+void PostWake() {
+    if (Bridge* b = TheBridge()) QCoreApplication::postEvent(b, new QEvent(kWakeEvent));
+}
+}  // namespace
+
 bool HaveGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 DWORD Now() { return static_cast<DWORD>(Clock().elapsed()); }
@@ -127,9 +169,18 @@ void Post(const MSG& msg) {
         std::lock_guard<std::mutex> guard(q.lock);
         q.posted.push_back(msg);
     }
-    if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread())
-        QCoreApplication::postEvent(TheBridge(), new QEvent(kWakeEvent));
+    if (QCoreApplication::instance() &&
+        (g_nestedQtLoops > 0 || QThread::currentThread() != QCoreApplication::instance()->thread()))
+        PostWake();
 }
+
+NestedQtLoop::NestedQtLoop() {
+    ++g_nestedQtLoops;
+    // What waits already (timers, posted work, paints) is taken in the loop too.
+    if (QCoreApplication::instance()) PostWake();
+}
+
+NestedQtLoop::~NestedQtLoop() { --g_nestedQtLoops; }
 
 void PostFront(const MSG& msg) {
     Queue& q = TheQueue();
@@ -153,11 +204,12 @@ void RemoveWindowMessages(HWND hwnd) {
 }
 
 void KillWindowTimers(HWND hwnd) {
-    auto& timers = Timers();
-    for (auto it = timers.begin(); it != timers.end();) {
+    TimerTable& tt = TheTimers();
+    std::lock_guard<std::mutex> guard(tt.lock);
+    for (auto it = tt.list.begin(); it != tt.list.end();) {
         if (it->hwnd == hwnd) {
             if (TheBridge()) TheBridge()->killTimer(it->qtId);
-            it = timers.erase(it);
+            it = tt.list.erase(it);
         } else {
             ++it;
         }
@@ -246,19 +298,15 @@ void EnsureApplication() {
         static int argc = 1;
         static char arg0[] = "qiv";
         static char* argv[] = {arg0, nullptr};
-        if (!std::getenv("XDG_RUNTIME_DIR")) {
-            // Qt wants a private runtime folder; a test or a service may have none.
-            std::error_code ec;
-            auto dir = std::filesystem::temp_directory_path(ec) / ("qiv-runtime-" + std::to_string(getuid()));
-            std::filesystem::create_directories(dir, ec);
-            std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-            if (!ec) setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
-        }
-        auto* app = new QApplication(argc, argv);
-        if (QStyle* s = QStyleFactory::create("Fusion")) app->setStyle(s);
+        detail::PrepareQtEnvironment();
+        new QApplication(argc, argv);
     }
     if (done) return;
     done = true;
+    // The same look whoever made the application object (this function, or
+    // a program's main before the layer's start-up).
+    if (HaveGui())
+        if (QStyle* s = QStyleFactory::create("Fusion")) QApplication::setStyle(s);
     QCoreApplication::instance()->installEventFilter(TheBridge());
     if (HaveGui()) {
         QApplication::setQuitOnLastWindowClosed(false);
@@ -438,14 +486,16 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
     if (!b) return 0;
     if (uElapse < 10) uElapse = 10;
     if (uElapse > 0x7FFFFFFF) uElapse = 0x7FFFFFFF;
-    auto& timers = Timers();
+    TimerTable& tt = TheTimers();
+    std::lock_guard<std::mutex> guard(tt.lock);
+    auto& timers = tt.list;
     if (!hWnd) {
         // A thread timer: the id given names an existing one, else a fresh id.
         auto it = std::find_if(timers.begin(), timers.end(),
                                [&](const Timer& t) { return !t.hwnd && t.id == nIDEvent && nIDEvent != 0; });
         if (it == timers.end()) {
             do {
-                nIDEvent = g_nextThreadTimer++;
+                nIDEvent = tt.nextThreadTimer++;
             } while (std::any_of(timers.begin(), timers.end(),
                                  [&](const Timer& t) { return !t.hwnd && t.id == nIDEvent; }));
         }
@@ -465,14 +515,15 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
 }
 
 BOOL KillTimer(HWND hWnd, UINT_PTR uIDEvent) {
-    auto& timers = Timers();
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-        if (it->hwnd == hWnd && it->id == uIDEvent) {
-            if (TheBridge()) TheBridge()->killTimer(it->qtId);
-            timers.erase(it);
-            RemoveTimerMessages(hWnd, uIDEvent);
-            return TRUE;
-        }
+    {
+        TimerTable& tt = TheTimers();
+        std::lock_guard<std::mutex> guard(tt.lock);
+        auto it = std::find_if(tt.list.begin(), tt.list.end(),
+                               [&](const Timer& t) { return t.hwnd == hWnd && t.id == uIDEvent; });
+        if (it == tt.list.end()) return FALSE;
+        if (TheBridge()) TheBridge()->killTimer(it->qtId);
+        tt.list.erase(it);
     }
-    return FALSE;
+    RemoveTimerMessages(hWnd, uIDEvent);
+    return TRUE;
 }

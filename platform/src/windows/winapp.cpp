@@ -119,6 +119,7 @@ int AfxWinMain(int argc, char** argv) {
     if (!QCoreApplication::instance()) {
         static int s_argc = 0;
         s_argc = argc;
+        PrepareQtEnvironment();
         new QApplication(s_argc, argv);
     }
     plat::wnd::EnsureApplication();

@@ -115,9 +115,18 @@ void Finish(Window* w) {
     DeadWindows().push_back(w);
 }
 
-Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle) {
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool dialog) {
     Qt::WindowFlags f = Qt::Window;
-    if (exStyle & WS_EX_TOOLWINDOW) f = Qt::Tool;
+    if (exStyle & WS_EX_TOOLWINDOW) {
+        f = Qt::Tool;
+    } else if (dialog) {
+        // The dialog window type; minimise and maximise only where the
+        // styles ask for them (on top-level windows those bits mean the boxes).
+        f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (style & WS_SYSMENU) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX) f |= Qt::WindowMinimizeButtonHint;
+        if (style & WS_MAXIMIZEBOX) f |= Qt::WindowMaximizeButtonHint;
+    }
     if ((style & WS_CAPTION) != WS_CAPTION && (style & WS_POPUP)) f |= Qt::FramelessWindowHint;
     if (exStyle & WS_EX_TOPMOST) f |= Qt::WindowStaysOnTopHint;
     return f;
@@ -126,6 +135,25 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle) {
 }  // namespace
 
 void SetPendingAttach(CWnd* wnd) { g_pendingAttach = wnd; }
+
+namespace {
+// A top-level dialog without a sizing frame keeps the size the program gives
+// it: the window manager offers neither resizing nor maximising.
+void FixFrameSize(Window& w, QSize size) {
+    if (!w.host || w.IsChild() || !w.isDialog || (w.style & WS_THICKFRAME)) return;
+    w.host->setFixedSize(size);
+}
+}  // namespace
+
+void ApplyTopLevelFlags(Window& w) {
+    if (!w.host || w.IsChild()) return;
+    FixFrameSize(w, w.host->size());
+    Qt::WindowFlags f = TopLevelFlags(w.style, w.exStyle, w.isDialog);
+    if (w.host->windowFlags() == f) return;
+    bool visible = w.host->isVisible();
+    w.host->setWindowFlags(f);
+    if (visible) w.host->show();
+}
 static CWnd* TakePendingAttach() {
     CWnd* w = g_pendingAttach;
     g_pendingAttach = nullptr;
@@ -267,11 +295,12 @@ HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DW
     QWidget* qparent = parent ? parent->client : nullptr;
     w->host = new HostWidget(w, qparent);
     if (!parent) {
-        w->host->setWindowFlags(TopLevelFlags(style, exStyle));
+        w->host->setWindowFlags(TopLevelFlags(style, exStyle, cls->dialog));
         w->host->setWindowTitle(ToQt(w->text));
     }
     w->client = w->host;
     w->behavior->Build(*w);
+    SyncMenuBar(*w);
 
     if (x == CW_USEDEFAULT) x = parent ? 0 : 80;
     if (y == CW_USEDEFAULT) y = parent ? 0 : 60;
@@ -280,6 +309,7 @@ HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DW
     {
         OwnGeometry own;
         w->host->setGeometry(x, y, std::max(0, cx), std::max(0, cy));
+        FixFrameSize(*w, w->host->size());
     }
     LayoutHost(*w);
     w->lastPos = parent ? w->host->pos() : w->host->geometry().topLeft();
@@ -410,8 +440,10 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     else
         w->style &= ~WS_VISIBLE;
     if (show && !w->IsChild() && w->owner && w->owner->host) {
+        // An owned window stays above its owner: transient for it.
         w->host->winId();
-        if (QWindow* wh = w->host->windowHandle()) wh->setTransientParent(w->owner->host->window()->windowHandle());
+        w->owner->host->winId();
+        if (QWindow* wh = w->host->windowHandle()) wh->setTransientParent(w->owner->host->windowHandle());
     }
     w->host->setVisible(show);
     if (show) {
@@ -467,7 +499,11 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
     {
         OwnGeometry own;
         if (!(wp.flags & SWP_NOMOVE)) w->host->move(wp.x, wp.y);
-        if (!(wp.flags & SWP_NOSIZE)) w->host->resize(std::max(0, wp.cx), std::max(0, wp.cy));
+        if (!(wp.flags & SWP_NOSIZE)) {
+            QSize size(std::max(0, wp.cx), std::max(0, wp.cy));
+            FixFrameSize(*w, size);
+            w->host->resize(size);
+        }
         if (!(wp.flags & SWP_NOZORDER)) {
             if (wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST) {
                 // (The offscreen platform stacks no top-level windows.)
@@ -565,11 +601,14 @@ int MapWindowPoints(HWND hWndFrom, HWND hWndTo, LPPOINT lpPoints, UINT cPoints) 
 }
 
 BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyle) {
-    (void)bMenu;
     if (!lpRect) return FALSE;
     // Only child windows have frames of their own; top-level frames belong to
-    // the desktop's window manager.
-    if (!(dwStyle & WS_CHILD)) return TRUE;
+    // the desktop's window manager. A top-level window's menu bar (one row)
+    // lies inside the window rectangle.
+    if (!(dwStyle & WS_CHILD)) {
+        if (bMenu) lpRect->top -= GetSystemMetrics(SM_CYMENU);
+        return TRUE;
+    }
     int n = 0;
     if (dwExStyle & WS_EX_CLIENTEDGE) n += 2;
     if (dwExStyle & WS_EX_STATICEDGE) n += 1;
@@ -637,7 +676,7 @@ HWND SetParent(HWND hWndChild, HWND hWndNewParent) {
     } else {
         w->parent = nullptr;
         w->host->setParent(nullptr);
-        w->host->setWindowFlags(TopLevelFlags(w->style, w->exStyle));
+        w->host->setWindowFlags(TopLevelFlags(w->style, w->exStyle, w->isDialog));
     }
     w->host->move(pos);
     if (w->style & WS_VISIBLE || visible) w->host->show();

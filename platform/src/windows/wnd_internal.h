@@ -113,6 +113,7 @@ struct Window {
     LONG_PTR dlgResult = 0;
     LONG_PTR dlgUser = 0;
     HMENU menu = nullptr;
+    QPointer<QWidget> menuBar;         // top-level windows: the bar that shows menu
     HICON icons[2] = {nullptr, nullptr};
     HWND lastFocus = nullptr;          // dialogs: the control that had the focus
     UINT defId = IDOK;                 // dialogs: the default push button
@@ -121,6 +122,7 @@ struct Window {
     INT_PTR(CALLBACK* dlgProc)(HWND, UINT, WPARAM, LPARAM) = nullptr;  // the dialog procedure, if any
     HFONT ownedFont = nullptr;         // dialogs: the template's font, deleted with the window
     bool dlgEnded = false;             // EndDialog was called
+    bool dlgModal = false;             // the dialog runs a modal loop
     INT_PTR dlgModalResult = 0;
     bool destroying = false;
     bool destroyed = false;
@@ -151,6 +153,9 @@ HFONT DefaultGuiFont();
 QRect ScreenRect(const Window& w);
 QPoint ClientOrigin(const Window& w);
 QSize ClientSize(const Window& w);
+// Sets a top-level window's Qt flags from its styles (dialogs are dialogs to
+// the window manager, with the frame buttons their styles ask for).
+void ApplyTopLevelFlags(Window& w);
 // Lays out the host's non-client parts (border, scroll bars) and the client.
 void LayoutHost(Window& w);
 // Sends WM_SIZE / WM_MOVE when the geometry changed since the last time.
@@ -248,6 +253,9 @@ Window* CaptureWindow();
 void ForgetWindowInput(Window& w);
 // Key state kept by the layer (set by Qt input and by injected input).
 void SetKeyDown(UINT vk, bool down);
+// A top-level window disabled for a modal loop hands its activation to the
+// enabled window it owns (the dialog of the loop); false when it owns none.
+bool ActivateOwnedPopup(Window& root);
 // Injected key messages carry this mark; when one is taken from the queue the
 // key state follows it, as the real state follows the input queue.
 constexpr DWORD kInjectedKey = 0x80000000u;
@@ -276,8 +284,19 @@ struct CurrentMessage {
     CurrentMessage* outer;
 };
 const MSG* Current();
+// Held while Qt runs a loop of its own for the layer (a popup menu, a message
+// box): the layer's queue keeps being pumped from Qt's events meanwhile, so
+// timers and posted messages are still delivered.
+struct NestedQtLoop {
+    NestedQtLoop();
+    ~NestedQtLoop();
+    NestedQtLoop(const NestedQtLoop&) = delete;
+    NestedQtLoop& operator=(const NestedQtLoop&) = delete;
+};
 
 // --- Qt bridge ---------------------------------------------------------------------------------------------
+// What Qt needs of the environment before the application object is made.
+void PrepareQtEnvironment();
 class Bridge;
 Bridge* TheBridge();
 bool HaveGui();
@@ -290,6 +309,11 @@ SIZE DialogBaseUnits(HFONT font);
 bool IsMenu(HMENU menu);
 // The permanent menu object holding a command of the popup being tracked.
 CMenu* MenuObjectOfItem(UINT itemID);
+// Shows the window's menu as its menu bar (builds, rebuilds or removes it).
+void SyncMenuBar(Window& w);
+// Opens the drop-down of the bar item whose mnemonic is the character, as
+// Alt and the key do; false when the window's bar has no such item.
+bool OpenMenuBarMnemonic(Window& w, int ch);
 // Destroys a window's menu and system menu with the window.
 void ForgetWindowMenus(Window& w);
 // Closes the clipboard a dying window holds open, and forgets it as the owner.

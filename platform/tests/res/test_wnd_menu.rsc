@@ -13,6 +13,16 @@ menu IDM_CONTEXT {
     }
 }
 
+menu IDM_BAR {
+    popup "ファイル(&F)" {
+        item ID_TEST_FIRST "一番目(&1)"
+        item ID_TEST_SECOND "二番目(&2)"
+    }
+    popup "その他(&O)" {
+        item ID_TEST_THIRD "三番目(&3)"
+    }
+}
+
 accelerators IDR_ACCEL {
     '1' ID_TEST_FIRST flags = FVIRTKEY | FCONTROL
     VK_F2 ID_TEST_SECOND flags = FVIRTKEY

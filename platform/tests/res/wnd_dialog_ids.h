@@ -26,6 +26,7 @@
 #define IDC_HEIGHT 1017
 
 #define IDM_CONTEXT 200
+#define IDM_BAR 201
 #define IDR_ACCEL 300
 #define ID_TEST_FIRST 32770
 #define ID_TEST_SECOND 32771
