@@ -56,22 +56,27 @@ public:
             QtCallback cb;
             Step(-1);
         });
-        if (w.style & UDS_AUTOBUDDY) {
-            // The buddy is the window made just before this one.
-            if (w.parent) {
-                auto& kids = w.parent->children;
-                auto it = std::find(kids.begin(), kids.end(), &w);
-                if (it != kids.begin() && it != kids.end()) SetBuddy(H(*(it - 1)));
-            }
-        }
+    }
+
+    // The buddy is the window made just before this one. It is taken when the
+    // control is created, once its own rectangle is set: the buddy gives up
+    // the control's width, and before that the width is not known.
+    void TakeAutoBuddy(Window& w) {
+        if (!(w.style & UDS_AUTOBUDDY) || !w.parent) return;
+        auto& kids = w.parent->children;
+        auto it = std::find(kids.begin(), kids.end(), &w);
+        if (it != kids.begin() && it != kids.end()) SetBuddy(H(*(it - 1)));
     }
 
     bool TakesFocus(const Window&) const override { return false; }
 
     LRESULT Handle(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
-        (void)w;
         handled = true;
         switch (msg) {
+        case WM_CREATE:
+            TakeAutoBuddy(w);
+            handled = false;
+            return 0;
         case UDM_SETRANGE:
             lower_ = static_cast<short>(HIWORD(lParam));
             upper_ = static_cast<short>(LOWORD(lParam));
