@@ -113,8 +113,8 @@ class Form {
 public:
     MEDTBL* Add(const char* name, int length, int places, BYTE ope = OPE_NONE, const char* first = "",
                 const char* second = "") {
-        items_.emplace_back(new Item);
-        Item& it = *items_.back();
+        m_items.emplace_back(new Item);
+        Item& it = *m_items.back();
         std::memset(&it.record, 0, sizeof it.record);
         it.buffer.assign(static_cast<size_t>(length) + 8, '0');
         MEDTBL& m = it.record;
@@ -129,19 +129,19 @@ public:
         return &m;
     }
     MEDTBL** Table() {
-        table_.clear();
-        for (auto& it : items_) table_.push_back(&it->record);
-        table_.push_back(nullptr);
-        return table_.data();
+        m_table.clear();
+        for (auto& it : m_items) m_table.push_back(&it->record);
+        m_table.push_back(nullptr);
+        return m_table.data();
     }
     ~Form() {
-        for (auto& it : items_)
+        for (auto& it : m_items)
             if (it->record.pWork) Kefrfree(it->record.pWork);
     }
 
 private:
-    std::vector<std::unique_ptr<Item>> items_;
-    std::vector<MEDTBL*> table_;
+    std::vector<std::unique_ptr<Item>> m_items;
+    std::vector<MEDTBL*> m_table;
 };
 
 // Zoned digits of a whole number scaled by `places`, sign in the last digit.

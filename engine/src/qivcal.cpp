@@ -83,29 +83,29 @@ int CheckNumber(const char* p, size_t n) {
 
 class Reader {
 public:
-    explicit Reader(const char* text) : text_(text) {}
+    explicit Reader(const char* text) : m_text(text) {}
 
     Token Next(size_t pos) {
-        const auto* p = reinterpret_cast<const unsigned char*>(text_ + pos);
+        const auto* p = reinterpret_cast<const unsigned char*>(m_text + pos);
         Token t;
         switch (ClassOf(p[0])) {
         case Cls::End: t.kind = Tok::End; return t;
         case Cls::Blank: {
             size_t n = 0;
             while (p[n] == ' ') ++n;
-            blankBefore_ = true;
+            m_blankBefore = true;
             return Make(Tok::Blanks, n);
         }
         case Cls::Paren:
-            blankBefore_ = true;
+            m_blankBefore = true;
             return Make(p[0] == '(' ? Tok::Open : Tok::Close, 1);
         case Cls::Sep:
-            blankBefore_ = true;
+            m_blankBefore = true;
             return Make(Tok::Separator, 1);
         case Cls::AddSub:
-            if (!blankBefore_) return Fail(CAL_ERR_SEPARATE);
+            if (!m_blankBefore) return Fail(CAL_ERR_SEPARATE);
             if (EndsOperator(p[1])) {
-                blankBefore_ = false;
+                m_blankBefore = false;
                 t = Make(Tok::Operator, 1);
                 t.priority = 1;
                 t.code = p[0] == '+' ? kAdd : kSub;
@@ -114,8 +114,8 @@ public:
             if (ClassOf(p[1]) == Cls::Number) return ReadNumber(p);
             return Fail(CAL_ERR_SEPARATE);
         case Cls::Mul:
-            if (ClassOf(p[1]) == Cls::Mul || !blankBefore_ || !EndsOperator(p[1])) return Fail(CAL_ERR_SEPARATE);
-            blankBefore_ = false;
+            if (ClassOf(p[1]) == Cls::Mul || !m_blankBefore || !EndsOperator(p[1])) return Fail(CAL_ERR_SEPARATE);
+            m_blankBefore = false;
             t = Make(Tok::Operator, 1);
             t.priority = 3;
             t.code = p[0] == '*' ? kMul : kDiv;
@@ -123,8 +123,8 @@ public:
         case Cls::Cmp: {
             size_t n = 0;
             while (ClassOf(p[n]) == Cls::Cmp) ++n;
-            if (!blankBefore_ || p[n] != ' ') return Fail(CAL_ERR_SEPARATE);
-            blankBefore_ = false;
+            if (!m_blankBefore || p[n] != ' ') return Fail(CAL_ERR_SEPARATE);
+            m_blankBefore = false;
             return Make(Tok::Compare, n);
         }
         case Cls::Number: return ReadNumber(p);
@@ -137,7 +137,7 @@ public:
                 if (c == Cls::Name || c == Cls::Number || p[n] == '-') ++n;
                 else break;
             }
-            blankBefore_ = false;
+            m_blankBefore = false;
             return Make(Tok::Name, n);
         }
         }
@@ -165,13 +165,13 @@ private:
             if (c == Cls::Number || c == Cls::AddSub || c == Cls::Name) ++n;
             else break;
         }
-        blankBefore_ = false;
+        m_blankBefore = false;
         if (int e = CheckNumber(reinterpret_cast<const char*>(p), n)) return Fail(e);
         return Make(Tok::Number, n);
     }
 
-    const char* text_;
-    bool blankBefore_ = true;
+    const char* m_text;
+    bool m_blankBefore = true;
 };
 
 // --- the evaluation ----------------------------------------------------------------------------
@@ -198,7 +198,7 @@ constexpr int kSlots = 5;
 class Evaluator {
 public:
     Evaluator(const char* expression, MEDTBL* item, int position, int occurrence)
-        : text_(expression), item_(item), position_(position), occurrence_(occurrence), reader_(expression) {}
+        : m_text(expression), m_item(item), m_position(position), m_occurrence(occurrence), m_reader(expression) {}
 
     int Run();
 
@@ -208,21 +208,21 @@ private:
     int ApplyDownTo(int priority, size_t pos);
     int Value(const Operand& o, bool divisor, Decimal* out);
 
-    const char* text_;
-    MEDTBL* item_;
-    int position_, occurrence_;
-    Reader reader_;
-    Operand operands_[kOperandStack];
-    size_t operandCount_ = 0;
-    std::string operators_;  // pairs of (priority, code)
-    Slot slots_[kSlots];
+    const char* m_text;
+    MEDTBL* m_item;
+    int m_position, m_occurrence;
+    Reader m_reader;
+    Operand m_operands[kOperandStack];
+    size_t m_operandCount = 0;
+    std::string m_operators;  // pairs of (priority, code)
+    Slot m_slots[kSlots];
 };
 
 // An operand's value: a token's text (a glued sign included) as a number or
 // an item, or an intermediate result.
 int Evaluator::Value(const Operand& o, bool divisor, Decimal* out) {
     if (o.intermediate) {
-        Decimal v = slots_[o.slot].value;
+        Decimal v = m_slots[o.slot].value;
         if (divisor) {
             // Trailing zeros after the point (and then the point) go; a
             // divisor that still has decimals makes the division fail.
@@ -239,16 +239,16 @@ int Evaluator::Value(const Operand& o, bool divisor, Decimal* out) {
     }
     char field[SCPT_OPERAND];
     ke::CopyField(field, sizeof field, std::string_view(o.text, o.length));
-    return ope::LoadOperand(pMedTbl, item_, field, position_, occurrence_, OPE_CAL, divisor, out);
+    return ope::LoadOperand(pMedTbl, m_item, field, m_position, m_occurrence, OPE_CAL, divisor, out);
 }
 
 int Evaluator::Apply(size_t pos) {
-    const int code = static_cast<unsigned char>(operators_.back());
-    operators_.resize(operators_.size() - 2);
-    if (operandCount_ < 2) return Error(pos, CAL_ERR_MISPLACED);
-    Operand b = operands_[--operandCount_];
-    Operand a = operands_[--operandCount_];
-    const size_t slot = operandCount_;
+    const int code = static_cast<unsigned char>(m_operators.back());
+    m_operators.resize(m_operators.size() - 2);
+    if (m_operandCount < 2) return Error(pos, CAL_ERR_MISPLACED);
+    Operand b = m_operands[--m_operandCount];
+    Operand a = m_operands[--m_operandCount];
+    const size_t slot = m_operandCount;
     if (slot >= static_cast<size_t>(kSlots)) return Error(pos, CAL_ERR_MISPLACED);
 
     int op = code;
@@ -261,19 +261,19 @@ int Evaluator::Apply(size_t pos) {
     if (rc != OPE_OK) return Error(pos, rc);
     // Intermediate results keep at most 18 decimals; further digits are dropped.
     if (r.Places() > QIVDC_FRACTION) r = r.Rescaled(QIVDC_FRACTION, qivdecimal::Round::Down);
-    slots_[slot].value = r;
-    slots_[slot].sign = (op == kAdd || op == kSub) ? a.sign : (differ ? 2 : 0);
+    m_slots[slot].value = r;
+    m_slots[slot].sign = (op == kAdd || op == kSub) ? a.sign : (differ ? 2 : 0);
     Operand result{};
     result.intermediate = true;
     result.slot = static_cast<int>(slot);
-    result.sign = slots_[slot].sign;
-    operands_[operandCount_++] = result;
+    result.sign = m_slots[slot].sign;
+    m_operands[m_operandCount++] = result;
     return 0;
 }
 
 int Evaluator::ApplyDownTo(int priority, size_t pos) {
-    while (!operators_.empty()) {
-        int top = static_cast<unsigned char>(operators_[operators_.size() - 2]);
+    while (!m_operators.empty()) {
+        int top = static_cast<unsigned char>(m_operators[m_operators.size() - 2]);
         if (top < priority || top == 0 || top == 2) break;
         if (int rc = Apply(pos)) return rc;
     }
@@ -287,19 +287,19 @@ int Evaluator::Run() {
     bool anyOperand = false;
     size_t pos = 0;
     for (;;) {
-        Token t = reader_.Next(pos);
+        Token t = m_reader.Next(pos);
         if (t.kind == Tok::Error) return Error(pos, t.error);
         switch (t.kind) {
         case Tok::Blanks: break;
         case Tok::Name:
         case Tok::Number: {
             if (last & (kOperand | kClose)) return Error(pos, CAL_ERR_MISPLACED);
-            if (operandCount_ >= kOperandStack) return Error(pos, CAL_ERR_MISPLACED);
+            if (m_operandCount >= kOperandStack) return Error(pos, CAL_ERR_MISPLACED);
             Operand o{};
             o.sign = pending;
-            o.text = text_ + pos;
+            o.text = m_text + pos;
             o.length = t.length;
-            operands_[operandCount_++] = o;
+            m_operands[m_operandCount++] = o;
             pending = 0;
             anyOperand = true;
             last = kOperand;
@@ -308,8 +308,8 @@ int Evaluator::Run() {
         case Tok::Operator:
             if (last & (kOperand | kClose)) {
                 if (int rc = ApplyDownTo(t.priority, pos)) return rc;
-                operators_ += static_cast<char>(t.priority);
-                operators_ += static_cast<char>(t.code);
+                m_operators += static_cast<char>(t.priority);
+                m_operators += static_cast<char>(t.code);
                 last = kBinary;
             } else {
                 if (t.code != kAdd && t.code != kSub) return Error(pos, CAL_ERR_MISPLACED);
@@ -321,12 +321,12 @@ int Evaluator::Run() {
         case Tok::Open:
             if (last & (kOperand | kClose)) return Error(pos, CAL_ERR_MISPLACED);
             if (pending) {
-                operators_ += static_cast<char>(2);
-                operators_ += static_cast<char>(pending == 2 ? kMarkMinus : kMarkPlus);
+                m_operators += static_cast<char>(2);
+                m_operators += static_cast<char>(pending == 2 ? kMarkMinus : kMarkPlus);
                 pending = 0;
             }
-            operators_ += static_cast<char>(0);
-            operators_ += static_cast<char>(0);
+            m_operators += static_cast<char>(0);
+            m_operators += static_cast<char>(0);
             ++open;
             last = kOpen;
             break;
@@ -334,12 +334,12 @@ int Evaluator::Run() {
             if (open == 0) return Error(pos, CAL_ERR_NOOPEN);
             if (last & (kBinary | kUnary | kOpen)) return Error(pos, CAL_ERR_MISPLACED);
             if (int rc = ApplyDownTo(1, pos)) return rc;
-            operators_.resize(operators_.size() - 2);  // the open parenthesis
-            if (!operators_.empty() && operators_[operators_.size() - 2] == 2) {
-                int mark = static_cast<unsigned char>(operators_.back());
-                operators_.resize(operators_.size() - 2);
-                if (mark == kMarkMinus && operandCount_ > 0) {
-                    Operand& top = operands_[operandCount_ - 1];
+            m_operators.resize(m_operators.size() - 2);  // the open parenthesis
+            if (!m_operators.empty() && m_operators[m_operators.size() - 2] == 2) {
+                int mark = static_cast<unsigned char>(m_operators.back());
+                m_operators.resize(m_operators.size() - 2);
+                if (mark == kMarkMinus && m_operandCount > 0) {
+                    Operand& top = m_operands[m_operandCount - 1];
                     top.sign = top.sign == 2 ? 1 : 2;
                 }
             }
@@ -353,16 +353,16 @@ int Evaluator::Run() {
             if (open) return Error(pos, CAL_ERR_UNCLOSED);
             if (!anyOperand || (last & (kBinary | kUnary | kOpen))) return Error(pos, CAL_ERR_MISPLACED);
             if (int rc = ApplyDownTo(1, pos)) return rc;
-            if (operandCount_ != 1) return Error(pos, CAL_ERR_MISPLACED);
+            if (m_operandCount != 1) return Error(pos, CAL_ERR_MISPLACED);
             // The final value goes to the saved value: 0 minus it for a
             // minus mark, else it plus 0, through the decimal operations.
-            const Operand& o = operands_[0];
+            const Operand& o = m_operands[0];
             Decimal v, r;
             int rc = Value(o, false, &v);
             if (rc == OPE_OK) rc = ope::Arith(o.sign == 2 ? kSub : kAdd, o.sign == 2 ? Decimal(0) : v,
                                               o.sign == 2 ? v : Decimal(0), &r);
             if (rc != OPE_OK) return Error(pos, rc);
-            OPEWORK* w = ope::Work(item_);
+            OPEWORK* w = ope::Work(m_item);
             if (!w) return Error(pos, OPE_NOMEMORY);
             ope::SetSaved(w, r);
             return 0;

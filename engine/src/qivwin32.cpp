@@ -103,7 +103,7 @@ bool CheckReadable(QIVFILE* f, const void* buffer, int function) {
 // Reads 16-bit units from the buffer; the one family behind both byte orders.
 class UnitReader {
 public:
-    UnitReader(QIVFILE* f, bool bigEndian) : f_(f), bigEndian_(bigEndian) {}
+    UnitReader(QIVFILE* f, bool bigEndian) : m_f(f), m_bigEndian(bigEndian) {}
 
     // 1 a unit was read, 0 the end of the file, -1 a failure. A lone byte at
     // the end of the file is no character.
@@ -116,7 +116,7 @@ public:
         r = Byte(hi);
         if (r <= 0) return r;
         ++consumed;
-        unit = bigEndian_ ? (static_cast<unsigned>(lo) << 8) | static_cast<unsigned>(hi)
+        unit = m_bigEndian ? (static_cast<unsigned>(lo) << 8) | static_cast<unsigned>(hi)
                           : (static_cast<unsigned>(hi) << 8) | static_cast<unsigned>(lo);
         return 1;
     }
@@ -124,39 +124,39 @@ public:
     // Looks at the next unit without taking it: 1, 0 at the end, -1 failure.
     // A unit split between two buffer fills is joined first.
     int Peek(unsigned& unit) {
-        DWORD left = f_->bufFill - f_->bufPos;
+        DWORD left = m_f->bufFill - m_f->bufPos;
         if (left < 2) {
-            if (left == 1) f_->buffer[0] = f_->buffer[f_->bufPos];
+            if (left == 1) m_f->buffer[0] = m_f->buffer[m_f->bufPos];
             DWORD more = 0;
-            if (!ReadFile(f_->handle, f_->buffer + left, dwQivAllocUnit - left, &more, nullptr)) {
+            if (!ReadFile(m_f->handle, m_f->buffer + left, dwQivAllocUnit - left, &more, nullptr)) {
                 LAYER_FAIL(GetLastError(), QIVFN_FGETSW);
                 return -1;
             }
-            f_->bufPos = 0;
-            f_->bufFill = left + more;
-            if (f_->bufFill < 2) return 0;
+            m_f->bufPos = 0;
+            m_f->bufFill = left + more;
+            if (m_f->bufFill < 2) return 0;
         }
-        unsigned a = static_cast<unsigned char>(f_->buffer[f_->bufPos]);
-        unsigned b = static_cast<unsigned char>(f_->buffer[f_->bufPos + 1]);
-        unit = bigEndian_ ? (a << 8) | b : (b << 8) | a;
+        unsigned a = static_cast<unsigned char>(m_f->buffer[m_f->bufPos]);
+        unsigned b = static_cast<unsigned char>(m_f->buffer[m_f->bufPos + 1]);
+        unit = m_bigEndian ? (a << 8) | b : (b << 8) | a;
         return 1;
     }
 
-    void Take() { f_->bufPos += 2; }
+    void Take() { m_f->bufPos += 2; }
 
 private:
     int Byte(int& out) {
-        if (f_->bufPos >= f_->bufFill) {
-            long got = Refill(f_, QIVFN_FGETSW);
+        if (m_f->bufPos >= m_f->bufFill) {
+            long got = Refill(m_f, QIVFN_FGETSW);
             if (got < 0) return -1;
             if (got == 0) return 0;
         }
-        out = static_cast<unsigned char>(f_->buffer[f_->bufPos++]);
+        out = static_cast<unsigned char>(m_f->buffer[m_f->bufPos++]);
         return 1;
     }
 
-    QIVFILE* f_;
-    bool bigEndian_;
+    QIVFILE* m_f;
+    bool m_bigEndian;
 };
 
 void PutUnit(char* p, unsigned unit, bool bigEndian) {

@@ -75,7 +75,7 @@ inline std::string Show(const std::string& zoned) {
 class Items {
 public:
     ~Items() {
-        for (auto& item : items_)
+        for (auto& item : m_items)
             if (item->pWork) Kefrfree(item->pWork);
     }
 
@@ -90,9 +90,9 @@ public:
         item->sRep = static_cast<uint16_t>(rep);
         auto buffer = std::make_unique<std::string>(static_cast<size_t>(length * (rep > 1 ? rep : 1)) + 8, '\0');
         item->pValue = buffer->data() + 8;  // room for an attribute prefix before the value
-        buffers_.push_back(std::move(buffer));
-        items_.push_back(std::move(item));
-        return items_.back().get();
+        m_buffers.push_back(std::move(buffer));
+        m_items.push_back(std::move(item));
+        return m_items.back().get();
     }
     MEDTBL* Numeric(const std::string& name, int length, int places = 0, int rep = 0) {
         return Add(name, MED_KIND_NUMERIC, length, places, rep);
@@ -109,16 +109,16 @@ public:
         return std::string(item->pValue + i * item->sSlotLength, item->sLength);
     }
     MEDTBL** Table() {
-        table_.clear();
-        for (auto& item : items_) table_.push_back(item.get());
-        table_.push_back(nullptr);
-        return table_.data();
+        m_table.clear();
+        for (auto& item : m_items) m_table.push_back(item.get());
+        m_table.push_back(nullptr);
+        return m_table.data();
     }
 
 private:
-    std::vector<std::unique_ptr<MEDTBL>> items_;
-    std::vector<std::unique_ptr<std::string>> buffers_;
-    std::vector<MEDTBL*> table_;
+    std::vector<std::unique_ptr<MEDTBL>> m_items;
+    std::vector<std::unique_ptr<std::string>> m_buffers;
+    std::vector<MEDTBL*> m_table;
 };
 
 }  // namespace scripttest

@@ -21,36 +21,36 @@ protected:
         iZeroDiv = -1;
         iRepeat = 1;
         iFreep = 1000;
-        MEDTBL* a = items_.Numeric("A", 4);
-        MEDTBL* b = items_.Numeric("B", 4);
-        MEDTBL* c = items_.Numeric("C", 4, 1);
-        MEDTBL* h = items_.Numeric("A-B", 4);
-        items_.Numeric("EMPTY", 4);
-        target_ = items_.Numeric("T", 9, 3);
-        items_.SetNumber(a, "12");
-        items_.SetNumber(b, "3");
-        items_.SetNumber(c, "2.5");
-        items_.SetNumber(h, "100");
-        table_ = items_.Table();
+        MEDTBL* a = m_items.Numeric("A", 4);
+        MEDTBL* b = m_items.Numeric("B", 4);
+        MEDTBL* c = m_items.Numeric("C", 4, 1);
+        MEDTBL* h = m_items.Numeric("A-B", 4);
+        m_items.Numeric("EMPTY", 4);
+        m_target = m_items.Numeric("T", 9, 3);
+        m_items.SetNumber(a, "12");
+        m_items.SetNumber(b, "3");
+        m_items.SetNumber(c, "2.5");
+        m_items.SetNumber(h, "100");
+        m_table = m_items.Table();
     }
     // The value stored by the CAL operator, or "fail".
     std::string Cal(const char* expression, char round = 'D') {
-        target_->pExpr = expression;
-        if (OperateCal(table_, target_, 0, 0, round) != OPE_OK) return "fail";
-        return Show(items_.Value(target_));
+        m_target->pExpr = expression;
+        if (OperateCal(m_table, m_target, 0, 0, round) != OPE_OK) return "fail";
+        return Show(m_items.Value(m_target));
     }
     // qivcal's raw result: error code and offset.
     std::pair<int, int> Error(const char* expression) {
-        pMedTbl = table_;
+        pMedTbl = m_table;
         cCalf = 1;
-        int rc = qivcal(expression, nullptr, target_, 0, 0);
+        int rc = qivcal(expression, nullptr, m_target, 0, 0);
         cCalf = 0;
         pMedTbl = nullptr;
         return {CalErrorCode(rc), CalErrorOffset(rc)};
     }
-    Items items_;
-    MEDTBL* target_ = nullptr;
-    MEDTBL** table_ = nullptr;
+    Items m_items;
+    MEDTBL* m_target = nullptr;
+    MEDTBL** m_table = nullptr;
 };
 
 }  // namespace

@@ -24,22 +24,22 @@ protected:
         iKePrefixLen = 0;
         iRepeat = 1;
         pKeEnv = nullptr;
-        n_ = items_.Numeric("N", 3);
-        p_ = items_.Numeric("P", 4, 2);
-        m_ = items_.Numeric("M", 3);
-        s_ = items_.Add("S", MED_KIND_MIXED, 4);
-        s2_ = items_.Add("S2", MED_KIND_MIXED, 4);
-        j_ = items_.Add("J", MED_KIND_JAPANESE, 4);
-        g_ = items_.Add("G", MED_KIND_MIXED, 4);
-        g_->cFlags = MED_FLAG_RECORD;
-        t_ = items_.Numeric("T", 3);
-        u_ = items_.Add("U", MED_KIND_MIXED, 6);
-        an_ = items_.Add("AN", MED_KIND_ALNUM, 6);
-        table_ = items_.Table();
-        pMedTbl = table_;
+        m_n = m_items.Numeric("N", 3);
+        m_p = m_items.Numeric("P", 4, 2);
+        m_m = m_items.Numeric("M", 3);
+        m_s = m_items.Add("S", MED_KIND_MIXED, 4);
+        m_s2 = m_items.Add("S2", MED_KIND_MIXED, 4);
+        m_j = m_items.Add("J", MED_KIND_JAPANESE, 4);
+        m_g = m_items.Add("G", MED_KIND_MIXED, 4);
+        m_g->cFlags = MED_FLAG_RECORD;
+        m_t = m_items.Numeric("T", 3);
+        m_u = m_items.Add("U", MED_KIND_MIXED, 6);
+        m_an = m_items.Add("AN", MED_KIND_ALNUM, 6);
+        m_table = m_items.Table();
+        pMedTbl = m_table;
     }
     void TearDown() override {
-        for (USRTBL& e : entries_) {
+        for (USRTBL& e : m_entries) {
             FreeCaseTbl(e.pCase);
             FreeConnectStrTbl(e.pConnect);
         }
@@ -48,9 +48,9 @@ protected:
         iKePrefixLen = 0;
     }
     USRTBL* Entry() {
-        entries_.emplace_back();
-        std::memset(&entries_.back(), 0, sizeof(USRTBL));
-        return &entries_.back();
+        m_entries.emplace_back();
+        std::memset(&m_entries.back(), 0, sizeof(USRTBL));
+        return &m_entries.back();
     }
     int ParseCase(const std::string& text, USRTBL* e) {
         const char* next = nullptr;
@@ -65,15 +65,15 @@ protected:
         USRTBL* e = Entry();
         EXPECT_EQ(CS_OK, ParseCase(text, e)) << text;
         const char* unknown = nullptr;
-        int rc = CaseOperatorSet(&env_, e, target, bad ? bad : &unknown);
+        int rc = CaseOperatorSet(&m_env, e, target, bad ? bad : &unknown);
         return rc;
     }
 
-    Items items_;
-    std::deque<USRTBL> entries_;
-    ENVTBL env_{};
-    MEDTBL *n_, *p_, *m_, *s_, *s2_, *j_, *g_, *t_, *u_, *an_;
-    MEDTBL** table_ = nullptr;
+    Items m_items;
+    std::deque<USRTBL> m_entries;
+    ENVTBL m_env{};
+    MEDTBL *m_n, *m_p, *m_m, *m_s, *m_s2, *m_j, *m_g, *m_t, *m_u, *m_an;
+    MEDTBL** m_table = nullptr;
 };
 
 }  // namespace
@@ -118,55 +118,55 @@ TEST_F(SelectionOperators, CaseSetUp) {
         MEDTBL* target;
         int code;
     } cases[] = {
-        {"CASE(N > 10, 1) CASE(N = _NULL_, M) DEFAULT(_NULL_)", t_, CS_OK},
-        {"CASE(S = \"a\", \"x\") CASE(S != S2, S2) DEFAULT(_NULL_)", u_, CS_OK},
-        {"CASE(S < \"a\", \"x\") DEFAULT(\"y\")", u_, CS_COMPARE},  // a text compared by order
-        {"CASE(N > _NULL_, 1) DEFAULT(2)", t_, CS_COMPARE},
-        {"CASE(S = 1, \"x\") DEFAULT(\"y\")", u_, CS_COND_TYPES},
-        {"CASE(N = \"a\", 1) DEFAULT(2)", t_, CS_COND_TYPES},
-        {"CASE(S = J, \"x\") DEFAULT(\"y\")", u_, CS_COND_TYPES},
-        {"CASE(G = \"a\", \"x\") DEFAULT(\"y\")", u_, CS_ITEM_TYPE},   // a record item
-        {"CASE(N = 1, \"x\") DEFAULT(2)", t_, CS_ITEM_TYPE},          // a string into a number
-        {"CASE(N = 1, S) DEFAULT(\"y\")", an_, CS_ITEM_TYPE},         // an item of another kind
+        {"CASE(N > 10, 1) CASE(N = _NULL_, M) DEFAULT(_NULL_)", m_t, CS_OK},
+        {"CASE(S = \"a\", \"x\") CASE(S != S2, S2) DEFAULT(_NULL_)", m_u, CS_OK},
+        {"CASE(S < \"a\", \"x\") DEFAULT(\"y\")", m_u, CS_COMPARE},  // a text compared by order
+        {"CASE(N > _NULL_, 1) DEFAULT(2)", m_t, CS_COMPARE},
+        {"CASE(S = 1, \"x\") DEFAULT(\"y\")", m_u, CS_COND_TYPES},
+        {"CASE(N = \"a\", 1) DEFAULT(2)", m_t, CS_COND_TYPES},
+        {"CASE(S = J, \"x\") DEFAULT(\"y\")", m_u, CS_COND_TYPES},
+        {"CASE(G = \"a\", \"x\") DEFAULT(\"y\")", m_u, CS_ITEM_TYPE},   // a record item
+        {"CASE(N = 1, \"x\") DEFAULT(2)", m_t, CS_ITEM_TYPE},          // a string into a number
+        {"CASE(N = 1, S) DEFAULT(\"y\")", m_an, CS_ITEM_TYPE},         // an item of another kind
     };
     for (const auto& c : cases) EXPECT_EQ(c.code, SetUpCase(c.text, c.target)) << c.text;
     const char* bad = nullptr;
-    EXPECT_EQ(CS_UNKNOWN_ITEM, SetUpCase("CASE(N = 1, X9) DEFAULT(2)", t_, &bad));
+    EXPECT_EQ(CS_UNKNOWN_ITEM, SetUpCase("CASE(N = 1, X9) DEFAULT(2)", m_t, &bad));
     EXPECT_STREQ("X9", bad);
 }
 
 // Numbers compared on the same places, blanks and _NULL_ by their null
 // state, texts over their common length with blanks after it.
 TEST_F(SelectionOperators, CaseEvaluation) {
-    ASSERT_EQ(CS_OK, SetUpCase("CASE(N > 10 && P = 1.5, 1) CASE(N = _NULL_, M) DEFAULT(_NULL_)", t_));
-    items_.SetNumber(m_, "42");
-    items_.SetNumber(p_, "1.50");
+    ASSERT_EQ(CS_OK, SetUpCase("CASE(N > 10 && P = 1.5, 1) CASE(N = _NULL_, M) DEFAULT(_NULL_)", m_t));
+    m_items.SetNumber(m_m, "42");
+    m_items.SetNumber(m_p, "1.50");
     struct Numeric {
         const char* n;
         const char* t;
     } numeric[] = {{"20", "001+"}, {"   ", "042+"}, {"5", "000"}};
     for (const auto& c : numeric) {
-        if (std::string(c.n) == "   ") items_.Set(n_, "   ");
-        else items_.SetNumber(n_, c.n);
-        ASSERT_EQ(0, OperateCase(&env_, t_, 0, 0)) << c.n;
-        EXPECT_EQ(c.t, Show(items_.Value(t_))) << c.n;
+        if (std::string(c.n) == "   ") m_items.Set(m_n, "   ");
+        else m_items.SetNumber(m_n, c.n);
+        ASSERT_EQ(0, OperateCase(&m_env, m_t, 0, 0)) << c.n;
+        EXPECT_EQ(c.t, Show(m_items.Value(m_t))) << c.n;
     }
     // With numeric null handling on, _NULL_ blanks a numeric target.
     KEENVTbl run{};
     run.kecOptFlags = KE_OPT_NUMNULL;
     pKeEnv = &run;
-    ASSERT_EQ(0, OperateCase(&env_, t_, 0, 0));
-    EXPECT_EQ("   ", items_.Value(t_));
+    ASSERT_EQ(0, OperateCase(&m_env, m_t, 0, 0));
+    EXPECT_EQ("   ", m_items.Value(m_t));
 
-    ASSERT_EQ(CS_OK, SetUpCase("CASE(S = \"ab\", \"yes\") CASE(S = _NULL_, \"none\") DEFAULT(S)", u_));
+    ASSERT_EQ(CS_OK, SetUpCase("CASE(S = \"ab\", \"yes\") CASE(S = _NULL_, \"none\") DEFAULT(S)", m_u));
     struct Text {
         const char* s;
         const char* u;
     } texts[] = {{"ab  ", "yes   "}, {"    ", "none  "}, {"zz  ", "zz    "}};
     for (const auto& c : texts) {
-        items_.Set(s_, c.s);
-        ASSERT_EQ(0, OperateCase(&env_, u_, 0, 0)) << c.s;
-        EXPECT_EQ(c.u, items_.Value(u_)) << c.s;
+        m_items.Set(m_s, c.s);
+        ASSERT_EQ(0, OperateCase(&m_env, m_u, 0, 0)) << c.s;
+        EXPECT_EQ(c.u, m_items.Value(m_u)) << c.s;
     }
 }
 
@@ -188,18 +188,18 @@ TEST_F(SelectionOperators, ConnectStr) {
         MEDTBL* target;
         int code;
     } setups[] = {
-        {"CONNECTSTR(S, _SPACE_, \"x\")", u_, CS_OK},
-        {"CONNECTSTR(S, \"x\")", an_, CS_INTERNAL},     // an alphanumeric target
-        {"CONNECTSTR(S, \"x\")", t_, CS_ITEM_TYPE},
-        {"CONNECTSTR(S, 12)", u_, CS_ITEM_TYPE},        // a number part
-        {"CONNECTSTR(S, N)", u_, CS_ITEM_TYPE},         // a numeric item part
-        {"CONNECTSTR(S, X9)", u_, CS_UNKNOWN_ITEM},
+        {"CONNECTSTR(S, _SPACE_, \"x\")", m_u, CS_OK},
+        {"CONNECTSTR(S, \"x\")", m_an, CS_INTERNAL},     // an alphanumeric target
+        {"CONNECTSTR(S, \"x\")", m_t, CS_ITEM_TYPE},
+        {"CONNECTSTR(S, 12)", m_u, CS_ITEM_TYPE},        // a number part
+        {"CONNECTSTR(S, N)", m_u, CS_ITEM_TYPE},         // a numeric item part
+        {"CONNECTSTR(S, X9)", m_u, CS_UNKNOWN_ITEM},
     };
     for (const auto& c : setups) {
         USRTBL* e = Entry();
         ASSERT_EQ(CS_OK, ParseConnect(c.text, e)) << c.text;
         const char* bad = nullptr;
-        EXPECT_EQ(c.code, ConnectStrOperatorSet(&env_, e, c.target, &bad)) << c.text;
+        EXPECT_EQ(c.code, ConnectStrOperatorSet(&m_env, e, c.target, &bad)) << c.text;
     }
 
     // The parts are joined while room is left; a part that does not fit is
@@ -207,34 +207,34 @@ TEST_F(SelectionOperators, ConnectStr) {
     USRTBL* e = Entry();
     ASSERT_EQ(CS_OK, ParseConnect(Sjis("CONNECTSTR(S, _SPACE_, \"xy漢字\")"), e));
     const char* bad = nullptr;
-    ASSERT_EQ(CS_OK, ConnectStrOperatorSet(&env_, e, u_, &bad));
-    items_.Set(s_, "ab  ");
-    ASSERT_EQ(0, OperateConnectStr(&env_, u_, 0, 0));
-    EXPECT_EQ("ab xy ", items_.Value(u_));  // the next character needs two bytes, one is left
+    ASSERT_EQ(CS_OK, ConnectStrOperatorSet(&m_env, e, m_u, &bad));
+    m_items.Set(m_s, "ab  ");
+    ASSERT_EQ(0, OperateConnectStr(&m_env, m_u, 0, 0));
+    EXPECT_EQ("ab xy ", m_items.Value(m_u));  // the next character needs two bytes, one is left
 }
 
 TEST_F(SelectionOperators, HeadTailAndMedia) {
     USRTBL* head = Entry();
     head->cOpe = OPE_HEADSTR;
     std::strcpy(head->caOpe1, "\"No. \"");
-    ASSERT_EQ(CS_OK, HeadStrAndTailStrOperatorSet(&env_, head, u_));
-    u_->cOpe = OPE_HEADSTR;
+    ASSERT_EQ(CS_OK, HeadStrAndTailStrOperatorSet(&m_env, head, m_u));
+    m_u->cOpe = OPE_HEADSTR;
     char value[6];
-    ASSERT_EQ(0, OperateHeadStrTailStr(&env_, value, "12    ", u_, 0, 0));
+    ASSERT_EQ(0, OperateHeadStrTailStr(&m_env, value, "12    ", m_u, 0, 0));
     EXPECT_EQ("No.12 ", std::string(value, 6));
-    u_->cOpe = OPE_TAILSTR;
+    m_u->cOpe = OPE_TAILSTR;
     head->cOpe = OPE_TAILSTR;
-    ASSERT_EQ(0, OperateHeadStrTailStr(&env_, value, "12    ", u_, 0, 0));
+    ASSERT_EQ(0, OperateHeadStrTailStr(&m_env, value, "12    ", m_u, 0, 0));
     EXPECT_EQ("12No. ", std::string(value, 6));
-    EXPECT_EQ(-1, OperateHeadStrTailStr(&env_, value, "12", an_, 0, 0));  // only mixed targets
+    EXPECT_EQ(-1, OperateHeadStrTailStr(&m_env, value, "12", m_an, 0, 0));  // only mixed targets
 
     USRTBL* bad = Entry();
     std::strcpy(bad->caOpe1, "X9");
-    EXPECT_EQ(CS_UNKNOWN_ITEM, HeadStrAndTailStrOperatorSet(&env_, bad, u_));
+    EXPECT_EQ(CS_UNKNOWN_ITEM, HeadStrAndTailStrOperatorSet(&m_env, bad, m_u));
     std::strcpy(bad->caOpe1, "N");
-    EXPECT_EQ(CS_ITEM_TYPE, HeadStrAndTailStrOperatorSet(&env_, bad, u_));
+    EXPECT_EQ(CS_ITEM_TYPE, HeadStrAndTailStrOperatorSet(&m_env, bad, m_u));
     std::strcpy(bad->caOpe1, "\"x\"");
-    EXPECT_EQ(CS_ITEM_TYPE, HeadStrAndTailStrOperatorSet(&env_, bad, t_));
+    EXPECT_EQ(CS_ITEM_TYPE, HeadStrAndTailStrOperatorSet(&m_env, bad, m_t));
 
     // XMEDIA: the media kind into the attribute byte, or "X" and a zeroed
     // item when the file name is blank.
@@ -242,14 +242,14 @@ TEST_F(SelectionOperators, HeadTailAndMedia) {
     USRTBL* media = Entry();
     media->cMediaKind = 'V';
     std::strcpy(media->caOpe1, "S");
-    ASSERT_EQ(CS_OK, XMediaOperatorSet(&env_, media, u_));
-    EXPECT_EQ('V', u_->cMediaKind);
-    items_.Set(s_, "a.gi");
-    ASSERT_EQ(0, OperateXMedia(&env_, u_, 0, 0));
-    EXPECT_EQ('V', u_->pValue[-3]);
-    EXPECT_EQ("a.gi  ", items_.Value(u_));
-    items_.Set(s_, "    ");
-    ASSERT_EQ(0, OperateXMedia(&env_, u_, 0, 0));
-    EXPECT_EQ('X', u_->pValue[-3]);
-    EXPECT_EQ(std::string(6, '\0'), items_.Value(u_));
+    ASSERT_EQ(CS_OK, XMediaOperatorSet(&m_env, media, m_u));
+    EXPECT_EQ('V', m_u->cMediaKind);
+    m_items.Set(m_s, "a.gi");
+    ASSERT_EQ(0, OperateXMedia(&m_env, m_u, 0, 0));
+    EXPECT_EQ('V', m_u->pValue[-3]);
+    EXPECT_EQ("a.gi  ", m_items.Value(m_u));
+    m_items.Set(m_s, "    ");
+    ASSERT_EQ(0, OperateXMedia(&m_env, m_u, 0, 0));
+    EXPECT_EQ('X', m_u->pValue[-3]);
+    EXPECT_EQ(std::string(6, '\0'), m_items.Value(m_u));
 }

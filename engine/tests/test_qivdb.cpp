@@ -44,41 +44,41 @@ protected:
     void SetUp() override {
         enginetest::SetInstallFolder("install");
         enginetest::WriteFile("install/config.qiv", "");
-        record_ = InitDbTbl();
-        ASSERT_NE(nullptr, record_);
-        env_ = ENVTBL{};
-        env_.pDbTbl = record_;
+        m_record = InitDbTbl();
+        ASSERT_NE(nullptr, m_record);
+        m_env = ENVTBL{};
+        m_env.pDbTbl = m_record;
         stScptRun = SCPTRUN{};
     }
     void TearDown() override {
         ke::SetDbCallsForTest(nullptr);
         ke::SetDbMinuteForTest(0);
-        DbClean(record_);
-        KeDbTblFree(record_);
-        ScriptTblFree(proc_, if_);
+        DbClean(m_record);
+        KeDbTblFree(m_record);
+        ScriptTblFree(m_proc, m_if);
         qivgetcfg0(nullptr, nullptr);
     }
     int Parse(const std::string& script) {
         std::string path = enginetest::WriteFile("db.qiv", script);
-        return ScriptInfo(path.c_str(), &env_, proc_, if_, 0);
+        return ScriptInfo(path.c_str(), &m_env, m_proc, m_if, 0);
     }
     // Builds the statements from SQL lines and a replacement list.
     std::string Build(const std::vector<std::string>& head, const std::vector<std::string>& detail,
                       const char* list) {
-        KeDbTblFree(record_);
-        record_ = InitDbTbl();
-        if (list) ParamSqlRep(record_, list);
+        KeDbTblFree(m_record);
+        m_record = InitDbTbl();
+        if (list) ParamSqlRep(m_record, list);
         for (const auto& l : head) {
-            if (record_->iRhCount + 1 >= record_->iRhCap) SqlTblAlloc(record_, 1);
-            ScptSql(l.c_str(), record_->ppRhSql, record_->iRhCount++);
+            if (m_record->iRhCount + 1 >= m_record->iRhCap) SqlTblAlloc(m_record, 1);
+            ScptSql(l.c_str(), m_record->ppRhSql, m_record->iRhCount++);
         }
         for (const auto& l : detail) {
-            if (record_->iSqlCount + 1 >= record_->iSqlCap) SqlTblAlloc(record_, 2);
-            ScptSql(l.c_str(), record_->ppSql, record_->iSqlCount++);
+            if (m_record->iSqlCount + 1 >= m_record->iSqlCap) SqlTblAlloc(m_record, 2);
+            ScptSql(l.c_str(), m_record->ppSql, m_record->iSqlCount++);
         }
         enginetest::EventCapture events;
-        if (SetSqlToDbExeTbl(record_) != 0) return "message " + FirstMessage(events);
-        const QivDbStatement& s = *record_->pStatement;
+        if (SetSqlToDbExeTbl(m_record) != 0) return "message " + FirstMessage(events);
+        const QivDbStatement& s = *m_record->pStatement;
         std::string out = s.headSql ? std::string(s.headSql) + "|" : "";
         out += s.detailSql ? s.detailSql : "";
         for (int i = 0; i < s.headParamCount; ++i) out += "[" + std::string(s.headParams[i].value) + "]";
@@ -91,15 +91,15 @@ protected:
         std::vector<std::string> lines;
         char buffer[KEDB_LINE_MAX + 1];
         int rc;
-        while ((rc = DbDataRead(buffer, record_, 0)) == 0) lines.push_back(buffer);
+        while ((rc = DbDataRead(buffer, m_record, 0)) == 0) lines.push_back(buffer);
         if (rc < 0) lines.push_back("<error>");
         return lines;
     }
 
-    KEDBTBL* record_ = nullptr;
-    ENVTBL env_{};
-    PROCTBL* proc_[SCPT_PROC_MAX] = {};
-    IFTBL* if_[SCPT_IF_MAX] = {};
+    KEDBTBL* m_record = nullptr;
+    ENVTBL m_env{};
+    PROCTBL* m_proc[SCPT_PROC_MAX] = {};
+    IFTBL* m_if[SCPT_IF_MAX] = {};
 };
 
 }  // namespace
@@ -116,16 +116,16 @@ TEST_F(DatabaseInput, ConnectKeysAndOptions) {
         {"DBDELIMIT 0x", -1},   {"DBDELIMIT 0x123", -1},  {"DBNAME", -1},          {"DBHOST x", -1},
         {"DBUSER a b", -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.rc, ScptDbConnect(c.line, record_)) << c.line;
-    EXPECT_EQ(QIVDB_KIND_SERVER, record_->pConnect->kind);
-    EXPECT_EQ(999, record_->sTmout);
-    EXPECT_EQ(QIVDB_TRACE_DATA, record_->pConnect->trace);
-    EXPECT_EQ(0x1f, record_->pStatement->delimiter);
+    for (const auto& c : cases) EXPECT_EQ(c.rc, ScptDbConnect(c.line, m_record)) << c.line;
+    EXPECT_EQ(QIVDB_KIND_SERVER, m_record->pConnect->kind);
+    EXPECT_EQ(999, m_record->sTmout);
+    EXPECT_EQ(QIVDB_TRACE_DATA, m_record->pConnect->trace);
+    EXPECT_EQ(0x1f, m_record->pStatement->delimiter);
     // A later DBLINE replaces the earlier one; a second DBTMOUT does not.
-    EXPECT_EQ(0, ScptDbConnect("DBLINE 7", record_));
-    EXPECT_EQ(0, ScptDbConnect("DBTMOUT 5", record_));
-    EXPECT_EQ(7, record_->pStatement->lines);
-    EXPECT_EQ(999, record_->sTmout);
+    EXPECT_EQ(0, ScptDbConnect("DBLINE 7", m_record));
+    EXPECT_EQ(0, ScptDbConnect("DBTMOUT 5", m_record));
+    EXPECT_EQ(7, m_record->pStatement->lines);
+    EXPECT_EQ(999, m_record->sTmout);
 
     QivDbConnect c{};
     EXPECT_EQ(0, ParamDbType("datafile", &c));
@@ -241,48 +241,48 @@ TEST_F(DatabaseInput, QueryAgainstSqlite) {
     const std::string script = "[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file +
                                "\nDBDELIMIT 0x2c\n[SQL]\nSELECT code, name, amount FROM sales\n"
                                "WHERE code = % OR name = %\nORDER BY code;\n";
-    ParamSqlRep(record_, "\"'A1';'x'' OR ''1''=''1'\"");
+    ParamSqlRep(m_record, "\"'A1';'x'' OR ''1''=''1'\"");
     ASSERT_EQ(0, Parse(script));
     EXPECT_STREQ("SELECT code, name, amount FROM sales WHERE code = ? OR name = ? ORDER BY code  ",
-                 record_->pStatement->detailSql);
-    record_->cInCode = 3;
-    ASSERT_EQ(0, QivDbExec(record_));
+                 m_record->pStatement->detailSql);
+    m_record->cInCode = 3;
+    ASSERT_EQ(0, QivDbExec(m_record));
     EXPECT_EQ((std::vector<std::string>{"A1,pen,120"}), ReadAll());
-    DbClean(record_);
+    DbClean(m_record);
 
     // The table is untouched, and the held line comes back once more.
-    KeDbTblFree(record_);
-    env_.pDbTbl = record_ = InitDbTbl();
-    ParamSqlRep(record_, "\"'''); DROP TABLE sales; --'\"");
+    KeDbTblFree(m_record);
+    m_env.pDbTbl = m_record = InitDbTbl();
+    ParamSqlRep(m_record, "\"'''); DROP TABLE sales; --'\"");
     ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file +
                        "\n[SQL]\nSELECT COUNT(*), % FROM sales\n"));
-    record_->cInCode = 3;
-    ASSERT_EQ(0, QivDbExec(record_));
+    m_record->cInCode = 3;
+    ASSERT_EQ(0, QivDbExec(m_record));
     char line[KEDB_LINE_MAX + 1];
-    ASSERT_EQ(0, DbDataRead(line, record_, 1));
+    ASSERT_EQ(0, DbDataRead(line, m_record, 1));
     EXPECT_EQ(std::string("3\x1f'); DROP TABLE sales; --"), line);
-    ASSERT_EQ(0, DbDataRead(line, record_, 0));
+    ASSERT_EQ(0, DbDataRead(line, m_record, 0));
     EXPECT_EQ('3', line[0]);
-    EXPECT_EQ(1, DbDataRead(line, record_, 0));
-    DbClean(record_);
+    EXPECT_EQ(1, DbDataRead(line, m_record, 0));
+    DbClean(m_record);
 
     // A -b option beats the script's DBNAME.
-    KeDbTblFree(record_);
-    env_.pDbTbl = record_ = InitDbTbl();
-    ParamDbName(record_, file.c_str());
+    KeDbTblFree(m_record);
+    m_env.pDbTbl = m_record = InitDbTbl();
+    ParamDbName(m_record, file.c_str());
     ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME missing.db\n[SQL]\nSELECT COUNT(*) FROM sales\n"));
-    record_->cInCode = 3;
-    ASSERT_EQ(0, QivDbExec(record_));
+    m_record->cInCode = 3;
+    ASSERT_EQ(0, QivDbExec(m_record));
     EXPECT_EQ((std::vector<std::string>{"3"}), ReadAll());
-    DbClean(record_);
+    DbClean(m_record);
 
     // The database speaks UTF-8: a Shift-JIS run is refused with message 402.
-    KeDbTblFree(record_);
-    env_.pDbTbl = record_ = InitDbTbl();
+    KeDbTblFree(m_record);
+    m_env.pDbTbl = m_record = InitDbTbl();
     ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\nSELECT 1\n"));
-    record_->cInCode = 0;
+    m_record->cInCode = 0;
     enginetest::EventCapture events;
-    EXPECT_EQ(-1, QivDbExec(record_));
+    EXPECT_EQ(-1, QivDbExec(m_record));
     EXPECT_EQ("402", FirstMessage(events));
 }
 
@@ -306,17 +306,17 @@ TEST_F(DatabaseInput, TemplatesWithCommentsAndQuotedNames) {
         {"SELECT COUNT(*) FROM \"it's\"", nullptr, {"3"}},
     };
     for (const auto& c : cases) {
-        KeDbTblFree(record_);
-        env_.pDbTbl = record_ = InitDbTbl();
-        if (c.list) ParamSqlRep(record_, c.list);
+        KeDbTblFree(m_record);
+        m_env.pDbTbl = m_record = InitDbTbl();
+        if (c.list) ParamSqlRep(m_record, c.list);
         enginetest::EventCapture parseEvents;
         ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\n" + c.sql + "\n"))
             << c.sql << " " << FirstMessage(parseEvents);
-        record_->cInCode = 3;
+        m_record->cInCode = 3;
         enginetest::EventCapture events;
-        ASSERT_EQ(0, QivDbExec(record_)) << c.sql << " " << FirstMessage(events);
+        ASSERT_EQ(0, QivDbExec(m_record)) << c.sql << " " << FirstMessage(events);
         EXPECT_EQ(c.rows, ReadAll()) << c.sql;
-        DbClean(record_);
+        DbClean(m_record);
     }
 }
 
@@ -325,9 +325,9 @@ TEST_F(DatabaseInput, DatabaseErrors) {
     const std::string file = enginetest::NativePath("empty.db");
     BuildDatabase(file, {});
     ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\nSELECT x FROM nowhere\n"));
-    record_->cInCode = 3;
+    m_record->cInCode = 3;
     enginetest::EventCapture events;
-    EXPECT_EQ(-1, QivDbExec(record_));
+    EXPECT_EQ(-1, QivDbExec(m_record));
     auto m = Messages(events);
     ASSERT_FALSE(m.empty());
     EXPECT_EQ(142, m[0].number);
@@ -343,9 +343,9 @@ TEST_F(DatabaseInput, TimeOutBreaksTheQuery) {
     ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\nDBTMOUT 1\n[SQL]\n"
                        "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000000000)\n"
                        "SELECT COUNT(*) FROM c\n"));
-    record_->cInCode = 3;
+    m_record->cInCode = 3;
     enginetest::EventCapture events;
-    EXPECT_EQ(-1, QivDbExec(record_));
+    EXPECT_EQ(-1, QivDbExec(m_record));
     auto m = Messages(events);
     ASSERT_FALSE(m.empty());
     EXPECT_EQ(145, m.back().number);
@@ -409,11 +409,11 @@ TEST_F(DatabaseInput, WorkerLeftBehindKeepsItsRecord) {
                          FakeCleanup};
     ke::SetDbCallsForTest(&calls);
     ke::SetDbMinuteForTest(200);
-    record_->sTmout = 1;
-    record_->cInCode = 3;
-    ParamDbName(record_, "x");
+    m_record->sTmout = 1;
+    m_record->cInCode = 3;
+    ParamDbName(m_record, "x");
     enginetest::EventCapture events;
-    EXPECT_EQ(-1, QivDbExec(record_));
+    EXPECT_EQ(-1, QivDbExec(m_record));
     auto m = Messages(events);
     ASSERT_EQ(2u, m.size());
     EXPECT_EQ(142, m[0].number);
@@ -421,10 +421,10 @@ TEST_F(DatabaseInput, WorkerLeftBehindKeepsItsRecord) {
     EXPECT_EQ(147, m[1].number);
     EXPECT_TRUE(fake.inside);
 
-    std::weak_ptr<KeDbShared> share = record_->shared;
-    DbClean(record_);
-    KeDbTblFree(record_);
-    record_ = InitDbTbl();
+    std::weak_ptr<KeDbShared> share = m_record->shared;
+    DbClean(m_record);
+    KeDbTblFree(m_record);
+    m_record = InitDbTbl();
     EXPECT_FALSE(share.expired());  // the worker's share
     {
         std::lock_guard<std::mutex> lock(fake.mutex);
@@ -445,15 +445,15 @@ TEST_F(DatabaseInput, ReadingLines) {
     ke::DbCalls calls = {FakeStartup, FakeView, FakeQuickExecute, FakeNextLine, FakeBreak, FakeLastError, FakeFree,
                          FakeCleanup};
     ke::SetDbCallsForTest(&calls);
-    record_->cInCode = 3;
-    ASSERT_EQ(0, QivDbExec(record_));
-    EXPECT_EQ(KEDB_TMOUT_DEFAULT, record_->sTmout);
+    m_record->cInCode = 3;
+    ASSERT_EQ(0, QivDbExec(m_record));
+    EXPECT_EQ(KEDB_TMOUT_DEFAULT, m_record->sTmout);
     EXPECT_EQ(15 * 60000, iTmout);
 
     iKeTmout = GetTickCount() - static_cast<DWORD>(iTmout) - 10;  // the query began too long ago
     enginetest::EventCapture events;
     char line[KEDB_LINE_MAX + 1];
-    EXPECT_EQ(-1, DbDataRead(line, record_, 0));
+    EXPECT_EQ(-1, DbDataRead(line, m_record, 0));
     auto m = Messages(events);
     ASSERT_EQ(2u, m.size());
     EXPECT_EQ(145, m[0].number);
@@ -461,16 +461,16 @@ TEST_F(DatabaseInput, ReadingLines) {
     EXPECT_EQ(142, m[1].number);  // the failed break, without message 147
 
     // DBTMOUT 0: no time-out at all.
-    record_->sTmout = 0;
+    m_record->sTmout = 0;
     fake.next = 0;
-    ASSERT_EQ(0, QivDbExec(record_));
+    ASSERT_EQ(0, QivDbExec(m_record));
     EXPECT_EQ(-1, iTmout);
-    ASSERT_EQ(0, DbDataRead(line, record_, 0));
+    ASSERT_EQ(0, DbDataRead(line, m_record, 0));
     EXPECT_STREQ("first", line);
 
     fake.longRow = true;
     enginetest::EventCapture events2;
-    EXPECT_EQ(-1, DbDataRead(line, record_, 0));
+    EXPECT_EQ(-1, DbDataRead(line, m_record, 0));
     EXPECT_EQ("288", FirstMessage(events2));
     g_fake = nullptr;
 }

@@ -20,11 +20,11 @@ namespace {
 class MessageWriter : public ::testing::Test {
 protected:
     void SetUp() override {
-        env_ = KEENVTbl{};
-        env_.kecMsgMode = 0;
-        env_.kecScriptTitle = title_;
-        env_.kecOutMethod = 129;
-        pKeEnv = &env_;
+        m_env = KEENVTbl{};
+        m_env.kecMsgMode = 0;
+        m_env.kecScriptTitle = m_title;
+        m_env.kecOutMethod = 129;
+        pKeEnv = &m_env;
         iKeCallerMode = 0;
         iKeWebRun = 0;
         plat::msgseam::SetMode(plat::msgseam::Mode::Record);
@@ -35,8 +35,8 @@ protected:
         iKeCallerMode = 0;
         iKeWebRun = 0;
     }
-    KEENVTbl env_{};
-    char title_[8] = "~FORM1";
+    KEENVTbl m_env{};
+    char m_title[8] = "~FORM1";
 };
 
 }  // namespace
@@ -120,7 +120,7 @@ TEST_F(MessageWriter, BoxesOfCallersThatAlwaysShowThem) {
 TEST_F(MessageWriter, MessageModeLatchedOnce) {
     qiverr(10, 0);
     EXPECT_EQ(1, KeMsgModeLatch());
-    env_.kecMsgMode = 1;
+    m_env.kecMsgMode = 1;
     qiverr(10, 0);
     EXPECT_EQ(1, KeMsgModeLatch());
     EXPECT_TRUE(plat::msgseam::Recorded().empty());
@@ -192,8 +192,8 @@ TEST_F(MessageWriter, ValuesOfTheWrongKindAreRefused) {
 // The step log and the trace records of the engine.
 TEST_F(MessageWriter, StepLogAndTraces) {
     enginetest::TraceCapture traces;
-    KeLogOutput(2, &env_, nullptr);
-    KeErrLogOutput(&env_, "ke_ps_open:Retry", 100, 0x3231);
+    KeLogOutput(2, &m_env, nullptr);
+    KeErrLogOutput(&m_env, "ke_ps_open:Retry", 100, 0x3231);
     KE_FUNC_TRACE(KE_EV_OPENERR, "config.qiv");
     KeErrorTrace(KE_EV_MSGERR, 13, "file.cpp", 42);
     ASSERT_EQ(4u, traces.records.size());
@@ -213,9 +213,9 @@ TEST_F(MessageWriter, StepLogAndTraces) {
 TEST_F(MessageWriter, AttributeFileDump) {
     std::string path = enginetest::WriteFile("attr.txt", "[PRINT]\r\nCOPIES 2\r\n");
     enginetest::TraceCapture traces;
-    KeLogAttrFileOut(&env_, path.c_str());
-    KeLogAttrFileOut(&env_, nullptr);
-    KeLogAttrFileOut(&env_, (path + "x").c_str());
+    KeLogAttrFileOut(&m_env, path.c_str());
+    KeLogAttrFileOut(&m_env, nullptr);
+    KeLogAttrFileOut(&m_env, (path + "x").c_str());
     ASSERT_EQ(1u, traces.records.size());
     EXPECT_EQ(4u, traces.records[0].level);
     EXPECT_EQ(path + ":\n[PRINT]\nCOPIES 2\n", traces.records[0].fields[0].text);
@@ -235,8 +235,8 @@ TEST_F(MessageWriter, StepLogWithAttributeFiles) {
     PrMAParam job{};
     job.outputFiles[0] = stream.data();
     enginetest::TraceCapture traces;
-    KeLogOutput(6, &env_, &job);
-    KeLogOutput(5, &env_, &job);  // the job file was not made: its text alone
+    KeLogOutput(6, &m_env, &job);
+    KeLogOutput(5, &m_env, &job);  // the job file was not made: its text alone
     auto lines = traces.Texts(KE_EV_LOG);
     ASSERT_EQ(3u, lines.size());
     EXPECT_EQ(Sjis("Wexaオープン処理開始"), lines[0]);

@@ -20,7 +20,7 @@ constexpr DWORD kMsg92 = 0xC4020000u + 1092;
 
 class ConfigReader : public ::testing::Test {
 protected:
-    void SetUp() override { folder_ = enginetest::SetInstallFolder("install"); }
+    void SetUp() override { m_folder = enginetest::SetInstallFolder("install"); }
     void TearDown() override { qivgetcfg0(nullptr, nullptr); }
 
     void Write(const std::string& text) {
@@ -34,7 +34,7 @@ protected:
         if (v == KE_CFG_ERROR) return "<error>";
         return v;
     }
-    std::string folder_;
+    std::string m_folder;
 };
 
 }  // namespace
@@ -114,7 +114,7 @@ TEST_F(ConfigReader, FormatErrorsNameFileAndLine) {
         ASSERT_EQ(1u, events.events.size()) << c.line;
         EXPECT_EQ(kMsg92, events.events[0].id);
         ASSERT_EQ(4u, events.events[0].texts.size());
-        EXPECT_EQ(folder_ + "\\config.qiv", events.events[0].texts[2]);
+        EXPECT_EQ(m_folder + "\\config.qiv", events.events[0].texts[2]);
         EXPECT_EQ("3", events.events[0].texts[3]);
         EXPECT_EQ("Y", Get("ERRMSG"));  // lines before the faulty one still answer
     }
@@ -152,7 +152,7 @@ TEST_F(ConfigReader, MissingFile) {
     ASSERT_EQ(1u, events.events.size());
     EXPECT_EQ(kMsg91, events.events[0].id);
     ASSERT_EQ(1, traces.Count(KE_EV_OPENERR));
-    EXPECT_EQ(folder_ + "\\config.qiv", traces.Texts(KE_EV_OPENERR)[0].substr(0, folder_.size() + 11));
+    EXPECT_EQ(m_folder + "\\config.qiv", traces.Texts(KE_EV_OPENERR)[0].substr(0, m_folder.size() + 11));
     EXPECT_EQ(0, iQivCfgOpen);
 
     // No installation folder: no file of the current folder is read instead.

@@ -34,7 +34,7 @@ protected:
         pKeEnv = nullptr;
         iKePrefixLen = 0;
     }
-    Items items_;
+    Items m_items;
 };
 
 void Operands(MEDTBL* item, BYTE code, const char* first, const char* second = "") {
@@ -103,11 +103,11 @@ TEST_F(Operators, ArithmeticWithEveryRoundingMode) {
 // A result too long for its item keeps its rightmost digits, as specified,
 // and the drop is traced.
 TEST_F(Operators, IntegerTruncationIsTraced) {
-    MEDTBL* t = items_.Numeric("T", 3);
+    MEDTBL* t = m_items.Numeric("T", 3);
     Operands(t, OPE_ADD, "12345", "0");
     enginetest::TraceCapture traces;
-    ASSERT_EQ(OPE_OK, RunOpe(items_.Table(), t, 'D'));
-    EXPECT_EQ("345+", Show(items_.Value(t)));
+    ASSERT_EQ(OPE_OK, RunOpe(m_items.Table(), t, 'D'));
+    EXPECT_EQ("345+", Show(m_items.Value(t)));
     auto lines = traces.Texts(KE_EV_LOG);
     ASSERT_EQ(1u, lines.size());
     EXPECT_NE(std::string::npos, lines[0].find("digits dropped: T 12345"));
@@ -115,23 +115,23 @@ TEST_F(Operators, IntegerTruncationIsTraced) {
 
 // Item operands, division rules and the operators' failures and messages.
 TEST_F(Operators, ItemOperandsAndFailures) {
-    MEDTBL* a = items_.Numeric("A", 5, 2);
-    MEDTBL* b = items_.Numeric("B", 3);
-    MEDTBL* c = items_.Numeric("C", 3, 1);
-    MEDTBL* r = items_.Numeric("R", 3, 0, 4);
-    MEDTBL* empty = items_.Numeric("E", 3);
-    MEDTBL* t = items_.Numeric("T", 6, 2);
-    items_.SetNumber(a, "12.34");
-    items_.SetNumber(b, "-2");
-    items_.SetNumber(c, "2.0");
-    MEDTBL** table = items_.Table();
+    MEDTBL* a = m_items.Numeric("A", 5, 2);
+    MEDTBL* b = m_items.Numeric("B", 3);
+    MEDTBL* c = m_items.Numeric("C", 3, 1);
+    MEDTBL* r = m_items.Numeric("R", 3, 0, 4);
+    MEDTBL* empty = m_items.Numeric("E", 3);
+    MEDTBL* t = m_items.Numeric("T", 6, 2);
+    m_items.SetNumber(a, "12.34");
+    m_items.SetNumber(b, "-2");
+    m_items.SetNumber(c, "2.0");
+    MEDTBL** table = m_items.Table();
 
     Operands(t, OPE_ADD, "A", "B");
     ASSERT_EQ(OPE_OK, RunOpe(table, t, 'D'));
-    EXPECT_EQ("001034+", Show(items_.Value(t)));
+    EXPECT_EQ("001034+", Show(m_items.Value(t)));
     Operands(t, OPE_DIV, "A", "B");
     ASSERT_EQ(OPE_OK, RunOpe(table, t, 'D'));
-    EXPECT_EQ("000617-", Show(items_.Value(t)));
+    EXPECT_EQ("000617-", Show(m_items.Value(t)));
 
     struct Failure {
         BYTE code;
@@ -158,7 +158,7 @@ TEST_F(Operators, ItemOperandsAndFailures) {
     iZeroDiv = 1;
     Operands(t, OPE_DIV, "A", "0");
     ASSERT_EQ(OPE_OK, RunOpe(table, t, 'D'));
-    EXPECT_EQ("000000+", Show(items_.Value(t)));
+    EXPECT_EQ("000000+", Show(m_items.Value(t)));
     (void)empty;
     (void)r;
 }
@@ -166,15 +166,15 @@ TEST_F(Operators, ItemOperandsAndFailures) {
 // The running totals: SUM, MEAN (the total itself stays undivided), MAX,
 // MIN, CNT, and ALL over the occurrences of a repeated item.
 TEST_F(Operators, Totals) {
-    MEDTBL* v = items_.Numeric("V", 4, 1);
-    MEDTBL* rep = items_.Numeric("REP", 2, 0, 3);
-    MEDTBL* sum = items_.Numeric("SUM", 4, 1);
-    MEDTBL* mean = items_.Numeric("MEAN", 4, 2);
-    MEDTBL* max = items_.Numeric("MAX", 3, 1);
-    MEDTBL* min = items_.Numeric("MIN", 3, 1);
-    MEDTBL* cnt = items_.Numeric("CNT", 2);
-    MEDTBL* all = items_.Numeric("ALL", 3, 0, 3);
-    MEDTBL** table = items_.Table();
+    MEDTBL* v = m_items.Numeric("V", 4, 1);
+    MEDTBL* rep = m_items.Numeric("REP", 2, 0, 3);
+    MEDTBL* sum = m_items.Numeric("SUM", 4, 1);
+    MEDTBL* mean = m_items.Numeric("MEAN", 4, 2);
+    MEDTBL* max = m_items.Numeric("MAX", 3, 1);
+    MEDTBL* min = m_items.Numeric("MIN", 3, 1);
+    MEDTBL* cnt = m_items.Numeric("CNT", 2);
+    MEDTBL* all = m_items.Numeric("ALL", 3, 0, 3);
+    MEDTBL** table = m_items.Table();
     Operands(sum, OPE_SUM, "V");
     Operands(mean, OPE_MEAN, "V");
     Operands(max, OPE_MAX, "V");
@@ -186,81 +186,81 @@ TEST_F(Operators, Totals) {
     const char* maxes[] = {"015+", "040+", "040+"};
     const char* mins[] = {"015+", "015+", "005-"};
     for (int i = 0; i < 3; ++i) {
-        items_.SetNumber(v, inputs[i]);
+        m_items.SetNumber(v, inputs[i]);
         for (MEDTBL* item : {sum, mean, max, min, cnt}) ASSERT_EQ(OPE_OK, RunOpe(table, item, 'D')) << item->caName;
-        EXPECT_EQ(sums[i], Show(items_.Value(sum)));
-        EXPECT_EQ(means[i], Show(items_.Value(mean)));
-        EXPECT_EQ(maxes[i], Show(items_.Value(max)));
-        EXPECT_EQ(mins[i], Show(items_.Value(min)));
-        EXPECT_EQ(std::string("0") + char('1' + i) + "+", Show(items_.Value(cnt)));
+        EXPECT_EQ(sums[i], Show(m_items.Value(sum)));
+        EXPECT_EQ(means[i], Show(m_items.Value(mean)));
+        EXPECT_EQ(maxes[i], Show(m_items.Value(max)));
+        EXPECT_EQ(mins[i], Show(m_items.Value(min)));
+        EXPECT_EQ(std::string("0") + char('1' + i) + "+", Show(m_items.Value(cnt)));
     }
-    for (int i = 0; i < 3; ++i) items_.SetNumber(rep, std::to_string(10 * (i + 1)), i);
+    for (int i = 0; i < 3; ++i) m_items.SetNumber(rep, std::to_string(10 * (i + 1)), i);
     Operands(all, OPE_ALL, "REP");
     ASSERT_EQ(OPE_OK, RunOpe(table, all, 'D'));
-    EXPECT_EQ("060+", Show(items_.Value(all, 0)));
+    EXPECT_EQ("060+", Show(m_items.Value(all, 0)));
 }
 
 // Page, line and body numbers: seven digits, zero-filled for a longer item,
 // the rightmost ones for a shorter one; the BPAGE number of the page writer.
 TEST_F(Operators, PageNumbers) {
-    MEDTBL* short3 = items_.Numeric("P3", 3);
-    MEDTBL* long9 = items_.Numeric("P9", 9);
-    MEDTBL* bpage = items_.Numeric("BP", 4);
-    MEDTBL* body = items_.Add("BODY", MED_KIND_MIXED, 2);
+    MEDTBL* short3 = m_items.Numeric("P3", 3);
+    MEDTBL* long9 = m_items.Numeric("P9", 9);
+    MEDTBL* bpage = m_items.Numeric("BP", 4);
+    MEDTBL* body = m_items.Add("BODY", MED_KIND_MIXED, 2);
     bpage->cOpe = OPE_BPAGE;
-    MEDTBL** table = items_.Table();
+    MEDTBL** table = m_items.Table();
     ASSERT_EQ(OPE_OK, OperatePgeLin(table, short3, 0, 0, 1234));
-    EXPECT_EQ("234", items_.Value(short3));
+    EXPECT_EQ("234", m_items.Value(short3));
     ASSERT_EQ(OPE_OK, OperatePgeLin(table, long9, 0, 0, 1234));
-    EXPECT_EQ("000001234", items_.Value(long9));
+    EXPECT_EQ("000001234", m_items.Value(long9));
     iBPageNo = 7;
     ASSERT_EQ(OPE_OK, OperatePgeLin(table, bpage, 0, 0, 1));
-    EXPECT_EQ("0007", items_.Value(bpage));
+    EXPECT_EQ("0007", m_items.Value(bpage));
     EXPECT_EQ(bpage->pValue, pBPagePos);
     ASSERT_EQ(OPE_OK, OperateBody(table, body, 0, 0, 5));
-    EXPECT_EQ("05", items_.Value(body));
+    EXPECT_EQ("05", m_items.Value(body));
     EXPECT_EQ(body->pValue, pBodyPos);
 
-    MEDTBL* cvt = items_.Add("Z", MED_KIND_MIXED, 4);
+    MEDTBL* cvt = m_items.Add("Z", MED_KIND_MIXED, 4);
     std::strcpy(cvt->caOpe1, "P3");
-    EXPECT_EQ(OPE_OK, OperateCVT(items_.Table(), cvt));
+    EXPECT_EQ(OPE_OK, OperateCVT(m_items.Table(), cvt));
     std::strcpy(cvt->caOpe1, "NONE");
     enginetest::EventCapture events;
-    EXPECT_EQ(OPE_REPORTED, OperateCVT(items_.Table(), cvt));
+    EXPECT_EQ(OPE_REPORTED, OperateCVT(m_items.Table(), cvt));
     EXPECT_EQ("53@NONE", FirstMessage(events));
 }
 
 // SET and MOVE: constants and items by kind, the kind checks and messages,
 // the saved value and a SUM total that follow the assignment.
 TEST_F(Operators, SetAndMove) {
-    MEDTBL* n = items_.Numeric("N", 5, 2);
-    MEDTBL* src = items_.Numeric("SRC", 4, 3);
-    MEDTBL* blank = items_.Numeric("BLANK", 4, 3);
-    MEDTBL* an = items_.Add("AN", MED_KIND_ALNUM, 6);
-    MEDTBL* jp = items_.Add("JP", MED_KIND_JAPANESE, 6);
-    MEDTBL* mx = items_.Add("MX", MED_KIND_MIXED, 4);
-    MEDTBL* total = items_.Numeric("TOTAL", 5, 2);
+    MEDTBL* n = m_items.Numeric("N", 5, 2);
+    MEDTBL* src = m_items.Numeric("SRC", 4, 3);
+    MEDTBL* blank = m_items.Numeric("BLANK", 4, 3);
+    MEDTBL* an = m_items.Add("AN", MED_KIND_ALNUM, 6);
+    MEDTBL* jp = m_items.Add("JP", MED_KIND_JAPANESE, 6);
+    MEDTBL* mx = m_items.Add("MX", MED_KIND_MIXED, 4);
+    MEDTBL* total = m_items.Numeric("TOTAL", 5, 2);
     total->cOpe = OPE_SUM;
-    items_.SetNumber(src, "1.235");
-    items_.Set(blank, "    ");
-    MEDTBL** table = items_.Table();
+    m_items.SetNumber(src, "1.235");
+    m_items.Set(blank, "    ");
+    MEDTBL** table = m_items.Table();
 
     Operands(n, OPE_SET, "-1.005");
     ASSERT_EQ(OPE_OK, RunOpe(table, n, 'H'));
-    EXPECT_EQ("00101-", Show(items_.Value(n)));
+    EXPECT_EQ("00101-", Show(m_items.Value(n)));
     Operands(n, OPE_SET, "SRC");  // an item: moved with the run's rounding
     ASSERT_EQ(OPE_OK, RunOpe(table, n, 'H'));
-    EXPECT_EQ("00124+", Show(items_.Value(n)));
+    EXPECT_EQ("00124+", Show(m_items.Value(n)));
     ASSERT_EQ(OPE_OK, ProcMove(table, "BLANK", "N", nullptr, 0, 0, 'D'));
-    EXPECT_EQ("     ", items_.Value(n));
+    EXPECT_EQ("     ", m_items.Value(n));
 
     ASSERT_EQ(OPE_OK, ProcSet(table, "AN", nullptr, "\"ab\"", 0, 0, 'D'));
-    EXPECT_EQ("ab    ", items_.Value(an));
+    EXPECT_EQ("ab    ", m_items.Value(an));
     ASSERT_EQ(OPE_OK, ProcSet(table, "JP", nullptr, enginetest::Sjis("\"漢\"").c_str(), 0, 0, 'D'));
-    EXPECT_EQ(enginetest::Sjis("漢") + "\x81\x40\x81\x40", items_.Value(jp));
+    EXPECT_EQ(enginetest::Sjis("漢") + "\x81\x40\x81\x40", m_items.Value(jp));
     // A mixed item never splits a double-byte character.
     ASSERT_EQ(OPE_OK, ProcSet(table, "MX", nullptr, enginetest::Sjis("\"a漢字\"").c_str(), 0, 0, 'D'));
-    EXPECT_EQ(enginetest::Sjis("a漢") + " ", items_.Value(mx));
+    EXPECT_EQ(enginetest::Sjis("a漢") + " ", m_items.Value(mx));
 
     // The saved value and a SUM total follow.
     ASSERT_EQ(OPE_OK, ProcSet(table, "TOTAL", nullptr, "7.5", 0, 0, 'D'));
@@ -298,25 +298,25 @@ TEST_F(Operators, EmptyingAndAttributeByte) {
     KEENVTbl run{};
     pKeEnv = &run;
     iKePrefixLen = 3;
-    MEDTBL* an = items_.Add("AN", MED_KIND_ALNUM, 3);
-    MEDTBL* n = items_.Numeric("N", 3);
-    MEDTBL* mx = items_.Add("MX", MED_KIND_MIXED, 3);
-    MEDTBL* bar = items_.Add("BAR", MED_KIND_MIXED, 3);
+    MEDTBL* an = m_items.Add("AN", MED_KIND_ALNUM, 3);
+    MEDTBL* n = m_items.Numeric("N", 3);
+    MEDTBL* mx = m_items.Add("MX", MED_KIND_MIXED, 3);
+    MEDTBL* bar = m_items.Add("BAR", MED_KIND_MIXED, 3);
     bar->cBarKind = 4;
-    MEDTBL* media = items_.Add("IMG", MED_KIND_MIXED, 5);
+    MEDTBL* media = m_items.Add("IMG", MED_KIND_MIXED, 5);
     media->cMediaKind = 'J';
-    items_.Set(an, "abc");
+    m_items.Set(an, "abc");
     ASSERT_EQ(OPE_OK, ProcSetNull(an, 0, 0));
-    EXPECT_EQ("abc", items_.Value(an));  // alphanumeric items stay as they are
+    EXPECT_EQ("abc", m_items.Value(an));  // alphanumeric items stay as they are
     ASSERT_EQ(OPE_OK, ProcSetNull(n, 0, 0));
-    EXPECT_EQ("000", items_.Value(n));
+    EXPECT_EQ("000", m_items.Value(n));
     run.kecOptFlags = KE_OPT_NUMNULL | KE_OPT_BARNULL;
     ASSERT_EQ(OPE_OK, ProcSetNull(n, 0, 0));
-    EXPECT_EQ("   ", items_.Value(n));
+    EXPECT_EQ("   ", m_items.Value(n));
     ASSERT_EQ(OPE_OK, ProcSetNull(mx, 0, 0));
-    EXPECT_EQ("   ", items_.Value(mx));
+    EXPECT_EQ("   ", m_items.Value(mx));
 
-    MEDTBL** table = items_.Table();
+    MEDTBL** table = m_items.Table();
     ASSERT_EQ(OPE_OK, ProcSet(table, "BAR", nullptr, "\"12\"", 0, 0, 'D'));
     EXPECT_EQ(' ', bar->pValue[-3]);
     ASSERT_EQ(OPE_OK, ProcSet(table, "BAR", nullptr, "\"\"", 0, 0, 'D'));
@@ -325,11 +325,11 @@ TEST_F(Operators, EmptyingAndAttributeByte) {
     EXPECT_EQ('J', media->pValue[-3]);
     ASSERT_EQ(OPE_OK, ProcSet(table, "IMG", nullptr, "\"  \"", 0, 0, 'D'));
     EXPECT_EQ('X', media->pValue[-3]);
-    EXPECT_EQ(std::string(5, '\0'), items_.Value(media));
+    EXPECT_EQ(std::string(5, '\0'), m_items.Value(media));
 
     // Mixed items of forms without partition groups carry their text length.
     iFreep = 0;
-    MEDTBL* prefixed = items_.Add("PX", MED_KIND_MIXED, 6);
-    ASSERT_EQ(OPE_OK, ProcSet(items_.Table(), "PX", nullptr, "\"abc\"", 0, 0, 'D'));
-    EXPECT_EQ(std::string("\x03\x00" "abc ", 6), items_.Value(prefixed));
+    MEDTBL* prefixed = m_items.Add("PX", MED_KIND_MIXED, 6);
+    ASSERT_EQ(OPE_OK, ProcSet(m_items.Table(), "PX", nullptr, "\"abc\"", 0, 0, 'D'));
+    EXPECT_EQ(std::string("\x03\x00" "abc ", 6), m_items.Value(prefixed));
 }

@@ -66,11 +66,11 @@ bool IsProgressNote(int n) { return (n >= 181 && n <= 186) || (n >= 227 && n <= 
 class MessageCatalogue : public ::testing::Test {
 protected:
     void SetUp() override {
-        env_ = KEENVTbl{};
-        env_.kecMsgMode = 1;
-        env_.kecScriptTitle = title_;
-        env_.kecOutMethod = 129;
-        pKeEnv = &env_;
+        m_env = KEENVTbl{};
+        m_env.kecMsgMode = 1;
+        m_env.kecScriptTitle = m_title;
+        m_env.kecOutMethod = 129;
+        pKeEnv = &m_env;
         iKeCallerMode = 15;
         plat::msgseam::SetMode(plat::msgseam::Mode::Record);
         plat::msgseam::Clear();
@@ -79,8 +79,8 @@ protected:
         pKeEnv = nullptr;
         iKeCallerMode = 0;
     }
-    KEENVTbl env_{};
-    char title_[8] = "FORM1";
+    KEENVTbl m_env{};
+    char m_title[8] = "FORM1";
 };
 
 }  // namespace

@@ -26,16 +26,16 @@ protected:
     void SetUp() override {
         enginetest::SetInstallFolder("install");
         WriteConfig("");
-        env_ = ENVTBL{};
-        db_ = InitDbTbl();
-        ASSERT_NE(nullptr, db_);
-        env_.pDbTbl = db_;
+        m_env = ENVTBL{};
+        m_db = InitDbTbl();
+        ASSERT_NE(nullptr, m_db);
+        m_env.pDbTbl = m_db;
         stScptRun = SCPTRUN{};
         iTpage = 0;
     }
     void TearDown() override {
-        ScriptTblFree(proc_, if_);
-        KeDbTblFree(db_);
+        ScriptTblFree(m_proc, m_if);
+        KeDbTblFree(m_db);
         qivgetcfg0(nullptr, nullptr);
         if (stScptRun.pPrtInf) Qiv1Win32_fclose(stScptRun.pPrtInf);
         stScptRun = SCPTRUN{};
@@ -46,26 +46,26 @@ protected:
     }
     // Parses the script (UTF-8 here, Shift-JIS in the file) from fresh tables.
     int Parse(const std::string& utf8, int formOnly = 0) {
-        ScriptTblFree(proc_, if_);
+        ScriptTblFree(m_proc, m_if);
         std::string path = enginetest::WriteFile("s.qiv", Sjis(utf8));
-        return ScriptInfo(path.c_str(), &env_, proc_, if_, formOnly);
+        return ScriptInfo(path.c_str(), &m_env, m_proc, m_if, formOnly);
     }
     // The first message of a parse that must fail: "30@4" is message 30 with
     // line 4.
     std::string Refusal(const std::string& utf8) {
-        KeDbTblFree(db_);
-        env_ = ENVTBL{};
-        db_ = env_.pDbTbl = InitDbTbl();
+        KeDbTblFree(m_db);
+        m_env = ENVTBL{};
+        m_db = m_env.pDbTbl = InitDbTbl();
         enginetest::EventCapture events;
         int rc = Parse(utf8);
         EXPECT_EQ(-1, rc) << utf8;
         return FirstMessage(events);
     }
 
-    ENVTBL env_{};
-    KEDBTBL* db_ = nullptr;
-    PROCTBL* proc_[SCPT_PROC_MAX] = {};
-    IFTBL* if_[SCPT_IF_MAX] = {};
+    ENVTBL m_env{};
+    KEDBTBL* m_db = nullptr;
+    PROCTBL* m_proc[SCPT_PROC_MAX] = {};
+    IFTBL* m_if[SCPT_IF_MAX] = {};
 };
 
 const std::string kDf = "[DATA FORMAT]\n";
@@ -169,7 +169,7 @@ TEST_F(ScriptParse, MessagesWithLineNumbers) {
 TEST_F(ScriptParse, EnvironmentSettings) {
     enginetest::EventCapture events;
     KEENVTbl run{};
-    env_.pKeEnv = &run;
+    m_env.pKeEnv = &run;
     ASSERT_EQ(0, Parse("[ENVIRONMENT]\n"
                        "MEDNAMEFORM1\n"
                        "MEDDIR \"/srv/a#1\"   # the folder\n"
@@ -194,35 +194,35 @@ TEST_F(ScriptParse, EnvironmentSettings) {
                        "SPOOL @SPOOL\n"
                        "anything [ goes\n"));
     EXPECT_TRUE(events.events.empty());
-    EXPECT_STREQ("FORM1", env_.caMedName);
-    EXPECT_STREQ("/srv/a#1", env_.caMedDir);
-    EXPECT_STREQ("NONE", env_.caMedSuf);
-    EXPECT_STREQ("in put.csv", env_.caDataFile);
-    EXPECT_EQ(SCPT_FIELD_CSV, env_.cFieldType);
-    EXPECT_EQ('\t', env_.cDelimiter);
-    EXPECT_EQ('H', env_.cRound);
+    EXPECT_STREQ("FORM1", m_env.caMedName);
+    EXPECT_STREQ("/srv/a#1", m_env.caMedDir);
+    EXPECT_STREQ("NONE", m_env.caMedSuf);
+    EXPECT_STREQ("in put.csv", m_env.caDataFile);
+    EXPECT_EQ(SCPT_FIELD_CSV, m_env.cFieldType);
+    EXPECT_EQ('\t', m_env.cDelimiter);
+    EXPECT_EQ('H', m_env.cRound);
     EXPECT_EQ('N', run.kecOverlay);
-    EXPECT_EQ('P', env_.cPaging);
+    EXPECT_EQ('P', m_env.cPaging);
     EXPECT_EQ(1, iSheelf);
     EXPECT_EQ(1, iZeroDiv);
     EXPECT_EQ(1, iNotPrBar);
-    EXPECT_STREQ("run before.sh", env_.caBefExec);
+    EXPECT_STREQ("run before.sh", m_env.caBefExec);
     EXPECT_EQ(20, iPrintDiv);
     EXPECT_EQ(0, cErrMsg);
-    EXPECT_EQ('$', env_.cCurrency);
+    EXPECT_EQ('$', m_env.cCurrency);
     EXPECT_EQ('N', cWarn);
     EXPECT_EQ(1, iConditionf);
 
     // The form-only pass reads only the form-related keys.
-    env_ = ENVTBL{};
+    m_env = ENVTBL{};
     ASSERT_EQ(0, Parse("[ENVIRONMENT]\nMEDNAME F2\nFIELDTYPE BINARY\nROUND\n[DATA FORMAT]\nA ADD(\n", 1));
-    EXPECT_STREQ("F2", env_.caMedName);
+    EXPECT_STREQ("F2", m_env.caMedName);
     EXPECT_EQ(nullptr, pUsrTbl[0]);
     // Multi-form data chose the form: its keys are skipped.
-    env_ = ENVTBL{};
+    m_env = ENVTBL{};
     stScptRun.iFormFromData = 1;
     ASSERT_EQ(0, Parse("[ENVIRONMENT]\nMEDNAME\nROUND UP\n"));
-    EXPECT_EQ('U', env_.cRound);
+    EXPECT_EQ('U', m_env.cRound);
 }
 
 // Opening [DATA FORMAT] completes what the script left unset from the
@@ -231,17 +231,17 @@ TEST_F(ScriptParse, CompletionFromConfiguration) {
     WriteConfig("ROUND HALF\nFIELDTYPE FIXED\nDELIMITER ;\nCURRENCY $\nZERODIV ZERO\nPAGEDIV 7\nWARNMSG Y\n"
                 "MEDSUF smd\nAFTEXEC \"after.sh\"\n");
     ASSERT_EQ(0, Parse("[ENVIRONMENT]\nROUND UP\n[DATA FORMAT]\nA 4\n"));
-    EXPECT_EQ('U', env_.cRound);               // the script wins
-    EXPECT_EQ(SCPT_FIELD_FIXED, env_.cFieldType);
-    EXPECT_EQ(' ', env_.cDelimiter);            // fixed length: one blank
-    EXPECT_EQ('$', env_.cCurrency);
+    EXPECT_EQ('U', m_env.cRound);               // the script wins
+    EXPECT_EQ(SCPT_FIELD_FIXED, m_env.cFieldType);
+    EXPECT_EQ(' ', m_env.cDelimiter);            // fixed length: one blank
+    EXPECT_EQ('$', m_env.cCurrency);
     EXPECT_EQ(1, iZeroDiv);
     EXPECT_EQ(7, iPrintDiv);
     EXPECT_EQ('Y', cWarn);
-    EXPECT_STREQ("smd", env_.caMedSuf);
-    EXPECT_STREQ("after.sh", env_.caAftExec);
-    EXPECT_EQ('C', env_.cPaging);               // default
-    EXPECT_EQ(SCPT_ITEMTYPE_DD, env_.cItemType);
+    EXPECT_STREQ("smd", m_env.caMedSuf);
+    EXPECT_STREQ("after.sh", m_env.caAftExec);
+    EXPECT_EQ('C', m_env.cPaging);               // default
+    EXPECT_EQ(SCPT_ITEMTYPE_DD, m_env.cItemType);
 
     struct Case {
         const char* config;
@@ -257,18 +257,18 @@ TEST_F(ScriptParse, CompletionFromConfiguration) {
     };
     for (const auto& c : cases) {
         WriteConfig(c.config);
-        env_ = ENVTBL{};
+        m_env = ENVTBL{};
         ASSERT_EQ(0, Parse(std::string(c.script) + "[DATA FORMAT]\n")) << c.config << c.script;
-        EXPECT_EQ(c.delimiter, env_.cDelimiter) << c.config << c.script;
+        EXPECT_EQ(c.delimiter, m_env.cDelimiter) << c.config << c.script;
     }
 
     // Without a configuration only [DATA FORMAT] fails (message 91).
     enginetest::WriteFile("install/config.qiv", "");
     qivgetcfg0(nullptr, nullptr);
     std::filesystem::remove(enginetest::NativePath("install/config.qiv"));
-    env_ = ENVTBL{};
+    m_env = ENVTBL{};
     ASSERT_EQ(0, Parse("[DATA FORMAT RH]\nTITLE\nDATE\n"));
-    EXPECT_EQ(2, env_.iRhCount);
+    EXPECT_EQ(2, m_env.iRhCount);
     EXPECT_EQ(1, pUsrTbl[0]->cRhFlag);
     enginetest::EventCapture events;
     EXPECT_EQ(-1, Parse("[DATA FORMAT]\nA\n"));
@@ -277,7 +277,7 @@ TEST_F(ScriptParse, CompletionFromConfiguration) {
 
 // DATA FORMAT lines: names, lengths, repeats, operators and operands.
 TEST_F(ScriptParse, DataDefinitions) {
-    ParamSetRep(db_, "\"\"ab\";-12.5\"");
+    ParamSetRep(m_db, "\"\"ab\";-12.5\"");
     ASSERT_EQ(0, Parse("[ENVIRONMENT]\nITEMTYPE AN\nFIELDTYPE PRO\n"
                        "[DATA FORMAT]\n"
                        "CODE\n"
@@ -326,7 +326,7 @@ TEST_F(ScriptParse, DataDefinitions) {
 
     // A third SET % finds the list used up (message 137).
     enginetest::EventCapture events;
-    ParamSetRep(db_, "\"1\"");
+    ParamSetRep(m_db, "\"1\"");
     EXPECT_EQ(-1, Parse("[DATA FORMAT]\nA SET(%)\nB SET(%)\n"));
     EXPECT_EQ("137", FirstMessage(events));
 }
@@ -349,12 +349,12 @@ TEST_F(ScriptParse, Paragraphs) {
     EXPECT_EQ(nullptr, pExtTbl[6]);
     EXPECT_STREQ("RH", pExtTbl[0]->caPartName);
     EXPECT_STREQ("PH", pExtTbl[1]->caPartName);
-    EXPECT_EQ(pExtTbl[1], env_.pPageHead);
+    EXPECT_EQ(pExtTbl[1], m_env.pPageHead);
     EXPECT_STREQ("KEY", pExtTbl[2]->caBreakItem);
     EXPECT_STREQ("CH1", pExtTbl[2]->caPartName);
     EXPECT_STREQ("DE2", pExtTbl[3]->caPartName);
     EXPECT_STREQ("DE", pExtTbl[4]->caPartName);
-    EXPECT_EQ(pExtTbl[5], env_.pPageFoot);
+    EXPECT_EQ(pExtTbl[5], m_env.pPageFoot);
 
     IFTBL* cond = pExtTbl[3]->pIf;
     ASSERT_NE(nullptr, cond);
@@ -364,7 +364,7 @@ TEST_F(ScriptParse, Paragraphs) {
     EXPECT_EQ('E', pExtTbl[4]->pIf->clause[0].caOpe[0]);
 
     // The statement runs: slot 0 empty, each run ended by a null slot.
-    EXPECT_EQ(nullptr, proc_[0]);
+    EXPECT_EQ(nullptr, m_proc[0]);
     PROCTBL** ph = pExtTbl[1]->ppProc;
     ASSERT_NE(nullptr, ph[0]);
     EXPECT_STREQ("A", ph[0]->caName);
@@ -416,7 +416,7 @@ TEST_F(ScriptParse, PrinterInformationFile) {
     EXPECT_EQ("MEDDIR \"/f\";\"/g\"\r\nOVLPDIR \"/f\";\"/g\"\r\nMEDSUF pmd\r\n"
               "PRTDRV \"Office\"\r\nPRTDIALG Y\r\nCOPIES 2 \r\n",
               run(SCPTRUN{}));
-    EXPECT_STREQ("\"/f\";\"/g\"", env_.caMedDir);  // a list keeps its quotes
+    EXPECT_STREQ("\"/f\";\"/g\"", m_env.caMedDir);  // a list keeps its quotes
     SCPTRUN options{};
     options.iPrtOption = 1;
     options.iPreview = 1;
@@ -434,22 +434,22 @@ TEST_F(ScriptParse, DatabaseSections) {
                        "[SQL RH]\nSELECT COUNT(*)\nFROM t;\n"
                        "[SQL]\nSELECT a\nFROM t\n"
                        "[SQL]\nSELECT b\n"));
-    EXPECT_EQ(QIVDB_KIND_SERVER, db_->pConnect->kind);
-    EXPECT_EQ(0x1f, db_->pStatement->delimiter);
-    EXPECT_EQ(0, db_->sTmout);
-    EXPECT_EQ(20, db_->pStatement->lines);
-    EXPECT_STREQ("SELECT COUNT(*) FROM t  ", db_->pStatement->headSql);
-    EXPECT_STREQ("SELECT a FROM t ", db_->pStatement->detailSql);
+    EXPECT_EQ(QIVDB_KIND_SERVER, m_db->pConnect->kind);
+    EXPECT_EQ(0x1f, m_db->pStatement->delimiter);
+    EXPECT_EQ(0, m_db->sTmout);
+    EXPECT_EQ(20, m_db->pStatement->lines);
+    EXPECT_STREQ("SELECT COUNT(*) FROM t  ", m_db->pStatement->headSql);
+    EXPECT_STREQ("SELECT a FROM t ", m_db->pStatement->detailSql);
     // An option set before the script wins over its key.
-    KeDbTblFree(db_);
-    env_.pDbTbl = db_ = InitDbTbl();
-    ParamDbName(db_, "\"opt.db\"");
+    KeDbTblFree(m_db);
+    m_env.pDbTbl = m_db = InitDbTbl();
+    ParamDbName(m_db, "\"opt.db\"");
     ASSERT_EQ(0, Parse("[DB CONNECT]\nDBNAME script.db\n[SQL]\nSELECT 1\n"));
-    EXPECT_EQ(0, db_->pConnect->kind);
-    EXPECT_EQ(nullptr, db_->pStatement->detailSql);  // not the server kind: no statement
+    EXPECT_EQ(0, m_db->pConnect->kind);
+    EXPECT_EQ(nullptr, m_db->pStatement->detailSql);  // not the server kind: no statement
     KEENVTbl run{};
     run.kecMultiForm = 1;
-    env_.pKeEnv = &run;
+    m_env.pKeEnv = &run;
     ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE bad\n"));
 }
 
@@ -478,12 +478,12 @@ TEST_F(ScriptParse, ReadsWhatTheScriptLibraryWrites) {
     ASSERT_EQ(0, PrScriptClose(h, 0x6000000));
 
     enginetest::EventCapture events;
-    ASSERT_EQ(0, ScriptInfo(path.c_str(), &env_, proc_, if_, 0));
+    ASSERT_EQ(0, ScriptInfo(path.c_str(), &m_env, m_proc, m_if, 0));
     EXPECT_TRUE(events.events.empty());
-    EXPECT_STREQ("FORM1", env_.caMedName);
-    EXPECT_STREQ("/srv/forms #1", env_.caMedDir);
-    EXPECT_EQ(SCPT_FIELD_CSV, env_.cFieldType);
-    EXPECT_EQ('H', env_.cRound);
+    EXPECT_STREQ("FORM1", m_env.caMedName);
+    EXPECT_STREQ("/srv/forms #1", m_env.caMedDir);
+    EXPECT_EQ(SCPT_FIELD_CSV, m_env.cFieldType);
+    EXPECT_EQ('H', m_env.cRound);
     ASSERT_NE(nullptr, pUsrTbl[2]);
     EXPECT_EQ(OPE_SUM, pUsrTbl[2]->cOpe);
     ASSERT_NE(nullptr, pExtTbl[0]);

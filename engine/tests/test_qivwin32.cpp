@@ -34,20 +34,20 @@ std::string ReadAllLines(const std::string& path, int n) {
 class Holder {
 public:
     Holder(const std::string& path, qivtest::FakeClock& clock, int releaseAfterMs) {
-        h_ = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+        m_h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
-        EXPECT_NE(INVALID_HANDLE_VALUE, h_);
+        EXPECT_NE(INVALID_HANDLE_VALUE, m_h);
         if (releaseAfterMs >= 0) clock.At(std::chrono::milliseconds(releaseAfterMs), [this] { Release(); });
     }
     ~Holder() { Release(); }
     void Release() {
-        HANDLE h = h_;
-        h_ = INVALID_HANDLE_VALUE;
+        HANDLE h = m_h;
+        m_h = INVALID_HANDLE_VALUE;
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     }
 
 private:
-    HANDLE h_ = INVALID_HANDLE_VALUE;
+    HANDLE m_h = INVALID_HANDLE_VALUE;
 };
 
 int LayerTraces(const enginetest::TraceCapture& t, int function, DWORD code) {

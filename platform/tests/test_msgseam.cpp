@@ -265,13 +265,13 @@ TEST_F(MsgSeam, FormatTextFollowsPrintfWithoutTrustingTheArguments) {
 // A dialog as the window layer would offer it to a script.
 class FakeDialog : public seam::ModalDialog {
 public:
-    explicit FakeDialog(UINT id) : id_(id) {}
-    UINT TemplateId() const override { return id_; }
+    explicit FakeDialog(UINT id) : m_id(id) {}
+    UINT TemplateId() const override { return m_id; }
     bool HasControl(int id) const override { return id == 1000 || id == IDOK; }
-    std::string GetText(int) const override { return text_; }
+    std::string GetText(int) const override { return m_text; }
     bool SetText(int id, std::string_view t) override {
         if (id != 1000) return false;
-        text_ = t;
+        m_text = t;
         return true;
     }
     int GetCheck(int) const override { return 0; }
@@ -281,18 +281,18 @@ public:
     bool IsEnabled(int) const override { return true; }
     bool PressButton(int id) override {
         if (id != IDOK) return false;
-        ended_ = true;
-        result_ = IDOK;
+        m_ended = true;
+        m_result = IDOK;
         return true;
     }
-    bool IsEnded() const override { return ended_; }
-    int Result() const override { return result_; }
-    std::string text_;
+    bool IsEnded() const override { return m_ended; }
+    int Result() const override { return m_result; }
+    std::string m_text;
 
 private:
-    UINT id_;
-    bool ended_ = false;
-    int result_ = 0;
+    UINT m_id;
+    bool m_ended = false;
+    int m_result = 0;
 };
 
 TEST_F(MsgSeam, DialogScriptsOperateTheDialogThatRunsModally) {
@@ -302,7 +302,7 @@ TEST_F(MsgSeam, DialogScriptsOperateTheDialogThatRunsModally) {
     });
     FakeDialog level(866);
     EXPECT_TRUE(seam::RunDialogScript(level));
-    EXPECT_EQ(level.text_, "5");
+    EXPECT_EQ(level.m_text, "5");
     EXPECT_TRUE(level.IsEnded());
     EXPECT_EQ(level.Result(), IDOK);
 

@@ -61,9 +61,9 @@ void CollectDiagnostics(SQLSMALLINT type, SQLHANDLE handle, const char* call, Er
 
 Session::~Session() {
     CloseStatements();
-    if (connected_) SQLDisconnect(dbc_);
-    if (dbc_) SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
-    if (env_) SQLFreeHandle(SQL_HANDLE_ENV, env_);
+    if (m_connected) SQLDisconnect(m_dbc);
+    if (m_dbc) SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+    if (m_env) SQLFreeHandle(SQL_HANDLE_ENV, m_env);
 }
 
 void Session::Trace(const std::string& text) const {
@@ -71,28 +71,28 @@ void Session::Trace(const std::string& text) const {
 }
 
 bool Session::Connect(const QivDbConnect& connect, ErrorList* errors) {
-    trace_ = connect.trace;
+    m_trace = connect.trace;
     std::string conn, reason;
     if (!BuildConnectionString(connect.name, connect.user, connect.password, &conn, &reason)) {
         AddError(errors, QIVDB_ERR_BADNAME, reason);
         return false;
     }
-    if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_)) ||
-        !Ok(SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) ||
-        !Ok(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
-        CollectDiagnostics(SQL_HANDLE_ENV, env_, "SQLAllocHandle", errors);
+    if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env)) ||
+        !Ok(SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) ||
+        !Ok(SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc))) {
+        CollectDiagnostics(SQL_HANDLE_ENV, m_env, "SQLAllocHandle", errors);
         return false;
     }
     SQLCHAR out[1024];
     SQLSMALLINT outLength = 0;
-    SQLRETURN rc = SQLDriverConnect(dbc_, nullptr, reinterpret_cast<SQLCHAR*>(conn.data()), SQL_NTS, out,
+    SQLRETURN rc = SQLDriverConnect(m_dbc, nullptr, reinterpret_cast<SQLCHAR*>(conn.data()), SQL_NTS, out,
                                     sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
     if (!Ok(rc)) {
-        CollectDiagnostics(SQL_HANDLE_DBC, dbc_, "SQLDriverConnect", errors);
+        CollectDiagnostics(SQL_HANDLE_DBC, m_dbc, "SQLDriverConnect", errors);
         return false;
     }
-    connected_ = true;
-    if (trace_ & QIVDB_TRACE_LOG) Trace("connected");
+    m_connected = true;
+    if (m_trace & QIVDB_TRACE_LOG) Trace("connected");
     return true;
 }
 
@@ -102,23 +102,23 @@ bool Session::SetCatalog(const char* catalog, ErrorList* errors) {
         AddError(errors, QIVDB_ERR_BADNAME, "catalog name is not valid text");
         return false;
     }
-    SQLRETURN rc = SQLSetConnectAttr(dbc_, SQL_ATTR_CURRENT_CATALOG, utf8.data(), SQL_NTS);
+    SQLRETURN rc = SQLSetConnectAttr(m_dbc, SQL_ATTR_CURRENT_CATALOG, utf8.data(), SQL_NTS);
     if (!Ok(rc)) {
-        CollectDiagnostics(SQL_HANDLE_DBC, dbc_, "SQLSetConnectAttr", errors);
+        CollectDiagnostics(SQL_HANDLE_DBC, m_dbc, "SQLSetConnectAttr", errors);
         return false;
     }
     return true;
 }
 
 void Session::CloseStatements() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    for (SQLHSTMT* s : {&head_, &detail_}) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (SQLHSTMT* s : {&m_head, &m_detail}) {
         if (*s) SQLFreeHandle(SQL_HANDLE_STMT, *s);
         *s = SQL_NULL_HSTMT;
     }
-    headValues_ = {};
-    detailValues_ = {};
-    stage_ = 0;
+    m_headValues = {};
+    m_detailValues = {};
+    m_stage = 0;
 }
 
 bool Session::Bind(SQLHSTMT stmt, BoundValues* bound, const QivDbParam* params, int count, ErrorList* errors) {
@@ -176,14 +176,14 @@ bool Session::RunOne(SQLHSTMT* slot, BoundValues* bound, const char* sql, const 
         AddError(errors, QIVDB_ERR_BADNAME, "the statement is not valid text");
         return false;
     }
-    if (trace_ & QIVDB_TRACE_LOG) Trace(sql);
+    if (m_trace & QIVDB_TRACE_LOG) Trace(sql);
     SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!Ok(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &stmt))) {
-        CollectDiagnostics(SQL_HANDLE_DBC, dbc_, "SQLAllocHandle", errors);
+    if (!Ok(SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt))) {
+        CollectDiagnostics(SQL_HANDLE_DBC, m_dbc, "SQLAllocHandle", errors);
         return false;
     }
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> lock(m_mutex);
         *slot = stmt;
     }
     if (!Ok(SQLPrepare(stmt, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS))) {
@@ -192,19 +192,19 @@ bool Session::RunOne(SQLHSTMT* slot, BoundValues* bound, const char* sql, const 
     }
     if (!Bind(stmt, bound, params, count, errors)) return false;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (cancelled_) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_cancelled) {
             AddError(errors, QIVDB_ERR_CANCELLED, "the statement was broken off");
             return false;
         }
-        running_ = stmt;
+        m_running = stmt;
     }
     SQLRETURN rc = SQLExecute(stmt);
     bool cancelled;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        running_ = SQL_NULL_HSTMT;
-        cancelled = cancelled_;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_running = SQL_NULL_HSTMT;
+        cancelled = m_cancelled;
     }
     if (!Ok(rc) && rc != SQL_NO_DATA) {
         CollectDiagnostics(SQL_HANDLE_STMT, stmt, "SQLExecute", errors);
@@ -216,8 +216,8 @@ bool Session::RunOne(SQLHSTMT* slot, BoundValues* bound, const char* sql, const 
 
 bool Session::Execute(const QivDbStatement& statement, ErrorList* errors) {
     CloseStatements();
-    delimiter_ = statement.delimiter ? static_cast<char>(statement.delimiter) : QIVDB_DEFAULT_DELIMITER;
-    if (!connected_) {
+    m_delimiter = statement.delimiter ? static_cast<char>(statement.delimiter) : QIVDB_DEFAULT_DELIMITER;
+    if (!m_connected) {
         AddError(errors, QIVDB_ERR_SEQUENCE, "not connected");
         return false;
     }
@@ -226,13 +226,13 @@ bool Session::Execute(const QivDbStatement& statement, ErrorList* errors) {
         return false;
     }
     bool withHead = statement.headSql && *statement.headSql;
-    if (withHead && !RunOne(&head_, &headValues_, statement.headSql, statement.headParams,
+    if (withHead && !RunOne(&m_head, &m_headValues, statement.headSql, statement.headParams,
                             statement.headParamCount, errors))
         return false;
-    if (!RunOne(&detail_, &detailValues_, statement.detailSql, statement.detailParams, statement.detailParamCount,
+    if (!RunOne(&m_detail, &m_detailValues, statement.detailSql, statement.detailParams, statement.detailParamCount,
                 errors))
         return false;
-    stage_ = withHead ? 1 : 2;
+    m_stage = withHead ? 1 : 2;
     return true;
 }
 
@@ -251,7 +251,7 @@ int Session::FetchRow(SQLHSTMT stmt, std::string* line, ErrorList* errors) {
     }
     line->clear();
     for (SQLSMALLINT c = 1; c <= columns; ++c) {
-        if (c > 1) line->push_back(delimiter_);
+        if (c > 1) line->push_back(m_delimiter);
         for (;;) {
             char buffer[4096];
             SQLLEN got = 0;
@@ -273,25 +273,25 @@ int Session::FetchRow(SQLHSTMT stmt, std::string* line, ErrorList* errors) {
             if (rc == SQL_SUCCESS) break;  // the whole value was returned
         }
     }
-    if (trace_ & QIVDB_TRACE_DATA) Trace(*line);
+    if (m_trace & QIVDB_TRACE_DATA) Trace(*line);
     return 1;
 }
 
 int Session::NextLine(std::string* line, ErrorList* errors) {
-    while (stage_ == 1 || stage_ == 2) {
-        int rc = FetchRow(stage_ == 1 ? head_ : detail_, line, errors);
+    while (m_stage == 1 || m_stage == 2) {
+        int rc = FetchRow(m_stage == 1 ? m_head : m_detail, line, errors);
         if (rc != 0) return rc;
-        ++stage_;
+        ++m_stage;
     }
     return 0;
 }
 
 bool Session::Break(ErrorList* errors) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    cancelled_ = true;
-    if (!running_) return true;
-    if (!Ok(SQLCancel(running_))) {
-        CollectDiagnostics(SQL_HANDLE_STMT, running_, "SQLCancel", errors);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_cancelled = true;
+    if (!m_running) return true;
+    if (!Ok(SQLCancel(m_running))) {
+        CollectDiagnostics(SQL_HANDLE_STMT, m_running, "SQLCancel", errors);
         return false;
     }
     return true;

@@ -46,7 +46,7 @@ public:
     // Cancels the statement that is executing on another thread.
     bool Break(ErrorList* errors);
 
-    int trace() const { return trace_; }
+    int trace() const { return m_trace; }
 
 private:
     bool RunOne(SQLHSTMT* slot, BoundValues* bound, const char* sql, const QivDbParam* params, int count,
@@ -56,20 +56,20 @@ private:
     void CloseStatements();
     void Trace(const std::string& text) const;
 
-    int trace_ = QIVDB_TRACE_NO;
-    char delimiter_ = QIVDB_DEFAULT_DELIMITER;
-    SQLHENV env_ = SQL_NULL_HENV;
-    SQLHDBC dbc_ = SQL_NULL_HDBC;
-    bool connected_ = false;
-    SQLHSTMT head_ = SQL_NULL_HSTMT;
-    SQLHSTMT detail_ = SQL_NULL_HSTMT;
-    BoundValues headValues_, detailValues_;
-    int stage_ = 0;  // 0 nothing to read, 1 report-head rows, 2 detail rows
+    int m_trace = QIVDB_TRACE_NO;
+    char m_delimiter = QIVDB_DEFAULT_DELIMITER;
+    SQLHENV m_env = SQL_NULL_HENV;
+    SQLHDBC m_dbc = SQL_NULL_HDBC;
+    bool m_connected = false;
+    SQLHSTMT m_head = SQL_NULL_HSTMT;
+    SQLHSTMT m_detail = SQL_NULL_HSTMT;
+    BoundValues m_headValues, m_detailValues;
+    int m_stage = 0;  // 0 nothing to read, 1 report-head rows, 2 detail rows
 
     // Guards the statement handles against a break from another thread.
-    std::mutex mutex_;
-    SQLHSTMT running_ = SQL_NULL_HSTMT;
-    bool cancelled_ = false;
+    std::mutex m_mutex;
+    SQLHSTMT m_running = SQL_NULL_HSTMT;
+    bool m_cancelled = false;
 };
 
 // Appends the diagnostics of a handle to the list (one entry at least).

@@ -47,25 +47,25 @@ void Exec(const std::string& file, const std::vector<std::string>& statements) {
 class Database : public ::testing::Test {
 protected:
     void SetUp() override {
-        file_ = qivtest::PrivateRoot() + "/sales.db";
-        Exec(file_, {"DROP TABLE IF EXISTS sales",
+        m_file = qivtest::PrivateRoot() + "/sales.db";
+        Exec(m_file, {"DROP TABLE IF EXISTS sales",
                      "CREATE TABLE sales(code TEXT, name TEXT, amount NUMERIC)",
                      "INSERT INTO sales VALUES('A1','pen',120),('A2',NULL,80.5),('B1','ink',300)"});
     }
     void TearDown() override { QivDbCleanup(kKind); }
 
     int Connect(const char* name, const char* user = "", const char* password = "") {
-        connect_ = QivDbConnect{QIVDB_VERSION, kKind, QIVDB_TRACE_NO, 1, name, user, password, 0};
-        return QivDbStartup(&connect_);
+        m_connect = QivDbConnect{QIVDB_VERSION, kKind, QIVDB_TRACE_NO, 1, name, user, password, 0};
+        return QivDbStartup(&m_connect);
     }
     int Run(const char* head, const char* detail, std::vector<QivDbParam> headParams = {},
             std::vector<QivDbParam> detailParams = {}, int delimiter = 0) {
-        headParams_ = std::move(headParams);
-        detailParams_ = std::move(detailParams);
-        statement_ = QivDbStatement{QIVDB_VERSION, kKind, 0, head, detail, delimiter,
-                                    headParams_.data(), static_cast<int32_t>(headParams_.size()),
-                                    detailParams_.data(), static_cast<int32_t>(detailParams_.size())};
-        return QivDbSqlExecute(&statement_);
+        m_headParams = std::move(headParams);
+        m_detailParams = std::move(detailParams);
+        m_statement = QivDbStatement{QIVDB_VERSION, kKind, 0, head, detail, delimiter,
+                                    m_headParams.data(), static_cast<int32_t>(m_headParams.size()),
+                                    m_detailParams.data(), static_cast<int32_t>(m_detailParams.size())};
+        return QivDbSqlExecute(&m_statement);
     }
     std::vector<std::string> Lines() {
         std::vector<std::string> out;
@@ -90,10 +90,10 @@ protected:
         return out;
     }
 
-    std::string file_;
-    QivDbConnect connect_{};
-    QivDbStatement statement_{};
-    std::vector<QivDbParam> headParams_, detailParams_;
+    std::string m_file;
+    QivDbConnect m_connect{};
+    QivDbStatement m_statement{};
+    std::vector<QivDbParam> m_headParams, m_detailParams;
 };
 
 }  // namespace
@@ -101,8 +101,8 @@ protected:
 // Rows come as lines: columns joined by the delimiter (31 unless given), NULL
 // as an empty column; the report-head rows come before the detail rows.
 TEST_F(Database, RowsAsDelimitedLines) {
-    ASSERT_EQ(0, Connect(file_.c_str()));
-    EXPECT_TRUE(connect_.flags & QIVDB_FLAG_UTF8);
+    ASSERT_EQ(0, Connect(m_file.c_str()));
+    EXPECT_TRUE(m_connect.flags & QIVDB_FLAG_UTF8);
     ASSERT_EQ(0, Run("SELECT COUNT(*), SUM(amount) FROM sales ", "SELECT code, name, amount FROM sales ORDER BY code "));
     EXPECT_EQ((std::vector<std::string>{"3\x1f" "500.5", "A1\x1fpen\x1f" "120", "A2\x1f\x1f" "80.5",
                                         "B1\x1fink\x1f" "300"}),
@@ -115,7 +115,7 @@ TEST_F(Database, RowsAsDelimitedLines) {
 // a condition matches nothing, a "number" that carries a second statement is
 // refused, and the table is untouched afterwards.
 TEST_F(Database, ValuesAreBoundParameters) {
-    ASSERT_EQ(0, Connect(file_.c_str()));
+    ASSERT_EQ(0, Connect(m_file.c_str()));
     ASSERT_EQ(0, Run(nullptr, "SELECT code FROM sales WHERE code = ? OR amount > ? ORDER BY code",
                      {}, {{"A1", QIVDB_PARAM_TEXT}, {"200.25", QIVDB_PARAM_NUMBER}}));
     EXPECT_EQ((std::vector<std::string>{"A1", "B1"}), Lines());
@@ -136,7 +136,7 @@ TEST_F(Database, ValuesAreBoundParameters) {
 // Errors of the driver come back as entries with their text; a row over
 // 32 KB is refused with its own code.
 TEST_F(Database, ErrorsAndLongRows) {
-    ASSERT_EQ(0, Connect(file_.c_str()));
+    ASSERT_EQ(0, Connect(m_file.c_str()));
     EXPECT_EQ(-1, Run(nullptr, "SELECT x FROM nowhere"));
     auto errors = Errors();
     ASSERT_FALSE(errors.empty());
@@ -154,7 +154,7 @@ TEST_F(Database, ErrorsAndLongRows) {
 // The name chooses the connection: a connection string naming a driver, a
 // database file, or nothing usable.
 TEST_F(Database, ConnectionChoices) {
-    std::string conn = std::string("DRIVER=") + qivdatabase::DefaultDriver() + ";Database=" + file_;
+    std::string conn = std::string("DRIVER=") + qivdatabase::DefaultDriver() + ";Database=" + m_file;
     ASSERT_EQ(0, Connect(conn.c_str()));
     ASSERT_EQ(0, Run(nullptr, "SELECT COUNT(*) FROM sales"));
     EXPECT_EQ((std::vector<std::string>{"3"}), Lines());
@@ -188,14 +188,14 @@ TEST_F(Database, ConnectionChoices) {
         }
     }
     std::string out, reason;
-    ASSERT_TRUE(qivdatabase::BuildConnectionString(file_.c_str(), "u", "p", &out, &reason));
-    EXPECT_EQ(std::string("DRIVER=") + qivdatabase::DefaultDriver() + ";Database=" + file_ + ";NoCreat=1;", out);
+    ASSERT_TRUE(qivdatabase::BuildConnectionString(m_file.c_str(), "u", "p", &out, &reason));
+    EXPECT_EQ(std::string("DRIVER=") + qivdatabase::DefaultDriver() + ";Database=" + m_file + ";NoCreat=1;", out);
 }
 
 // A break from another thread stops a statement that is still running; the
 // session is then released even while the caller's copy is in use.
 TEST_F(Database, BreakFromAnotherThread) {
-    ASSERT_EQ(0, Connect(file_.c_str()));
+    ASSERT_EQ(0, Connect(m_file.c_str()));
     std::atomic<int> result{1};
     std::thread worker([&] {
         result = Run(nullptr,
@@ -220,7 +220,7 @@ TEST_F(Database, BreakFromAnotherThread) {
     EXPECT_EQ(0, QivDbCleanup(kKind));
     EXPECT_EQ(0, QivDbBreak(&brk));  // no session: nothing to break
     // A new session forgets the break.
-    ASSERT_EQ(0, Connect(file_.c_str()));
+    ASSERT_EQ(0, Connect(m_file.c_str()));
     ASSERT_EQ(0, Run(nullptr, "SELECT 1"));
     EXPECT_EQ((std::vector<std::string>{"1"}), Lines());
 }

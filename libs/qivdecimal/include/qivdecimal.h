@@ -125,7 +125,7 @@ public:
     // A result that is zero is written as plus.
     void ToZoned(char* out, int length, int places, Round mode, bool unsignedItem, bool* cut = nullptr) const;
 
-    int Places() const { return places_; }
+    int Places() const { return m_places; }
     bool IsNegative() const;
     bool IsZero() const;
     // Number of integer digits (0 for a value below 1).
@@ -148,14 +148,14 @@ public:
     Decimal Negated() const;
 
     // The unscaled integer: the value times ten to the power of Places().
-    const Int& Unscaled() const { return unscaled_; }
+    const Int& Unscaled() const { return m_unscaled; }
     // From an unscaled integer; false when it has more than 72 digits or the
     // places are out of range.
     static bool FromUnscaled(const Int& unscaled, int places, Decimal* out);
 
 private:
-    Int unscaled_ = 0;
-    int places_ = 0;
+    Int m_unscaled = 0;
+    int m_places = 0;
 };
 
 }  // namespace qivdecimal

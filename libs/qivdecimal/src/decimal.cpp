@@ -175,12 +175,12 @@ Round RoundFromLetter(char letter) {
     return Round::Down;
 }
 
-Decimal::Decimal(long long value) : unscaled_(value), places_(0) {}
+Decimal::Decimal(long long value) : m_unscaled(value), m_places(0) {}
 
 bool Decimal::FromUnscaled(const Int& unscaled, int places, Decimal* out) {
     if (places < 0 || places > kMaxDigits || !FitsDigits(unscaled, kMaxDigits)) return false;
-    out->unscaled_ = unscaled;
-    out->places_ = places;
+    out->m_unscaled = unscaled;
+    out->m_places = places;
     return true;
 }
 
@@ -254,10 +254,10 @@ bool Decimal::FromPacked(const BYTE* packed, int digits, int places, Decimal* ou
 }
 
 std::string Decimal::ToText() const {
-    std::string d = DigitsOf(Abs(unscaled_));
-    if (places_ > 0) {
-        if (d.size() <= static_cast<size_t>(places_)) d.insert(0, places_ - d.size() + 1, '0');
-        d.insert(d.size() - places_, 1, '.');
+    std::string d = DigitsOf(Abs(m_unscaled));
+    if (m_places > 0) {
+        if (d.size() <= static_cast<size_t>(m_places)) d.insert(0, m_places - d.size() + 1, '0');
+        d.insert(d.size() - m_places, 1, '.');
     }
     return IsNegative() ? "-" + d : d;
 }
@@ -265,11 +265,11 @@ std::string Decimal::ToText() const {
 bool Decimal::ToPacked(BYTE* packed, int digits, int places) const {
     if (!packed || digits < 1 || digits > kMaxDigits + 1) return false;
     Decimal v = Rescaled(places, Round::Down);
-    if (v.places_ != places || !FitsDigits(v.unscaled_, digits)) return false;
+    if (v.m_places != places || !FitsDigits(v.m_unscaled, digits)) return false;
     const int bytes = QIVDC_PACKED_BYTES(digits);
     const int nibbles = bytes * 2 - 1;
     char d[80];
-    int n = PutDigits(d, Abs(v.unscaled_));
+    int n = PutDigits(d, Abs(v.m_unscaled));
     // Right-aligned in the digit nibbles, the sign in the last one.
     unsigned char values[QIVDC_PACKED_BYTES(kMaxDigits + 1) * 2] = {};
     for (int i = 0; i < n; ++i) values[nibbles - n + i] = static_cast<unsigned char>(d[i] - '0');
@@ -283,10 +283,10 @@ void Decimal::ToZoned(char* out, int length, int places, Round mode, bool unsign
     if (length <= 0) return;
     // Round the magnitude to the item's places, then widen it when the item
     // has more places than the value (by zeros after the digits).
-    Int magnitude = DropDigits(Abs(unscaled_), places_ - places, mode);
+    Int magnitude = DropDigits(Abs(m_unscaled), m_places - places, mode);
     char d[80];
     int n = PutDigits(d, magnitude);
-    int pad = places > places_ ? places - places_ : 0;  // zeros after the digits
+    int pad = places > m_places ? places - m_places : 0;  // zeros after the digits
     const int total = n + pad;
     // The rightmost `length` characters of digits and pad zeros; what lies
     // left of them is dropped.
@@ -305,15 +305,15 @@ void Decimal::ToZoned(char* out, int length, int places, Round mode, bool unsign
     out[length - 1] = static_cast<char>(zone << 4 | static_cast<unsigned>(out[length - 1] - '0'));
 }
 
-bool Decimal::IsNegative() const { return unscaled_ < 0; }
-bool Decimal::IsZero() const { return unscaled_ == 0; }
+bool Decimal::IsNegative() const { return m_unscaled < 0; }
+bool Decimal::IsZero() const { return m_unscaled == 0; }
 
-int Decimal::IntegerDigits() const { return std::max(0, DigitCount(Abs(unscaled_)) - places_); }
+int Decimal::IntegerDigits() const { return std::max(0, DigitCount(Abs(m_unscaled)) - m_places); }
 
 bool Decimal::Add(const Decimal& a, const Decimal& b, Decimal* out) {
-    int places = std::max(a.places_, b.places_);
+    int places = std::max(a.m_places, b.m_places);
     try {
-        Int sum = a.unscaled_ * Pow10(places - a.places_) + b.unscaled_ * Pow10(places - b.places_);
+        Int sum = a.m_unscaled * Pow10(places - a.m_places) + b.m_unscaled * Pow10(places - b.m_places);
         return FromUnscaled(sum, places, out);
     } catch (const std::exception&) {
         return false;
@@ -324,19 +324,19 @@ bool Decimal::Sub(const Decimal& a, const Decimal& b, Decimal* out) { return Add
 
 bool Decimal::Mul(const Decimal& a, const Decimal& b, Decimal* out) {
     try {
-        return FromUnscaled(a.unscaled_ * b.unscaled_, a.places_ + b.places_, out);
+        return FromUnscaled(a.m_unscaled * b.m_unscaled, a.m_places + b.m_places, out);
     } catch (const std::exception&) {
         return false;
     }
 }
 
 bool Decimal::Div(const Decimal& a, const Decimal& b, int places, Decimal* out) {
-    if (b.unscaled_ == 0 || places < 0 || places > kMaxDigits) return false;
+    if (b.m_unscaled == 0 || places < 0 || places > kMaxDigits) return false;
     {
         // Within the fixed width: one division of the wide integers.
-        int shift = places + b.places_ - a.places_;
-        if (shift >= 0 && DigitCount(Abs(a.unscaled_)) + shift <= 76) {
-            Int q = a.unscaled_ * Pow10(shift) / b.unscaled_;  // truncates toward zero
+        int shift = places + b.m_places - a.m_places;
+        if (shift >= 0 && DigitCount(Abs(a.m_unscaled)) + shift <= 76) {
+            Int q = a.m_unscaled * Pow10(shift) / b.m_unscaled;  // truncates toward zero
             return FromUnscaled(q, places, out);
         }
     }
@@ -344,8 +344,8 @@ bool Decimal::Div(const Decimal& a, const Decimal& b, int places, Decimal* out) 
     // The widened dividend may exceed 256 bits, so this step uses the
     // unbounded integer.
     using Big = boost::multiprecision::cpp_int;
-    Big num(a.unscaled_), den(b.unscaled_);
-    int shift = places + b.places_ - a.places_;
+    Big num(a.m_unscaled), den(b.m_unscaled);
+    int shift = places + b.m_places - a.m_places;
     Big ten = 10;
     if (shift >= 0) num *= boost::multiprecision::pow(ten, static_cast<unsigned>(shift));
     else den *= boost::multiprecision::pow(ten, static_cast<unsigned>(-shift));
@@ -356,42 +356,42 @@ bool Decimal::Div(const Decimal& a, const Decimal& b, int places, Decimal* out) 
 }
 
 int Decimal::Compare(const Decimal& a, const Decimal& b) {
-    if (a.places_ == b.places_) return a.unscaled_ < b.unscaled_ ? -1 : (a.unscaled_ > b.unscaled_ ? 1 : 0);
+    if (a.m_places == b.m_places) return a.m_unscaled < b.m_unscaled ? -1 : (a.m_unscaled > b.m_unscaled ? 1 : 0);
     {
-        const Decimal& low = a.places_ < b.places_ ? a : b;
-        const int shift = std::abs(a.places_ - b.places_);
-        if (DigitCount(Abs(low.unscaled_)) + shift <= 76) {
-            Int widened = low.unscaled_ * Pow10(shift);
-            const Int& x = &low == &a ? widened : a.unscaled_;
-            const Int& y = &low == &b ? widened : b.unscaled_;
+        const Decimal& low = a.m_places < b.m_places ? a : b;
+        const int shift = std::abs(a.m_places - b.m_places);
+        if (DigitCount(Abs(low.m_unscaled)) + shift <= 76) {
+            Int widened = low.m_unscaled * Pow10(shift);
+            const Int& x = &low == &a ? widened : a.m_unscaled;
+            const Int& y = &low == &b ? widened : b.m_unscaled;
             return x < y ? -1 : (x > y ? 1 : 0);
         }
     }
     // Lined up on the larger number of places; the widened operand may pass
     // 256 bits, so the comparison uses the unbounded integer.
     using Big = boost::multiprecision::cpp_int;
-    int places = std::max(a.places_, b.places_);
+    int places = std::max(a.m_places, b.m_places);
     Big ten = 10;
-    Big x = Big(a.unscaled_) * boost::multiprecision::pow(ten, static_cast<unsigned>(places - a.places_));
-    Big y = Big(b.unscaled_) * boost::multiprecision::pow(ten, static_cast<unsigned>(places - b.places_));
+    Big x = Big(a.m_unscaled) * boost::multiprecision::pow(ten, static_cast<unsigned>(places - a.m_places));
+    Big y = Big(b.m_unscaled) * boost::multiprecision::pow(ten, static_cast<unsigned>(places - b.m_places));
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 Decimal Decimal::Rescaled(int places, Round mode) const {
     Decimal out = *this;
     if (places < 0) places = 0;
-    if (places == places_) return out;
-    if (places < places_) {
-        Int magnitude = DropDigits(Abs(unscaled_), places_ - places, mode);
-        out.unscaled_ = IsNegative() ? Int(-magnitude) : magnitude;
-        out.places_ = places;
+    if (places == m_places) return out;
+    if (places < m_places) {
+        Int magnitude = DropDigits(Abs(m_unscaled), m_places - places, mode);
+        out.m_unscaled = IsNegative() ? Int(-magnitude) : magnitude;
+        out.m_places = places;
         return out;
     }
     try {
-        Int widened = unscaled_ * Pow10(places - places_);
+        Int widened = m_unscaled * Pow10(places - m_places);
         if (FitsDigits(widened, kMaxDigits)) {
-            out.unscaled_ = widened;
-            out.places_ = places;
+            out.m_unscaled = widened;
+            out.m_places = places;
         }
     } catch (const std::exception&) {
         // Too wide: the value keeps its own places.
@@ -401,7 +401,7 @@ Decimal Decimal::Rescaled(int places, Round mode) const {
 
 Decimal Decimal::Negated() const {
     Decimal out = *this;
-    out.unscaled_ = -unscaled_;
+    out.m_unscaled = -m_unscaled;
     return out;
 }
 

@@ -204,8 +204,8 @@ bool IsMapEntry(std::string_view value) {
 // --- the document ---------------------------------------------------------------------
 
 bool Document::Parse(std::string_view bytes, ParseError& err) {
-    lines_.clear();
-    crlf_ = false;
+    m_lines.clear();
+    m_crlf = false;
     if (bytes.size() > kMaxFileBytes) {
         err = {0, "file too large"};
         return false;
@@ -221,17 +221,17 @@ bool Document::Parse(std::string_view bytes, ParseError& err) {
         bool cr = !text.empty() && text.back() == '\r';
         if (cr) text.remove_suffix(1);
         if (nl != std::string_view::npos) {
-            if (!sawLineEnd) crlf_ = cr;
+            if (!sawLineEnd) m_crlf = cr;
             sawLineEnd = true;
         }
 
         Line line;
         const char* what = "";
-        if (!ClassifyLine(text, shape_, line, &what)) {
+        if (!ClassifyLine(text, m_shape, line, &what)) {
             err = {lines.size() + 1, what};
             return false;
         }
-        if (shape_ == Shape::Sections) {
+        if (m_shape == Shape::Sections) {
             if (line.kind == Line::Header) sawHeader = true;
             if (line.kind == Line::Entry && !sawHeader) {
                 err = {lines.size() + 1, "text before the first section line"};
@@ -241,16 +241,16 @@ bool Document::Parse(std::string_view bytes, ParseError& err) {
         if (nl != std::string_view::npos) line.eol = cr ? 2 : 1;
         lines.push_back(std::move(line));
     }
-    lines_ = std::move(lines);
+    m_lines = std::move(lines);
     return true;
 }
 
 std::string Document::Serialize() const {
     std::string out;
     size_t total = 0;
-    for (const Line& line : lines_) total += line.text.size() + 2;
+    for (const Line& line : m_lines) total += line.text.size() + 2;
     out.reserve(total);
-    for (const Line& line : lines_) {
+    for (const Line& line : m_lines) {
         out += line.text;
         out += LineEnd(line);
     }
@@ -260,19 +260,19 @@ std::string Document::Serialize() const {
 std::string_view Document::LineEnd(const Line& line) const {
     if (line.eol == 2) return "\r\n";
     if (line.eol == 1) return "\n";
-    return crlf_ ? "\r\n" : "\n";
+    return m_crlf ? "\r\n" : "\n";
 }
 
 std::vector<Document::Range> Document::Sections(std::string_view section) const {
     std::vector<Range> ranges;
-    if (shape_ == Shape::Flat) {
-        ranges.push_back({npos, 0, lines_.size()});
+    if (m_shape == Shape::Flat) {
+        ranges.push_back({npos, 0, m_lines.size()});
         return ranges;
     }
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind != Line::Header || lines_[i].name != section) continue;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        if (m_lines[i].kind != Line::Header || m_lines[i].name != section) continue;
         size_t end = i + 1;
-        while (end < lines_.size() && lines_[end].kind != Line::Header) ++end;
+        while (end < m_lines.size() && m_lines[end].kind != Line::Header) ++end;
         ranges.push_back({i, i + 1, end});
         i = end - 1;
     }
@@ -288,16 +288,16 @@ Line Document::Make(std::string text) const {
     const char* what = "";
     // Callers check their text before; a line that does not classify is kept
     // as a blank line so that the document stays consistent.
-    if (!ClassifyLine(text, shape_, line, &what)) line.kind = Line::Blank;
+    if (!ClassifyLine(text, m_shape, line, &what)) line.kind = Line::Blank;
     return line;
 }
 
 size_t Document::InsertSection(std::string_view section, int order, int (*sectionOrder)(std::string_view)) {
-    size_t pos = lines_.size();
+    size_t pos = m_lines.size();
     if (order >= 0 && sectionOrder != nullptr) {
-        for (size_t i = 0; i < lines_.size(); ++i) {
-            if (lines_[i].kind != Line::Header) continue;
-            int other = sectionOrder(lines_[i].name);
+        for (size_t i = 0; i < m_lines.size(); ++i) {
+            if (m_lines[i].kind != Line::Header) continue;
+            int other = sectionOrder(m_lines[i].name);
             if (other > order) {
                 pos = i;
                 break;
@@ -305,11 +305,11 @@ size_t Document::InsertSection(std::string_view section, int order, int (*sectio
         }
     }
     std::vector<Line> added;
-    if (pos > 0 && lines_[pos - 1].kind != Line::Blank) added.push_back(Make(""));
+    if (pos > 0 && m_lines[pos - 1].kind != Line::Blank) added.push_back(Make(""));
     size_t header = pos + added.size();
     added.push_back(Make("[" + std::string(section) + "]"));
-    if (pos < lines_.size()) added.push_back(Make(""));
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(pos), added.begin(), added.end());
+    if (pos < m_lines.size()) added.push_back(Make(""));
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(pos), added.begin(), added.end());
     return header;
 }
 
@@ -318,14 +318,14 @@ void Document::EnsureSection(std::string_view section, int order, int (*sectionO
 }
 
 void Document::DeleteSection(std::string_view section) {
-    if (shape_ == Shape::Flat) {
-        lines_.clear();
+    if (m_shape == Shape::Flat) {
+        m_lines.clear();
         return;
     }
     std::vector<Range> ranges = Sections(section);
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(it->header),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(it->end));
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(it->header),
+                     m_lines.begin() + static_cast<std::ptrdiff_t>(it->end));
     }
 }
 
@@ -333,7 +333,7 @@ std::vector<size_t> Document::EntryLines(std::string_view section) const {
     std::vector<size_t> result;
     for (const Range& r : Sections(section)) {
         for (size_t i = r.begin; i < r.end; ++i) {
-            if (lines_[i].kind == Line::Entry) result.push_back(i);
+            if (m_lines[i].kind == Line::Entry) result.push_back(i);
         }
     }
     return result;
@@ -342,7 +342,7 @@ std::vector<size_t> Document::EntryLines(std::string_view section) const {
 size_t Document::SectionBytes(std::string_view section) const {
     size_t total = 0;
     for (const Range& r : Sections(section)) {
-        for (size_t i = r.begin; i < r.end; ++i) total += lines_[i].text.size() + LineEnd(lines_[i]).size();
+        for (size_t i = r.begin; i < r.end; ++i) total += m_lines[i].text.size() + LineEnd(m_lines[i]).size();
     }
     return total;
 }
@@ -356,14 +356,14 @@ bool Document::Matches(const Line& line, std::string_view key, bool prefix) cons
 size_t Document::FindKey(std::string_view section, std::string_view key, bool prefix) const {
     for (const Range& r : Sections(section)) {
         for (size_t i = r.begin; i < r.end; ++i) {
-            if (Matches(lines_[i], key, prefix)) return i;
+            if (Matches(m_lines[i], key, prefix)) return i;
         }
     }
     return npos;
 }
 
 std::string Document::ValueAt(size_t index, std::string_view key) const {
-    return std::string(ValueOf(lines_[index], key.size()));
+    return std::string(ValueOf(m_lines[index], key.size()));
 }
 
 void Document::PutLine(std::string_view section, std::string_view key, bool prefix, std::string text,
@@ -371,11 +371,11 @@ void Document::PutLine(std::string_view section, std::string_view key, bool pref
     std::vector<size_t> found;
     for (const Range& r : Sections(section)) {
         for (size_t i = r.begin; i < r.end; ++i) {
-            if (Matches(lines_[i], key, prefix)) found.push_back(i);
+            if (Matches(m_lines[i], key, prefix)) found.push_back(i);
         }
     }
     if (!toEnd && !found.empty()) {
-        lines_[found.front()] = Make(std::move(text));
+        m_lines[found.front()] = Make(std::move(text));
         for (size_t k = found.size(); k-- > 1;) EraseLine(found[k]);
         return;
     }
@@ -391,9 +391,9 @@ void Document::AppendLine(std::string_view section, std::string text, int order,
         ranges = Sections(section);
     }
     const Range& r = ranges.front();
-    size_t pos = shape_ == Shape::Flat ? r.end : r.begin;
+    size_t pos = m_shape == Shape::Flat ? r.end : r.begin;
     for (size_t i = r.begin; i < r.end; ++i) {
-        if (lines_[i].kind == Line::Entry) pos = i + 1;
+        if (m_lines[i].kind == Line::Entry) pos = i + 1;
     }
     InsertLine(pos, std::move(text));
 }
@@ -402,19 +402,19 @@ size_t Document::DeleteKey(std::string_view section, std::string_view key, bool 
     std::vector<size_t> found;
     for (const Range& r : Sections(section)) {
         for (size_t i = r.begin; i < r.end; ++i) {
-            if (Matches(lines_[i], key, prefix)) found.push_back(i);
+            if (Matches(m_lines[i], key, prefix)) found.push_back(i);
         }
     }
     for (size_t k = found.size(); k-- > 0;) EraseLine(found[k]);
     return found.size();
 }
 
-void Document::ReplaceLine(size_t index, std::string text) { lines_[index] = Make(std::move(text)); }
+void Document::ReplaceLine(size_t index, std::string text) { m_lines[index] = Make(std::move(text)); }
 
 void Document::InsertLine(size_t index, std::string text) {
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), Make(std::move(text)));
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index), Make(std::move(text)));
 }
 
-void Document::EraseLine(size_t index) { lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index)); }
+void Document::EraseLine(size_t index) { m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(index)); }
 
 }  // namespace qivscript

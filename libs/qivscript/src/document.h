@@ -81,16 +81,16 @@ bool SplitMapValue(std::string_view value, std::string& mapName, std::string& ma
 
 class Document {
 public:
-    explicit Document(Shape shape = Shape::Sections) : shape_(shape) {}
+    explicit Document(Shape shape = Shape::Sections) : m_shape(shape) {}
 
     // Reads the whole file text. False for damaged text (nothing is kept).
     bool Parse(std::string_view bytes, ParseError& err);
     std::string Serialize() const;
 
-    Shape shape() const { return shape_; }
-    size_t lineLimit() const { return lineLimit_; }
-    void setLineLimit(size_t limit) { lineLimit_ = limit; }
-    const std::vector<Line>& lines() const { return lines_; }
+    Shape shape() const { return m_shape; }
+    size_t lineLimit() const { return m_lineLimit; }
+    void setLineLimit(size_t limit) { m_lineLimit = limit; }
+    const std::vector<Line>& lines() const { return m_lines; }
 
     // --- sections (the name is not used by flat documents) ------------------------
     bool HasSection(std::string_view section) const;
@@ -122,7 +122,7 @@ public:
     void InsertLine(size_t index, std::string text);
     void EraseLine(size_t index);
 
-    bool crlf() const { return crlf_; }
+    bool crlf() const { return m_crlf; }
 
     static constexpr size_t npos = static_cast<size_t>(-1);
 
@@ -138,10 +138,10 @@ private:
     Line Make(std::string text) const;
     size_t InsertSection(std::string_view section, int order, int (*sectionOrder)(std::string_view));
 
-    Shape shape_;
-    size_t lineLimit_ = kMaxLineBytes;
-    bool crlf_ = false;
-    std::vector<Line> lines_;
+    Shape m_shape;
+    size_t m_lineLimit = kMaxLineBytes;
+    bool m_crlf = false;
+    std::vector<Line> m_lines;
 };
 
 }  // namespace qivscript

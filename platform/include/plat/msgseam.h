@@ -163,29 +163,29 @@ void Log(std::string_view sjisText, UINT number = 0);
 class Arg {
 public:
     enum class Kind { Int, Text, Real };
-    Arg(int v) : kind_(Kind::Int), int_(v) {}
-    Arg(long v) : kind_(Kind::Int), int_(v) {}
-    Arg(long long v) : kind_(Kind::Int), int_(v) {}
-    Arg(unsigned v) : kind_(Kind::Int), int_(v) {}
-    Arg(unsigned long v) : kind_(Kind::Int), int_(static_cast<long long>(v)) {}
-    Arg(unsigned long long v) : kind_(Kind::Int), int_(static_cast<long long>(v)) {}
-    Arg(char v) : kind_(Kind::Int), int_(static_cast<unsigned char>(v)) {}
-    Arg(double v) : kind_(Kind::Real), real_(v) {}
-    Arg(const char* v) : kind_(Kind::Text), text_(v ? v : "") {}
-    Arg(std::string v) : kind_(Kind::Text), text_(std::move(v)) {}
-    Arg(std::string_view v) : kind_(Kind::Text), text_(v) {}
+    Arg(int v) : m_kind(Kind::Int), m_int(v) {}
+    Arg(long v) : m_kind(Kind::Int), m_int(v) {}
+    Arg(long long v) : m_kind(Kind::Int), m_int(v) {}
+    Arg(unsigned v) : m_kind(Kind::Int), m_int(v) {}
+    Arg(unsigned long v) : m_kind(Kind::Int), m_int(static_cast<long long>(v)) {}
+    Arg(unsigned long long v) : m_kind(Kind::Int), m_int(static_cast<long long>(v)) {}
+    Arg(char v) : m_kind(Kind::Int), m_int(static_cast<unsigned char>(v)) {}
+    Arg(double v) : m_kind(Kind::Real), m_real(v) {}
+    Arg(const char* v) : m_kind(Kind::Text), m_text(v ? v : "") {}
+    Arg(std::string v) : m_kind(Kind::Text), m_text(std::move(v)) {}
+    Arg(std::string_view v) : m_kind(Kind::Text), m_text(v) {}
     Arg(const CString& v);
 
-    Kind kind() const { return kind_; }
+    Kind kind() const { return m_kind; }
     long long AsInt() const;
     double AsReal() const;
     std::string AsText() const;  // numbers in decimal
 
 private:
-    Kind kind_;
-    long long int_ = 0;
-    double real_ = 0;
-    std::string text_;
+    Kind m_kind;
+    long long m_int = 0;
+    double m_real = 0;
+    std::string m_text;
 };
 
 // printf formatting with arguments whose types are known: a conversion takes

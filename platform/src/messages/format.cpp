@@ -9,39 +9,39 @@
 
 namespace plat::msgseam {
 
-Arg::Arg(const CString& v) : kind_(Kind::Text), text_(v.str()) {}
+Arg::Arg(const CString& v) : m_kind(Kind::Text), m_text(v.str()) {}
 
 long long Arg::AsInt() const {
-    switch (kind_) {
-    case Kind::Int: return int_;
+    switch (m_kind) {
+    case Kind::Int: return m_int;
     case Kind::Real:
-        if (!std::isfinite(real_)) return 0;
-        if (real_ >= 9.2e18) return INT64_MAX;
-        if (real_ <= -9.2e18) return INT64_MIN;
-        return static_cast<long long>(real_);
+        if (!std::isfinite(m_real)) return 0;
+        if (m_real >= 9.2e18) return INT64_MAX;
+        if (m_real <= -9.2e18) return INT64_MIN;
+        return static_cast<long long>(m_real);
     case Kind::Text: return 0;
     }
     return 0;
 }
 
 double Arg::AsReal() const {
-    switch (kind_) {
-    case Kind::Int: return static_cast<double>(int_);
-    case Kind::Real: return real_;
+    switch (m_kind) {
+    case Kind::Int: return static_cast<double>(m_int);
+    case Kind::Real: return m_real;
     case Kind::Text: return 0;
     }
     return 0;
 }
 
 std::string Arg::AsText() const {
-    switch (kind_) {
-    case Kind::Int: return std::to_string(int_);
+    switch (m_kind) {
+    case Kind::Int: return std::to_string(m_int);
     case Kind::Real: {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%g", real_);
+        std::snprintf(buf, sizeof buf, "%g", m_real);
         return buf;
     }
-    case Kind::Text: return text_;
+    case Kind::Text: return m_text;
     }
     return std::string();
 }

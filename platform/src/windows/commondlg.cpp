@@ -43,11 +43,11 @@ namespace seam = plat::msgseam;
 // OK and Cancel buttons.
 class ValueDialog : public seam::ModalDialog {
 public:
-    explicit ValueDialog(UINT id) : id_(id) {}
+    explicit ValueDialog(UINT id) : m_id(id) {}
     std::map<int, std::string> texts;
     std::map<int, int> checks;
 
-    UINT TemplateId() const override { return id_; }
+    UINT TemplateId() const override { return m_id; }
     bool HasControl(int id) const override {
         return id == IDOK || id == IDCANCEL || texts.count(id) || checks.count(id);
     }
@@ -57,7 +57,7 @@ public:
     }
     bool SetText(int id, std::string_view text) override {
         auto it = texts.find(id);
-        if (it == texts.end() || ended_) return false;
+        if (it == texts.end() || m_ended) return false;
         it->second = std::string(text);
         return true;
     }
@@ -67,26 +67,26 @@ public:
     }
     bool SetCheck(int id, int state) override {
         auto it = checks.find(id);
-        if (it == checks.end() || ended_) return false;
+        if (it == checks.end() || m_ended) return false;
         it->second = state;
         return true;
     }
     int GetSelection(int) const override { return -1; }
     bool SetSelection(int, int) override { return false; }
-    bool IsEnabled(int id) const override { return HasControl(id) && !ended_; }
+    bool IsEnabled(int id) const override { return HasControl(id) && !m_ended; }
     bool PressButton(int id) override {
-        if (ended_ || (id != IDOK && id != IDCANCEL)) return false;
-        ended_ = true;
-        result_ = id;
+        if (m_ended || (id != IDOK && id != IDCANCEL)) return false;
+        m_ended = true;
+        m_result = id;
         return true;
     }
-    bool IsEnded() const override { return ended_; }
-    int Result() const override { return result_; }
+    bool IsEnded() const override { return m_ended; }
+    int Result() const override { return m_result; }
 
 private:
-    UINT id_;
-    bool ended_ = false;
-    int result_ = IDCANCEL;
+    UINT m_id;
+    bool m_ended = false;
+    int m_result = IDCANCEL;
 };
 
 bool ShowsDialogs() {

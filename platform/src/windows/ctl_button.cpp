@@ -37,77 +37,77 @@ protected:
 
 class ButtonBehavior : public Behavior {
 public:
-    explicit ButtonBehavior(DWORD style) : type_(style & BS_TYPEMASK) {}
+    explicit ButtonBehavior(DWORD style) : m_type(style & BS_TYPEMASK) {}
 
     void Build(Window& w) override {
-        win_ = &w;
+        m_win = &w;
         QString text = ToQt(w.text);
-        switch (type_) {
+        switch (m_type) {
         case BS_CHECKBOX:
         case BS_AUTOCHECKBOX:
         case BS_3STATE:
         case BS_AUTO3STATE:
             if (w.style & BS_PUSHLIKE) {
-                button_ = new QPushButton(text);
-                button_->setCheckable(true);
+                m_button = new QPushButton(text);
+                m_button->setCheckable(true);
             } else {
                 auto* c = new QCheckBox(text);
-                c->setTristate(type_ == BS_3STATE || type_ == BS_AUTO3STATE);
-                button_ = c;
+                c->setTristate(m_type == BS_3STATE || m_type == BS_AUTO3STATE);
+                m_button = c;
             }
             break;
         case BS_RADIOBUTTON:
         case BS_AUTORADIOBUTTON:
             if (w.style & BS_PUSHLIKE) {
-                button_ = new QPushButton(text);
-                button_->setCheckable(true);
+                m_button = new QPushButton(text);
+                m_button->setCheckable(true);
             } else {
-                button_ = new QRadioButton(text);
+                m_button = new QRadioButton(text);
             }
-            button_->setAutoExclusive(false);
+            m_button->setAutoExclusive(false);
             break;
         case BS_GROUPBOX:
-            group_ = new QGroupBox(WithoutMnemonic(text));
+            m_group = new QGroupBox(WithoutMnemonic(text));
             break;
         case BS_OWNERDRAW:
-            button_ = new OwnerButton(&w);
+            m_button = new OwnerButton(&w);
             break;
         default: {
             auto* b = new QPushButton(text);
-            b->setDefault(type_ == BS_DEFPUSHBUTTON);
+            b->setDefault(m_type == BS_DEFPUSHBUTTON);
             b->setAutoDefault(false);
-            button_ = b;
+            m_button = b;
             break;
         }
         }
-        QWidget* widget = button_ ? static_cast<QWidget*>(button_) : group_;
+        QWidget* widget = m_button ? static_cast<QWidget*>(m_button) : m_group;
         AdoptWidget(w, widget);
-        if (group_) {
+        if (m_group) {
             // A group box takes no input of its own: what lies on it does.
-            group_->setAttribute(Qt::WA_TransparentForMouseEvents);
+            m_group->setAttribute(Qt::WA_TransparentForMouseEvents);
             w.host->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
-        if (button_) {
+        if (m_button) {
             QPointer<HostWidget> host(w.host);
-            QObject::connect(button_, &QAbstractButton::clicked, button_, [this, host](bool) {
+            QObject::connect(m_button, &QAbstractButton::clicked, m_button, [this, host](bool) {
                 if (!host || !host->win) return;
                 QtCallback cb;
                 Clicked(*host->win);
             });
-            QObject::connect(button_, &QAbstractButton::pressed, button_, [host]() {
+            QObject::connect(m_button, &QAbstractButton::pressed, m_button, [host]() {
                 if (host && host->win && (host->win->style & BS_NOTIFY)) NotifyParent(*host->win, BN_HILITE);
             });
-            QObject::connect(button_, &QAbstractButton::released, button_, [host]() {
+            QObject::connect(m_button, &QAbstractButton::released, m_button, [host]() {
                 if (host && host->win && (host->win->style & BS_NOTIFY)) NotifyParent(*host->win, BN_UNHILITE);
             });
             ShowCheck();
         }
     }
 
-    bool TakesFocus(const Window&) const override { return type_ != BS_GROUPBOX; }
+    bool TakesFocus(const Window&) const override { return m_type != BS_GROUPBOX; }
 
     UINT DlgCode(const Window&) const override {
-        switch (type_) {
+        switch (m_type) {
         case BS_GROUPBOX: return DLGC_STATIC;
         case BS_RADIOBUTTON:
         case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
@@ -122,34 +122,34 @@ public:
 
     void TextChanged(Window& w) override {
         QString text = ToQt(w.text);
-        if (button_) button_->setText(text);
-        if (group_) group_->setTitle(WithoutMnemonic(text));
+        if (m_button) m_button->setText(text);
+        if (m_group) m_group->setTitle(WithoutMnemonic(text));
     }
 
     LRESULT Handle(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
         handled = true;
         switch (msg) {
-        case BM_GETCHECK: return check_;
+        case BM_GETCHECK: return m_check;
         case BM_SETCHECK:
-            check_ = static_cast<int>(wParam) & 3;
-            if (check_ == BST_INDETERMINATE && type_ != BS_3STATE && type_ != BS_AUTO3STATE) check_ = BST_CHECKED;
+            m_check = static_cast<int>(wParam) & 3;
+            if (m_check == BST_INDETERMINATE && m_type != BS_3STATE && m_type != BS_AUTO3STATE) m_check = BST_CHECKED;
             ShowCheck();
             return 0;
         case BM_GETSTATE: {
-            LRESULT s = check_;
-            if (button_ && button_->isDown()) s |= BST_PUSHED;
+            LRESULT s = m_check;
+            if (m_button && m_button->isDown()) s |= BST_PUSHED;
             if (FocusWindow() == &w) s |= BST_FOCUS;
             return s;
         }
         case BM_SETSTATE:
-            if (button_) button_->setDown(wParam != 0);
+            if (m_button) m_button->setDown(wParam != 0);
             return 0;
         case BM_SETSTYLE: {
             DWORD t = static_cast<DWORD>(wParam) & BS_TYPEMASK;
-            if ((t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON) && (type_ == BS_PUSHBUTTON || type_ == BS_DEFPUSHBUTTON)) {
-                type_ = t;
+            if ((t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON) && (m_type == BS_PUSHBUTTON || m_type == BS_DEFPUSHBUTTON)) {
+                m_type = t;
                 w.style = (w.style & ~BS_TYPEMASK) | t;
-                if (auto* pb = dynamic_cast<QPushButton*>(button_)) pb->setDefault(t == BS_DEFPUSHBUTTON);
+                if (auto* pb = dynamic_cast<QPushButton*>(m_button)) pb->setDefault(t == BS_DEFPUSHBUTTON);
             }
             return 0;
         }
@@ -162,17 +162,17 @@ public:
             return 0;
         }
         case BM_SETIMAGE: {
-            LRESULT old = reinterpret_cast<LRESULT>(image_);
-            image_ = reinterpret_cast<HANDLE>(lParam);
-            QImage img = wParam == IMAGE_ICON ? (IconOf(static_cast<HICON>(image_)) ? IconOf(static_cast<HICON>(image_))->image : QImage())
-                                              : ImageOfBitmap(static_cast<HBITMAP>(image_));
-            if (button_) {
-                button_->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
-                if (!img.isNull()) button_->setIconSize(img.size());
+            LRESULT old = reinterpret_cast<LRESULT>(m_image);
+            m_image = reinterpret_cast<HANDLE>(lParam);
+            QImage img = wParam == IMAGE_ICON ? (IconOf(static_cast<HICON>(m_image)) ? IconOf(static_cast<HICON>(m_image))->image : QImage())
+                                              : ImageOfBitmap(static_cast<HBITMAP>(m_image));
+            if (m_button) {
+                m_button->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+                if (!img.isNull()) m_button->setIconSize(img.size());
             }
             return old;
         }
-        case BM_GETIMAGE: return reinterpret_cast<LRESULT>(image_);
+        case BM_GETIMAGE: return reinterpret_cast<LRESULT>(m_image);
         case WM_SETFOCUS:
             if (w.style & BS_NOTIFY) NotifyParent(w, BN_SETFOCUS);
             return 0;
@@ -180,8 +180,8 @@ public:
             if (w.style & BS_NOTIFY) NotifyParent(w, BN_KILLFOCUS);
             return 0;
         case WM_LBUTTONDBLCLK:
-            if ((w.style & BS_NOTIFY) || type_ == BS_OWNERDRAW || type_ == BS_RADIOBUTTON ||
-                type_ == BS_AUTORADIOBUTTON) {
+            if ((w.style & BS_NOTIFY) || m_type == BS_OWNERDRAW || m_type == BS_RADIOBUTTON ||
+                m_type == BS_AUTORADIOBUTTON) {
                 NotifyParent(w, BN_DOUBLECLICKED);
             }
             handled = false;
@@ -192,25 +192,25 @@ public:
 
 private:
     void ShowCheck() {
-        if (!button_) return;
-        QSignalBlocker block(button_);
-        if (auto* c = dynamic_cast<QCheckBox*>(button_)) {
-            c->setCheckState(check_ == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                         : check_ ? Qt::Checked : Qt::Unchecked);
-        } else if (button_->isCheckable()) {
-            button_->setChecked(check_ != 0);
+        if (!m_button) return;
+        QSignalBlocker block(m_button);
+        if (auto* c = dynamic_cast<QCheckBox*>(m_button)) {
+            c->setCheckState(m_check == BST_INDETERMINATE ? Qt::PartiallyChecked
+                                                         : m_check ? Qt::Checked : Qt::Unchecked);
+        } else if (m_button->isCheckable()) {
+            m_button->setChecked(m_check != 0);
         }
-        if (auto* r = dynamic_cast<QRadioButton*>(button_)) r->setChecked(check_ != 0);
+        if (auto* r = dynamic_cast<QRadioButton*>(m_button)) r->setChecked(m_check != 0);
     }
 
     // A click as the user makes it: automatic buttons change their state,
     // then the parent hears of it.
     void Clicked(Window& w) {
-        switch (type_) {
-        case BS_AUTOCHECKBOX: check_ = check_ ? BST_UNCHECKED : BST_CHECKED; break;
-        case BS_AUTO3STATE: check_ = (check_ + 1) % 3; break;
+        switch (m_type) {
+        case BS_AUTOCHECKBOX: m_check = m_check ? BST_UNCHECKED : BST_CHECKED; break;
+        case BS_AUTO3STATE: m_check = (m_check + 1) % 3; break;
         case BS_AUTORADIOBUTTON:
-            check_ = BST_CHECKED;
+            m_check = BST_CHECKED;
             UncheckGroup(w);
             break;
         default: break;
@@ -238,12 +238,12 @@ private:
         }
     }
 
-    DWORD type_;
-    Window* win_ = nullptr;
-    QAbstractButton* button_ = nullptr;
-    QGroupBox* group_ = nullptr;
-    int check_ = BST_UNCHECKED;
-    HANDLE image_ = nullptr;
+    DWORD m_type;
+    Window* m_win = nullptr;
+    QAbstractButton* m_button = nullptr;
+    QGroupBox* m_group = nullptr;
+    int m_check = BST_UNCHECKED;
+    HANDLE m_image = nullptr;
 };
 
 }  // namespace

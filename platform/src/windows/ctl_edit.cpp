@@ -21,57 +21,57 @@ constexpr UINT kNoLimit = 0x7FFFFFFE;
 
 class EditBehavior : public Behavior {
 public:
-    explicit EditBehavior(DWORD style) : multi_((style & ES_MULTILINE) != 0) {}
+    explicit EditBehavior(DWORD style) : m_multi((style & ES_MULTILINE) != 0) {}
 
     void Build(Window& w) override {
-        win_ = &w;
+        m_win = &w;
         QPointer<HostWidget> host(w.host);
-        if (multi_) {
-            text_ = new QPlainTextEdit;
-            text_->setTabChangesFocus(false);
-            AdoptWidget(w, text_);
-            QObject::connect(text_, &QPlainTextEdit::textChanged, text_, [this, host]() {
-                if (!host || !host->win || setting_) return;
+        if (m_multi) {
+            m_text = new QPlainTextEdit;
+            m_text->setTabChangesFocus(false);
+            AdoptWidget(w, m_text);
+            QObject::connect(m_text, &QPlainTextEdit::textChanged, m_text, [this, host]() {
+                if (!host || !host->win || m_setting) return;
                 QtCallback cb;
                 UserChanged(*host->win);
             });
         } else {
-            line_ = new QLineEdit;
-            AdoptWidget(w, line_);
-            QObject::connect(line_, &QLineEdit::textEdited, line_, [this, host](const QString&) {
-                if (!host || !host->win || setting_) return;
+            m_line = new QLineEdit;
+            AdoptWidget(w, m_line);
+            QObject::connect(m_line, &QLineEdit::textEdited, m_line, [this, host](const QString&) {
+                if (!host || !host->win || m_setting) return;
                 QtCallback cb;
                 UserChanged(*host->win);
             });
         }
         ApplyStyle(w);
-        SetContent(ToQt(multi_ ? Crlf(w.text, false) : w.text));
-        last_ = Content();
+        SetContent(ToQt(m_multi ? Crlf(w.text, false) : w.text));
+        m_last = Content();
     }
 
     void ApplyStyle(Window& w) override {
         bool frame = (w.style & WS_BORDER) || (w.exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
         Qt::Alignment align = (w.style & ES_CENTER) ? Qt::AlignHCenter : (w.style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
         bool readOnly = (w.style & ES_READONLY) != 0;
-        if (line_) {
-            line_->setFrame(frame);
-            line_->setAlignment(align | Qt::AlignVCenter);
-            line_->setReadOnly(readOnly);
-            line_->setEchoMode((w.style & ES_PASSWORD) || password_ ? QLineEdit::Password : QLineEdit::Normal);
+        if (m_line) {
+            m_line->setFrame(frame);
+            m_line->setAlignment(align | Qt::AlignVCenter);
+            m_line->setReadOnly(readOnly);
+            m_line->setEchoMode((w.style & ES_PASSWORD) || m_password ? QLineEdit::Password : QLineEdit::Normal);
         }
-        if (text_) {
-            text_->setFrameShape(frame ? QFrame::StyledPanel : QFrame::NoFrame);
-            text_->setReadOnly(readOnly);
+        if (m_text) {
+            m_text->setFrameShape(frame ? QFrame::StyledPanel : QFrame::NoFrame);
+            m_text->setReadOnly(readOnly);
             bool wrap = !(w.style & (WS_HSCROLL | ES_AUTOHSCROLL));
-            text_->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-            text_->setVerticalScrollBarPolicy((w.style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            text_->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            m_text->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+            m_text->setVerticalScrollBarPolicy((w.style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            m_text->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         }
     }
 
     UINT DlgCode(const Window& w) const override {
         UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-        if (multi_ && (w.style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
+        if (m_multi && (w.style & ES_WANTRETURN)) code |= DLGC_WANTALLKEYS;
         return code;
     }
 
@@ -81,11 +81,11 @@ public:
         case WM_SETTEXT: {
             const char* t = reinterpret_cast<const char*>(lParam);
             w.text = t ? t : "";
-            SetContent(ToQt(multi_ ? Crlf(w.text, false) : w.text));
-            modified_ = false;
-            last_ = Content();
+            SetContent(ToQt(m_multi ? Crlf(w.text, false) : w.text));
+            m_modified = false;
+            m_last = Content();
             // A single-line edit tells its parent of every change, this one too.
-            if (!multi_) {
+            if (!m_multi) {
                 NotifyParent(w, EN_UPDATE);
                 if (Find(w.handle())) NotifyParent(w, EN_CHANGE);
             }
@@ -101,33 +101,33 @@ public:
         }
         case EM_SETSEL: SetSelection(static_cast<int>(wParam), static_cast<int>(lParam)); return 0;
         case EM_REPLACESEL: ReplaceSelection(w, reinterpret_cast<const char*>(lParam), true); return 0;
-        case EM_LIMITTEXT: limit_ = wParam ? static_cast<UINT>(wParam) : kNoLimit; return 0;
-        case EM_GETLIMITTEXT: return limit_;
-        case EM_GETMODIFY: return modified_ ? TRUE : FALSE;
-        case EM_SETMODIFY: modified_ = wParam != 0; return 0;
+        case EM_LIMITTEXT: m_limit = wParam ? static_cast<UINT>(wParam) : kNoLimit; return 0;
+        case EM_GETLIMITTEXT: return m_limit;
+        case EM_GETMODIFY: return m_modified ? TRUE : FALSE;
+        case EM_SETMODIFY: m_modified = wParam != 0; return 0;
         case EM_CANUNDO:
-            return line_ ? line_->isUndoAvailable() : text_->document()->isUndoAvailable();
+            return m_line ? m_line->isUndoAvailable() : m_text->document()->isUndoAvailable();
         case EM_UNDO:
         case WM_UNDO: {
-            bool can = line_ ? line_->isUndoAvailable() : text_->document()->isUndoAvailable();
+            bool can = m_line ? m_line->isUndoAvailable() : m_text->document()->isUndoAvailable();
             if (!can) return FALSE;
-            if (line_) line_->undo();
-            else text_->undo();
-            if (line_) UserChanged(w);  // a plain-text edit reports through its own signal
+            if (m_line) m_line->undo();
+            else m_text->undo();
+            if (m_line) UserChanged(w);  // a plain-text edit reports through its own signal
             return TRUE;
         }
         case EM_EMPTYUNDOBUFFER:
-            if (line_) {
-                Guard g(setting_);
-                QString t = line_->text();
-                int c = line_->cursorPosition();
-                line_->setText(t);
-                line_->setCursorPosition(c);
+            if (m_line) {
+                Guard g(m_setting);
+                QString t = m_line->text();
+                int c = m_line->cursorPosition();
+                m_line->setText(t);
+                m_line->setCursorPosition(c);
             } else {
-                text_->document()->clearUndoRedoStacks();
+                m_text->document()->clearUndoRedoStacks();
             }
             return 0;
-        case EM_GETLINECOUNT: return multi_ ? text_->document()->blockCount() : 1;
+        case EM_GETLINECOUNT: return m_multi ? m_text->document()->blockCount() : 1;
         case EM_LINEINDEX: return LineIndex(static_cast<int>(wParam));
         case EM_LINELENGTH: return LineLength(static_cast<int>(wParam));
         case EM_LINEFROMCHAR: return LineFromByte(static_cast<int>(wParam));
@@ -147,48 +147,48 @@ public:
             ApplyStyle(w);
             return TRUE;
         case EM_SETPASSWORDCHAR:
-            password_ = wParam != 0;
-            passwordChar_ = static_cast<char>(wParam);
+            m_password = wParam != 0;
+            m_passwordChar = static_cast<char>(wParam);
             ApplyStyle(w);
             return 0;
-        case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(passwordChar_);
+        case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(m_passwordChar);
         case EM_SCROLLCARET:
-            if (text_) text_->ensureCursorVisible();
+            if (m_text) m_text->ensureCursorVisible();
             return TRUE;
         case EM_SETMARGINS:
-            if (line_) {
-                QMargins m = line_->textMargins();
+            if (m_line) {
+                QMargins m = m_line->textMargins();
                 if (wParam & EC_LEFTMARGIN) m.setLeft(LOWORD(lParam));
                 if (wParam & EC_RIGHTMARGIN) m.setRight(HIWORD(lParam));
-                line_->setTextMargins(m);
+                m_line->setTextMargins(m);
             }
             return 0;
         case EM_GETMARGINS:
-            if (line_) return MAKELRESULT(line_->textMargins().left(), line_->textMargins().right());
+            if (m_line) return MAKELRESULT(m_line->textMargins().left(), m_line->textMargins().right());
             return 0;
         case EM_GETFIRSTVISIBLELINE:
-            return text_ ? text_->cursorForPosition(QPoint(0, 0)).blockNumber() : 0;
+            return m_text ? m_text->cursorForPosition(QPoint(0, 0)).blockNumber() : 0;
         case EM_LINESCROLL:
-            if (text_) text_->verticalScrollBar()->setValue(text_->verticalScrollBar()->value() + static_cast<int>(lParam));
+            if (m_text) m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->value() + static_cast<int>(lParam));
             return TRUE;
         case EM_POSFROMCHAR: {
             QRect r;
             int ch = CharIndexOfByte(Content(), static_cast<size_t>(wParam));
-            if (line_) {
-                int save = line_->cursorPosition();
-                line_->setCursorPosition(ch);
-                r = line_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-                line_->setCursorPosition(save);
+            if (m_line) {
+                int save = m_line->cursorPosition();
+                m_line->setCursorPosition(ch);
+                r = m_line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                m_line->setCursorPosition(save);
             } else {
-                QTextCursor c(text_->document());
-                c.setPosition(std::min(ch, static_cast<int>(text_->document()->characterCount()) - 1));
-                r = text_->cursorRect(c);
+                QTextCursor c(m_text->document());
+                c.setPosition(std::min(ch, static_cast<int>(m_text->document()->characterCount()) - 1));
+                r = m_text->cursorRect(c);
             }
             return MAKELRESULT(r.left(), r.top());
         }
         case EM_CHARFROMPOS: {
             QPoint p(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-            int ch = line_ ? line_->cursorPositionAt(p) : text_->cursorForPosition(p).position();
+            int ch = m_line ? m_line->cursorPositionAt(p) : m_text->cursorForPosition(p).position();
             return static_cast<LRESULT>(ByteOfCharIndex(Content(), ch));
         }
         case WM_CUT:
@@ -236,29 +236,29 @@ private:
         return out;
     }
 
-    QString Content() const { return line_ ? line_->text() : text_->toPlainText(); }
+    QString Content() const { return m_line ? m_line->text() : m_text->toPlainText(); }
     // The text as the window system holds it.
     QString CrlfText() const {
         QString t = Content();
-        if (multi_) t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        if (m_multi) t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
         return t;
     }
     std::string Sjis() const { return FromQt(CrlfText()); }
 
     void SetContent(const QString& t) {
-        Guard g(setting_);
-        if (line_) line_->setText(t);
-        else text_->setPlainText(t);
+        Guard g(m_setting);
+        if (m_line) m_line->setText(t);
+        else m_text->setPlainText(t);
     }
 
     // Widget positions (with "\n") and window system positions (with "\r\n").
     int WidgetToWin(int pos) const {
-        if (!multi_) return pos;
+        if (!m_multi) return pos;
         QString t = Content();
         return pos + static_cast<int>(t.left(pos).count(QLatin1Char('\n')));
     }
     int WinToWidget(int pos) const {
-        if (!multi_) return pos;
+        if (!m_multi) return pos;
         QString t = Content();
         int win = 0;
         for (int i = 0; i < t.size(); ++i) {
@@ -271,15 +271,15 @@ private:
 
     std::pair<long, long> Selection() const {
         int a = 0, b = 0;
-        if (line_) {
-            if (line_->hasSelectedText()) {
-                a = line_->selectionStart();
-                b = a + static_cast<int>(line_->selectedText().size());
+        if (m_line) {
+            if (m_line->hasSelectedText()) {
+                a = m_line->selectionStart();
+                b = a + static_cast<int>(m_line->selectedText().size());
             } else {
-                a = b = line_->cursorPosition();
+                a = b = m_line->cursorPosition();
             }
         } else {
-            QTextCursor c = text_->textCursor();
+            QTextCursor c = m_text->textCursor();
             a = c.selectionStart();
             b = c.selectionEnd();
         }
@@ -294,24 +294,24 @@ private:
         int b = end < 0 ? n : CharIndexOfByte(win, static_cast<size_t>(end));
         if (a < 0) {
             // -1 takes the selection away, the caret stays.
-            if (line_) line_->deselect();
+            if (m_line) m_line->deselect();
             else {
-                QTextCursor c = text_->textCursor();
+                QTextCursor c = m_text->textCursor();
                 c.clearSelection();
-                text_->setTextCursor(c);
+                m_text->setTextCursor(c);
             }
             return;
         }
         a = WinToWidget(a);
         b = WinToWidget(b);
-        if (line_) {
-            line_->setSelection(std::min(a, b), std::abs(b - a));
-            if (b < a) line_->setCursorPosition(b);
+        if (m_line) {
+            m_line->setSelection(std::min(a, b), std::abs(b - a));
+            if (b < a) m_line->setCursorPosition(b);
         } else {
-            QTextCursor c(text_->document());
+            QTextCursor c(m_text->document());
             c.setPosition(a);
             c.setPosition(b, QTextCursor::KeepAnchor);
-            text_->setTextCursor(c);
+            m_text->setTextCursor(c);
         }
     }
 
@@ -323,25 +323,25 @@ private:
     // Inserts text at the selection, as much as the limit leaves room for.
     void ReplaceSelection(Window& w, const char* sjis, bool notify) {
         std::string t = sjis ? sjis : "";
-        if (multi_) t = Crlf(t, false);
+        if (m_multi) t = Crlf(t, false);
         size_t now = Sjis().size() - SelectedBytes();
-        size_t room = now >= limit_ ? 0 : limit_ - now;
+        size_t room = now >= m_limit ? 0 : m_limit - now;
         if (t.size() > room) {
             t = std::string(plat::sjis::Cut(t, room));
             NotifyParent(w, EN_MAXTEXT);
         }
         {
-            Guard g(setting_);
-            if (line_) line_->insert(ToQt(t));
-            else text_->insertPlainText(ToQt(t));
+            Guard g(m_setting);
+            if (m_line) m_line->insert(ToQt(t));
+            else m_text->insertPlainText(ToQt(t));
         }
         if (notify) UserChanged(w);
     }
 
     void Copy() {
         QString sel;
-        if (line_) sel = line_->selectedText();
-        else sel = text_->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+        if (m_line) sel = m_line->selectedText();
+        else sel = m_text->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
         if (!sel.isEmpty() && HaveGui()) QApplication::clipboard()->setText(sel);
     }
 
@@ -349,7 +349,7 @@ private:
         if (!HaveGui()) return;
         QString t = QApplication::clipboard()->text();
         if (t.isEmpty()) return;
-        if (!multi_) {
+        if (!m_multi) {
             int nl = static_cast<int>(t.indexOf(QLatin1Char('\n')));
             if (nl >= 0) t = t.left(nl);
             t.remove(QLatin1Char('\r'));
@@ -390,12 +390,12 @@ private:
             return 0;
         }
         if (ch < 0x20 && ch != 13 && ch != 10 && ch != 9) return 0;
-        if ((ch == 13 || ch == 10 || ch == 9) && !multi_) {
+        if ((ch == 13 || ch == 10 || ch == 9) && !m_multi) {
             handled = true;
             return 0;
         }
-        if (pendingLead_) {
-            pendingLead_ = false;
+        if (m_pendingLead) {
+            m_pendingLead = false;
             return 0;  // the trail byte: its lead was let through
         }
         if ((w.style & ES_NUMBER) && ch >= 0x20 && (ch < '0' || ch > '9')) {
@@ -403,15 +403,15 @@ private:
             MessageBeep(0);
             return 0;
         }
-        size_t add = plat::sjis::IsLeadByte(ch) ? 2 : ((ch == 13 || ch == 10) && multi_ ? 2 : 1);
+        size_t add = plat::sjis::IsLeadByte(ch) ? 2 : ((ch == 13 || ch == 10) && m_multi ? 2 : 1);
         size_t now = Sjis().size() - SelectedBytes();
-        if (now + add > limit_) {
+        if (now + add > m_limit) {
             handled = true;
             MessageBeep(0);
             NotifyParent(w, EN_MAXTEXT);
             return 0;
         }
-        if (plat::sjis::IsLeadByte(ch)) pendingLead_ = true;
+        if (plat::sjis::IsLeadByte(ch)) m_pendingLead = true;
         if (ch >= 'a' && ch <= 'z' && (w.style & ES_UPPERCASE)) {
             handled = true;
             Reinject(w, WM_CHAR, ch - 'a' + 'A', 1);
@@ -428,57 +428,57 @@ private:
     void UserChanged(Window& w) {
         HWND h = w.handle();
         QString now = Content();
-        if (now == last_) return;
+        if (now == m_last) return;
         // Typing beyond the limit (a paste of Qt's own, an IME) is taken back.
-        if (FromQt(multi_ ? QString(now).replace(QLatin1Char('\n'), QLatin1String("\r\n")) : now).size() > limit_) {
-            SetContent(last_);
+        if (FromQt(m_multi ? QString(now).replace(QLatin1Char('\n'), QLatin1String("\r\n")) : now).size() > m_limit) {
+            SetContent(m_last);
             MessageBeep(0);
             NotifyParent(w, EN_MAXTEXT);
             return;
         }
-        last_ = now;
-        modified_ = true;
+        m_last = now;
+        m_modified = true;
         w.text = Sjis();
         NotifyParent(w, EN_UPDATE);
         if (Find(h)) NotifyParent(w, EN_CHANGE);
     }
 
     int LineIndex(int line) const {
-        if (!multi_) return line <= 0 ? 0 : -1;
-        if (line < 0) line = text_->textCursor().blockNumber();
-        QTextBlock b = text_->document()->findBlockByNumber(line);
+        if (!m_multi) return line <= 0 ? 0 : -1;
+        if (line < 0) line = m_text->textCursor().blockNumber();
+        QTextBlock b = m_text->document()->findBlockByNumber(line);
         if (!b.isValid()) return -1;
         return static_cast<int>(ByteOfCharIndex(CrlfText(), WidgetToWin(b.position())));
     }
 
     int LineFromByte(int byte) const {
-        if (!multi_) return 0;
-        int pos = byte < 0 ? text_->textCursor().position() : WinToWidget(CharIndexOfByte(CrlfText(), static_cast<size_t>(byte)));
-        return text_->document()->findBlock(pos).blockNumber();
+        if (!m_multi) return 0;
+        int pos = byte < 0 ? m_text->textCursor().position() : WinToWidget(CharIndexOfByte(CrlfText(), static_cast<size_t>(byte)));
+        return m_text->document()->findBlock(pos).blockNumber();
     }
 
     std::string LineText(int line) const {
-        if (!multi_) return line <= 0 ? FromQt(line_->text()) : std::string();
-        QTextBlock b = text_->document()->findBlockByNumber(line);
+        if (!m_multi) return line <= 0 ? FromQt(m_line->text()) : std::string();
+        QTextBlock b = m_text->document()->findBlockByNumber(line);
         return b.isValid() ? FromQt(b.text()) : std::string();
     }
 
     int LineLength(int byte) const {
-        if (!multi_) return static_cast<int>(Sjis().size());
+        if (!m_multi) return static_cast<int>(Sjis().size());
         return static_cast<int>(LineText(LineFromByte(byte)).size());
     }
 
-    Window* win_ = nullptr;
-    bool multi_;
-    QLineEdit* line_ = nullptr;
-    QPlainTextEdit* text_ = nullptr;
-    UINT limit_ = kNoLimit;
-    bool modified_ = false;
-    bool setting_ = false;
-    bool password_ = false;
-    bool pendingLead_ = false;
-    char passwordChar_ = 0;
-    QString last_;
+    Window* m_win = nullptr;
+    bool m_multi;
+    QLineEdit* m_line = nullptr;
+    QPlainTextEdit* m_text = nullptr;
+    UINT m_limit = kNoLimit;
+    bool m_modified = false;
+    bool m_setting = false;
+    bool m_password = false;
+    bool m_pendingLead = false;
+    char m_passwordChar = 0;
+    QString m_last;
 };
 
 }  // namespace

@@ -26,23 +26,23 @@ struct Entry {
 // data stay exactly what the code gave.
 class Entries {
 public:
-    explicit Entries(bool sorted) : sorted_(sorted) {}
-    int Count() const { return static_cast<int>(items_.size()); }
+    explicit Entries(bool sorted) : m_sorted(sorted) {}
+    int Count() const { return static_cast<int>(m_items.size()); }
     bool Valid(int i) const { return i >= 0 && i < Count(); }
-    const Entry& At(int i) const { return items_[static_cast<size_t>(i)]; }
-    Entry& At(int i) { return items_[static_cast<size_t>(i)]; }
+    const Entry& At(int i) const { return m_items[static_cast<size_t>(i)]; }
+    Entry& At(int i) { return m_items[static_cast<size_t>(i)]; }
     // Where a new text goes: in sorted order, or at 'at' (-1: the end).
     int Place(const std::string& text, int at) const {
-        if (sorted_) {
+        if (m_sorted) {
             int i = 0;
-            while (i < Count() && plat::sjis::CompareNoCase(items_[static_cast<size_t>(i)].text, text) <= 0) ++i;
+            while (i < Count() && plat::sjis::CompareNoCase(m_items[static_cast<size_t>(i)].text, text) <= 0) ++i;
             return i;
         }
         return at < 0 || at > Count() ? Count() : at;
     }
-    void Insert(int i, std::string text) { items_.insert(items_.begin() + i, Entry{std::move(text), 0}); }
-    void Erase(int i) { items_.erase(items_.begin() + i); }
-    void Clear() { items_.clear(); }
+    void Insert(int i, std::string text) { m_items.insert(m_items.begin() + i, Entry{std::move(text), 0}); }
+    void Erase(int i) { m_items.erase(m_items.begin() + i); }
+    void Clear() { m_items.clear(); }
     // The first entry after 'after' (wrapping) whose text starts with or equals s.
     int Find(int after, const std::string& s, bool exact) const {
         int n = Count();
@@ -50,7 +50,7 @@ public:
         int start = after < -1 || after >= n ? -1 : after;
         for (int k = 1; k <= n; ++k) {
             int i = (start + k) % n;
-            const std::string& t = items_[static_cast<size_t>(i)].text;
+            const std::string& t = m_items[static_cast<size_t>(i)].text;
             if (exact ? plat::sjis::CompareNoCase(t, s) == 0
                       : t.size() >= s.size() && plat::sjis::CompareNoCase(std::string_view(t).substr(0, s.size()), s) == 0)
                 return i;
@@ -59,52 +59,52 @@ public:
     }
 
 private:
-    bool sorted_;
-    std::vector<Entry> items_;
+    bool m_sorted;
+    std::vector<Entry> m_items;
 };
 
 class OwnerDelegate : public QStyledItemDelegate {
 public:
     OwnerDelegate(QObject* owner, Window* w, UINT type, Entries* e, bool variable)
-        : QStyledItemDelegate(owner), win_(w), type_(type), entries_(e), variable_(variable) {}
+        : QStyledItemDelegate(owner), m_win(w), m_type(type), m_entries(e), m_variable(variable) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QtCallback cb;
-        if (!win_ || win_->destroyed) return;
+        if (!m_win || m_win->destroyed) return;
         int row = index.row();
         UINT state = 0;
         if (option.state & QStyle::State_Selected) state |= ODS_SELECTED;
         if (option.state & QStyle::State_HasFocus) state |= ODS_FOCUS;
         if (!(option.state & QStyle::State_Enabled)) state |= ODS_DISABLED;
-        ULONG_PTR data = entries_->Valid(row) ? entries_->At(row).data : 0;
-        OwnerDraw(*win_, *p, type_, static_cast<UINT>(row), ODA_DRAWENTIRE, state, option.rect, data);
+        ULONG_PTR data = m_entries->Valid(row) ? m_entries->At(row).data : 0;
+        OwnerDraw(*m_win, *p, m_type, static_cast<UINT>(row), ODA_DRAWENTIRE, state, option.rect, data);
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!win_ || win_->destroyed) return QStyledItemDelegate::sizeHint(option, index);
+        if (!m_win || m_win->destroyed) return QStyledItemDelegate::sizeHint(option, index);
         return QSize(option.rect.width(), RowHeight(index.row()));
     }
     // The height a row is drawn with: the owner's answer to WM_MEASUREITEM
     // (asked once for fixed rows, per row for variable ones).
     int RowHeight(int row) const {
-        if (!variable_ && height_ > 0) return height_;
-        if (!win_ || win_->destroyed) return kDefaultHeight;
+        if (!m_variable && m_height > 0) return m_height;
+        if (!m_win || m_win->destroyed) return kDefaultHeight;
         QtCallback cb;
-        ULONG_PTR data = entries_->Valid(row) ? entries_->At(row).data : 0;
-        UINT h = OwnerMeasure(*win_, type_, static_cast<UINT>(variable_ ? row : 0), data, kDefaultHeight);
-        if (!variable_) height_ = static_cast<int>(h);
+        ULONG_PTR data = m_entries->Valid(row) ? m_entries->At(row).data : 0;
+        UINT h = OwnerMeasure(*m_win, m_type, static_cast<UINT>(m_variable ? row : 0), data, kDefaultHeight);
+        if (!m_variable) m_height = static_cast<int>(h);
         return static_cast<int>(h);
     }
     void SetHeight(int h) {
-        height_ = h;
+        m_height = h;
         emit sizeHintChanged(QModelIndex());
     }
 
 private:
     static constexpr UINT kDefaultHeight = 16;
-    Window* win_;
-    UINT type_;
-    Entries* entries_;
-    bool variable_;
-    mutable int height_ = 0;
+    Window* m_win;
+    UINT m_type;
+    Entries* m_entries;
+    bool m_variable;
+    mutable int m_height = 0;
 };
 
 // The rows of a list that the control draws itself: all of one height, the
@@ -113,26 +113,26 @@ private:
 class RowDelegate : public QStyledItemDelegate {
 public:
     // Owned by the view it measures for.
-    explicit RowDelegate(QWidget* view) : QStyledItemDelegate(view), view_(view) {}
+    explicit RowDelegate(QWidget* view) : QStyledItemDelegate(view), m_view(view) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), Height());
     }
-    int Height() const { return height_ > 0 ? height_ : view_->fontMetrics().height() + 2; }
+    int Height() const { return m_height > 0 ? m_height : m_view->fontMetrics().height() + 2; }
     void SetHeight(int h) {
-        height_ = h;
+        m_height = h;
         emit sizeHintChanged(QModelIndex());
     }
 
 private:
-    QWidget* view_;
-    int height_ = 0;
+    QWidget* m_view;
+    int m_height = 0;
 };
 
 // --- combo boxes -------------------------------------------------------------------------------------
 
 class Combo : public QComboBox {
 public:
-    Combo(Window* w, bool ownerDraw) : win(w), ownerDraw_(ownerDraw) {}
+    Combo(Window* w, bool ownerDraw) : win(w), m_ownerDraw(ownerDraw) {}
     Window* win;
     Entries* entries = nullptr;
 
@@ -152,7 +152,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override {
-        if (!ownerDraw_ || !win || win->destroyed) {
+        if (!m_ownerDraw || !win || win->destroyed) {
             QComboBox::paintEvent(e);
             return;
         }
@@ -173,96 +173,96 @@ protected:
     }
 
 private:
-    bool ownerDraw_;
+    bool m_ownerDraw;
 };
 
 class ComboBehavior : public Behavior {
 public:
     explicit ComboBehavior(DWORD style)
-        : entries_((style & CBS_SORT) != 0),
-          editable_((style & 3) != CBS_DROPDOWNLIST),
-          ownerDraw_((style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0) {}
+        : m_entries((style & CBS_SORT) != 0),
+          m_editable((style & 3) != CBS_DROPDOWNLIST),
+          m_ownerDraw((style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0) {}
 
     void Build(Window& w) override {
-        win_ = &w;
-        combo_ = new Combo(&w, ownerDraw_);
-        combo_->entries = &entries_;
-        combo_->setEditable(editable_);
-        combo_->setInsertPolicy(QComboBox::NoInsert);
-        combo_->setMaxVisibleItems(12);
-        if (ownerDraw_) {
-            delegate_ = new OwnerDelegate(combo_, &w, ODT_COMBOBOX, &entries_, (w.style & CBS_OWNERDRAWVARIABLE) != 0);
-            combo_->setItemDelegate(delegate_);
+        m_win = &w;
+        m_combo = new Combo(&w, m_ownerDraw);
+        m_combo->entries = &m_entries;
+        m_combo->setEditable(m_editable);
+        m_combo->setInsertPolicy(QComboBox::NoInsert);
+        m_combo->setMaxVisibleItems(12);
+        if (m_ownerDraw) {
+            m_delegate = new OwnerDelegate(m_combo, &w, ODT_COMBOBOX, &m_entries, (w.style & CBS_OWNERDRAWVARIABLE) != 0);
+            m_combo->setItemDelegate(m_delegate);
         } else {
-            rows_ = new RowDelegate(combo_->view());
-            combo_->setItemDelegate(rows_);
+            m_rows = new RowDelegate(m_combo->view());
+            m_combo->setItemDelegate(m_rows);
         }
-        AdoptWidget(w, combo_);
+        AdoptWidget(w, m_combo);
         // The dropped list is Qt's own popup: its keys and clicks stay with it
         // (arrows move in the list, Enter picks, Esc closes), never reaching the
         // combo's window or its dialog as messages.
-        QAbstractItemView* view = combo_->view();
+        QAbstractItemView* view = m_combo->view();
         view->window()->setProperty("qivNative", true);
         view->setFocusPolicy(Qt::StrongFocus);
         QPointer<HostWidget> host(w.host);
-        QObject::connect(combo_, QOverload<int>::of(&QComboBox::activated), combo_, [host](int) {
+        QObject::connect(m_combo, QOverload<int>::of(&QComboBox::activated), m_combo, [host](int) {
             if (!host || !host->win) return;
             QtCallback cb;
             HWND h = host->win->handle();
             NotifyParent(*host->win, CBN_SELCHANGE);
             if (Find(h)) NotifyParent(*host->win, CBN_SELENDOK);
         });
-        if (QLineEdit* le = combo_->lineEdit()) {
+        if (QLineEdit* le = m_combo->lineEdit()) {
             le->setContextMenuPolicy(Qt::NoContextMenu);
             QObject::connect(le, &QLineEdit::textEdited, le, [this, host](const QString& t) {
                 if (!host || !host->win) return;
                 QtCallback cb;
-                if (FromQt(t).size() > limit_) {
-                    QSignalBlocker b(combo_->lineEdit());
-                    combo_->lineEdit()->setText(ToQt(lastEdit_));
+                if (FromQt(t).size() > m_limit) {
+                    QSignalBlocker b(m_combo->lineEdit());
+                    m_combo->lineEdit()->setText(ToQt(m_lastEdit));
                     MessageBeep(0);
                     return;
                 }
-                lastEdit_ = FromQt(t);
+                m_lastEdit = FromQt(t);
                 HWND h = host->win->handle();
                 NotifyParent(*host->win, CBN_EDITUPDATE);
                 if (Find(h)) NotifyParent(*host->win, CBN_EDITCHANGE);
             });
         }
-        dropHeight_ = w.host->height();
+        m_dropHeight = w.host->height();
         Layout(w);
     }
 
     // The window is as high as the closed combo; the template's height is
     // the height of the dropped list.
     void Layout(Window& w) override {
-        int h = fieldHeight_ > 0 ? fieldHeight_ + FrameHeight() : combo_->sizeHint().height();
+        int h = m_fieldHeight > 0 ? m_fieldHeight + FrameHeight() : m_combo->sizeHint().height();
         if (w.host->height() != h) {
-            if (w.host->height() > h) dropHeight_ = w.host->height();
+            if (w.host->height() > h) m_dropHeight = w.host->height();
             OwnGeometry own;
             w.host->resize(w.host->width(), h);
         }
-        combo_->setGeometry(0, 0, w.host->width(), h);
+        m_combo->setGeometry(0, 0, w.host->width(), h);
     }
 
     // The selection field: the closed combo less the style's frame.
-    int FrameHeight() const { return combo_->sizeHint().height() - EditField(combo_->sizeHint().height()).height(); }
+    int FrameHeight() const { return m_combo->sizeHint().height() - EditField(m_combo->sizeHint().height()).height(); }
     QRect EditField(int comboHeight) const {
         QStyleOptionComboBox opt;
-        opt.initFrom(combo_);
-        opt.editable = combo_->isEditable();
-        opt.rect = QRect(0, 0, combo_->width(), comboHeight);
-        return combo_->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo_);
+        opt.initFrom(m_combo);
+        opt.editable = m_combo->isEditable();
+        opt.rect = QRect(0, 0, m_combo->width(), comboHeight);
+        return m_combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m_combo);
     }
-    int FieldHeight() const { return EditField(combo_->height()).height(); }
+    int FieldHeight() const { return EditField(m_combo->height()).height(); }
     void SetFieldHeight(Window& w, int h) {
-        fieldHeight_ = std::max(0, h);
+        m_fieldHeight = std::max(0, h);
         Layout(w);
     }
 
     QWidget* FocusWidget(Window& w) override {
         (void)w;
-        return combo_->lineEdit() ? static_cast<QWidget*>(combo_->lineEdit()) : combo_;
+        return m_combo->lineEdit() ? static_cast<QWidget*>(m_combo->lineEdit()) : m_combo;
     }
 
     UINT DlgCode(const Window&) const override { return DLGC_WANTCHARS | DLGC_WANTARROWS; }
@@ -273,46 +273,46 @@ public:
         case CB_ADDSTRING:
         case CB_INSERTSTRING: {
             const char* s = reinterpret_cast<const char*>(lParam);
-            std::string text = s && (!ownerDraw_ || (w.style & CBS_HASSTRINGS)) ? s : "";
-            int at = entries_.Place(text, msg == CB_ADDSTRING ? -1 : static_cast<int>(wParam));
-            entries_.Insert(at, text);
-            if (ownerDraw_ && !(w.style & CBS_HASSTRINGS)) entries_.At(at).data = static_cast<ULONG_PTR>(lParam);
-            QSignalBlocker b(combo_);
-            combo_->insertItem(at, ToQt(text));
+            std::string text = s && (!m_ownerDraw || (w.style & CBS_HASSTRINGS)) ? s : "";
+            int at = m_entries.Place(text, msg == CB_ADDSTRING ? -1 : static_cast<int>(wParam));
+            m_entries.Insert(at, text);
+            if (m_ownerDraw && !(w.style & CBS_HASSTRINGS)) m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
+            QSignalBlocker b(m_combo);
+            m_combo->insertItem(at, ToQt(text));
             return at;
         }
         case CB_DELETESTRING: {
             int i = static_cast<int>(wParam);
-            if (!entries_.Valid(i)) return CB_ERR;
-            entries_.Erase(i);
-            QSignalBlocker b(combo_);
-            combo_->removeItem(i);
-            return entries_.Count();
+            if (!m_entries.Valid(i)) return CB_ERR;
+            m_entries.Erase(i);
+            QSignalBlocker b(m_combo);
+            m_combo->removeItem(i);
+            return m_entries.Count();
         }
         case CB_RESETCONTENT: {
-            entries_.Clear();
-            QSignalBlocker b(combo_);
-            combo_->clear();
-            if (combo_->lineEdit()) combo_->lineEdit()->clear();
+            m_entries.Clear();
+            QSignalBlocker b(m_combo);
+            m_combo->clear();
+            if (m_combo->lineEdit()) m_combo->lineEdit()->clear();
             return CB_OKAY;
         }
-        case CB_GETCOUNT: return entries_.Count();
-        case CB_GETCURSEL: return combo_->currentIndex();
+        case CB_GETCOUNT: return m_entries.Count();
+        case CB_GETCURSEL: return m_combo->currentIndex();
         case CB_SETCURSEL: {
             int i = static_cast<int>(wParam);
-            QSignalBlocker b(combo_);
-            if (!entries_.Valid(i)) {
-                combo_->setCurrentIndex(-1);
-                if (combo_->lineEdit()) combo_->lineEdit()->clear();
+            QSignalBlocker b(m_combo);
+            if (!m_entries.Valid(i)) {
+                m_combo->setCurrentIndex(-1);
+                if (m_combo->lineEdit()) m_combo->lineEdit()->clear();
                 return CB_ERR;
             }
-            combo_->setCurrentIndex(i);
+            m_combo->setCurrentIndex(i);
             return i;
         }
         case CB_GETLBTEXT: {
             int i = static_cast<int>(wParam);
-            if (!entries_.Valid(i)) return CB_ERR;
-            const std::string& t = entries_.At(i).text;
+            if (!m_entries.Valid(i)) return CB_ERR;
+            const std::string& t = m_entries.At(i).text;
             char* out = reinterpret_cast<char*>(lParam);
             if (!out) return CB_ERR;
             std::memcpy(out, t.c_str(), t.size() + 1);
@@ -320,53 +320,53 @@ public:
         }
         case CB_GETLBTEXTLEN: {
             int i = static_cast<int>(wParam);
-            return entries_.Valid(i) ? static_cast<LRESULT>(entries_.At(i).text.size()) : CB_ERR;
+            return m_entries.Valid(i) ? static_cast<LRESULT>(m_entries.At(i).text.size()) : CB_ERR;
         }
         case CB_FINDSTRING:
         case CB_FINDSTRINGEXACT: {
             const char* s = reinterpret_cast<const char*>(lParam);
-            int r = entries_.Find(static_cast<int>(wParam), s ? s : "", msg == CB_FINDSTRINGEXACT);
+            int r = m_entries.Find(static_cast<int>(wParam), s ? s : "", msg == CB_FINDSTRINGEXACT);
             return r < 0 ? CB_ERR : r;
         }
         case CB_SELECTSTRING: {
             const char* s = reinterpret_cast<const char*>(lParam);
-            int r = entries_.Find(static_cast<int>(wParam), s ? s : "", false);
+            int r = m_entries.Find(static_cast<int>(wParam), s ? s : "", false);
             if (r < 0) return CB_ERR;
-            QSignalBlocker b(combo_);
-            combo_->setCurrentIndex(r);
+            QSignalBlocker b(m_combo);
+            m_combo->setCurrentIndex(r);
             return r;
         }
         case CB_SETITEMDATA: {
             int i = static_cast<int>(wParam);
-            if (!entries_.Valid(i)) return CB_ERR;
-            entries_.At(i).data = static_cast<ULONG_PTR>(lParam);
-            combo_->update();
+            if (!m_entries.Valid(i)) return CB_ERR;
+            m_entries.At(i).data = static_cast<ULONG_PTR>(lParam);
+            m_combo->update();
             return 0;
         }
         case CB_GETITEMDATA: {
             int i = static_cast<int>(wParam);
-            return entries_.Valid(i) ? static_cast<LRESULT>(entries_.At(i).data) : CB_ERR;
+            return m_entries.Valid(i) ? static_cast<LRESULT>(m_entries.At(i).data) : CB_ERR;
         }
-        case CB_LIMITTEXT: limit_ = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFE; return TRUE;
+        case CB_LIMITTEXT: m_limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFE; return TRUE;
         case CB_SHOWDROPDOWN:
-            if (wParam) combo_->showPopup();
-            else combo_->hidePopup();
+            if (wParam) m_combo->showPopup();
+            else m_combo->hidePopup();
             return TRUE;
-        case CB_GETDROPPEDSTATE: return combo_->dropped ? TRUE : FALSE;
+        case CB_GETDROPPEDSTATE: return m_combo->dropped ? TRUE : FALSE;
         case CB_SETITEMHEIGHT:
             if (static_cast<int>(wParam) == -1) {
                 SetFieldHeight(w, static_cast<int>(lParam));
                 return 0;
             }
-            if (delegate_) delegate_->SetHeight(static_cast<int>(lParam));
-            if (rows_) rows_->SetHeight(static_cast<int>(lParam));
+            if (m_delegate) m_delegate->SetHeight(static_cast<int>(lParam));
+            if (m_rows) m_rows->SetHeight(static_cast<int>(lParam));
             return 0;
         case CB_GETITEMHEIGHT:
             if (static_cast<int>(wParam) == -1) return FieldHeight();
-            if (rows_) return rows_->Height();
-            return delegate_->RowHeight(static_cast<int>(wParam));
+            if (m_rows) return m_rows->Height();
+            return m_delegate->RowHeight(static_cast<int>(wParam));
         case CB_GETEDITSEL: {
-            QLineEdit* le = combo_->lineEdit();
+            QLineEdit* le = m_combo->lineEdit();
             if (!le) return CB_ERR;
             QString t = le->text();
             int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
@@ -377,7 +377,7 @@ public:
             return MAKELRESULT(ba, bb);
         }
         case CB_SETEDITSEL: {
-            QLineEdit* le = combo_->lineEdit();
+            QLineEdit* le = m_combo->lineEdit();
             if (!le) return CB_ERR;
             QString t = le->text();
             int a = static_cast<short>(LOWORD(lParam));
@@ -395,38 +395,38 @@ public:
             auto* r = reinterpret_cast<RECT*>(lParam);
             if (!r) return CB_ERR;
             QRect s = ScreenRect(w);
-            *r = RECT{s.left(), s.top(), s.left() + s.width(), s.top() + std::max(dropHeight_, s.height())};
+            *r = RECT{s.left(), s.top(), s.left() + s.width(), s.top() + std::max(m_dropHeight, s.height())};
             return TRUE;
         }
         case CB_SETDROPPEDWIDTH:
-            droppedWidth_ = static_cast<int>(wParam);
-            combo_->view()->setMinimumWidth(droppedWidth_);
-            return droppedWidth_;
-        case CB_GETDROPPEDWIDTH: return droppedWidth_ > 0 ? droppedWidth_ : w.host->width();
+            m_droppedWidth = static_cast<int>(wParam);
+            m_combo->view()->setMinimumWidth(m_droppedWidth);
+            return m_droppedWidth;
+        case CB_GETDROPPEDWIDTH: return m_droppedWidth > 0 ? m_droppedWidth : w.host->width();
         case CB_GETTOPINDEX: return 0;
         case CB_SETTOPINDEX: return 0;
         case WM_SETTEXT: {
             const char* s = reinterpret_cast<const char*>(lParam);
             std::string text = s ? s : "";
-            if (combo_->lineEdit()) {
-                QSignalBlocker b(combo_->lineEdit());
-                combo_->lineEdit()->setText(ToQt(text));
-                lastEdit_ = text;
+            if (m_combo->lineEdit()) {
+                QSignalBlocker b(m_combo->lineEdit());
+                m_combo->lineEdit()->setText(ToQt(text));
+                m_lastEdit = text;
                 return TRUE;
             }
-            int r = entries_.Find(-1, text, true);
+            int r = m_entries.Find(-1, text, true);
             if (r < 0) return CB_ERR;
-            QSignalBlocker b(combo_);
-            combo_->setCurrentIndex(r);
+            QSignalBlocker b(m_combo);
+            m_combo->setCurrentIndex(r);
             return TRUE;
         }
         case WM_GETTEXT:
         case WM_GETTEXTLENGTH: {
             std::string t;
-            if (combo_->lineEdit())
-                t = FromQt(combo_->lineEdit()->text());
-            else if (entries_.Valid(combo_->currentIndex()))
-                t = entries_.At(combo_->currentIndex()).text;
+            if (m_combo->lineEdit())
+                t = FromQt(m_combo->lineEdit()->text());
+            else if (m_entries.Valid(m_combo->currentIndex()))
+                t = m_entries.At(m_combo->currentIndex()).text;
             if (msg == WM_GETTEXTLENGTH) return static_cast<LRESULT>(t.size());
             return static_cast<LRESULT>(CopyOut(t, reinterpret_cast<char*>(lParam), wParam));
         }
@@ -440,7 +440,7 @@ public:
         case WM_COPY:
         case WM_PASTE:
         case WM_CLEAR:
-            if (QLineEdit* le = combo_->lineEdit()) {
+            if (QLineEdit* le = m_combo->lineEdit()) {
                 if (msg == WM_CUT) le->cut();
                 if (msg == WM_COPY) le->copy();
                 if (msg == WM_PASTE) le->paste();
@@ -453,18 +453,18 @@ public:
 
 private:
     static constexpr LRESULT CB_OKAY = 0;
-    Window* win_ = nullptr;
-    Entries entries_;
-    bool editable_;
-    bool ownerDraw_;
-    Combo* combo_ = nullptr;
-    OwnerDelegate* delegate_ = nullptr;
-    RowDelegate* rows_ = nullptr;
-    int fieldHeight_ = 0;  // CB_SETITEMHEIGHT of the selection field
-    UINT limit_ = 0x7FFFFFFE;
-    std::string lastEdit_;
-    int dropHeight_ = 0;
-    int droppedWidth_ = 0;
+    Window* m_win = nullptr;
+    Entries m_entries;
+    bool m_editable;
+    bool m_ownerDraw;
+    Combo* m_combo = nullptr;
+    OwnerDelegate* m_delegate = nullptr;
+    RowDelegate* m_rows = nullptr;
+    int m_fieldHeight = 0;  // CB_SETITEMHEIGHT of the selection field
+    UINT m_limit = 0x7FFFFFFE;
+    std::string m_lastEdit;
+    int m_dropHeight = 0;
+    int m_droppedWidth = 0;
 };
 
 // --- list boxes ---------------------------------------------------------------------------------------
@@ -472,35 +472,35 @@ private:
 class ListBoxBehavior : public Behavior {
 public:
     explicit ListBoxBehavior(DWORD style)
-        : entries_((style & LBS_SORT) != 0),
-          ownerDraw_((style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
-          multi_((style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0) {}
+        : m_entries((style & LBS_SORT) != 0),
+          m_ownerDraw((style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0),
+          m_multi((style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0) {}
 
     void Build(Window& w) override {
-        list_ = new QListWidget;
-        list_->setSelectionMode((w.style & LBS_NOSEL) ? QAbstractItemView::NoSelection
+        m_list = new QListWidget;
+        m_list->setSelectionMode((w.style & LBS_NOSEL) ? QAbstractItemView::NoSelection
                                 : (w.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
                                 : (w.style & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
                                                               : QAbstractItemView::SingleSelection);
-        list_->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
-        list_->setVerticalScrollBarPolicy((w.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        list_->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        list_->setUniformItemSizes(!(w.style & LBS_OWNERDRAWVARIABLE));
-        if (ownerDraw_) {
-            delegate_ = new OwnerDelegate(list_, &w, ODT_LISTBOX, &entries_, (w.style & LBS_OWNERDRAWVARIABLE) != 0);
-            list_->setItemDelegate(delegate_);
+        m_list->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
+        m_list->setVerticalScrollBarPolicy((w.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m_list->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m_list->setUniformItemSizes(!(w.style & LBS_OWNERDRAWVARIABLE));
+        if (m_ownerDraw) {
+            m_delegate = new OwnerDelegate(m_list, &w, ODT_LISTBOX, &m_entries, (w.style & LBS_OWNERDRAWVARIABLE) != 0);
+            m_list->setItemDelegate(m_delegate);
         } else {
-            rows_ = new RowDelegate(list_);
-            list_->setItemDelegate(rows_);
+            m_rows = new RowDelegate(m_list);
+            m_list->setItemDelegate(m_rows);
         }
-        AdoptWidget(w, list_);
+        AdoptWidget(w, m_list);
         QPointer<HostWidget> host(w.host);
-        QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this, host]() {
-            if (!host || !host->win || setting_) return;
+        QObject::connect(m_list, &QListWidget::itemSelectionChanged, m_list, [this, host]() {
+            if (!host || !host->win || m_setting) return;
             QtCallback cb;
             if (host->win->style & LBS_NOTIFY) NotifyParent(*host->win, LBN_SELCHANGE);
         });
-        QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [host](QListWidgetItem*) {
+        QObject::connect(m_list, &QListWidget::itemDoubleClicked, m_list, [host](QListWidgetItem*) {
             if (!host || !host->win) return;
             QtCallback cb;
             if (host->win->style & LBS_NOTIFY) NotifyParent(*host->win, LBN_DBLCLK);
@@ -520,68 +520,68 @@ public:
         case LB_ADDSTRING:
         case LB_INSERTSTRING: {
             const char* s = reinterpret_cast<const char*>(lParam);
-            std::string text = s && (!ownerDraw_ || (w.style & LBS_HASSTRINGS)) ? s : "";
-            int at = entries_.Place(text, msg == LB_ADDSTRING ? -1 : static_cast<int>(wParam));
-            entries_.Insert(at, text);
-            if (ownerDraw_ && !(w.style & LBS_HASSTRINGS)) entries_.At(at).data = static_cast<ULONG_PTR>(lParam);
-            Quiet q(setting_);
-            list_->insertItem(at, ToQt(text));
+            std::string text = s && (!m_ownerDraw || (w.style & LBS_HASSTRINGS)) ? s : "";
+            int at = m_entries.Place(text, msg == LB_ADDSTRING ? -1 : static_cast<int>(wParam));
+            m_entries.Insert(at, text);
+            if (m_ownerDraw && !(w.style & LBS_HASSTRINGS)) m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
+            Quiet q(m_setting);
+            m_list->insertItem(at, ToQt(text));
             return at;
         }
         case LB_DELETESTRING: {
             int i = static_cast<int>(wParam);
-            if (!entries_.Valid(i)) return LB_ERR;
-            entries_.Erase(i);
-            Quiet q(setting_);
-            delete list_->takeItem(i);
-            return entries_.Count();
+            if (!m_entries.Valid(i)) return LB_ERR;
+            m_entries.Erase(i);
+            Quiet q(m_setting);
+            delete m_list->takeItem(i);
+            return m_entries.Count();
         }
         case LB_RESETCONTENT: {
-            entries_.Clear();
-            Quiet q(setting_);
-            list_->clear();
+            m_entries.Clear();
+            Quiet q(m_setting);
+            m_list->clear();
             return 0;
         }
-        case LB_GETCOUNT: return entries_.Count();
+        case LB_GETCOUNT: return m_entries.Count();
         case LB_GETCURSEL: {
-            if (multi_) return list_->currentRow();
-            auto sel = list_->selectedItems();
-            return sel.isEmpty() ? LB_ERR : list_->row(sel.front());
+            if (m_multi) return m_list->currentRow();
+            auto sel = m_list->selectedItems();
+            return sel.isEmpty() ? LB_ERR : m_list->row(sel.front());
         }
         case LB_SETCURSEL: {
-            if (multi_) return LB_ERR;
+            if (m_multi) return LB_ERR;
             int i = static_cast<int>(wParam);
-            Quiet q(setting_);
-            if (!entries_.Valid(i)) {
-                list_->clearSelection();
-                list_->setCurrentRow(-1);
+            Quiet q(m_setting);
+            if (!m_entries.Valid(i)) {
+                m_list->clearSelection();
+                m_list->setCurrentRow(-1);
                 return i == -1 ? 0 : LB_ERR;
             }
-            list_->setCurrentRow(i);
-            list_->scrollToItem(list_->item(i));
+            m_list->setCurrentRow(i);
+            m_list->scrollToItem(m_list->item(i));
             return i;
         }
         case LB_SETSEL: {
             int i = static_cast<int>(lParam);
-            Quiet q(setting_);
+            Quiet q(m_setting);
             if (i == -1) {
-                for (int k = 0; k < entries_.Count(); ++k) list_->item(k)->setSelected(wParam != 0);
+                for (int k = 0; k < m_entries.Count(); ++k) m_list->item(k)->setSelected(wParam != 0);
                 return 0;
             }
-            if (!entries_.Valid(i)) return LB_ERR;
-            list_->item(i)->setSelected(wParam != 0);
+            if (!m_entries.Valid(i)) return LB_ERR;
+            m_list->item(i)->setSelected(wParam != 0);
             return 0;
         }
         case LB_GETSEL: {
             int i = static_cast<int>(wParam);
-            return entries_.Valid(i) ? (list_->item(i)->isSelected() ? 1 : 0) : LB_ERR;
+            return m_entries.Valid(i) ? (m_list->item(i)->isSelected() ? 1 : 0) : LB_ERR;
         }
-        case LB_GETSELCOUNT: return multi_ ? static_cast<LRESULT>(list_->selectedItems().size()) : LB_ERR;
+        case LB_GETSELCOUNT: return m_multi ? static_cast<LRESULT>(m_list->selectedItems().size()) : LB_ERR;
         case LB_GETSELITEMS: {
             auto* out = reinterpret_cast<int*>(lParam);
             int n = 0;
-            for (int k = 0; k < entries_.Count() && n < static_cast<int>(wParam); ++k)
-                if (list_->item(k)->isSelected()) {
+            for (int k = 0; k < m_entries.Count() && n < static_cast<int>(wParam); ++k)
+                if (m_list->item(k)->isSelected()) {
                     if (out) out[n] = k;
                     ++n;
                 }
@@ -590,76 +590,76 @@ public:
         case LB_GETTEXT: {
             int i = static_cast<int>(wParam);
             char* out = reinterpret_cast<char*>(lParam);
-            if (!entries_.Valid(i) || !out) return LB_ERR;
-            const std::string& t = entries_.At(i).text;
+            if (!m_entries.Valid(i) || !out) return LB_ERR;
+            const std::string& t = m_entries.At(i).text;
             std::memcpy(out, t.c_str(), t.size() + 1);
             return static_cast<LRESULT>(t.size());
         }
         case LB_GETTEXTLEN: {
             int i = static_cast<int>(wParam);
-            return entries_.Valid(i) ? static_cast<LRESULT>(entries_.At(i).text.size()) : LB_ERR;
+            return m_entries.Valid(i) ? static_cast<LRESULT>(m_entries.At(i).text.size()) : LB_ERR;
         }
         case LB_FINDSTRING:
         case LB_FINDSTRINGEXACT: {
             const char* s = reinterpret_cast<const char*>(lParam);
-            int r = entries_.Find(static_cast<int>(wParam), s ? s : "", msg == LB_FINDSTRINGEXACT);
+            int r = m_entries.Find(static_cast<int>(wParam), s ? s : "", msg == LB_FINDSTRINGEXACT);
             return r < 0 ? LB_ERR : r;
         }
         case LB_SELECTSTRING: {
             const char* s = reinterpret_cast<const char*>(lParam);
-            int r = entries_.Find(static_cast<int>(wParam), s ? s : "", false);
+            int r = m_entries.Find(static_cast<int>(wParam), s ? s : "", false);
             if (r < 0) return LB_ERR;
-            Quiet q(setting_);
-            list_->setCurrentRow(r);
+            Quiet q(m_setting);
+            m_list->setCurrentRow(r);
             return r;
         }
         case LB_SETITEMDATA: {
             int i = static_cast<int>(wParam);
-            if (!entries_.Valid(i)) return LB_ERR;
-            entries_.At(i).data = static_cast<ULONG_PTR>(lParam);
+            if (!m_entries.Valid(i)) return LB_ERR;
+            m_entries.At(i).data = static_cast<ULONG_PTR>(lParam);
             return 0;
         }
         case LB_GETITEMDATA: {
             int i = static_cast<int>(wParam);
-            return entries_.Valid(i) ? static_cast<LRESULT>(entries_.At(i).data) : LB_ERR;
+            return m_entries.Valid(i) ? static_cast<LRESULT>(m_entries.At(i).data) : LB_ERR;
         }
         case LB_GETTOPINDEX: {
-            QListWidgetItem* it = list_->itemAt(0, 0);
-            return it ? list_->row(it) : 0;
+            QListWidgetItem* it = m_list->itemAt(0, 0);
+            return it ? m_list->row(it) : 0;
         }
         case LB_SETTOPINDEX: {
             int i = static_cast<int>(wParam);
-            if (!entries_.Valid(i)) return LB_ERR;
-            list_->scrollToItem(list_->item(i), QAbstractItemView::PositionAtTop);
+            if (!m_entries.Valid(i)) return LB_ERR;
+            m_list->scrollToItem(m_list->item(i), QAbstractItemView::PositionAtTop);
             return 0;
         }
         case LB_GETITEMRECT: {
             int i = static_cast<int>(wParam);
             auto* r = reinterpret_cast<RECT*>(lParam);
-            if (!entries_.Valid(i) || !r) return LB_ERR;
-            QRect q = list_->visualItemRect(list_->item(i)).translated(list_->viewport()->pos());
+            if (!m_entries.Valid(i) || !r) return LB_ERR;
+            QRect q = m_list->visualItemRect(m_list->item(i)).translated(m_list->viewport()->pos());
             *r = RECT{q.left(), q.top(), q.right() + 1, q.bottom() + 1};
             return 0;
         }
-        case LB_GETCARETINDEX: return list_->currentRow();
+        case LB_GETCARETINDEX: return m_list->currentRow();
         case LB_SETCARETINDEX: {
-            Quiet q(setting_);
-            list_->setCurrentRow(static_cast<int>(wParam), QItemSelectionModel::NoUpdate);
+            Quiet q(m_setting);
+            m_list->setCurrentRow(static_cast<int>(wParam), QItemSelectionModel::NoUpdate);
             return 0;
         }
         case LB_SETITEMHEIGHT:
-            if (delegate_) delegate_->SetHeight(static_cast<int>(lParam));
-            if (rows_) rows_->SetHeight(static_cast<int>(lParam));
-            list_->doItemsLayout();
+            if (m_delegate) m_delegate->SetHeight(static_cast<int>(lParam));
+            if (m_rows) m_rows->SetHeight(static_cast<int>(lParam));
+            m_list->doItemsLayout();
             return 0;
         case LB_GETITEMHEIGHT:
-            if (rows_) return rows_->Height();
-            return delegate_->RowHeight(static_cast<int>(wParam));
+            if (m_rows) return m_rows->Height();
+            return m_delegate->RowHeight(static_cast<int>(wParam));
         case LB_ITEMFROMPOINT: {
             QPoint p(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-            QListWidgetItem* it = list_->itemAt(list_->viewport()->mapFrom(list_, p));
-            if (!it) return MAKELRESULT(entries_.Count() > 0 ? entries_.Count() - 1 : 0, 1);
-            return MAKELRESULT(list_->row(it), 0);
+            QListWidgetItem* it = m_list->itemAt(m_list->viewport()->mapFrom(m_list, p));
+            if (!it) return MAKELRESULT(m_entries.Count() > 0 ? m_entries.Count() - 1 : 0, 1);
+            return MAKELRESULT(m_list->row(it), 0);
         }
         case LB_SETTABSTOPS:
         case LB_SETHORIZONTALEXTENT: return TRUE;
@@ -674,13 +674,13 @@ public:
     }
 
 private:
-    Entries entries_;
-    bool ownerDraw_;
-    bool multi_;
-    bool setting_ = false;
-    QListWidget* list_ = nullptr;
-    OwnerDelegate* delegate_ = nullptr;
-    RowDelegate* rows_ = nullptr;
+    Entries m_entries;
+    bool m_ownerDraw;
+    bool m_multi;
+    bool m_setting = false;
+    QListWidget* m_list = nullptr;
+    OwnerDelegate* m_delegate = nullptr;
+    RowDelegate* m_rows = nullptr;
 };
 
 }  // namespace

@@ -43,32 +43,32 @@ public:
     explicit ListViewBehavior(DWORD) {}
 
     void Build(Window& w) override {
-        win_ = &w;
-        view_ = new QTreeWidget;
-        view_->setRootIsDecorated(false);
-        view_->setItemsExpandable(false);
-        view_->setUniformRowHeights(true);
-        view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view_->setDragEnabled(false);
-        view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-        view_->setAllColumnsShowFocus(true);
-        view_->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
+        m_win = &w;
+        m_view = new QTreeWidget;
+        m_view->setRootIsDecorated(false);
+        m_view->setItemsExpandable(false);
+        m_view->setUniformRowHeights(true);
+        m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_view->setDragEnabled(false);
+        m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        m_view->setAllColumnsShowFocus(true);
+        m_view->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
         ApplyStyle(w);
-        AdoptWidget(w, view_);
+        AdoptWidget(w, m_view);
         QPointer<HostWidget> host(w.host);
-        QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, view_,
+        QObject::connect(m_view->selectionModel(), &QItemSelectionModel::selectionChanged, m_view,
                          [this, host](const QItemSelection&, const QItemSelection&) {
-                             if (!host || !host->win || quiet_) return;
+                             if (!host || !host->win || m_quiet) return;
                              QtCallback cb;
                              ReportStateChanges();
                          });
-        QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,
+        QObject::connect(m_view->selectionModel(), &QItemSelectionModel::currentChanged, m_view,
                          [this, host](const QModelIndex&, const QModelIndex&) {
-                             if (!host || !host->win || quiet_) return;
+                             if (!host || !host->win || m_quiet) return;
                              QtCallback cb;
                              ReportStateChanges();
                          });
-        QObject::connect(view_->header(), &QHeaderView::sectionClicked, view_, [host](int col) {
+        QObject::connect(m_view->header(), &QHeaderView::sectionClicked, m_view, [host](int col) {
             if (!host || !host->win) return;
             QtCallback cb;
             NMLISTVIEW nm{};
@@ -80,13 +80,13 @@ public:
 
     void ApplyStyle(Window& w) override {
         DWORD type = w.style & LVS_TYPEMASK;
-        report_ = type == LVS_REPORT;
-        view_->setHeaderHidden(!report_ || (w.style & LVS_NOCOLUMNHEADER));
-        view_->setSelectionMode((w.style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+        m_report = type == LVS_REPORT;
+        m_view->setHeaderHidden(!m_report || (w.style & LVS_NOCOLUMNHEADER));
+        m_view->setSelectionMode((w.style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
                                                           : QAbstractItemView::ExtendedSelection);
-        view_->header()->setSectionsClickable(!(w.style & LVS_NOSORTHEADER));
-        view_->header()->setStretchLastSection(false);
-        if (!report_ && view_->columnCount() < 1) view_->setColumnCount(1);
+        m_view->header()->setSectionsClickable(!(w.style & LVS_NOSORTHEADER));
+        m_view->header()->setStretchLastSection(false);
+        if (!m_report && m_view->columnCount() < 1) m_view->setColumnCount(1);
     }
 
     UINT DlgCode(const Window&) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
@@ -97,9 +97,9 @@ public:
         case LVM_INSERTCOLUMN: return InsertColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMN*>(lParam));
         case LVM_DELETECOLUMN: {
             int c = static_cast<int>(wParam);
-            if (c < 0 || c >= static_cast<int>(columns_.size())) return FALSE;
-            columns_.erase(columns_.begin() + c);
-            for (auto& it : items_)
+            if (c < 0 || c >= static_cast<int>(m_columns.size())) return FALSE;
+            m_columns.erase(m_columns.begin() + c);
+            for (auto& it : m_items)
                 if (c < static_cast<int>(it->texts.size())) it->texts.erase(it->texts.begin() + c);
             RebuildColumns();
             return TRUE;
@@ -108,28 +108,28 @@ public:
         case LVM_SETCOLUMN: return SetColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMN*>(lParam));
         case LVM_GETCOLUMNWIDTH: {
             int c = static_cast<int>(wParam);
-            return c >= 0 && c < view_->columnCount() ? view_->columnWidth(c) : 0;
+            return c >= 0 && c < m_view->columnCount() ? m_view->columnWidth(c) : 0;
         }
         case LVM_SETCOLUMNWIDTH: {
             int c = static_cast<int>(wParam);
             int cx = static_cast<short>(LOWORD(lParam));
-            if (c < 0 || c >= view_->columnCount()) return FALSE;
-            if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER) view_->resizeColumnToContents(c);
-            else view_->setColumnWidth(c, cx);
-            if (c < static_cast<int>(columns_.size())) columns_[static_cast<size_t>(c)].width = view_->columnWidth(c);
+            if (c < 0 || c >= m_view->columnCount()) return FALSE;
+            if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER) m_view->resizeColumnToContents(c);
+            else m_view->setColumnWidth(c, cx);
+            if (c < static_cast<int>(m_columns.size())) m_columns[static_cast<size_t>(c)].width = m_view->columnWidth(c);
             return TRUE;
         }
         case LVM_INSERTITEM: return InsertItem(reinterpret_cast<const LVITEM*>(lParam));
         case LVM_DELETEITEM: return DeleteItem(static_cast<int>(wParam));
         case LVM_DELETEALLITEMS: return DeleteAll();
-        case LVM_GETITEMCOUNT: return static_cast<LRESULT>(items_.size());
+        case LVM_GETITEMCOUNT: return static_cast<LRESULT>(m_items.size());
         case LVM_GETITEM: return GetItem(reinterpret_cast<LVITEM*>(lParam));
         case LVM_SETITEM: return SetItem(reinterpret_cast<const LVITEM*>(lParam));
         case LVM_GETITEMTEXT: {
             auto* it = reinterpret_cast<LVITEM*>(lParam);
             int i = static_cast<int>(wParam);
             if (!it || !Valid(i)) return 0;
-            const LvItem& x = *items_[static_cast<size_t>(i)];
+            const LvItem& x = *m_items[static_cast<size_t>(i)];
             std::string t = it->iSubItem >= 0 && it->iSubItem < static_cast<int>(x.texts.size())
                                 ? x.texts[static_cast<size_t>(it->iSubItem)]
                                 : std::string();
@@ -139,7 +139,7 @@ public:
             auto* it = reinterpret_cast<const LVITEM*>(lParam);
             int i = static_cast<int>(wParam);
             if (!it || !Valid(i)) return FALSE;
-            SetText(*items_[static_cast<size_t>(i)], it->iSubItem, it->pszText);
+            SetText(*m_items[static_cast<size_t>(i)], it->iSubItem, it->pszText);
             return TRUE;
         }
         case LVM_SETITEMSTATE: {
@@ -166,10 +166,10 @@ public:
                 if (StateOf(k) & LVIS_SELECTED) ++n;
             return n;
         }
-        case LVM_GETSELECTIONMARK: return selectionMark_;
+        case LVM_GETSELECTIONMARK: return m_selectionMark;
         case LVM_SETSELECTIONMARK: {
-            int old = selectionMark_;
-            selectionMark_ = static_cast<int>(lParam);
+            int old = m_selectionMark;
+            m_selectionMark = static_cast<int>(lParam);
             return old;
         }
         case LVM_GETITEMRECT: {
@@ -195,60 +195,60 @@ public:
         case LVM_ENSUREVISIBLE: {
             int i = static_cast<int>(wParam);
             if (!Valid(i)) return FALSE;
-            view_->scrollToItem(items_[static_cast<size_t>(i)]->q);
+            m_view->scrollToItem(m_items[static_cast<size_t>(i)]->q);
             return TRUE;
         }
         case LVM_SCROLL:
-            view_->verticalScrollBar()->setValue(view_->verticalScrollBar()->value() + static_cast<int>(lParam) / std::max(1, RowHeight()));
-            view_->horizontalScrollBar()->setValue(view_->horizontalScrollBar()->value() + static_cast<int>(wParam));
+            m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + static_cast<int>(lParam) / std::max(1, RowHeight()));
+            m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + static_cast<int>(wParam));
             return TRUE;
         case LVM_REDRAWITEMS:
-        case LVM_UPDATE: view_->viewport()->update(); return TRUE;
+        case LVM_UPDATE: m_view->viewport()->update(); return TRUE;
         case LVM_GETTOPINDEX: {
-            QTreeWidgetItem* q = view_->itemAt(QPoint(1, 1));
-            return q ? view_->indexOfTopLevelItem(q) : 0;
+            QTreeWidgetItem* q = m_view->itemAt(QPoint(1, 1));
+            return q ? m_view->indexOfTopLevelItem(q) : 0;
         }
-        case LVM_GETCOUNTPERPAGE: return view_->viewport()->height() / std::max(1, RowHeight());
+        case LVM_GETCOUNTPERPAGE: return m_view->viewport()->height() / std::max(1, RowHeight());
         case LVM_SETEXTENDEDLISTVIEWSTYLE: {
             DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
-            DWORD old = exStyle_;
-            exStyle_ = (exStyle_ & ~mask) | (static_cast<DWORD>(lParam) & mask);
+            DWORD old = m_exStyle;
+            m_exStyle = (m_exStyle & ~mask) | (static_cast<DWORD>(lParam) & mask);
             return old;
         }
-        case LVM_GETEXTENDEDLISTVIEWSTYLE: return exStyle_;
+        case LVM_GETEXTENDEDLISTVIEWSTYLE: return m_exStyle;
         case LVM_SETIMAGELIST: {
-            HIMAGELIST old = wParam == LVSIL_NORMAL ? normal_ : wParam == LVSIL_SMALL ? small_ : state_;
+            HIMAGELIST old = wParam == LVSIL_NORMAL ? m_normal : wParam == LVSIL_SMALL ? m_small : m_state;
             auto l = reinterpret_cast<HIMAGELIST>(lParam);
-            if (wParam == LVSIL_NORMAL) normal_ = l;
-            else if (wParam == LVSIL_SMALL) small_ = l;
-            else state_ = l;
+            if (wParam == LVSIL_NORMAL) m_normal = l;
+            else if (wParam == LVSIL_SMALL) m_small = l;
+            else m_state = l;
             SIZE s = ImageSize(Images());
-            if (s.cx > 0) view_->setIconSize(QSize(s.cx, s.cy));
-            for (auto& it : items_) Show(*it);
+            if (s.cx > 0) m_view->setIconSize(QSize(s.cx, s.cy));
+            for (auto& it : m_items) Show(*it);
             return reinterpret_cast<LRESULT>(old);
         }
         case LVM_GETIMAGELIST:
-            return reinterpret_cast<LRESULT>(wParam == LVSIL_NORMAL ? normal_ : wParam == LVSIL_SMALL ? small_ : state_);
+            return reinterpret_cast<LRESULT>(wParam == LVSIL_NORMAL ? m_normal : wParam == LVSIL_SMALL ? m_small : m_state);
         case LVM_SETBKCOLOR:
         case LVM_SETTEXTBKCOLOR:
         case LVM_SETTEXTCOLOR: {
-            QPalette pal = view_->palette();
+            QPalette pal = m_view->palette();
             COLORREF c = static_cast<COLORREF>(lParam);
             if (c != CLR_NONE)
                 pal.setColor(msg == LVM_SETTEXTCOLOR ? QPalette::Text : QPalette::Base,
                              QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-            view_->setPalette(pal);
-            if (msg == LVM_SETBKCOLOR) bk_ = c;
-            if (msg == LVM_SETTEXTCOLOR) text_ = c;
-            if (msg == LVM_SETTEXTBKCOLOR) textBk_ = c;
+            m_view->setPalette(pal);
+            if (msg == LVM_SETBKCOLOR) m_bk = c;
+            if (msg == LVM_SETTEXTCOLOR) m_text = c;
+            if (msg == LVM_SETTEXTBKCOLOR) m_textBk = c;
             return TRUE;
         }
-        case LVM_GETBKCOLOR: return bk_;
-        case LVM_GETTEXTCOLOR: return text_;
-        case LVM_GETTEXTBKCOLOR: return textBk_;
+        case LVM_GETBKCOLOR: return m_bk;
+        case LVM_GETTEXTCOLOR: return m_text;
+        case LVM_GETTEXTBKCOLOR: return m_textBk;
         case LVM_GETSTRINGWIDTH: {
             const char* s = reinterpret_cast<const char*>(lParam);
-            return view_->fontMetrics().horizontalAdvance(ToQt(s ? s : ""));
+            return m_view->fontMetrics().horizontalAdvance(ToQt(s ? s : ""));
         }
         case LVM_FINDITEM: return FindItem(static_cast<int>(static_cast<intptr_t>(wParam)), reinterpret_cast<const LVFINDINFO*>(lParam));
         case LVM_SORTITEMS: return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));
@@ -316,28 +316,28 @@ private:
         bool old;
     };
 
-    int Count() const { return static_cast<int>(items_.size()); }
+    int Count() const { return static_cast<int>(m_items.size()); }
     bool Valid(int i) const { return i >= 0 && i < Count(); }
     HIMAGELIST Images() const {
-        DWORD type = win_->style & LVS_TYPEMASK;
-        return type == LVS_ICON ? (normal_ ? normal_ : small_) : (small_ ? small_ : normal_);
+        DWORD type = m_win->style & LVS_TYPEMASK;
+        return type == LVS_ICON ? (m_normal ? m_normal : m_small) : (m_small ? m_small : m_normal);
     }
-    int RowHeight() const { return std::max(1, view_->sizeHintForRow(0)); }
+    int RowHeight() const { return std::max(1, m_view->sizeHintForRow(0)); }
 
     void RebuildColumns() {
-        int n = std::max<int>(1, static_cast<int>(columns_.size()));
-        view_->setColumnCount(n);
+        int n = std::max<int>(1, static_cast<int>(m_columns.size()));
+        m_view->setColumnCount(n);
         QStringList labels;
-        for (const LvColumn& c : columns_) labels << ToQt(c.text);
-        view_->setHeaderLabels(labels);
-        for (int i = 0; i < static_cast<int>(columns_.size()); ++i) {
-            view_->setColumnWidth(i, columns_[static_cast<size_t>(i)].width);
-            Qt::Alignment a = (columns_[static_cast<size_t>(i)].fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? Qt::AlignRight
-                              : (columns_[static_cast<size_t>(i)].fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? Qt::AlignHCenter
+        for (const LvColumn& c : m_columns) labels << ToQt(c.text);
+        m_view->setHeaderLabels(labels);
+        for (int i = 0; i < static_cast<int>(m_columns.size()); ++i) {
+            m_view->setColumnWidth(i, m_columns[static_cast<size_t>(i)].width);
+            Qt::Alignment a = (m_columns[static_cast<size_t>(i)].fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? Qt::AlignRight
+                              : (m_columns[static_cast<size_t>(i)].fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? Qt::AlignHCenter
                                                                                                                : Qt::AlignLeft;
-            view_->headerItem()->setTextAlignment(i, a | Qt::AlignVCenter);
+            m_view->headerItem()->setTextAlignment(i, a | Qt::AlignVCenter);
         }
-        for (auto& it : items_) Show(*it);
+        for (auto& it : m_items) Show(*it);
     }
 
     LRESULT InsertColumn(int at, const LVCOLUMN* c) {
@@ -346,27 +346,27 @@ private:
         if ((c->mask & LVCF_TEXT) && c->pszText) col.text = c->pszText;
         if (c->mask & LVCF_FMT) col.fmt = c->fmt;
         if (c->mask & LVCF_WIDTH) col.width = c->cx;
-        if (at < 0 || at > static_cast<int>(columns_.size())) at = static_cast<int>(columns_.size());
-        columns_.insert(columns_.begin() + at, col);
-        for (auto& it : items_)
+        if (at < 0 || at > static_cast<int>(m_columns.size())) at = static_cast<int>(m_columns.size());
+        m_columns.insert(m_columns.begin() + at, col);
+        for (auto& it : m_items)
             if (at <= static_cast<int>(it->texts.size()) && at > 0) it->texts.insert(it->texts.begin() + at, std::string());
         RebuildColumns();
         return at;
     }
 
     LRESULT GetColumn(int i, LVCOLUMN* c) const {
-        if (!c || i < 0 || i >= static_cast<int>(columns_.size())) return FALSE;
-        const LvColumn& col = columns_[static_cast<size_t>(i)];
+        if (!c || i < 0 || i >= static_cast<int>(m_columns.size())) return FALSE;
+        const LvColumn& col = m_columns[static_cast<size_t>(i)];
         if (c->mask & LVCF_TEXT) CopyOut(col.text, c->pszText, static_cast<size_t>(std::max(0, c->cchTextMax)));
         if (c->mask & LVCF_FMT) c->fmt = col.fmt;
-        if (c->mask & LVCF_WIDTH) c->cx = view_->columnWidth(i);
+        if (c->mask & LVCF_WIDTH) c->cx = m_view->columnWidth(i);
         if (c->mask & LVCF_SUBITEM) c->iSubItem = i;
         return TRUE;
     }
 
     LRESULT SetColumn(int i, const LVCOLUMN* c) {
-        if (!c || i < 0 || i >= static_cast<int>(columns_.size())) return FALSE;
-        LvColumn& col = columns_[static_cast<size_t>(i)];
+        if (!c || i < 0 || i >= static_cast<int>(m_columns.size())) return FALSE;
+        LvColumn& col = m_columns[static_cast<size_t>(i)];
         if ((c->mask & LVCF_TEXT) && c->pszText) col.text = c->pszText;
         if (c->mask & LVCF_FMT) col.fmt = c->fmt;
         if (c->mask & LVCF_WIDTH) col.width = c->cx;
@@ -375,12 +375,12 @@ private:
     }
 
     void Show(LvItem& it) {
-        int n = view_->columnCount();
+        int n = m_view->columnCount();
         for (int c = 0; c < n; ++c) {
             std::string t = c < static_cast<int>(it.texts.size()) ? it.texts[static_cast<size_t>(c)] : std::string();
             it.q->setText(c, ToQt(t));
-            if (c < static_cast<int>(columns_.size())) {
-                int fmt = columns_[static_cast<size_t>(c)].fmt & LVCFMT_JUSTIFYMASK;
+            if (c < static_cast<int>(m_columns.size())) {
+                int fmt = m_columns[static_cast<size_t>(c)].fmt & LVCFMT_JUSTIFYMASK;
                 it.q->setTextAlignment(c, (fmt == LVCFMT_RIGHT ? Qt::AlignRight : fmt == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
                                               Qt::AlignVCenter);
             }
@@ -398,64 +398,64 @@ private:
     }
 
     UINT StateOf(int i) const {
-        const LvItem& it = *items_[static_cast<size_t>(i)];
+        const LvItem& it = *m_items[static_cast<size_t>(i)];
         UINT s = it.state & ~(LVIS_SELECTED | LVIS_FOCUSED);
         if (it.q->isSelected()) s |= LVIS_SELECTED;
-        if (view_->currentItem() == it.q) s |= LVIS_FOCUSED;
+        if (m_view->currentItem() == it.q) s |= LVIS_FOCUSED;
         return s;
     }
 
     void SetState(int i, UINT state, UINT mask) {
-        LvItem& it = *items_[static_cast<size_t>(i)];
-        Quiet q(quiet_);
+        LvItem& it = *m_items[static_cast<size_t>(i)];
+        Quiet q(m_quiet);
         if (mask & LVIS_SELECTED) it.q->setSelected((state & LVIS_SELECTED) != 0);
         if (mask & LVIS_FOCUSED) {
             if (state & LVIS_FOCUSED)
-                view_->setCurrentItem(it.q, 0, QItemSelectionModel::NoUpdate);
-            else if (view_->currentItem() == it.q)
-                view_->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+                m_view->setCurrentItem(it.q, 0, QItemSelectionModel::NoUpdate);
+            else if (m_view->currentItem() == it.q)
+                m_view->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
         }
         UINT keep = mask & ~(LVIS_SELECTED | LVIS_FOCUSED);
         it.state = (it.state & ~keep) | (state & keep);
-        if (state & mask & LVIS_SELECTED) selectionMark_ = i;
+        if (state & mask & LVIS_SELECTED) m_selectionMark = i;
     }
 
     // Tells the parent of every item whose selected or focused state changed
     // since the last report (LVN_ITEMCHANGING, LVN_ITEMCHANGED).
     void ReportStateChanges() {
-        HWND self = win_->handle();
-        if (known_.size() != items_.size()) known_.resize(items_.size(), 0);
+        HWND self = m_win->handle();
+        if (m_known.size() != m_items.size()) m_known.resize(m_items.size(), 0);
         for (int i = 0; i < Count(); ++i) {
             UINT now = StateOf(i) & (LVIS_SELECTED | LVIS_FOCUSED);
-            UINT before = known_[static_cast<size_t>(i)];
+            UINT before = m_known[static_cast<size_t>(i)];
             if (now == before) continue;
-            known_[static_cast<size_t>(i)] = now;
+            m_known[static_cast<size_t>(i)] = now;
             NMLISTVIEW nm{};
             nm.iItem = i;
             nm.uNewState = now;
             nm.uOldState = before;
             nm.uChanged = LVIF_STATE;
-            nm.lParam = items_[static_cast<size_t>(i)]->param;
-            NotifyParent(*win_, nm.hdr, LVN_ITEMCHANGED);
+            nm.lParam = m_items[static_cast<size_t>(i)]->param;
+            NotifyParent(*m_win, nm.hdr, LVN_ITEMCHANGED);
             if (!Find(self)) return;
-            if (static_cast<int>(known_.size()) != Count()) return;  // the handler changed the items
+            if (static_cast<int>(m_known.size()) != Count()) return;  // the handler changed the items
         }
     }
 
     LRESULT InsertItem(const LVITEM* li) {
         if (!li || li->iSubItem != 0) return -1;
         auto it = std::make_unique<LvItem>();
-        it->texts.resize(std::max<size_t>(1, columns_.size()));
+        it->texts.resize(std::max<size_t>(1, m_columns.size()));
         if ((li->mask & LVIF_TEXT) && li->pszText && li->pszText != LPSTR_TEXTCALLBACK) it->texts[0] = li->pszText;
         if (li->mask & LVIF_PARAM) it->param = li->lParam;
         if (li->mask & LVIF_IMAGE) it->image = li->iImage;
         if (li->mask & LVIF_INDENT) it->indent = li->iIndent;
         int at = li->iItem < 0 || li->iItem > Count() ? Count() : li->iItem;
-        DWORD sort = win_->style & (LVS_SORTASCENDING | LVS_SORTDESCENDING);
+        DWORD sort = m_win->style & (LVS_SORTASCENDING | LVS_SORTDESCENDING);
         if (sort) {
             at = 0;
             while (at < Count()) {
-                int c = plat::sjis::CompareNoCase(items_[static_cast<size_t>(at)]->texts[0], it->texts[0]);
+                int c = plat::sjis::CompareNoCase(m_items[static_cast<size_t>(at)]->texts[0], it->texts[0]);
                 if ((sort & LVS_SORTASCENDING) ? c > 0 : c < 0) break;
                 ++at;
             }
@@ -464,71 +464,71 @@ private:
         it->q->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(it.get())));
         Show(*it);
         {
-            Quiet q(quiet_);
-            view_->insertTopLevelItem(at, it->q);
+            Quiet q(m_quiet);
+            m_view->insertTopLevelItem(at, it->q);
         }
         LvItem* raw = it.get();
-        items_.insert(items_.begin() + at, std::move(it));
-        known_.insert(known_.begin() + std::min<size_t>(static_cast<size_t>(at), known_.size()), 0);
+        m_items.insert(m_items.begin() + at, std::move(it));
+        m_known.insert(m_known.begin() + std::min<size_t>(static_cast<size_t>(at), m_known.size()), 0);
         if (li->mask & LVIF_STATE) SetState(at, li->state, li->stateMask);
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         NMLISTVIEW nm{};
         nm.iItem = at;
         nm.lParam = raw->param;
-        NotifyParent(*win_, nm.hdr, LVN_INSERTITEM);
+        NotifyParent(*m_win, nm.hdr, LVN_INSERTITEM);
         if (Find(self)) ReportStateChanges();
         return at;
     }
 
     LRESULT DeleteItem(int i) {
         if (!Valid(i)) return FALSE;
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         if (LabelEditOf(self)) EndLabelEdit(self, false);
         NMLISTVIEW nm{};
         nm.iItem = i;
-        nm.lParam = items_[static_cast<size_t>(i)]->param;
-        NotifyParent(*win_, nm.hdr, LVN_DELETEITEM);
+        nm.lParam = m_items[static_cast<size_t>(i)]->param;
+        NotifyParent(*m_win, nm.hdr, LVN_DELETEITEM);
         if (!Find(self) || !Valid(i)) return FALSE;
         {
-            Quiet q(quiet_);
-            delete items_[static_cast<size_t>(i)]->q;
-            items_.erase(items_.begin() + i);
-            if (i < static_cast<int>(known_.size())) known_.erase(known_.begin() + i);
+            Quiet q(m_quiet);
+            delete m_items[static_cast<size_t>(i)]->q;
+            m_items.erase(m_items.begin() + i);
+            if (i < static_cast<int>(m_known.size())) m_known.erase(m_known.begin() + i);
         }
-        if (selectionMark_ >= Count()) selectionMark_ = -1;
+        if (m_selectionMark >= Count()) m_selectionMark = -1;
         ReportStateChanges();
         return TRUE;
     }
 
     LRESULT DeleteAll() {
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         if (LabelEditOf(self)) EndLabelEdit(self, false);
         NMLISTVIEW nm{};
         nm.iItem = -1;
         // A parent that answers TRUE needs no LVN_DELETEITEM for each item.
-        bool quietItems = NotifyParent(*win_, nm.hdr, LVN_DELETEALLITEMS) != 0;
+        bool quietItems = NotifyParent(*m_win, nm.hdr, LVN_DELETEALLITEMS) != 0;
         if (!Find(self)) return FALSE;
         while (Count() > 0) {
             if (!quietItems) {
                 NMLISTVIEW one{};
                 one.iItem = 0;
-                one.lParam = items_.front()->param;
-                NotifyParent(*win_, one.hdr, LVN_DELETEITEM);
+                one.lParam = m_items.front()->param;
+                NotifyParent(*m_win, one.hdr, LVN_DELETEITEM);
                 if (!Find(self)) return FALSE;
                 if (Count() == 0) break;
             }
-            Quiet q(quiet_);
-            delete items_.front()->q;
-            items_.erase(items_.begin());
+            Quiet q(m_quiet);
+            delete m_items.front()->q;
+            m_items.erase(m_items.begin());
         }
-        known_.clear();
-        selectionMark_ = -1;
+        m_known.clear();
+        m_selectionMark = -1;
         return TRUE;
     }
 
     LRESULT GetItem(LVITEM* li) const {
         if (!li || !Valid(li->iItem)) return FALSE;
-        const LvItem& it = *items_[static_cast<size_t>(li->iItem)];
+        const LvItem& it = *m_items[static_cast<size_t>(li->iItem)];
         if (li->mask & LVIF_TEXT) {
             std::string t = li->iSubItem >= 0 && li->iSubItem < static_cast<int>(it.texts.size())
                                 ? it.texts[static_cast<size_t>(li->iSubItem)]
@@ -544,7 +544,7 @@ private:
 
     LRESULT SetItem(const LVITEM* li) {
         if (!li || !Valid(li->iItem)) return FALSE;
-        LvItem& it = *items_[static_cast<size_t>(li->iItem)];
+        LvItem& it = *m_items[static_cast<size_t>(li->iItem)];
         if (li->mask & LVIF_TEXT) SetText(it, li->iSubItem, li->pszText);
         if (li->iSubItem == 0) {
             if (li->mask & LVIF_PARAM) it.param = li->lParam;
@@ -572,24 +572,24 @@ private:
     }
 
     QRect RowRect(int i, int sub, int code) const {
-        QTreeWidgetItem* q = items_[static_cast<size_t>(i)]->q;
-        QRect row = view_->visualItemRect(q);
+        QTreeWidgetItem* q = m_items[static_cast<size_t>(i)]->q;
+        QRect row = m_view->visualItemRect(q);
         if (row.isEmpty()) return row;
         QRect r = row;
-        if (sub >= 0 && report_) {
-            int x = view_->header()->sectionViewportPosition(sub);
-            r = QRect(x, row.top(), view_->columnWidth(sub), row.height());
+        if (sub >= 0 && m_report) {
+            int x = m_view->header()->sectionViewportPosition(sub);
+            r = QRect(x, row.top(), m_view->columnWidth(sub), row.height());
         } else if (code == LVIR_LABEL || code == LVIR_ICON) {
-            int x0 = view_->header()->sectionViewportPosition(0);
-            int iconW = Images() && items_[static_cast<size_t>(i)]->image >= 0 ? view_->iconSize().width() + 4 : 0;
+            int x0 = m_view->header()->sectionViewportPosition(0);
+            int iconW = Images() && m_items[static_cast<size_t>(i)]->image >= 0 ? m_view->iconSize().width() + 4 : 0;
             if (code == LVIR_ICON) r = QRect(x0, row.top(), iconW, row.height());
-            else r = QRect(x0 + iconW, row.top(), view_->columnWidth(0) - iconW, row.height());
-        } else if (report_) {
+            else r = QRect(x0 + iconW, row.top(), m_view->columnWidth(0) - iconW, row.height());
+        } else if (m_report) {
             int total = 0;
-            for (int c = 0; c < view_->columnCount(); ++c) total += view_->columnWidth(c);
-            r = QRect(view_->header()->sectionViewportPosition(0), row.top(), total, row.height());
+            for (int c = 0; c < m_view->columnCount(); ++c) total += m_view->columnWidth(c);
+            r = QRect(m_view->header()->sectionViewportPosition(0), row.top(), total, row.height());
         }
-        return r.translated(view_->viewport()->pos());
+        return r.translated(m_view->viewport()->pos());
     }
 
     LRESULT HitTest(LVHITTESTINFO* hi) const {
@@ -598,17 +598,17 @@ private:
         hi->flags = LVHT_NOWHERE;
         hi->iItem = -1;
         hi->iSubItem = 0;
-        QPoint vp = p - view_->viewport()->pos();
-        QTreeWidgetItem* q = view_->itemAt(vp);
+        QPoint vp = p - m_view->viewport()->pos();
+        QTreeWidgetItem* q = m_view->itemAt(vp);
         if (!q) {
-            QSize s = win_->host->size();
+            QSize s = m_win->host->size();
             if (p.y() < 0) hi->flags = LVHT_ABOVE;
             else if (p.y() >= s.height()) hi->flags = LVHT_BELOW;
             return -1;
         }
-        int i = view_->indexOfTopLevelItem(q);
+        int i = m_view->indexOfTopLevelItem(q);
         hi->iItem = i;
-        int col = view_->columnAt(vp.x());
+        int col = m_view->columnAt(vp.x());
         hi->iSubItem = col < 0 ? 0 : col;
         QRect icon = RowRect(i, -1, LVIR_ICON);
         hi->flags = icon.contains(p) ? LVHT_ONITEMICON : LVHT_ONITEMLABEL;
@@ -625,7 +625,7 @@ private:
                 i -= n;
             }
             if (i < 0 || i >= n) continue;
-            const LvItem& it = *items_[static_cast<size_t>(i)];
+            const LvItem& it = *m_items[static_cast<size_t>(i)];
             if ((fi->flags & LVFI_PARAM) && it.param == fi->lParam) return i;
             if ((fi->flags & (LVFI_STRING | LVFI_PARTIAL)) && fi->psz) {
                 std::string_view s(fi->psz);
@@ -642,28 +642,28 @@ private:
 
     LRESULT Sort(PFNLVCOMPARE cmp, LPARAM data) {
         if (!cmp) return FALSE;
-        std::vector<UINT> states(items_.size());
-        std::stable_sort(items_.begin(), items_.end(), [&](const std::unique_ptr<LvItem>& a, const std::unique_ptr<LvItem>& b) {
+        std::vector<UINT> states(m_items.size());
+        std::stable_sort(m_items.begin(), m_items.end(), [&](const std::unique_ptr<LvItem>& a, const std::unique_ptr<LvItem>& b) {
             return cmp(a->param, b->param, data) < 0;
         });
-        Quiet q(quiet_);
+        Quiet q(m_quiet);
         std::vector<std::pair<bool, bool>> keep;
-        for (auto& it : items_) keep.emplace_back(it->q->isSelected(), view_->currentItem() == it->q);
-        QTreeWidgetItem* cur = view_->currentItem();
-        while (view_->topLevelItemCount() > 0) view_->takeTopLevelItem(0);
-        for (auto& it : items_) view_->addTopLevelItem(it->q);
-        for (size_t i = 0; i < items_.size(); ++i) items_[i]->q->setSelected(keep[i].first);
-        if (cur) view_->setCurrentItem(cur, 0, QItemSelectionModel::NoUpdate);
-        known_.clear();
-        for (int i = 0; i < Count(); ++i) known_.push_back(StateOf(i) & (LVIS_SELECTED | LVIS_FOCUSED));
+        for (auto& it : m_items) keep.emplace_back(it->q->isSelected(), m_view->currentItem() == it->q);
+        QTreeWidgetItem* cur = m_view->currentItem();
+        while (m_view->topLevelItemCount() > 0) m_view->takeTopLevelItem(0);
+        for (auto& it : m_items) m_view->addTopLevelItem(it->q);
+        for (size_t i = 0; i < m_items.size(); ++i) m_items[i]->q->setSelected(keep[i].first);
+        if (cur) m_view->setCurrentItem(cur, 0, QItemSelectionModel::NoUpdate);
+        m_known.clear();
+        for (int i = 0; i < Count(); ++i) m_known.push_back(StateOf(i) & (LVIS_SELECTED | LVIS_FOCUSED));
         return TRUE;
     }
 
     HWND EditLabel(int i) {
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         EndLabelEdit(self, true);
         if (!Valid(i) || !Find(self)) return nullptr;
-        LvItem* it = items_[static_cast<size_t>(i)].get();
+        LvItem* it = m_items[static_cast<size_t>(i)].get();
         NMLVDISPINFO di{};
         di.item.mask = LVIF_TEXT | LVIF_PARAM;
         di.item.iItem = i;
@@ -671,15 +671,15 @@ private:
         std::string text = it->texts[0];
         di.item.pszText = text.data();
         di.item.cchTextMax = static_cast<int>(text.size());
-        if (NotifyParent(*win_, di.hdr, LVN_BEGINLABELEDIT)) return nullptr;
+        if (NotifyParent(*m_win, di.hdr, LVN_BEGINLABELEDIT)) return nullptr;
         if (!Find(self) || !Valid(i)) return nullptr;
-        view_->scrollToItem(it->q);
+        m_view->scrollToItem(it->q);
         QRect r = RowRect(i, -1, LVIR_LABEL).adjusted(0, -1, 0, 1);
-        return StartLabelEdit(self, r, it->texts[0], view_->font(), [this, self, it](const char* result) {
+        return StartLabelEdit(self, r, it->texts[0], m_view->font(), [this, self, it](const char* result) {
             if (!Find(self)) return;
             int index = -1;
             for (int k = 0; k < Count(); ++k)
-                if (items_[static_cast<size_t>(k)].get() == it) index = k;
+                if (m_items[static_cast<size_t>(k)].get() == it) index = k;
             NMLVDISPINFO end{};
             end.item.mask = LVIF_TEXT | LVIF_PARAM;
             end.item.iItem = index;
@@ -687,25 +687,25 @@ private:
             std::string t = result ? result : "";
             end.item.pszText = result ? t.data() : nullptr;
             end.item.cchTextMax = static_cast<int>(t.size());
-            LRESULT keep = NotifyParent(*win_, end.hdr, LVN_ENDLABELEDIT);
-            if (keep && result && Find(self) && index >= 0 && index < Count() && items_[static_cast<size_t>(index)].get() == it)
+            LRESULT keep = NotifyParent(*m_win, end.hdr, LVN_ENDLABELEDIT);
+            if (keep && result && Find(self) && index >= 0 && index < Count() && m_items[static_cast<size_t>(index)].get() == it)
                 SetText(*it, 0, t.c_str());
         });
     }
 
     HIMAGELIST DragImage(int i, POINT* at) const {
         if (!Valid(i)) return nullptr;
-        const LvItem& it = *items_[static_cast<size_t>(i)];
-        QFontMetrics fm(view_->font());
+        const LvItem& it = *m_items[static_cast<size_t>(i)];
+        QFontMetrics fm(m_view->font());
         QString t = ToQt(it.texts[0]);
         HIMAGELIST l = Images();
-        int icon = l && it.image >= 0 ? view_->iconSize().width() + 2 : 0;
-        QSize s(icon + fm.horizontalAdvance(t) + 6, std::max(fm.height() + 2, view_->iconSize().height()));
+        int icon = l && it.image >= 0 ? m_view->iconSize().width() + 2 : 0;
+        QSize s(icon + fm.horizontalAdvance(t) + 6, std::max(fm.height() + 2, m_view->iconSize().height()));
         QImage img(s, QImage::Format_ARGB32);
         img.fill(Qt::transparent);
         QPainter p(&img);
-        if (icon) p.drawImage(0, (s.height() - view_->iconSize().height()) / 2, ImageOf(l, it.image));
-        p.setFont(view_->font());
+        if (icon) p.drawImage(0, (s.height() - m_view->iconSize().height()) / 2, ImageOf(l, it.image));
+        p.setFont(m_view->font());
         p.setPen(QColor(0, 0, 0));
         p.drawText(QRect(icon + 2, 0, s.width() - icon - 2, s.height()), Qt::AlignVCenter | Qt::AlignLeft, t);
         p.end();
@@ -722,20 +722,20 @@ private:
         if (LabelEditOf(self)) EndLabelEdit(self, true, false);
         if (!Find(self)) return 0;
         LVHITTESTINFO hi{POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, 0, -1, 0};
-        press_ = static_cast<int>(HitTest(&hi));
-        pressPoint_ = hi.pt;
-        pressButton_ = msg;
-        dragStarted_ = false;
+        m_press = static_cast<int>(HitTest(&hi));
+        m_pressPoint = hi.pt;
+        m_pressButton = msg;
+        m_dragStarted = false;
         if (FocusWindow() != &w) SetFocus(self);
         if (!Find(self)) return 0;
         if (msg == WM_LBUTTONDOWN) {
             Reinject(w, msg, wParam, lParam);
-        } else if (press_ >= 0 && !(StateOf(press_) & LVIS_SELECTED)) {
+        } else if (m_press >= 0 && !(StateOf(m_press) & LVIS_SELECTED)) {
             // A right press selects the item under it, as the window system does.
-            Quiet q(quiet_);
-            view_->clearSelection();
-            items_[static_cast<size_t>(press_)]->q->setSelected(true);
-            view_->setCurrentItem(items_[static_cast<size_t>(press_)]->q, 0, QItemSelectionModel::NoUpdate);
+            Quiet q(m_quiet);
+            m_view->clearSelection();
+            m_items[static_cast<size_t>(m_press)]->q->setSelected(true);
+            m_view->setCurrentItem(m_items[static_cast<size_t>(m_press)]->q, 0, QItemSelectionModel::NoUpdate);
         }
         if (Find(self)) ReportStateChanges();
         return 0;
@@ -743,20 +743,20 @@ private:
 
     LRESULT Move(Window& w, WPARAM wParam, LPARAM lParam, bool& handled) {
         handled = true;
-        bool button = (pressButton_ == WM_LBUTTONDOWN && (wParam & MK_LBUTTON)) ||
-                      (pressButton_ == WM_RBUTTONDOWN && (wParam & MK_RBUTTON));
-        if (dragStarted_) return 0;
-        if (press_ >= 0 && button && Valid(press_)) {
-            int dx = GET_X_LPARAM(lParam) - pressPoint_.x;
-            int dy = GET_Y_LPARAM(lParam) - pressPoint_.y;
+        bool button = (m_pressButton == WM_LBUTTONDOWN && (wParam & MK_LBUTTON)) ||
+                      (m_pressButton == WM_RBUTTONDOWN && (wParam & MK_RBUTTON));
+        if (m_dragStarted) return 0;
+        if (m_press >= 0 && button && Valid(m_press)) {
+            int dx = GET_X_LPARAM(lParam) - m_pressPoint.x;
+            int dy = GET_Y_LPARAM(lParam) - m_pressPoint.y;
             if (std::abs(dx) > GetSystemMetrics(SM_CXDRAG) || std::abs(dy) > GetSystemMetrics(SM_CYDRAG)) {
-                dragStarted_ = true;
-                if (pressButton_ == WM_LBUTTONDOWN) Reinject(w, WM_LBUTTONUP, 0, MAKELPARAM(pressPoint_.x, pressPoint_.y));
+                m_dragStarted = true;
+                if (m_pressButton == WM_LBUTTONDOWN) Reinject(w, WM_LBUTTONUP, 0, MAKELPARAM(m_pressPoint.x, m_pressPoint.y));
                 NMLISTVIEW nm{};
-                nm.iItem = press_;
-                nm.ptAction = pressPoint_;
-                nm.lParam = items_[static_cast<size_t>(press_)]->param;
-                NotifyParent(w, nm.hdr, pressButton_ == WM_LBUTTONDOWN ? LVN_BEGINDRAG : LVN_BEGINRDRAG);
+                nm.iItem = m_press;
+                nm.ptAction = m_pressPoint;
+                nm.lParam = m_items[static_cast<size_t>(m_press)]->param;
+                NotifyParent(w, nm.hdr, m_pressButton == WM_LBUTTONDOWN ? LVN_BEGINDRAG : LVN_BEGINRDRAG);
                 return 0;
             }
         }
@@ -767,10 +767,10 @@ private:
     LRESULT Release(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
         handled = true;
         HWND self = w.handle();
-        bool dragged = dragStarted_;
-        UINT pressed = pressButton_;
-        pressButton_ = 0;
-        dragStarted_ = false;
+        bool dragged = m_dragStarted;
+        UINT pressed = m_pressButton;
+        m_pressButton = 0;
+        m_dragStarted = false;
         if (dragged) return 0;
         if (msg == WM_LBUTTONUP) Reinject(w, msg, wParam, lParam);
         if (!Find(self)) return 0;
@@ -792,21 +792,21 @@ private:
         return 0;
     }
 
-    Window* win_ = nullptr;
-    QTreeWidget* view_ = nullptr;
-    bool report_ = true;
-    std::vector<LvColumn> columns_;
-    std::vector<std::unique_ptr<LvItem>> items_;
-    std::vector<UINT> known_;
-    HIMAGELIST normal_ = nullptr, small_ = nullptr, state_ = nullptr;
-    DWORD exStyle_ = 0;
-    COLORREF bk_ = CLR_NONE, text_ = 0, textBk_ = CLR_NONE;
-    int selectionMark_ = -1;
-    bool quiet_ = false;
-    int press_ = -1;
-    POINT pressPoint_{0, 0};
-    UINT pressButton_ = 0;
-    bool dragStarted_ = false;
+    Window* m_win = nullptr;
+    QTreeWidget* m_view = nullptr;
+    bool m_report = true;
+    std::vector<LvColumn> m_columns;
+    std::vector<std::unique_ptr<LvItem>> m_items;
+    std::vector<UINT> m_known;
+    HIMAGELIST m_normal = nullptr, m_small = nullptr, m_state = nullptr;
+    DWORD m_exStyle = 0;
+    COLORREF m_bk = CLR_NONE, m_text = 0, m_textBk = CLR_NONE;
+    int m_selectionMark = -1;
+    bool m_quiet = false;
+    int m_press = -1;
+    POINT m_pressPoint{0, 0};
+    UINT m_pressButton = 0;
+    bool m_dragStarted = false;
 };
 
 }  // namespace

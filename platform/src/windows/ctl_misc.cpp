@@ -18,87 +18,87 @@ class ProgressBehavior : public Behavior {
 public:
     explicit ProgressBehavior(DWORD) {}
     void Build(Window& w) override {
-        bar_ = new QProgressBar;
-        bar_->setTextVisible(false);
-        bar_->setOrientation((w.style & PBS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
-        bar_->setRange(0, 100);
-        bar_->setValue(0);
-        AdoptWidget(w, bar_);
+        m_bar = new QProgressBar;
+        m_bar->setTextVisible(false);
+        m_bar->setOrientation((w.style & PBS_VERTICAL) ? Qt::Vertical : Qt::Horizontal);
+        m_bar->setRange(0, 100);
+        m_bar->setValue(0);
+        AdoptWidget(w, m_bar);
     }
     bool TakesFocus(const Window&) const override { return false; }
     LRESULT Handle(Window&, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
         handled = true;
         switch (msg) {
         case PBM_SETRANGE: {
-            LRESULT old = MAKELRESULT(lo_, hi_);
-            lo_ = LOWORD(lParam);
-            hi_ = HIWORD(lParam);
+            LRESULT old = MAKELRESULT(m_lo, m_hi);
+            m_lo = LOWORD(lParam);
+            m_hi = HIWORD(lParam);
             Apply();
             return old;
         }
         case PBM_SETRANGE32: {
-            LRESULT old = MAKELRESULT(lo_, hi_);
-            lo_ = static_cast<int>(wParam);
-            hi_ = static_cast<int>(lParam);
+            LRESULT old = MAKELRESULT(m_lo, m_hi);
+            m_lo = static_cast<int>(wParam);
+            m_hi = static_cast<int>(lParam);
             Apply();
             return old;
         }
         case PBM_GETRANGE: {
-            if (auto* r = reinterpret_cast<PBRANGE*>(lParam)) *r = PBRANGE{lo_, hi_};
-            return wParam ? lo_ : hi_;
+            if (auto* r = reinterpret_cast<PBRANGE*>(lParam)) *r = PBRANGE{m_lo, m_hi};
+            return wParam ? m_lo : m_hi;
         }
         case PBM_SETPOS: {
-            int old = pos_;
-            pos_ = static_cast<int>(wParam);
+            int old = m_pos;
+            m_pos = static_cast<int>(wParam);
             Apply();
             return old;
         }
         case PBM_DELTAPOS: {
-            int old = pos_;
-            pos_ += static_cast<int>(wParam);
+            int old = m_pos;
+            m_pos += static_cast<int>(wParam);
             Apply();
             return old;
         }
         case PBM_SETSTEP: {
-            int old = step_;
-            step_ = static_cast<int>(wParam);
+            int old = m_step;
+            m_step = static_cast<int>(wParam);
             return old;
         }
         case PBM_STEPIT: {
-            int old = pos_;
-            pos_ += step_;
-            if (pos_ > hi_) pos_ = lo_ + (pos_ - hi_);  // the window system wraps round
+            int old = m_pos;
+            m_pos += m_step;
+            if (m_pos > m_hi) m_pos = m_lo + (m_pos - m_hi);  // the window system wraps round
             Apply();
             return old;
         }
-        case PBM_GETPOS: return pos_;
+        case PBM_GETPOS: return m_pos;
         default: handled = false; return 0;
         }
     }
 
 private:
     void Apply() {
-        pos_ = std::clamp(pos_, std::min(lo_, hi_), std::max(lo_, hi_));
-        bar_->setRange(lo_, hi_);
-        bar_->setValue(pos_);
+        m_pos = std::clamp(m_pos, std::min(m_lo, m_hi), std::max(m_lo, m_hi));
+        m_bar->setRange(m_lo, m_hi);
+        m_bar->setValue(m_pos);
     }
-    QProgressBar* bar_ = nullptr;
-    int lo_ = 0, hi_ = 100, pos_ = 0, step_ = 10;
+    QProgressBar* m_bar = nullptr;
+    int m_lo = 0, m_hi = 100, m_pos = 0, m_step = 10;
 };
 
 // --- scroll-bar controls ----------------------------------------------------------------------------------
 
 class ScrollBarBehavior : public Behavior {
 public:
-    explicit ScrollBarBehavior(DWORD style) : vertical_((style & SBS_VERT) != 0) {}
+    explicit ScrollBarBehavior(DWORD style) : m_vertical((style & SBS_VERT) != 0) {}
     void Build(Window& w) override {
-        win_ = &w;
-        bar_ = new QScrollBar(vertical_ ? Qt::Vertical : Qt::Horizontal);
-        bar_->setProperty("qivNative", true);
-        AdoptWidget(w, bar_);
-        bar_->setProperty("qivNative", true);
+        m_win = &w;
+        m_bar = new QScrollBar(m_vertical ? Qt::Vertical : Qt::Horizontal);
+        m_bar->setProperty("qivNative", true);
+        AdoptWidget(w, m_bar);
+        m_bar->setProperty("qivNative", true);
         QPointer<HostWidget> host(w.host);
-        QObject::connect(bar_, &QAbstractSlider::actionTriggered, bar_, [this, host](int action) {
+        QObject::connect(m_bar, &QAbstractSlider::actionTriggered, m_bar, [this, host](int action) {
             if (!host || !host->win) return;
             QtCallback cb;
             UINT code = SB_ENDSCROLL;
@@ -110,20 +110,20 @@ public:
             case QAbstractSlider::SliderToMinimum: code = SB_TOP; break;
             case QAbstractSlider::SliderToMaximum: code = SB_BOTTOM; break;
             case QAbstractSlider::SliderMove:
-                st_.track = bar_->sliderPosition();
-                Tell(SB_THUMBTRACK, st_.track);
+                m_st.track = m_bar->sliderPosition();
+                Tell(SB_THUMBTRACK, m_st.track);
                 return;
             default: return;
             }
-            bar_->setSliderPosition(st_.pos);
-            Tell(code, st_.pos);
-            Tell(SB_ENDSCROLL, st_.pos);
+            m_bar->setSliderPosition(m_st.pos);
+            Tell(code, m_st.pos);
+            Tell(SB_ENDSCROLL, m_st.pos);
         });
-        QObject::connect(bar_, &QAbstractSlider::sliderReleased, bar_, [this, host]() {
+        QObject::connect(m_bar, &QAbstractSlider::sliderReleased, m_bar, [this, host]() {
             if (!host || !host->win) return;
             QtCallback cb;
-            Tell(SB_THUMBPOSITION, bar_->sliderPosition());
-            Tell(SB_ENDSCROLL, bar_->sliderPosition());
+            Tell(SB_THUMBPOSITION, m_bar->sliderPosition());
+            Tell(SB_ENDSCROLL, m_bar->sliderPosition());
             Sync();
         });
         Sync();
@@ -133,70 +133,70 @@ public:
         handled = true;
         switch (msg) {
         case SBM_SETPOS: {
-            int old = st_.pos;
-            st_.pos = static_cast<int>(wParam);
+            int old = m_st.pos;
+            m_st.pos = static_cast<int>(wParam);
             Sync();
             return old;
         }
-        case SBM_GETPOS: return st_.pos;
+        case SBM_GETPOS: return m_st.pos;
         case SBM_SETRANGE:
         case SBM_SETRANGEREDRAW:
-            st_.min = static_cast<int>(wParam);
-            st_.max = static_cast<int>(lParam);
+            m_st.min = static_cast<int>(wParam);
+            m_st.max = static_cast<int>(lParam);
             Sync();
-            return st_.pos;
+            return m_st.pos;
         case SBM_GETRANGE:
-            if (wParam) *reinterpret_cast<int*>(wParam) = st_.min;
-            if (lParam) *reinterpret_cast<int*>(lParam) = st_.max;
+            if (wParam) *reinterpret_cast<int*>(wParam) = m_st.min;
+            if (lParam) *reinterpret_cast<int*>(lParam) = m_st.max;
             return 0;
         case SBM_SETSCROLLINFO: {
             auto* si = reinterpret_cast<const SCROLLINFO*>(lParam);
             if (!si) return 0;
             if (si->fMask & SIF_RANGE) {
-                st_.min = si->nMin;
-                st_.max = si->nMax;
+                m_st.min = si->nMin;
+                m_st.max = si->nMax;
             }
-            if (si->fMask & SIF_PAGE) st_.page = si->nPage;
-            if (si->fMask & SIF_POS) st_.pos = si->nPos;
+            if (si->fMask & SIF_PAGE) m_st.page = si->nPage;
+            if (si->fMask & SIF_POS) m_st.pos = si->nPos;
             Sync();
-            return st_.pos;
+            return m_st.pos;
         }
         case SBM_GETSCROLLINFO: {
             auto* si = reinterpret_cast<SCROLLINFO*>(lParam);
             if (!si) return FALSE;
             if (si->fMask & SIF_RANGE) {
-                si->nMin = st_.min;
-                si->nMax = st_.max;
+                si->nMin = m_st.min;
+                si->nMax = m_st.max;
             }
-            if (si->fMask & SIF_PAGE) si->nPage = st_.page;
-            if (si->fMask & SIF_POS) si->nPos = st_.pos;
-            if (si->fMask & SIF_TRACKPOS) si->nTrackPos = st_.track;
+            if (si->fMask & SIF_PAGE) si->nPage = m_st.page;
+            if (si->fMask & SIF_POS) si->nPos = m_st.pos;
+            if (si->fMask & SIF_TRACKPOS) si->nTrackPos = m_st.track;
             return TRUE;
         }
-        case SBM_ENABLE_ARROWS: bar_->setEnabled(wParam != ESB_DISABLE_BOTH); return TRUE;
+        case SBM_ENABLE_ARROWS: m_bar->setEnabled(wParam != ESB_DISABLE_BOTH); return TRUE;
         default: handled = false; return 0;
         }
     }
 
 private:
     void Sync() {
-        int maxPos = st_.page > 0 ? st_.max - static_cast<int>(st_.page) + 1 : st_.max;
-        if (maxPos < st_.min) maxPos = st_.min;
-        st_.pos = std::clamp(st_.pos, st_.min, maxPos);
-        QSignalBlocker b(bar_);
-        bar_->setRange(st_.min, maxPos);
-        bar_->setPageStep(st_.page > 0 ? static_cast<int>(st_.page) : 10);
-        bar_->setValue(st_.pos);
+        int maxPos = m_st.page > 0 ? m_st.max - static_cast<int>(m_st.page) + 1 : m_st.max;
+        if (maxPos < m_st.min) maxPos = m_st.min;
+        m_st.pos = std::clamp(m_st.pos, m_st.min, maxPos);
+        QSignalBlocker b(m_bar);
+        m_bar->setRange(m_st.min, maxPos);
+        m_bar->setPageStep(m_st.page > 0 ? static_cast<int>(m_st.page) : 10);
+        m_bar->setValue(m_st.pos);
     }
     void Tell(UINT code, int pos) {
-        if (!win_->parent) return;
-        Call(win_->parent, vertical_ ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, static_cast<WORD>(pos)),
-             reinterpret_cast<LPARAM>(win_->handle()));
+        if (!m_win->parent) return;
+        Call(m_win->parent, m_vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, static_cast<WORD>(pos)),
+             reinterpret_cast<LPARAM>(m_win->handle()));
     }
-    Window* win_ = nullptr;
-    bool vertical_;
-    QScrollBar* bar_ = nullptr;
-    ScrollState st_;
+    Window* m_win = nullptr;
+    bool m_vertical;
+    QScrollBar* m_bar = nullptr;
+    ScrollState m_st;
 };
 
 // --- tooltips -------------------------------------------------------------------------------------------------
@@ -214,7 +214,7 @@ struct Tool {
 class ToolTipBehavior : public Behavior {
 public:
     explicit ToolTipBehavior(DWORD) {}
-    void Build(Window& w) override { win_ = &w; }
+    void Build(Window& w) override { m_win = &w; }
     bool IsGeneric() const override { return false; }
     bool TakesFocus(const Window&) const override { return false; }
 
@@ -223,8 +223,8 @@ public:
         auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
         switch (msg) {
         case TTM_ACTIVATE:
-            active_ = wParam != 0;
-            if (!active_) QToolTip::hideText();
+            m_active = wParam != 0;
+            if (!m_active) QToolTip::hideText();
             return 0;
         case TTM_ADDTOOL: {
             if (!ti) return FALSE;
@@ -236,14 +236,14 @@ public:
             t.param = ti->lParam;
             SetText(t, ti->lpszText, ti->hinst);
             if (Tool* old = FindTool(ti->hwnd, ti->uId)) *old = t;
-            else tools_.push_back(t);
+            else m_tools.push_back(t);
             return TRUE;
         }
         case TTM_DELTOOL: {
             if (!ti) return 0;
-            tools_.erase(std::remove_if(tools_.begin(), tools_.end(),
+            m_tools.erase(std::remove_if(m_tools.begin(), m_tools.end(),
                                         [&](const Tool& t) { return t.hwnd == ti->hwnd && t.id == ti->uId; }),
-                         tools_.end());
+                         m_tools.end());
             return 0;
         }
         case TTM_NEWTOOLRECT:
@@ -280,12 +280,12 @@ public:
             }
             return TRUE;
         }
-        case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(tools_.size());
+        case TTM_GETTOOLCOUNT: return static_cast<LRESULT>(m_tools.size());
         case TTM_RELAYEVENT: Relay(reinterpret_cast<const MSG*>(lParam)); return 0;
         case TTM_POP: QToolTip::hideText(); return 0;
         case TTM_SETMAXTIPWIDTH: {
-            int old = maxWidth_;
-            maxWidth_ = static_cast<int>(lParam);
+            int old = m_maxWidth;
+            m_maxWidth = static_cast<int>(lParam);
             return old;
         }
         case TTM_SETDELAYTIME:
@@ -296,7 +296,7 @@ public:
 
 private:
     Tool* FindTool(HWND hwnd, UINT_PTR id) {
-        for (Tool& t : tools_)
+        for (Tool& t : m_tools)
             if (t.hwnd == hwnd && t.id == id) return &t;
         return nullptr;
     }
@@ -315,20 +315,20 @@ private:
 
     // Shows the tip of the tool under a mouse move of a tool's window.
     void Relay(const MSG* m) {
-        if (!m || !active_ || !HaveGui()) return;
+        if (!m || !m_active || !HaveGui()) return;
         if (m->message != WM_MOUSEMOVE) {
             if (m->message >= WM_LBUTTONDOWN && m->message <= WM_MBUTTONDBLCLK) QToolTip::hideText();
             return;
         }
         POINT p{GET_X_LPARAM(m->lParam), GET_Y_LPARAM(m->lParam)};
-        for (Tool& t : tools_) {
+        for (Tool& t : m_tools) {
             HWND toolWindow = (t.flags & TTF_IDISHWND) ? reinterpret_cast<HWND>(t.id) : t.hwnd;
             if (toolWindow != m->hwnd) continue;
             if (!(t.flags & TTF_IDISHWND) && !PtInRect(&t.rect, p)) continue;
             std::string text = t.text;
             if (t.callback) {
                 NMTTDISPINFO di{};
-                di.hdr.hwndFrom = win_->handle();
+                di.hdr.hwndFrom = m_win->handle();
                 di.hdr.idFrom = t.id;
                 di.hdr.code = TTN_GETDISPINFO;
                 di.lParam = t.param;
@@ -343,17 +343,17 @@ private:
             POINT s = p;
             ClientToScreen(m->hwnd, &s);
             QToolTip::showText(QPoint(s.x, s.y + 20), ToQt(text));
-            shown_ = t.id;
+            m_shown = t.id;
             return;
         }
         QToolTip::hideText();
     }
 
-    Window* win_ = nullptr;
-    std::vector<Tool> tools_;
-    bool active_ = true;
-    int maxWidth_ = -1;
-    UINT_PTR shown_ = 0;
+    Window* m_win = nullptr;
+    std::vector<Tool> m_tools;
+    bool m_active = true;
+    int m_maxWidth = -1;
+    UINT_PTR m_shown = 0;
 };
 
 }  // namespace

@@ -125,18 +125,18 @@ protected:
 
 class StaticBehavior : public Behavior {
 public:
-    explicit StaticBehavior(DWORD style) : style_(style) {}
+    explicit StaticBehavior(DWORD style) : m_style(style) {}
 
     void Build(Window& w) override {
-        widget_ = new StaticWidget(&w, style_);
-        AdoptWidget(w, widget_);
+        m_widget = new StaticWidget(&w, m_style);
+        AdoptWidget(w, m_widget);
     }
     bool TakesFocus(const Window&) const override { return false; }
     UINT DlgCode(const Window&) const override { return DLGC_STATIC; }
-    void TextChanged(Window&) override { widget_->update(); }
+    void TextChanged(Window&) override { m_widget->update(); }
     void ApplyStyle(Window& w) override {
-        widget_->type = w.style & SS_TYPEMASK;
-        widget_->update();
+        m_widget->type = w.style & SS_TYPEMASK;
+        m_widget->update();
     }
 
     LRESULT Handle(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
@@ -144,20 +144,20 @@ public:
         switch (msg) {
         case STM_SETIMAGE:
         case STM_SETICON: {
-            HANDLE old = image_;
-            image_ = msg == STM_SETICON ? reinterpret_cast<HANDLE>(wParam) : reinterpret_cast<HANDLE>(lParam);
+            HANDLE old = m_image;
+            m_image = msg == STM_SETICON ? reinterpret_cast<HANDLE>(wParam) : reinterpret_cast<HANDLE>(lParam);
             bool icon = msg == STM_SETICON || wParam == IMAGE_ICON || wParam == IMAGE_CURSOR;
             if (icon) {
-                const IconObject* o = IconOf(static_cast<HICON>(image_));
-                widget_->image = o ? o->image : QImage();
+                const IconObject* o = IconOf(static_cast<HICON>(m_image));
+                m_widget->image = o ? o->image : QImage();
             } else {
-                widget_->image = ImageOfBitmap(static_cast<HBITMAP>(image_));
+                m_widget->image = ImageOfBitmap(static_cast<HBITMAP>(m_image));
             }
-            widget_->update();
+            m_widget->update();
             return reinterpret_cast<LRESULT>(old);
         }
         case STM_GETIMAGE:
-        case STM_GETICON: return reinterpret_cast<LRESULT>(image_);
+        case STM_GETICON: return reinterpret_cast<LRESULT>(m_image);
         case WM_LBUTTONUP:
             if (w.style & SS_NOTIFY) NotifyParent(w, STN_CLICKED);
             return 0;
@@ -166,16 +166,16 @@ public:
             return 0;
         case WM_ENABLE:
             if (w.style & SS_NOTIFY) NotifyParent(w, wParam ? STN_ENABLE : STN_DISABLE);
-            widget_->update();
+            m_widget->update();
             return 0;
         default: handled = false; return 0;
         }
     }
 
 private:
-    DWORD style_;
-    StaticWidget* widget_ = nullptr;
-    HANDLE image_ = nullptr;
+    DWORD m_style;
+    StaticWidget* m_widget = nullptr;
+    HANDLE m_image = nullptr;
 };
 
 }  // namespace

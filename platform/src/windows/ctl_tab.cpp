@@ -46,7 +46,7 @@ protected:
 // The tab strip and, below or above it, the frame of the display area.
 class TabPanel : public QWidget {
 public:
-    explicit TabPanel(bool bottom) : bottom_(bottom) {
+    explicit TabPanel(bool bottom) : m_bottom(bottom) {
         bar = new Bar;
         bar->setParent(this);
         bar->setShape(bottom ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
@@ -59,11 +59,11 @@ public:
     int BarHeight() const { return bar->sizeHint().height(); }
     QRect BarRect() const {
         int h = std::min(BarHeight(), height());
-        return bottom_ ? QRect(0, height() - h, width(), h) : QRect(0, 0, width(), h);
+        return m_bottom ? QRect(0, height() - h, width(), h) : QRect(0, 0, width(), h);
     }
     QRect Display() const {
         QRect b = BarRect();
-        return bottom_ ? QRect(0, 0, width(), height() - b.height()) : QRect(0, b.height(), width(), height() - b.height());
+        return m_bottom ? QRect(0, 0, width(), height() - b.height()) : QRect(0, b.height(), width(), height() - b.height());
     }
     void Place() { bar->setGeometry(BarRect()); }
 
@@ -82,18 +82,18 @@ protected:
     }
 
 private:
-    bool bottom_;
+    bool m_bottom;
 };
 
 class TabBehavior : public Behavior {
 public:
-    explicit TabBehavior(DWORD style) : bottom_((style & TCS_BOTTOM) != 0) {}
+    explicit TabBehavior(DWORD style) : m_bottom((style & TCS_BOTTOM) != 0) {}
 
     void Build(Window& w) override {
-        win_ = &w;
-        panel_ = new TabPanel(bottom_);
-        AdoptWidget(w, panel_);
-        panel_->Place();
+        m_win = &w;
+        m_panel = new TabPanel(m_bottom);
+        AdoptWidget(w, m_panel);
+        m_panel->Place();
     }
 
     // A new font changes the height of the strip.
@@ -108,22 +108,22 @@ public:
     // The user's click: may be refused by the parent before anything changes.
     bool Click(int index) {
         if (index < 0 || index >= Count() || index == Cur()) return index == Cur();
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         NMHDR hdr{};
-        if (NotifyParent(*win_, hdr, TCN_SELCHANGING)) return false;
+        if (NotifyParent(*m_win, hdr, TCN_SELCHANGING)) return false;
         if (!Find(self)) return false;
         {
-            QSignalBlocker b(panel_->bar);
-            panel_->bar->setCurrentIndex(index);
+            QSignalBlocker b(m_panel->bar);
+            m_panel->bar->setCurrentIndex(index);
         }
         NMHDR after{};
-        NotifyParent(*win_, after, TCN_SELCHANGE);
+        NotifyParent(*m_win, after, TCN_SELCHANGE);
         return true;
     }
 
     LRESULT Handle(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
         handled = true;
-        Bar* bar = panel_->bar;
+        Bar* bar = m_panel->bar;
         switch (msg) {
         case TCM_INSERTITEM: {
             auto* it = reinterpret_cast<const TCITEM*>(lParam);
@@ -134,7 +134,7 @@ public:
             if (it->mask & TCIF_PARAM) item.param = it->lParam;
             int at = static_cast<int>(wParam);
             if (at < 0 || at > Count()) at = Count();
-            items_.insert(items_.begin() + at, item);
+            m_items.insert(m_items.begin() + at, item);
             QSignalBlocker b(bar);
             bar->insertTab(at, ToQt(item.text));
             ShowItem(at);
@@ -143,17 +143,17 @@ public:
         case TCM_DELETEITEM: {
             int i = static_cast<int>(wParam);
             if (i < 0 || i >= Count()) return FALSE;
-            items_.erase(items_.begin() + i);
+            m_items.erase(m_items.begin() + i);
             QSignalBlocker b(bar);
             bar->removeTab(i);
-            panel_->Place();
+            m_panel->Place();
             return TRUE;
         }
         case TCM_DELETEALLITEMS: {
-            items_.clear();
+            m_items.clear();
             QSignalBlocker b(bar);
             while (bar->count()) bar->removeTab(0);
-            panel_->Place();
+            m_panel->Place();
             return TRUE;
         }
         case TCM_GETITEMCOUNT: return Count();
@@ -161,7 +161,7 @@ public:
             auto* it = reinterpret_cast<TCITEM*>(lParam);
             int i = static_cast<int>(wParam);
             if (!it || i < 0 || i >= Count()) return FALSE;
-            const TabItem& t = items_[static_cast<size_t>(i)];
+            const TabItem& t = m_items[static_cast<size_t>(i)];
             if (it->mask & TCIF_TEXT) CopyOut(t.text, it->pszText, static_cast<size_t>(std::max(0, it->cchTextMax)));
             if (it->mask & TCIF_IMAGE) it->iImage = t.image;
             if (it->mask & TCIF_PARAM) it->lParam = t.param;
@@ -172,7 +172,7 @@ public:
             auto* it = reinterpret_cast<const TCITEM*>(lParam);
             int i = static_cast<int>(wParam);
             if (!it || i < 0 || i >= Count()) return FALSE;
-            TabItem& t = items_[static_cast<size_t>(i)];
+            TabItem& t = m_items[static_cast<size_t>(i)];
             if ((it->mask & TCIF_TEXT) && it->pszText) t.text = it->pszText;
             if (it->mask & TCIF_IMAGE) t.image = it->iImage;
             if (it->mask & TCIF_PARAM) t.param = it->lParam;
@@ -209,12 +209,12 @@ public:
         case TCM_ADJUSTRECT: {
             auto* r = reinterpret_cast<RECT*>(lParam);
             if (!r) return 0;
-            int bh = panel_->BarHeight();
+            int bh = m_panel->BarHeight();
             const int m = 2;  // the frame of the display area
             if (wParam) {
                 r->left -= m;
                 r->right += m;
-                if (bottom_) {
+                if (m_bottom) {
                     r->top -= m;
                     r->bottom += bh + m;
                 } else {
@@ -224,7 +224,7 @@ public:
             } else {
                 r->left += m;
                 r->right -= m;
-                if (bottom_) {
+                if (m_bottom) {
                     r->top += m;
                     r->bottom -= bh + m;
                 } else {
@@ -253,14 +253,14 @@ public:
         }
         case TCM_GETROWCOUNT: return 1;
         case TCM_SETIMAGELIST: {
-            HIMAGELIST old = images_;
-            images_ = reinterpret_cast<HIMAGELIST>(lParam);
-            SIZE s = ImageSize(images_);
+            HIMAGELIST old = m_images;
+            m_images = reinterpret_cast<HIMAGELIST>(lParam);
+            SIZE s = ImageSize(m_images);
             if (s.cx > 0) bar->setIconSize(QSize(s.cx, s.cy));
             for (int i = 0; i < Count(); ++i) ShowItem(i);
             return reinterpret_cast<LRESULT>(old);
         }
-        case TCM_GETIMAGELIST: return reinterpret_cast<LRESULT>(images_);
+        case TCM_GETIMAGELIST: return reinterpret_cast<LRESULT>(m_images);
         case TCM_GETTOOLTIPS:
         case TCM_SETTOOLTIPS: return 0;
         case WM_LBUTTONDOWN: {
@@ -299,31 +299,31 @@ public:
     }
 
 private:
-    int Count() const { return static_cast<int>(items_.size()); }
-    int Cur() const { return panel_->bar->currentIndex(); }
+    int Count() const { return static_cast<int>(m_items.size()); }
+    int Cur() const { return m_panel->bar->currentIndex(); }
     void Relayout() {
-        Bar* bar = panel_->bar;
+        Bar* bar = m_panel->bar;
         // The tab sizes are computed anew.
         bar->setIconSize(bar->iconSize());
         bar->adjustSize();
-        panel_->Place();
-        panel_->update();
+        m_panel->Place();
+        m_panel->update();
     }
     void ShowItem(int i) {
-        const TabItem& t = items_[static_cast<size_t>(i)];
-        QSignalBlocker b(panel_->bar);
-        panel_->bar->setTabText(i, ToQt(t.text));
-        QImage img = images_ && t.image >= 0 ? ImageOf(images_, t.image) : QImage();
-        panel_->bar->setTabIcon(i, img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+        const TabItem& t = m_items[static_cast<size_t>(i)];
+        QSignalBlocker b(m_panel->bar);
+        m_panel->bar->setTabText(i, ToQt(t.text));
+        QImage img = m_images && t.image >= 0 ? ImageOf(m_images, t.image) : QImage();
+        m_panel->bar->setTabIcon(i, img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
         // The strip is as high as its tabs: the first tab gives it its height.
-        panel_->Place();
+        m_panel->Place();
     }
 
-    Window* win_ = nullptr;
-    bool bottom_;
-    TabPanel* panel_ = nullptr;
-    std::vector<TabItem> items_;
-    HIMAGELIST images_ = nullptr;
+    Window* m_win = nullptr;
+    bool m_bottom;
+    TabPanel* m_panel = nullptr;
+    std::vector<TabItem> m_items;
+    HIMAGELIST m_images = nullptr;
 };
 
 }  // namespace

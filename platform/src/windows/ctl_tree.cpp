@@ -41,79 +41,79 @@ class TreeBehavior;
 class TreeDelegate : public QStyledItemDelegate {
 public:
     // Owned by the tree widget it draws for.
-    TreeDelegate(QObject* owner, TreeBehavior* t) : QStyledItemDelegate(owner), tree_(t) {}
+    TreeDelegate(QObject* owner, TreeBehavior* t) : QStyledItemDelegate(owner), m_tree(t) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
-        if (height_ > 0) s.setHeight(height_);
+        if (m_height > 0) s.setHeight(m_height);
         return s;
     }
-    int height_ = 0;
+    int m_height = 0;
 
 private:
-    TreeBehavior* tree_;
+    TreeBehavior* m_tree;
 };
 
 class TreeBehavior : public Behavior {
 public:
     explicit TreeBehavior(DWORD) {}
     ~TreeBehavior() override {
-        for (_TREEITEM* i : live_) delete i;
+        for (_TREEITEM* i : m_live) delete i;
     }
 
     void Build(Window& w) override {
-        win_ = &w;
-        tree_ = new QTreeWidget;
-        tree_->setColumnCount(1);
-        tree_->header()->hide();
-        tree_->setSelectionMode(QAbstractItemView::NoSelection);
-        tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tree_->setDragEnabled(false);
-        tree_->setExpandsOnDoubleClick(true);
-        tree_->setUniformRowHeights(true);
-        tree_->setItemDelegate(delegate_ = new TreeDelegate(tree_, this));
-        tree_->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
+        m_win = &w;
+        m_tree = new QTreeWidget;
+        m_tree->setColumnCount(1);
+        m_tree->header()->hide();
+        m_tree->setSelectionMode(QAbstractItemView::NoSelection);
+        m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_tree->setDragEnabled(false);
+        m_tree->setExpandsOnDoubleClick(true);
+        m_tree->setUniformRowHeights(true);
+        m_tree->setItemDelegate(m_delegate = new TreeDelegate(m_tree, this));
+        m_tree->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
         ApplyStyle(w);
-        AdoptWidget(w, tree_);
+        AdoptWidget(w, m_tree);
         QPointer<HostWidget> host(w.host);
-        QObject::connect(tree_, &QTreeWidget::currentItemChanged, tree_,
+        QObject::connect(m_tree, &QTreeWidget::currentItemChanged, m_tree,
                          [this, host](QTreeWidgetItem* now, QTreeWidgetItem* before) {
-                             if (!host || !host->win || quiet_) return;
+                             if (!host || !host->win || m_quiet) return;
                              QtCallback cb;
                              UserSelection(now, before);
                          });
-        QObject::connect(tree_, &QTreeWidget::itemExpanded, tree_, [this, host](QTreeWidgetItem* q) {
-            if (!host || !host->win || quiet_) return;
+        QObject::connect(m_tree, &QTreeWidget::itemExpanded, m_tree, [this, host](QTreeWidgetItem* q) {
+            if (!host || !host->win || m_quiet) return;
             QtCallback cb;
             UserExpand(q, true);
         });
-        QObject::connect(tree_, &QTreeWidget::itemCollapsed, tree_, [this, host](QTreeWidgetItem* q) {
-            if (!host || !host->win || quiet_) return;
+        QObject::connect(m_tree, &QTreeWidget::itemCollapsed, m_tree, [this, host](QTreeWidgetItem* q) {
+            if (!host || !host->win || m_quiet) return;
             QtCallback cb;
             UserExpand(q, false);
         });
     }
 
     void ApplyStyle(Window& w) override {
-        tree_->setRootIsDecorated((w.style & TVS_LINESATROOT) != 0);
-        tree_->setItemsExpandable(true);
-        tree_->setVerticalScrollBarPolicy((w.style & TVS_NOSCROLL) ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-        tree_->setHorizontalScrollBarPolicy((w.style & (TVS_NOSCROLL | TVS_NOHSCROLL)) ? Qt::ScrollBarAlwaysOff
+        m_tree->setRootIsDecorated((w.style & TVS_LINESATROOT) != 0);
+        m_tree->setItemsExpandable(true);
+        m_tree->setVerticalScrollBarPolicy((w.style & TVS_NOSCROLL) ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        m_tree->setHorizontalScrollBarPolicy((w.style & (TVS_NOSCROLL | TVS_NOHSCROLL)) ? Qt::ScrollBarAlwaysOff
                                                                                       : Qt::ScrollBarAsNeeded);
     }
 
     UINT DlgCode(const Window&) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
 
-    bool Live(HTREEITEM h) const { return h && live_.count(h) != 0; }
+    bool Live(HTREEITEM h) const { return h && m_live.count(h) != 0; }
     HTREEITEM Of(QTreeWidgetItem* q) const {
         if (!q) return nullptr;
         return reinterpret_cast<HTREEITEM>(q->data(0, kItemRole).value<quintptr>());
     }
-    HTREEITEM Caret() const { return Of(tree_->currentItem()); }
-    HTREEITEM Drop() const { return Live(drop_) ? drop_ : nullptr; }
-    bool Focused() const { return win_ && FocusWindow() == win_; }
-    bool ShowSelAlways() const { return win_ && (win_->style & TVS_SHOWSELALWAYS); }
-    HIMAGELIST Images() const { return images_; }
+    HTREEITEM Caret() const { return Of(m_tree->currentItem()); }
+    HTREEITEM Drop() const { return Live(m_drop) ? m_drop : nullptr; }
+    bool Focused() const { return m_win && FocusWindow() == m_win; }
+    bool ShowSelAlways() const { return m_win && (m_win->style & TVS_SHOWSELALWAYS); }
+    HIMAGELIST Images() const { return m_images; }
 
     LRESULT Handle(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
         handled = true;
@@ -122,7 +122,7 @@ public:
         case TVM_DELETEITEM: {
             auto h = reinterpret_cast<HTREEITEM>(lParam);
             if (!h || h == TVI_ROOT) {
-                while (tree_->topLevelItemCount() > 0) Delete(Of(tree_->topLevelItem(0)));
+                while (m_tree->topLevelItemCount() > 0) Delete(Of(m_tree->topLevelItem(0)));
                 return TRUE;
             }
             if (!Live(h)) return FALSE;
@@ -132,7 +132,7 @@ public:
         case TVM_EXPAND: {
             auto h = reinterpret_cast<HTREEITEM>(lParam);
             if (!Live(h)) return FALSE;
-            Quiet q(quiet_);
+            Quiet q(m_quiet);
             UINT code = static_cast<UINT>(wParam) & 3;
             bool now = h->q->isExpanded();
             bool want = code == TVE_EXPAND ? true : code == TVE_COLLAPSE ? false : !now;
@@ -143,19 +143,19 @@ public:
             return TRUE;
         }
         case TVM_GETITEMRECT: return GetRect(reinterpret_cast<RECT*>(lParam), wParam != 0);
-        case TVM_GETCOUNT: return static_cast<LRESULT>(live_.size());
-        case TVM_GETINDENT: return tree_->indentation();
-        case TVM_SETINDENT: tree_->setIndentation(static_cast<int>(wParam)); return 0;
-        case TVM_GETIMAGELIST: return reinterpret_cast<LRESULT>(wParam == TVSIL_NORMAL ? images_ : stateImages_);
+        case TVM_GETCOUNT: return static_cast<LRESULT>(m_live.size());
+        case TVM_GETINDENT: return m_tree->indentation();
+        case TVM_SETINDENT: m_tree->setIndentation(static_cast<int>(wParam)); return 0;
+        case TVM_GETIMAGELIST: return reinterpret_cast<LRESULT>(wParam == TVSIL_NORMAL ? m_images : m_stateImages);
         case TVM_SETIMAGELIST: {
-            HIMAGELIST old = wParam == TVSIL_NORMAL ? images_ : stateImages_;
+            HIMAGELIST old = wParam == TVSIL_NORMAL ? m_images : m_stateImages;
             if (wParam == TVSIL_NORMAL) {
-                images_ = reinterpret_cast<HIMAGELIST>(lParam);
-                SIZE s = ImageSize(images_);
-                if (s.cx > 0) tree_->setIconSize(QSize(s.cx, s.cy));
+                m_images = reinterpret_cast<HIMAGELIST>(lParam);
+                SIZE s = ImageSize(m_images);
+                if (s.cx > 0) m_tree->setIconSize(QSize(s.cx, s.cy));
                 RefreshIcons();
             } else {
-                stateImages_ = reinterpret_cast<HIMAGELIST>(lParam);
+                m_stateImages = reinterpret_cast<HIMAGELIST>(lParam);
             }
             return reinterpret_cast<LRESULT>(old);
         }
@@ -171,8 +171,8 @@ public:
         case TVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(LabelEditOf(w.handle()));
         case TVM_ENDEDITLABELNOW: return EndLabelEdit(w.handle(), wParam == 0) ? TRUE : FALSE;
         case TVM_GETVISIBLECOUNT: {
-            int row = tree_->sizeHintForRow(0);
-            return row > 0 ? tree_->viewport()->height() / row : 0;
+            int row = m_tree->sizeHintForRow(0);
+            return row > 0 ? m_tree->viewport()->height() / row : 0;
         }
         case TVM_HITTEST: return reinterpret_cast<LRESULT>(HitTest(reinterpret_cast<TVHITTESTINFO*>(lParam)));
         case TVM_CREATEDRAGIMAGE: return reinterpret_cast<LRESULT>(DragImage(reinterpret_cast<HTREEITEM>(lParam)));
@@ -190,25 +190,25 @@ public:
         case TVM_ENSUREVISIBLE: {
             auto h = reinterpret_cast<HTREEITEM>(lParam);
             if (!Live(h)) return FALSE;
-            Quiet q(quiet_);
+            Quiet q(m_quiet);
             for (QTreeWidgetItem* p = h->q->parent(); p; p = p->parent()) p->setExpanded(true);
-            tree_->scrollToItem(h->q);
+            m_tree->scrollToItem(h->q);
             return TRUE;
         }
         case TVM_SETITEMHEIGHT: {
-            int old = delegate_->height_;
-            delegate_->height_ = static_cast<int>(static_cast<short>(wParam));
-            tree_->doItemsLayout();
+            int old = m_delegate->m_height;
+            m_delegate->m_height = static_cast<int>(static_cast<short>(wParam));
+            m_tree->doItemsLayout();
             return old;
         }
-        case TVM_GETITEMHEIGHT: return delegate_->height_ > 0 ? delegate_->height_ : std::max(1, tree_->sizeHintForRow(0));
+        case TVM_GETITEMHEIGHT: return m_delegate->m_height > 0 ? m_delegate->m_height : std::max(1, m_tree->sizeHintForRow(0));
         case TVM_SETBKCOLOR:
         case TVM_SETTEXTCOLOR: {
-            QPalette pal = tree_->palette();
+            QPalette pal = m_tree->palette();
             COLORREF c = static_cast<COLORREF>(lParam);
             pal.setColor(msg == TVM_SETBKCOLOR ? QPalette::Base : QPalette::Text,
                          QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
-            tree_->setPalette(pal);
+            m_tree->setPalette(pal);
             return static_cast<LRESULT>(-1);
         }
         case TVM_GETBKCOLOR:
@@ -217,7 +217,7 @@ public:
         case WM_KILLFOCUS: {
             NMHDR hdr{};
             NotifyParent(w, hdr, msg == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS);
-            tree_->viewport()->update();
+            m_tree->viewport()->update();
             return 0;
         }
         case WM_KEYDOWN: {
@@ -239,7 +239,7 @@ public:
         case WM_LBUTTONUP:
         case WM_RBUTTONUP: return Release(w, msg, wParam, lParam, handled);
         case WM_LBUTTONDBLCLK: {
-            cancelClickEdit_ = true;
+            m_cancelClickEdit = true;
             Reinject(w, msg, wParam, lParam);
             if (!Find(w.handle())) return 0;
             NMHDR hdr{};
@@ -271,15 +271,15 @@ private:
 
     void Show(HTREEITEM h) {
         h->q->setText(0, ToQt(h->text));
-        QFont f = tree_->font();
+        QFont f = m_tree->font();
         f.setBold((h->state & TVIS_BOLD) != 0);
         h->q->setFont(0, f);
         QIcon icon;
-        if (images_ && h->image >= 0) {
-            QImage n = ImageOf(images_, h->image);
+        if (m_images && h->image >= 0) {
+            QImage n = ImageOf(m_images, h->image);
             if (!n.isNull()) icon.addPixmap(QPixmap::fromImage(n), QIcon::Normal);
             int sel = h->selectedImage >= 0 ? h->selectedImage : h->image;
-            QImage s = ImageOf(images_, sel);
+            QImage s = ImageOf(m_images, sel);
             if (!s.isNull()) icon.addPixmap(QPixmap::fromImage(s), QIcon::Selected);
         }
         h->q->setIcon(0, icon);
@@ -288,7 +288,7 @@ private:
     }
 
     void RefreshIcons() {
-        for (_TREEITEM* i : live_) Show(i);
+        for (_TREEITEM* i : m_live) Show(i);
     }
 
     HTREEITEM Insert(const TVINSERTSTRUCT* is) {
@@ -305,9 +305,9 @@ private:
         if (it.mask & TVIF_STATE) h->state = it.state & it.stateMask & ~(TVIS_SELECTED | TVIS_EXPANDED);
         h->q = new QTreeWidgetItem;
         h->q->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(h)));
-        live_.insert(h);
+        m_live.insert(h);
         Show(h);
-        int count = parent ? parent->q->childCount() : tree_->topLevelItemCount();
+        int count = parent ? parent->q->childCount() : m_tree->topLevelItemCount();
         int at = count;
         HTREEITEM after = is->hInsertAfter;
         if (after == TVI_FIRST) {
@@ -315,21 +315,21 @@ private:
         } else if (after == TVI_SORT) {
             at = 0;
             while (at < count) {
-                QTreeWidgetItem* o = parent ? parent->q->child(at) : tree_->topLevelItem(at);
+                QTreeWidgetItem* o = parent ? parent->q->child(at) : m_tree->topLevelItem(at);
                 if (plat::sjis::CompareNoCase(Of(o)->text, h->text) > 0) break;
                 ++at;
             }
         } else if (after != TVI_LAST && Live(after)) {
             QTreeWidgetItem* sibling = after->q;
-            int idx = parent ? parent->q->indexOfChild(sibling) : tree_->indexOfTopLevelItem(sibling);
+            int idx = parent ? parent->q->indexOfChild(sibling) : m_tree->indexOfTopLevelItem(sibling);
             if (idx >= 0) at = idx + 1;
         }
-        Quiet q(quiet_);
+        Quiet q(m_quiet);
         if (parent) {
             parent->q->insertChild(at, h->q);
             if (parent->children == 0) Show(parent);
         } else {
-            tree_->insertTopLevelItem(at, h->q);
+            m_tree->insertTopLevelItem(at, h->q);
         }
         if ((it.mask & TVIF_STATE) && (it.stateMask & TVIS_EXPANDED) && (it.state & TVIS_EXPANDED)) h->q->setExpanded(true);
         return h;
@@ -338,7 +338,7 @@ private:
     // Deletes an item and what lies below it, each with TVN_DELETEITEM.
     void Delete(HTREEITEM h) {
         if (!Live(h)) return;
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         std::vector<HTREEITEM> all;
         std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* q) {
             for (int i = 0; i < q->childCount(); ++i) collect(q->child(i));
@@ -354,17 +354,17 @@ private:
             nm.itemOld.hItem = x;
             nm.itemOld.lParam = x->param;
             nm.itemOld.mask = TVIF_HANDLE | TVIF_PARAM;
-            NotifyParent(*win_, nm.hdr, TVN_DELETEITEM);
+            NotifyParent(*m_win, nm.hdr, TVN_DELETEITEM);
             if (!Find(self)) return;
         }
         HTREEITEM before = Caret();
         {
-            Quiet q(quiet_);
-            if (drop_ && std::find(all.begin(), all.end(), drop_) != all.end()) drop_ = nullptr;
+            Quiet q(m_quiet);
+            if (m_drop && std::find(all.begin(), all.end(), m_drop) != all.end()) m_drop = nullptr;
             QTreeWidgetItem* parent = h->q->parent();
             delete h->q;  // Qt deletes the children along
             for (HTREEITEM x : all) {
-                live_.erase(x);
+                m_live.erase(x);
                 delete x;
             }
             if (parent && parent->childCount() == 0) {
@@ -378,7 +378,7 @@ private:
                 NMTREEVIEW nm{};
                 nm.action = TVC_UNKNOWN;
                 Fill(nm.itemNew, now);
-                NotifyParent(*win_, nm.hdr, TVN_SELCHANGED);
+                NotifyParent(*m_win, nm.hdr, TVN_SELCHANGED);
             }
         }
     }
@@ -387,7 +387,7 @@ private:
         std::function<void(QTreeWidgetItem*)> drop = [&](QTreeWidgetItem* x) {
             for (int i = 0; i < x->childCount(); ++i) drop(x->child(i));
             if (HTREEITEM h = Of(x)) {
-                live_.erase(h);
+                m_live.erase(h);
                 delete h;
             }
         };
@@ -432,16 +432,16 @@ private:
             UINT keep = mask & ~(TVIS_EXPANDED | TVIS_DROPHILITED);
             h->state = (h->state & ~keep) | (it->state & keep);
             if (mask & TVIS_EXPANDED) {
-                Quiet q(quiet_);
+                Quiet q(m_quiet);
                 h->q->setExpanded((it->state & TVIS_EXPANDED) != 0);
             }
             if (mask & TVIS_DROPHILITED) {
-                if (it->state & TVIS_DROPHILITED) drop_ = h;
-                else if (drop_ == h) drop_ = nullptr;
+                if (it->state & TVIS_DROPHILITED) m_drop = h;
+                else if (m_drop == h) m_drop = nullptr;
             }
         }
         Show(h);
-        tree_->viewport()->update();
+        m_tree->viewport()->update();
         return TRUE;
     }
 
@@ -452,26 +452,26 @@ private:
             code != TVGN_LASTVISIBLE && !Live(h))
             return nullptr;
         switch (code) {
-        case TVGN_ROOT: return tree_->topLevelItemCount() ? Of(tree_->topLevelItem(0)) : nullptr;
+        case TVGN_ROOT: return m_tree->topLevelItemCount() ? Of(m_tree->topLevelItem(0)) : nullptr;
         case TVGN_NEXT:
         case TVGN_PREVIOUS: {
             QTreeWidgetItem* p = h->q->parent();
-            int idx = p ? p->indexOfChild(h->q) : tree_->indexOfTopLevelItem(h->q);
-            int n = p ? p->childCount() : tree_->topLevelItemCount();
+            int idx = p ? p->indexOfChild(h->q) : m_tree->indexOfTopLevelItem(h->q);
+            int n = p ? p->childCount() : m_tree->topLevelItemCount();
             int j = code == TVGN_NEXT ? idx + 1 : idx - 1;
             if (j < 0 || j >= n) return nullptr;
-            return Of(p ? p->child(j) : tree_->topLevelItem(j));
+            return Of(p ? p->child(j) : m_tree->topLevelItem(j));
         }
         case TVGN_PARENT: return Of(h->q->parent());
         case TVGN_CHILD: return h->q->childCount() ? Of(h->q->child(0)) : nullptr;
-        case TVGN_FIRSTVISIBLE: return Of(tree_->itemAt(QPoint(1, 1)));
-        case TVGN_NEXTVISIBLE: return Visible(h) ? Of(tree_->itemBelow(h->q)) : nullptr;
-        case TVGN_PREVIOUSVISIBLE: return Visible(h) ? Of(tree_->itemAbove(h->q)) : nullptr;
+        case TVGN_FIRSTVISIBLE: return Of(m_tree->itemAt(QPoint(1, 1)));
+        case TVGN_NEXTVISIBLE: return Visible(h) ? Of(m_tree->itemBelow(h->q)) : nullptr;
+        case TVGN_PREVIOUSVISIBLE: return Visible(h) ? Of(m_tree->itemAbove(h->q)) : nullptr;
         case TVGN_DROPHILITE: return Drop();
         case TVGN_CARET: return Caret();
         case TVGN_LASTVISIBLE: {
-            if (!tree_->topLevelItemCount()) return nullptr;
-            QTreeWidgetItem* q = tree_->topLevelItem(tree_->topLevelItemCount() - 1);
+            if (!m_tree->topLevelItemCount()) return nullptr;
+            QTreeWidgetItem* q = m_tree->topLevelItem(m_tree->topLevelItemCount() - 1);
             while (q->isExpanded() && q->childCount()) q = q->child(q->childCount() - 1);
             return Of(q);
         }
@@ -491,16 +491,16 @@ private:
         switch (code & 0xFF) {
         case TVGN_CARET: return SetCaret(h, TVC_UNKNOWN) ? TRUE : FALSE;
         case TVGN_DROPHILITE:
-            drop_ = h;
-            tree_->viewport()->update();
+            m_drop = h;
+            m_tree->viewport()->update();
             return TRUE;
         case TVGN_FIRSTVISIBLE:
             if (!h) return FALSE;
             {
-                Quiet q(quiet_);
+                Quiet q(m_quiet);
                 for (QTreeWidgetItem* p = h->q->parent(); p; p = p->parent()) p->setExpanded(true);
             }
-            tree_->scrollToItem(h->q, QAbstractItemView::PositionAtTop);
+            m_tree->scrollToItem(h->q, QAbstractItemView::PositionAtTop);
             return TRUE;
         default: return FALSE;
         }
@@ -510,30 +510,30 @@ private:
     bool SetCaret(HTREEITEM h, UINT action) {
         HTREEITEM old = Caret();
         if (old == h) return true;
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         NMTREEVIEW nm{};
         nm.action = action;
         Fill(nm.itemOld, old);
         Fill(nm.itemNew, h);
-        if (NotifyParent(*win_, nm.hdr, TVN_SELCHANGING)) return false;
+        if (NotifyParent(*m_win, nm.hdr, TVN_SELCHANGING)) return false;
         if (!Find(self)) return false;
         if (h && !Live(h)) return false;
         {
-            Quiet q(quiet_);
+            Quiet q(m_quiet);
             if (h) {
                 for (QTreeWidgetItem* p = h->q->parent(); p; p = p->parent()) p->setExpanded(true);
-                tree_->setCurrentItem(h->q);
-                tree_->scrollToItem(h->q);
+                m_tree->setCurrentItem(h->q);
+                m_tree->scrollToItem(h->q);
             } else {
-                tree_->setCurrentItem(nullptr);
+                m_tree->setCurrentItem(nullptr);
             }
         }
         NMTREEVIEW after{};
         after.action = action;
         Fill(after.itemOld, Live(old) ? old : nullptr);
         Fill(after.itemNew, h);
-        NotifyParent(*win_, after.hdr, TVN_SELCHANGED);
-        if (Find(self)) tree_->viewport()->update();
+        NotifyParent(*m_win, after.hdr, TVN_SELCHANGED);
+        if (Find(self)) m_tree->viewport()->update();
         return true;
     }
 
@@ -541,15 +541,15 @@ private:
         // Qt moved the caret already: ask now, and put it back when refused.
         HTREEITEM h = Of(now);
         HTREEITEM old = Of(before);
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         NMTREEVIEW nm{};
-        nm.action = mouse_ ? TVC_BYMOUSE : TVC_BYKEYBOARD;
+        nm.action = m_mouse ? TVC_BYMOUSE : TVC_BYKEYBOARD;
         Fill(nm.itemOld, old);
         Fill(nm.itemNew, h);
-        if (NotifyParent(*win_, nm.hdr, TVN_SELCHANGING)) {
+        if (NotifyParent(*m_win, nm.hdr, TVN_SELCHANGING)) {
             if (!Find(self)) return;
-            Quiet q(quiet_);
-            tree_->setCurrentItem(before);
+            Quiet q(m_quiet);
+            m_tree->setCurrentItem(before);
             return;
         }
         if (!Find(self)) return;
@@ -557,19 +557,19 @@ private:
         after.action = nm.action;
         Fill(after.itemOld, Live(old) ? old : nullptr);
         Fill(after.itemNew, Live(h) ? h : nullptr);
-        NotifyParent(*win_, after.hdr, TVN_SELCHANGED);
+        NotifyParent(*m_win, after.hdr, TVN_SELCHANGED);
     }
 
     void UserExpand(QTreeWidgetItem* q, bool expanded) {
         HTREEITEM h = Of(q);
         if (!h) return;
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         NMTREEVIEW nm{};
         nm.action = expanded ? TVE_EXPAND : TVE_COLLAPSE;
         Fill(nm.itemNew, h);
-        if (NotifyParent(*win_, nm.hdr, TVN_ITEMEXPANDING)) {
+        if (NotifyParent(*m_win, nm.hdr, TVN_ITEMEXPANDING)) {
             if (!Find(self)) return;
-            Quiet qq(quiet_);
+            Quiet qq(m_quiet);
             q->setExpanded(!expanded);
             return;
         }
@@ -577,22 +577,22 @@ private:
         NMTREEVIEW after{};
         after.action = nm.action;
         Fill(after.itemNew, h);
-        NotifyParent(*win_, after.hdr, TVN_ITEMEXPANDED);
+        NotifyParent(*m_win, after.hdr, TVN_ITEMEXPANDED);
     }
 
     // --- geometry -------------------------------------------------------------------------------------------
 
     QRect ItemRect(HTREEITEM h, bool textOnly) const {
-        QRect r = tree_->visualItemRect(h->q);
+        QRect r = m_tree->visualItemRect(h->q);
         if (r.isEmpty()) return r;
         if (textOnly) {
-            int icon = images_ && h->image >= 0 ? tree_->iconSize().width() + 4 : 0;
+            int icon = m_images && h->image >= 0 ? m_tree->iconSize().width() + 4 : 0;
             QFont f = h->q->font(0);
             int textWidth = QFontMetrics(f).horizontalAdvance(ToQt(h->text)) + 6;
             int left = r.left() + icon;
             r = QRect(left, r.top(), textWidth, r.height());
         }
-        return r.translated(tree_->viewport()->pos());
+        return r.translated(m_tree->viewport()->pos());
     }
 
     LRESULT GetRect(RECT* r, bool textOnly) const {
@@ -610,14 +610,14 @@ private:
         QPoint p(info->pt.x, info->pt.y);
         info->flags = 0;
         info->hItem = nullptr;
-        QSize size = win_->host->size();
+        QSize size = m_win->host->size();
         if (p.y() < 0) info->flags |= TVHT_ABOVE;
         if (p.y() >= size.height()) info->flags |= TVHT_BELOW;
         if (p.x() < 0) info->flags |= TVHT_TOLEFT;
         if (p.x() >= size.width()) info->flags |= TVHT_TORIGHT;
         if (info->flags) return nullptr;
-        QPoint vp = p - tree_->viewport()->pos();
-        QTreeWidgetItem* q = tree_->itemAt(vp);
+        QPoint vp = p - m_tree->viewport()->pos();
+        QTreeWidgetItem* q = m_tree->itemAt(vp);
         if (!q) {
             info->flags = TVHT_NOWHERE;
             return nullptr;
@@ -625,8 +625,8 @@ private:
         HTREEITEM h = Of(q);
         info->hItem = h;
         QRect text = ItemRect(h, true);
-        QRect row = tree_->visualItemRect(q).translated(tree_->viewport()->pos());
-        int iconWidth = images_ && h->image >= 0 ? tree_->iconSize().width() + 4 : 0;
+        QRect row = m_tree->visualItemRect(q).translated(m_tree->viewport()->pos());
+        int iconWidth = m_images && h->image >= 0 ? m_tree->iconSize().width() + 4 : 0;
         if (text.contains(p)) info->flags = TVHT_ONITEMLABEL;
         else if (iconWidth && p.x() >= text.left() - iconWidth && p.x() < text.left()) info->flags = TVHT_ONITEMICON;
         else if (p.x() < row.left()) info->flags = TVHT_ONITEMINDENT;
@@ -640,12 +640,12 @@ private:
         QFont f = h->q->font(0);
         QFontMetrics fm(f);
         QString t = ToQt(h->text);
-        int icon = images_ && h->image >= 0 ? tree_->iconSize().width() + 2 : 0;
-        QSize s(icon + fm.horizontalAdvance(t) + 6, std::max(fm.height() + 2, tree_->iconSize().height()));
+        int icon = m_images && h->image >= 0 ? m_tree->iconSize().width() + 2 : 0;
+        QSize s(icon + fm.horizontalAdvance(t) + 6, std::max(fm.height() + 2, m_tree->iconSize().height()));
         QImage img(s, QImage::Format_ARGB32);
         img.fill(Qt::transparent);
         QPainter p(&img);
-        if (icon) p.drawImage(0, (s.height() - tree_->iconSize().height()) / 2, ImageOf(images_, h->image));
+        if (icon) p.drawImage(0, (s.height() - m_tree->iconSize().height()) / 2, ImageOf(m_images, h->image));
         p.setFont(f);
         p.setPen(QColor(0, 0, 0));
         p.drawText(QRect(icon + 2, 0, s.width() - icon - 2, s.height()), Qt::AlignVCenter | Qt::AlignLeft, t);
@@ -654,14 +654,14 @@ private:
     }
 
     void Sort(HTREEITEM parent, PFNTVCOMPARE cmp, LPARAM data) {
-        QTreeWidgetItem* root = parent && Live(parent) ? parent->q : tree_->invisibleRootItem();
+        QTreeWidgetItem* root = parent && Live(parent) ? parent->q : m_tree->invisibleRootItem();
         QList<QTreeWidgetItem*> kids = root->takeChildren();
         std::stable_sort(kids.begin(), kids.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
             HTREEITEM ha = Of(a), hb = Of(b);
             if (cmp) return cmp(ha->param, hb->param, data) < 0;
             return plat::sjis::CompareNoCase(ha->text, hb->text) < 0;
         });
-        Quiet q(quiet_);
+        Quiet q(m_quiet);
         root->addChildren(kids);
     }
 
@@ -669,7 +669,7 @@ private:
 
     HWND EditLabel(HTREEITEM h) {
         if (!Live(h)) return nullptr;
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         EndLabelEdit(self, true);
         if (!Live(h) || !Find(self)) return nullptr;
         NMTVDISPINFO di{};
@@ -680,9 +680,9 @@ private:
         std::string text = h->text;
         di.item.pszText = text.data();
         di.item.cchTextMax = static_cast<int>(text.size());
-        if (NotifyParent(*win_, di.hdr, TVN_BEGINLABELEDIT)) return nullptr;
+        if (NotifyParent(*m_win, di.hdr, TVN_BEGINLABELEDIT)) return nullptr;
         if (!Find(self) || !Live(h)) return nullptr;
-        tree_->scrollToItem(h->q);
+        m_tree->scrollToItem(h->q);
         QRect r = ItemRect(h, true);
         r.setWidth(std::max(r.width() + 20, 80));
         r.adjust(-2, -1, 0, 1);
@@ -696,7 +696,7 @@ private:
             std::string t = result ? result : "";
             end.item.pszText = result ? t.data() : nullptr;
             end.item.cchTextMax = static_cast<int>(t.size());
-            LRESULT keep = NotifyParent(*win_, end.hdr, TVN_ENDLABELEDIT);
+            LRESULT keep = NotifyParent(*m_win, end.hdr, TVN_ENDLABELEDIT);
             if (keep && result && Find(self) && Live(h)) {
                 h->text = t;
                 Show(h);
@@ -711,10 +711,10 @@ private:
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         TVHITTESTINFO hi{p, 0, nullptr};
         HTREEITEM hit = HitTest(&hi);
-        press_ = (hi.flags & (TVHT_ONITEM | TVHT_ONITEMRIGHT | TVHT_ONITEMINDENT)) ? hit : nullptr;
-        pressPoint_ = p;
-        pressButton_ = msg;
-        dragStarted_ = false;
+        m_press = (hi.flags & (TVHT_ONITEM | TVHT_ONITEMRIGHT | TVHT_ONITEMINDENT)) ? hit : nullptr;
+        m_pressPoint = p;
+        m_pressButton = msg;
+        m_dragStarted = false;
         if (LabelEditOf(self)) EndLabelEdit(self, true, false);
         if (!Find(self)) return 0;
         if (FocusWindow() != &w) SetFocus(self);
@@ -724,10 +724,10 @@ private:
             handled = true;
             return 0;
         }
-        wasCaret_ = hit && hit == Caret() && (hi.flags & TVHT_ONITEMLABEL);
-        mouse_ = true;
+        m_wasCaret = hit && hit == Caret() && (hi.flags & TVHT_ONITEMLABEL);
+        m_mouse = true;
         Reinject(w, msg, wParam, lParam);
-        mouse_ = false;
+        m_mouse = false;
         if (!Find(self)) return 0;
         // A click on the label of the item already selected edits it, once
         // the double-click time has gone without a second click.
@@ -739,21 +739,21 @@ private:
     LRESULT Move(Window& w, WPARAM wParam, LPARAM lParam, bool& handled) {
         handled = true;
         HWND self = w.handle();
-        bool button = (pressButton_ == WM_LBUTTONDOWN && (wParam & MK_LBUTTON)) ||
-                      (pressButton_ == WM_RBUTTONDOWN && (wParam & MK_RBUTTON));
-        if (dragStarted_) return 0;
-        if (press_ && button && Live(press_) && !(w.style & TVS_DISABLEDRAGDROP)) {
-            int dx = GET_X_LPARAM(lParam) - pressPoint_.x;
-            int dy = GET_Y_LPARAM(lParam) - pressPoint_.y;
+        bool button = (m_pressButton == WM_LBUTTONDOWN && (wParam & MK_LBUTTON)) ||
+                      (m_pressButton == WM_RBUTTONDOWN && (wParam & MK_RBUTTON));
+        if (m_dragStarted) return 0;
+        if (m_press && button && Live(m_press) && !(w.style & TVS_DISABLEDRAGDROP)) {
+            int dx = GET_X_LPARAM(lParam) - m_pressPoint.x;
+            int dy = GET_Y_LPARAM(lParam) - m_pressPoint.y;
             if (std::abs(dx) > GetSystemMetrics(SM_CXDRAG) || std::abs(dy) > GetSystemMetrics(SM_CYDRAG)) {
-                dragStarted_ = true;
+                m_dragStarted = true;
                 // Qt's press ends here: the drag is the owner's business now.
-                if (pressButton_ == WM_LBUTTONDOWN) Reinject(w, WM_LBUTTONUP, 0, MAKELPARAM(pressPoint_.x, pressPoint_.y));
+                if (m_pressButton == WM_LBUTTONDOWN) Reinject(w, WM_LBUTTONUP, 0, MAKELPARAM(m_pressPoint.x, m_pressPoint.y));
                 NMTREEVIEW nm{};
                 nm.action = 0;
-                Fill(nm.itemNew, press_);
-                nm.ptDrag = pressPoint_;
-                NotifyParent(w, nm.hdr, pressButton_ == WM_LBUTTONDOWN ? TVN_BEGINDRAG : TVN_BEGINRDRAG);
+                Fill(nm.itemNew, m_press);
+                nm.ptDrag = m_pressPoint;
+                NotifyParent(w, nm.hdr, m_pressButton == WM_LBUTTONDOWN ? TVN_BEGINDRAG : TVN_BEGINRDRAG);
                 if (!Find(self)) return 0;
                 return 0;
             }
@@ -765,11 +765,11 @@ private:
     LRESULT Release(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
         handled = true;
         HWND self = w.handle();
-        bool dragged = dragStarted_;
-        UINT pressed = pressButton_;
-        press_ = nullptr;
-        pressButton_ = 0;
-        dragStarted_ = false;
+        bool dragged = m_dragStarted;
+        UINT pressed = m_pressButton;
+        m_press = nullptr;
+        m_pressButton = 0;
+        m_dragStarted = false;
         if (msg == WM_LBUTTONUP) {
             if (!dragged) Reinject(w, msg, wParam, lParam);
             if (!Find(self)) return 0;
@@ -777,18 +777,18 @@ private:
                 NMHDR hdr{};
                 NotifyParent(w, hdr, NM_CLICK);
                 if (!Find(self)) return 0;
-                if (wasCaret_ && (w.style & TVS_EDITLABELS)) {
+                if (m_wasCaret && (w.style & TVS_EDITLABELS)) {
                     HTREEITEM target = Caret();
-                    cancelClickEdit_ = false;
+                    m_cancelClickEdit = false;
                     QPointer<HostWidget> host(w.host);
-                    QTimer::singleShot(static_cast<int>(GetDoubleClickTime()), tree_, [this, host, target]() {
-                        if (!host || !host->win || cancelClickEdit_ || !Live(target) || target != Caret()) return;
+                    QTimer::singleShot(static_cast<int>(GetDoubleClickTime()), m_tree, [this, host, target]() {
+                        if (!host || !host->win || m_cancelClickEdit || !Live(target) || target != Caret()) return;
                         QtCallback cb;
                         EditLabel(target);
                     });
                 }
             }
-            wasCaret_ = false;
+            m_wasCaret = false;
             return 0;
         }
         // The right button: NM_RCLICK, and the context menu unless the owner
@@ -804,21 +804,21 @@ private:
         return 0;
     }
 
-    Window* win_ = nullptr;
-    QTreeWidget* tree_ = nullptr;
-    TreeDelegate* delegate_ = nullptr;
-    std::unordered_set<HTREEITEM> live_;
-    HTREEITEM drop_ = nullptr;
-    HIMAGELIST images_ = nullptr;
-    HIMAGELIST stateImages_ = nullptr;
-    bool quiet_ = false;
-    bool mouse_ = false;
-    HTREEITEM press_ = nullptr;
-    POINT pressPoint_{0, 0};
-    UINT pressButton_ = 0;
-    bool dragStarted_ = false;
-    bool wasCaret_ = false;
-    bool cancelClickEdit_ = false;
+    Window* m_win = nullptr;
+    QTreeWidget* m_tree = nullptr;
+    TreeDelegate* m_delegate = nullptr;
+    std::unordered_set<HTREEITEM> m_live;
+    HTREEITEM m_drop = nullptr;
+    HIMAGELIST m_images = nullptr;
+    HIMAGELIST m_stateImages = nullptr;
+    bool m_quiet = false;
+    bool m_mouse = false;
+    HTREEITEM m_press = nullptr;
+    POINT m_pressPoint{0, 0};
+    UINT m_pressButton = 0;
+    bool m_dragStarted = false;
+    bool m_wasCaret = false;
+    bool m_cancelClickEdit = false;
 
     friend class TreeDelegate;
 };
@@ -826,14 +826,14 @@ private:
 void TreeDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
     auto h = reinterpret_cast<HTREEITEM>(index.data(kItemRole).value<quintptr>());
-    bool caret = h && h == tree_->Caret();
-    bool marked = h && ((h->state & TVIS_SELECTED) || h == tree_->Drop());
-    bool showCaret = caret && (tree_->Focused() || tree_->ShowSelAlways()) && !tree_->Drop();
+    bool caret = h && h == m_tree->Caret();
+    bool marked = h && ((h->state & TVIS_SELECTED) || h == m_tree->Drop());
+    bool showCaret = caret && (m_tree->Focused() || m_tree->ShowSelAlways()) && !m_tree->Drop();
     opt.state &= ~QStyle::State_Selected;
     opt.state &= ~QStyle::State_HasFocus;
     if (showCaret || marked) {
         opt.state |= QStyle::State_Selected;
-        if (!tree_->Focused() && !marked) opt.state &= ~QStyle::State_Active;
+        if (!m_tree->Focused() && !marked) opt.state &= ~QStyle::State_Active;
         else opt.state |= QStyle::State_Active;
     }
     QStyledItemDelegate::paint(p, opt, index);

@@ -19,39 +19,39 @@ namespace {
 
 class UpDownBehavior : public Behavior {
 public:
-    explicit UpDownBehavior(DWORD style) : horizontal_((style & UDS_HORZ) != 0) {}
+    explicit UpDownBehavior(DWORD style) : m_horizontal((style & UDS_HORZ) != 0) {}
 
     void Build(Window& w) override {
-        win_ = &w;
+        m_win = &w;
         auto* box = new QWidget;
-        up_ = new QToolButton(box);
-        down_ = new QToolButton(box);
-        up_->setArrowType(horizontal_ ? Qt::RightArrow : Qt::UpArrow);
-        down_->setArrowType(horizontal_ ? Qt::LeftArrow : Qt::DownArrow);
-        for (QToolButton* b : {up_, down_}) {
+        m_up = new QToolButton(box);
+        m_down = new QToolButton(box);
+        m_up->setArrowType(m_horizontal ? Qt::RightArrow : Qt::UpArrow);
+        m_down->setArrowType(m_horizontal ? Qt::LeftArrow : Qt::DownArrow);
+        for (QToolButton* b : {m_up, m_down}) {
             b->setAutoRepeat(true);
             b->setAutoRepeatDelay(400);
             b->setAutoRepeatInterval(60);
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
-        QBoxLayout* lay = horizontal_ ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
+        QBoxLayout* lay = m_horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
         lay->setContentsMargins(0, 0, 0, 0);
         lay->setSpacing(0);
-        if (horizontal_) {
-            lay->addWidget(down_);
-            lay->addWidget(up_);
+        if (m_horizontal) {
+            lay->addWidget(m_down);
+            lay->addWidget(m_up);
         } else {
-            lay->addWidget(up_);
-            lay->addWidget(down_);
+            lay->addWidget(m_up);
+            lay->addWidget(m_down);
         }
         AdoptWidget(w, box);
         QPointer<HostWidget> host(w.host);
-        QObject::connect(up_, &QToolButton::clicked, up_, [this, host]() {
+        QObject::connect(m_up, &QToolButton::clicked, m_up, [this, host]() {
             if (!host || !host->win) return;
             QtCallback cb;
             Step(+1);
         });
-        QObject::connect(down_, &QToolButton::clicked, down_, [this, host]() {
+        QObject::connect(m_down, &QToolButton::clicked, m_down, [this, host]() {
             if (!host || !host->win) return;
             QtCallback cb;
             Step(-1);
@@ -78,30 +78,30 @@ public:
             handled = false;
             return 0;
         case UDM_SETRANGE:
-            lower_ = static_cast<short>(HIWORD(lParam));
-            upper_ = static_cast<short>(LOWORD(lParam));
+            m_lower = static_cast<short>(HIWORD(lParam));
+            m_upper = static_cast<short>(LOWORD(lParam));
             Clamp();
             return 0;
-        case UDM_GETRANGE: return MAKELRESULT(static_cast<WORD>(upper_), static_cast<WORD>(lower_));
+        case UDM_GETRANGE: return MAKELRESULT(static_cast<WORD>(m_upper), static_cast<WORD>(m_lower));
         case UDM_SETRANGE32:
-            lower_ = static_cast<int>(wParam);
-            upper_ = static_cast<int>(lParam);
+            m_lower = static_cast<int>(wParam);
+            m_upper = static_cast<int>(lParam);
             Clamp();
             return 0;
         case UDM_GETRANGE32:
-            if (wParam) *reinterpret_cast<int*>(wParam) = lower_;
-            if (lParam) *reinterpret_cast<int*>(lParam) = upper_;
+            if (wParam) *reinterpret_cast<int*>(wParam) = m_lower;
+            if (lParam) *reinterpret_cast<int*>(lParam) = m_upper;
             return 0;
         case UDM_SETPOS: {
-            int old = pos_;
-            pos_ = static_cast<short>(LOWORD(lParam));
+            int old = m_pos;
+            m_pos = static_cast<short>(LOWORD(lParam));
             Clamp();
             ShowInBuddy();
             return static_cast<short>(old);
         }
         case UDM_SETPOS32: {
-            int old = pos_;
-            pos_ = static_cast<int>(lParam);
+            int old = m_pos;
+            m_pos = static_cast<int>(lParam);
             Clamp();
             ShowInBuddy();
             return old;
@@ -118,30 +118,30 @@ public:
             return p;
         }
         case UDM_SETBUDDY: {
-            HWND old = buddy_;
+            HWND old = m_buddy;
             SetBuddy(reinterpret_cast<HWND>(wParam));
             return reinterpret_cast<LRESULT>(old);
         }
-        case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(IsWindow(buddy_) ? buddy_ : nullptr);
+        case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(IsWindow(m_buddy) ? m_buddy : nullptr);
         case UDM_SETBASE: {
-            int old = base_;
-            if (wParam == 10 || wParam == 16) base_ = static_cast<int>(wParam);
+            int old = m_base;
+            if (wParam == 10 || wParam == 16) m_base = static_cast<int>(wParam);
             return wParam == 10 || wParam == 16 ? old : 0;
         }
-        case UDM_GETBASE: return base_;
+        case UDM_GETBASE: return m_base;
         case kUpDownStep:
             Step(static_cast<int>(static_cast<INT_PTR>(wParam)) > 0 ? +1 : -1);
             return 0;
         case UDM_SETACCEL: {
             auto* a = reinterpret_cast<const UDACCEL*>(lParam);
-            accel_.assign(a, a ? a + wParam : a);
+            m_accel.assign(a, a ? a + wParam : a);
             return TRUE;
         }
         case UDM_GETACCEL: {
             auto* a = reinterpret_cast<UDACCEL*>(lParam);
-            size_t n = std::min<size_t>(static_cast<size_t>(wParam), accel_.size());
-            for (size_t i = 0; i < n && a; ++i) a[i] = accel_[i];
-            return static_cast<LRESULT>(accel_.empty() ? 1 : accel_.size());
+            size_t n = std::min<size_t>(static_cast<size_t>(wParam), m_accel.size());
+            for (size_t i = 0; i < n && a; ++i) a[i] = m_accel[i];
+            return static_cast<LRESULT>(m_accel.empty() ? 1 : m_accel.size());
         }
         default: handled = false; return 0;
         }
@@ -149,64 +149,64 @@ public:
 
     // One step as a click gives it: +1 for up (or right), -1 for down.
     void Step(int direction) {
-        HWND self = win_->handle();
+        HWND self = m_win->handle();
         bool error = false;
-        pos_ = Current(&error);
-        int inc = accel_.empty() ? 1 : static_cast<int>(accel_.front().nInc);
-        int delta = direction * inc * (upper_ >= lower_ ? 1 : -1);
+        m_pos = Current(&error);
+        int inc = m_accel.empty() ? 1 : static_cast<int>(m_accel.front().nInc);
+        int delta = direction * inc * (m_upper >= m_lower ? 1 : -1);
         NMUPDOWN nm{};
-        nm.iPos = pos_;
+        nm.iPos = m_pos;
         nm.iDelta = delta;
-        if (NotifyParent(*win_, nm.hdr, UDN_DELTAPOS)) return;  // the parent refused the step
+        if (NotifyParent(*m_win, nm.hdr, UDN_DELTAPOS)) return;  // the parent refused the step
         if (!Find(self)) return;
-        long long next = static_cast<long long>(pos_) + nm.iDelta;
-        int lo = std::min(lower_, upper_), hi = std::max(lower_, upper_);
-        if (next < lo) next = (win_->style & UDS_WRAP) ? hi : lo;
-        if (next > hi) next = (win_->style & UDS_WRAP) ? lo : hi;
-        pos_ = static_cast<int>(next);
+        long long next = static_cast<long long>(m_pos) + nm.iDelta;
+        int lo = std::min(m_lower, m_upper), hi = std::max(m_lower, m_upper);
+        if (next < lo) next = (m_win->style & UDS_WRAP) ? hi : lo;
+        if (next > hi) next = (m_win->style & UDS_WRAP) ? lo : hi;
+        m_pos = static_cast<int>(next);
         ShowInBuddy();
-        if (!Find(self) || !win_->parent) return;
-        UINT scroll = horizontal_ ? WM_HSCROLL : WM_VSCROLL;
-        Call(win_->parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(pos_)), reinterpret_cast<LPARAM>(self));
-        if (Find(self)) Call(win_->parent, scroll, MAKEWPARAM(SB_ENDSCROLL, static_cast<WORD>(pos_)), reinterpret_cast<LPARAM>(self));
+        if (!Find(self) || !m_win->parent) return;
+        UINT scroll = m_horizontal ? WM_HSCROLL : WM_VSCROLL;
+        Call(m_win->parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(m_pos)), reinterpret_cast<LPARAM>(self));
+        if (Find(self)) Call(m_win->parent, scroll, MAKEWPARAM(SB_ENDSCROLL, static_cast<WORD>(m_pos)), reinterpret_cast<LPARAM>(self));
     }
 
 private:
     void Clamp() {
-        int lo = std::min(lower_, upper_), hi = std::max(lower_, upper_);
-        if (pos_ < lo) pos_ = lo;
-        if (pos_ > hi) pos_ = hi;
+        int lo = std::min(m_lower, m_upper), hi = std::max(m_lower, m_upper);
+        if (m_pos < lo) m_pos = lo;
+        if (m_pos > hi) m_pos = hi;
     }
 
     // The position: the buddy's number when the control shows it there.
     int Current(bool* error) {
         *error = false;
-        if ((win_->style & UDS_SETBUDDYINT) && IsWindow(buddy_)) {
+        if ((m_win->style & UDS_SETBUDDYINT) && IsWindow(m_buddy)) {
             char buf[64] = {};
-            GetWindowText(buddy_, buf, sizeof buf);
+            GetWindowText(m_buddy, buf, sizeof buf);
             std::string s;
             for (char c : std::string(buf))
                 if (c != ',') s += c;
             char* end = nullptr;
-            long v = std::strtol(s.c_str(), &end, base_);
+            long v = std::strtol(s.c_str(), &end, m_base);
             if (s.empty() || !end || *end != '\0') {
                 *error = true;
-                return pos_;
+                return m_pos;
             }
-            int lo = std::min(lower_, upper_), hi = std::max(lower_, upper_);
+            int lo = std::min(m_lower, m_upper), hi = std::max(m_lower, m_upper);
             if (v < lo || v > hi) *error = true;
             return static_cast<int>(std::clamp<long>(v, lo, hi));
         }
-        return pos_;
+        return m_pos;
     }
 
     void ShowInBuddy() {
-        if (!(win_->style & UDS_SETBUDDYINT) || !IsWindow(buddy_)) return;
+        if (!(m_win->style & UDS_SETBUDDYINT) || !IsWindow(m_buddy)) return;
         char buf[32];
-        if (base_ == 16) std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(pos_));
-        else std::snprintf(buf, sizeof buf, "%d", pos_);
+        if (m_base == 16) std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(m_pos));
+        else std::snprintf(buf, sizeof buf, "%d", m_pos);
         std::string s(buf);
-        if (base_ == 10 && !(win_->style & UDS_NOTHOUSANDS)) {
+        if (m_base == 10 && !(m_win->style & UDS_NOTHOUSANDS)) {
             bool neg = !s.empty() && s[0] == '-';
             std::string digits = neg ? s.substr(1) : s;
             std::string grouped;
@@ -216,21 +216,21 @@ private:
             }
             s = (neg ? "-" : "") + grouped;
         }
-        SetWindowText(buddy_, s.c_str());
+        SetWindowText(m_buddy, s.c_str());
     }
 
     // Beside its buddy: the buddy gives up the control's width on that side.
     void SetBuddy(HWND buddy) {
-        if (Window* old = Find(buddy_); old && old->spinOfBuddy == win_->handle()) old->spinOfBuddy = nullptr;
-        buddy_ = buddy;
-        if (Window* b = Find(buddy)) b->spinOfBuddy = win_->handle();
-        if (!IsWindow(buddy) || !(win_->style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT))) return;
+        if (Window* old = Find(m_buddy); old && old->spinOfBuddy == m_win->handle()) old->spinOfBuddy = nullptr;
+        m_buddy = buddy;
+        if (Window* b = Find(buddy)) b->spinOfBuddy = m_win->handle();
+        if (!IsWindow(buddy) || !(m_win->style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT))) return;
         Window* b = Find(buddy);
-        if (!b || !b->host || b->parent != win_->parent) return;
+        if (!b || !b->host || b->parent != m_win->parent) return;
         QRect r = b->host->geometry();
-        int width = win_->host->width() > 0 ? win_->host->width() : 16;
-        HWND self = win_->handle();
-        if (win_->style & UDS_ALIGNRIGHT) {
+        int width = m_win->host->width() > 0 ? m_win->host->width() : 16;
+        HWND self = m_win->handle();
+        if (m_win->style & UDS_ALIGNRIGHT) {
             MoveWindow(buddy, r.left(), r.top(), std::max(0, r.width() - width + 2), r.height(), TRUE);
             MoveWindow(self, r.left() + r.width() - width, r.top(), width, r.height(), TRUE);
         } else {
@@ -239,16 +239,16 @@ private:
         }
     }
 
-    Window* win_ = nullptr;
-    bool horizontal_;
-    QToolButton* up_ = nullptr;
-    QToolButton* down_ = nullptr;
-    int lower_ = 100;  // the window system's default range runs downwards
-    int upper_ = 0;
-    int pos_ = 0;
-    int base_ = 10;
-    HWND buddy_ = nullptr;
-    std::vector<UDACCEL> accel_;
+    Window* m_win = nullptr;
+    bool m_horizontal;
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
+    int m_lower = 100;  // the window system's default range runs downwards
+    int m_upper = 0;
+    int m_pos = 0;
+    int m_base = 10;
+    HWND m_buddy = nullptr;
+    std::vector<UDACCEL> m_accel;
 };
 
 }  // namespace

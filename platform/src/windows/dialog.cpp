@@ -170,9 +170,9 @@ class DialogAdapter : public plat::wnd::ScriptedDialog {
     using Win = plat::wnd::detail::Window;
 
 public:
-    DialogAdapter(HWND hwnd, UINT templateId, CWnd* obj) : hwnd_(hwnd), templateId_(templateId), obj_(obj) {}
+    DialogAdapter(HWND hwnd, UINT templateId, CWnd* obj) : m_hwnd(hwnd), m_templateId(templateId), m_obj(obj) {}
 
-    UINT TemplateId() const override { return templateId_; }
+    UINT TemplateId() const override { return m_templateId; }
     bool HasControl(int id) const override { return Control(id) != nullptr; }
     std::string GetText(int id) const override {
         HWND h = Control(id);
@@ -266,7 +266,7 @@ public:
             if (!IsWindowEnabled(h) || !IsWindowVisible(h)) return false;
             SendMessage(h, BM_CLICK, 0, 0);
         } else if (id == IDOK || id == IDCANCEL) {
-            SendMessage(hwnd_, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+            SendMessage(m_hwnd, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
         } else {
             return false;
         }
@@ -274,24 +274,24 @@ public:
         return true;
     }
     bool IsEnded() const override {
-        Win* w = Find(hwnd_);
+        Win* w = Find(m_hwnd);
         return !w || w->dlgEnded;
     }
     int Result() const override {
-        Win* w = Find(hwnd_);
-        return w ? static_cast<int>(w->dlgModalResult) : lastResult_;
+        Win* w = Find(m_hwnd);
+        return w ? static_cast<int>(w->dlgModalResult) : m_lastResult;
     }
-    HWND Hwnd() const override { return hwnd_; }
-    CWnd* Object() const override { return obj_; }
+    HWND Hwnd() const override { return m_hwnd; }
+    CWnd* Object() const override { return m_obj; }
     int FocusId() const override {
         HWND f = GetFocus();
-        if (!f || (f != hwnd_ && !IsChild(hwnd_, f))) return 0;
+        if (!f || (f != m_hwnd && !IsChild(m_hwnd, f))) return 0;
         return GetDlgCtrlID(f);
     }
     void Pump() override {
-        if (Win* w = Find(hwnd_)) lastResult_ = static_cast<int>(w->dlgModalResult);
+        if (Win* w = Find(m_hwnd)) m_lastResult = static_cast<int>(w->dlgModalResult);
         plat::wnd::PumpMessages();
-        if (Win* w = Find(hwnd_)) lastResult_ = static_cast<int>(w->dlgModalResult);
+        if (Win* w = Find(m_hwnd)) m_lastResult = static_cast<int>(w->dlgModalResult);
     }
 
 protected:
@@ -304,7 +304,7 @@ protected:
     }
     // A control of the dialog: visible ones first (the active page of a sheet).
     virtual HWND Control(int id) const {
-        Win* w = Find(hwnd_);
+        Win* w = Find(m_hwnd);
         if (!w) return nullptr;
         HWND found = nullptr;
         std::function<bool(Win*, bool)> walk = [&](Win* p, bool visibleOnly) {
@@ -322,10 +322,10 @@ protected:
         return found;
     }
 
-    HWND hwnd_;
-    UINT templateId_;
-    CWnd* obj_;
-    int lastResult_ = IDCANCEL;
+    HWND m_hwnd;
+    UINT m_templateId;
+    CWnd* m_obj;
+    int m_lastResult = IDCANCEL;
 };
 
 std::unique_ptr<plat::wnd::ScriptedDialog> MakeDialogAdapter(HWND hwnd, UINT templateId, CWnd* obj) {

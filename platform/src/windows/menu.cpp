@@ -262,28 +262,28 @@ void ExerciseOwnerDrawn(HWND owner, MenuObject* m, int depth = 0) {
 class OwnerDrawnWidget : public QWidget {
 public:
     OwnerDrawnWidget(HWND owner, MenuObject* menu, size_t index, QAction* action, QSize size)
-        : owner_(owner), menu_(menu), index_(index), action_(action) {
+        : m_owner(owner), m_menu(menu), m_index(index), m_action(action) {
         setFixedSize(size);
         setMouseTracking(true);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!LiveMenus().count(menu_) || index_ >= menu_->items.size() || !IsWindow(owner_)) return;
+        if (!LiveMenus().count(m_menu) || m_index >= m_menu->items.size() || !IsWindow(m_owner)) return;
         QPainter p(this);
-        p.drawImage(0, 0, DrawOwnerItem(owner_, menu_, menu_->items[index_], size(), underMouse()));
+        p.drawImage(0, 0, DrawOwnerItem(m_owner, m_menu, m_menu->items[m_index], size(), underMouse()));
     }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && action_ && action_->isEnabled()) action_->trigger();
+        if (e->button() == Qt::LeftButton && m_action && m_action->isEnabled()) m_action->trigger();
     }
 
 private:
-    HWND owner_;
-    MenuObject* menu_;
-    size_t index_;
-    QPointer<QAction> action_;
+    HWND m_owner;
+    MenuObject* m_menu;
+    size_t m_index;
+    QPointer<QAction> m_action;
 };
 
 void Fill(QMenu* q, HWND owner, MenuObject* m, int depth = 0) {

@@ -180,45 +180,45 @@ namespace {
 class SheetAdapter : public plat::wnd::ScriptedSheet {
 public:
     SheetAdapter(CPropertySheet* sheet, UINT templateId)
-        : sheet_(sheet), inner_(MakeDialogAdapter(sheet->m_hWnd, templateId, sheet)) {}
-    UINT TemplateId() const override { return inner_->TemplateId(); }
-    bool HasControl(int id) const override { return inner_->HasControl(id); }
-    std::string GetText(int id) const override { return inner_->GetText(id); }
-    bool SetText(int id, std::string_view text) override { return inner_->SetText(id, text); }
-    int GetCheck(int id) const override { return inner_->GetCheck(id); }
-    bool SetCheck(int id, int state) override { return inner_->SetCheck(id, state); }
-    int GetSelection(int id) const override { return inner_->GetSelection(id); }
-    bool SetSelection(int id, int index) override { return inner_->SetSelection(id, index); }
-    bool IsEnabled(int id) const override { return inner_->IsEnabled(id); }
-    bool PressButton(int id) override { return inner_->PressButton(id); }
-    bool IsEnded() const override { return inner_->IsEnded(); }
-    int Result() const override { return inner_->Result(); }
-    HWND Hwnd() const override { return inner_->Hwnd(); }
-    CWnd* Object() const override { return sheet_; }
-    int FocusId() const override { return inner_->FocusId(); }
-    void Pump() override { inner_->Pump(); }
-    int PageCount() const override { return sheet_->GetPageCount(); }
-    int ActivePage() const override { return sheet_->GetActiveIndex(); }
+        : m_sheet(sheet), m_inner(MakeDialogAdapter(sheet->m_hWnd, templateId, sheet)) {}
+    UINT TemplateId() const override { return m_inner->TemplateId(); }
+    bool HasControl(int id) const override { return m_inner->HasControl(id); }
+    std::string GetText(int id) const override { return m_inner->GetText(id); }
+    bool SetText(int id, std::string_view text) override { return m_inner->SetText(id, text); }
+    int GetCheck(int id) const override { return m_inner->GetCheck(id); }
+    bool SetCheck(int id, int state) override { return m_inner->SetCheck(id, state); }
+    int GetSelection(int id) const override { return m_inner->GetSelection(id); }
+    bool SetSelection(int id, int index) override { return m_inner->SetSelection(id, index); }
+    bool IsEnabled(int id) const override { return m_inner->IsEnabled(id); }
+    bool PressButton(int id) override { return m_inner->PressButton(id); }
+    bool IsEnded() const override { return m_inner->IsEnded(); }
+    int Result() const override { return m_inner->Result(); }
+    HWND Hwnd() const override { return m_inner->Hwnd(); }
+    CWnd* Object() const override { return m_sheet; }
+    int FocusId() const override { return m_inner->FocusId(); }
+    void Pump() override { m_inner->Pump(); }
+    int PageCount() const override { return m_sheet->GetPageCount(); }
+    int ActivePage() const override { return m_sheet->GetActiveIndex(); }
     UINT ActivePageTemplate() const override {
-        CPropertyPage* p = sheet_->GetActivePage();
+        CPropertyPage* p = m_sheet->GetActivePage();
         return p ? TemplateIdOf(p->m_psp.pszTemplate) : 0;
     }
     bool ClickTab(int index) override {
         if (IsEnded()) return false;
-        if (sheet_->IsWizard()) {
-            sheet_->SetActivePage(index);
+        if (m_sheet->IsWizard()) {
+            m_sheet->SetActivePage(index);
         } else {
-            HWND tab = QivSheetAccess::Tab(sheet_);
+            HWND tab = QivSheetAccess::Tab(m_sheet);
             if (!tab) return false;
             ClickTabItem(tab, index);
         }
         Pump();
-        return sheet_->GetActiveIndex() == index;
+        return m_sheet->GetActiveIndex() == index;
     }
 
 private:
-    CPropertySheet* sheet_;
-    std::unique_ptr<plat::wnd::ScriptedDialog> inner_;
+    CPropertySheet* m_sheet;
+    std::unique_ptr<plat::wnd::ScriptedDialog> m_inner;
 };
 
 }  // namespace

@@ -15,20 +15,20 @@ constexpr size_t kMaxMenuItems = 4096;
 // A bounded little-endian reader: any read past the end fails and stays failed.
 class Reader {
 public:
-    Reader(const BYTE* data, size_t size) : p_(data), end_(data ? data + size : nullptr) {}
-    bool ok() const { return ok_; }
+    Reader(const BYTE* data, size_t size) : m_p(data), m_end(data ? data + size : nullptr) {}
+    bool ok() const { return m_ok; }
     bool Need(size_t n) {
-        if (!ok_ || static_cast<size_t>(end_ - p_) < n) ok_ = false;
-        return ok_;
+        if (!m_ok || static_cast<size_t>(m_end - m_p) < n) m_ok = false;
+        return m_ok;
     }
     uint32_t U8() {
         if (!Need(1)) return 0;
-        return *p_++;
+        return *m_p++;
     }
     uint32_t U16() {
         if (!Need(2)) return 0;
-        uint32_t v = static_cast<uint32_t>(p_[0] | (p_[1] << 8));
-        p_ += 2;
+        uint32_t v = static_cast<uint32_t>(m_p[0] | (m_p[1] << 8));
+        m_p += 2;
         return v;
     }
     uint32_t U32() {
@@ -40,22 +40,22 @@ public:
     std::string Str() {
         uint32_t n = U16();
         if (!Need(n)) return std::string();
-        std::string s(reinterpret_cast<const char*>(p_), n);
-        p_ += n;
+        std::string s(reinterpret_cast<const char*>(m_p), n);
+        m_p += n;
         return s;
     }
     bool Magic(const char* m) {
         if (!Need(4)) return false;
-        bool same = std::memcmp(p_, m, 4) == 0;
-        p_ += 4;
-        if (!same) ok_ = false;
-        return ok_;
+        bool same = std::memcmp(m_p, m, 4) == 0;
+        m_p += 4;
+        if (!same) m_ok = false;
+        return m_ok;
     }
 
 private:
-    const BYTE* p_;
-    const BYTE* end_;
-    bool ok_ = true;
+    const BYTE* m_p;
+    const BYTE* m_end;
+    bool m_ok = true;
 };
 
 bool MenuList(Reader& r, std::vector<MenuTemplateItem>& out, int depth, size_t& count) {

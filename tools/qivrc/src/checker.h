@@ -20,19 +20,19 @@ namespace qivrc {
 
 class Checker {
 public:
-    Checker(Document& doc, Diagnostics& diag) : doc_(doc), diag_(diag) {}
-    Document& doc() { return doc_; }
-    Diagnostics& diag() { return diag_; }
+    Checker(Document& doc, Diagnostics& diag) : m_doc(doc), m_diag(diag) {}
+    Document& doc() { return m_doc; }
+    Diagnostics& diag() { return m_diag; }
 
     std::optional<uint32_t> Number(const Value& v, const char* what, int64_t lo, int64_t hi) {
         if (v.kind != Value::Expression) {
-            diag_.Error(v.loc, std::string("expected ") + what + " (a number or a constant name)");
+            m_diag.Error(v.loc, std::string("expected ") + what + " (a number or a constant name)");
             return std::nullopt;
         }
-        auto r = doc_.symbols.Eval(v.expr, diag_);
+        auto r = m_doc.symbols.Eval(v.expr, m_diag);
         if (!r) return std::nullopt;
         if (*r < lo || *r > hi) {
-            diag_.Error(v.loc, std::string(what) + " " + std::to_string(*r) + " must lie between " +
+            m_diag.Error(v.loc, std::string(what) + " " + std::to_string(*r) + " must lie between " +
                                    std::to_string(lo) + " and " + std::to_string(hi));
             return std::nullopt;
         }
@@ -44,13 +44,13 @@ public:
     // A signed number (positions, sizes) within lo ... hi.
     std::optional<int64_t> Signed(const Value& v, const char* what, int64_t lo, int64_t hi) {
         if (v.kind != Value::Expression) {
-            diag_.Error(v.loc, std::string("expected ") + what + " (a number or a constant name)");
+            m_diag.Error(v.loc, std::string("expected ") + what + " (a number or a constant name)");
             return std::nullopt;
         }
-        auto r = doc_.symbols.Eval(v.expr, diag_);
+        auto r = m_doc.symbols.Eval(v.expr, m_diag);
         if (!r) return std::nullopt;
         if (*r < lo || *r > hi) {
-            diag_.Error(v.loc, std::string(what) + " " + std::to_string(*r) + " must lie between " +
+            m_diag.Error(v.loc, std::string(what) + " " + std::to_string(*r) + " must lie between " +
                                    std::to_string(lo) + " and " + std::to_string(hi));
             return std::nullopt;
         }
@@ -59,17 +59,17 @@ public:
 
     std::optional<std::string> Text(const Value& v, const char* what) {
         if (v.kind != Value::String) {
-            diag_.Error(v.loc, std::string("expected ") + what + " in double quotes");
+            m_diag.Error(v.loc, std::string("expected ") + what + " in double quotes");
             return std::nullopt;
         }
         std::string out;
         std::string why;
         if (!ToShiftJis(v.pieces, out, why)) {
-            diag_.Error(v.loc, why);
+            m_diag.Error(v.loc, why);
             return std::nullopt;
         }
         if (out.size() > kMaxTextBytes) {
-            diag_.Error(v.loc, std::string(what) + " is " + std::to_string(out.size()) +
+            m_diag.Error(v.loc, std::string(what) + " is " + std::to_string(out.size()) +
                                    " bytes long; at most " + std::to_string(kMaxTextBytes) + " are allowed");
             return std::nullopt;
         }
@@ -86,7 +86,7 @@ public:
             const Item& it = n.items[i];
             if (it.key.empty()) {
                 if (!keyed.empty()) {
-                    diag_.Error(it.value.loc, "plain values come before the 'name = value' attributes");
+                    m_diag.Error(it.value.loc, "plain values come before the 'name = value' attributes");
                     ok = false;
                 }
                 positional.push_back(&it.value);
@@ -96,11 +96,11 @@ public:
             if (!known) {
                 std::string list;
                 for (const char* a : allowed) list += list.empty() ? std::string(a) : ", " + std::string(a);
-                diag_.Error(it.keyLoc, "unknown attribute '" + it.key + "' " + where +
+                m_diag.Error(it.keyLoc, "unknown attribute '" + it.key + "' " + where +
                                            (list.empty() ? std::string(" (it takes none)") : " (known: " + list + ")"));
                 ok = false;
             } else if (!keyed.emplace(it.key, &it).second) {
-                diag_.Error(it.keyLoc, "attribute '" + it.key + "' is given twice");
+                m_diag.Error(it.keyLoc, "attribute '" + it.key + "' is given twice");
                 ok = false;
             }
         }
@@ -109,22 +109,22 @@ public:
 
     bool NoBlock(const Node& n, const char* what) {
         if (!n.hasBlock) return true;
-        diag_.Error(n.loc, std::string(what) + " takes no block");
+        m_diag.Error(n.loc, std::string(what) + " takes no block");
         return false;
     }
 
     bool Unique(std::map<uint64_t, Location>& seen, uint64_t key, const Location& loc, const std::string& what) {
         auto [it, fresh] = seen.emplace(key, loc);
         if (fresh) return true;
-        diag_.Error(loc, what + " is defined twice");
-        diag_.Note(it->second, "first defined here");
+        m_diag.Error(loc, what + " is defined twice");
+        m_diag.Note(it->second, "first defined here");
         return false;
     }
 
 
 protected:
-    Document& doc_;
-    Diagnostics& diag_;
+    Document& m_doc;
+    Diagnostics& m_diag;
 };
 
 }  // namespace qivrc

@@ -42,22 +42,22 @@ const char* const kLaterKinds[] = {"version"};
 
 class Compiler : public Checker {
 public:
-    Compiler(Document& doc, ResourceSet& out, Diagnostics& diag) : Checker(doc, diag), out_(out) {}
+    Compiler(Document& doc, ResourceSet& out, Diagnostics& diag) : Checker(doc, diag), m_out(out) {}
 
     void Run() {
-        for (const Node& n : doc_.nodes) {
-            if (diag_.TooMany()) return;
+        for (const Node& n : m_doc.nodes) {
+            if (m_diag.TooMany()) return;
             TopLevel(n);
         }
         CheckConstants();
-        CheckRedefinitions(doc_.symbols, diag_);
+        CheckRedefinitions(m_doc.symbols, m_diag);
         auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
-        std::sort(out_.strings.begin(), out_.strings.end(), byId);
-        std::sort(out_.messages.begin(), out_.messages.end(), byId);
-        std::sort(out_.binaries.begin(), out_.binaries.end(), [](const BinaryRes& a, const BinaryRes& b) {
+        std::sort(m_out.strings.begin(), m_out.strings.end(), byId);
+        std::sort(m_out.messages.begin(), m_out.messages.end(), byId);
+        std::sort(m_out.binaries.begin(), m_out.binaries.end(), [](const BinaryRes& a, const BinaryRes& b) {
             return a.type != b.type ? a.type < b.type : a.id < b.id;
         });
-        for (const std::string& d : doc_.dependencies) out_.dependencies.push_back(d);
+        for (const std::string& d : m_doc.dependencies) m_out.dependencies.push_back(d);
     }
 
 private:
@@ -67,20 +67,20 @@ private:
         if (kind == "messages") return MessageTable(n);
         for (const BinaryKind& b : kBinaryKinds)
             if (kind == b.word) return Binary(n, b);
-        if (kind == "dialog") return CompileDialog(*this, n, out_, binaryIds_);
-        if (kind == "menu") return CompileMenu(*this, n, out_, binaryIds_);
-        if (kind == "accelerators") return CompileAccelerators(*this, n, out_, binaryIds_);
+        if (kind == "dialog") return CompileDialog(*this, n, m_out, m_binaryIds);
+        if (kind == "menu") return CompileMenu(*this, n, m_out, m_binaryIds);
+        if (kind == "accelerators") return CompileAccelerators(*this, n, m_out, m_binaryIds);
         for (const char* later : kLaterKinds) {
             if (kind == later) {
-                diag_.Error(n.loc, "'" + kind + "' resources are not built by this version of qivrc yet");
+                m_diag.Error(n.loc, "'" + kind + "' resources are not built by this version of qivrc yet");
                 return;
             }
         }
         if (kind.empty()) {
-            diag_.Error(n.loc, "expected a kind of resource (strings, messages, bitmap, icon, cursor, data, dialog, "
+            m_diag.Error(n.loc, "expected a kind of resource (strings, messages, bitmap, icon, cursor, data, dialog, "
                                "menu, accelerators) or a constant definition NAME = value");
         } else {
-            diag_.Error(n.loc, "unknown kind of resource '" + kind + "'");
+            m_diag.Error(n.loc, "unknown kind of resource '" + kind + "'");
         }
     }
 
@@ -88,19 +88,19 @@ private:
         auto s = Number(v, "the style", 0, 0xFFFFFFFF);
         if (!s) return std::nullopt;
         if ((*s & ~kStyleMask) != 0) {
-            diag_.Error(v.loc, "the style holds bits that are no message box style");
+            m_diag.Error(v.loc, "the style holds bits that are no message box style");
             return std::nullopt;
         }
         if ((*s & 0xF) > 6) {
-            diag_.Error(v.loc, "the style names no known set of buttons (MB_OK ... MB_CANCELTRYCONTINUE)");
+            m_diag.Error(v.loc, "the style names no known set of buttons (MB_OK ... MB_CANCELTRYCONTINUE)");
             return std::nullopt;
         }
         if ((*s & 0xF0) > 0x40) {
-            diag_.Error(v.loc, "the style names no known icon");
+            m_diag.Error(v.loc, "the style names no known icon");
             return std::nullopt;
         }
         if ((*s & 0x3000) == 0x3000) {
-            diag_.Error(v.loc, "the style names two modalities at once");
+            m_diag.Error(v.loc, "the style names two modalities at once");
             return std::nullopt;
         }
         return s;
@@ -113,11 +113,11 @@ private:
         std::vector<const Value*> positional;
         bool ok = Split(n, 1, positional, keyed, allowed, (std::string("of a '") + word + "' table").c_str());
         if (!positional.empty()) {
-            diag_.Error(positional[0]->loc, std::string("'") + word + "' takes no value before its block");
+            m_diag.Error(positional[0]->loc, std::string("'") + word + "' takes no value before its block");
             ok = false;
         }
         if (!n.hasBlock) {
-            diag_.Error(n.loc, std::string("'") + word + "' needs a block: " + word + " {");
+            m_diag.Error(n.loc, std::string("'") + word + "' needs a block: " + word + " {");
             ok = false;
         }
         return ok;
@@ -131,14 +131,14 @@ private:
             std::map<std::string, const Item*> keyed;
             if (!Split(row, 0, pos, keyed, {}, "of a string") || !NoBlock(row, "a string")) continue;
             if (pos.size() != 2) {
-                diag_.Error(row.loc, "a string is written as: id \"text\"");
+                m_diag.Error(row.loc, "a string is written as: id \"text\"");
                 continue;
             }
             auto id = Id(*pos[0]);
             auto text = Text(*pos[1], "the text");
             if (!id || !text) continue;
-            if (!Unique(stringIds_, *id, row.loc, "string " + std::to_string(*id))) continue;
-            out_.strings.push_back(StringRes{*id, std::move(*text), row.loc});
+            if (!Unique(m_stringIds, *id, row.loc, "string " + std::to_string(*id))) continue;
+            m_out.strings.push_back(StringRes{*id, std::move(*text), row.loc});
         }
     }
 
@@ -164,7 +164,7 @@ private:
                 !NoBlock(row, "a message"))
                 continue;
             if (pos.size() != 2) {
-                diag_.Error(row.loc, "a message is written as: id \"text\" [style = ...] [caption = \"...\"] "
+                m_diag.Error(row.loc, "a message is written as: id \"text\" [style = ...] [caption = \"...\"] "
                                      "[help = id]");
                 continue;
             }
@@ -191,10 +191,10 @@ private:
                 if (h) m.help = *h;
             }
             if (!ok) continue;
-            if (!Unique(messageIds_, *id, row.loc, "message " + std::to_string(*id))) continue;
+            if (!Unique(m_messageIds, *id, row.loc, "message " + std::to_string(*id))) continue;
             m.id = *id;
             m.text = std::move(*text);
-            out_.messages.push_back(std::move(m));
+            m_out.messages.push_back(std::move(m));
         }
     }
 
@@ -206,13 +206,13 @@ private:
         std::string where = std::string("of a ") + kind.word;
         if (!Split(n, 1, pos, keyed, {}, where.c_str()) || !NoBlock(n, kind.word)) return;
         if (pos.size() != 2) {
-            diag_.Error(n.loc, std::string("a ") + kind.word + " is written as: " + kind.word + " id \"file\"");
+            m_diag.Error(n.loc, std::string("a ") + kind.word + " is written as: " + kind.word + " id \"file\"");
             return;
         }
         auto id = Id(*pos[0], 0xFFFF);
         if (!id) return;
         if (pos[1]->kind != Value::String || pos[1]->pieces.size() != 1 || pos[1]->pieces[0].raw) {
-            diag_.Error(pos[1]->loc, "expected the file name in double quotes");
+            m_diag.Error(pos[1]->loc, "expected the file name in double quotes");
             return;
         }
         fs::path file(pos[1]->pieces[0].bytes);
@@ -221,17 +221,17 @@ private:
         std::string data;
         std::string why;
         if (!ReadBinary(path, data, why)) {
-            diag_.Error(pos[1]->loc, "cannot embed '" + path + "': " + why);
+            m_diag.Error(pos[1]->loc, "cannot embed '" + path + "': " + why);
             return;
         }
         if (kind.magic && (data.size() < kind.magicLen || std::memcmp(data.data(), kind.magic, kind.magicLen) != 0)) {
-            diag_.Error(pos[1]->loc, "'" + path + "' is not " + kind.what);
+            m_diag.Error(pos[1]->loc, "'" + path + "' is not " + kind.what);
             return;
         }
         uint64_t key = (static_cast<uint64_t>(kind.type) << 32) | *id;
-        if (!Unique(binaryIds_, key, n.loc, std::string(kind.word) + " " + std::to_string(*id))) return;
-        out_.binaries.push_back(BinaryRes{kind.type, *id, std::move(data), path, n.loc});
-        doc_.dependencies.push_back(path);
+        if (!Unique(m_binaryIds, key, n.loc, std::string(kind.word) + " " + std::to_string(*id))) return;
+        m_out.binaries.push_back(BinaryRes{kind.type, *id, std::move(data), path, n.loc});
+        m_doc.dependencies.push_back(path);
     }
 
     static bool ReadBinary(const std::string& path, std::string& out, std::string& why) {
@@ -259,7 +259,7 @@ private:
     // mistake shows where it is written; a header's #define lines are judged
     // only when a resource uses them.
     void CheckConstants() {
-        for (const auto& [name, c] : doc_.symbols.All()) {
+        for (const auto& [name, c] : m_doc.symbols.All()) {
             if (c.builtin || !c.expr || c.state != 0) continue;
             if (c.loc.file.empty()) continue;
             std::string ext = fs::path(c.loc.file).extension().string();
@@ -268,12 +268,12 @@ private:
             e->kind = Expr::Name;
             e->name = name;
             e->loc = c.loc;
-            doc_.symbols.Eval(e, diag_);
+            m_doc.symbols.Eval(e, m_diag);
         }
     }
 
-    ResourceSet& out_;
-    std::map<uint64_t, Location> stringIds_, messageIds_, binaryIds_;
+    ResourceSet& m_out;
+    std::map<uint64_t, Location> m_stringIds, m_messageIds, m_binaryIds;
 };
 
 bool Finish(Document& doc, const Options& options, const std::string& source, ResourceSet& out,

@@ -12,18 +12,18 @@ std::string ToString(const Location& loc) {
 }
 
 void Diagnostics::Error(const Location& loc, const std::string& text) {
-    ++errors_;
-    if (errors_ <= kMaxErrors) messages_.push_back(ToString(loc) + ": error: " + text);
-    if (errors_ == kMaxErrors) messages_.push_back("qivrc: too many errors, stopping");
+    ++m_errors;
+    if (m_errors <= kMaxErrors) m_messages.push_back(ToString(loc) + ": error: " + text);
+    if (m_errors == kMaxErrors) m_messages.push_back("qivrc: too many errors, stopping");
 }
 
 void Diagnostics::Note(const Location& loc, const std::string& text) {
-    if (errors_ <= kMaxErrors) messages_.push_back(ToString(loc) + ": note: " + text);
+    if (m_errors <= kMaxErrors) m_messages.push_back(ToString(loc) + ": note: " + text);
 }
 
 void Diagnostics::Error(const std::string& text) {
-    ++errors_;
-    messages_.push_back("qivrc: error: " + text);
+    ++m_errors;
+    m_messages.push_back("qivrc: error: " + text);
 }
 
 }  // namespace qivrc

@@ -27,14 +27,14 @@ public:
     // An error that belongs to no place in a file (a bad command line).
     void Error(const std::string& text);
 
-    bool HasErrors() const { return errors_ > 0; }
-    size_t ErrorCount() const { return errors_; }
-    bool TooMany() const { return errors_ >= kMaxErrors; }
-    const std::vector<std::string>& Messages() const { return messages_; }
+    bool HasErrors() const { return m_errors > 0; }
+    size_t ErrorCount() const { return m_errors; }
+    bool TooMany() const { return m_errors >= kMaxErrors; }
+    const std::vector<std::string>& Messages() const { return m_messages; }
 
 private:
-    std::vector<std::string> messages_;
-    size_t errors_ = 0;
+    std::vector<std::string> m_messages;
+    size_t m_errors = 0;
 };
 
 }  // namespace qivrc

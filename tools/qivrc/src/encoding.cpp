@@ -21,20 +21,20 @@ std::string DescribeChar(const std::string& s, size_t pos) {
 
 class Converter {
 public:
-    Converter() : cd_(iconv_open("CP932", "UTF-8")) {}
+    Converter() : m_cd(iconv_open("CP932", "UTF-8")) {}
     ~Converter() {
-        if (ok()) iconv_close(cd_);
+        if (ok()) iconv_close(m_cd);
     }
-    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    bool ok() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
     bool Convert(const std::string& in, std::string& out, std::string& why) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in.data());
         size_t srcLeft = in.size();
         std::string buf(in.size() * 2 + 16, '\0');
         char* dst = buf.data();
         size_t dstLeft = buf.size();
-        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+        if (iconv(m_cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
             size_t at = in.size() - srcLeft;
             why = errno == EILSEQ ? "the character " + DescribeChar(in, at) + " has no Shift-JIS form"
                                   : "the text cannot be converted to Shift-JIS";
@@ -45,7 +45,7 @@ public:
     }
 
 private:
-    iconv_t cd_;
+    iconv_t m_cd;
 };
 
 }  // namespace

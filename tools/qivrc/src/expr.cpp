@@ -16,14 +16,14 @@ int Precedence(const std::string& op) {
 class ExprParser {
 public:
     ExprParser(const std::vector<Token>& tokens, size_t& pos, Diagnostics& diag)
-        : tokens_(tokens), pos_(pos), diag_(diag) {}
+        : m_tokens(tokens), m_pos(pos), m_diag(diag) {}
 
     ExprPtr Parse() { return Binary(1); }
 
 private:
     const Token& Cur() {
-        while (depth_ > 0 && tokens_[pos_].kind == TokKind::Newline) ++pos_;
-        return tokens_[pos_];
+        while (m_depth > 0 && m_tokens[m_pos].kind == TokKind::Newline) ++m_pos;
+        return m_tokens[m_pos];
     }
     bool IsPunct(const Token& t, const char* p) const { return t.kind == TokKind::Punct && t.text == p; }
 
@@ -37,7 +37,7 @@ private:
             e->kind = Expr::Binary;
             e->op = t.text;
             e->loc = t.loc;
-            ++pos_;
+            ++m_pos;
             ExprPtr rhs = Binary(prec + 1);
             if (!rhs) return nullptr;
             e->lhs = lhs;
@@ -54,7 +54,7 @@ private:
             e->kind = Expr::Unary;
             e->op = t.text;
             e->loc = t.loc;
-            ++pos_;
+            ++m_pos;
             e->lhs = Unary();
             if (!e->lhs) return nullptr;
             return e;
@@ -66,14 +66,14 @@ private:
         const Token& t = Cur();
         if (t.kind == TokKind::Number) {
             if (t.number > static_cast<uint64_t>(INT64_MAX)) {
-                diag_.Error(t.loc, "number '" + t.text + "' is too large");
+                m_diag.Error(t.loc, "number '" + t.text + "' is too large");
                 return nullptr;
             }
             auto e = std::make_shared<Expr>();
             e->kind = Expr::Number;
             e->value = static_cast<int64_t>(t.number);
             e->loc = t.loc;
-            ++pos_;
+            ++m_pos;
             return e;
         }
         if (t.kind == TokKind::Ident) {
@@ -81,24 +81,24 @@ private:
             e->kind = Expr::Name;
             e->name = t.text;
             e->loc = t.loc;
-            ++pos_;
+            ++m_pos;
             return e;
         }
         if (IsPunct(t, "(")) {
             Location open = t.loc;
-            ++pos_;
-            ++depth_;
+            ++m_pos;
+            ++m_depth;
             ExprPtr inner = Binary(1);
             if (!inner) return nullptr;
             if (!IsPunct(Cur(), ")")) {
-                diag_.Error(Cur().loc, "expected ')' to close the '(' at column " + std::to_string(open.column));
+                m_diag.Error(Cur().loc, "expected ')' to close the '(' at column " + std::to_string(open.column));
                 return nullptr;
             }
-            --depth_;
-            ++pos_;
+            --m_depth;
+            ++m_pos;
             return inner;
         }
-        diag_.Error(t.loc, "expected a number or a constant name" + Describe(t));
+        m_diag.Error(t.loc, "expected a number or a constant name" + Describe(t));
         return nullptr;
     }
 
@@ -111,10 +111,10 @@ private:
         }
     }
 
-    const std::vector<Token>& tokens_;
-    size_t& pos_;
-    Diagnostics& diag_;
-    int depth_ = 0;
+    const std::vector<Token>& m_tokens;
+    size_t& m_pos;
+    Diagnostics& m_diag;
+    int m_depth = 0;
 };
 
 struct Builtin {
@@ -215,24 +215,24 @@ Symbols::Symbols() {
         c.expr = e;
         c.builtin = true;
         c.loc.file = "<built in>";
-        table_.emplace(b.name, std::move(c));
+        m_table.emplace(b.name, std::move(c));
     }
 }
 
 void Symbols::MarkBuiltin(const std::string& file) {
-    for (auto& [name, c] : table_)
+    for (auto& [name, c] : m_table)
         if (c.loc.file == file) c.builtin = true;
 }
 
 void Symbols::Define(const std::string& name, Constant c, Diagnostics& diag) {
-    auto it = table_.find(name);
-    if (it == table_.end()) {
-        table_.emplace(name, std::move(c));
+    auto it = m_table.find(name);
+    if (it == m_table.end()) {
+        m_table.emplace(name, std::move(c));
         return;
     }
     if (it->second.builtin) {
         // A shared header may define the standard names again; the value must agree.
-        redefinitions_.emplace_back(name, std::move(c));
+        m_redefinitions.emplace_back(name, std::move(c));
         return;
     }
     if (!c.expr || !it->second.expr) {
@@ -245,17 +245,17 @@ void Symbols::Define(const std::string& name, Constant c, Diagnostics& diag) {
         diag.Note(it->second.loc, "first defined here");
         return;
     }
-    redefinitions_.emplace_back(name, std::move(c));
+    m_redefinitions.emplace_back(name, std::move(c));
 }
 
 const Constant* Symbols::Find(const std::string& name) const {
-    auto it = table_.find(name);
-    return it == table_.end() ? nullptr : &it->second;
+    auto it = m_table.find(name);
+    return it == m_table.end() ? nullptr : &it->second;
 }
 
 std::optional<int64_t> Symbols::EvalName(const Expr& e, Diagnostics& diag) const {
-    auto it = table_.find(e.name);
-    if (it == table_.end()) {
+    auto it = m_table.find(e.name);
+    if (it == m_table.end()) {
         diag.Error(e.loc, "unknown name '" + e.name + "'");
         return std::nullopt;
     }
@@ -316,7 +316,7 @@ std::optional<int64_t> Symbols::Eval(const ExprPtr& e, Diagnostics& diag) const 
 }
 
 void CheckRedefinitions(const Symbols& symbols, Diagnostics& diag) {
-    for (const auto& [name, c] : symbols.redefinitions_) {
+    for (const auto& [name, c] : symbols.m_redefinitions) {
         const Constant* first = symbols.Find(name);
         if (!first || !first->expr || !c.expr) continue;
         Diagnostics quiet;  // errors inside the values are reported where they are used

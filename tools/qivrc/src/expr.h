@@ -60,16 +60,16 @@ public:
     // Evaluates an expression; reports and returns nullopt on failure.
     std::optional<int64_t> Eval(const ExprPtr& e, Diagnostics& diag) const;
 
-    const std::map<std::string, Constant>& All() const { return table_; }
+    const std::map<std::string, Constant>& All() const { return m_table; }
     // Makes the constants defined by one file standard names (known to every
     // resource file, never reported as unused, redefinable with the same value).
     void MarkBuiltin(const std::string& file);
 
 private:
     std::optional<int64_t> EvalName(const Expr& e, Diagnostics& diag) const;
-    std::map<std::string, Constant> table_;
+    std::map<std::string, Constant> m_table;
     // Later definitions of a name, checked against the first once evaluable.
-    std::vector<std::pair<std::string, Constant>> redefinitions_;
+    std::vector<std::pair<std::string, Constant>> m_redefinitions;
     friend void CheckRedefinitions(const Symbols&, Diagnostics&);
 };
 

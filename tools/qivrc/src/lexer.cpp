@@ -19,49 +19,49 @@ int HexValue(char c) {
 class Lexer {
 public:
     Lexer(const std::string& file, std::string_view text, Diagnostics& diag)
-        : file_(file), text_(text), diag_(diag) {}
+        : m_file(file), m_text(text), m_diag(diag) {}
 
     std::vector<Token> Run() {
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
-        while (pos_ < text_.size() && !diag_.TooMany()) Step();
+        if (m_text.substr(0, 3) == "\xEF\xBB\xBF") m_pos = 3;
+        while (m_pos < m_text.size() && !m_diag.TooMany()) Step();
         Token nl;
         nl.kind = TokKind::Newline;
         nl.loc = Here();
-        out_.push_back(nl);
+        m_out.push_back(nl);
         Token end = nl;
         end.kind = TokKind::End;
-        out_.push_back(end);
-        return std::move(out_);
+        m_out.push_back(end);
+        return std::move(m_out);
     }
 
 private:
-    char Peek(size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
-    bool AtEnd() const { return pos_ >= text_.size(); }
+    char Peek(size_t ahead = 0) const { return m_pos + ahead < m_text.size() ? m_text[m_pos + ahead] : '\0'; }
+    bool AtEnd() const { return m_pos >= m_text.size(); }
 
-    Location Here() const { return Location{file_, line_, column_}; }
+    Location Here() const { return Location{m_file, m_line, m_column}; }
 
     // Moves past one byte, keeping line and column (columns count characters).
     void Advance() {
         if (AtEnd()) return;
-        char c = text_[pos_++];
+        char c = m_text[m_pos++];
         if (c == '\n') {
-            ++line_;
-            column_ = 1;
+            ++m_line;
+            m_column = 1;
         } else if (!IsContinuation(static_cast<unsigned char>(c))) {
-            ++column_;
+            ++m_column;
         }
     }
 
     void Fail(const Location& loc, const std::string& text) {
-        diag_.Error(loc, text);
+        m_diag.Error(loc, text);
         // Skip the rest of the line; its line end still ends the statement.
         while (!AtEnd() && Peek() != '\n') Advance();
     }
 
     void Push(Token t) {
-        t.lineStart = lineStart_;
-        lineStart_ = false;
-        out_.push_back(std::move(t));
+        t.lineStart = m_lineStart;
+        m_lineStart = false;
+        m_out.push_back(std::move(t));
     }
 
     void Step() {
@@ -74,7 +74,7 @@ private:
             t.loc = Here();
             Advance();
             Push(t);
-            lineStart_ = true;
+            m_lineStart = true;
         } else if (c == '\\') {
             LineContinuation();
         } else if (c == '/' && Peek(1) == '/') {
@@ -96,14 +96,14 @@ private:
 
     void LineContinuation() {
         Location loc = Here();
-        size_t p = pos_ + 1;
-        while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t' || text_[p] == '\r')) ++p;
-        if (p < text_.size() && text_[p] != '\n') {
+        size_t p = m_pos + 1;
+        while (p < m_text.size() && (m_text[p] == ' ' || m_text[p] == '\t' || m_text[p] == '\r')) ++p;
+        if (p < m_text.size() && m_text[p] != '\n') {
             Advance();
             Fail(loc, "stray '\\' (a backslash joins lines only at the end of a line)");
             return;
         }
-        while (pos_ < p) Advance();
+        while (m_pos < p) Advance();
         Advance();  // the line end itself
     }
 
@@ -113,7 +113,7 @@ private:
         Advance();
         while (!AtEnd() && !(Peek() == '*' && Peek(1) == '/')) Advance();
         if (AtEnd()) {
-            diag_.Error(loc, "comment is not closed ('*/' missing)");
+            m_diag.Error(loc, "comment is not closed ('*/' missing)");
             return;
         }
         Advance();
@@ -135,7 +135,7 @@ private:
         Token t;
         t.kind = TokKind::Number;
         t.loc = Here();
-        size_t start = pos_;
+        size_t start = m_pos;
         int base = 10;
         if (Peek() == '0' && (Peek(1) == 'x' || Peek(1) == 'X')) {
             base = 16;
@@ -158,10 +158,10 @@ private:
             Advance();
         }
         while (Peek() == 'u' || Peek() == 'U' || Peek() == 'l' || Peek() == 'L') Advance();
-        t.text = std::string(text_.substr(start, pos_ - start));
+        t.text = std::string(m_text.substr(start, m_pos - start));
         if (!any || IsIdentChar(Peek())) {
             while (IsIdentChar(Peek())) Advance();
-            Fail(t.loc, "malformed number '" + std::string(text_.substr(start, pos_ - start)) + "'");
+            Fail(t.loc, "malformed number '" + std::string(m_text.substr(start, m_pos - start)) + "'");
             return;
         }
         if (badDigit) {
@@ -212,19 +212,19 @@ private:
             uint32_t cp = 0;
             int digits = 0;
             bool braced = Peek(1) == '{';
-            size_t p = pos_ + (braced ? 2 : 1);
-            while (p < text_.size() && HexValue(text_[p]) >= 0 && digits < (braced ? 6 : 4)) {
-                cp = cp * 16 + static_cast<uint32_t>(HexValue(text_[p]));
+            size_t p = m_pos + (braced ? 2 : 1);
+            while (p < m_text.size() && HexValue(m_text[p]) >= 0 && digits < (braced ? 6 : 4)) {
+                cp = cp * 16 + static_cast<uint32_t>(HexValue(m_text[p]));
                 ++p;
                 ++digits;
             }
-            bool ok = braced ? (digits > 0 && p < text_.size() && text_[p] == '}') : digits == 4;
+            bool ok = braced ? (digits > 0 && p < m_text.size() && m_text[p] == '}') : digits == 4;
             if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
                 Fail(where, "'\\u' must be followed by four hexadecimal digits or {digits} of a Unicode character");
                 return false;
             }
             if (braced) ++p;
-            while (pos_ + 1 < p) Advance();
+            while (m_pos + 1 < p) Advance();
             if (pieces.empty() || pieces.back().raw) pieces.push_back(StringPiece{false, {}});
             AppendUtf8(pieces.back().bytes, cp);
             break;
@@ -241,7 +241,7 @@ private:
         Token t;
         t.kind = TokKind::String;
         t.loc = Here();
-        size_t start = pos_;
+        size_t start = m_pos;
         Advance();
         while (true) {
             if (AtEnd() || Peek() == '\n') {
@@ -263,7 +263,7 @@ private:
             t.pieces.back().bytes += c;
             Advance();
         }
-        t.text = std::string(text_.substr(start, pos_ - start));
+        t.text = std::string(m_text.substr(start, m_pos - start));
         Push(std::move(t));
     }
 
@@ -271,7 +271,7 @@ private:
         Token t;
         t.kind = TokKind::Number;
         t.loc = Here();
-        size_t start = pos_;
+        size_t start = m_pos;
         Advance();
         std::vector<StringPiece> pieces;
         if (Peek() == '\\') {
@@ -289,7 +289,7 @@ private:
         }
         Advance();
         t.number = static_cast<unsigned char>(pieces[0].bytes[0]);
-        t.text = std::string(text_.substr(start, pos_ - start));
+        t.text = std::string(m_text.substr(start, m_pos - start));
         Push(std::move(t));
     }
 
@@ -313,20 +313,20 @@ private:
             return;
         }
         size_t len = 1;
-        while (pos_ + len < text_.size() && IsContinuation(static_cast<unsigned char>(text_[pos_ + len]))) ++len;
-        std::string shown(text_.substr(pos_, len));
+        while (m_pos + len < m_text.size() && IsContinuation(static_cast<unsigned char>(m_text[m_pos + len]))) ++len;
+        std::string shown(m_text.substr(m_pos, len));
         for (size_t i = 0; i < len; ++i) Advance();
         Fail(t.loc, "unexpected character '" + shown + "'");
     }
 
-    const std::string& file_;
-    std::string_view text_;
-    Diagnostics& diag_;
-    std::vector<Token> out_;
-    size_t pos_ = 0;
-    int line_ = 1;
-    int column_ = 1;
-    bool lineStart_ = true;
+    const std::string& m_file;
+    std::string_view m_text;
+    Diagnostics& m_diag;
+    std::vector<Token> m_out;
+    size_t m_pos = 0;
+    int m_line = 1;
+    int m_column = 1;
+    bool m_lineStart = true;
 };
 
 }  // namespace

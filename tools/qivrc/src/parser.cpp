@@ -70,69 +70,69 @@ bool IsReservedWord(const std::string& word) {
 class StatementParser {
 public:
     StatementParser(Reader& reader, const std::string& file, std::vector<Token> tokens)
-        : reader_(reader), diag_(reader.diag_), file_(file), t_(std::move(tokens)) {}
+        : m_reader(reader), m_diag(reader.m_diag), m_file(file), m_t(std::move(tokens)) {}
 
     void Run() {
         std::vector<Node> nodes;
         Statements(0, nodes, Location{});
-        for (Node& n : nodes) reader_.doc_.nodes.push_back(std::move(n));
+        for (Node& n : nodes) m_reader.m_doc.nodes.push_back(std::move(n));
     }
 
 private:
-    const Token& Cur() const { return t_[pos_]; }
-    const Token& Next() const { return t_[pos_ + 1 < t_.size() ? pos_ + 1 : pos_]; }
+    const Token& Cur() const { return m_t[m_pos]; }
+    const Token& Next() const { return m_t[m_pos + 1 < m_t.size() ? m_pos + 1 : m_pos]; }
 
     void SkipLine() {
         while (!EndsLine(Cur())) {
             // Keep braces balanced: a block opened on a bad line is read and dropped.
             if (IsPunct(Cur(), "{") && Next().kind == TokKind::Newline) {
                 Location open = Cur().loc;
-                ++pos_;
+                ++m_pos;
                 std::vector<Node> dropped;
                 Statements(1, dropped, open);
                 return;
             }
-            ++pos_;
+            ++m_pos;
         }
-        if (Cur().kind == TokKind::Newline) ++pos_;
+        if (Cur().kind == TokKind::Newline) ++m_pos;
     }
 
     void ExpectLineEnd(const char* after) {
         if (EndsLine(Cur())) {
-            if (Cur().kind == TokKind::Newline) ++pos_;
+            if (Cur().kind == TokKind::Newline) ++m_pos;
             return;
         }
-        diag_.Error(Cur().loc, std::string("expected the end of the line after ") + after);
+        m_diag.Error(Cur().loc, std::string("expected the end of the line after ") + after);
         SkipLine();
     }
 
     // Reads statements up to the end of the file (depth 0) or the '}' that
     // closes the block opened at 'open'.
     void Statements(int depth, std::vector<Node>& out, const Location& open) {
-        while (!diag_.TooMany()) {
+        while (!m_diag.TooMany()) {
             const Token& t = Cur();
             if (t.kind == TokKind::Newline) {
-                ++pos_;
+                ++m_pos;
                 continue;
             }
             if (t.kind == TokKind::End) {
-                if (depth > 0) diag_.Error(open, "block is not closed ('}' missing)");
+                if (depth > 0) m_diag.Error(open, "block is not closed ('}' missing)");
                 return;
             }
             if (IsPunct(t, "}")) {
                 if (depth == 0) {
-                    diag_.Error(t.loc, "'}' without an open block");
-                    ++pos_;
+                    m_diag.Error(t.loc, "'}' without an open block");
+                    ++m_pos;
                     SkipLine();
                     continue;
                 }
-                ++pos_;
+                ++m_pos;
                 ExpectLineEnd("'}'");
                 return;
             }
             if (IsPunct(t, "#") && t.lineStart) {
                 if (depth > 0) {
-                    diag_.Error(t.loc, "directives are allowed only outside blocks");
+                    m_diag.Error(t.loc, "directives are allowed only outside blocks");
                     SkipLine();
                     continue;
                 }
@@ -157,13 +157,13 @@ private:
     void DefineConstant(Node& n) {
         const Item& item = n.items[0];
         if (IsReservedWord(item.key)) {
-            diag_.Error(item.keyLoc, "'" + item.key + "' names a kind of resource and cannot be a constant");
+            m_diag.Error(item.keyLoc, "'" + item.key + "' names a kind of resource and cannot be a constant");
             return;
         }
         Constant c;
         c.expr = item.value.expr;
         c.loc = item.keyLoc;
-        reader_.doc_.symbols.Define(item.key, std::move(c), diag_);
+        m_reader.m_doc.symbols.Define(item.key, std::move(c), m_diag);
     }
 
     bool Statement(Node& node) {
@@ -173,7 +173,7 @@ private:
             if (Cur().kind == TokKind::Ident && IsPunct(Next(), "=")) {
                 item.key = Cur().text;
                 item.keyLoc = Cur().loc;
-                pos_ += 2;
+                m_pos += 2;
                 if (!ParseValue(item.value, "after '" + item.key + " ='")) {
                     SkipLine();
                     return false;
@@ -188,15 +188,15 @@ private:
             node.items.push_back(std::move(item));
         }
         if (IsPunct(Cur(), "}")) {
-            diag_.Error(Cur().loc, "'}' must stand on a line of its own");
+            m_diag.Error(Cur().loc, "'}' must stand on a line of its own");
             SkipLine();
             return false;
         }
         if (IsPunct(Cur(), "{")) {
             Location open = Cur().loc;
-            ++pos_;
+            ++m_pos;
             if (Cur().kind != TokKind::Newline) {
-                diag_.Error(Cur().loc, "'{' must end its line");
+                m_diag.Error(Cur().loc, "'{' must end its line");
                 SkipLine();
                 return false;
             }
@@ -204,7 +204,7 @@ private:
             Statements(1, node.children, open);
             return true;
         }
-        if (Cur().kind == TokKind::Newline) ++pos_;
+        if (Cur().kind == TokKind::Newline) ++m_pos;
         return true;
     }
 
@@ -212,8 +212,8 @@ private:
     // than a parenthesized expression.
     bool OpensTuple() const {
         int depth = 0;
-        for (size_t p = pos_; p < t_.size() && t_[p].kind != TokKind::End; ++p) {
-            const Token& t = t_[p];
+        for (size_t p = m_pos; p < m_t.size() && m_t[p].kind != TokKind::End; ++p) {
+            const Token& t = m_t[p];
             if (IsPunct(t, "(")) ++depth;
             else if (IsPunct(t, ")")) {
                 if (--depth == 0) return false;
@@ -225,7 +225,7 @@ private:
     }
 
     void SkipNewlines() {
-        while (Cur().kind == TokKind::Newline) ++pos_;
+        while (Cur().kind == TokKind::Newline) ++m_pos;
     }
 
     bool ParseValue(Value& v, const std::string& context, bool inTuple = false) {
@@ -239,7 +239,7 @@ private:
                     else
                         v.pieces.push_back(p);
                 }
-                ++pos_;
+                ++m_pos;
                 if (inTuple) SkipNewlines();
             }
             return true;
@@ -247,7 +247,7 @@ private:
         if (IsPunct(Cur(), "(") && OpensTuple()) {
             v.kind = Value::Tuple;
             Location open = Cur().loc;
-            ++pos_;
+            ++m_pos;
             SkipNewlines();
             while (true) {
                 Value item;
@@ -255,79 +255,79 @@ private:
                 v.items.push_back(std::move(item));
                 SkipNewlines();
                 if (IsPunct(Cur(), ",")) {
-                    ++pos_;
+                    ++m_pos;
                     SkipNewlines();
                     continue;
                 }
                 if (IsPunct(Cur(), ")")) {
-                    ++pos_;
+                    ++m_pos;
                     return true;
                 }
-                diag_.Error(Cur().loc, "expected ',' or ')' in the list opened at column " +
+                m_diag.Error(Cur().loc, "expected ',' or ')' in the list opened at column " +
                                            std::to_string(open.column));
                 return false;
             }
         }
         if (StartsExpr(Cur())) {
             v.kind = Value::Expression;
-            v.expr = ParseExpr(t_, pos_, diag_);
+            v.expr = ParseExpr(m_t, m_pos, m_diag);
             return v.expr != nullptr;
         }
         std::string found = EndsLine(Cur()) ? "the end of the line" : "'" + Cur().text + "'";
-        diag_.Error(Cur().loc, "expected a value" + (context.empty() ? std::string() : " " + context) +
+        m_diag.Error(Cur().loc, "expected a value" + (context.empty() ? std::string() : " " + context) +
                                    ", found " + found);
         return false;
     }
 
     void Directive() {
         Location hash = Cur().loc;
-        ++pos_;
+        ++m_pos;
         if (Cur().kind != TokKind::Ident) {
-            diag_.Error(hash, "expected 'include' or 'define' after '#'");
+            m_diag.Error(hash, "expected 'include' or 'define' after '#'");
             SkipLine();
             return;
         }
         std::string name = Cur().text;
-        ++pos_;
+        ++m_pos;
         if (name == "include") {
             if (Cur().kind != TokKind::String || Cur().pieces.size() > 1 ||
                 (!Cur().pieces.empty() && Cur().pieces[0].raw)) {
-                diag_.Error(Cur().loc, "expected the file name in quotes after #include");
+                m_diag.Error(Cur().loc, "expected the file name in quotes after #include");
                 SkipLine();
                 return;
             }
             std::string target = Cur().pieces.empty() ? std::string() : Cur().pieces[0].bytes;
             Location at = Cur().loc;
-            ++pos_;
+            ++m_pos;
             ExpectLineEnd("the file name");
-            std::string path = reader_.Resolve(target, file_);
+            std::string path = m_reader.Resolve(target, m_file);
             if (path.empty()) {
-                diag_.Error(at, "cannot find the included file '" + target + "'");
+                m_diag.Error(at, "cannot find the included file '" + target + "'");
                 return;
             }
-            reader_.ReadFile(path, &at);
+            m_reader.ReadFile(path, &at);
             return;
         }
         if (name == "define") {
             if (Cur().kind != TokKind::Ident) {
-                diag_.Error(Cur().loc, "expected a name after #define");
+                m_diag.Error(Cur().loc, "expected a name after #define");
                 SkipLine();
                 return;
             }
             std::string constant = Cur().text;
             Location at = Cur().loc;
-            ++pos_;
+            ++m_pos;
             if (IsReservedWord(constant)) {
-                diag_.Error(at, "'" + constant + "' names a kind of resource and cannot be a constant");
+                m_diag.Error(at, "'" + constant + "' names a kind of resource and cannot be a constant");
                 SkipLine();
                 return;
             }
             if (EndsLine(Cur())) {
-                diag_.Error(at, "#define " + constant + " needs a value");
+                m_diag.Error(at, "#define " + constant + " needs a value");
                 SkipLine();
                 return;
             }
-            ExprPtr e = ParseExpr(t_, pos_, diag_);
+            ExprPtr e = ParseExpr(m_t, m_pos, m_diag);
             if (!e) {
                 SkipLine();
                 return;
@@ -336,31 +336,31 @@ private:
             Constant c;
             c.expr = e;
             c.loc = at;
-            reader_.doc_.symbols.Define(constant, std::move(c), diag_);
+            m_reader.m_doc.symbols.Define(constant, std::move(c), m_diag);
             return;
         }
-        diag_.Error(hash, "unknown directive '#" + name + "' (only #include and #define are known)");
+        m_diag.Error(hash, "unknown directive '#" + name + "' (only #include and #define are known)");
         SkipLine();
     }
 
-    Reader& reader_;
-    Diagnostics& diag_;
-    std::string file_;
-    std::vector<Token> t_;
-    size_t pos_ = 0;
+    Reader& m_reader;
+    Diagnostics& m_diag;
+    std::string m_file;
+    std::vector<Token> m_t;
+    size_t m_pos = 0;
 };
 
 Reader::Reader(Document& doc, Diagnostics& diag, std::vector<std::string> includeDirs)
-    : doc_(doc), diag_(diag), includeDirs_(std::move(includeDirs)) {
+    : m_doc(doc), m_diag(diag), m_includeDirs(std::move(includeDirs)) {
     // Every file knows the same built-in names; a program that compiles many
     // texts (the tests, the fuzz target) parses their header only once.
     if (const std::optional<Symbols>& builtins = BuiltinSymbols())
-        doc_.symbols = *builtins;
+        m_doc.symbols = *builtins;
     else
         ReadBuiltinHeader(kBuiltinHeaderName, kBuiltinHeader);
 }
 
-Reader::Reader(Document& doc, Diagnostics& diag, NoBuiltins) : doc_(doc), diag_(diag) {}
+Reader::Reader(Document& doc, Diagnostics& diag, NoBuiltins) : m_doc(doc), m_diag(diag) {}
 
 const std::optional<Symbols>& Reader::BuiltinSymbols() {
     static const std::optional<Symbols> symbols = [] {
@@ -375,7 +375,7 @@ const std::optional<Symbols>& Reader::BuiltinSymbols() {
 
 void Reader::ReadBuiltinHeader(const std::string& name, std::string_view text) {
     ReadHeaderText(name, text);
-    doc_.symbols.MarkBuiltin(name);
+    m_doc.symbols.MarkBuiltin(name);
 }
 
 std::string Reader::Resolve(const std::string& name, const std::string& fromFile) const {
@@ -387,7 +387,7 @@ std::string Reader::Resolve(const std::string& name, const std::string& fromFile
         candidates.push_back(p);
     } else {
         candidates.push_back(fs::path(fromFile).parent_path() / p);
-        for (const std::string& dir : includeDirs_) candidates.push_back(fs::path(dir) / p);
+        for (const std::string& dir : m_includeDirs) candidates.push_back(fs::path(dir) / p);
     }
     for (const fs::path& c : candidates)
         if (fs::is_regular_file(c, ec)) return c.lexically_normal().string();
@@ -398,9 +398,9 @@ void Reader::ReadFile(const std::string& path, const Location* includedFrom) {
     std::error_code ec;
     std::string key = fs::weakly_canonical(path, ec).string();
     if (ec) key = path;
-    if (!seen_.insert(key).second) return;  // every file is read once
-    if (depth_ >= kMaxIncludeDepth) {
-        diag_.Error(includedFrom ? *includedFrom : Location{path, 0, 0},
+    if (!m_seen.insert(key).second) return;  // every file is read once
+    if (m_depth >= kMaxIncludeDepth) {
+        m_diag.Error(includedFrom ? *includedFrom : Location{path, 0, 0},
                     "includes are nested more than " + std::to_string(kMaxIncludeDepth) + " deep");
         return;
     }
@@ -408,29 +408,29 @@ void Reader::ReadFile(const std::string& path, const Location* includedFrom) {
     std::string why;
     if (!ReadWholeFile(path, text, why)) {
         if (includedFrom)
-            diag_.Error(*includedFrom, "cannot read the included file '" + path + "': " + why);
+            m_diag.Error(*includedFrom, "cannot read the included file '" + path + "': " + why);
         else
-            diag_.Error("cannot read '" + path + "': " + why);
+            m_diag.Error("cannot read '" + path + "': " + why);
         return;
     }
-    doc_.dependencies.push_back(path);
-    ++depth_;
+    m_doc.dependencies.push_back(path);
+    ++m_depth;
     if (IsHeaderName(path))
         ReadHeaderText(path, text);
     else
         ReadResourceText(path, text);
-    --depth_;
+    --m_depth;
 }
 
 void Reader::ReadText(const std::string& name, std::string_view text) {
-    seen_.insert(name);
-    ++depth_;
+    m_seen.insert(name);
+    ++m_depth;
     ReadResourceText(name, text);
-    --depth_;
+    --m_depth;
 }
 
 void Reader::ReadResourceText(const std::string& file, std::string_view text) {
-    StatementParser(*this, file, Tokenize(file, text, diag_)).Run();
+    StatementParser(*this, file, Tokenize(file, text, m_diag)).Run();
 }
 
 namespace {
@@ -545,7 +545,7 @@ void Reader::ReadHeaderText(const std::string& file, std::string_view text) {
             }
         }
         if (IsReservedWord(name)) continue;
-        doc_.symbols.Define(name, std::move(c), diag_);
+        m_doc.symbols.Define(name, std::move(c), m_diag);
     }
 }
 

@@ -84,11 +84,11 @@ private:
     std::string Resolve(const std::string& name, const std::string& fromFile) const;
 
     friend class StatementParser;
-    Document& doc_;
-    Diagnostics& diag_;
-    std::vector<std::string> includeDirs_;
-    std::set<std::string> seen_;
-    int depth_ = 0;
+    Document& m_doc;
+    Diagnostics& m_diag;
+    std::vector<std::string> m_includeDirs;
+    std::set<std::string> m_seen;
+    int m_depth = 0;
 };
 
 }  // namespace qivrc
