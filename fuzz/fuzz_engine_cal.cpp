@@ -8,14 +8,12 @@
 #include <cstring>
 #include <string>
 
+#include "enginefuzz.h"
 #include "qivalloc.h"
 #include "qivcal.h"
-#include "qivcmnutil.h"
 #include "qivlib2.h"
 
 namespace {
-
-void Ignore(DWORD, const std::vector<std::string>&, void*) {}
 
 struct Item {
     MEDTBL record{};
@@ -41,10 +39,7 @@ void Define(int i, const char* name, int length, int places, const char* value) 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("QIV_TRACE_FILE", "/dev/null", 1);
-    setenv("QIV_MESSAGE_MODE", "log", 1);
-    setenv("QIV_MESSAGE_LOG", "/dev/null", 1);
-    qivcmnutil::SetEventHook(Ignore, nullptr);
+    qivfuzz::QuietEngineOutput();
     return 0;
 }
 

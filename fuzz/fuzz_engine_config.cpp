@@ -7,16 +7,13 @@
 #include <string>
 #include <unistd.h>
 
+#include "enginefuzz.h"
 #include "plat/kernel.h"
-#include "qivcmnutil.h"
 #include "qivgetcf.h"
 
 namespace {
 
-std::string g_native;
-std::string g_path;
-
-void Ignore(DWORD, const std::vector<std::string>&, void*) {}
+qivfuzz::ScratchFile g_file;
 
 const char* const kKeywords[] = {
     "PRTINF", "MEDDIR", "MEDSUF", "ITEMTYPE", "FIELDTYPE", "DELIMITER", "ROUND", "PAGING", "ZERODIV", "LPQID",
@@ -29,26 +26,15 @@ const char* const kKeywords[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("QIV_TRACE_FILE", "/dev/null", 1);
-    setenv("QIV_MESSAGE_MODE", "log", 1);
-    setenv("QIV_MESSAGE_LOG", "/dev/null", 1);
-    qivcmnutil::SetEventHook(Ignore, nullptr);
-    char templ[] = "/tmp/qivfuzzcfg.XXXXXX";
-    int fd = mkstemp(templ);
-    if (fd < 0) std::abort();
-    close(fd);
-    g_native = templ;
-    g_path = plat::FromNativePath(g_native);
+    qivfuzz::QuietEngineOutput();
+    g_file.Make("qivfuzzcfg");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FILE* f = std::fopen(g_native.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    if (!g_file.Write(data, size)) return 0;
     for (const char* keyword : kKeywords) {
-        char* value = qivgetcfg0(keyword, g_path.c_str());
+        char* value = qivgetcfg0(keyword, g_file.path.c_str());
         if (value && value != KE_CFG_ERROR) {
             // The value is a terminated text inside the result buffer.
             volatile size_t n = std::strlen(value);

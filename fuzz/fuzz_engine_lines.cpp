@@ -8,24 +8,19 @@
 #include <unistd.h>
 #include <vector>
 
+#include "fuzzsupport.h"
 #include "keenv.h"
 #include "plat/kernel.h"
 #include "qivcharconv.h"
 #include "qivdatain.h"
 
 namespace {
-std::string g_native;
-std::string g_path;
+qivfuzz::ScratchFile g_file;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("QIV_TRACE_FILE", "/dev/null", 1);
-    char templ[] = "/tmp/qivfuzzlines.XXXXXX";
-    int fd = mkstemp(templ);
-    if (fd < 0) std::abort();
-    close(fd);
-    g_native = templ;
-    g_path = plat::FromNativePath(g_native);
+    g_file.Make("qivfuzzlines");
     return 0;
 }
 
@@ -33,12 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const int code = data[0] % 5;
     const bool smallReads = data[0] & 0x80;
-    FILE* f = std::fopen(g_native.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(data + 1, 1, size - 1, f);
-    std::fclose(f);
+    if (!g_file.Write(data + 1, size - 1)) return 0;
 
-    QIVFILE* file = Qiv1Win32_fopen(g_path.c_str(), "r");
+    QIVFILE* file = Qiv1Win32_fopen(g_file.path.c_str(), "r");
     if (!file) return 0;
     PRCVHANDLE conv = nullptr;
     if (code == KE_CODE_UCS2LE) conv = PrCvStartCharConv("UTF8", "UCS2LE", nullptr);

@@ -12,18 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "enginefuzz.h"
 #include "kedatacnv.h"
 #include "ketext.h"
 #include "qivalloc.h"
 #include "qivcasestr.h"
-#include "qivcmnutil.h"
 #include "qivdb.h"
 #include "qivlib2.h"
 #include "qivscpt.h"
 
 namespace {
-
-void Ignore(DWORD, const std::vector<std::string>&, void*) {}
 
 // The items of one form, their value bytes taken from the input.
 class Form {
@@ -168,10 +166,7 @@ void Rows(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("QIV_TRACE_FILE", "/dev/null", 1);
-    setenv("QIV_MESSAGE_MODE", "log", 1);
-    setenv("QIV_MESSAGE_LOG", "/dev/null", 1);
-    qivcmnutil::SetEventHook(Ignore, nullptr);
+    qivfuzz::QuietEngineOutput();
     return 0;
 }
 

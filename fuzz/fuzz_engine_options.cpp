@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "enginefuzz.h"
 #include "qivalloc.h"
-#include "qivcmnutil.h"
 #include "qivdb.h"
 #include "qivengine.h"
 #include "qiverr.h"
@@ -20,8 +20,6 @@
 #include "qivsqltpl.h"
 
 namespace {
-
-void Ignore(DWORD, const std::vector<std::string>&, void*) {}
 
 // The option letters of the print program: every one takes a value.
 const char kLetters[] = "tavrefncsqybuwo";
@@ -83,10 +81,7 @@ int Markers(const char* sql) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("QIV_TRACE_FILE", "/dev/null", 1);
-    setenv("QIV_MESSAGE_MODE", "log", 1);
-    setenv("QIV_MESSAGE_LOG", "/dev/null", 1);
-    qivcmnutil::SetEventHook(Ignore, nullptr);
+    qivfuzz::QuietEngineOutput();
     return 0;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "enginefuzz.h"
 #include "plat/kernel.h"
-#include "qivcmnutil.h"
 #include "qivdb.h"
 #include "qivgetcf.h"
 #include "qivscpt.h"
@@ -17,8 +17,6 @@
 namespace {
 
 std::string g_script, g_config, g_prtinf;
-
-void Ignore(DWORD, const std::vector<std::string>&, void*) {}
 
 std::string TempFile(const char* prefix) {
     std::string templ = std::string("/tmp/") + prefix + ".XXXXXX";
@@ -56,10 +54,7 @@ void ParseOnce(int formOnly) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    setenv("QIV_TRACE_FILE", "/dev/null", 1);
-    setenv("QIV_MESSAGE_MODE", "log", 1);
-    setenv("QIV_MESSAGE_LOG", "/dev/null", 1);
-    qivcmnutil::SetEventHook(Ignore, nullptr);
+    qivfuzz::QuietEngineOutput();
     g_script = TempFile("qivfuzzscpt");
     g_config = TempFile("qivfuzzcfg");
     g_prtinf = TempFile("qivfuzzprt");

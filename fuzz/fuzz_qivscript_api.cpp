@@ -11,22 +11,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "fuzzsupport.h"
 #include "plat/kernel.h"
 #include "qivscript.h"
 #include "qivscriptmap.h"
 
 namespace {
-std::string g_native;
-std::string g_path;
+qivfuzz::ScratchFile g_file;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char templ[] = "/tmp/qivfuzzscript.XXXXXX";
-    int fd = mkstemp(templ);
-    if (fd < 0) std::abort();
-    close(fd);
-    g_native = templ;
-    g_path = plat::FromNativePath(g_native);
+    g_file.Make("qivfuzzscript");
     return 0;
 }
 
@@ -35,12 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const DWORD kShapes[] = {QIVSCR_OPEN_SCRIPT, QIVSCR_OPEN_PRINTER, QIVSCR_OPEN_LIST, 0};
     const DWORD shape = kShapes[data[0] & 3] | QIVSCR_OPEN_READONLY;
     const int room = 1 + (data[0] >> 2);  // 1 to 64 bytes: values are cut on character boundaries
-    FILE* f = std::fopen(g_native.c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(data + 1, 1, size - 1, f);
-    std::fclose(f);
+    if (!g_file.Write(data + 1, size - 1)) return 0;
 
-    int h = PrScriptOpen(g_path.c_str(), shape);
+    int h = PrScriptOpen(g_file.path.c_str(), shape);
     if (h < 0) return 0;
     std::vector<char> value(static_cast<size_t>(room)), mapName(static_cast<size_t>(room)),
         mapValue(static_cast<size_t>(room));
