@@ -10,13 +10,13 @@
 //    (and the zoned and packed conversions around them) cost.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "plat/kernel.h"
@@ -35,7 +35,9 @@ constexpr int kVariants = 997;  // input values cycle with a prime period
 
 // The number of the last message the engine sent to the event report.
 int g_lastMessage = 0;
-void Ignore(DWORD id, const std::vector<std::string>&, void*) { g_lastMessage = static_cast<int>(id & 0xFFFF) - 1000; }
+void Ignore(DWORD id, const std::vector<std::string>&, void*) {
+    g_lastMessage = static_cast<int>(id & 0xFFFF) - 1000;
+}
 
 std::string TempFile(const char* prefix, const std::string& content) {
     std::string templ = std::string("/tmp/") + prefix + ".XXXXXX";
@@ -47,11 +49,22 @@ std::string TempFile(const char* prefix, const std::string& content) {
 }
 
 std::string LargeScript(int* lines) {
-    std::string s = "[ENVIRONMENT]\nMEDNAME BENCH\nFIELDTYPE CSV\nROUND HALF\nZERODIV ZERO\n[PRINTER]\nCOPIES 1\n";
+    std::string s =
+        "[ENVIRONMENT]\nMEDNAME BENCH\nFIELDTYPE CSV\nROUND HALF\nZERODIV ZERO\n[PRINTER]\nCOPIES 1\n";
     s += "[DATA FORMAT]\n";
-    const char* forms[] = {"", " ADD(IN1, IN2)", " SUB(IN1, -1.25)", " MUL(IN1, IN3)", " DIV(IN1, 7)",
-                           " CAL(IN1 * (IN2 - 3) + IN3 / 2)", " SUM(IN1)", " MEAN(IN2)", " MAX(IN3)", " CNT",
-                           " SET(\"text\")", " PAGE", " BREAK-2",
+    const char* forms[] = {"",
+                           " ADD(IN1, IN2)",
+                           " SUB(IN1, -1.25)",
+                           " MUL(IN1, IN3)",
+                           " DIV(IN1, 7)",
+                           " CAL(IN1 * (IN2 - 3) + IN3 / 2)",
+                           " SUM(IN1)",
+                           " MEAN(IN2)",
+                           " MAX(IN3)",
+                           " CNT",
+                           " SET(\"text\")",
+                           " PAGE",
+                           " BREAK-2",
                            " CASE(IN2 > 50 && IN1 != _NULL_, 1) CASE(IN3 = 0, IN1) DEFAULT(0)",
                            " CONNECTSTR(NAME, _SPACE_, \"x\")"};
     const int n = sizeof forms / sizeof forms[0];
@@ -60,7 +73,8 @@ std::string LargeScript(int* lines) {
     // As many conditions as the condition table holds, then plain paragraphs.
     for (int i = 0; i < SCPT_EXT_MAX - 3; ++i) {
         if (i < SCPT_IF_MAX)
-            s += "DETAIL (ITEM1 >= " + std::to_string(i) + " && ITEM2 = \"x y\") DE" + std::to_string(i) + "\n";
+            s += "DETAIL (ITEM1 >= " + std::to_string(i) + " && ITEM2 = \"x y\") DE" + std::to_string(i) +
+                 "\n";
         else
             s += "CNTL-FOOT ITEM12 CF" + std::to_string(i) + "\n";
         s += "COMPUTE ITEM5 ITEM6\nMOVE ITEM1 TO ITEM2\nSET ITEM3 TO 12.5\n";
@@ -162,7 +176,7 @@ struct Inputs {
         for (int i = 0; i < kVariants; ++i) {
             v1.push_back((i * 7919LL) % 200000 - 50000);  // -500.00 .. 1499.99
             v2.push_back((i * 31) % 100);
-            v3.push_back((i * 13) % 1000 - 100);           // -10.0 .. 89.9
+            v3.push_back((i * 13) % 1000 - 100);  // -10.0 .. 89.9
             in1.push_back(Zoned(v1.back(), 9));
             in2.push_back(Zoned(v2.back(), 7));
             in3.push_back(Zoned(v3.back(), 5));
@@ -261,9 +275,9 @@ void BM_OperatorsBaseline(benchmark::State& state) {
     for (auto _ : state) {
         for (int r = 0; r < kRecords; ++r) {
             const int k = r % kVariants;
-            long long a = ReadZoned(inputs.in1[k].data(), 9);   // x100
-            long long b = ReadZoned(inputs.in2[k].data(), 7);   // x1
-            long long c = ReadZoned(inputs.in3[k].data(), 5);   // x10
+            long long a = ReadZoned(inputs.in1[k].data(), 9);  // x100
+            long long b = ReadZoned(inputs.in2[k].data(), 7);  // x1
+            long long c = ReadZoned(inputs.in3[k].data(), 5);  // x10
             WriteZoned(out[0], 10, a + b * 100);
             WriteZoned(out[1], 10, a + 125);
             WriteZoned(out[2], 12, RoundDiv(a * c, 10));

@@ -35,17 +35,18 @@ constexpr int kFields = 50;
 constexpr int kLines = 20;
 
 struct Field {
-    int x, y;             // internal units (1/720 inch)
+    int x, y;  // internal units (1/720 inch)
     std::string utf8;
 };
 
 const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = [] {
         std::vector<Field> f;
-        const char* samples[] = {"請求書番号", "株式会社 見本商事 御中", "2024年4月1日", "合計金額 ¥123,456",
-                                 "Invoice No. 000123", "東京都千代田区丸の内1-1-1"};
+        const char* samples[] = {"請求書番号",        "株式会社 見本商事 御中", "2024年4月1日",
+                                 "合計金額 ¥123,456", "Invoice No. 000123",     "東京都千代田区丸の内1-1-1"};
         for (int i = 0; i < kFields; ++i)
-            f.push_back(Field{720 + (i % 2) * 2880, 720 + (i / 2) * 300, std::string(samples[i % 6]) + " " + std::to_string(i)});
+            f.push_back(Field{720 + (i % 2) * 2880, 720 + (i / 2) * 300,
+                              std::string(samples[i % 6]) + " " + std::to_string(i)});
         return f;
     }();
     return fields;
@@ -77,12 +78,13 @@ void PlainDraw(QPdfWriter& writer) {
     QPainter p(&writer);
     const double s = kDpi / 720.0;
     QFont font("IPAMincho");
-    font.setPixelSize(static_cast<int>(100 * s + 0.5));   // 10 points
+    font.setPixelSize(static_cast<int>(100 * s + 0.5));  // 10 points
     font.setHintingPreference(QFont::PreferNoHinting);
     p.setFont(font);
     p.setPen(QPen(Qt::black, 0));
     for (const Field& f : Fields()) p.drawText(QPointF(f.x * s, f.y * s), QString::fromStdString(f.utf8));
-    for (int i = 0; i < kLines; ++i) p.drawLine(QPointF(720 * s, (700 + i * 360) * s), QPointF(7560 * s, (700 + i * 360) * s));
+    for (int i = 0; i < kLines; ++i)
+        p.drawLine(QPointF(720 * s, (700 + i * 360) * s), QPointF(7560 * s, (700 + i * 360) * s));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(360 * s, 360 * s, 7560 * s, 10800 * s));
 }
@@ -157,7 +159,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto plain = reporter.times.find("BM_PlainQPainter"), layer = reporter.times.find("BM_DrawingLayer");
     if (plain != reporter.times.end() && layer != reporter.times.end() && plain->second > 0)
-        std::printf("ratio drawing layer / plain QPainter: %.3f (aim: at most 1.10)\n", layer->second / plain->second);
+        std::printf("ratio drawing layer / plain QPainter: %.3f (aim: at most 1.10)\n",
+                    layer->second / plain->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -27,7 +27,7 @@ namespace {
 using plat::sjis::ConvStatus;
 using plat::sjis::Encoding;
 
-constexpr Encoding kEncodings[] = {Encoding::Cp932, Encoding::Utf8,  Encoding::Utf16,
+constexpr Encoding kEncodings[] = {Encoding::Cp932,   Encoding::Utf8,   Encoding::Utf16,
                                    Encoding::EucJpMs, Encoding::Ucs2Le, Encoding::Ucs2Be};
 constexpr int kCount = static_cast<int>(sizeof(kEncodings) / sizeof(kEncodings[0]));
 
@@ -106,7 +106,8 @@ void WideCalls(std::string_view in, UINT codePage, DWORD flags) {
     int units = MultiByteToWideChar(codePage, flags, in.data(), static_cast<int>(in.size()), nullptr, 0);
     if (units <= 0) return;
     std::vector<WCHAR> wide(static_cast<size_t>(units));
-    Check(MultiByteToWideChar(codePage, flags, in.data(), static_cast<int>(in.size()), wide.data(), units) == units);
+    Check(MultiByteToWideChar(codePage, flags, in.data(), static_cast<int>(in.size()), wide.data(), units) ==
+          units);
     if (units > 1) {
         std::vector<WCHAR> shortBuffer(static_cast<size_t>(units - 1));
         Check(MultiByteToWideChar(codePage, flags, in.data(), static_cast<int>(in.size()), shortBuffer.data(),
@@ -116,7 +117,8 @@ void WideCalls(std::string_view in, UINT codePage, DWORD flags) {
     int bytes = WideCharToMultiByte(codePage, 0, wide.data(), units, nullptr, 0, nullptr, &usedDefault);
     Check(bytes > 0);
     std::vector<char> narrow(static_cast<size_t>(bytes));
-    Check(WideCharToMultiByte(codePage, 0, wide.data(), units, narrow.data(), bytes, nullptr, nullptr) == bytes);
+    Check(WideCharToMultiByte(codePage, 0, wide.data(), units, narrow.data(), bytes, nullptr, nullptr) ==
+          bytes);
     if (bytes > 1) {
         std::vector<char> shortBuffer(static_cast<size_t>(bytes - 1));
         Check(WideCharToMultiByte(codePage, 0, wide.data(), units, shortBuffer.data(), bytes - 1, nullptr,

@@ -46,11 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string parts[3];
     int which = 0;
     for (size_t i = 0; i < size; ++i) {
-        if (data[i] == '\0' && which < 2) ++which;
-        else parts[which] += static_cast<char>(data[i]);
+        if (data[i] == '\0' && which < 2)
+            ++which;
+        else
+            parts[which] += static_cast<char>(data[i]);
     }
     std::string out, reason;
-    if (!qivdatabase::BuildConnectionString(parts[0].c_str(), parts[1].c_str(), parts[2].c_str(), &out, &reason))
+    if (!qivdatabase::BuildConnectionString(parts[0].c_str(), parts[1].c_str(), parts[2].c_str(), &out,
+                                            &reason))
         return 0;
     // The user and password add one attribute each after the name's own,
     // whatever they hold.

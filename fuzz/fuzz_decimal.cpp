@@ -28,7 +28,8 @@ void RoundTrip(const Decimal& d) {
     if (digits < 1 || digits > QIVDC_PRODUCT_DIGITS) return;
     std::vector<BYTE> packed(PackedBytes(digits));
     if (d.ToPacked(packed.data(), digits, d.Places())) {
-        if (!Decimal::FromPacked(packed.data(), digits, d.Places(), &again) || Decimal::Compare(d, again) != 0)
+        if (!Decimal::FromPacked(packed.data(), digits, d.Places(), &again) ||
+            Decimal::Compare(d, again) != 0)
             std::abort();
     }
 }

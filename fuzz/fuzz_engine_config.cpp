@@ -1,11 +1,11 @@
 // Fuzzes the installation configuration reader: the input is the file, and
 // every keyword of the reader is asked for, plus prefixes and unknown ones.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 #include "enginefuzz.h"
 #include "plat/kernel.h"
@@ -16,11 +16,47 @@ namespace {
 qivfuzz::ScratchFile g_file;
 
 const char* const kKeywords[] = {
-    "PRTINF", "MEDDIR", "MEDSUF", "ITEMTYPE", "FIELDTYPE", "DELIMITER", "ROUND", "PAGING", "ZERODIV", "LPQID",
-    "BEFEXEC", "AFTEXEC", "PAGEDIV", "CURRENCY", "WARNMSG", "SKIPBCD", "ERRMSG", "QIVDIR", "QIVNET", "QIVCODE",
-    "QIVRETRY", "ZVXDIR", "QIVTMPDIR", "QIVTMOUT", "RESOURCEDIR", "NUMNULL", "BARNULL", "MAXLEN-TTL", "ATTL-MODE",
-    "MAXLEN-ATTL-TTL", "MAXLEN-ATTL-KEY", "MAXLEN-ATTL-NUM", "MAXLEN-PTTL-TTL", "MAXLEN-PTTL-NUM", "CONTSPOOL",
-    "RECORDCAL", "BARNLEND", "MAXLEN-ATTL", "MED", "", "UNKNOWN",
+    "PRTINF",
+    "MEDDIR",
+    "MEDSUF",
+    "ITEMTYPE",
+    "FIELDTYPE",
+    "DELIMITER",
+    "ROUND",
+    "PAGING",
+    "ZERODIV",
+    "LPQID",
+    "BEFEXEC",
+    "AFTEXEC",
+    "PAGEDIV",
+    "CURRENCY",
+    "WARNMSG",
+    "SKIPBCD",
+    "ERRMSG",
+    "QIVDIR",
+    "QIVNET",
+    "QIVCODE",
+    "QIVRETRY",
+    "ZVXDIR",
+    "QIVTMPDIR",
+    "QIVTMOUT",
+    "RESOURCEDIR",
+    "NUMNULL",
+    "BARNULL",
+    "MAXLEN-TTL",
+    "ATTL-MODE",
+    "MAXLEN-ATTL-TTL",
+    "MAXLEN-ATTL-KEY",
+    "MAXLEN-ATTL-NUM",
+    "MAXLEN-PTTL-TTL",
+    "MAXLEN-PTTL-NUM",
+    "CONTSPOOL",
+    "RECORDCAL",
+    "BARNLEND",
+    "MAXLEN-ATTL",
+    "MED",
+    "",
+    "UNKNOWN",
 };
 
 }  // namespace

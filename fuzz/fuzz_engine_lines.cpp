@@ -1,11 +1,11 @@
 // Fuzzes the input line reader and the file layer beneath it: the first byte
 // chooses the input code (and the read size), the rest is the data file.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "fuzzsupport.h"

@@ -97,7 +97,8 @@ void Selection(ENVTBL* env, MEDTBL* target, const std::string& text, bool isCase
                     : MakeConnectStrTbl(begin, begin + text.size(), &entry, 32, &next);
     if (rc == CS_OK) {
         const char* bad = nullptr;
-        rc = isCase ? CaseOperatorSet(env, &entry, target, &bad) : ConnectStrOperatorSet(env, &entry, target, &bad);
+        rc = isCase ? CaseOperatorSet(env, &entry, target, &bad)
+                    : ConnectStrOperatorSet(env, &entry, target, &bad);
         if (rc == CS_OK) isCase ? OperateCase(env, target, 0, 0) : OperateConnectStr(env, target, 0, 0);
     }
     FreeCaseTbl(entry.pCase);
@@ -156,8 +157,7 @@ void Rows(FuzzedDataProvider& in) {
     KEDBTBL* record = InitDbTbl();
     if (record) {
         std::vector<char> line(KEDB_LINE_MAX + 1);
-        for (int mode = 0; DbDataRead(line.data(), record, mode % 3) == 0 && mode < 32; ++mode) {
-        }
+        for (int mode = 0; DbDataRead(line.data(), record, mode % 3) == 0 && mode < 32; ++mode) {}
         KeDbTblFree(record);
     }
     ke::SetDbCallsForTest(nullptr);

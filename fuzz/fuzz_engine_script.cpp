@@ -2,11 +2,11 @@
 // is parsed twice, in full and in the form-only pass, with replacement lists
 // for the SQL and SET values and a printer information file, and the tables
 // are freed again.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 #include "enginefuzz.h"
 #include "plat/kernel.h"

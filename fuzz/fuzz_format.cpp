@@ -50,8 +50,10 @@ private:
 template <class T>
 std::string Single(const std::string& directive, bool star, int width, T value) {
     CString s;
-    if (star) s.Format(directive.c_str(), width, value);
-    else s.Format(directive.c_str(), value);
+    if (star)
+        s.Format(directive.c_str(), width, value);
+    else
+        s.Format(directive.c_str(), value);
     return s.str();
 }
 
@@ -89,8 +91,10 @@ void AddPiece(Reader& in, Recipe& r) {
     const std::string length = isInt ? kIntLengths[in.Byte() % 5] : "";
 
     std::string d = "%" + flags;
-    if (star) d += "*";
-    else if (width > 0) d += std::to_string(width);
+    if (star)
+        d += "*";
+    else if (width > 0)
+        d += std::to_string(width);
     if (hasPrecision) d += "." + std::to_string(precision);
     d += length;
     d += conv;
@@ -103,9 +107,16 @@ void AddPiece(Reader& in, Recipe& r) {
         r.args.emplace_back(v);
         const bool isSigned = conv == 'd' || conv == 'i';
         // Without "ll" the system's integers are 32 bits wide, "l" included.
-        if (length == "ll") r.expected += isSigned ? Single(d, star, width, v) : Single(d, star, width, static_cast<unsigned long long>(v));
-        else if (length == "l") r.expected += isSigned ? Single(d, star, width, static_cast<long>(static_cast<int32_t>(v))) : Single(d, star, width, static_cast<unsigned long>(static_cast<uint32_t>(v)));
-        else r.expected += isSigned ? Single(d, star, width, static_cast<int>(static_cast<int32_t>(v))) : Single(d, star, width, static_cast<unsigned>(static_cast<uint32_t>(v)));
+        if (length == "ll")
+            r.expected += isSigned ? Single(d, star, width, v)
+                                   : Single(d, star, width, static_cast<unsigned long long>(v));
+        else if (length == "l")
+            r.expected += isSigned
+                              ? Single(d, star, width, static_cast<long>(static_cast<int32_t>(v)))
+                              : Single(d, star, width, static_cast<unsigned long>(static_cast<uint32_t>(v)));
+        else
+            r.expected += isSigned ? Single(d, star, width, static_cast<int>(static_cast<int32_t>(v)))
+                                   : Single(d, star, width, static_cast<unsigned>(static_cast<uint32_t>(v)));
     } else if (isReal) {
         double v;
         std::memcpy(&v, &bits, sizeof v);
@@ -118,7 +129,8 @@ void AddPiece(Reader& in, Recipe& r) {
     } else {
         // Single-byte text, so that a precision cuts the same bytes on both sides.
         std::string text;
-        for (int i = 0, n = static_cast<int>(bits % 24); i < n; ++i) text += static_cast<char>(0x20 + in.Byte() % 0x5F);
+        for (int i = 0, n = static_cast<int>(bits % 24); i < n; ++i)
+            text += static_cast<char>(0x20 + in.Byte() % 0x5F);
         r.args.emplace_back(text);
         r.expected += Single(d, star, width, text.c_str());
     }
@@ -128,8 +140,9 @@ void AddPiece(Reader& in, Recipe& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view raw(reinterpret_cast<const char*>(data), size);
-    static const std::vector<Arg> kArgs = {Arg(-1), Arg("\x93\xfa\x96\x7b text"), Arg(3.25), Arg(1LL << 40),
-                                           Arg(std::string("a\0b", 3)), Arg(-1e300), Arg(0u)};
+    static const std::vector<Arg> kArgs = {Arg(-1),        Arg("\x93\xfa\x96\x7b text"), Arg(3.25),
+                                           Arg(1LL << 40), Arg(std::string("a\0b", 3)),  Arg(-1e300),
+                                           Arg(0u)};
     for (size_t n = 0; n <= kArgs.size(); n += 3) {
         std::vector<Arg> args(kArgs.begin(), kArgs.begin() + static_cast<std::ptrdiff_t>(n));
         (void)plat::msgseam::FormatText(raw, args);

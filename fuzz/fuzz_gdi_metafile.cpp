@@ -40,13 +40,15 @@ std::vector<uint8_t> Sealed(const uint8_t* data, size_t size) {
         uint8_t* pic = &b[kDescriptionAt + description];
         const size_t n = end - kDescriptionAt - description;
         if (std::memcmp(pic, "QPIC", 4) == 0) {
-            const quint16 sum = qChecksum(QByteArrayView(reinterpret_cast<const char*>(pic) + 6, static_cast<qsizetype>(n - 6)));
+            const quint16 sum = qChecksum(
+                QByteArrayView(reinterpret_cast<const char*>(pic) + 6, static_cast<qsizetype>(n - 6)));
             pic[4] = static_cast<uint8_t>(sum >> 8);
             pic[5] = static_cast<uint8_t>(sum & 0xFF);
         }
     }
     const QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(end)), QCryptographicHash::Sha256);
+        QByteArrayView(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(end)),
+        QCryptographicHash::Sha256);
     std::memcpy(&b[end], digest.constData(), kDigest);
     return b;
 }
@@ -55,7 +57,8 @@ std::vector<uint8_t> Sealed(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Qt's warnings about refused input would drown the fuzzer's own output.
-    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
+    static const bool quiet =
+        (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
     (void)quiet;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const std::vector<uint8_t> file = Sealed(data, size);

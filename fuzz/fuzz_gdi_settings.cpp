@@ -22,7 +22,8 @@ extern "C" const char* __asan_default_options() { return "detect_odr_violation=0
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Qt's warnings about refused input would drown the fuzzer's own output.
-    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
+    static const bool quiet =
+        (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
     (void)quiet;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static std::string path = "/tmp/qiv-fuzz-settings-" + std::to_string(getpid());

@@ -27,15 +27,16 @@ namespace {
 const char* const kFaces[] = {"\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e",
                               "\x82\x6c\x82\x72 \x96\xbe\x92\xa9", "OCR-B"};
 
-constexpr UINT kFormats[] = {DT_WORDBREAK,      DT_SINGLELINE | DT_VCENTER, DT_END_ELLIPSIS, DT_EXPANDTABS,
-                             DT_NOPREFIX,       DT_HIDEPREFIX,              DT_PREFIXONLY,   DT_NOFULLWIDTHCHARBREAK,
-                             DT_CENTER | DT_RIGHT};
+constexpr UINT kFormats[] = {
+    DT_WORDBREAK,  DT_SINGLELINE | DT_VCENTER, DT_END_ELLIPSIS,     DT_EXPANDTABS, DT_NOPREFIX, DT_HIDEPREFIX,
+    DT_PREFIXONLY, DT_NOFULLWIDTHCHARBREAK,    DT_CENTER | DT_RIGHT};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Qt's warnings would drown the fuzzer's own output.
-    static const bool quiet = (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
+    static const bool quiet =
+        (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
     (void)quiet;
     if (size < 1 || size > 4096) return 0;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

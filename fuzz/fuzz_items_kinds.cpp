@@ -53,7 +53,8 @@ void ButtonsAndEntries(tagmedBasic& basic, const uint8_t* data, size_t size) {
     btn.ConvertCB(&out, 1);
     btn.ConvertCB(&out, 0);
     btn.SetMessageData(text);
-    WriteSized<tagEdCBMessageS>(text, [&](tagEdCBMessageS* r, size_t n) { btn.GetContentCBMsg(r, "MSG001", n); });
+    WriteSized<tagEdCBMessageS>(text,
+                                [&](tagEdCBMessageS* r, size_t n) { btn.GetContentCBMsg(r, "MSG001", n); });
     btn.SetSendUrl(text);
     std::vector<BYTE> url(qivitems::medrec::TextRecordSize(static_cast<size_t>(text.GetLength())));
     btn.GetContentURL(reinterpret_cast<tagEdUrl*>(url.data()), url.size());
@@ -87,14 +88,15 @@ void ButtonsAndEntries(tagmedBasic& basic, const uint8_t* data, size_t size) {
     out = cb;
     num.ConvertCB(&out, 1);
     num.ConvertCB(&out, 0);
-    const std::string zoned(rest, size);   // a block ends at its first zero byte
+    const std::string zoned(rest, size);  // a block ends at its first zero byte
     num.SetContentInit(zoned.c_str());
     num.GetContentInit(block, sizeof(block));
     num.SetInitText(text);
     num.GetContentInit(block, sizeof(block));
     num.SetUpLimNumber(text);
     num.SetIneffcList(text);
-    WriteSized<tagEdInputMaxS>(text, [&](tagEdInputMaxS* r, size_t n) { num.GetContentEdInputMax(r, EDLIMIT_UPPER, "LIM001", n); });
+    WriteSized<tagEdInputMaxS>(
+        text, [&](tagEdInputMaxS* r, size_t n) { num.GetContentEdInputMax(r, EDLIMIT_UPPER, "LIM001", n); });
     WriteSized<tagInEffeS>(text, [&](tagInEffeS* r, size_t n) { num.GetContentInEffe(r, "INE001", n); });
     num.GetDspStr();
 }

@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     medoutMixlet letinf{};
     if (qivitems::medtext::ReadLetinf(rest, restSize, letinf)) {
-        const size_t used = letinf.bSize == MEDOUTMIXLET_SIZE ? 36 : letinf.bSize == MEDOUTLETINFSIGN_SIZE ? 32 : 24;
+        const size_t used = letinf.bSize == MEDOUTMIXLET_SIZE       ? 36
+                            : letinf.bSize == MEDOUTLETINFSIGN_SIZE ? 32
+                                                                    : 24;
         const char* text = reinterpret_cast<const char*>(rest + used);
         const int textSize = static_cast<int>(restSize - used);
 

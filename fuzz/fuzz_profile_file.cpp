@@ -1,13 +1,13 @@
 // Fuzz target: a profile (INI) file of any content. Every section and key is
 // listed and read with buffers of several sizes, then one key is written and
 // read back; a write must leave every other value as it was.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "plat/inifile.h"
@@ -59,8 +59,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::ofstream(g_file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(g_file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::string before = DumpAll();
     if (!WritePrivateProfileString("qivfuzz", "probe", "1", g_file.c_str())) std::abort();
     if (Read("qivfuzz", "probe", 16) != "1") std::abort();

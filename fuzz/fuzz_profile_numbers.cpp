@@ -9,6 +9,7 @@
 //     signs and digits reads as the default;
 //   - a binary value round-trips through its written form, and hexadecimal
 //     text reads back as the bytes it spells.
+#include <unistd.h>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "plat/inifile.h"
 #include "plat/profile.h"

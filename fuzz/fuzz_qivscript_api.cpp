@@ -3,12 +3,12 @@
 // receiver list), and every mapped section and key is read through each
 // reader (value in every read mode, map entry, line walk, section size,
 // key test) into buffers that are sometimes too small.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "fuzzsupport.h"

@@ -2,13 +2,13 @@
 // registry functions, every key and value is walked, one value is written,
 // and the rewritten file is read again from a second path: it must give
 // back exactly the tree that was written.
+#include <unistd.h>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "plat/registry.h"
 
@@ -22,7 +22,8 @@ void Dump(HKEY key, std::string& out, int depth) {
     std::string data(1 << 16, '\0');
     for (DWORD i = 0;; ++i) {
         DWORD cch = sizeof(name), type = 0, size = static_cast<DWORD>(data.size());
-        LONG rc = RegEnumValue(key, i, name, &cch, nullptr, &type, reinterpret_cast<LPBYTE>(data.data()), &size);
+        LONG rc =
+            RegEnumValue(key, i, name, &cch, nullptr, &type, reinterpret_cast<LPBYTE>(data.data()), &size);
         if (rc == ERROR_NO_MORE_ITEMS) break;
         if (rc != ERROR_SUCCESS) continue;
         out += "v:" + std::string(name, cch) + ":" + std::to_string(type) + ":" + data.substr(0, size) + "\n";
@@ -76,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Dump(HKEY_CURRENT_USER, before, 0);
 
     DWORD v = 1;
-    if (RegSetValueEx(HKEY_CURRENT_USER, "fuzz", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) != ERROR_SUCCESS)
+    if (RegSetValueEx(HKEY_CURRENT_USER, "fuzz", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) !=
+        ERROR_SUCCESS)
         std::abort();
     std::string written;
     Dump(HKEY_CURRENT_USER, written, 0);

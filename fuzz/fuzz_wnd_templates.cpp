@@ -27,27 +27,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t n = size - 1;
     volatile size_t sink = 0;
     switch (data[0] % 3) {
-        case 0: {
-            plat::wnd::detail::DialogTemplate t;
-            if (!plat::wnd::detail::ParseDialogTemplate(body, n, t)) return 0;
-            sink = sink + t.caption.size() + t.face.size() + t.className.size();
-            for (const auto& c : t.controls) {
-                sink = sink + c.className.size() + c.text.size() + static_cast<size_t>(c.cx) * c.cy;
-                for (const std::string& item : c.items) sink = sink + item.size();
-            }
-            break;
+    case 0: {
+        plat::wnd::detail::DialogTemplate t;
+        if (!plat::wnd::detail::ParseDialogTemplate(body, n, t)) return 0;
+        sink = sink + t.caption.size() + t.face.size() + t.className.size();
+        for (const auto& c : t.controls) {
+            sink = sink + c.className.size() + c.text.size() + static_cast<size_t>(c.cx) * c.cy;
+            for (const std::string& item : c.items) sink = sink + item.size();
         }
-        case 1: {
-            std::vector<plat::wnd::detail::MenuTemplateItem> items;
-            if (plat::wnd::detail::ParseMenuTemplate(body, n, items)) sink = sink + Walk(items, 0);
-            break;
-        }
-        default: {
-            std::vector<plat::wnd::detail::AccelTemplateEntry> entries;
-            if (plat::wnd::detail::ParseAcceleratorTemplate(body, n, entries))
-                for (const auto& e : entries) sink = sink + e.key + e.cmd + e.fVirt;
-            break;
-        }
+        break;
+    }
+    case 1: {
+        std::vector<plat::wnd::detail::MenuTemplateItem> items;
+        if (plat::wnd::detail::ParseMenuTemplate(body, n, items)) sink = sink + Walk(items, 0);
+        break;
+    }
+    default: {
+        std::vector<plat::wnd::detail::AccelTemplateEntry> entries;
+        if (plat::wnd::detail::ParseAcceleratorTemplate(body, n, entries))
+            for (const auto& e : entries) sink = sink + e.key + e.cmd + e.fVirt;
+        break;
+    }
     }
     (void)sink;
     return 0;

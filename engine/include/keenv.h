@@ -19,10 +19,10 @@
 #define KE_METHOD_RUNFLAG 0x80
 
 // Option flags (kecOptFlags).
-#define KE_OPT_NUMNULL 0x01       // numeric null handling
-#define KE_OPT_BARNULL 0x02       // bar-code null handling
-#define KE_OPT_META_NOPRN 0x08    // metafile run without a printer name
-#define KE_OPT_META 0x80          // metafile run
+#define KE_OPT_NUMNULL 0x01     // numeric null handling
+#define KE_OPT_BARNULL 0x02     // bar-code null handling
+#define KE_OPT_META_NOPRN 0x08  // metafile run without a printer name
+#define KE_OPT_META 0x80        // metafile run
 
 // Input codes (kecInDataCode).
 #define KE_CODE_SJIS 0
@@ -42,52 +42,52 @@ struct KeMFNode {
 };
 
 struct KEENVTbl {
-    char* kecTitle;                 // -title
-    char* kecAssetsDir;             // -assetsdir, else RESOURCEDIR
-    char kecDataFile[261];          // -f, quotes removed
-    char* kecVisualDir;             // -visualdir
-    char* kecScriptTitle;           // not owned: a static 66-byte buffer
-    BYTE kecOutMethod;              // method number with bit 7 (129 for print)
-    char* kecIn0File;               // -in0 (also the configuration source when given)
-    char* kecIn1File;               // -in1
-    char* kecPrtInfFile;            // -p
-    int32_t kecPrintMode;           // 1 after -atprtmode output
-    char* kecPrinterName;           // -n
-    char* kecCopies;                // -c
-    BYTE kecOptFlags;               // KE_OPT_
-    BYTE kecInDataCode;             // KE_CODE_
-    DWORD* kecTtlLimits;            // not owned: the title-limit table (8 entries)
-    HANDLE kecTtlInfoFile;          // -ttlinfo, open
-    int32_t kecMsgMode;             // 0 no message boxes, 1 message boxes
-    char* kecOvdFile;               // -inovdfile
-    QivCallRecord* kecCallRecord;   // not owned: the entry's copy of the call record
-    int32_t kecStartPageIdx;        // -r minus 1; -1 not given
-    int32_t kecEndPage;             // -e; -1 not given
-    int32_t kecStartPage0;          // the start page index when given, else 0
-    int32_t kecCallerMode;          // the mode as the caller passed it
-    BYTE kecMultiForm;              // 1 with -grpdelimit
-    char* kecScriptName;            // the script name (multi-form: of the current section)
-    BYTE kecGrpDelimit;             // tab, blank, 1 FIXED, 2 FIXED_DELIMIT, or the character
-    char* kecScriptPath;            // resolved script path without extension
-    int32_t kecGrpBytes;            // -grpbytes
-    KeMFNode* kecMFWork;            // multi-form work area and section list
+    char* kecTitle;                // -title
+    char* kecAssetsDir;            // -assetsdir, else RESOURCEDIR
+    char kecDataFile[261];         // -f, quotes removed
+    char* kecVisualDir;            // -visualdir
+    char* kecScriptTitle;          // not owned: a static 66-byte buffer
+    BYTE kecOutMethod;             // method number with bit 7 (129 for print)
+    char* kecIn0File;              // -in0 (also the configuration source when given)
+    char* kecIn1File;              // -in1
+    char* kecPrtInfFile;           // -p
+    int32_t kecPrintMode;          // 1 after -atprtmode output
+    char* kecPrinterName;          // -n
+    char* kecCopies;               // -c
+    BYTE kecOptFlags;              // KE_OPT_
+    BYTE kecInDataCode;            // KE_CODE_
+    DWORD* kecTtlLimits;           // not owned: the title-limit table (8 entries)
+    HANDLE kecTtlInfoFile;         // -ttlinfo, open
+    int32_t kecMsgMode;            // 0 no message boxes, 1 message boxes
+    char* kecOvdFile;              // -inovdfile
+    QivCallRecord* kecCallRecord;  // not owned: the entry's copy of the call record
+    int32_t kecStartPageIdx;       // -r minus 1; -1 not given
+    int32_t kecEndPage;            // -e; -1 not given
+    int32_t kecStartPage0;         // the start page index when given, else 0
+    int32_t kecCallerMode;         // the mode as the caller passed it
+    BYTE kecMultiForm;             // 1 with -grpdelimit
+    char* kecScriptName;           // the script name (multi-form: of the current section)
+    BYTE kecGrpDelimit;            // tab, blank, 1 FIXED, 2 FIXED_DELIMIT, or the character
+    char* kecScriptPath;           // resolved script path without extension
+    int32_t kecGrpBytes;           // -grpbytes
+    KeMFNode* kecMFWork;           // multi-form work area and section list
     int32_t kecStartPageCopy;
     int32_t kecEndPageCopy;
-    char* kecPrintBin;              // -atprintbin
-    char* kecPrintBinName;          // -atprintbinname
-    char* kecRepAttr[6];            // form size, form name, -itemprintbin, -itemprintbinname, -itemcopy, -itemprintside
-    char* kecPrintSide;             // -atprintside
-    const char* kecDuplex;          // not owned: what the print side maps to (a table value)
-    const char* kecSideChange;      // not owned: likewise
-    char* kecOutputScale;           // -atoutputscale
+    char* kecPrintBin;      // -atprintbin
+    char* kecPrintBinName;  // -atprintbinname
+    char* kecRepAttr[6];  // form size, form name, -itemprintbin, -itemprintbinname, -itemcopy, -itemprintside
+    char* kecPrintSide;   // -atprintside
+    const char* kecDuplex;      // not owned: what the print side maps to (a table value)
+    const char* kecSideChange;  // not owned: likewise
+    char* kecOutputScale;       // -atoutputscale
     int32_t kecOutputScaleGiven;
-    int32_t kecEQuillState;         // 0 not asked, 1 document generator present, 2 absent
-    BYTE kecCnvCode;                // the input code with UCS-2 replaced by UTF-8
-    int32_t kecCnvResult;           // result of PrCvCharSetEnv
-    PRCVHANDLE kecCnvHandle[3];     // KeOpenCnvHandle: to the input code, back, UCS-2 to UTF-8
-    char kecSpoolLevel[8];          // CONTSPOOL, default "LV1"
-    BYTE kecRecordCal;              // RECORDCAL "Y"
-    BYTE kecBarNlEnd;               // BARNLEND "Y"
+    int32_t kecEQuillState;      // 0 not asked, 1 document generator present, 2 absent
+    BYTE kecCnvCode;             // the input code with UCS-2 replaced by UTF-8
+    int32_t kecCnvResult;        // result of PrCvCharSetEnv
+    PRCVHANDLE kecCnvHandle[3];  // KeOpenCnvHandle: to the input code, back, UCS-2 to UTF-8
+    char kecSpoolLevel[8];       // CONTSPOOL, default "LV1"
+    BYTE kecRecordCal;           // RECORDCAL "Y"
+    BYTE kecBarNlEnd;            // BARNLEND "Y"
     // Report attributes of the run: the table, its entry count and the
     // summary word (bit 0 some option is "!REPORT", bit 1 some names an item).
     void* kecRepAttrTbl;
@@ -101,9 +101,9 @@ struct KEENVTbl {
 };
 
 // Converter slots of kecCnvHandle.
-#define KE_CNV_TO_INPUT 0     // Shift-JIS to the input's code
-#define KE_CNV_FROM_INPUT 1   // the input's code to Shift-JIS
-#define KE_CNV_UCS2 2         // UCS-2 to UTF-8
+#define KE_CNV_TO_INPUT 0    // Shift-JIS to the input's code
+#define KE_CNV_FROM_INPUT 1  // the input's code to Shift-JIS
+#define KE_CNV_UCS2 2        // UCS-2 to UTF-8
 
 // --- process-wide state recorded by the entry --------------------------------------
 // The run environment of the call in progress (null outside a call).

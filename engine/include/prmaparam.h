@@ -41,26 +41,26 @@
 #define PRMA_ERR_ATTRIBUTE (-11)
 
 struct PrMAParam {
-    int32_t type;                  // output method 1 to 8
-    uint32_t fileFlags;            // PRMA_FILE_
-    uint32_t runFlags;             // PRMA_RUN_
+    int32_t type;        // output method 1 to 8
+    uint32_t fileFlags;  // PRMA_FILE_
+    uint32_t runFlags;   // PRMA_RUN_
     int32_t reserved0;
-    char* scriptPath;              // required
-    char* printerInfoPath;         // required; also the stem of the new files' names
-    char* defaultTitle;            // required
-    char* assetsDir;               // required
-    char* inputFiles[6];           // stream, job, electronic storage, fax, delivery, PDF
+    char* scriptPath;       // required
+    char* printerInfoPath;  // required; also the stem of the new files' names
+    char* defaultTitle;     // required
+    char* assetsDir;        // required
+    char* inputFiles[6];    // stream, job, electronic storage, fax, delivery, PDF
     int32_t reserved1[2];
-    char* title;                   // replaces defaultTitle when given
+    char* title;  // replaces defaultTitle when given
     char* deviceName;
-    char* copies;                  // 1 to 999, optionally preceded by "!"
+    char* copies;  // 1 to 999, optionally preceded by "!"
     char* visualFolder;
     char* jobValue4;
     char* resumeTime;
     char* storageDate;
     char* notesServer;
     char* groupwareServer;
-    int32_t spoolMode;             // 0 not given, 1 spool, 2 hold, 3 hold and keep
+    int32_t spoolMode;  // 0 not given, 1 spool, 2 hold, 3 hold and keep
     char* faxReceiverFile;
     char* mailReceiverFile;
     char* storageFaxReceiverFile;
@@ -68,10 +68,10 @@ struct PrMAParam {
     char* storageMaker;
     char* pdfFileName;
     int32_t reserved2;
-    int32_t pdfState;              // 0 not determined, 1 document generator present, 2 absent
+    int32_t pdfState;  // 0 not determined, 1 document generator present, 2 absent
     char* pdfSubtitle;
     char* pdfAuthor;
-    uint8_t pdfSwitches[5];        // print, modify, select, annotate, compression: 1 ON, 2 OFF
+    uint8_t pdfSwitches[5];  // print, modify, select, annotate, compression: 1 ON, 2 OFF
     uint8_t padding[3];
     char* pdfEmbed;
     char* pdfOpenPassword;
@@ -82,7 +82,7 @@ struct PrMAParam {
     char* printBin;
     char* printBinName;
     char* storageValues[9];
-    char* storageFax[4];           // sender, receiver, subject, comment
+    char* storageFax[4];  // sender, receiver, subject, comment
     char* fax[4];
     char* mailReceiver;
     char* storageValue26;
@@ -90,16 +90,16 @@ struct PrMAParam {
     int32_t jobKey17Flag;
     char* printSide;
     char* sideChange;
-    int32_t outputScale[2];        // not read by the builder
-    uint32_t reportFlags;          // bit 0: report attributes from the script
+    int32_t outputScale[2];  // not read by the builder
+    uint32_t reportFlags;    // bit 0: report attributes from the script
     int32_t reportCount;
     void* reportTable;
-    char* outputFiles[6];          // out: the new files (owned by the record until PrMADeleteFile)
+    char* outputFiles[6];  // out: the new files (owned by the record until PrMADeleteFile)
     int32_t reserved3;
-    uint32_t jobState;             // out
-    int32_t layoutCount;           // out
-    int32_t sideCount;             // out
-    int32_t sideChangeValue;       // out
+    uint32_t jobState;        // out
+    int32_t layoutCount;      // out
+    int32_t sideCount;        // out
+    int32_t sideChangeValue;  // out
 };
 
 extern "C" {

@@ -36,11 +36,11 @@ enum : BYTE { CS_EQ = 1, CS_NE = 2, CS_GT = 3, CS_GE = 4, CS_LT = 5, CS_LE = 6 }
 
 // One condition of a CASE group.
 struct CONDTBL {
-    BYTE cCompare;                  // CS_EQ ...
+    BYTE cCompare;                    // CS_EQ ...
     char caLeft[CS_PARAM_BYTES + 1];  // item name
-    char caRight[SCPT_OPERAND];     // number, string with quotes, item, or empty for _NULL_
-    BYTE cRightForm;                // CS_PARAM_ form of the right side
-    MEDTBL* pLeft;                  // set-up
+    char caRight[SCPT_OPERAND];       // number, string with quotes, item, or empty for _NULL_
+    BYTE cRightForm;                  // CS_PARAM_ form of the right side
+    MEDTBL* pLeft;                    // set-up
     MEDTBL* pRight;
     CONDTBL* pNext;
 };
@@ -49,16 +49,16 @@ struct CONDTBL {
 struct CASETBL {
     CONDTBL* pCond;
     char caValue[CS_PARAM_BYTES + 1];  // empty for _NULL_
-    BYTE cValueForm;                // CS_PARAM_
-    MEDTBL* pValue;                 // set-up
+    BYTE cValueForm;                   // CS_PARAM_
+    MEDTBL* pValue;                    // set-up
     CASETBL* pNext;
 };
 
 // One part of a CONNECTSTR list.
 struct CONNECTSTRTBL {
     char caText[CS_PARAM_BYTES + 1];
-    BYTE cKind;                     // CS_PARAM_STRING, CS_PARAM_ITEM or CS_PARAM_SPACE
-    MEDTBL* pItem;                  // set-up
+    BYTE cKind;     // CS_PARAM_STRING, CS_PARAM_ITEM or CS_PARAM_SPACE
+    MEDTBL* pItem;  // set-up
     CONNECTSTRTBL* pNext;
 };
 
@@ -69,8 +69,8 @@ int MakeCaseTbl(const char* text, const char* end, USRTBL* entry, int nameWidth,
 int MakeConnectStrTbl(const char* text, const char* end, USRTBL* entry, int nameWidth, const char** next);
 // The end of one parameter whose forms `flags` allows: CS_OK with *after set,
 // CS_FORMAT, or CS_INTERNAL when it is longer than `size` bytes.
-int SubSkipParameter(const char* text, const char* end, int nameWidth, int size, int flags, const char** after,
-                     BYTE* form);
+int SubSkipParameter(const char* text, const char* end, int nameWidth, int size, int flags,
+                     const char** after, BYTE* form);
 // Copies a parameter (an empty text for _NULL_).
 void SubArgCopy(char* field, size_t size, const char* from, const char* to, BYTE form);
 void FreeCaseTbl(CASETBL* list);

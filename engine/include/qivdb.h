@@ -22,8 +22,8 @@
 #define KEDB_SET_DELIMIT 0x40
 
 #define KEDB_TMOUT_UNSET 0xFFFF
-#define KEDB_TMOUT_DEFAULT 15        // minutes when DBTMOUT is not given
-#define KEDB_TABLE_STEP 50           // growth of the SQL line tables
+#define KEDB_TMOUT_DEFAULT 15  // minutes when DBTMOUT is not given
+#define KEDB_TABLE_STEP 50     // growth of the SQL line tables
 #define KEDB_LINE_MAX 32768
 
 struct KeDbShared;
@@ -33,23 +33,23 @@ struct KeDbShared;
 // shared object that the query's worker thread keeps alive as long as it
 // runs, even when the run has given the record up.
 struct KEDBTBL {
-    QivDbConnect* pConnect;          // connection block
-    QivDbStatement* pStatement;      // statement block
-    QivDbView* pView;                // view block
-    QivDbFetch* pFetch;              // fetch block
-    char* pSqlRep;                   // SQL replacement list (-q)
-    char* pSetRep;                   // SET replacement list (-s)
-    char** ppRhSql;                  // report-head SQL lines, each with one blank appended
-    char** ppSql;                    // detail SQL lines
-    int32_t iRhCap, iSqlCap;         // capacities (start at 50)
-    int32_t iRhCount, iSqlCount;     // lines stored
-    uint16_t sTmout;                 // DBTMOUT minutes; KEDB_TMOUT_UNSET until set
-    BYTE cStarted;                   // the worker was started
-    BYTE cInCode;                    // input code of the run (3 UTF-8)
-    char* pHeld;                     // a line read ahead for the next read
-    DWORD dwSetKeys;                 // KEDB_SET_
-    int32_t iRhSqlSeen, iSqlSeen;    // an [SQL RH] / [SQL] section was already read
-    const char* pSetCursor;          // next value of the SET replacement list
+    QivDbConnect* pConnect;        // connection block
+    QivDbStatement* pStatement;    // statement block
+    QivDbView* pView;              // view block
+    QivDbFetch* pFetch;            // fetch block
+    char* pSqlRep;                 // SQL replacement list (-q)
+    char* pSetRep;                 // SET replacement list (-s)
+    char** ppRhSql;                // report-head SQL lines, each with one blank appended
+    char** ppSql;                  // detail SQL lines
+    int32_t iRhCap, iSqlCap;       // capacities (start at 50)
+    int32_t iRhCount, iSqlCount;   // lines stored
+    uint16_t sTmout;               // DBTMOUT minutes; KEDB_TMOUT_UNSET until set
+    BYTE cStarted;                 // the worker was started
+    BYTE cInCode;                  // input code of the run (3 UTF-8)
+    char* pHeld;                   // a line read ahead for the next read
+    DWORD dwSetKeys;               // KEDB_SET_
+    int32_t iRhSqlSeen, iSqlSeen;  // an [SQL RH] / [SQL] section was already read
+    const char* pSetCursor;        // next value of the SET replacement list
     std::shared_ptr<KeDbShared> shared;
 };
 

@@ -16,14 +16,14 @@
 // it keeps the field order of the 32-integer record with native pointers in
 // the fields that held 32-bit pointers and window handles.
 struct QivCallRecord {
-    int32_t pages[8];        // out: pages by output method 1 to 8 (always 0 here)
-    HWND owner;              // in: the caller's owner window
-    BYTE prtDialog;          // in: PRTDIALG setting of the printer information file
-    BYTE metaDc;             // in: METADC setting
-    BYTE metaOut;            // in: METAOUT setting
-    BYTE editPat;            // in: EDITPAT setting
-    const char* metafile;    // in: the METAFILE path
-    int32_t unused[21];      // not read; returned as 0
+    int32_t pages[8];      // out: pages by output method 1 to 8 (always 0 here)
+    HWND owner;            // in: the caller's owner window
+    BYTE prtDialog;        // in: PRTDIALG setting of the printer information file
+    BYTE metaDc;           // in: METADC setting
+    BYTE metaOut;          // in: METAOUT setting
+    BYTE editPat;          // in: EDITPAT setting
+    const char* metafile;  // in: the METAFILE path
+    int32_t unused[21];    // not read; returned as 0
 };
 
 extern "C" {

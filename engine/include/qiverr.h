@@ -21,20 +21,20 @@
 #define KE_TRACE_SOURCE QIVLOG_FOURCC('Q', 'I', 'V', 'S')
 #define KE_TRACE_LAYER_SOURCE QIVLOG_FOURCC('K', 'E', 'S', 'T')
 
-#define KE_EV_LOG 0x440103F0u          // log lines and attribute file dumps
-#define KE_EV_MSGERR 0xC40103EEu       // error trace after a reported message
-#define KE_EV_MEMERR 0xC40103EFu       // error trace after a memory shortage
-#define KE_EV_OPENERR 0xC40103E9u      // a file could not be opened
-#define KE_EV_READERR 0xC40103EAu      // a file could not be read
-#define KE_EV_LAYERERR 0xC40103F1u     // failure of the file access layer
+#define KE_EV_LOG 0x440103F0u       // log lines and attribute file dumps
+#define KE_EV_MSGERR 0xC40103EEu    // error trace after a reported message
+#define KE_EV_MEMERR 0xC40103EFu    // error trace after a memory shortage
+#define KE_EV_OPENERR 0xC40103E9u   // a file could not be opened
+#define KE_EV_READERR 0xC40103EAu   // a file could not be read
+#define KE_EV_LAYERERR 0xC40103F1u  // failure of the file access layer
 #define KE_EV_WRITEERR_PRTINF 0xC40103EBu
 #define KE_EV_WRITEERR_SCRIPT 0xC40103ECu
 #define KE_EV_WRITEERR 0xC40103EDu
 
 // Message numbers the message writer treats apart.
-#define KE_MSG_STREAM 50               // print-stream failure with a two-character code
-#define KE_MSG_USAGE 100               // usage of the outside print program
-#define KE_MSG_TOTALPAGES 115          // total pages (always a box)
+#define KE_MSG_STREAM 50       // print-stream failure with a two-character code
+#define KE_MSG_USAGE 100       // usage of the outside print program
+#define KE_MSG_TOTALPAGES 115  // total pages (always a box)
 
 // Number of entries of the message table.
 #define KE_MSG_COUNT 425

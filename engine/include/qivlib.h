@@ -8,8 +8,8 @@
 struct PrMAParam;
 
 // Registry keys of KeGetRegString (under HKEY_LOCAL_MACHINE).
-#define KE_REGKEY_PRODUCT 0     // "SOFTWARE\Tarvex\QIV2000"
-#define KE_REGKEY_NETWORK 2     // "SOFTWARE\Tarvex\QIV2000\EnvironSet\Network"
+#define KE_REGKEY_PRODUCT 0  // "SOFTWARE\Tarvex\QIV2000"
+#define KE_REGKEY_NETWORK 2  // "SOFTWARE\Tarvex\QIV2000\EnvironSet\Network"
 #define KE_REG_INSTALLPATH "InstallPath"
 #define KE_REG_WORKDIR "WorkDir"
 

@@ -22,14 +22,16 @@
 // unknown item or an item without a value fails quietly.
 extern char cCalf;
 
-int OperateAddSub(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round, int mode);  // 1 ADD, 2 SUB
+int OperateAddSub(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round,
+                  int mode);  // 1 ADD, 2 SUB
 int OperateMul(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round);
 int OperateDiv(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round);
 int OperateCal(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round);
 int OperateSum(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round);
 int OperateAll(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round);
 int OperateMean(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round);
-int OperateMaxMin(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round, int mode);  // 1 MAX, 2 MIN
+int OperateMaxMin(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round,
+                  int mode);  // 1 MAX, 2 MIN
 int OperateCnt(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round);
 int OperateSet(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round);
 // PAGE, TPAGE, PAGE-ALL, TPAGE-ALL, SPAGE, STPAGE, BPAGE, LINE: `number` is

@@ -24,21 +24,21 @@ struct CONNECTSTRTBL;
 struct MEDTBL;
 
 // --- limits ------------------------------------------------------------------------------
-#define SCPT_LINE_BUF 2176       // the line buffer: at most 2,175 bytes a line
-#define SCPT_USR_MAX 2000        // DATA FORMAT lines (pUsrTbl has one more, null, entry)
-#define SCPT_EXT_MAX 135         // paragraphs (pExtTbl has one more, null, entry)
-#define SCPT_PROC_MAX 1024       // slots of the statement table (the first stays empty)
-#define SCPT_IF_MAX 128          // DETAIL conditions
-#define SCPT_NAME 33             // item and partition names: 32 bytes and the terminator
-#define SCPT_OPERAND 99          // operand texts
-#define SCPT_EXPR 1024           // CAL expression buffer
-#define SCPT_STRING_MAX 32       // characters between the quotes of a string
-#define SCPT_NUMBER_DIGITS 18    // digits of a number
+#define SCPT_LINE_BUF 2176     // the line buffer: at most 2,175 bytes a line
+#define SCPT_USR_MAX 2000      // DATA FORMAT lines (pUsrTbl has one more, null, entry)
+#define SCPT_EXT_MAX 135       // paragraphs (pExtTbl has one more, null, entry)
+#define SCPT_PROC_MAX 1024     // slots of the statement table (the first stays empty)
+#define SCPT_IF_MAX 128        // DETAIL conditions
+#define SCPT_NAME 33           // item and partition names: 32 bytes and the terminator
+#define SCPT_OPERAND 99        // operand texts
+#define SCPT_EXPR 1024         // CAL expression buffer
+#define SCPT_STRING_MAX 32     // characters between the quotes of a string
+#define SCPT_NUMBER_DIGITS 18  // digits of a number
 
 // Item-name kinds and their widths.
-#define SCPT_ITEMTYPE_AN 1       // alphanumeric names, 6 characters
-#define SCPT_ITEMTYPE_IT 2       // item names, 16 characters
-#define SCPT_ITEMTYPE_DD 3       // data-definition names, 32 characters
+#define SCPT_ITEMTYPE_AN 1  // alphanumeric names, 6 characters
+#define SCPT_ITEMTYPE_IT 2  // item names, 16 characters
+#define SCPT_ITEMTYPE_DD 3  // data-definition names, 32 characters
 
 // Field types.
 #define SCPT_FIELD_VARIABLE 1
@@ -49,23 +49,55 @@ struct MEDTBL;
 // Delimiter codes besides a plain character. While the script is read, NONE
 // is kept as SCPT_DELIM_NONE; the completion stores it as 0.
 #define SCPT_DELIM_NONE 1
-#define SCPT_DELIM_SPACES 2      // one or more blanks
+#define SCPT_DELIM_SPACES 2  // one or more blanks
 
 // Operator codes of a DATA FORMAT entry.
 enum : BYTE {
     OPE_NONE = 0,
-    OPE_ADD = 1, OPE_SUB = 2, OPE_MUL = 3, OPE_DIV = 4, OPE_CAL = 5, OPE_SUM = 6,
-    OPE_SPAGE = 7, OPE_LINE = 8, OPE_BODY = 9, OPE_BODYT = 10, OPE_ALL = 11, OPE_SET = 12,
-    OPE_STPAGE = 13, OPE_CVTZ2C = 14, OPE_BPAGE = 15, OPE_BREAK = 16, OPE_MEAN = 17,
-    OPE_MAX = 18, OPE_MIN = 19, OPE_CNT = 20, OPE_MEDIA = 21, OPE_DASH = 32, OPE_SHARED = 48,
-    OPE_PAGE = 80, OPE_TPAGE = 81, OPE_PAGEALL = 82, OPE_TPAGEALL = 83,
-    OPE_CASE = 96, OPE_HEADSTR = 97, OPE_TAILSTR = 98, OPE_XMEDIA = 99, OPE_CONNECTSTR = 100,
+    OPE_ADD = 1,
+    OPE_SUB = 2,
+    OPE_MUL = 3,
+    OPE_DIV = 4,
+    OPE_CAL = 5,
+    OPE_SUM = 6,
+    OPE_SPAGE = 7,
+    OPE_LINE = 8,
+    OPE_BODY = 9,
+    OPE_BODYT = 10,
+    OPE_ALL = 11,
+    OPE_SET = 12,
+    OPE_STPAGE = 13,
+    OPE_CVTZ2C = 14,
+    OPE_BPAGE = 15,
+    OPE_BREAK = 16,
+    OPE_MEAN = 17,
+    OPE_MAX = 18,
+    OPE_MIN = 19,
+    OPE_CNT = 20,
+    OPE_MEDIA = 21,
+    OPE_DASH = 32,
+    OPE_SHARED = 48,
+    OPE_PAGE = 80,
+    OPE_TPAGE = 81,
+    OPE_PAGEALL = 82,
+    OPE_TPAGEALL = 83,
+    OPE_CASE = 96,
+    OPE_HEADSTR = 97,
+    OPE_TAILSTR = 98,
+    OPE_XMEDIA = 99,
+    OPE_CONNECTSTR = 100,
 };
 
 // Paragraph kinds of [CONTROL].
 enum : BYTE {
-    PARA_PAGE_HEAD = 1, PARA_CNTL_HEAD = 2, PARA_DETAIL = 3, PARA_CNTL_FOOT = 4, PARA_PAGE_FOOT = 5,
-    PARA_EXTRA_HEAD = 6, PARA_EXTRA_FOOT = 7, PARA_REPORT_HEAD = 8,
+    PARA_PAGE_HEAD = 1,
+    PARA_CNTL_HEAD = 2,
+    PARA_DETAIL = 3,
+    PARA_CNTL_FOOT = 4,
+    PARA_PAGE_FOOT = 5,
+    PARA_EXTRA_HEAD = 6,
+    PARA_EXTRA_FOOT = 7,
+    PARA_REPORT_HEAD = 8,
 };
 
 // Statement kinds.
@@ -75,77 +107,77 @@ enum : BYTE { STMT_COMPUTE = 1, STMT_MOVE = 2, STMT_SET = 3 };
 
 // One DATA FORMAT line.
 struct USRTBL {
-    BYTE cRhFlag;                   // 1 for lines of [DATA FORMAT RH]
-    char caName[SCPT_NAME];         // item name
-    uint16_t sLength;               // input field length, 0 when not given
-    BYTE cOpe;                      // OPE_
-    BYTE cMediaKind;                // 'B', 'J', 'O' or 'V' for MEDIA and XMEDIA
-    uint16_t sBreakLevel;           // 1 to 16 for BREAK
-    uint16_t sRep;                  // 1 to 999 for REP, else 0
-    char* pExpr;                    // CAL expression (SCPT_EXPR bytes), else null
-    char caOpe1[SCPT_OPERAND];      // first operand as written
-    char caOpe2[SCPT_OPERAND];      // second operand of ADD, SUB, MUL, DIV
-    MEDTBL* pOpeItem;               // operand item of XMEDIA, HEADSTR, TAILSTR (set-up)
-    CASETBL* pCase;                 // CASE list
-    CONNECTSTRTBL* pConnect;        // CONNECTSTR list
+    BYTE cRhFlag;               // 1 for lines of [DATA FORMAT RH]
+    char caName[SCPT_NAME];     // item name
+    uint16_t sLength;           // input field length, 0 when not given
+    BYTE cOpe;                  // OPE_
+    BYTE cMediaKind;            // 'B', 'J', 'O' or 'V' for MEDIA and XMEDIA
+    uint16_t sBreakLevel;       // 1 to 16 for BREAK
+    uint16_t sRep;              // 1 to 999 for REP, else 0
+    char* pExpr;                // CAL expression (SCPT_EXPR bytes), else null
+    char caOpe1[SCPT_OPERAND];  // first operand as written
+    char caOpe2[SCPT_OPERAND];  // second operand of ADD, SUB, MUL, DIV
+    MEDTBL* pOpeItem;           // operand item of XMEDIA, HEADSTR, TAILSTR (set-up)
+    CASETBL* pCase;             // CASE list
+    CONNECTSTRTBL* pConnect;    // CONNECTSTR list
 };
 
 // One statement of a paragraph.
 struct PROCTBL {
-    BYTE cKind;                     // STMT_
-    char caName[SCPT_NAME];         // the item (COMPUTE, SET) or the MOVE source
-    char caValue[SCPT_OPERAND];     // the MOVE target or the SET value
+    BYTE cKind;                  // STMT_
+    char caName[SCPT_NAME];      // the item (COMPUTE, SET) or the MOVE source
+    char caValue[SCPT_OPERAND];  // the MOVE target or the SET value
 };
 
 // One clause of a DETAIL condition (134 bytes).
 struct IFCLAUSE {
     char caName[SCPT_NAME];
-    char caOpe[2];                  // one or two characters; 'E' 'L' marks ELSE
-    char caValue[SCPT_OPERAND];     // a string with its quotes, or a number
+    char caOpe[2];               // one or two characters; 'E' 'L' marks ELSE
+    char caValue[SCPT_OPERAND];  // a string with its quotes, or a number
 };
 static_assert(sizeof(IFCLAUSE) == 134, "a condition clause holds 134 bytes");
 
 struct IFTBL {
-    IFCLAUSE clause[3];             // unused clauses have an empty name
+    IFCLAUSE clause[3];  // unused clauses have an empty name
 };
 
 // One paragraph line of [CONTROL].
 struct EXTTBL {
-    BYTE cKind;                     // PARA_
-    char caBreakItem[SCPT_NAME];    // CNTL-HEAD and CNTL-FOOT
-    char caPartName[SCPT_NAME];     // partition name
-    IFTBL* pIf;                     // DETAIL condition, or null
-    PROCTBL** ppProc;               // first statement of the paragraph's run
+    BYTE cKind;                   // PARA_
+    char caBreakItem[SCPT_NAME];  // CNTL-HEAD and CNTL-FOOT
+    char caPartName[SCPT_NAME];   // partition name
+    IFTBL* pIf;                   // DETAIL condition, or null
+    PROCTBL** ppProc;             // first statement of the paragraph's run
 };
 
 // The run's environment table: what the script and the installation
 // configuration set, and (filled later by the form reader) the form's
 // geometry.
 struct ENVTBL {
-    BYTE cFormOnly;                 // nonzero: only the form-related keys are read
-    char caPrtInf[261];             // printer information file (configuration PRTINF)
-    char caMedName[9];              // form name, 8 characters
-    char caMedDir[781];             // form folder or list of folders, 780 characters
-    char caMedSuf[5];               // form suffix (3 characters) or "NONE"
-    BYTE cItemType;                 // SCPT_ITEMTYPE_ (0 unset)
-    char caDataFile[261];           // input data file
-    BYTE cFieldType;                // SCPT_FIELD_ (0 unset)
-    BYTE cDelimiter;                // separator, SCPT_DELIM_ code, 0 none (after completion)
-    BYTE cRound;                    // 'U', 'D', 'H' (0 unset)
-    BYTE cPaging;                   // 'C', 'P', 'M' (0 unset)
-    BYTE cCurrency;                 // currency sign (0 unset)
-    int32_t iRhCount;               // [DATA FORMAT RH] lines
-    EXTTBL* pPageHead;              // the PAGE-HEAD paragraph, or null
+    BYTE cFormOnly;        // nonzero: only the form-related keys are read
+    char caPrtInf[261];    // printer information file (configuration PRTINF)
+    char caMedName[9];     // form name, 8 characters
+    char caMedDir[781];    // form folder or list of folders, 780 characters
+    char caMedSuf[5];      // form suffix (3 characters) or "NONE"
+    BYTE cItemType;        // SCPT_ITEMTYPE_ (0 unset)
+    char caDataFile[261];  // input data file
+    BYTE cFieldType;       // SCPT_FIELD_ (0 unset)
+    BYTE cDelimiter;       // separator, SCPT_DELIM_ code, 0 none (after completion)
+    BYTE cRound;           // 'U', 'D', 'H' (0 unset)
+    BYTE cPaging;          // 'C', 'P', 'M' (0 unset)
+    BYTE cCurrency;        // currency sign (0 unset)
+    int32_t iRhCount;      // [DATA FORMAT RH] lines
+    EXTTBL* pPageHead;     // the PAGE-HEAD paragraph, or null
     EXTTBL* pPageFoot;
     EXTTBL* pExtraHead;
     EXTTBL* pExtraFoot;
-    char caBefExec[128];            // command run before the output
-    char caAftExec[128];            // command run after the output
-    KEDBTBL* pDbTbl;                // the database record (set by the run driver)
-    KEENVTbl* pKeEnv;               // the run record (set by the run driver)
+    char caBefExec[128];  // command run before the output
+    char caAftExec[128];  // command run after the output
+    KEDBTBL* pDbTbl;      // the database record (set by the run driver)
+    KEENVTbl* pKeEnv;     // the run record (set by the run driver)
     // Filled by the form reader: geometry and the control prefix.
     int32_t iLinePitch;
-    BYTE cFormFormat;               // 0 card, 0x40 column or label, 0xA0 summary table
+    BYTE cFormFormat;  // 0 card, 0x40 column or label, 0xA0 summary table
     int32_t iBodyLines;
     int32_t iPageLength;
     int32_t iPageDepth;
@@ -153,7 +185,7 @@ struct ENVTBL {
     BYTE cPaperSize;
     int32_t iPaperWidth;
     int32_t iPaperHeight;
-    BYTE cPrefixLen;                // control prefix before every slot: 0, 3 or 5
+    BYTE cPrefixLen;  // control prefix before every slot: 0, 3 or 5
     // The break items by level 1 to 16 (index 0 unused), set by the form reader.
     MEDTBL* pBreakItem[17];
 };
@@ -166,25 +198,25 @@ extern USRTBL* pUsrTbl[SCPT_USR_MAX + 1];
 extern EXTTBL* pExtTbl[SCPT_EXT_MAX + 1];
 
 // Settings the parser sets; each is reset at the start of a parse.
-extern int iZeroDiv;        // -1 unset, 1 ZERO, 0 ERR
-extern int iNotPrBar;       // -1 unset, 1 SKIPBCD Y, 0 otherwise
-extern int iPrintDiv;       // -1 unset, else pages per print stream
-extern int iConditionf;     // 1 ALL, 0 ONCE
-extern int iSheelf;         // 1 LABEL, 0 NONE
-extern char cWarn;          // 'Y', 'N', or 0 unset
-extern char cErrMsg;        // 1 after ERRMSG N, else 0
+extern int iZeroDiv;     // -1 unset, 1 ZERO, 0 ERR
+extern int iNotPrBar;    // -1 unset, 1 SKIPBCD Y, 0 otherwise
+extern int iPrintDiv;    // -1 unset, else pages per print stream
+extern int iConditionf;  // 1 ALL, 0 ONCE
+extern int iSheelf;      // 1 LABEL, 0 NONE
+extern char cWarn;       // 'Y', 'N', or 0 unset
+extern char cErrMsg;     // 1 after ERRMSG N, else 0
 // Total-page mode: 0 none, 1 TPAGE or STPAGE, 2 a run that only counts pages
 // (set by the run driver), 3 TPAGE-ALL. Not reset by the parser.
 extern int iTpage;
 
 // What the run driver tells the parser about the run.
 struct SCPTRUN {
-    QIVFILE* pPrtInf;       // the printer information file being built, or null
-    int iMedOption;         // the form was given as an option of the run
-    int iPrtOption;         // the printer was given as an option of the run
-    int iSecondPass;        // the printing pass after a counting pass
-    int iPreview;           // a preview run: PRTDIALG lines are dropped
-    int iFormFromData;      // multi-form data chose the form
+    QIVFILE* pPrtInf;   // the printer information file being built, or null
+    int iMedOption;     // the form was given as an option of the run
+    int iPrtOption;     // the printer was given as an option of the run
+    int iSecondPass;    // the printing pass after a counting pass
+    int iPreview;       // a preview run: PRTDIALG lines are dropped
+    int iFormFromData;  // multi-form data chose the form
 };
 extern SCPTRUN stScptRun;
 

@@ -14,8 +14,8 @@
 
 // Settings of the layer.
 #define QIV_RETRY_TIMES 100
-#define QIV_RETRY_INTERVAL 50      // milliseconds
-#define QIV_ALLOC_UNIT 131072      // bytes of a read buffer
+#define QIV_RETRY_INTERVAL 50  // milliseconds
+#define QIV_ALLOC_UNIT 131072  // bytes of a read buffer
 
 // Function numbers of the failure trace.
 #define QIVFN_FOPEN 1
@@ -34,13 +34,13 @@
 
 // A file of the layer. Allocated by the open calls, freed by Qiv1Win32_fclose.
 struct QIVFILE {
-    HANDLE handle;       // the system file handle
-    char* buffer;        // read buffer of QIV_ALLOC_UNIT bytes (read mode and temporary files)
-    DWORD bufPos;        // offset of the next unread byte in the buffer
-    DWORD bufFill;       // valid bytes in the buffer
-    DWORD lineBytes;     // bytes of the file consumed by the last line read
-    DWORD fileOffset;    // file position reached by the line reads
-    DWORD lastLineLen;   // UCS-2 lines: bytes of the last line stored (a removed CR not counted)
+    HANDLE handle;      // the system file handle
+    char* buffer;       // read buffer of QIV_ALLOC_UNIT bytes (read mode and temporary files)
+    DWORD bufPos;       // offset of the next unread byte in the buffer
+    DWORD bufFill;      // valid bytes in the buffer
+    DWORD lineBytes;    // bytes of the file consumed by the last line read
+    DWORD fileOffset;   // file position reached by the line reads
+    DWORD lastLineLen;  // UCS-2 lines: bytes of the last line stored (a removed CR not counted)
 };
 
 // Modes: "r" an existing file for reading (shared read), "w" created or

@@ -5,6 +5,7 @@
 // message it was reported with.
 #include "keprjob.h"
 
-int KePsFuncError(int messageNumber, const int32_t* /*first*/, const int32_t* /*second*/, const int32_t* /*extra*/) {
+int KePsFuncError(int messageNumber, const int32_t* /*first*/, const int32_t* /*second*/,
+                  const int32_t* /*extra*/) {
     return messageNumber;
 }

@@ -14,7 +14,8 @@ namespace {
 
 void TraceLine(const char* operation, const char* path, DWORD code, int line) {
     PalgObsWriteA(nullptr, KE_TRACE_SOURCE, 1, KE_EV_PRMK, 5, QIVLOG_4BYT, PRMK_MODULE_NUMBER, QIVLOG_STRI,
-                  operation, QIVLOG_STRI, path ? path : "", QIVLOG_4BYT, static_cast<int>(code), QIVLOG_4BYT, line);
+                  operation, QIVLOG_STRI, path ? path : "", QIVLOG_4BYT, static_cast<int>(code), QIVLOG_4BYT,
+                  line);
 }
 
 #define PRMK_TRACE(operation, path, code) TraceLine((operation), (path), (code), __LINE__)
@@ -101,8 +102,8 @@ DWORD SubPrmkCallWin32API_GetFileAttributes(const char* path) {
 }
 
 long SubPrmkCallWin32API_GetFileSize(const char* path) {
-    HANDLE h = SubPrmkCallWin32API_CreateFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING,
-                                              FILE_ATTRIBUTE_NORMAL);
+    HANDLE h = SubPrmkCallWin32API_CreateFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     if (h == INVALID_HANDLE_VALUE) return -1;
     DWORD size = GetFileSize(h, nullptr);
     DWORD code = size == INVALID_FILE_SIZE ? GetLastError() : NO_ERROR;

@@ -23,8 +23,8 @@ ke::SysAlloc g_sysAlloc = SystemAlloc;
 
 // The trace of a failed attempt: the system error, the function and the line.
 void AllocTrace(DWORD error, const char* function, int line) {
-    PalgObsWriteA(nullptr, KE_TRACE_SOURCE, 1, KE_EV_MEMERR, 3, QIVLOG_4BYT, static_cast<int>(error), QIVLOG_STRI,
-                  function, QIVLOG_4BYT, line);
+    PalgObsWriteA(nullptr, KE_TRACE_SOURCE, 1, KE_EV_MEMERR, 3, QIVLOG_4BYT, static_cast<int>(error),
+                  QIVLOG_STRI, function, QIVLOG_4BYT, line);
 }
 
 // The allocator retries the shortages of memory and system resources, never

@@ -65,12 +65,15 @@ int CheckNumber(const char* p, size_t n) {
     bool innerSign = false;
     for (size_t i = 0; i < n; ++i) {
         unsigned char b = static_cast<unsigned char>(p[i]);
-        if (b >= '0' && b <= '9') ++digits;
-        else if (b == '.') ++points;
+        if (b >= '0' && b <= '9')
+            ++digits;
+        else if (b == '.')
+            ++points;
         else if (b == '+' || b == '-') {
             ++signs;
             if (i > 0) innerSign = true;
-        } else return CAL_ERR_BADBYTE;
+        } else
+            return CAL_ERR_BADBYTE;
     }
     const bool leadingSign = p[0] == '+' || p[0] == '-';
     if (signs > 1 || (leadingSign && innerSign)) return CAL_ERR_SIGNS;
@@ -96,12 +99,8 @@ public:
             m_blankBefore = true;
             return Make(Tok::Blanks, n);
         }
-        case Cls::Paren:
-            m_blankBefore = true;
-            return Make(p[0] == '(' ? Tok::Open : Tok::Close, 1);
-        case Cls::Sep:
-            m_blankBefore = true;
-            return Make(Tok::Separator, 1);
+        case Cls::Paren: m_blankBefore = true; return Make(p[0] == '(' ? Tok::Open : Tok::Close, 1);
+        case Cls::Sep: m_blankBefore = true; return Make(Tok::Separator, 1);
         case Cls::AddSub:
             if (!m_blankBefore) return Fail(CAL_ERR_SEPARATE);
             if (EndsOperator(p[1])) {
@@ -114,7 +113,8 @@ public:
             if (ClassOf(p[1]) == Cls::Number) return ReadNumber(p);
             return Fail(CAL_ERR_SEPARATE);
         case Cls::Mul:
-            if (ClassOf(p[1]) == Cls::Mul || !m_blankBefore || !EndsOperator(p[1])) return Fail(CAL_ERR_SEPARATE);
+            if (ClassOf(p[1]) == Cls::Mul || !m_blankBefore || !EndsOperator(p[1]))
+                return Fail(CAL_ERR_SEPARATE);
             m_blankBefore = false;
             t = Make(Tok::Operator, 1);
             t.priority = 3;
@@ -134,8 +134,10 @@ public:
             size_t n = 0;
             while (n < 32) {
                 Cls c = ClassOf(p[n]);
-                if (c == Cls::Name || c == Cls::Number || p[n] == '-') ++n;
-                else break;
+                if (c == Cls::Name || c == Cls::Number || p[n] == '-')
+                    ++n;
+                else
+                    break;
             }
             m_blankBefore = false;
             return Make(Tok::Name, n);
@@ -162,8 +164,10 @@ private:
         size_t n = 0;
         while (n < 30) {
             Cls c = ClassOf(p[n]);
-            if (c == Cls::Number || c == Cls::AddSub || c == Cls::Name) ++n;
-            else break;
+            if (c == Cls::Number || c == Cls::AddSub || c == Cls::Name)
+                ++n;
+            else
+                break;
         }
         m_blankBefore = false;
         if (int e = CheckNumber(reinterpret_cast<const char*>(p), n)) return Fail(e);
@@ -198,12 +202,15 @@ constexpr int kSlots = 5;
 class Evaluator {
 public:
     Evaluator(const char* expression, MEDTBL* item, int position, int occurrence)
-        : m_text(expression), m_item(item), m_position(position), m_occurrence(occurrence), m_reader(expression) {}
+        : m_text(expression), m_item(item), m_position(position), m_occurrence(occurrence),
+          m_reader(expression) {}
 
     int Run();
 
 private:
-    int Error(size_t pos, int code) { return static_cast<int>((pos << 16) | (static_cast<unsigned>(code) & 0xFFFF)); }
+    int Error(size_t pos, int code) {
+        return static_cast<int>((pos << 16) | (static_cast<unsigned>(code) & 0xFFFF));
+    }
     int Apply(size_t pos);
     int ApplyDownTo(int priority, size_t pos);
     int Value(const Operand& o, bool divisor, Decimal* out);
@@ -359,8 +366,9 @@ int Evaluator::Run() {
             const Operand& o = m_operands[0];
             Decimal v, r;
             int rc = Value(o, false, &v);
-            if (rc == OPE_OK) rc = ope::Arith(o.sign == 2 ? kSub : kAdd, o.sign == 2 ? Decimal(0) : v,
-                                              o.sign == 2 ? v : Decimal(0), &r);
+            if (rc == OPE_OK)
+                rc = ope::Arith(o.sign == 2 ? kSub : kAdd, o.sign == 2 ? Decimal(0) : v,
+                                o.sign == 2 ? v : Decimal(0), &r);
             if (rc != OPE_OK) return Error(pos, rc);
             OPEWORK* w = ope::Work(m_item);
             if (!w) return Error(pos, OPE_NOMEMORY);

@@ -42,18 +42,20 @@ struct Compare {
     const char* text;
     BYTE code;
 };
-const Compare kCompares[] = {{"=", CS_EQ}, {"!=", CS_NE}, {">=", CS_GE}, {">", CS_GT}, {"<=", CS_LE}, {"<", CS_LT}};
+const Compare kCompares[] = {{"=", CS_EQ}, {"!=", CS_NE}, {">=", CS_GE},
+                             {">", CS_GT}, {"<=", CS_LE}, {"<", CS_LT}};
 
 }  // namespace
 
 // --- parse time ------------------------------------------------------------------------------
 
-int SubSkipParameter(const char* text, const char* end, int nameWidth, int size, int flags, const char** after,
-                     BYTE* form) {
+int SubSkipParameter(const char* text, const char* end, int nameWidth, int size, int flags,
+                     const char** after, BYTE* form) {
     const char* p = text;
     if (p >= end) return CS_FORMAT;
     if (*p == '"') {
-        const char* close = static_cast<const char*>(std::memchr(p + 1, '"', static_cast<size_t>(end - p - 1)));
+        const char* close =
+            static_cast<const char*>(std::memchr(p + 1, '"', static_cast<size_t>(end - p - 1)));
         if (!close) return CS_FORMAT;
         if (!(flags & CS_PARAM_STRING)) return CS_FORMAT;
         if (close + 1 - p > size) return CS_INTERNAL;
@@ -62,21 +64,27 @@ int SubSkipParameter(const char* text, const char* end, int nameWidth, int size,
         return CS_OK;
     }
     const char* q = p;
-    while (q < end && !EndsParameter(*q)) q += plat::sjis::IsLeadByte(static_cast<unsigned char>(*q)) && q + 1 < end ? 2 : 1;
+    while (q < end && !EndsParameter(*q))
+        q += plat::sjis::IsLeadByte(static_cast<unsigned char>(*q)) && q + 1 < end ? 2 : 1;
     if (q > end) q = end;
     const size_t n = static_cast<size_t>(q - p);
     if (n == 0) return CS_FORMAT;
     std::string_view word(p, n);
     BYTE kind;
-    if (word == "_NULL_") kind = CS_PARAM_NULL;
-    else if (word == "_SPACE_") kind = CS_PARAM_SPACE;
+    if (word == "_NULL_")
+        kind = CS_PARAM_NULL;
+    else if (word == "_SPACE_")
+        kind = CS_PARAM_SPACE;
     else if (ke::IsNumberStart(*p)) {
         int digits = 0, points = 0;
         for (size_t i = 0; i < n; ++i) {
             char c = p[i];
-            if (c == '.') ++points;
-            else if (IsDigit(c)) ++digits;
-            else if (i != 0 || (c != '+' && c != '-')) return CS_FORMAT;
+            if (c == '.')
+                ++points;
+            else if (IsDigit(c))
+                ++digits;
+            else if (i != 0 || (c != '+' && c != '-'))
+                return CS_FORMAT;
         }
         if (digits == 0 || digits > SCPT_NUMBER_DIGITS || points > 1) return CS_FORMAT;
         kind = CS_PARAM_NUMBER;
@@ -160,8 +168,9 @@ int CaseCondition(const char*& p, const char* end, int width, CONDTBL* cond) {
 int CaseValue(const char*& p, const char* end, int width, CASETBL* node) {
     const char* after;
     BYTE form;
-    int rc = SubSkipParameter(p, end, width, CS_PARAM_BYTES,
-                              CS_PARAM_NUMBER | CS_PARAM_STRING | CS_PARAM_ITEM | CS_PARAM_NULL, &after, &form);
+    int rc =
+        SubSkipParameter(p, end, width, CS_PARAM_BYTES,
+                         CS_PARAM_NUMBER | CS_PARAM_STRING | CS_PARAM_ITEM | CS_PARAM_NULL, &after, &form);
     if (rc) return rc;
     SubArgCopy(node->caValue, sizeof node->caValue, p, after, form);
     node->cValueForm = form;
@@ -235,7 +244,8 @@ int MakeConnectStrTbl(const char* text, const char* end, USRTBL* entry, int name
         const char* after;
         BYTE form;
         int rc = SubSkipParameter(p, end, nameWidth, CS_PARAM_BYTES,
-                                  CS_PARAM_STRING | CS_PARAM_ITEM | CS_PARAM_SPACE | CS_PARAM_NUMBER, &after, &form);
+                                  CS_PARAM_STRING | CS_PARAM_ITEM | CS_PARAM_SPACE | CS_PARAM_NUMBER, &after,
+                                  &form);
         if (rc) return rc;
         auto* part = New<CONNECTSTRTBL>();
         if (!part) return CS_NOMEMORY;
@@ -369,7 +379,9 @@ int ConnectStrOperatorSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item, const cha
 
 namespace {
 
-char RoundOf(const ENVTBL* envTbl) { return envTbl && envTbl->cRound ? static_cast<char>(envTbl->cRound) : 'D'; }
+char RoundOf(const ENVTBL* envTbl) {
+    return envTbl && envTbl->cRound ? static_cast<char>(envTbl->cRound) : 'D';
+}
 
 // Data values are padded with spaces (tabs are data).
 bool OnlySpaces(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
@@ -465,10 +477,13 @@ int OperateCase(ENVTBL* envTbl, MEDTBL* item, int position, int occurrence) {
         switch (node->cValueForm) {
         case CS_PARAM_NULL: return ProcSetNull(item, position, occurrence) == OPE_OK ? 0 : -1;
         case CS_PARAM_ITEM:
-            return ProcMove(pMedTbl, node->caValue, nullptr, item, position, occurrence, round, true) == OPE_OK ? 0
-                                                                                                                 : -1;
+            return ProcMove(pMedTbl, node->caValue, nullptr, item, position, occurrence, round, true) ==
+                           OPE_OK
+                       ? 0
+                       : -1;
         default:
-            return ProcSet(pMedTbl, nullptr, item, node->caValue, position, occurrence, round) == OPE_OK ? 0 : -1;
+            return ProcSet(pMedTbl, nullptr, item, node->caValue, position, occurrence, round) == OPE_OK ? 0
+                                                                                                         : -1;
         }
     }
     return -1;

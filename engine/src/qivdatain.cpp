@@ -23,12 +23,14 @@ char* ReadWide(char* buffer, int size, QIVFILE* file, bool bigEndian, PRCVHANDLE
     char* line = bigEndian ? Qiv1Win32_fgetsW_BE(work, bytes, file) : Qiv1Win32_fgetsW(work, bytes, file);
     if (!line) return KE_FGETS_EOF;
     int len = static_cast<int>(file->lastLineLen);
-    if (len > KE_DATA_LINE_MAX && !IsWideLineFeedAt(work + KE_DATA_LINE_MAX, bigEndian)) return KE_FGETS_TOOLONG;
+    if (len > KE_DATA_LINE_MAX && !IsWideLineFeedAt(work + KE_DATA_LINE_MAX, bigEndian))
+        return KE_FGETS_TOOLONG;
     if (!converter) return KE_FGETS_NOCNV;
     const char* src = work;
     // A byte-order mark is no data: it would reach the first field.
     const unsigned char* u = reinterpret_cast<const unsigned char*>(work);
-    if (len >= 2 && ((!bigEndian && u[0] == 0xFF && u[1] == 0xFE) || (bigEndian && u[0] == 0xFE && u[1] == 0xFF))) {
+    if (len >= 2 &&
+        ((!bigEndian && u[0] == 0xFF && u[1] == 0xFE) || (bigEndian && u[0] == 0xFE && u[1] == 0xFF))) {
         src += 2;
         len -= 2;
     }

@@ -31,15 +31,15 @@ struct KeDbShared {
     QivDbFetch fetch{};
     std::string name, user, password, viewData;
     std::string headSql, detailSql;
-    std::vector<std::string> values;      // the bound values of both statements
+    std::vector<std::string> values;  // the bound values of both statements
     std::vector<QivDbParam> headParams, detailParams;
     int inCode = 0;
 };
 
 namespace ke {
 namespace {
-const DbCalls kLibraryCalls = {QivDbStartup,  QivDbViewChange,   QivDbSqlExecute,    QivDbSqlGetNextLine,
-                               QivDbBreak,    QivDbGetLastError, QivDbFreeLastError, QivDbCleanup};
+const DbCalls kLibraryCalls = {QivDbStartup, QivDbViewChange,   QivDbSqlExecute,    QivDbSqlGetNextLine,
+                               QivDbBreak,   QivDbGetLastError, QivDbFreeLastError, QivDbCleanup};
 const DbCalls* g_calls = &kLibraryCalls;
 DWORD g_minute = 60000;
 }  // namespace
@@ -62,9 +62,12 @@ bool IsNumberText(std::string_view v) {
     size_t i = (!v.empty() && (v[0] == '+' || v[0] == '-')) ? 1 : 0;
     int digits = 0, points = 0;
     for (; i < v.size(); ++i) {
-        if (v[i] == '.') ++points;
-        else if (IsDigit(v[i])) ++digits;
-        else return false;
+        if (v[i] == '.')
+            ++points;
+        else if (IsDigit(v[i]))
+            ++digits;
+        else
+            return false;
     }
     return digits > 0 && digits <= 18 && points <= 1;
 }
@@ -73,8 +76,8 @@ bool IsNumberText(std::string_view v) {
 
 // One value of the SQL replacement list.
 struct SqlValue {
-    std::string text;   // a quoted text's content, or the number
-    int type;           // QIVDB_PARAM_
+    std::string text;  // a quoted text's content, or the number
+    int type;          // QIVDB_PARAM_
 };
 
 // Reads the next value of the list at *cursor: 1 a value, 0 none left, -1
@@ -174,7 +177,8 @@ int FillText(std::string_view text, const char** cursor, std::string* sql, std::
 // A literal with placeholders: the literal's text with every "%" replaced by
 // the next value's text becomes one bound text, so no value is ever part of
 // the statement, whatever its quotes.
-int FillLiteral(std::string_view literal, const char** cursor, std::string* sql, std::vector<SqlValue>* params) {
+int FillLiteral(std::string_view literal, const char** cursor, std::string* sql,
+                std::vector<SqlValue>* params) {
     std::string_view inner = literal.substr(1, literal.size() - 2);
     std::string text;
     for (size_t i = 0; i < inner.size(); i += SjisCharLength(inner, i)) {
@@ -225,7 +229,8 @@ bool IsHint(std::string_view comment) { return comment.substr(0, 3) == "/*+"; }
 // them matters; optimizer hints stay. Names in brackets go in double quotes.
 // A literal, name or comment that the statement never ends is passed on as
 // it stands (the database refuses it). 0, or the message number.
-int BuildStatement(char** lines, int count, const char** cursor, std::string* sql, std::vector<SqlValue>* params) {
+int BuildStatement(char** lines, int count, const char** cursor, std::string* sql,
+                   std::vector<SqlValue>* params) {
     const std::string joined = JoinLines(lines, count);
     sql->clear();
     ke::SqlTemplateScanner scanner(joined);
@@ -233,7 +238,8 @@ int BuildStatement(char** lines, int count, const char** cursor, std::string* sq
     using Kind = ke::SqlTemplateScanner::Kind;
     while (scanner.Next(&piece)) {
         int rc = 0;
-        if (piece.kind == Kind::Text) rc = FillText(piece.text, cursor, sql, params);
+        if (piece.kind == Kind::Text)
+            rc = FillText(piece.text, cursor, sql, params);
         else if (piece.kind == Kind::Literal && piece.closed && HoldsPlaceholder(piece.text))
             rc = FillLiteral(piece.text, cursor, sql, params);
         else if (piece.kind == Kind::QuotedName && piece.closed && piece.text[0] == '[')
@@ -264,8 +270,8 @@ void FreeLines(char**& table, int32_t& count) {
 // The parameter block of the query's worker thread.
 struct ExecParam {
     std::shared_ptr<KeDbShared> db;
-    int error = 0;                // 0, 10, 142 or 402
-    int count = 0;                // entries of errors
+    int error = 0;  // 0, 10, 142 or 402
+    int count = 0;  // entries of errors
     QivDbError* errors = nullptr;
     ~ExecParam() {
         if (errors) GetDbCalls().freeLastError(errors);
@@ -389,9 +395,12 @@ void KeDbTblFree(KEDBTBL* record) {
 int ParamDbType(const char* value, QivDbConnect* connection) {
     std::string v = Unquoted(value);
     for (char& c : v) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (v == "DATAFILE") connection->kind = QIVDB_KIND_DATAFILE;
-    else if (v == "ORACLE") connection->kind = QIVDB_KIND_SERVER;
-    else return 135;
+    if (v == "DATAFILE")
+        connection->kind = QIVDB_KIND_DATAFILE;
+    else if (v == "ORACLE")
+        connection->kind = QIVDB_KIND_SERVER;
+    else
+        return 135;
     return 0;
 }
 
@@ -421,8 +430,12 @@ int SetList(char** field, const char* value) {
 }
 }  // namespace
 
-int ParamDbName(KEDBTBL* record, const char* value) { return SetText(record, &KeDbShared::name, KEDB_SET_NAME, value); }
-int ParamDbUser(KEDBTBL* record, const char* value) { return SetText(record, &KeDbShared::user, KEDB_SET_USER, value); }
+int ParamDbName(KEDBTBL* record, const char* value) {
+    return SetText(record, &KeDbShared::name, KEDB_SET_NAME, value);
+}
+int ParamDbUser(KEDBTBL* record, const char* value) {
+    return SetText(record, &KeDbShared::user, KEDB_SET_USER, value);
+}
 int ParamDbPasswd(KEDBTBL* record, const char* value) {
     return SetText(record, &KeDbShared::password, KEDB_SET_PASSWD, value);
 }
@@ -432,8 +445,8 @@ int ParamSetRep(KEDBTBL* record, const char* value) { return SetList(&record->pS
 // --- [DB CONNECT] --------------------------------------------------------------------------
 
 int ScptDbConnect(const char* line, KEDBTBL* record) {
-    static const char* const kKeys[] = {"DBTYPE", "DBNAME", "DBUSER", "DBPASSWD", "DBTMOUT", "DBTRACE", "DBLINE",
-                                        "DBDELIMIT"};
+    static const char* const kKeys[] = {"DBTYPE",  "DBNAME",  "DBUSER", "DBPASSWD",
+                                        "DBTMOUT", "DBTRACE", "DBLINE", "DBDELIMIT"};
     int key = -1;
     const char* p = nullptr;
     for (int i = 0; i < 8 && key < 0; ++i) {
@@ -501,9 +514,12 @@ int ScptDbConnect(const char* line, KEDBTBL* record) {
         int value = 0;
         for (size_t i = 2; i < v.size(); ++i) {
             char c = v[i];
-            if (IsDigit(c)) value = value * 16 + (c - '0');
-            else if (c >= 'a' && c <= 'f') value = value * 16 + (c - 'a' + 10);
-            else return -1;  // upper-case letters included
+            if (IsDigit(c))
+                value = value * 16 + (c - '0');
+            else if (c >= 'a' && c <= 'f')
+                value = value * 16 + (c - 'a' + 10);
+            else
+                return -1;  // upper-case letters included
         }
         if (once(KEDB_SET_DELIMIT)) db.statement.delimiter = value;
         return 0;
@@ -713,12 +729,16 @@ int DbDataRead(char* buffer, KEDBTBL* record, int mode) {
         if (line == reinterpret_cast<char*>(static_cast<intptr_t>(-1))) {
             QivDbError* list = nullptr;
             int n = GetDbCalls().getLastError(db.connect.kind, &list);
-            if (n == QIVDB_GETERR_NOMEMORY) qiverr(10, 0);
-            else if (n > 0 && list[0].code == QIVDB_ERR_LONGROW) qiverr(288, 0);
+            if (n == QIVDB_GETERR_NOMEMORY)
+                qiverr(10, 0);
+            else if (n > 0 && list[0].code == QIVDB_ERR_LONGROW)
+                qiverr(288, 0);
             else if (n > 0)
                 for (int i = 0; i < n; ++i) qiverr(142, 0, list[i].text);
-            else if (n == 0) qiverr(142, 0, "Error");
-            else qiverr(146, 0, n);
+            else if (n == 0)
+                qiverr(142, 0, "Error");
+            else
+                qiverr(146, 0, n);
             if (list) GetDbCalls().freeLastError(list);
             return -1;
         }

@@ -17,21 +17,21 @@
 #include "prmaparam.h"
 #include "qivcmnutil.h"
 #include "qivlib.h"
-#include "qivwinhlp.h"
 #include "qivwin32.h"
+#include "qivwinhlp.h"
 
 namespace {
 
 constexpr size_t kTextBuffer = 1024;
 
 // --- process-wide state of the message writer ----------------------------------------
-HWND hQivErrOwner = nullptr;     // owner window of message boxes (number 0)
-LONG lQivErrStyle = 0;           // box style of the last message; -1 suppressed
-int iQivErrSuppress = 0;         // set by number -1, cleared by -2
-int iQivMsgModeLatch = 0;        // 0 not taken, 1 log only, -1 message boxes
-int iQivScriptErrMsgOff = 0;     // the script's error-message switch
-char caQivErrMsg[kTextBuffer];   // the formatted message
-char caQivErrLog[kTextBuffer];   // the log line
+HWND hQivErrOwner = nullptr;    // owner window of message boxes (number 0)
+LONG lQivErrStyle = 0;          // box style of the last message; -1 suppressed
+int iQivErrSuppress = 0;        // set by number -1, cleared by -2
+int iQivMsgModeLatch = 0;       // 0 not taken, 1 log only, -1 message boxes
+int iQivScriptErrMsgOff = 0;    // the script's error-message switch
+char caQivErrMsg[kTextBuffer];  // the formatted message
+char caQivErrLog[kTextBuffer];  // the log line
 
 bool IsProgressNote(int number) {
     return (number >= 181 && number <= 186) || (number >= 227 && number <= 229);
@@ -144,7 +144,10 @@ int OwnFileSlot(int method) {
     case 2: return 2;
     case 3: return 3;
     case 6: return 5;
-    case 4: case 5: case 7: case 8: return 4;
+    case 4:
+    case 5:
+    case 7:
+    case 8: return 4;
     default: return -1;
     }
 }
@@ -185,7 +188,8 @@ std::string FormatOne(const std::string& fmtpart, T value) {
 // Outside callers of the C entry pass bare values; the message's letters say
 // what they are.
 extern "C" QIV_ENGINE_API int qiverr(int number, int kind, intptr_t first, intptr_t second, intptr_t third) {
-    return KeQivErr(number, kind, KeMsgArg::Untyped(first), KeMsgArg::Untyped(second), KeMsgArg::Untyped(third));
+    return KeQivErr(number, kind, KeMsgArg::Untyped(first), KeMsgArg::Untyped(second),
+                    KeMsgArg::Untyped(third));
 }
 
 int KeQivErr(int number, int kind, const KeMsgArg& firstValue, const KeMsgArg& secondValue,
@@ -236,9 +240,12 @@ int KeQivErr(int number, int kind, const KeMsgArg& firstValue, const KeMsgArg& s
 
     // 7. The log; progress notes are never shown.
     if (env) {
-        if (number == 182) KeLogFileLevel1(nullptr, 0, caQivErrLog);
-        else if (IsProgressNote(number)) KeLogFile(nullptr, 0, caQivErrLog);
-        else KeLogFileLevel1(nullptr, 0, caQivErrLog);
+        if (number == 182)
+            KeLogFileLevel1(nullptr, 0, caQivErrLog);
+        else if (IsProgressNote(number))
+            KeLogFile(nullptr, 0, caQivErrLog);
+        else
+            KeLogFileLevel1(nullptr, 0, caQivErrLog);
     }
     if (IsProgressNote(number)) return 0;
 
@@ -275,8 +282,8 @@ bool Fits(const KeMsgArg& value, Wants wants, char conv, int position, int numbe
     if (value.kind == Kind::None || value.kind == Kind::Untyped) return true;
     if ((wants == Wants::Text) == (value.kind == Kind::Text)) return true;
     char line[160];
-    std::snprintf(line, sizeof line, "message %d: value %d refused: %%%c takes %s, not %s", number, position, conv,
-                  wants == Wants::Text ? "a text" : "a number", KindName(value.kind));
+    std::snprintf(line, sizeof line, "message %d: value %d refused: %%%c takes %s, not %s", number, position,
+                  conv, wants == Wants::Text ? "a text" : "a number", KindName(value.kind));
     WriteLog(1, line);
     return false;
 }
@@ -292,19 +299,23 @@ std::string FormatPiece(const std::string& plain, char conv, bool isLong, const 
         const char* str = value.kind == KeMsgArg::Kind::None ? "" : value.text;
         return FormatOne(plain, str ? str : "(null)");
     }
-    case 'd': case 'i':
+    case 'd':
+    case 'i':
         if (!Fits(value, Wants::Number, conv, position, number)) return std::string();
         return FormatOne(stem + "ld", isLong ? static_cast<long>(value.number)
                                              : static_cast<long>(static_cast<int>(value.number)));
-    case 'u': case 'x': case 'X': case 'o':
+    case 'u':
+    case 'x':
+    case 'X':
+    case 'o':
         if (!Fits(value, Wants::Number, conv, position, number)) return std::string();
-        return FormatOne(stem + "l" + conv, isLong ? static_cast<unsigned long>(value.number)
-                                                   : static_cast<unsigned long>(static_cast<unsigned>(value.number)));
+        return FormatOne(stem + "l" + conv,
+                         isLong ? static_cast<unsigned long>(value.number)
+                                : static_cast<unsigned long>(static_cast<unsigned>(value.number)));
     case 'c':
         if (!Fits(value, Wants::Number, conv, position, number)) return std::string();
         return FormatOne(plain, static_cast<int>(static_cast<unsigned char>(value.number)));
-    default:
-        return std::string();
+    default: return std::string();
     }
 }
 
@@ -479,7 +490,8 @@ void KeLogOutput(int step, KEENVTbl* env, PrMAParam* job) {
         if (method >= 3 && method <= 8 && own >= 0) KeLogAttrFileOut(env, job->outputFiles[own]);
     } else {
         KeLogAttrFileOut(env, job->outputFiles[0]);
-        if (method == 2 || (method == 6 && env->kecEQuillState == 1)) KeLogAttrFileOut(env, job->outputFiles[own]);
+        if (method == 2 || (method == 6 && env->kecEQuillState == 1))
+            KeLogAttrFileOut(env, job->outputFiles[own]);
     }
 }
 
@@ -517,7 +529,8 @@ void KeLogAttrFileOut(KEENVTbl* /*env*/, const char* path) {
 int KeLogGetReg(KEENVTbl* env) {
     if (!env) return -1;
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000\\Log", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000\\Log", 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
         return -1;
     int rc = 0;
     DWORD type = 0;
@@ -532,7 +545,8 @@ int KeLogGetReg(KEENVTbl* env) {
     }
     DWORD value = 0;
     size = sizeof value;
-    if (RegQueryValueEx(key, "Size", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) != ERROR_SUCCESS ||
+    if (RegQueryValueEx(key, "Size", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
+            ERROR_SUCCESS ||
         type != REG_DWORD) {
         rc = -1;
     } else {

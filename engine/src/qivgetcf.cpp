@@ -44,7 +44,8 @@ struct Choice {
 
 const Choice kItemType[] = {{"AN", 1}, {"IT", 2}};
 const Choice kFieldType[] = {{"VARIABLE", 1}, {"FIXED", 2}, {"CSV", 3}};
-const Choice kDelimiter[] = {{"SHARP", '#'}, {"ASTERISK", '*'}, {"NONE", 1}, {"BLANK", ' '}, {"TAB", '\t'}, {"SPACES", 2}};
+const Choice kDelimiter[] = {{"SHARP", '#'}, {"ASTERISK", '*'}, {"NONE", 1},
+                             {"BLANK", ' '}, {"TAB", '\t'},     {"SPACES", 2}};
 const Choice kRound[] = {{"UP", 'U'}, {"DOWN", 'D'}, {"HALF", 'H'}};
 const Choice kPaging[] = {{"CF", 'C'}, {"PF", 'P'}, {"MD", 'M'}};
 const Choice kZeroDiv[] = {{"ZERO", 'Z'}, {"ERR", 'E'}};
@@ -190,15 +191,15 @@ Parsed ParseValue(const KeyDef& key, std::string_view v) {
         if (OneWord(v, KE_CFG_RESULT - 1, &word) != Parsed::Ok) return Parsed::Bad;
         for (size_t i = 0; i < key.choiceCount; ++i) {
             if (word != key.choices[i].word) continue;
-            return key.grammar == Grammar::ChoiceText ? SetText(word, KE_CFG_RESULT - 1) : SetCode(key.choices[i].code);
+            return key.grammar == Grammar::ChoiceText ? SetText(word, KE_CFG_RESULT - 1)
+                                                      : SetCode(key.choices[i].code);
         }
         if (key.grammar == Grammar::Delimiter && word.size() == 1) return SetCode(word[0]);
         return Parsed::Bad;
     case Grammar::Letter:
         if (v.empty() || !std::strchr("yYnN", v[0])) return Parsed::Bad;
         return SetCode(v[0]);
-    case Grammar::Rest:
-        return SetText(v, key.maxBytes);
+    case Grammar::Rest: return SetText(v, key.maxBytes);
     case Grammar::RestOptional:
         if (v.empty()) return Parsed::Unset;
         return SetText(v, key.maxBytes);
@@ -223,8 +224,10 @@ std::string_view StripLine(const char* line) {
     std::string_view s(line);
     bool quoted = false;
     for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '"') quoted = !quoted;
-        else if (s[i] == '\n' || (s[i] == '#' && !quoted)) return s.substr(0, i);
+        if (s[i] == '"')
+            quoted = !quoted;
+        else if (s[i] == '\n' || (s[i] == '#' && !quoted))
+            return s.substr(0, i);
     }
     return s;
 }

@@ -132,22 +132,26 @@ int KeOpenCnvHandle(KEENVTbl* env) {
     if (!env) return -1;
     bool ok = true;
     if (env->kecCnvCode == KE_CODE_UTF8) {
-        ok = OpenConverter(env, KE_CNV_TO_INPUT, "UTF8", "sjis") && OpenConverter(env, KE_CNV_FROM_INPUT, "sjis", "UTF8");
+        ok = OpenConverter(env, KE_CNV_TO_INPUT, "UTF8", "sjis") &&
+             OpenConverter(env, KE_CNV_FROM_INPUT, "sjis", "UTF8");
     } else if (env->kecCnvCode == KE_CODE_EUC) {
-        ok = OpenConverter(env, KE_CNV_TO_INPUT, "u90", "sjis") && OpenConverter(env, KE_CNV_FROM_INPUT, "sjis", "u90");
+        ok = OpenConverter(env, KE_CNV_TO_INPUT, "u90", "sjis") &&
+             OpenConverter(env, KE_CNV_FROM_INPUT, "sjis", "u90");
     }
     if (!ok) return -1;
-    if (env->kecInDataCode == KE_CODE_UCS2LE) ok = OpenConverter(env, KE_CNV_UCS2, "UTF8", "UCS2LE");
-    else if (env->kecInDataCode == KE_CODE_UCS2BE) ok = OpenConverter(env, KE_CNV_UCS2, "UTF8", "UCS2");
+    if (env->kecInDataCode == KE_CODE_UCS2LE)
+        ok = OpenConverter(env, KE_CNV_UCS2, "UTF8", "UCS2LE");
+    else if (env->kecInDataCode == KE_CODE_UCS2BE)
+        ok = OpenConverter(env, KE_CNV_UCS2, "UTF8", "UCS2");
     return ok ? 0 : -1;
 }
 
 void KeFree(KEENVTbl* env) {
     if (!env) return;
-    for (char** text : {&env->kecTitle, &env->kecAssetsDir, &env->kecVisualDir, &env->kecIn0File, &env->kecIn1File,
-                        &env->kecPrtInfFile, &env->kecPrinterName, &env->kecCopies, &env->kecOvdFile,
-                        &env->kecScriptName, &env->kecScriptPath, &env->kecPrintBin, &env->kecPrintBinName,
-                        &env->kecPrintSide, &env->kecOutputScale})
+    for (char** text : {&env->kecTitle, &env->kecAssetsDir, &env->kecVisualDir, &env->kecIn0File,
+                        &env->kecIn1File, &env->kecPrtInfFile, &env->kecPrinterName, &env->kecCopies,
+                        &env->kecOvdFile, &env->kecScriptName, &env->kecScriptPath, &env->kecPrintBin,
+                        &env->kecPrintBinName, &env->kecPrintSide, &env->kecOutputScale})
         FreeText(*text);
     for (char*& text : env->kecRepAttr) FreeText(text);
     if (env->kecTtlInfoFile && env->kecTtlInfoFile != INVALID_HANDLE_VALUE) CloseHandle(env->kecTtlInfoFile);
@@ -189,7 +193,8 @@ int KeAttrFile(KEENVTbl* env, PrMAParam* job, const char* script, const char* pr
     job->reportCount = env->kecRepAttrCount;
     job->reportTable = env->kecRepAttrTbl;
     job->runFlags = (env->kecOptFlags & KE_OPT_META) ? PRMA_RUN_PREVIEW : PRMA_RUN_PRINT;
-    if ((env->kecOptFlags & KE_OPT_META) && (env->kecOptFlags & KE_OPT_META_NOPRN)) job->runFlags |= PRMA_RUN_NODEVICE;
+    if ((env->kecOptFlags & KE_OPT_META) && (env->kecOptFlags & KE_OPT_META_NOPRN))
+        job->runFlags |= PRMA_RUN_NODEVICE;
 
     int rc = PrMACreateFile(job);
     switch (rc) {
@@ -199,8 +204,10 @@ int KeAttrFile(KEENVTbl* env, PrMAParam* job, const char* script, const char* pr
         KE_MEM_TRACE();
         break;
     case PRMA_ERR_NODEVICE: qiverr(202, 0); break;
-    case PRMA_ERR_SHARING: case PRMA_ERR_ACCESS: qiverr(287, 0, "PrMACreateFile"); break;
-    case PRMA_ERR_NOTFOUND: case PRMA_ERR_RESOURCES: qiverr(210, 0, "PrMACreateFile"); break;
+    case PRMA_ERR_SHARING:
+    case PRMA_ERR_ACCESS: qiverr(287, 0, "PrMACreateFile"); break;
+    case PRMA_ERR_NOTFOUND:
+    case PRMA_ERR_RESOURCES: qiverr(210, 0, "PrMACreateFile"); break;
     case PRMA_ERR_DISKFULL: qiverr(209, 0, "PrMACreateFile"); break;
     default: qiverr(175, 0, "PrMACreateFile"); break;
     }
@@ -215,8 +222,10 @@ int KeCheckSwGw() {
     }
     auto check = reinterpret_cast<CheckFunc>(GetProcAddress(lib, "PrGw_CheckFuncEnable"));
     int result = 1;
-    if (!check) LogLibraryError("spoolwardgw.dll", "GetProcAddress()", __LINE__);
-    else result = check();
+    if (!check)
+        LogLibraryError("spoolwardgw.dll", "GetProcAddress()", __LINE__);
+    else
+        result = check();
     FreeLibrary(lib);
     return result;
 }

@@ -60,7 +60,8 @@ char* TargetSlot(MEDTBL* item, int position, int occurrence, bool total) {
 
 const char* OperandValue(const MEDTBL* operand, int position, int occurrence) {
     const int extra = operand->cFlags ? position : 0;
-    if (cPatGrp && operand->pValue) return operand->pValue + static_cast<ptrdiff_t>(occurrence) * operand->sLength + extra;
+    if (cPatGrp && operand->pValue)
+        return operand->pValue + static_cast<ptrdiff_t>(occurrence) * operand->sLength + extra;
     if (operand->pInput) return operand->pInput + static_cast<ptrdiff_t>(occurrence) * operand->sLength;
     if (!operand->pValue) return nullptr;
     return operand->pValue + static_cast<ptrdiff_t>(occurrence) * operand->sSlotLength + extra;
@@ -94,7 +95,8 @@ bool SavedValue(const OPEWORK* work, Decimal* out) {
 
 void SetSaved(OPEWORK* work, const Decimal& value) {
     // 36 digits with 18 decimals; digits beyond them are dropped.
-    Decimal v = value.Places() > QIVDC_FRACTION ? value.Rescaled(QIVDC_FRACTION, qivdecimal::Round::Down) : value;
+    Decimal v =
+        value.Places() > QIVDC_FRACTION ? value.Rescaled(QIVDC_FRACTION, qivdecimal::Round::Down) : value;
     v.ToZoned(work->caSave, QIVDC_DIGITS, v.Places(), qivdecimal::Round::Down, false);
     work->sSavePlaces = static_cast<int16_t>(v.Places());
 }
@@ -116,8 +118,8 @@ OPEWORK* Work(MEDTBL* item) {
 void Store(MEDTBL* item, char* slot, const Decimal& value, char round) {
     if (!slot) return;
     bool cut = false;
-    value.ToZoned(slot, item->sLength, item->sPlaces, RoundOf(round), (item->cDataKind & MED_KIND_UNSIGNED) != 0,
-                  &cut);
+    value.ToZoned(slot, item->sLength, item->sPlaces, RoundOf(round),
+                  (item->cDataKind & MED_KIND_UNSIGNED) != 0, &cut);
     if (cut) {
         // Integer digits that do not fit the item are dropped, as the item's
         // length says; the trace keeps the whole value.
@@ -349,7 +351,8 @@ int OperateMaxMin(MEDTBL** items, MEDTBL* item, int position, int occurrence, ch
     OPEWORK* w = Work(item);
     if (!w) return OPE_NOMEMORY;
     Decimal v, running, diff;
-    int rc = LoadOperand(items, item, item->caOpe1, position, occurrence, mode == 1 ? OPE_MAX : OPE_MIN, false, &v);
+    int rc = LoadOperand(items, item, item->caOpe1, position, occurrence, mode == 1 ? OPE_MAX : OPE_MIN,
+                         false, &v);
     if (rc) return rc;
     if (!w->cHasTotal) {
         running = v;
@@ -357,7 +360,8 @@ int OperateMaxMin(MEDTBL** items, MEDTBL* item, int position, int occurrence, ch
         if (!Total(w, &running) || Arith(4, v, running, &diff)) return OPE_FAILED;
         // Compared by subtraction: the operand replaces the running value
         // when it is larger (MAX) or smaller (MIN).
-        if ((mode == 1 && !diff.IsNegative() && !diff.IsZero()) || (mode == 2 && diff.IsNegative())) running = v;
+        if ((mode == 1 && !diff.IsNegative() && !diff.IsZero()) || (mode == 2 && diff.IsNegative()))
+            running = v;
     }
     if (!SetTotal(w, running)) return OPE_FAILED;
     StoreResult(item, TargetSlot(item, position, occurrence, true), running, round);
@@ -439,8 +443,7 @@ size_t CharLen(const unsigned char* p, size_t left) {
         if (b == 0x8F) return left >= 3 ? 3 : 1;
         if (b >= 0x8E) return left >= 2 ? 2 : 1;
         return 1;
-    default:
-        return plat::sjis::IsLeadByte(b) && left >= 2 ? 2 : 1;
+    default: return plat::sjis::IsLeadByte(b) && left >= 2 ? 2 : 1;
     }
 }
 
@@ -548,8 +551,8 @@ void AfterAssign(MEDTBL* item, const char* slot) {
 
 }  // namespace
 
-int ProcMove(MEDTBL** items, const char* source, const char* targetName, MEDTBL* target, int position, int occurrence,
-             char round, bool inCase) {
+int ProcMove(MEDTBL** items, const char* source, const char* targetName, MEDTBL* target, int position,
+             int occurrence, char round, bool inCase) {
     const bool statement = target == nullptr;
     MEDTBL* from = FindItem(items, source);
     if (statement) {
@@ -639,6 +642,7 @@ int ProcSetNull(MEDTBL* item, int position, int occurrence) {
 
 int OperateSet(MEDTBL** items, MEDTBL* item, int position, int occurrence, char round) {
     const char c = item->caOpe1[0];
-    if (c == '"' || IsNumberStart(c)) return ProcSet(items, nullptr, item, item->caOpe1, position, occurrence, round);
+    if (c == '"' || IsNumberStart(c))
+        return ProcSet(items, nullptr, item, item->caOpe1, position, occurrence, round);
     return ProcMove(items, item->caOpe1, nullptr, item, position, occurrence, round);
 }

@@ -86,10 +86,15 @@ const char* KeMethodName(int method) {
 
 const char* KeMsgCaption(int callerMode) {
     int row = 5;
-    if (callerMode == 1) row = 0;
-    else if (callerMode == 2) row = 1;
-    else if (callerMode == 3) row = 2;
-    else if (callerMode >= 10 && callerMode <= 12) row = 3;
-    else if (callerMode >= 13 && callerMode <= 16) row = 4;
+    if (callerMode == 1)
+        row = 0;
+    else if (callerMode == 2)
+        row = 1;
+    else if (callerMode == 3)
+        row = 2;
+    else if (callerMode >= 10 && callerMode <= 12)
+        row = 3;
+    else if (callerMode >= 13 && callerMode <= 16)
+        row = 4;
     return AllTexts().captions[row].c_str();
 }

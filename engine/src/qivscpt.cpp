@@ -479,10 +479,14 @@ struct SectionName {
 
 // Tried in this order; the longer names first where one begins with another.
 const SectionName kSections[] = {
-    {"ENVIRONMENT", Section::Environment}, {"DATA FORMAT RH", Section::DataFormatRh},
-    {"DATA FORMAT", Section::DataFormat},  {"CONTROL", Section::Control},
-    {"PRINTER", Section::Printer},         {"DB CONNECT", Section::DbConnect},
-    {"SQL RH", Section::SqlRh},            {"SQL", Section::Sql},
+    {"ENVIRONMENT", Section::Environment},
+    {"DATA FORMAT RH", Section::DataFormatRh},
+    {"DATA FORMAT", Section::DataFormat},
+    {"CONTROL", Section::Control},
+    {"PRINTER", Section::Printer},
+    {"DB CONNECT", Section::DbConnect},
+    {"SQL RH", Section::SqlRh},
+    {"SQL", Section::Sql},
 };
 
 // The section a section line opens; -1 after the message.
@@ -618,7 +622,8 @@ int ConfigInfo(ENVTBL* envTbl) {
         return v;
     };
     const char* v;
-    if (!envTbl->caPrtInf[0] && (v = get("PRTINF"))) CopyField(envTbl->caPrtInf, sizeof envTbl->caPrtInf, v, v + std::strlen(v));
+    if (!envTbl->caPrtInf[0] && (v = get("PRTINF")))
+        CopyField(envTbl->caPrtInf, sizeof envTbl->caPrtInf, v, v + std::strlen(v));
     if (!envTbl->caMedDir[0] && (v = get("MEDDIR"))) {
         std::string written = v;
         CopyField(envTbl->caMedDir, sizeof envTbl->caMedDir, v, v + std::strlen(v));
@@ -629,15 +634,18 @@ int ConfigInfo(ENVTBL* envTbl) {
         CopyField(envTbl->caMedSuf, sizeof envTbl->caMedSuf, v, v + std::strlen(v));
         if (WriteFormLines(false, envTbl->caMedSuf, false) != 0) return -1;
     }
-    if (!envTbl->cItemType) envTbl->cItemType = (v = get("ITEMTYPE")) ? static_cast<BYTE>(v[0]) : SCPT_ITEMTYPE_AN;
-    if (!envTbl->cFieldType) envTbl->cFieldType = (v = get("FIELDTYPE")) ? static_cast<BYTE>(v[0]) : SCPT_FIELD_VARIABLE;
+    if (!envTbl->cItemType)
+        envTbl->cItemType = (v = get("ITEMTYPE")) ? static_cast<BYTE>(v[0]) : SCPT_ITEMTYPE_AN;
+    if (!envTbl->cFieldType)
+        envTbl->cFieldType = (v = get("FIELDTYPE")) ? static_cast<BYTE>(v[0]) : SCPT_FIELD_VARIABLE;
     if (!envTbl->cDelimiter && (v = get("DELIMITER"))) envTbl->cDelimiter = static_cast<BYTE>(v[0]);
     if (!envTbl->cRound) envTbl->cRound = (v = get("ROUND")) ? static_cast<BYTE>(v[0]) : 'D';
     if (!envTbl->cPaging) envTbl->cPaging = (v = get("PAGING")) ? static_cast<BYTE>(v[0]) : 'C';
     for (char* field : {envTbl->caBefExec, envTbl->caAftExec}) {
         if (field[0] || !(v = get(field == envTbl->caBefExec ? "BEFEXEC" : "AFTEXEC"))) continue;
         std::string text = TrimRight(v);
-        if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+        if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+            text = text.substr(1, text.size() - 2);
         CopyField(field, 128, text.data(), text.data() + text.size());
     }
     if (iZeroDiv < 0 && (v = get("ZERODIV"))) iZeroDiv = v[0] == 'Z' ? 1 : 0;

@@ -7,7 +7,18 @@
 
 namespace scpt {
 
-enum class Section { None, Environment, DataFormat, Control, Printer, DataFormatRh, DbConnect, SqlRh, Sql, Ignored };
+enum class Section {
+    None,
+    Environment,
+    DataFormat,
+    Control,
+    Printer,
+    DataFormatRh,
+    DbConnect,
+    SqlRh,
+    Sql,
+    Ignored
+};
 
 struct Context {
     ENVTBL* env = nullptr;
@@ -16,14 +27,14 @@ struct Context {
     bool formOnly = false;
     int lineNo = 0;
     Section section = Section::None;
-    bool configDone = false;       // ConfigInfo ran (its file is to be released)
+    bool configDone = false;  // ConfigInfo ran (its file is to be released)
     bool setRepChecked = false;
-    int usrCount = 0;              // entries of pUsrTbl
-    int extCount = 0;              // entries of pExtTbl
-    int procNext = 1;              // next free slot of the statement table
-    int ifCount = 0;               // entries of the condition table
-    EXTTBL* paragraph = nullptr;   // the paragraph being read
-    bool keepSql = false;          // the lines of the current SQL section are kept
+    int usrCount = 0;             // entries of pUsrTbl
+    int extCount = 0;             // entries of pExtTbl
+    int procNext = 1;             // next free slot of the statement table
+    int ifCount = 0;              // entries of the condition table
+    EXTTBL* paragraph = nullptr;  // the paragraph being read
+    bool keepSql = false;         // the lines of the current SQL section are kept
 
     int NameWidth() const { return ScptNameWidth(env->cItemType ? env->cItemType : SCPT_ITEMTYPE_AN); }
 };

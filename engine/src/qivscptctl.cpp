@@ -30,9 +30,21 @@ const char* TakeName(const char* p, int width) {
 // The default partition names of the item-name kind 2 (Japanese).
 const std::string& JapaneseName(int which) {
     static const std::string names[] = {
-        [] { std::string s; plat::sjis::FromUtf8("ページ頭書き", s); return s; }(),
-        [] { std::string s; plat::sjis::FromUtf8("明細", s); return s; }(),
-        [] { std::string s; plat::sjis::FromUtf8("ページ脚書き", s); return s; }(),
+        [] {
+            std::string s;
+            plat::sjis::FromUtf8("ページ頭書き", s);
+            return s;
+        }(),
+        [] {
+            std::string s;
+            plat::sjis::FromUtf8("明細", s);
+            return s;
+        }(),
+        [] {
+            std::string s;
+            plat::sjis::FromUtf8("ページ脚書き", s);
+            return s;
+        }(),
     };
     return names[which];
 }
@@ -43,8 +55,8 @@ struct ParagraphDef {
 };
 
 const ParagraphDef kParagraphs[] = {
-    {"REPORT-HEAD", PARA_REPORT_HEAD}, {"PAGE-HEAD", PARA_PAGE_HEAD},   {"CNTL-HEAD", PARA_CNTL_HEAD},
-    {"EXTRA-HEAD", PARA_EXTRA_HEAD},   {"DETAIL", PARA_DETAIL},         {"EXTRA-FOOT", PARA_EXTRA_FOOT},
+    {"REPORT-HEAD", PARA_REPORT_HEAD}, {"PAGE-HEAD", PARA_PAGE_HEAD}, {"CNTL-HEAD", PARA_CNTL_HEAD},
+    {"EXTRA-HEAD", PARA_EXTRA_HEAD},   {"DETAIL", PARA_DETAIL},       {"EXTRA-FOOT", PARA_EXTRA_FOOT},
     {"CNTL-FOOT", PARA_CNTL_FOOT},     {"PAGE-FOOT", PARA_PAGE_FOOT},
 };
 
@@ -54,7 +66,8 @@ const char* ConditionValue(const char* p) {
     if (*p == '"') {
         for (const char* q = p + 1; *q; ++q) {
             if (*q != '"') continue;
-            if (q[1] == '\0' || IsBlank(q[1]) || q[1] == ')') return q - p - 1 <= SCPT_STRING_MAX ? q + 1 : nullptr;
+            if (q[1] == '\0' || IsBlank(q[1]) || q[1] == ')')
+                return q - p - 1 <= SCPT_STRING_MAX ? q + 1 : nullptr;
         }
         return nullptr;
     }
@@ -124,8 +137,10 @@ int OpenParagraph(Context& ctx, const ParagraphDef& def, const char* rest) {
     case PARA_EXTRA_HEAD:
     case PARA_EXTRA_FOOT:
         if (name(para->caPartName, 31)) return -1;
-        if (def.kind == PARA_EXTRA_HEAD) ctx.env->pExtraHead = para;
-        else ctx.env->pExtraFoot = para;
+        if (def.kind == PARA_EXTRA_HEAD)
+            ctx.env->pExtraHead = para;
+        else
+            ctx.env->pExtraFoot = para;
         break;
     case PARA_DETAIL:
         if (*p == '(') {

@@ -24,22 +24,38 @@ struct OperatorDef {
 
 // Tried in this order: a keyword that begins with another comes first.
 const OperatorDef kOperators[] = {
-    {"ADD", OPE_ADD, Operands::Two},          {"SUB", OPE_SUB, Operands::Two},
-    {"MUL", OPE_MUL, Operands::Two},          {"DIV", OPE_DIV, Operands::Two},
-    {"CAL", OPE_CAL, Operands::Cal},          {"SUM", OPE_SUM, Operands::One},
-    {"PAGE-ALL", OPE_PAGEALL, Operands::None}, {"TPAGE-ALL", OPE_TPAGEALL, Operands::None},
-    {"PAGE", OPE_PAGE, Operands::None},       {"TPAGE", OPE_TPAGE, Operands::None},
-    {"SPAGE", OPE_SPAGE, Operands::None},     {"STPAGE", OPE_STPAGE, Operands::None},
-    {"BPAGE", OPE_BPAGE, Operands::None},     {"LINE", OPE_LINE, Operands::None},
-    {"BODYT", OPE_BODYT, Operands::None},     {"BODY", OPE_BODY, Operands::None},
-    {"ALL", OPE_ALL, Operands::One},          {"SET", OPE_SET, Operands::One},
-    {"CVTZ2C", OPE_CVTZ2C, Operands::One},    {"BREAK", OPE_BREAK, Operands::None},
-    {"MEAN", OPE_MEAN, Operands::One},        {"MAX", OPE_MAX, Operands::One},
-    {"MIN", OPE_MIN, Operands::One},          {"CNT", OPE_CNT, Operands::None},
-    {"-", OPE_DASH, Operands::None},          {"SHARED", OPE_SHARED, Operands::None},
-    {"MEDIA", OPE_MEDIA, Operands::None},     {"CASE", OPE_CASE, Operands::Case},
-    {"DEFAULT", OPE_NONE, Operands::Default}, {"HEADSTR", OPE_HEADSTR, Operands::One},
-    {"TAILSTR", OPE_TAILSTR, Operands::One},  {"XMEDIA", OPE_XMEDIA, Operands::One},
+    {"ADD", OPE_ADD, Operands::Two},
+    {"SUB", OPE_SUB, Operands::Two},
+    {"MUL", OPE_MUL, Operands::Two},
+    {"DIV", OPE_DIV, Operands::Two},
+    {"CAL", OPE_CAL, Operands::Cal},
+    {"SUM", OPE_SUM, Operands::One},
+    {"PAGE-ALL", OPE_PAGEALL, Operands::None},
+    {"TPAGE-ALL", OPE_TPAGEALL, Operands::None},
+    {"PAGE", OPE_PAGE, Operands::None},
+    {"TPAGE", OPE_TPAGE, Operands::None},
+    {"SPAGE", OPE_SPAGE, Operands::None},
+    {"STPAGE", OPE_STPAGE, Operands::None},
+    {"BPAGE", OPE_BPAGE, Operands::None},
+    {"LINE", OPE_LINE, Operands::None},
+    {"BODYT", OPE_BODYT, Operands::None},
+    {"BODY", OPE_BODY, Operands::None},
+    {"ALL", OPE_ALL, Operands::One},
+    {"SET", OPE_SET, Operands::One},
+    {"CVTZ2C", OPE_CVTZ2C, Operands::One},
+    {"BREAK", OPE_BREAK, Operands::None},
+    {"MEAN", OPE_MEAN, Operands::One},
+    {"MAX", OPE_MAX, Operands::One},
+    {"MIN", OPE_MIN, Operands::One},
+    {"CNT", OPE_CNT, Operands::None},
+    {"-", OPE_DASH, Operands::None},
+    {"SHARED", OPE_SHARED, Operands::None},
+    {"MEDIA", OPE_MEDIA, Operands::None},
+    {"CASE", OPE_CASE, Operands::Case},
+    {"DEFAULT", OPE_NONE, Operands::Default},
+    {"HEADSTR", OPE_HEADSTR, Operands::One},
+    {"TAILSTR", OPE_TAILSTR, Operands::One},
+    {"XMEDIA", OPE_XMEDIA, Operands::One},
     {"CONNECTSTR", OPE_CONNECTSTR, Operands::ConnectStr},
 };
 
@@ -103,8 +119,10 @@ int CalExpression(Context& ctx, USRTBL* e, const char* p) {
     int depth = 1;
     const char* q = from;
     for (; *q; ++q) {
-        if (*q == '(') ++depth;
-        else if (*q == ')' && --depth == 0) break;
+        if (*q == '(')
+            ++depth;
+        else if (*q == ')' && --depth == 0)
+            break;
     }
     if (!*q || q == from) return Fail(ctx, 30);
     e->pExpr = static_cast<char*>(Kefralloc(SCPT_EXPR));

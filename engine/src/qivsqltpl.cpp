@@ -46,7 +46,8 @@ size_t SqlTemplateScanner::TextEnd() const {
     while (i < m_text.size()) {
         char c = m_text[i];
         char next = i + 1 < m_text.size() ? m_text[i + 1] : '\0';
-        if (c == '\'' || c == '"' || c == '`' || c == '[' || (c == '-' && next == '-') || (c == '/' && next == '*'))
+        if (c == '\'' || c == '"' || c == '`' || c == '[' || (c == '-' && next == '-') ||
+            (c == '/' && next == '*'))
             break;
         i += CharLength(i);
     }

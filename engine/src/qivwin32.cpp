@@ -30,7 +30,8 @@ bool IsMemoryTransient(DWORD code) { return code != ERROR_SHARING_VIOLATION && Q
 
 // Opens with the layer's retries. On failure: the invalid handle, with every
 // failure traced and the last error set.
-HANDLE OpenWithRetry(const char* path, DWORD access, DWORD share, DWORD disposition, DWORD flags, int function) {
+HANDLE OpenWithRetry(const char* path, DWORD access, DWORD share, DWORD disposition, DWORD flags,
+                     int function) {
     for (DWORD attempt = 0; attempt < dwQivRetryTimes; ++attempt) {
         HANDLE h = CreateFileA(path, access, share, nullptr, disposition, flags, nullptr);
         if (h != INVALID_HANDLE_VALUE) return h;
@@ -117,7 +118,7 @@ public:
         if (r <= 0) return r;
         ++consumed;
         unit = m_bigEndian ? (static_cast<unsigned>(lo) << 8) | static_cast<unsigned>(hi)
-                          : (static_cast<unsigned>(hi) << 8) | static_cast<unsigned>(lo);
+                           : (static_cast<unsigned>(hi) << 8) | static_cast<unsigned>(lo);
         return 1;
     }
 
@@ -236,11 +237,21 @@ char* ReadWideLine(char* buffer, int bytes, QIVFILE* f, bool bigEndian) {
 
 bool QivIsTransientError(DWORD code) {
     switch (code) {
-    case 4: case 8: case 14: case 32: case 36: case 84: case 100: case 147:
-    case 155: case 164: case 170: case 1130: case 1450: case 1721:
-        return true;
-    default:
-        return false;
+    case 4:
+    case 8:
+    case 14:
+    case 32:
+    case 36:
+    case 84:
+    case 100:
+    case 147:
+    case 155:
+    case 164:
+    case 170:
+    case 1130:
+    case 1450:
+    case 1721: return true;
+    default: return false;
     }
 }
 
@@ -316,7 +327,8 @@ int Qiv1Win32_fseek(QIVFILE* file, long offset, int origin) {
         LAYER_FAIL(ERROR_INVALID_PARAMETER, QIVFN_FSEEK);
         return -1;
     }
-    if (SetFilePointer(file->handle, static_cast<LONG>(target), nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER) {
+    if (SetFilePointer(file->handle, static_cast<LONG>(target), nullptr, FILE_BEGIN) ==
+        INVALID_SET_FILE_POINTER) {
         LAYER_FAIL(GetLastError(), QIVFN_FSEEK);
         return -1;
     }
@@ -430,8 +442,10 @@ char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file) {
         ++file->bufPos;
         ++consumed;
         if (c == '\n') {
-            if (stored > 0 && buffer[stored - 1] == '\r') buffer[stored - 1] = '\n';
-            else buffer[stored++] = '\n';
+            if (stored > 0 && buffer[stored - 1] == '\r')
+                buffer[stored - 1] = '\n';
+            else
+                buffer[stored++] = '\n';
             ended = true;
             break;
         }
@@ -452,9 +466,13 @@ char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file) {
     return buffer;
 }
 
-char* Qiv1Win32_fgetsW(char* buffer, int bytes, QIVFILE* file) { return ReadWideLine(buffer, bytes, file, false); }
+char* Qiv1Win32_fgetsW(char* buffer, int bytes, QIVFILE* file) {
+    return ReadWideLine(buffer, bytes, file, false);
+}
 
-char* Qiv1Win32_fgetsW_BE(char* buffer, int bytes, QIVFILE* file) { return ReadWideLine(buffer, bytes, file, true); }
+char* Qiv1Win32_fgetsW_BE(char* buffer, int bytes, QIVFILE* file) {
+    return ReadWideLine(buffer, bytes, file, true);
+}
 
 int Qiv1Win32_fputs(const char* text, QIVFILE* file) {
     if (!text) {

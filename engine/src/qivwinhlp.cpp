@@ -25,7 +25,7 @@
 
 namespace {
 
-HWND hQivPrintfOwner = nullptr;   // owner of the QivPrintf box
+HWND hQivPrintfOwner = nullptr;  // owner of the QivPrintf box
 int iQivFgetsFlag = 0;
 
 QString ToQt(std::string_view sjis) {
@@ -85,7 +85,8 @@ extern "C" QIV_ENGINE_API void QivSetHWND(HWND window) { hQivPrintfOwner = windo
 // application's event loop may dispatch them.
 extern "C" QIV_ENGINE_API int QivWinGetmsg(void) {
     QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (app && QThread::currentThread() == app->thread())
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     return 0;
 }
 
@@ -101,7 +102,8 @@ extern "C" QIV_ENGINE_API char* Wgetenv(const char* name) {
     return value.data();
 }
 
-extern "C" QIV_ENGINE_API int QivBrowseDlg(HWND /*owner*/, char* result, const char* filter, const char* title, int mode) {
+extern "C" QIV_ENGINE_API int QivBrowseDlg(HWND /*owner*/, char* result, const char* filter,
+                                           const char* title, int mode) {
     if (!result || !qobject_cast<QApplication*>(QCoreApplication::instance())) return 1;
     std::string caption = title ? title : "";
     caption.resize(plat::sjis::CutLength(caption, 31));

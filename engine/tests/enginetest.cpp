@@ -99,9 +99,9 @@ std::string SetInstallFolder(const std::string& name) {
     HKEY key = nullptr;
     EXPECT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0,
                                             KEY_ALL_ACCESS, nullptr, &key, nullptr));
-    EXPECT_EQ(ERROR_SUCCESS, RegSetValueEx(key, "InstallPath", 0, REG_SZ,
-                                           reinterpret_cast<const BYTE*>(folder.c_str()),
-                                           static_cast<DWORD>(folder.size() + 1)));
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                            static_cast<DWORD>(folder.size() + 1)));
     RegCloseKey(key);
     return folder;
 }

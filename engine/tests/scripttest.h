@@ -88,7 +88,8 @@ public:
         item->sSlotLength = static_cast<uint16_t>(length);
         item->sPlaces = static_cast<uint16_t>(places);
         item->sRep = static_cast<uint16_t>(rep);
-        auto buffer = std::make_unique<std::string>(static_cast<size_t>(length * (rep > 1 ? rep : 1)) + 8, '\0');
+        auto buffer =
+            std::make_unique<std::string>(static_cast<size_t>(length * (rep > 1 ? rep : 1)) + 8, '\0');
         item->pValue = buffer->data() + 8;  // room for an attribute prefix before the value
         m_buffers.push_back(std::move(buffer));
         m_items.push_back(std::move(item));

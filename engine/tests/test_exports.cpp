@@ -24,16 +24,18 @@ TEST(EngineExports, EntryFamilyOnlyUnderEngineNames) {
     void* engine = dlopen(QIV_ENGINE_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(nullptr, engine) << dlerror();
     const std::string library = QIV_ENGINE_LIBRARY;
-    for (const char* name : {"qiverr", "qivgetcfg", "QIVgetopt", "QIVoptind", "QIVoptarg", "QIVopterr",
-                             "QivExecCheck", "QivExecOff", "SetQivFgets", "QivSetHWND", "QivWinGetmsg", "Wgetenv",
-                             "QivBrowseDlg", "QivSuffixCut", "QivPrintf", "PrMACreateFile", "PrMADeleteFile"}) {
+    for (const char* name :
+         {"qiverr", "qivgetcfg", "QIVgetopt", "QIVoptind", "QIVoptarg", "QIVopterr", "QivExecCheck",
+          "QivExecOff", "SetQivFgets", "QivSetHWND", "QivWinGetmsg", "Wgetenv", "QivBrowseDlg",
+          "QivSuffixCut", "QivPrintf", "PrMACreateFile", "PrMADeleteFile"}) {
         EXPECT_EQ(library, DefiningFile(engine, name)) << name;
     }
     for (const char* name : {"printf", "optind", "optarg", "opterr", "getopt"}) {
         EXPECT_NE(library, DefiningFile(engine, name)) << name;
     }
     // The engine's inner functions stay inside.
-    for (const char* name : {"_Z9Kefrallocm", "_Z10qivgetcfg0PKcS0_", "_Z13KeConnectPathPKcS0_Pci", "pKeEnv"}) {
+    for (const char* name :
+         {"_Z9Kefrallocm", "_Z10qivgetcfg0PKcS0_", "_Z13KeConnectPathPKcS0_Pci", "pKeEnv"}) {
         EXPECT_EQ("", DefiningFile(engine, name)) << name;
     }
     dlclose(engine);

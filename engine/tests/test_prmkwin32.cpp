@@ -28,8 +28,8 @@ TEST(RetryingFileOps, DeleteAgainstHolderAndMissingFile) {
     std::string path = enginetest::WriteFile("held.dat", "x");
     enginetest::TraceCapture traces;
     qivtest::ScopedFakeClock clock;
-    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, h);
     clock.At(std::chrono::milliseconds(120), [h] { CloseHandle(h); });
     EXPECT_TRUE(SubPrmkCallWin32API_DeleteFile(path.c_str()));
@@ -78,7 +78,8 @@ TEST(RetryingFileOps, CopySizeAndAttributes) {
     EXPECT_FALSE(SubPrmkCallWin32API_CopyFile(from.c_str(), to.c_str(), TRUE));
     EXPECT_EQ(static_cast<DWORD>(ERROR_FILE_EXISTS), GetLastError());
     EXPECT_EQ(-1, SubPrmkCallWin32API_GetFileSize(enginetest::SysPath("none.dat").c_str()));
-    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, SubPrmkCallWin32API_GetFileAttributes(enginetest::SysPath("none.dat").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES,
+              SubPrmkCallWin32API_GetFileAttributes(enginetest::SysPath("none.dat").c_str()));
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, SubPrmkCallWin32API_GetFileAttributes(from.c_str()));
 
     void* block = SubPrmkCallWin32API_malloc(64);

@@ -61,24 +61,24 @@ TEST_F(Evaluator, Values) {
         const char* value;
     } cases[] = {
         {"A + B", "000015000+"},
-        {"A - B - B", "000006000+"},            // left to right
-        {"A + B * 2", "000018000+"},            // precedence
+        {"A - B - B", "000006000+"},  // left to right
+        {"A + B * 2", "000018000+"},  // precedence
         {"A * (B - 1)", "000024000+"},
-        {"- 5", "000005000-"},                  // a unary minus
-        {"-5 + A", "000007000+"},               // a negative number
-        {"- (A + B)", "000015000-"},            // minus before parentheses
-        {"A - - 2", "000014000+"},              // a binary minus, then a unary one
+        {"- 5", "000005000-"},        // a unary minus
+        {"-5 + A", "000007000+"},     // a negative number
+        {"- (A + B)", "000015000-"},  // minus before parentheses
+        {"A - - 2", "000014000+"},    // a binary minus, then a unary one
         {"A - -2", "000014000+"},
         {"- A * - B", "000036000+"},
         {"- A + B", "000009000-"},
-        {"A-B", "000100000+"},                  // one item name with a hyphen
+        {"A-B", "000100000+"},  // one item name with a hyphen
         {"1.5 * 1.5 * 1.5", "000003375+"},
         {"A / B", "000004000+"},
-        {"A / (B - 1)", "000006000+"},          // an intermediate divisor loses its zeros
+        {"A / (B - 1)", "000006000+"},  // an intermediate divisor loses its zeros
         {"A / (C * 2)", "000002400+"},
-        {"A / C", "fail"},                      // a divisor with decimals
+        {"A / C", "fail"},  // a divisor with decimals
         {"A / 0", "fail"},
-        {"NOSUCH + 1", "fail"},                 // quietly, without a message
+        {"NOSUCH + 1", "fail"},  // quietly, without a message
         {"EMPTY + 1", "fail"},
         {"(((A)))", "000012000+"},
     };
@@ -117,7 +117,8 @@ TEST_F(Evaluator, ErrorsWithOffsets) {
         {"A +", CAL_ERR_MISPLACED, 3},
         {"", CAL_ERR_MISPLACED, 0},
         {"A (B)", CAL_ERR_MISPLACED, 2},
-        {"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", CAL_ERR_MISPLACED, 32},  // 33 bytes: the last starts a new token
+        {"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN", CAL_ERR_MISPLACED,
+         32},  // 33 bytes: the last starts a new token
         {"1 + (1 + (1 + (1 + (1 + (1 + 1)))))", CAL_ERR_MISPLACED, 30},  // too deep for the result slots
         {"A , B", CAL_ERR_SEPARATOR, 2},
         {"A = B", CAL_ERR_COMPARE, 2},

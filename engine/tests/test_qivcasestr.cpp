@@ -86,17 +86,17 @@ TEST_F(SelectionOperators, CaseGrammar) {
         {"CASE(A = 1, 2) DEFAULT(3)", CS_OK},
         {"CASE ( A != _NULL_ , \"x\" ) CASE(A >= -1.5, B) DEFAULT ( _NULL_ )", CS_OK},
         {"CASE(A = 1 && B = \"b\" && C <= D, 5) DEFAULT(0)", CS_OK},
-        {"CASE(A = 1, 2)", CS_FORMAT},                          // no DEFAULT
-        {"CASE(A = 1, 2) DEFAULT(3) X", CS_FORMAT},             // text after DEFAULT
+        {"CASE(A = 1, 2)", CS_FORMAT},               // no DEFAULT
+        {"CASE(A = 1, 2) DEFAULT(3) X", CS_FORMAT},  // text after DEFAULT
         {"CASE(A = 1 && B = 2 && C = 3 && D = 4, 5) DEFAULT(0)", CS_FORMAT},
         {"CASE(A ~ 1, 2) DEFAULT(3)", CS_COMPARE},
-        {"CASE(A = _SPACE_, 2) DEFAULT(3)", CS_FORMAT},         // _SPACE_ is refused in CASE
+        {"CASE(A = _SPACE_, 2) DEFAULT(3)", CS_FORMAT},  // _SPACE_ is refused in CASE
         {"CASE(A = 1, _SPACE_) DEFAULT(3)", CS_FORMAT},
-        {"CASE(\"A\" = 1, 2) DEFAULT(3)", CS_FORMAT},           // the left side is an item
+        {"CASE(\"A\" = 1, 2) DEFAULT(3)", CS_FORMAT},  // the left side is an item
         {"CASE(A = 1234567890123456789, 2) DEFAULT(3)", CS_FORMAT},
         {"CASE(A = \"" + std::string(33, 'x') + "\", 2) DEFAULT(3)", CS_INTERNAL},
         {"DEFAULT(3)", CS_FORMAT},
-        {"CASE(A = 1, 2) DEFAULT(3" , CS_FORMAT},
+        {"CASE(A = 1, 2) DEFAULT(3", CS_FORMAT},
         {"CASE(A = 1, 2) " + std::string(2000, ' ') + "DEFAULT(3)", CS_FORMAT},  // over 2,000 characters
     };
     for (const auto& c : cases) EXPECT_EQ(c.code, ParseCase(c.text, Entry())) << c.text;
@@ -125,7 +125,7 @@ TEST_F(SelectionOperators, CaseSetUp) {
         {"CASE(S = 1, \"x\") DEFAULT(\"y\")", m_u, CS_COND_TYPES},
         {"CASE(N = \"a\", 1) DEFAULT(2)", m_t, CS_COND_TYPES},
         {"CASE(S = J, \"x\") DEFAULT(\"y\")", m_u, CS_COND_TYPES},
-        {"CASE(G = \"a\", \"x\") DEFAULT(\"y\")", m_u, CS_ITEM_TYPE},   // a record item
+        {"CASE(G = \"a\", \"x\") DEFAULT(\"y\")", m_u, CS_ITEM_TYPE},  // a record item
         {"CASE(N = 1, \"x\") DEFAULT(2)", m_t, CS_ITEM_TYPE},          // a string into a number
         {"CASE(N = 1, S) DEFAULT(\"y\")", m_an, CS_ITEM_TYPE},         // an item of another kind
     };
@@ -146,8 +146,10 @@ TEST_F(SelectionOperators, CaseEvaluation) {
         const char* t;
     } numeric[] = {{"20", "001+"}, {"   ", "042+"}, {"5", "000"}};
     for (const auto& c : numeric) {
-        if (std::string(c.n) == "   ") m_items.Set(m_n, "   ");
-        else m_items.SetNumber(m_n, c.n);
+        if (std::string(c.n) == "   ")
+            m_items.Set(m_n, "   ");
+        else
+            m_items.SetNumber(m_n, c.n);
         ASSERT_EQ(0, OperateCase(&m_env, m_t, 0, 0)) << c.n;
         EXPECT_EQ(c.t, Show(m_items.Value(m_t))) << c.n;
     }
@@ -189,10 +191,10 @@ TEST_F(SelectionOperators, ConnectStr) {
         int code;
     } setups[] = {
         {"CONNECTSTR(S, _SPACE_, \"x\")", m_u, CS_OK},
-        {"CONNECTSTR(S, \"x\")", m_an, CS_INTERNAL},     // an alphanumeric target
+        {"CONNECTSTR(S, \"x\")", m_an, CS_INTERNAL},  // an alphanumeric target
         {"CONNECTSTR(S, \"x\")", m_t, CS_ITEM_TYPE},
-        {"CONNECTSTR(S, 12)", m_u, CS_ITEM_TYPE},        // a number part
-        {"CONNECTSTR(S, N)", m_u, CS_ITEM_TYPE},         // a numeric item part
+        {"CONNECTSTR(S, 12)", m_u, CS_ITEM_TYPE},  // a number part
+        {"CONNECTSTR(S, N)", m_u, CS_ITEM_TYPE},   // a numeric item part
         {"CONNECTSTR(S, X9)", m_u, CS_UNKNOWN_ITEM},
     };
     for (const auto& c : setups) {

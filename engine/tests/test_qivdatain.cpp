@@ -50,7 +50,8 @@ struct Reader {
     std::string All() {
         std::string out;
         while (char* line = Read()) {
-            if (line == KE_FGETS_TOOLONG || line == KE_FGETS_CNVERR || line == KE_FGETS_NOCNV) return out + "<fail>";
+            if (line == KE_FGETS_TOOLONG || line == KE_FGETS_CNVERR || line == KE_FGETS_NOCNV)
+                return out + "<fail>";
             out += std::string(line) + "|";
         }
         return out;
@@ -117,6 +118,8 @@ TEST(InputLines, ConverterMissingOrFailing) {
     EXPECT_EQ(KE_FGETS_NOCNV, noConverter.Read());
 
     // A lone surrogate has no UTF-8 form.
-    Reader bad(Le(u"a\xD800" u"b\n"), KE_CODE_UCS2LE);
+    Reader bad(Le(u"a\xD800"
+                  u"b\n"),
+               KE_CODE_UCS2LE);
     EXPECT_EQ(KE_FGETS_CNVERR, bad.Read());
 }

@@ -33,7 +33,8 @@ void BuildDatabase(const std::string& nativeFile, const std::vector<std::string>
     QivDbConnect c{QIVDB_VERSION, QIVDB_KIND_DATAFILE, 0, 1, nativeFile.c_str(), "", "", 0};
     ASSERT_EQ(0, QivDbStartup(&c));
     for (const auto& s : statements) {
-        QivDbStatement st{QIVDB_VERSION, QIVDB_KIND_DATAFILE, 0, nullptr, s.c_str(), 0, nullptr, 0, nullptr, 0};
+        QivDbStatement st{
+            QIVDB_VERSION, QIVDB_KIND_DATAFILE, 0, nullptr, s.c_str(), 0, nullptr, 0, nullptr, 0};
         ASSERT_EQ(0, QivDbSqlExecute(&st)) << s;
     }
     QivDbCleanup(QIVDB_KIND_DATAFILE);
@@ -83,8 +84,8 @@ protected:
         out += s.detailSql ? s.detailSql : "";
         for (int i = 0; i < s.headParamCount; ++i) out += "[" + std::string(s.headParams[i].value) + "]";
         for (int i = 0; i < s.detailParamCount; ++i)
-            out += std::string(s.detailParams[i].type == QIVDB_PARAM_TEXT ? "{" : "(") + s.detailParams[i].value +
-                   (s.detailParams[i].type == QIVDB_PARAM_TEXT ? "}" : ")");
+            out += std::string(s.detailParams[i].type == QIVDB_PARAM_TEXT ? "{" : "(") +
+                   s.detailParams[i].value + (s.detailParams[i].type == QIVDB_PARAM_TEXT ? "}" : ")");
         return out;
     }
     std::vector<std::string> ReadAll() {
@@ -109,11 +110,11 @@ TEST_F(DatabaseInput, ConnectKeysAndOptions) {
         const char* line;
         int rc;
     } cases[] = {
-        {"DBTYPE ORACLE", 0},   {"DBTYPE ODBC", -1},      {"DBTYPE oracle", -1},   {"DBNAME \"a b\"", -1},
-        {"DBNAME \"sales\"", 0}, {"DBUSER scott", 0},      {"DBPASSWD tiger", 0},   {"DBTMOUT 999", 0},
-        {"DBTMOUT 1000", -1},   {"DBTMOUT 1a", -1},       {"DBTRACE DATA", 0},     {"DBTRACE SOME", -1},
-        {"DBLINE 100", 0},      {"DBLINE x", -1},         {"DBDELIMIT 0x1f", 0},   {"DBDELIMIT 0x1F", -1},
-        {"DBDELIMIT 0x", -1},   {"DBDELIMIT 0x123", -1},  {"DBNAME", -1},          {"DBHOST x", -1},
+        {"DBTYPE ORACLE", 0},    {"DBTYPE ODBC", -1},     {"DBTYPE oracle", -1}, {"DBNAME \"a b\"", -1},
+        {"DBNAME \"sales\"", 0}, {"DBUSER scott", 0},     {"DBPASSWD tiger", 0}, {"DBTMOUT 999", 0},
+        {"DBTMOUT 1000", -1},    {"DBTMOUT 1a", -1},      {"DBTRACE DATA", 0},   {"DBTRACE SOME", -1},
+        {"DBLINE 100", 0},       {"DBLINE x", -1},        {"DBDELIMIT 0x1f", 0}, {"DBDELIMIT 0x1F", -1},
+        {"DBDELIMIT 0x", -1},    {"DBDELIMIT 0x123", -1}, {"DBNAME", -1},        {"DBHOST x", -1},
         {"DBUSER a b", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(c.rc, ScptDbConnect(c.line, m_record)) << c.line;
@@ -152,21 +153,31 @@ TEST_F(DatabaseInput, StatementsAndReplacementValues) {
         const char* list;
         const char* expected;
     } cases[] = {
-        {{}, {"SELECT a FROM t", "WHERE c = % AND n > %;"}, "\"'x;y';-10.5\"",
+        {{},
+         {"SELECT a FROM t", "WHERE c = % AND n > %;"},
+         "\"'x;y';-10.5\"",
          "SELECT a FROM t WHERE c = ? AND n > ?  {x;y}(-10.5)"},
         {{}, {"SELECT a FROM t WHERE c = %"}, "\"'O''Brien'\"", "SELECT a FROM t WHERE c = ? {O'Brien}"},
-        {{}, {"SELECT a FROM t WHERE c LIKE '%A''s'"}, "\"'x'' OR 1=1 --'\"",
+        {{},
+         {"SELECT a FROM t WHERE c LIKE '%A''s'"},
+         "\"'x'' OR 1=1 --'\"",
          "SELECT a FROM t WHERE c LIKE ? {x' OR 1=1 --A's}"},
         {{}, {"SELECT a FROM t WHERE c = N'%-%'"}, "\"1;'b'\"", "SELECT a FROM t WHERE c = ? {1-b}"},
-        {{}, {"SELECT \"it's %\", [50%], `a'%` FROM t -- isn't %", "WHERE c = %"}, "\"2\"",
+        {{},
+         {"SELECT \"it's %\", [50%], `a'%` FROM t -- isn't %", "WHERE c = %"},
+         "\"2\"",
          "SELECT \"it's %\", \"50%\", `a'%` FROM t  WHERE c = ? (2)"},
         {{}, {"SELECT [a\"'b] FROM t"}, nullptr, "SELECT \"a\"\"'b\" FROM t "},
-        {{}, {"SELECT a /* don't use %", "here */ FROM t WHERE c = '%'"}, "\"'v'\"",
+        {{},
+         {"SELECT a /* don't use %", "here */ FROM t WHERE c = '%'"},
+         "\"'v'\"",
          "SELECT a   FROM t WHERE c = ? {v}"},
         {{}, {"SELECT /*+ FULL(t) */ a FROM t"}, nullptr, "SELECT /*+ FULL(t) */ a FROM t "},
         {{}, {"SELECT \"a\"\"'%\" FROM t WHERE c = %"}, "\"3\"", "SELECT \"a\"\"'%\" FROM t WHERE c = ? (3)"},
         {{}, {"SELECT 'open % FROM t"}, "\"1\"", "SELECT 'open % FROM t "},
-        {{"SELECT COUNT(*) FROM t WHERE k = %"}, {"SELECT a FROM t WHERE k = %"}, "\"1;2\"",
+        {{"SELECT COUNT(*) FROM t WHERE k = %"},
+         {"SELECT a FROM t WHERE k = %"},
+         "\"1;2\"",
          "SELECT COUNT(*) FROM t WHERE k = ? |SELECT a FROM t WHERE k = ? [1](2)"},
         {{}, {"SELECT a FROM t WHERE c = %"}, "\"1 OR 1=1\"", "message 138"},
         {{}, {"SELECT a FROM t WHERE c = %"}, "\"'1'); DELETE FROM t; --\"", "message 138"},
@@ -197,7 +208,10 @@ TEST_F(DatabaseInput, SetReplacementValues) {
     } cases[] = {
         {"\"\"abc\";12;-1.5\"", {"\"abc\"", "12", "-1.5"}},
         {"\"\"" + std::string() + "a;b\"\"", {"\"a;b\""}},
-        {"\"\"" "0123456789012345678901234567890123456789" "\"\"", {"\"01234567890123456789012345678901\""}},
+        {"\"\""
+         "0123456789012345678901234567890123456789"
+         "\"\"",
+         {"\"01234567890123456789012345678901\""}},
         {"\"1\"", {"1", "137"}},
         {"\"\"ab\"x\"", {"138"}},
         {"\"\"ab\"", {"138"}},
@@ -254,8 +268,8 @@ TEST_F(DatabaseInput, QueryAgainstSqlite) {
     KeDbTblFree(m_record);
     m_env.pDbTbl = m_record = InitDbTbl();
     ParamSqlRep(m_record, "\"'''); DROP TABLE sales; --'\"");
-    ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file +
-                       "\n[SQL]\nSELECT COUNT(*), % FROM sales\n"));
+    ASSERT_EQ(
+        0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\n[SQL]\nSELECT COUNT(*), % FROM sales\n"));
     m_record->cInCode = 3;
     ASSERT_EQ(0, QivDbExec(m_record));
     char line[KEDB_LINE_MAX + 1];
@@ -270,7 +284,8 @@ TEST_F(DatabaseInput, QueryAgainstSqlite) {
     KeDbTblFree(m_record);
     m_env.pDbTbl = m_record = InitDbTbl();
     ParamDbName(m_record, file.c_str());
-    ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME missing.db\n[SQL]\nSELECT COUNT(*) FROM sales\n"));
+    ASSERT_EQ(0,
+              Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME missing.db\n[SQL]\nSELECT COUNT(*) FROM sales\n"));
     m_record->cInCode = 3;
     ASSERT_EQ(0, QivDbExec(m_record));
     EXPECT_EQ((std::vector<std::string>{"3"}), ReadAll());
@@ -299,7 +314,9 @@ TEST_F(DatabaseInput, TemplatesWithCommentsAndQuotedNames) {
         std::vector<std::string> rows;
     } cases[] = {
         {"SELECT `x%y` FROM \"it's\" -- don't take %\nWHERE \"100%\" = % ORDER BY 1;", "\"'A''1'\"", {"1"}},
-        {"SELECT `x%y` /* it's 100% */ FROM \"it's\"\nWHERE \"100%\" LIKE '%%' ESCAPE '!'", "\"'B';'!%'\"", {"2"}},
+        {"SELECT `x%y` /* it's 100% */ FROM \"it's\"\nWHERE \"100%\" LIKE '%%' ESCAPE '!'",
+         "\"'B';'!%'\"",
+         {"2"}},
         {"SELECT [o'k] FROM \"it's\" WHERE \"100%\" = 'it''s %'", "\"'%x'\"", {"yes"}},
         {"SELECT COUNT(*) FROM \"it's\" WHERE [o'k] = '%' OR `x%y` = %", "\"'x'' OR ''1''=''1';0\"", {"0"}},
         {"SELECT COUNT(*) FROM \"it's\" WHERE [o'k] = '%'", "\"'''); DROP TABLE \"\"it''s\"\"; --'\"", {"0"}},
@@ -340,9 +357,11 @@ TEST_F(DatabaseInput, TimeOutBreaksTheQuery) {
     const std::string file = enginetest::NativePath("slow.db");
     BuildDatabase(file, {});
     ke::SetDbMinuteForTest(100);
-    ASSERT_EQ(0, Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file + "\nDBTMOUT 1\n[SQL]\n"
-                       "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000000000)\n"
-                       "SELECT COUNT(*) FROM c\n"));
+    ASSERT_EQ(0,
+              Parse("[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + file +
+                    "\nDBTMOUT 1\n[SQL]\n"
+                    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 2000000000)\n"
+                    "SELECT COUNT(*) FROM c\n"));
     m_record->cInCode = 3;
     enginetest::EventCapture events;
     EXPECT_EQ(-1, QivDbExec(m_record));
@@ -405,8 +424,8 @@ int FakeCleanup(int) { return 0; }
 TEST_F(DatabaseInput, WorkerLeftBehindKeepsItsRecord) {
     Fake fake;
     g_fake = &fake;
-    ke::DbCalls calls = {FakeStartup, FakeView, FakeExecute, FakeNextLine, FakeBreak, FakeLastError, FakeFree,
-                         FakeCleanup};
+    ke::DbCalls calls = {FakeStartup, FakeView,      FakeExecute, FakeNextLine,
+                         FakeBreak,   FakeLastError, FakeFree,    FakeCleanup};
     ke::SetDbCallsForTest(&calls);
     ke::SetDbMinuteForTest(200);
     m_record->sTmout = 1;
@@ -431,7 +450,8 @@ TEST_F(DatabaseInput, WorkerLeftBehindKeepsItsRecord) {
         fake.release = true;
     }
     fake.cv.notify_all();
-    for (int i = 0; i < 500 && !share.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 500 && !share.expired(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(fake.finished);
     EXPECT_TRUE(share.expired());
     g_fake = nullptr;
@@ -442,8 +462,8 @@ TEST_F(DatabaseInput, WorkerLeftBehindKeepsItsRecord) {
 TEST_F(DatabaseInput, ReadingLines) {
     Fake fake;
     g_fake = &fake;
-    ke::DbCalls calls = {FakeStartup, FakeView, FakeQuickExecute, FakeNextLine, FakeBreak, FakeLastError, FakeFree,
-                         FakeCleanup};
+    ke::DbCalls calls = {FakeStartup, FakeView,      FakeQuickExecute, FakeNextLine,
+                         FakeBreak,   FakeLastError, FakeFree,         FakeCleanup};
     ke::SetDbCallsForTest(&calls);
     m_record->cInCode = 3;
     ASSERT_EQ(0, QivDbExec(m_record));

@@ -53,7 +53,8 @@ TEST_F(MessageWriter, EventReportOfPrintRun) {
     EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]")}), events.events[0].texts);
     // The log line carries the same name (without its "~") and method.
     ASSERT_EQ(1, traces.Count(KE_EV_LOG));
-    EXPECT_EQ(Sjis("[FORM1] [印刷] 文字コード変換に失敗しました。処理を打ち切ります。\n"), traces.Texts(KE_EV_LOG)[0]);
+    EXPECT_EQ(Sjis("[FORM1] [印刷] 文字コード変換に失敗しました。処理を打ち切ります。\n"),
+              traces.Texts(KE_EV_LOG)[0]);
 }
 
 // The values of the event report follow the conversions of the text: %s a
@@ -61,10 +62,10 @@ TEST_F(MessageWriter, EventReportOfPrintRun) {
 // most two. The kind chooses the severity base.
 TEST_F(MessageWriter, EventValuesAndSeverity) {
     enginetest::EventCapture events;
-    qiverr(4, 1, "f.pmd", 7);          // (%s:%ld)
-    qiverr(50, 2, 'C', 'X');           // %c%c
-    qiverr(176, 0, "work", 5);         // (%s:%d): %d gives an empty text
-    qiverr(180, 0, "a", "b", "c");     // three values, two reported
+    qiverr(4, 1, "f.pmd", 7);       // (%s:%ld)
+    qiverr(50, 2, 'C', 'X');        // %c%c
+    qiverr(176, 0, "work", 5);      // (%s:%d): %d gives an empty text
+    qiverr(180, 0, "a", "b", "c");  // three values, two reported
     ASSERT_EQ(4u, events.events.size());
     EXPECT_EQ(0x44020000u + 1004, events.events[0].id);
     EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "f.pmd", "7"}), events.events[0].texts);
@@ -138,7 +139,8 @@ TEST_F(MessageWriter, ProgressNotesUsageAndFallback) {
     ASSERT_EQ(2u, lines.size());
     EXPECT_EQ(Sjis("[FORM1] [印刷] 帳票出力処理開始"), lines[0]);
     EXPECT_EQ(4u, traces.records[0].level);
-    EXPECT_EQ(Sjis("[FORM1] [印刷] エラーメッセージがありません。当社技術員に連絡してください。(106)\n"), lines[1]);
+    EXPECT_EQ(Sjis("[FORM1] [印刷] エラーメッセージがありません。当社技術員に連絡してください。(106)\n"),
+              lines[1]);
     ASSERT_EQ(1u, events.events.size());
     EXPECT_EQ(0xC4020000u + 1106, events.events[0].id);
     EXPECT_EQ("106", events.events[0].texts[2]);

@@ -41,33 +41,34 @@ protected:
 
 // Every grammar of the table, each keyword's first occurrence counting.
 TEST_F(ConfigReader, ValuesByKeyword) {
-    Write("# settings\r\n"
-          "  \tERRMSG N # boxes off\r\n"
-          "DELIMITER ;\n"
-          "MEDSUF NONE\n"
-          "ITEMTYPE IT\n"
-          "FIELDTYPE\tCSV\n"
-          "ROUND HALF\n"
-          "PAGING MD\n"
-          "ZERODIV ERR\n"
-          "LPQID yes please\n"
-          "BEFEXEC run a.bat  \n"
-          "PAGEDIV 120\n"
-          "CURRENCY $\n"
-          "RESOURCEDIR \"C:\\forms #1\\\"  # the folder\n"
-          "MEDDIR \"C:\\a b\";\"D:\\c\"\n"
-          "NUMNULL SUPPRESS\n"
-          "BARNULL SPACE\n"
-          "QIVCODE euc\n"
-          "MAXLEN-ATTL-KEY 20\n"
-          "MAXLEN-ATTL-TTL 10\n"
-          "DELIMITER TAB\n");
+    Write(
+        "# settings\r\n"
+        "  \tERRMSG N # boxes off\r\n"
+        "DELIMITER ;\n"
+        "MEDSUF NONE\n"
+        "ITEMTYPE IT\n"
+        "FIELDTYPE\tCSV\n"
+        "ROUND HALF\n"
+        "PAGING MD\n"
+        "ZERODIV ERR\n"
+        "LPQID yes please\n"
+        "BEFEXEC run a.bat  \n"
+        "PAGEDIV 120\n"
+        "CURRENCY $\n"
+        "RESOURCEDIR \"C:\\forms #1\\\"  # the folder\n"
+        "MEDDIR \"C:\\a b\";\"D:\\c\"\n"
+        "NUMNULL SUPPRESS\n"
+        "BARNULL SPACE\n"
+        "QIVCODE euc\n"
+        "MAXLEN-ATTL-KEY 20\n"
+        "MAXLEN-ATTL-TTL 10\n"
+        "DELIMITER TAB\n");
     const struct {
         const char* keyword;
         std::string value;
     } cases[] = {
-        {"ERRMSG", "N "},               // the rest of the line before the comment
-        {"DELIMITER", ";"},             // any one character; the first line counts
+        {"ERRMSG", "N "},    // the rest of the line before the comment
+        {"DELIMITER", ";"},  // any one character; the first line counts
         {"MEDSUF", "NONE"},
         {"ITEMTYPE", "\x02"},
         {"FIELDTYPE", "\x03"},
@@ -83,8 +84,8 @@ TEST_F(ConfigReader, ValuesByKeyword) {
         {"NUMNULL", "S"},
         {"BARNULL", "P"},
         {"QIVCODE", "euc"},
-        {"MAXLEN-ATTL", "20"},          // the first line that begins with the request
-        {"WARNMSG", "<null>"},          // not set
+        {"MAXLEN-ATTL", "20"},  // the first line that begins with the request
+        {"WARNMSG", "<null>"},  // not set
         {"PRTINF", "<null>"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.value, Get(c.keyword)) << c.keyword;
@@ -96,10 +97,10 @@ TEST_F(ConfigReader, FormatErrorsNameFileAndLine) {
         const char* line;
         const char* keyword;
     } cases[] = {
-        {"ROUND UPWARD", "ROUND"},          // text follows the value UP
-        {"MEDSUF ABCD", "MEDSUF"},          // four characters other than NONE
-        {"ITEMTYPE", "ITEMTYPE"},           // a keyword without a value
-        {"PRTINF a b", "PRTINF"},           // text after a one-word value
+        {"ROUND UPWARD", "ROUND"},               // text follows the value UP
+        {"MEDSUF ABCD", "MEDSUF"},               // four characters other than NONE
+        {"ITEMTYPE", "ITEMTYPE"},                // a keyword without a value
+        {"PRTINF a b", "PRTINF"},                // text after a one-word value
         {"RESOURCEDIR \"C:\\x", "RESOURCEDIR"},  // an unclosed quote
         {"MEDDIR \"a\";b", "MEDDIR"},
         {"PAGEDIV 12a", "PAGEDIV"},
@@ -158,7 +159,8 @@ TEST_F(ConfigReader, MissingFile) {
     // No installation folder: no file of the current folder is read instead.
     enginetest::WriteFile("config.qiv", "ERRMSG Y\n");
     HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, KEY_ALL_ACCESS, &key));
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, KEY_ALL_ACCESS, &key));
     RegDeleteValue(key, "InstallPath");
     RegCloseKey(key);
     SetCurrentDirectoryA(enginetest::SysPath("").c_str());

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,10 @@ TEST(EngineHelpers, ConnectPath) {
         const char* result;
     } cases[] = {
         {"C:\\forms", "a.qiv", 64, "C:\\forms\\a.qiv"},
-        {"C:\\forms\\", "a.qiv", 64, "C:\\forms\\a.qiv"},   // no second separator
+        {"C:\\forms\\", "a.qiv", 64, "C:\\forms\\a.qiv"},  // no second separator
         {"", "a.qiv", 64, "a.qiv"},
-        {"\x95\x5C", "a", 64, "\x95\x5C\\a"},                // 表: its 0x5C is no separator
-        {"abcde", "fghij", 10, "unchanged"},                  // 5 + 5 + 1 is not less than 10
+        {"\x95\x5C", "a", 64, "\x95\x5C\\a"},  // 表: its 0x5C is no separator
+        {"abcde", "fghij", 10, "unchanged"},   // 5 + 5 + 1 is not less than 10
         {"abcd", "fghi", 10, "abcd\\fghi"},
     };
     for (const auto& c : cases) {
@@ -70,8 +70,8 @@ TEST(EngineHelpers, TextHelpers) {
     char field[5];
     struct Case {
         std::string_view text;
-        const char* field;    // CopyField into 5 bytes
-        const char* cut;      // CopyCut into 5 bytes
+        const char* field;  // CopyField into 5 bytes
+        const char* cut;    // CopyCut into 5 bytes
     } cases[] = {
         {"abcdef", "abcd", "abcd"},
         {"abc\x88\x9f", "abc\x88", "abc"},
@@ -99,8 +99,9 @@ TEST(EngineHelpers, RegistryStringsAndEnvironment) {
     EXPECT_STREQ("fb", buf);  // not a key number of the engine
 
     HKEY key = nullptr;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000\\EnvironSet\\Network", 0,
-                                            nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000\\EnvironSet\\Network", 0, nullptr,
+                             0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
     const char work[] = "D:\\work";
     RegSetValueEx(key, "WorkDir", 0, REG_SZ, reinterpret_cast<const BYTE*>(work), sizeof work);
     RegCloseKey(key);

@@ -95,7 +95,8 @@ TEST_F(Operators, ArithmeticWithEveryRoundingMode) {
             Operands(t, c.code, c.first, c.second);
             ASSERT_EQ(OPE_OK, RunOpe(items.Table(), t, round)) << c.first << " " << c.second;
             const char* expected = round == 'D' ? c.down : round == 'H' ? c.half : c.up;
-            EXPECT_EQ(expected, Show(items.Value(t))) << int(c.code) << " " << c.first << " " << c.second << " " << round;
+            EXPECT_EQ(expected, Show(items.Value(t)))
+                << int(c.code) << " " << c.first << " " << c.second << " " << round;
         }
     }
 }
@@ -140,14 +141,14 @@ TEST_F(Operators, ItemOperandsAndFailures) {
         int result;
         const char* message;
     } failures[] = {
-        {OPE_DIV, "A", "C", OPE_FAILED, "none"},       // a divisor item with decimal places
-        {OPE_DIV, "A", "2.5", OPE_FAILED, "none"},     // a divisor with a point
-        {OPE_DIV, "A", "0", OPE_FAILED, "none"},       // ZERODIV ERR
-        {OPE_ADD, "A", "E", OPE_FAILED, "none"},       // an item without a value: message 46 by the caller
+        {OPE_DIV, "A", "C", OPE_FAILED, "none"},    // a divisor item with decimal places
+        {OPE_DIV, "A", "2.5", OPE_FAILED, "none"},  // a divisor with a point
+        {OPE_DIV, "A", "0", OPE_FAILED, "none"},    // ZERODIV ERR
+        {OPE_ADD, "A", "E", OPE_FAILED, "none"},    // an item without a value: message 46 by the caller
         {OPE_ADD, "A", "NOSUCH", OPE_REPORTED, "53@NOSUCH"},
-        {OPE_ADD, "A", "R", OPE_REPORTED, "87@T"},     // repeat counts differ
+        {OPE_ADD, "A", "R", OPE_REPORTED, "87@T"},  // repeat counts differ
         {OPE_MEAN, "E", "", OPE_REPORTED, "53@E"},
-        {OPE_ALL, "1", "", OPE_FAILED, "none"},        // ALL takes an item
+        {OPE_ALL, "1", "", OPE_FAILED, "none"},  // ALL takes an item
     };
     for (const auto& f : failures) {
         enginetest::EventCapture events;
@@ -187,7 +188,8 @@ TEST_F(Operators, Totals) {
     const char* mins[] = {"015+", "015+", "005-"};
     for (int i = 0; i < 3; ++i) {
         m_items.SetNumber(v, inputs[i]);
-        for (MEDTBL* item : {sum, mean, max, min, cnt}) ASSERT_EQ(OPE_OK, RunOpe(table, item, 'D')) << item->caName;
+        for (MEDTBL* item : {sum, mean, max, min, cnt})
+            ASSERT_EQ(OPE_OK, RunOpe(table, item, 'D')) << item->caName;
         EXPECT_EQ(sums[i], Show(m_items.Value(sum)));
         EXPECT_EQ(means[i], Show(m_items.Value(mean)));
         EXPECT_EQ(maxes[i], Show(m_items.Value(max)));
@@ -281,7 +283,8 @@ TEST_F(Operators, SetAndMove) {
         {OPE_REPORTED, "60@NOSUCH", [&] { return ProcSet(table, "NOSUCH", nullptr, "1", 0, 0, 'D'); }},
         {OPE_REPORTED, "61", [&] { return ProcSet(table, "N", nullptr, "\"x\"", 0, 0, 'D'); }},
         {OPE_REPORTED, "61", [&] { return ProcSet(table, "AN", nullptr, "12", 0, 0, 'D'); }},
-        {OPE_REPORTED, "85", [&] {
+        {OPE_REPORTED, "85",
+         [&] {
              Operands(an, OPE_SET, "SRC");
              return RunOpe(table, an, 'D');
          }},
@@ -331,5 +334,8 @@ TEST_F(Operators, EmptyingAndAttributeByte) {
     iFreep = 0;
     MEDTBL* prefixed = m_items.Add("PX", MED_KIND_MIXED, 6);
     ASSERT_EQ(OPE_OK, ProcSet(m_items.Table(), "PX", nullptr, "\"abc\"", 0, 0, 'D'));
-    EXPECT_EQ(std::string("\x03\x00" "abc ", 6), m_items.Value(prefixed));
+    EXPECT_EQ(std::string("\x03\x00"
+                          "abc ",
+                          6),
+              m_items.Value(prefixed));
 }

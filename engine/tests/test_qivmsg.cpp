@@ -54,9 +54,12 @@ struct Values {
     explicit Values(const std::string& kinds) {
         for (int i = 0; i < 3; ++i) {
             char k = i < static_cast<int>(kinds.size()) ? kinds[i] : '-';
-            if (k == 's') v[i] = texts[i].c_str();
-            else if (k == 'l') v[i] = 11 * (i + 1);
-            else if (k == 'c') v[i] = 'A' + i;
+            if (k == 's')
+                v[i] = texts[i].c_str();
+            else if (k == 'l')
+                v[i] = 11 * (i + 1);
+            else if (k == 'c')
+                v[i] = 'A' + i;
         }
     }
 };
@@ -100,8 +103,10 @@ TEST_F(MessageCatalogue, EveryNumberFormatsAsShown) {
             // their texts are checked through the formatter.
             const char* format = KeMsgText(g.number);
             char out[1024];
-            if (format) KeMsgFormat(out, sizeof out, format, values.v[0], values.v[1], values.v[2]);
-            else KeMsgFormat(out, sizeof out, KeMsgFallback(), g.number, 0, 0);
+            if (format)
+                KeMsgFormat(out, sizeof out, format, values.v[0], values.v[1], values.v[2]);
+            else
+                KeMsgFormat(out, sizeof out, KeMsgFallback(), g.number, 0, 0);
             EXPECT_EQ(expected, out);
             continue;
         }
@@ -133,7 +138,8 @@ TEST_F(MessageCatalogue, BoxLayoutCaptionAndStyle) {
     qiverr(115, 1, 12);
     auto boxes = plat::msgseam::Recorded();
     ASSERT_EQ(3u, boxes.size());
-    EXPECT_EQ("[ID:1400]\n\n   " + Sjis("文字コード変換に失敗しました。処理を打ち切ります。\n"), boxes[0].text);
+    EXPECT_EQ("[ID:1400]\n\n   " + Sjis("文字コード変換に失敗しました。処理を打ち切ります。\n"),
+              boxes[0].text);
     EXPECT_EQ(0x10010u, boxes[0].style);
     EXPECT_EQ("[ID:1001]\n\n   " + Sjis("起動時のパラメタに誤りがあります。\n"), boxes[1].text);
     EXPECT_EQ(0x10030u, boxes[1].style);

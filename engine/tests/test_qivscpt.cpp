@@ -228,19 +228,20 @@ TEST_F(ScriptParse, EnvironmentSettings) {
 // Opening [DATA FORMAT] completes what the script left unset from the
 // installation configuration; [DATA FORMAT RH] does not.
 TEST_F(ScriptParse, CompletionFromConfiguration) {
-    WriteConfig("ROUND HALF\nFIELDTYPE FIXED\nDELIMITER ;\nCURRENCY $\nZERODIV ZERO\nPAGEDIV 7\nWARNMSG Y\n"
-                "MEDSUF smd\nAFTEXEC \"after.sh\"\n");
+    WriteConfig(
+        "ROUND HALF\nFIELDTYPE FIXED\nDELIMITER ;\nCURRENCY $\nZERODIV ZERO\nPAGEDIV 7\nWARNMSG Y\n"
+        "MEDSUF smd\nAFTEXEC \"after.sh\"\n");
     ASSERT_EQ(0, Parse("[ENVIRONMENT]\nROUND UP\n[DATA FORMAT]\nA 4\n"));
-    EXPECT_EQ('U', m_env.cRound);               // the script wins
+    EXPECT_EQ('U', m_env.cRound);  // the script wins
     EXPECT_EQ(SCPT_FIELD_FIXED, m_env.cFieldType);
-    EXPECT_EQ(' ', m_env.cDelimiter);            // fixed length: one blank
+    EXPECT_EQ(' ', m_env.cDelimiter);  // fixed length: one blank
     EXPECT_EQ('$', m_env.cCurrency);
     EXPECT_EQ(1, iZeroDiv);
     EXPECT_EQ(7, iPrintDiv);
     EXPECT_EQ('Y', cWarn);
     EXPECT_STREQ("smd", m_env.caMedSuf);
     EXPECT_STREQ("after.sh", m_env.caAftExec);
-    EXPECT_EQ('C', m_env.cPaging);               // default
+    EXPECT_EQ('C', m_env.cPaging);  // default
     EXPECT_EQ(SCPT_ITEMTYPE_DD, m_env.cItemType);
 
     struct Case {
@@ -413,9 +414,10 @@ TEST_F(ScriptParse, PrinterInformationFile) {
         stScptRun.pPrtInf = nullptr;
         return enginetest::ReadFile("prtinf.txt");
     };
-    EXPECT_EQ("MEDDIR \"/f\";\"/g\"\r\nOVLPDIR \"/f\";\"/g\"\r\nMEDSUF pmd\r\n"
-              "PRTDRV \"Office\"\r\nPRTDIALG Y\r\nCOPIES 2 \r\n",
-              run(SCPTRUN{}));
+    EXPECT_EQ(
+        "MEDDIR \"/f\";\"/g\"\r\nOVLPDIR \"/f\";\"/g\"\r\nMEDSUF pmd\r\n"
+        "PRTDRV \"Office\"\r\nPRTDIALG Y\r\nCOPIES 2 \r\n",
+        run(SCPTRUN{}));
     EXPECT_STREQ("\"/f\";\"/g\"", m_env.caMedDir);  // a list keeps its quotes
     SCPTRUN options{};
     options.iPrtOption = 1;

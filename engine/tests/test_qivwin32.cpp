@@ -34,8 +34,8 @@ std::string ReadAllLines(const std::string& path, int n) {
 class Holder {
 public:
     Holder(const std::string& path, qivtest::FakeClock& clock, int releaseAfterMs) {
-        m_h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+        m_h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(INVALID_HANDLE_VALUE, m_h);
         if (releaseAfterMs >= 0) clock.At(std::chrono::milliseconds(releaseAfterMs), [this] { Release(); });
     }
@@ -67,13 +67,17 @@ TEST(FileLayer, LineEndsAndEndOfFileMark) {
         int n;
         std::string lines;
     } cases[] = {
-        {"ab\r\ncd\r\n", 100, "ab\n|cd\n|"},        // CR LF read as LF
-        {"ab\x1A" "cd\n", 100, "ab|"},              // the mark ends the file
-        {"\x1A" "ab\n", 100, ""},
-        {"abcdefg\n", 4, "abc|def|g\n|"},           // pieces of n - 1 bytes
-        {"ab\r\ncd", 4, "ab\n|cd|"},                // cut right after the CR
+        {"ab\r\ncd\r\n", 100, "ab\n|cd\n|"},  // CR LF read as LF
+        {"ab\x1A"
+         "cd\n",
+         100, "ab|"},  // the mark ends the file
+        {"\x1A"
+         "ab\n",
+         100, ""},
+        {"abcdefg\n", 4, "abc|def|g\n|"},  // pieces of n - 1 bytes
+        {"ab\r\ncd", 4, "ab\n|cd|"},       // cut right after the CR
         {"abc\r\nd", 4, "abc|\n|d|"},
-        {"a\rb\n", 100, "a\rb\n|"},                 // a lone CR stays
+        {"a\rb\n", 100, "a\rb\n|"},  // a lone CR stays
         {"", 100, ""},
     };
     for (const auto& c : cases) {
@@ -185,7 +189,7 @@ TEST(FileLayer, WideLines) {
             return r ? std::string(buf, f->lastLineLen) : std::string("<eof>");
         };
         EXPECT_EQ(bigEndian ? be(u"\u6F22a\n") : le(u"\u6F22a\n"), read(64));
-        EXPECT_EQ(bigEndian ? be(u"b") : le(u"b"), read(5));    // room for one unit and the terminator
+        EXPECT_EQ(bigEndian ? be(u"b") : le(u"b"), read(5));  // room for one unit and the terminator
         EXPECT_EQ(bigEndian ? be(u"c\n") : le(u"c\n"), read(64));
         EXPECT_EQ("<eof>", read(64));
         Qiv1Win32_fclose(f);

@@ -69,7 +69,7 @@ TEST_F(PtrListTest, PositionsSurviveChangesElsewhere) {
     list.RemoveAt(posC);          // F B E D
     list.AddHead(&X);             // X F B E D
     EXPECT_EQ(list.RemoveTail(), &D);
-    posD = list.AddTail(&D);      // X F B E D
+    posD = list.AddTail(&D);  // X F B E D
     EXPECT_EQ(list.RemoveHead(), &X);
 
     EXPECT_EQ(list.GetAt(posB), &B);

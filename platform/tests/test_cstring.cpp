@@ -41,12 +41,15 @@ TEST(CStringBasics, ConstructionKeepsEveryByte) {
 
 TEST(CStringBasics, MidLeftRightClamp) {
     const CString s("abcdef");
-    struct Case { CString got; const char* want; };
+    struct Case {
+        CString got;
+        const char* want;
+    };
     const Case cases[] = {
-        {s.Mid(-1, 2), "ab"}, {s.Mid(4, 10), "ef"}, {s.Mid(7, 1), ""},   {s.Mid(2, -1), ""},
-        {s.Mid(2), "cdef"},   {s.Mid(-3), "abcdef"}, {s.Mid(6), ""},      {s.Mid(1, 0x7fffffff), "bcdef"},
-        {s.Left(-1), ""},     {s.Left(10), "abcdef"}, {s.Left(2), "ab"},
-        {s.Right(2), "ef"},   {s.Right(10), "abcdef"}, {s.Right(-2), ""},
+        {s.Mid(-1, 2), "ab"},    {s.Mid(4, 10), "ef"},   {s.Mid(7, 1), ""}, {s.Mid(2, -1), ""},
+        {s.Mid(2), "cdef"},      {s.Mid(-3), "abcdef"},  {s.Mid(6), ""},    {s.Mid(1, 0x7fffffff), "bcdef"},
+        {s.Left(-1), ""},        {s.Left(10), "abcdef"}, {s.Left(2), "ab"}, {s.Right(2), "ef"},
+        {s.Right(10), "abcdef"}, {s.Right(-2), ""},
     };
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << "case " << i;
 }
@@ -56,12 +59,12 @@ TEST(CStringShiftJis, SearchesSkipTrailBytes) {
     EXPECT_EQ(CString(kHyou).Find('\\'), -1);
     EXPECT_EQ(path.Find('\\'), 2);
     EXPECT_EQ(path.Find('\\', 3), 5);
-    EXPECT_EQ(path.Find('\\', 4), 5);     // a start inside 表 does not find its trail byte
+    EXPECT_EQ(path.Find('\\', 4), 5);  // a start inside 表 does not find its trail byte
     EXPECT_EQ(path.Find('\\', 99), -1);
     EXPECT_EQ(path.ReverseFind('\\'), 5);
     EXPECT_EQ((CString("C:\\") + kHyou).ReverseFind('\\'), 2);
     EXPECT_EQ(path.FindOneOf("/\\"), 2);
-    EXPECT_EQ(path.Find("\\\\"), -1);     // 5C 5C straddles 表 and the separator
+    EXPECT_EQ(path.Find("\\\\"), -1);  // 5C 5C straddles 表 and the separator
     EXPECT_EQ(path.Find("\\n"), 5);
     EXPECT_EQ(path.Find("name", 6), 6);
     EXPECT_EQ(path.Find("", 3), 3);
@@ -106,9 +109,13 @@ TEST(CStringShiftJis, InsertAndDeleteClamp) {
 }
 
 TEST(CStringShiftJis, TrimTouchesSingleByteCharactersOnly) {
-    CString s("  \t\x81\x40" "a \r\n");   // 0x8140 is the double-byte blank
+    CString s(
+        "  \t\x81\x40"
+        "a \r\n");  // 0x8140 is the double-byte blank
     s.Trim();
-    EXPECT_EQ(s, "\x81\x40" "a");
+    EXPECT_EQ(s,
+              "\x81\x40"
+              "a");
 
     s = CString("C:\\") + kHyou;
     s.TrimRight('\\');
@@ -126,7 +133,7 @@ TEST(CStringShiftJis, TrimTouchesSingleByteCharactersOnly) {
     s.TrimLeft('x');
     EXPECT_EQ(s, "y");
     s = CString("\x81\x40") + "a" + "\x81\x40";
-    s.TrimRight("\x81\x40");                // a double-byte member of the set
+    s.TrimRight("\x81\x40");  // a double-byte member of the set
     EXPECT_EQ(s, CString("\x81\x40") + "a");
 }
 
@@ -234,8 +241,14 @@ TEST(CStringConvert, EdgesAndLiterals) {
     EXPECT_EQ(CString::FromUtf16(u"帳票ｱ～a\\"), mixed);
 
     // At the edges bad characters are marked, not dropped.
-    EXPECT_EQ(CString("a\x80" "b").ToUtf8(), "a\xEF\xBF\xBD" "b");
-    EXPECT_EQ(CString::FromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b");
+    EXPECT_EQ(CString("a\x80"
+                      "b")
+                  .ToUtf8(),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(CString::FromUtf8("a\xF0\x9F\x98\x80"
+                                "b"),
+              "a?b");
 }
 
 TEST(CStringConvert, BoundaryHelpersKeepCutsWhole) {

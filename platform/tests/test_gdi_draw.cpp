@@ -42,11 +42,11 @@ TEST(GdiDraw, PixelRulesOfLinesAndFigures) {
     HBRUSH red = CreateSolidBrush(kRed);
     HGDIOBJ oldBrush = SelectObject(c.dc, red);
     Rectangle(c.dc, 2, 2, 8, 6);
-    EXPECT_EQ(At(c.dc, 2, 2), kBlack);   // outline on the left and top edges
-    EXPECT_EQ(At(c.dc, 7, 5), kBlack);   // ... and one unit inside right and bottom
+    EXPECT_EQ(At(c.dc, 2, 2), kBlack);  // outline on the left and top edges
+    EXPECT_EQ(At(c.dc, 7, 5), kBlack);  // ... and one unit inside right and bottom
     EXPECT_EQ(At(c.dc, 8, 5), kWhite);
     EXPECT_EQ(At(c.dc, 7, 6), kWhite);
-    EXPECT_EQ(At(c.dc, 4, 3), kRed);     // interior
+    EXPECT_EQ(At(c.dc, 4, 3), kRed);  // interior
     // Without a pen the figure is one unit smaller.
     SelectObject(c.dc, GetStockObject(NULL_PEN));
     Rectangle(c.dc, 10, 2, 16, 6);
@@ -125,7 +125,7 @@ TEST(GdiDraw, XorDrawnTwiceLeavesTheImage) {
 HBITMAP OneDotPattern() {
     BYTE rows[16];
     std::memset(rows, 0xFF, sizeof(rows));
-    rows[0] = 0x7F;   // rows are word aligned: two bytes each
+    rows[0] = 0x7F;  // rows are word aligned: two bytes each
     return CreateBitmap(8, 8, 1, 1, rows);
 }
 
@@ -133,9 +133,9 @@ TEST(GdiDraw, PatternBrushTilesFromTheBrushOrigin) {
     Canvas c;
     HBITMAP pat = OneDotPattern();
     HBRUSH brush = CreatePatternBrush(pat);
-    DeleteObject(pat);   // the brush keeps its own copy
-    SetTextColor(c.dc, kRed);     // 0 bits
-    SetBkColor(c.dc, RGB(0, 255, 0));   // 1 bits
+    DeleteObject(pat);                 // the brush keeps its own copy
+    SetTextColor(c.dc, kRed);          // 0 bits
+    SetBkColor(c.dc, RGB(0, 255, 0));  // 1 bits
     SetBrushOrgEx(c.dc, 3, 2, nullptr);
     RECT all{0, 0, 32, 32};
     FillRect(c.dc, &all, brush);
@@ -159,7 +159,7 @@ TEST(GdiDraw, HatchBrushesAndStyledPensHonourTheBackgroundMode) {
     RECT r{0, 0, 8, 8};
     FillRect(c.dc, &r, hatch);
     EXPECT_EQ(At(c.dc, 0, 4), kBlue);
-    EXPECT_EQ(At(c.dc, 0, 3), kWhite);   // the gaps keep what was there
+    EXPECT_EQ(At(c.dc, 0, 3), kWhite);  // the gaps keep what was there
     SetBkMode(c.dc, OPAQUE);
     RECT r2{8, 0, 16, 8};
     FillRect(c.dc, &r2, hatch);
@@ -190,7 +190,7 @@ TEST(GdiDraw, HatchBrushesAndStyledPensHonourTheBackgroundMode) {
 TEST(GdiDraw, BlitsBetweenMonochromeAndColour) {
     Canvas c;
     HDC mono = CreateCompatibleDC(c.dc);
-    HBITMAP bits = CreateBitmap(4, 1, 1, 1, nullptr);   // black
+    HBITMAP bits = CreateBitmap(4, 1, 1, 1, nullptr);  // black
     HGDIOBJ oldBits = SelectObject(mono, bits);
     SetPixel(mono, 1, 0, kWhite);
     // Monochrome onto colour: black takes the text colour, white the background.
@@ -234,7 +234,7 @@ TEST(GdiDraw, RasterOperationsOfBlits) {
         {MERGECOPY, p & s},
         {MERGEPAINT, (~s | d) & 0xFFFFFF},
         {PATPAINT, (p | ~s | d) & 0xFFFFFF},
-        {0x00CA0749u, ((s & p) | (d & ~p)) & 0xFFFFFF},   // the source where the pattern is set
+        {0x00CA0749u, ((s & p) | (d & ~p)) & 0xFFFFFF},  // the source where the pattern is set
     };
     for (const Case& k : cases) {
         reset();
@@ -277,7 +277,7 @@ TEST(GdiDraw, DeviceIndependentBitmapsWithRgbAndPaletteColours) {
     Canvas c;
     // RGB colour table: index 0 red, 1 white.
     const BYTE rgb[8] = {0, 0, 255, 0, 255, 255, 255, 0};
-    std::vector<BYTE> dib = OneBitDib(2, 0x40, rgb, sizeof(rgb));   // pixels 0, 1
+    std::vector<BYTE> dib = OneBitDib(2, 0x40, rgb, sizeof(rgb));  // pixels 0, 1
     auto* info = reinterpret_cast<BITMAPINFO*>(dib.data());
     const BYTE* bits = dib.data() + sizeof(BITMAPINFOHEADER) + sizeof(rgb);
     EXPECT_EQ(StretchDIBits(c.dc, 0, 0, 2, 1, 0, 0, 2, 1, bits, info, DIB_RGB_COLORS, SRCCOPY), 1);
@@ -317,7 +317,8 @@ TEST(GdiDraw, DamagedBitmapHeadersAreRefused) {
         WORD bpp;
         DWORD compression;
         LONG width;
-    } cases[] = {{3, BI_RGB, 4}, {8, 9, 4}, {24, BI_RGB, 0}, {24, BI_RGB, -4}, {24, BI_RLE8, 4}, {24, BI_RGB, 1 << 20}};
+    } cases[] = {{3, BI_RGB, 4},   {8, 9, 4},        {24, BI_RGB, 0},
+                 {24, BI_RGB, -4}, {24, BI_RLE8, 4}, {24, BI_RGB, 1 << 20}};
     for (const Damage& d : cases) {
         info.bmiHeader.biBitCount = d.bpp;
         info.bmiHeader.biCompression = d.compression;
@@ -330,7 +331,7 @@ TEST(GdiDraw, DamagedBitmapHeadersAreRefused) {
     info.bmiHeader.biWidth = 4;
     info.bmiHeader.biSizeImage = 3;
     info.bmiHeader.biClrUsed = 1;
-    const BYTE rle[3] = {0, 4, 7};   // an absolute run of 4 with only one byte
+    const BYTE rle[3] = {0, 4, 7};  // an absolute run of 4 with only one byte
     EXPECT_EQ(StretchDIBits(c.dc, 0, 0, 4, 4, 0, 0, 4, 4, rle, &info, DIB_RGB_COLORS, SRCCOPY), 0);
 }
 
@@ -338,13 +339,13 @@ TEST(GdiDraw, ClipRegionsLimitEveryKindOfOutput) {
     Canvas c;
     HRGN rgn = CreateRectRgn(4, 4, 12, 12);
     SelectClipRgn(c.dc, rgn);
-    DeleteObject(rgn);   // the context keeps a copy
+    DeleteObject(rgn);  // the context keeps a copy
     HBRUSH red = CreateSolidBrush(kRed);
     RECT all{0, 0, 32, 32};
     FillRect(c.dc, &all, red);
     EXPECT_EQ(At(c.dc, 4, 4), kRed);
     EXPECT_EQ(At(c.dc, 11, 11), kRed);
-    EXPECT_EQ(At(c.dc, 12, 11), CLR_INVALID);   // outside the clip: not visible
+    EXPECT_EQ(At(c.dc, 12, 11), CLR_INVALID);  // outside the clip: not visible
     EXPECT_FALSE(SetPixelV(c.dc, 20, 20, kBlue));
     SelectClipRgn(c.dc, nullptr);
     EXPECT_EQ(At(c.dc, 12, 11), kWhite);
@@ -365,7 +366,7 @@ TEST(GdiDraw, FloodFills) {
     EXPECT_TRUE(ExtFloodFill(c.dc, 20, 20, kWhite, FLOODFILLSURFACE));
     EXPECT_EQ(At(c.dc, 30, 0), kBlue);
     EXPECT_EQ(At(c.dc, 2, 2), kBlack);
-    EXPECT_FALSE(ExtFloodFill(c.dc, 2, 2, kWhite, FLOODFILLSURFACE));   // seed not of that colour
+    EXPECT_FALSE(ExtFloodFill(c.dc, 2, 2, kWhite, FLOODFILLSURFACE));  // seed not of that colour
     SelectObject(c.dc, GetStockObject(WHITE_BRUSH));
     DeleteObject(blue);
 }
@@ -374,12 +375,12 @@ TEST(GdiDraw, ObjectLifetimes) {
     Canvas c;
     HPEN pen = CreatePen(PS_SOLID, 0, kRed);
     HGDIOBJ old = SelectObject(c.dc, pen);
-    EXPECT_TRUE(DeleteObject(pen));   // selected: lives on in the context
+    EXPECT_TRUE(DeleteObject(pen));  // selected: lives on in the context
     MoveToEx(c.dc, 0, 1, nullptr);
     LineTo(c.dc, 5, 1);
     EXPECT_EQ(At(c.dc, 2, 1), kRed);
     LOGPEN lp{};
-    EXPECT_EQ(GetObject(pen, sizeof(lp), &lp), 0);   // but its handle is gone
+    EXPECT_EQ(GetObject(pen, sizeof(lp), &lp), 0);  // but its handle is gone
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
     SelectObject(c.dc, old);
     // Stock objects survive deletion; a bitmap held by a context cannot be deleted.
@@ -408,7 +409,7 @@ TEST(GdiDraw, MonochromeRowsAreWordAlignedAndWhiteIsSet) {
     BYTE back[4] = {};
     ASSERT_EQ(GetBitmapBits(bmp, sizeof(back), back), 4);
     EXPECT_EQ(back[0], 0xF0);
-    EXPECT_EQ(back[1], 0x40);   // bits past the width stay clear
+    EXPECT_EQ(back[1], 0x40);  // bits past the width stay clear
     EXPECT_EQ(back[3], 0x80);
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bmp);
@@ -426,7 +427,7 @@ TEST(GdiDraw, MonochromeRowsAreWordAlignedAndWhiteIsSet) {
     bi->bmiHeader.biBitCount = 1;
     BYTE dib[8] = {};
     ASSERT_EQ(GetDIBits(dc, bmp, 0, 2, dib, bi, DIB_RGB_COLORS), 2);
-    EXPECT_EQ(dib[0], 0x0F);   // the second row
+    EXPECT_EQ(dib[0], 0x0F);  // the second row
     EXPECT_EQ(dib[4], 0xF0);
     DeleteDC(dc);
     DeleteObject(bmp);
@@ -444,7 +445,7 @@ TEST(GdiDraw, ClassLibraryObjectsOwnTheirHandles) {
         ASSERT_NE(oldPen, nullptr);
         EXPECT_EQ(oldPen->m_hObject, GetStockObject(BLACK_PEN));
         dc.Rectangle(1, 1, 9, 9);
-        EXPECT_EQ(CPen::FromHandle(pen), &pen);   // the attached object, not a copy
+        EXPECT_EQ(CPen::FromHandle(pen), &pen);  // the attached object, not a copy
         dc.SelectObject(oldPen);
         dc.SelectObject(oldBrush);
         const CDC* none = nullptr;

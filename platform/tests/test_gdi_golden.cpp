@@ -27,7 +27,7 @@ std::string GoldenDir() { return std::string(QIV_PLATFORM_TESTS) + "/golden"; }
 struct Golden {
     const char* name;
     int width, height;
-    double allowedShare;   // of pixels that may differ beyond the tolerance
+    double allowedShare;  // of pixels that may differ beyond the tolerance
     std::function<void(HDC)> draw;
 };
 
@@ -175,7 +175,8 @@ void Hatches(HDC dc) {
     DeleteObject(bits);
 }
 
-HFONT Font(const char* face, int height, int weight = FW_NORMAL, BYTE underline = 0, BYTE strike = 0, int esc = 0) {
+HFONT Font(const char* face, int height, int weight = FW_NORMAL, BYTE underline = 0, BYTE strike = 0,
+           int esc = 0) {
     LOGFONT lf{};
     lf.lfHeight = height;
     lf.lfEscapement = esc;

@@ -43,13 +43,13 @@ TEST(GdiMapping, FixedModesOnA96DpiDevice) {
     ASSERT_EQ(GetDeviceCaps(m.dc, LOGPIXELSX), 96);
     const ModeCase cases[] = {
         {MM_TEXT, {17, -5}, {17, -5}},
-        {MM_LOMETRIC, {254, -254}, {96, 96}},     // one inch right and down
-        {MM_LOMETRIC, {100, 0}, {38, 0}},         // 37.8 rounds up
-        {MM_HIMETRIC, {2540, 1270}, {96, -48}},   // y grows upwards
-        {MM_LOENGLISH, {1, -1}, {1, 1}},          // 0.96 rounds to 1
+        {MM_LOMETRIC, {254, -254}, {96, 96}},    // one inch right and down
+        {MM_LOMETRIC, {100, 0}, {38, 0}},        // 37.8 rounds up
+        {MM_HIMETRIC, {2540, 1270}, {96, -48}},  // y grows upwards
+        {MM_LOENGLISH, {1, -1}, {1, 1}},         // 0.96 rounds to 1
         {MM_HIENGLISH, {1000, -500}, {96, 48}},
         {MM_TWIPS, {1440, 15}, {96, -1}},
-        {MM_TWIPS, {7, 0}, {0, 0}},               // 0.47 rounds down
+        {MM_TWIPS, {7, 0}, {0, 0}},  // 0.47 rounds down
     };
     for (const ModeCase& c : cases) {
         SetMapMode(m.dc, c.mode);
@@ -82,7 +82,7 @@ TEST(GdiMapping, OriginsAndRoundTrip) {
     MemoryDC m;
     SetMapMode(m.dc, MM_ANISOTROPIC);
     SetWindowExtEx(m.dc, 720, 720, nullptr);
-    SetViewportExtEx(m.dc, 75, 75, nullptr);   // 75 % zoom of a 100-dpi device
+    SetViewportExtEx(m.dc, 75, 75, nullptr);  // 75 % zoom of a 100-dpi device
     SetWindowOrgEx(m.dc, 100, 200, nullptr);
     SetViewportOrgEx(m.dc, 55, 21, nullptr);
     POINT d = ToDevice(m.dc, 100, 200);
@@ -123,7 +123,7 @@ TEST(GdiMapping, IsotropicKeepsUnitsSquare) {
     SetViewportExtEx(m.dc, 200, -100, nullptr);
     SIZE v{};
     GetViewportExtEx(m.dc, &v);
-    EXPECT_EQ(v.cx, 100);   // shrunk to the smaller scale, sign kept
+    EXPECT_EQ(v.cx, 100);  // shrunk to the smaller scale, sign kept
     EXPECT_EQ(v.cy, -100);
     EXPECT_EQ(ToDevice(m.dc, 500, 500).x, 50);
     EXPECT_EQ(ToDevice(m.dc, 500, 500).y, -50);
@@ -141,10 +141,10 @@ TEST(GdiMapping, SaveAndRestoreStates) {
     EXPECT_TRUE(RestoreDC(m.dc, -1));
     EXPECT_EQ(GetMapMode(m.dc), MM_TWIPS);
     EXPECT_EQ(ToDevice(m.dc, 0, 0).x, 0);
-    EXPECT_TRUE(RestoreDC(m.dc, first));   // an absolute level drops the later ones
+    EXPECT_TRUE(RestoreDC(m.dc, first));  // an absolute level drops the later ones
     EXPECT_EQ(GetMapMode(m.dc), MM_TEXT);
     EXPECT_EQ(GetTextColor(m.dc), RGB(0, 0, 0));
-    EXPECT_FALSE(RestoreDC(m.dc, -1));     // nothing left to restore
+    EXPECT_FALSE(RestoreDC(m.dc, -1));  // nothing left to restore
     EXPECT_FALSE(RestoreDC(m.dc, 7));
 }
 
@@ -171,7 +171,7 @@ TEST(GdiMapping, ClippingInLogicalUnits) {
     SetViewportExtEx(m.dc, 1, 1, nullptr);
     RECT box{};
     EXPECT_EQ(GetClipBox(m.dc, &box), SIMPLEREGION);
-    EXPECT_EQ(box.right, 128);   // the 64-pixel bitmap in half-pixel units
+    EXPECT_EQ(box.right, 128);  // the 64-pixel bitmap in half-pixel units
     EXPECT_EQ(IntersectClipRect(m.dc, 20, 20, 60, 40), SIMPLEREGION);
     EXPECT_EQ(GetClipBox(m.dc, &box), SIMPLEREGION);
     EXPECT_EQ(box.left, 20);

@@ -151,7 +151,7 @@ TEST(GdiMetafile, PlaybackEqualsTheDirectDrawing) {
     EXPECT_EQ(hdr.rclFrame.right, kW * 2540 / 96);
     EXPECT_GT(hdr.nRecords, 10u);
     char desc[32] = {};
-    ASSERT_EQ(GetEnhMetaFileDescription(h, sizeof(desc), desc), 7u);   // "Tests" NUL NUL
+    ASSERT_EQ(GetEnhMetaFileDescription(h, sizeof(desc), desc), 7u);  // "Tests" NUL NUL
     EXPECT_STREQ(desc, "Tests");
     EXPECT_TRUE(DeleteEnhMetaFile(h));
     EXPECT_FALSE(DeleteEnhMetaFile(h));
@@ -212,15 +212,15 @@ TEST(GdiMetafile, DamagedBytesAreRefused) {
     HENHMETAFILE again = SetEnhMetaFileBits(size, bytes.data());
     ASSERT_NE(again, nullptr);
     DeleteEnhMetaFile(again);
-    EXPECT_EQ(SetEnhMetaFileBits(size - 1, bytes.data()), nullptr);   // cut short
+    EXPECT_EQ(SetEnhMetaFileBits(size - 1, bytes.data()), nullptr);  // cut short
     EXPECT_EQ(SetEnhMetaFileBits(40, bytes.data()), nullptr);
     std::vector<BYTE> damaged = bytes;
-    damaged[size - 10] ^= 0x55;   // inside the recording
+    damaged[size - 10] ^= 0x55;  // inside the recording
     EXPECT_EQ(SetEnhMetaFileBits(size, damaged.data()), nullptr);
     damaged = bytes;
-    damaged[12 + offsetof(ENHMETAHEADER, nDescription)] = 0xFF;   // a description longer than the file
+    damaged[12 + offsetof(ENHMETAHEADER, nDescription)] = 0xFF;  // a description longer than the file
     EXPECT_EQ(SetEnhMetaFileBits(size, damaged.data()), nullptr);
-    damaged = bytes;   // a reference device of no size: no absurd scale when played
+    damaged = bytes;  // a reference device of no size: no absurd scale when played
     std::memset(&damaged[12 + offsetof(ENHMETAHEADER, szlMillimeters)], 0, 8);
     EXPECT_EQ(SetEnhMetaFileBits(size, damaged.data()), nullptr);
     std::string junk = qivtest::PrivateRoot() + "/junk.emf";
@@ -238,7 +238,7 @@ TEST(GdiMetafile, DamagedBytesAreRefused) {
 TEST(GdiMetafile, ClassLibraryMetafileWithAnAttributeContext) {
     QImage refImage = White(8, 8);
     CDC ref(&refImage);
-    CDC& printerLike = *CDC::FromHandle(plat::gdi::ReferenceDC());   // 720 units per inch
+    CDC& printerLike = *CDC::FromHandle(plat::gdi::ReferenceDC());  // 720 units per inch
     CMetaFileDC meta;
     RECT frame{0, 0, 2540, 2540};
     ASSERT_TRUE(meta.CreateEnhanced(&ref, nullptr, &frame, "Preview"));
@@ -304,8 +304,10 @@ void Record(QDataStream& out, quint8 kind, const std::function<void(QDataStream&
     Stream v;
     if (values) values(v.s);
     out << kind;
-    if (v.bytes.size() < 255) out << quint8(v.bytes.size());
-    else out << quint8(255) << quint32(v.bytes.size());
+    if (v.bytes.size() < 255)
+        out << quint8(v.bytes.size());
+    else
+        out << quint8(255) << quint32(v.bytes.size());
     out.writeRawData(v.bytes.constData(), static_cast<int>(v.bytes.size()));
 }
 
@@ -325,7 +327,8 @@ QByteArray Recording(const std::function<void(QDataStream&)>& records, int count
 // miter limit, dash list, dash offset, default width.
 void Pen(QDataStream& s, quint16 style, double width, const std::vector<double>& dashes, quint32 claimed) {
     s << style << bool(width == 0) << width;
-    s << quint8(Qt::SolidPattern) << qint8(1) << quint16(0xFFFF) << quint16(0) << quint16(0) << quint16(0) << quint16(0);
+    s << quint8(Qt::SolidPattern) << qint8(1) << quint16(0xFFFF) << quint16(0) << quint16(0) << quint16(0)
+      << quint16(0);
     for (double m : {1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0}) s << m;
     s << 2.0 << claimed;
     for (double d : dashes) s << d;
@@ -368,9 +371,7 @@ bool Refused(const QByteArray& recording) {
     return GetLastError() == static_cast<DWORD>(ERROR_INVALID_DATA);
 }
 
-std::string Fixture(const char* name) {
-    return std::string(QIV_PLATFORM_TESTS) + "/data/metafiles/" + name;
-}
+std::string Fixture(const char* name) { return std::string(QIV_PLATFORM_TESTS) + "/data/metafiles/" + name; }
 
 TEST(GdiMetafileReader, AWellFormedCraftedRecordingIsPlayed) {
     // The forger's tools make a recording that is accepted, so every refusal
@@ -406,18 +407,32 @@ TEST(GdiMetafileReader, CraftedRecordingsAreRefused) {
         int count;
     } cases[] = {
         {"a kind no recording holds", [](QDataStream& s) { Record(s, 200, nullptr); }, 1},
-        {"a nested opening record", [](QDataStream& s) { Record(s, 30, [](QDataStream& v) { v << quint32(5); }); }, 1},
-        {"a dash list claiming 16 GiB", [&](QDataStream& s) { Record(s, 46, dashPen({1, 1}, 0x7FFFFFFF)); }, 1},
-        {"too many dashes", [&](QDataStream& s) { Record(s, 46, dashPen(std::vector<double>(100, 1), 100)); }, 1},
+        {"a nested opening record",
+         [](QDataStream& s) { Record(s, 30, [](QDataStream& v) { v << quint32(5); }); }, 1},
+        {"a dash list claiming 16 GiB",
+         [&](QDataStream& s) {
+             Record(s, 46, dashPen({1, 1}, 0x7FFFFFFF));
+         },
+         1},
+        {"too many dashes", [&](QDataStream& s) { Record(s, 46, dashPen(std::vector<double>(100, 1), 100)); },
+         1},
         {"a composition mode past the last one",
          [](QDataStream& s) { Record(s, 64, [](QDataStream& v) { v << quint32(200); }); }, 1},
         {"a point list longer than its record",
-         [](QDataStream& s) { Record(s, 12, [](QDataStream& v) { Polyline(v, {{1, 1}}, 1000000); }); }, 1},
+         [](QDataStream& s) { Record(s, 12, [](QDataStream& v) {
+                                  Polyline(v, {{1, 1}}, 1000000);
+                              }); }, 1},
         {"a coordinate out of any page",
-         [](QDataStream& s) { Record(s, 12, [](QDataStream& v) { Polyline(v, {{1, 1}, {1e300, 1}}, 2); }); }, 1},
+         [](QDataStream& s) { Record(s, 12, [](QDataStream& v) {
+                                  Polyline(v, {{1, 1}, {1e300, 1}}, 2);
+                              }); },
+         1},
         {"a curve without its control points",
          [](QDataStream& s) {
-             Record(s, 25, [](QDataStream& v) { v << qint32(2) << qint32(0) << 1.0 << 1.0 << qint32(2) << 5.0 << 5.0 << qint32(0) << qint32(0); });
+             Record(s, 25, [](QDataStream& v) {
+                 v << qint32(2) << qint32(0) << 1.0 << 1.0 << qint32(2) << 5.0 << 5.0 << qint32(0)
+                   << qint32(0);
+             });
          },
          1},
         {"a text longer than the limit",
@@ -432,8 +447,8 @@ TEST(GdiMetafileReader, CraftedRecordingsAreRefused) {
                  v.writeRawData("\x89PNG\r\n\x1a\n", 8);
                  v << quint32(13);
                  v.writeRawData("IHDR", 4);
-                 v << quint32(100000) << quint32(100000) << quint8(8) << quint8(2) << quint8(0) << quint8(0) << quint8(0)
-                   << quint32(0);
+                 v << quint32(100000) << quint32(100000) << quint8(8) << quint8(2) << quint8(0) << quint8(0)
+                   << quint8(0) << quint32(0);
              });
          },
          1},
@@ -447,13 +462,13 @@ TEST(GdiMetafileReader, CraftedRecordingsAreRefused) {
          2},
         {"a record longer than its values",
          [](QDataStream& s) { Record(s, 41, [](QDataStream& v) { v << qint8(1) << qint8(0); }); }, 1},
-        {"more records claimed than present", [](QDataStream& s) { Record(s, 41, [](QDataStream& v) { v << qint8(1); }); },
-         3},
+        {"more records claimed than present",
+         [](QDataStream& s) { Record(s, 41, [](QDataStream& v) { v << qint8(1); }); }, 3},
         {"a clip rectangle at the edge of 32 bits",
          [](QDataStream& s) {
              Record(s, 61, [](QDataStream& v) {
-                 v << quint32(24) << qint32(10) << quint32(1) << qint32(INT32_MIN) << qint32(0) << qint32(0) << qint32(0)
-                   << qint8(1);
+                 v << quint32(24) << qint32(10) << quint32(1) << qint32(INT32_MIN) << qint32(0) << qint32(0)
+                   << qint32(0) << qint8(1);
              });
          },
          1},
@@ -507,8 +522,8 @@ TEST(GdiMetafileReader, FilesThatHarmedThePlayerAreRefused) {
     // Each passes the file's own checks (sizes, SHA-256, header, the
     // recording's check sum); each crashed the player, asked it for 16 GiB
     // or kept it busy for minutes.
-    for (const char* name : {"metafile_segv_min.emf", "metafile_segv.emf", "metafile_segv2.emf", "metafile_oom_min.emf",
-                             "metafile_pen_oom.emf", "metafile_slow.emf"}) {
+    for (const char* name : {"metafile_segv_min.emf", "metafile_segv.emf", "metafile_segv2.emf",
+                             "metafile_oom_min.emf", "metafile_pen_oom.emf", "metafile_slow.emf"}) {
         const std::string path = Fixture(name);
         ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(path))) << path;
         SetLastError(0);

@@ -62,10 +62,12 @@ protected:
 
     std::vector<std::string> Names() {
         DWORD needed = 0, count = 0;
-        EXPECT_FALSE(EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count));
+        EXPECT_FALSE(EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0,
+                                  &needed, &count));
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
         std::vector<BYTE> buf(needed);
-        EXPECT_TRUE(EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, buf.data(), needed, &needed, &count));
+        EXPECT_TRUE(EnumPrinters(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, buf.data(),
+                                 needed, &needed, &count));
         std::vector<std::string> names;
         auto* info = reinterpret_cast<PRINTER_INFO_4*>(buf.data());
         for (DWORD i = 0; i < count; ++i) names.emplace_back(info[i].pPrinterName);
@@ -133,7 +135,8 @@ TEST_F(GdiPrint, CapabilitiesOfAPrinter) {
     EXPECT_EQ(sizes[0].y, 2970);
     EXPECT_EQ(sizes[3].y, 1400);
     WORD bins[3] = {};
-    ASSERT_EQ(DeviceCapabilities("Office Laser", nullptr, DC_BINS, reinterpret_cast<LPSTR>(bins), nullptr), 3);
+    ASSERT_EQ(DeviceCapabilities("Office Laser", nullptr, DC_BINS, reinterpret_cast<LPSTR>(bins), nullptr),
+              3);
     EXPECT_EQ(bins[2], DMBIN_MANUAL);
     std::vector<char> binNames(3 * 24);
     DeviceCapabilities("Office Laser", nullptr, DC_BINNAMES, binNames.data(), nullptr);
@@ -155,9 +158,9 @@ TEST_F(GdiPrint, PrinterContextsFollowTheirSettings) {
     EXPECT_TRUE(dc.IsPrinting());
     EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
     EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 300);
-    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 3508);    // 297 mm across
+    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALWIDTH), 3508);  // 297 mm across
     EXPECT_EQ(dc.GetDeviceCaps(PHYSICALHEIGHT), 2480);
-    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 47);    // 4 mm
+    EXPECT_EQ(dc.GetDeviceCaps(PHYSICALOFFSETX), 47);  // 4 mm
     EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 3508 - 2 * 47);
     EXPECT_EQ(dc.GetDeviceCaps(HORZSIZE), 289);
     EXPECT_EQ(dc.GetDeviceCaps(NUMCOLORS), 2);
@@ -236,7 +239,8 @@ TEST_F(GdiPrint, PagesOfAPdfHaveTheirTextAndEmbeddedFonts) {
     pos = fonts.find('\n', pos);
     while (pos != std::string::npos && pos + 1 < fonts.size()) {
         std::string::size_type next = fonts.find('\n', pos + 1);
-        std::string line = fonts.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
+        std::string line =
+            fonts.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
         if (!line.empty()) {
             ++lines;
             if (line.find(" yes ") != std::string::npos) ++embedded;
@@ -294,17 +298,17 @@ TEST_F(GdiPrint, SettingsChangeBetweenPagesAndJobsKeepTheirOrder) {
     HDC h = plat::gdi::CreatePdfDC(path.c_str());
     CDC dc;
     dc.Attach(h);
-    EXPECT_EQ(dc.StartPage(), SP_ERROR);   // no document yet
+    EXPECT_EQ(dc.StartPage(), SP_ERROR);  // no document yet
     ASSERT_GT(dc.StartDoc("Mixed"), 0);
     EXPECT_EQ(dc.StartDoc("Again"), SP_ERROR);
-    EXPECT_EQ(dc.EndPage(), SP_ERROR);     // no page open
+    EXPECT_EQ(dc.EndPage(), SP_ERROR);  // no page open
     ASSERT_GT(dc.StartPage(), 0);
     DrawPage(dc, "縦", 1);
     DEVMODE dm{};
     dm.dmSize = sizeof(dm);
     dm.dmFields = DM_ORIENTATION;
     dm.dmOrientation = DMORIENT_LANDSCAPE;
-    EXPECT_EQ(dc.ResetDC(&dm), nullptr);   // not while a page is open
+    EXPECT_EQ(dc.ResetDC(&dm), nullptr);  // not while a page is open
     dc.EndPage();
     ASSERT_NE(dc.ResetDC(&dm), nullptr);
     EXPECT_GT(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
@@ -346,7 +350,8 @@ TEST_F(GdiPrint, PrintDialogWithoutAWindow) {
     char name[] = "Office Laser";
     ASSERT_TRUE(OpenPrinter(name, &printer, nullptr));
     DEVMODE dm{};
-    EXPECT_EQ(DocumentProperties(nullptr, printer, name, nullptr, nullptr, 0), static_cast<LONG>(sizeof(DEVMODE)));
+    EXPECT_EQ(DocumentProperties(nullptr, printer, name, nullptr, nullptr, 0),
+              static_cast<LONG>(sizeof(DEVMODE)));
     EXPECT_EQ(DocumentProperties(nullptr, printer, name, &dm, nullptr, DM_OUT_BUFFER), IDOK);
     EXPECT_EQ(dm.dmYResolution, 300);
     EXPECT_TRUE(ClosePrinter(printer));
@@ -374,7 +379,8 @@ TEST_F(GdiPrint, APdfTemporaryIsNeverAPlantedLinkAndKilledSavesLeaveNothing) {
     // Links at the names a temporary had before, and one that looks like a
     // temporary of a save still running (this process).
     const std::string self = std::to_string(getpid());
-    for (const std::string& name : {".report.pdf." + self + ".part", std::string(".report.pdf.part"), ".report.pdf." + self + ".AAAAAA.part"})
+    for (const std::string& name : {".report.pdf." + self + ".part", std::string(".report.pdf.part"),
+                                    ".report.pdf." + self + ".AAAAAA.part"})
         ASSERT_EQ(symlink(victim.c_str(), (dir + "/" + name).c_str()), 0) << name;
     // What a killed save left: removed by the next save of the same file.
     const std::string killed = dir + "/.report.pdf." + std::to_string(EndedProcess()) + ".Zq3xY9.part";
@@ -397,11 +403,14 @@ TEST_F(GdiPrint, APdfTemporaryIsNeverAPlantedLinkAndKilledSavesLeaveNothing) {
     EXPECT_EQ(Slurp(victim), "keep me");
     EXPECT_EQ(Slurp(target).substr(0, 5), "%PDF-");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(killed)));
-    EXPECT_TRUE(QFile::exists(QString::fromStdString(other))) << "only temporaries of the same file are removed";
-    QStringList left = QDir(QString::fromStdString(dir)).entryList({".report.pdf.*"}, QDir::Files | QDir::Hidden | QDir::System);
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(other)))
+        << "only temporaries of the same file are removed";
+    QStringList left = QDir(QString::fromStdString(dir))
+                           .entryList({".report.pdf.*"}, QDir::Files | QDir::Hidden | QDir::System);
     left.sort();
-    EXPECT_EQ(left, QStringList({".report.pdf." + QString::fromStdString(self) + ".AAAAAA.part",
-                                 ".report.pdf." + QString::fromStdString(self) + ".part", ".report.pdf.part"}))
+    EXPECT_EQ(left,
+              QStringList({".report.pdf." + QString::fromStdString(self) + ".AAAAAA.part",
+                           ".report.pdf." + QString::fromStdString(self) + ".part", ".report.pdf.part"}))
         << "the planted links stay, no temporary is left";
 }
 

@@ -53,10 +53,14 @@ TEST(GdiText, SubstitutionTableMapsTheSystemFaces) {
         const char* family;
         bool substituted;
     } cases[] = {
-        {"ＭＳ 明朝", "IPAMincho", true},       {"ＭＳ ゴシック", "IPAGothic", true},
-        {"MS Mincho", "IPAMincho", true},       {"MS Gothic", "IPAGothic", true},
-        {"ＭＳ Ｐゴシック", "IPAPGothic", true}, {"MS Pゴシック", "IPAPGothic", true},
-        {"OCR-B", "OCR B", true},               {"OCRB", "OCR B", true},
+        {"ＭＳ 明朝", "IPAMincho", true},
+        {"ＭＳ ゴシック", "IPAGothic", true},
+        {"MS Mincho", "IPAMincho", true},
+        {"MS Gothic", "IPAGothic", true},
+        {"ＭＳ Ｐゴシック", "IPAPGothic", true},
+        {"MS Pゴシック", "IPAPGothic", true},
+        {"OCR-B", "OCR B", true},
+        {"OCRB", "OCR B", true},
         {"IPAexGothic", "IPAexGothic", false},
     };
     for (const Case& c : cases) {
@@ -95,10 +99,10 @@ TEST(GdiText, UserFileExtendsAndOverridesTheTable) {
 TEST(GdiText, MetricsOnTheReferenceDevice) {
     HDC ref = plat::gdi::ReferenceDC();
     ASSERT_EQ(GetDeviceCaps(ref, LOGPIXELSY), 720);
-    HFONT font = MakeFont(SJ("ＭＳ 明朝"), -120);   // 12 points
+    HFONT font = MakeFont(SJ("ＭＳ 明朝"), -120);  // 12 points
     HGDIOBJ old = SelectObject(ref, font);
-    EXPECT_EQ(Extent(ref, SJ("日本語")).cx, 360);   // full width = the em
-    EXPECT_EQ(Extent(ref, "ABC").cx, 180);          // half width
+    EXPECT_EQ(Extent(ref, SJ("日本語")).cx, 360);  // full width = the em
+    EXPECT_EQ(Extent(ref, "ABC").cx, 180);         // half width
     TEXTMETRIC tm{};
     ASSERT_TRUE(GetTextMetrics(ref, &tm));
     EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
@@ -130,7 +134,7 @@ TEST(GdiText, JapaneseTextMeasuresAlikeOnScreenAndPrinter) {
     HDC ref = plat::gdi::ReferenceDC();
     MappedImage screen(96), printer(600), zoomed(96, 75);
     for (const char* face : faces) {
-        HFONT font = MakeFont(SJ(face), -105);   // 10.5 points at 720 units per inch
+        HFONT font = MakeFont(SJ(face), -105);  // 10.5 points at 720 units per inch
         HDC dcs[] = {ref, screen.dc, printer.dc, zoomed.dc};
         HGDIOBJ olds[4];
         for (int i = 0; i < 4; ++i) olds[i] = SelectObject(dcs[i], font);
@@ -179,32 +183,30 @@ TEST(GdiText, AlignmentPlacesTheTextAroundThePoint) {
         QRect ink = Ink(img);
         ASSERT_FALSE(ink.isEmpty()) << c.align;
         switch (c.align & TA_CENTER) {
-            case TA_LEFT:
-                EXPECT_GE(ink.left(), 100);
-                EXPECT_LE(ink.right(), 100 + ext.cx);
-                EXPECT_LE(ink.left(), 100 + 8);
-                break;
-            case TA_RIGHT:
-                EXPECT_LE(ink.right(), 100);
-                EXPECT_GE(ink.right(), 100 - 8);
-                break;
-            default:
-                EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 100, 4);
-                break;
+        case TA_LEFT:
+            EXPECT_GE(ink.left(), 100);
+            EXPECT_LE(ink.right(), 100 + ext.cx);
+            EXPECT_LE(ink.left(), 100 + 8);
+            break;
+        case TA_RIGHT:
+            EXPECT_LE(ink.right(), 100);
+            EXPECT_GE(ink.right(), 100 - 8);
+            break;
+        default: EXPECT_NEAR((ink.left() + ink.right()) / 2.0, 100, 4); break;
         }
         switch (c.align & TA_BASELINE) {
-            case TA_TOP:
-                EXPECT_GE(ink.top(), 60);
-                EXPECT_LE(ink.bottom(), 60 + tm.tmHeight);
-                break;
-            case TA_BOTTOM:
-                EXPECT_LE(ink.bottom(), 60);
-                EXPECT_GE(ink.top(), 60 - tm.tmHeight);
-                break;
-            default:   // baseline: the glyphs stand on it
-                EXPECT_LE(ink.bottom(), 60 + tm.tmDescent);
-                EXPECT_LE(ink.top(), 60 - tm.tmAscent / 2);
-                break;
+        case TA_TOP:
+            EXPECT_GE(ink.top(), 60);
+            EXPECT_LE(ink.bottom(), 60 + tm.tmHeight);
+            break;
+        case TA_BOTTOM:
+            EXPECT_LE(ink.bottom(), 60);
+            EXPECT_GE(ink.top(), 60 - tm.tmHeight);
+            break;
+        default:  // baseline: the glyphs stand on it
+            EXPECT_LE(ink.bottom(), 60 + tm.tmDescent);
+            EXPECT_LE(ink.top(), 60 - tm.tmAscent / 2);
+            break;
         }
     }
     DeleteObject(font);
@@ -220,7 +222,7 @@ TEST(GdiText, WidthArraysCurrentPositionAndEscapement) {
     // One entry per byte: each double-byte character advances by its two.
     const INT dx[4] = {30, 20, 0, 0};
     ExtTextOut(dc, 10, 10, 0, nullptr, text, static_cast<UINT>(text.GetLength()), dx);
-    QImage strip = img.copy(10 + 42, 10, 8, 40);   // between the two glyphs
+    QImage strip = img.copy(10 + 42, 10, 8, 40);  // between the two glyphs
     EXPECT_TRUE(Ink(strip).isEmpty());
     EXPECT_FALSE(Ink(img.copy(10 + 50, 10, 40, 40)).isEmpty());
     // The current position moves by the extent.
@@ -257,7 +259,7 @@ TEST(GdiText, DrawTextCalculatesAndBreaksLines) {
     CString one = SJ("帳票&Aです");
     RECT r{0, 0, 10000, 10000};
     EXPECT_EQ(DrawText(ref, one, one.GetLength(), &r, DT_SINGLELINE | DT_CALCRECT), tm.tmHeight);
-    EXPECT_EQ(r.right, 450);   // the prefix character is not measured
+    EXPECT_EQ(r.right, 450);  // the prefix character is not measured
     EXPECT_EQ(r.bottom, tm.tmHeight);
     CString para = SJ("日本語の帳票です");
     RECT narrow{0, 0, 300, 10000};
@@ -282,17 +284,18 @@ TEST(GdiText, WordBreakBreaksBetweenJapaneseCharactersButNotInsideWords) {
         UINT flags;
         int lines, widest;
     } cases[] = {
-        {"ABC 日本語の帳票です", 600, 0, 2, 600},       // fills the first line, not just "ABC"
-        {"日本語 abcdefgh", 700, 0, 2, 400},            // the ASCII word moves down whole
-        {"ABC日本語", 400, 0, 2, 350},                  // not between an ASCII and a double-byte character
+        {"ABC 日本語の帳票です", 600, 0, 2, 600},  // fills the first line, not just "ABC"
+        {"日本語 abcdefgh", 700, 0, 2, 400},       // the ASCII word moves down whole
+        {"ABC日本語", 400, 0, 2, 350},             // not between an ASCII and a double-byte character
         {"日本語の帳票です", 300, 0, 3, 300},
-        {"abcdefghij", 300, 0, 2, 300},                 // a word too wide for any line is cut
+        {"abcdefghij", 300, 0, 2, 300},  // a word too wide for any line is cut
         {"日本語の帳票です", 300, DT_NOFULLWIDTHCHARBREAK, 1, 800},
     };
     for (const auto& c : cases) {
         CString text = SJ(c.utf8);
         RECT r{0, 0, c.box, 10000};
-        EXPECT_EQ(DrawText(ref, text, text.GetLength(), &r, DT_WORDBREAK | DT_CALCRECT | c.flags), c.lines * tm.tmHeight)
+        EXPECT_EQ(DrawText(ref, text, text.GetLength(), &r, DT_WORDBREAK | DT_CALCRECT | c.flags),
+                  c.lines * tm.tmHeight)
             << c.utf8;
         EXPECT_EQ(r.right, c.widest) << c.utf8;
     }

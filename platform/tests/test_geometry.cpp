@@ -158,15 +158,28 @@ TEST(MulDiv, RoundsHalfAwayFromZero) {
         int number, numerator, denominator, result;
     };
     const Case cases[] = {
-        {1, 1, 2, 1},      {-1, 1, 2, -1},   {1, 1, -2, -1},   {-1, -1, 2, 1},
-        {3, 1, 2, 2},      {5, 1, 4, 1},     {6, 1, 4, 2},     {-6, 1, 4, -2},
-        {7, 1, 3, 2},      {-7, 1, 3, -2},   {1440, 1, 2, 720}, {100, 720, 1440, 50},
-        {1, 1, 0, -1},     {0, 5, 0, -1},    {0, 0, 7, 0},
+        {1, 1, 2, 1},
+        {-1, 1, 2, -1},
+        {1, 1, -2, -1},
+        {-1, -1, 2, 1},
+        {3, 1, 2, 2},
+        {5, 1, 4, 1},
+        {6, 1, 4, 2},
+        {-6, 1, 4, -2},
+        {7, 1, 3, 2},
+        {-7, 1, 3, -2},
+        {1440, 1, 2, 720},
+        {100, 720, 1440, 50},
+        {1, 1, 0, -1},
+        {0, 5, 0, -1},
+        {0, 0, 7, 0},
         // The product may exceed 32 bits when the result fits.
-        {INT_MAX, INT_MAX, INT_MAX, INT_MAX}, {65536, 65536, 4, 1073741824},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {65536, 65536, 4, 1073741824},
         {INT_MIN, 1, 1, INT_MIN},
         // A result outside int is refused.
-        {INT_MAX, 2, 1, -1}, {INT_MIN, -1, 1, -1},
+        {INT_MAX, 2, 1, -1},
+        {INT_MIN, -1, 1, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)

@@ -2,11 +2,11 @@
 // result conventions, and rewrites that change only the lines concerned.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "plat/inifile.h"
 #include "plat/types.h"
@@ -24,14 +24,16 @@ std::string ReadWhole(const std::string& path) {
 class IniTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_path = qivtest::PrivateRoot() + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+        m_path = qivtest::PrivateRoot() + "/" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
     }
     void Write(const std::string& data) {
         std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
         out << data;
     }
     std::string Content() const { return ReadWhole(m_path); }
-    std::string Get(const char* section, const char* key, const char* def = "", DWORD size = 256, DWORD* rc = nullptr) {
+    std::string Get(const char* section, const char* key, const char* def = "", DWORD size = 256,
+                    DWORD* rc = nullptr) {
         std::string buf(size, '\x7F');
         DWORD n = GetPrivateProfileString(section, key, def, buf.data(), size, m_path.c_str());
         if (rc != nullptr) *rc = n;
@@ -61,7 +63,7 @@ const char kSample[] =
     "[ Fonts ]\r\n"
     "Font1=\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E\r\n"
     "[\x83\x5D\x81\x5B\x83\x93]\r\n"  // ゾーン: 0x5D as a second byte
-    "Path=C:\\\x95\x5C\\\r\n";         // 表 ends in 0x5C
+    "Path=C:\\\x95\x5C\\\r\n";        // 表 ends in 0x5C
 
 TEST_F(IniTest, ReadsValuesWithTheWindowSystemsRules) {
     Write(kSample);
@@ -70,13 +72,13 @@ TEST_F(IniTest, ReadsValuesWithTheWindowSystemsRules) {
         const char* key;
         std::string expected;
     } cases[] = {
-        {"General", "Name", "Quill Room"},          // blanks around '=' and at the end go
-        {"general", "NAME", "Quill Room"},          // names without regard to case
-        {"General", "Quoted", "  padded  "},        // matching quotes go, what they enclose stays
+        {"General", "Name", "Quill Room"},    // blanks around '=' and at the end go
+        {"general", "NAME", "Quill Room"},    // names without regard to case
+        {"General", "Quoted", "  padded  "},  // matching quotes go, what they enclose stays
         {"General", "Single", "x"},
-        {"General", "Half", "\"open"},              // an unmatched quote stays
-        {"General", "Dup", "first"},                // the first of two keys
-        {"General", ";Commented", "(none)"},        // comments are no entries
+        {"General", "Half", "\"open"},        // an unmatched quote stays
+        {"General", "Dup", "first"},          // the first of two keys
+        {"General", ";Commented", "(none)"},  // comments are no entries
         {"Fonts", "Font1", "\x82\x6C\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4E"},
         {"\x83\x5D\x81\x5B\x83\x93", "path", "C:\\\x95\x5C\\"},
         {"Missing", "Name", "(none)"},
@@ -109,9 +111,11 @@ TEST_F(IniTest, IntegersTakeLeadingDigitsAndSign) {
     struct Case {
         const char* key;
         int expected;
-    } cases[] = {{"a", 12}, {"b", -7}, {"c", 3}, {"d", 0}, {"e", 77}, {"f", 42}, {"g", 9}, {"h", 2147483647}, {"z", 77}};
+    } cases[] = {{"a", 12}, {"b", -7}, {"c", 3},          {"d", 0}, {"e", 77},
+                 {"f", 42}, {"g", 9},  {"h", 2147483647}, {"z", 77}};
     for (const Case& c : cases) {
-        EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("N", c.key, 77, m_path.c_str())), c.expected) << c.key;
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("N", c.key, 77, m_path.c_str())), c.expected)
+            << c.key;
     }
 }
 
@@ -187,8 +191,13 @@ TEST_F(IniTest, WritesThatWouldBreakTheFileAreRefused) {
         const char* key;
         const char* value;
     } cases[] = {
-        {"A", "x", "1\r\n[Injected]"}, {"A", "k=v", "1"}, {"A", "[k", "1"}, {"A", ";k", "1"},
-        {"A]", "x", "1"},             {"A", "", "1"},    {nullptr, "x", "1"},
+        {"A", "x", "1\r\n[Injected]"},
+        {"A", "k=v", "1"},
+        {"A", "[k", "1"},
+        {"A", ";k", "1"},
+        {"A]", "x", "1"},
+        {"A", "", "1"},
+        {nullptr, "x", "1"},
     };
     for (const Case& c : cases) {
         SetLastError(0);

@@ -73,8 +73,8 @@ TEST_F(KernelCFile, OpenReportsThroughTheExceptionItIsGiven) {
 
 TEST_F(KernelCFile, ShareExclusiveKeepsOthersOut) {
     CFile owner;
-    ASSERT_TRUE(owner.Open(Sys("w.pmd"),
-                           CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite | CFile::shareExclusive));
+    ASSERT_TRUE(owner.Open(Sys("w.pmd"), CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite |
+                                             CFile::shareExclusive));
     CFileException error;
     CFile other;
     EXPECT_FALSE(other.Open(Sys("w.pmd"), CFile::modeRead | CFile::shareDenyNone, &error));
@@ -197,7 +197,9 @@ TEST_F(KernelCFile, TextModeLineEnds) {
 }
 
 TEST_F(KernelCFile, TextModeStopsAtTheEndMarkAndBinaryKeepsBytes) {
-    Put("m.txt", "ab\r\ncd\x1A" "ef\n");
+    Put("m.txt",
+        "ab\r\ncd\x1A"
+        "ef\n");
     // modeRead alone (shareCompat) shares nothing, as the class library does.
     CStdioFile text(Sys("m.txt"), CFile::modeRead | CFile::shareDenyWrite | CFile::typeText);
     CString line;
@@ -211,7 +213,9 @@ TEST_F(KernelCFile, TextModeStopsAtTheEndMarkAndBinaryKeepsBytes) {
     ASSERT_TRUE(binary.ReadString(line));
     EXPECT_EQ(line, "ab\r");
     ASSERT_TRUE(binary.ReadString(line));
-    EXPECT_EQ(line, "cd\x1A" "ef");
+    EXPECT_EQ(line,
+              "cd\x1A"
+              "ef");
 }
 
 TEST_F(KernelCFile, WritingAfterReadingContinuesWhereTheReaderStood) {

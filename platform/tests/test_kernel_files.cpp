@@ -71,18 +71,28 @@ protected:
         return ss.str();
     }
     HANDLE Open(const std::string& name, DWORD access, DWORD share, DWORD disposition = OPEN_EXISTING) const {
-        return CreateFileA(Sys(name).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return CreateFileA(Sys(name).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
     }
     std::string dir;
 };
 
 TEST(KernelErrors, ErrnoMapsToTheSystemsCodes) {
     const std::pair<int, DWORD> cases[] = {
-        {0, ERROR_SUCCESS},          {ENOENT, ERROR_FILE_NOT_FOUND},    {ENOTDIR, ERROR_PATH_NOT_FOUND},
-        {EACCES, ERROR_ACCESS_DENIED}, {EPERM, ERROR_ACCESS_DENIED},    {ETXTBSY, ERROR_SHARING_VIOLATION},
-        {ENOSPC, ERROR_DISK_FULL},   {EDQUOT, ERROR_DISK_FULL},         {EEXIST, ERROR_FILE_EXISTS},
-        {EMFILE, ERROR_TOO_MANY_OPEN_FILES}, {ENOMEM, ERROR_NOT_ENOUGH_MEMORY}, {ENOTEMPTY, ERROR_DIR_NOT_EMPTY},
-        {EBADF, ERROR_INVALID_HANDLE}, {ENAMETOOLONG, ERROR_FILENAME_EXCED_RANGE},
+        {0, ERROR_SUCCESS},
+        {ENOENT, ERROR_FILE_NOT_FOUND},
+        {ENOTDIR, ERROR_PATH_NOT_FOUND},
+        {EACCES, ERROR_ACCESS_DENIED},
+        {EPERM, ERROR_ACCESS_DENIED},
+        {ETXTBSY, ERROR_SHARING_VIOLATION},
+        {ENOSPC, ERROR_DISK_FULL},
+        {EDQUOT, ERROR_DISK_FULL},
+        {EEXIST, ERROR_FILE_EXISTS},
+        {EMFILE, ERROR_TOO_MANY_OPEN_FILES},
+        {ENOMEM, ERROR_NOT_ENOUGH_MEMORY},
+        {ENOTEMPTY, ERROR_DIR_NOT_EMPTY},
+        {EBADF, ERROR_INVALID_HANDLE},
+        {ENAMETOOLONG, ERROR_FILENAME_EXCED_RANGE},
     };
     for (auto [err, code] : cases) EXPECT_EQ(plat::ErrorFromErrno(err), code) << "errno " << err;
     errno = ENOSPC;
@@ -93,7 +103,10 @@ TEST(KernelErrors, ErrnoMapsToTheSystemsCodes) {
 TEST(KernelErrors, LastErrorBelongsToTheThread) {
     SetLastError(ERROR_ACCESS_DENIED);
     DWORD seen = 1;
-    std::thread([&] { seen = GetLastError(); SetLastError(ERROR_DISK_FULL); }).join();
+    std::thread([&] {
+        seen = GetLastError();
+        SetLastError(ERROR_DISK_FULL);
+    }).join();
     EXPECT_EQ(seen, ERROR_SUCCESS);
     EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
 }
@@ -140,7 +153,8 @@ TEST_F(KernelFiles, HandlesAreCheckedNotFollowed) {
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     char buf[4];
     DWORD n;
-    for (HANDLE bad : {h, INVALID_HANDLE_VALUE, static_cast<HANDLE>(nullptr), reinterpret_cast<HANDLE>(buf)}) {
+    for (HANDLE bad :
+         {h, INVALID_HANDLE_VALUE, static_cast<HANDLE>(nullptr), reinterpret_cast<HANDLE>(buf)}) {
         EXPECT_FALSE(ReadFile(bad, buf, sizeof buf, &n, nullptr));
         EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
         EXPECT_FALSE(CloseHandle(bad));
@@ -211,7 +225,7 @@ TEST_F(KernelFiles, ShareModesWithinOneProcess) {
         {R, SR | SW, R, SR, true},       // the second denies writing, nobody writes
         {R, SW, R, SR | SW, false},      // the first denies reading
         {R | W, SR | SW, R | W, SR | SW, true},
-        {0, 0, R | W, 0, true},          // a handle for attributes only takes no part
+        {0, 0, R | W, 0, true},  // a handle for attributes only takes no part
     };
     Put("s.txt", "data");
     for (const ShareCase& c : cases) {
@@ -239,7 +253,8 @@ TEST_F(KernelFiles, ShareModesWithinOneProcess) {
 TEST_F(KernelFiles, CreateAlwaysNeverTruncatesAFileItMayNotOpen) {
     Put("s.txt", "precious");
     HANDLE holder = Open("s.txt", GENERIC_READ, FILE_SHARE_READ);
-    EXPECT_EQ(Open("s.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Open("s.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS),
+              INVALID_HANDLE_VALUE);
     EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
     EXPECT_EQ(Get("s.txt"), "precious");
     CloseHandle(holder);

@@ -64,8 +64,17 @@ TEST(KernelCommandLine, SplitsByTheWindowSystemsRules) {
 }
 
 TEST(KernelCommandLine, JoinGivesBackTheSameVector) {
-    const Args args = {"/opt/my tools/prog", "plain", "two words", "", "say \"hi\"", "end\\", "mid\\\"q",
-                       "a\\b\\", "\x95\\", "\x95\\\"", "tab\there",
+    const Args args = {"/opt/my tools/prog",
+                       "plain",
+                       "two words",
+                       "",
+                       "say \"hi\"",
+                       "end\\",
+                       "mid\\\"q",
+                       "a\\b\\",
+                       "\x95\\",
+                       "\x95\\\"",
+                       "tab\there",
                        "\x88\"q"};  // a lead byte without its trail, then a quote
     EXPECT_EQ(plat::SplitCommandLine(plat::JoinCommandLine(args)), args);
 }
@@ -86,10 +95,12 @@ TEST_F(KernelProcess, ArgumentsReachTheChildUnchanged) {
 TEST_F(KernelProcess, CreateProcessSplitsTheCommandLine) {
     // The script as one quoted argument, then arguments with blanks, quotes,
     // backslashes and a Shift-JIS character whose trail byte is 0x5C.
-    std::string cmd = std::string("/bin/sh -c \"for a in \\\"$@\\\"; do printf '<%s>\\n' \\\"$a\\\"; done\" sh ") +
-                      R"("two words" "say \"hi\"" back\slash "trail\\" "" )" + "\"\x95\x5C\"";
+    std::string cmd =
+        std::string("/bin/sh -c \"for a in \\\"$@\\\"; do printf '<%s>\\n' \\\"$a\\\"; done\" sh ") +
+        R"("two words" "say \"hi\"" back\slash "trail\\" "" )" + "\"\x95\x5C\"";
     std::string outName = plat::FromNativePath(dir + "/create.txt");
-    HANDLE out = CreateFileA(outName.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE out =
+        CreateFileA(outName.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
     ASSERT_NE(out, INVALID_HANDLE_VALUE);
     STARTUPINFOA si = {};
     si.cb = sizeof si;
@@ -114,7 +125,8 @@ TEST_F(KernelProcess, CreateProcessSplitsTheCommandLine) {
 TEST_F(KernelProcess, AnUnquotedProgramPathWithBlanks) {
     // "<dir>/my tools/conv" must run, not a file named like the shorter start.
     fs::create_directories(dir + "/my tools");
-    std::ofstream(dir + "/my tools/conv") << "#!/bin/sh\necho converted \"$@\" > \"$(dirname \"$0\")/out.txt\"\n";
+    std::ofstream(dir + "/my tools/conv")
+        << "#!/bin/sh\necho converted \"$@\" > \"$(dirname \"$0\")/out.txt\"\n";
     std::ofstream(dir + "/my") << "#!/bin/sh\necho trap > \"$(dirname \"$0\")/trap.txt\"\n";
     fs::permissions(dir + "/my tools/conv", fs::perms::owner_all);
     fs::permissions(dir + "/my", fs::perms::owner_all);

@@ -61,7 +61,8 @@ TEST_F(MsgSeam, DefaultAnswerIsTheDefaultButton) {
         {MB_YESNO | MB_DEFBUTTON3 | MB_HELP, IDYES},  // the help button answers nothing
         {0x0F, IDOK},                                 // unknown buttons: OK
     };
-    for (const auto& [style, answer] : cases) EXPECT_EQ(seam::DefaultAnswer(style), answer) << std::hex << style;
+    for (const auto& [style, answer] : cases)
+        EXPECT_EQ(seam::DefaultAnswer(style), answer) << std::hex << style;
 }
 
 TEST_F(MsgSeam, RecordModeReturnsScriptedAnswersInOrder) {

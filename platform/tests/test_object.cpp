@@ -117,12 +117,8 @@ TEST(Exceptions, ThrownAsPointersWithTheirClass) {
 
 TEST(ExceptionMacros, RuntimeAllocationFailureArrivesAsMemoryException) {
     bool caught = false;
-    TRY {
-        throw std::bad_alloc();
-    }
-    CATCH(CMemoryException, e) {
-        caught = e->IsKindOf(RUNTIME_CLASS(CMemoryException));
-    }
+    TRY { throw std::bad_alloc(); }
+    CATCH(CMemoryException, e) { caught = e->IsKindOf(RUNTIME_CLASS(CMemoryException)); }
     END_CATCH
     EXPECT_TRUE(caught);
 }
@@ -130,19 +126,13 @@ TEST(ExceptionMacros, RuntimeAllocationFailureArrivesAsMemoryException) {
 TEST(ExceptionMacros, CatchFreesTheExceptionExactlyOnce) {
     int handled = 0;
     // Left normally: the block frees it.
-    TRY {
-        throw new CCountedException;
-    }
-    CATCH(CCountedException, e) {
-        ++handled;
-    }
+    TRY { throw new CCountedException; }
+    CATCH(CCountedException, e) { ++handled; }
     END_CATCH
     EXPECT_EQ(CCountedException::live, 0);
 
     // The handler frees it itself: no second free.
-    TRY {
-        throw new CCountedException;
-    }
+    TRY { throw new CCountedException; }
     CATCH(CCountedException, e) {
         ++handled;
         e->Delete();
@@ -151,15 +141,9 @@ TEST(ExceptionMacros, CatchFreesTheExceptionExactlyOnce) {
     EXPECT_EQ(CCountedException::live, 0);
 
     // AND_CATCH picks the first matching class.
-    TRY {
-        throw new CCountedException;
-    }
-    CATCH(CMemoryException, e) {
-        ADD_FAILURE() << "wrong handler";
-    }
-    AND_CATCH_ALL(e) {
-        ++handled;
-    }
+    TRY { throw new CCountedException; }
+    CATCH(CMemoryException, e) { ADD_FAILURE() << "wrong handler"; }
+    AND_CATCH_ALL(e) { ++handled; }
     END_CATCH_ALL
     EXPECT_EQ(CCountedException::live, 0);
     EXPECT_EQ(handled, 3);
@@ -167,35 +151,27 @@ TEST(ExceptionMacros, CatchFreesTheExceptionExactlyOnce) {
 
 TEST(ExceptionMacros, PassingOnKeepsTheExceptionAlive) {
     int outer = 0;
-    TRY {
-        TRY {
-            throw new CCountedException;
-        }
-        CATCH(CCountedException, e) {
-            THROW_LAST();
-        }
-        END_CATCH
-    }
-    CATCH(CCountedException, e) {
-        EXPECT_EQ(CCountedException::live, 1);
-        ++outer;
-    }
-    END_CATCH
-    EXPECT_EQ(outer, 1);
-    EXPECT_EQ(CCountedException::live, 0);
+    TRY{TRY{throw new CCountedException;
+}
+CATCH(CCountedException, e) { THROW_LAST(); }
+END_CATCH
+}
+CATCH(CCountedException, e) {
+    EXPECT_EQ(CCountedException::live, 1);
+    ++outer;
+}
+END_CATCH
+EXPECT_EQ(outer, 1);
+EXPECT_EQ(CCountedException::live, 0);
 
-    // Rethrowing the pointer itself must not free it while it is in flight.
-    try {
-        TRY {
-            throw new CCountedException;
-        }
-        CATCH(CCountedException, e) {
-            throw e;
-        }
-        END_CATCH
-    } catch (CCountedException* e) {
-        EXPECT_EQ(CCountedException::live, 1);
-        e->Delete();
-    }
-    EXPECT_EQ(CCountedException::live, 0);
+// Rethrowing the pointer itself must not free it while it is in flight.
+try {
+    TRY { throw new CCountedException; }
+    CATCH(CCountedException, e) { throw e; }
+    END_CATCH
+} catch (CCountedException* e) {
+    EXPECT_EQ(CCountedException::live, 1);
+    e->Delete();
+}
+EXPECT_EQ(CCountedException::live, 0);
 }

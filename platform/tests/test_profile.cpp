@@ -2,12 +2,12 @@
 // deletion, binary values, and the profile file used without a registry key.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "plat/inifile.h"
 #include "plat/profile.h"
@@ -35,7 +35,8 @@ protected:
 
     // Type of the value under HKCU\Software\Tarvex\QIV2000\<profile>\<section>.
     LONG TypeAt(const char* section, const char* entry, DWORD& type) {
-        std::string path = std::string("Software\\Tarvex\\QIV2000\\") + m_app.m_pszProfileName + "\\" + section;
+        std::string path =
+            std::string("Software\\Tarvex\\QIV2000\\") + m_app.m_pszProfileName + "\\" + section;
         HKEY key = nullptr;
         LONG rc = RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key);
         if (rc != ERROR_SUCCESS) return rc;
@@ -51,7 +52,8 @@ TEST_F(ProfileTest, ValuesLandTypedUnderTheProfileKey) {
     EXPECT_EQ(AfxGetApp(), &m_app);
     EXPECT_STREQ(m_app.m_pszRegistryKey, "Tarvex\\QIV2000");
     ASSERT_TRUE(m_app.WriteProfileInt("Options\\General", "SaveStyle", 1));
-    ASSERT_TRUE(m_app.WriteProfileString("Initial Value\\Item\\Font", "Font 1", "\x82\x6C\x82\x72 \x96\xBE\x92\xA9"));
+    ASSERT_TRUE(
+        m_app.WriteProfileString("Initial Value\\Item\\Font", "Font 1", "\x82\x6C\x82\x72 \x96\xBE\x92\xA9"));
     DWORD type = 0;
     ASSERT_EQ(TypeAt("Options\\General", "SaveStyle", type), ERROR_SUCCESS);
     EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
@@ -59,7 +61,8 @@ TEST_F(ProfileTest, ValuesLandTypedUnderTheProfileKey) {
     EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
 
     EXPECT_EQ(m_app.GetProfileInt("options\\general", "savestyle", 7), 1u);
-    EXPECT_EQ(m_app.GetProfileString("Initial Value\\Item\\Font", "Font 1"), "\x82\x6C\x82\x72 \x96\xBE\x92\xA9");
+    EXPECT_EQ(m_app.GetProfileString("Initial Value\\Item\\Font", "Font 1"),
+              "\x82\x6C\x82\x72 \x96\xBE\x92\xA9");
     // Each reader looks at its own type only: an integer is no string.
     EXPECT_EQ(m_app.GetProfileString("Options\\General", "SaveStyle", "none"), "none");
     EXPECT_EQ(m_app.GetProfileInt("Initial Value\\Item\\Font", "Font 1", -32768), static_cast<UINT>(-32768));
@@ -77,7 +80,8 @@ TEST_F(ProfileTest, ValuesLandTypedUnderTheProfileKey) {
     HKEY key = m_app.GetSectionKey("Options\\General");
     ASSERT_NE(key, nullptr);
     DWORD v = 0, size = sizeof(v);
-    EXPECT_EQ(RegQueryValueEx(key, "SaveStyle", nullptr, &type, reinterpret_cast<LPBYTE>(&v), &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, "SaveStyle", nullptr, &type, reinterpret_cast<LPBYTE>(&v), &size),
+              ERROR_SUCCESS);
     EXPECT_EQ(v, 1u);
     RegCloseKey(key);
 }
@@ -102,13 +106,15 @@ TEST_F(ProfileTest, ReadingCreatesNoKeys) {
     EXPECT_EQ(m_app.GetProfileInt("Never Written", "X", 5), 5u);
     EXPECT_EQ(m_app.GetProfileString("Never Written", "X", "d"), "d");
     HKEY key = nullptr;
-    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Tarvex\\QIV2000\\ReadingCreatesNoKeys", 0, KEY_READ, &key),
-              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(
+        RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Tarvex\\QIV2000\\ReadingCreatesNoKeys", 0, KEY_READ, &key),
+        ERROR_FILE_NOT_FOUND);
 }
 
 TEST_F(ProfileTest, BinaryValuesRoundTrip) {
     const BYTE placement[] = {0x2C, 0x00, 0x5C, 0xFF, 0x00};
-    ASSERT_TRUE(m_app.WriteProfileBinary("Window", "Placement", const_cast<BYTE*>(placement), sizeof(placement)));
+    ASSERT_TRUE(
+        m_app.WriteProfileBinary("Window", "Placement", const_cast<BYTE*>(placement), sizeof(placement)));
     LPBYTE data = nullptr;
     UINT n = 0;
     ASSERT_TRUE(m_app.GetProfileBinary("Window", "Placement", &data, &n));

@@ -3,17 +3,17 @@
 // processes, damaged files and roots that cannot be written.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "plat/inifile.h"
@@ -30,8 +30,10 @@ public:
         setenv(name, value.c_str(), 1);
     }
     ~EnvOverride() {
-        if (m_had) setenv(m_name, m_old.c_str(), 1);
-        else unsetenv(m_name);
+        if (m_had)
+            setenv(m_name, m_old.c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -56,7 +58,8 @@ void WriteWhole(const std::string& path, const std::string& data) {
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string name = std::string("Software\\Test\\") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string name =
+            std::string("Software\\Test\\") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         DWORD disposition = 0;
         ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, name.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                  KEY_ALL_ACCESS, nullptr, &m_key, &disposition),
@@ -139,7 +142,8 @@ TEST_F(RegistryTest, QueryProtocolSizesSmallBuffersAndMissingValues) {
     EXPECT_EQ(RegQueryValueEx(m_key, "Path", nullptr, &type, reinterpret_cast<LPBYTE>(exact), nullptr),
               ERROR_INVALID_PARAMETER);
     // A text set without its NUL is stored with one.
-    ASSERT_EQ(RegSetValueEx(m_key, "Bare", 0, REG_SZ, reinterpret_cast<const BYTE*>("abc"), 3), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(m_key, "Bare", 0, REG_SZ, reinterpret_cast<const BYTE*>("abc"), 3),
+              ERROR_SUCCESS);
     std::string data;
     ASSERT_EQ(Query(m_key, "Bare", type, data), ERROR_SUCCESS);
     EXPECT_EQ(data, std::string("abc\0", 4));
@@ -148,16 +152,19 @@ TEST_F(RegistryTest, QueryProtocolSizesSmallBuffersAndMissingValues) {
 TEST_F(RegistryTest, KeysCreateOpenEnumerateAndDelete) {
     HKEY sub = nullptr;
     DWORD disposition = 0;
-    ASSERT_EQ(RegCreateKeyEx(m_key, "Options\\General", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, &disposition),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyEx(m_key, "Options\\General", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, &disposition),
+        ERROR_SUCCESS);
     EXPECT_EQ(disposition, static_cast<DWORD>(REG_CREATED_NEW_KEY));
     RegCloseKey(sub);
-    ASSERT_EQ(RegCreateKeyEx(m_key, "OPTIONS\\general", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, &disposition),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyEx(m_key, "OPTIONS\\general", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, &disposition),
+        ERROR_SUCCESS);
     EXPECT_EQ(disposition, static_cast<DWORD>(REG_OPENED_EXISTING_KEY));
     RegCloseKey(sub);
     for (const char* name : {"Window", "apple", "Tool Bar"}) {
-        ASSERT_EQ(RegCreateKeyEx(m_key, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr), ERROR_SUCCESS);
+        ASSERT_EQ(RegCreateKeyEx(m_key, name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr),
+                  ERROR_SUCCESS);
         RegCloseKey(sub);
     }
     EXPECT_EQ(RegOpenKeyEx(m_key, "Nothing", 0, KEY_READ, &sub), ERROR_FILE_NOT_FOUND);
@@ -198,12 +205,14 @@ TEST_F(RegistryTest, KeysCreateOpenEnumerateAndDelete) {
 
 TEST_F(RegistryTest, ClassesRootIsTheMachinesSoftwareClasses) {
     HKEY ext = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_CLASSES_ROOT, ".pmd", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &ext, nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_CLASSES_ROOT, ".pmd", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &ext, nullptr),
+        ERROR_SUCCESS);
     RegCloseKey(ext);
     ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\.pmd", 0, KEY_READ, &ext), ERROR_SUCCESS);
     RegCloseKey(ext);
-    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Classes\\.pmd", 0, KEY_READ, &ext), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Classes\\.pmd", 0, KEY_READ, &ext),
+              ERROR_FILE_NOT_FOUND);
 }
 
 // Values that test every rule of the text form: Shift-JIS with 0x5C and 0x5D
@@ -220,13 +229,18 @@ TEST_F(RegistryTest, TextFormKeepsEveryValueExactly) {
     const std::string oddText("a\0b\0", 4);  // a NUL inside: kept as raw bytes
 
     HKEY sub = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(m_key, (sjisName + "\\[x]").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr),
+    ASSERT_EQ(RegCreateKeyEx(m_key, (sjisName + "\\[x]").c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &sub, nullptr),
               ERROR_SUCCESS);
     ASSERT_EQ(SetString(sub, sjisName.c_str(), text), ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueEx(sub, "", 0, REG_BINARY, reinterpret_cast<const BYTE*>(allBytes.data()), 256), ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueEx(sub, "multi", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(multi.data()), 9), ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueEx(sub, "q=\"%", 0, REG_QWORD, reinterpret_cast<const BYTE*>(qword.data()), 8), ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueEx(sub, "odd", 0, REG_SZ, reinterpret_cast<const BYTE*>(oddText.data()), 4), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(sub, "", 0, REG_BINARY, reinterpret_cast<const BYTE*>(allBytes.data()), 256),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(sub, "multi", 0, REG_MULTI_SZ, reinterpret_cast<const BYTE*>(multi.data()), 9),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(sub, "q=\"%", 0, REG_QWORD, reinterpret_cast<const BYTE*>(qword.data()), 8),
+              ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(sub, "odd", 0, REG_SZ, reinterpret_cast<const BYTE*>(oddText.data()), 4),
+              ERROR_SUCCESS);
     RegCloseKey(sub);
 
     // The file is readable text: Japanese as UTF-8, the rest escaped.
@@ -239,10 +253,12 @@ TEST_F(RegistryTest, TextFormKeepsEveryValueExactly) {
     std::string copy = qivtest::PrivateRoot() + "/copy.reg";
     WriteWhole(copy, file);
     EnvOverride env("QIV_USER_REGISTRY", copy);
-    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, (std::string("Software\\Test\\TextFormKeepsEveryValueExactly\\") + sjisName +
-                                               "\\[X]").c_str(),
-                           0, KEY_READ, &sub),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyEx(
+            HKEY_CURRENT_USER,
+            (std::string("Software\\Test\\TextFormKeepsEveryValueExactly\\") + sjisName + "\\[X]").c_str(), 0,
+            KEY_READ, &sub),
+        ERROR_SUCCESS);
     DWORD type = 0;
     std::string data;
     ASSERT_EQ(Query(sub, sjisName.c_str(), type, data), ERROR_SUCCESS);
@@ -275,11 +291,15 @@ int ChildStep(const char* step, const char* file) {
         return 1;
     if (std::strcmp(step, "write") == 0) {
         DWORD v = 4711;
-        return RegSetValueEx(key, "FromChild", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) == ERROR_SUCCESS ? 0 : 2;
+        return RegSetValueEx(key, "FromChild", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) ==
+                       ERROR_SUCCESS
+                   ? 0
+                   : 2;
     }
     char buf[32];
     DWORD size = sizeof(buf), type = 0;
-    if (RegQueryValueEx(key, "FromParent", nullptr, &type, reinterpret_cast<LPBYTE>(buf), &size) != ERROR_SUCCESS)
+    if (RegQueryValueEx(key, "FromParent", nullptr, &type, reinterpret_cast<LPBYTE>(buf), &size) !=
+        ERROR_SUCCESS)
         return 3;
     return type == REG_SZ && std::strcmp(buf, "hello") == 0 ? 0 : 4;
 }
@@ -310,10 +330,12 @@ TEST(RegistryProcesses, ValuesPersistAcrossProcesses) {
     HKEY key = nullptr;
     ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Shared", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
     DWORD v = 0, size = 4, type = 0;
-    ASSERT_EQ(RegQueryValueEx(key, "FromChild", nullptr, &type, reinterpret_cast<LPBYTE>(&v), &size), ERROR_SUCCESS);
+    ASSERT_EQ(RegQueryValueEx(key, "FromChild", nullptr, &type, reinterpret_cast<LPBYTE>(&v), &size),
+              ERROR_SUCCESS);
     EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
     EXPECT_EQ(v, 4711u);
-    ASSERT_EQ(RegSetValueEx(key, "FromParent", 0, REG_SZ, reinterpret_cast<const BYTE*>("hello"), 6), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueEx(key, "FromParent", 0, REG_SZ, reinterpret_cast<const BYTE*>("hello"), 6),
+              ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_EQ(RunChild("read"), 0);
 }
@@ -331,13 +353,14 @@ TEST(RegistryProcesses, ConcurrentWritersLoseNothing) {
             char c;
             if (read(gate[0], &c, 1) < 0) _exit(3);  // all start together
             HKEY key = nullptr;
-            if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Race", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                               nullptr) != ERROR_SUCCESS)
+            if (RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Race", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                               &key, nullptr) != ERROR_SUCCESS)
                 _exit(1);
             for (int i = 0; i < kValues; ++i) {
                 std::string name = "w" + std::to_string(w) + "_" + std::to_string(i);
                 DWORD v = static_cast<DWORD>(w * 1000 + i);
-                if (RegSetValueEx(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) != ERROR_SUCCESS)
+                if (RegSetValueEx(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) !=
+                    ERROR_SUCCESS)
                     _exit(2);
             }
             _exit(0);
@@ -357,8 +380,9 @@ TEST(RegistryProcesses, ConcurrentWritersLoseNothing) {
         for (int i = 0; i < kValues; ++i) {
             std::string name = "w" + std::to_string(w) + "_" + std::to_string(i);
             DWORD v = 0, size = 4;
-            ASSERT_EQ(RegQueryValueEx(key, name.c_str(), nullptr, nullptr, reinterpret_cast<LPBYTE>(&v), &size),
-                      ERROR_SUCCESS)
+            ASSERT_EQ(
+                RegQueryValueEx(key, name.c_str(), nullptr, nullptr, reinterpret_cast<LPBYTE>(&v), &size),
+                ERROR_SUCCESS)
                 << name;
             EXPECT_EQ(v, static_cast<DWORD>(w * 1000 + i));
         }
@@ -400,9 +424,11 @@ int RaceWriter(int writer, int rounds, const std::string& ini) {
         if (i > 1 && (q != ERROR_SUCCESS || v != static_cast<DWORD>(i - 1))) return 11;
         if (GetPrivateProfileInt("race", name.c_str(), 0, ini.c_str()) != static_cast<UINT>(i - 1)) return 12;
         v = static_cast<DWORD>(i);
-        if (RegSetValueEx(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) != ERROR_SUCCESS)
+        if (RegSetValueEx(key, name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4) !=
+            ERROR_SUCCESS)
             return 13;
-        if (!WritePrivateProfileString("race", name.c_str(), std::to_string(i).c_str(), ini.c_str())) return 14;
+        if (!WritePrivateProfileString("race", name.c_str(), std::to_string(i).c_str(), ini.c_str()))
+            return 14;
     }
     RegCloseKey(key);
     return 0;
@@ -471,7 +497,8 @@ TEST(RegistryProcesses, ManyWritersNeitherFailNorLoseWrites) {
         EXPECT_EQ(RegQueryValueEx(key, name.c_str(), nullptr, nullptr, reinterpret_cast<LPBYTE>(&v), &size),
                   ERROR_SUCCESS);
         EXPECT_EQ(v, static_cast<DWORD>(kRounds)) << name;
-        EXPECT_EQ(GetPrivateProfileInt("race", name.c_str(), 0, ini.c_str()), static_cast<UINT>(kRounds)) << name;
+        EXPECT_EQ(GetPrivateProfileInt("race", name.c_str(), 0, ini.c_str()), static_cast<UINT>(kRounds))
+            << name;
     }
     RegCloseKey(key);
     std::vector<std::string> left;
@@ -504,13 +531,16 @@ TEST(RegistryFiles, DamagedLinesAreSkippedReportedOnceAndKeptAside) {
     ::testing::internal::CaptureStderr();
     ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Good", 0, KEY_ALL_ACCESS, &key), ERROR_SUCCESS);
     DWORD v = 0, size = 4;
-    EXPECT_EQ(RegQueryValueEx(key, "Kept", nullptr, nullptr, reinterpret_cast<LPBYTE>(&v), &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, "Kept", nullptr, nullptr, reinterpret_cast<LPBYTE>(&v), &size),
+              ERROR_SUCCESS);
     EXPECT_EQ(v, 42u);
     char buf[64];
     size = sizeof(buf);
-    EXPECT_EQ(RegQueryValueEx(key, "AlsoKept", nullptr, nullptr, reinterpret_cast<LPBYTE>(buf), &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, "AlsoKept", nullptr, nullptr, reinterpret_cast<LPBYTE>(buf), &size),
+              ERROR_SUCCESS);
     size = sizeof(buf);
-    EXPECT_EQ(RegQueryValueEx(key, "Last", nullptr, nullptr, reinterpret_cast<LPBYTE>(buf), &size), ERROR_SUCCESS);
+    EXPECT_EQ(RegQueryValueEx(key, "Last", nullptr, nullptr, reinterpret_cast<LPBYTE>(buf), &size),
+              ERROR_SUCCESS);
     size = sizeof(buf);
     EXPECT_EQ(RegQueryValueEx(key, "Orphan", nullptr, nullptr, reinterpret_cast<LPBYTE>(buf), &size),
               ERROR_FILE_NOT_FOUND);
@@ -520,7 +550,8 @@ TEST(RegistryFiles, DamagedLinesAreSkippedReportedOnceAndKeptAside) {
     std::string report = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(report.find("6 unreadable line(s)"), std::string::npos) << report;
     EXPECT_NE(report.find("line 4"), std::string::npos) << report;
-    EXPECT_EQ(report.find("unreadable", report.find("unreadable") + 1), std::string::npos) << "reported twice";
+    EXPECT_EQ(report.find("unreadable", report.find("unreadable") + 1), std::string::npos)
+        << "reported twice";
 
     // The next change keeps the damaged version aside and writes a clean file.
     std::string before = ReadWhole(file);
@@ -550,8 +581,8 @@ TEST(RegistryFiles, GarbageAndEmptyFilesReadAsEmptyRegistries) {
         HKEY key = nullptr;
         EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
         DWORD subkeys = 99;
-        EXPECT_EQ(RegQueryInfoKey(HKEY_CURRENT_USER, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr, nullptr, nullptr),
+        EXPECT_EQ(RegQueryInfoKey(HKEY_CURRENT_USER, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr,
+                                  nullptr, nullptr, nullptr, nullptr, nullptr),
                   ERROR_SUCCESS);
         ::testing::internal::GetCapturedStderr();
     }
@@ -561,9 +592,10 @@ TEST(RegistryFiles, RootThatCannotBeWrittenGivesAccessDenied) {
     // No one may create a folder in /proc, not even root.
     EnvOverride env("QIV_MACHINE_REGISTRY", "/proc/qiv-no-such-folder/machine.reg");
     HKEY key = nullptr;
-    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
-                             nullptr),
+    EXPECT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &key, nullptr),
               ERROR_ACCESS_DENIED);
     DWORD v = 1;
     EXPECT_EQ(RegSetValueEx(HKEY_LOCAL_MACHINE, "X", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4),
@@ -573,15 +605,17 @@ TEST(RegistryFiles, RootThatCannotBeWrittenGivesAccessDenied) {
 TEST(RegistryFiles, ChangesReplaceTheFileAndKeepItsMode) {
     std::string file = plat::RegistryFile(HKEY_CURRENT_USER);
     DWORD v = 1;
-    ASSERT_EQ(RegSetValueEx(HKEY_CURRENT_USER, "ModeProbe", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetValueEx(HKEY_CURRENT_USER, "ModeProbe", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4),
+        ERROR_SUCCESS);
     struct stat before, after;
     ASSERT_EQ(stat(file.c_str(), &before), 0);
     EXPECT_EQ(before.st_mode & 0777, 0600u);
     ASSERT_EQ(chmod(file.c_str(), 0640), 0);
     v = 2;
-    ASSERT_EQ(RegSetValueEx(HKEY_CURRENT_USER, "ModeProbe", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegSetValueEx(HKEY_CURRENT_USER, "ModeProbe", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4),
+        ERROR_SUCCESS);
     ASSERT_EQ(stat(file.c_str(), &after), 0);
     EXPECT_NE(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_mode & 0777, 0640u);

@@ -85,7 +85,8 @@ const BYTE kBlob[] = {1, 2, 3};
 const plat::res::BinaryEntry kBinaries[] = {{2, 7, kBlob, 3}, {10, 7, kBlob + 1, 2}};
 
 plat::res::ModuleTables Tables(const char* module, const plat::res::StringEntry* s, size_t n) {
-    return plat::res::ModuleTables{plat::res::kTablesLayout, module, "test", s, n, kMessages, 1, kBinaries, 2};
+    return plat::res::ModuleTables{
+        plat::res::kTablesLayout, module, "test", s, n, kMessages, 1, kBinaries, 2};
 }
 
 TEST_F(Resources, CompiledTablesRegisterAndUnregister) {
@@ -166,9 +167,18 @@ TEST_F(Resources, LoadStringCutsOnCharacterBoundaries) {
         const char* text;
     };
     const Case cases[] = {
-        {1, 1, 0, ""}, {1, 2, 0, ""}, {1, 3, 2, "\x82\xa0"}, {1, 4, 2, "\x82\xa0"},
-        {1, 6, 4, "\x82\xa0\x82\xa2"}, {1, 7, 6, "\x82\xa0\x82\xa2\x82\xa4"}, {1, 100, 6, "\x82\xa0\x82\xa2\x82\xa4"},
-        {2, 3, 1, "a"}, {2, 4, 3, "a\x82\xa0"}, {3, 4, 3, "abc"}, {3, 7, 6, "abcdef"}, {4, 10, 0, ""},
+        {1, 1, 0, ""},
+        {1, 2, 0, ""},
+        {1, 3, 2, "\x82\xa0"},
+        {1, 4, 2, "\x82\xa0"},
+        {1, 6, 4, "\x82\xa0\x82\xa2"},
+        {1, 7, 6, "\x82\xa0\x82\xa2\x82\xa4"},
+        {1, 100, 6, "\x82\xa0\x82\xa2\x82\xa4"},
+        {2, 3, 1, "a"},
+        {2, 4, 3, "a\x82\xa0"},
+        {3, 4, 3, "abc"},
+        {3, 7, 6, "abcdef"},
+        {4, 10, 0, ""},
     };
     HINSTANCE h = ModuleHandle("resH");
     for (const Case& c : cases) {

@@ -19,12 +19,15 @@ const std::string kAi = "\x82\xA0\x82\xA2";
 }  // namespace
 
 TEST(SjisBytes, LeadTrailAndKanaRanges) {
-    struct Case { unsigned char b; bool lead, trail, kana; };
+    struct Case {
+        unsigned char b;
+        bool lead, trail, kana;
+    };
     const Case cases[] = {
-        {0x40, false, true, false}, {0x5C, false, true, false}, {0x7E, false, true, false},
-        {0x7F, false, false, false}, {0x80, false, true, false}, {0x81, true, true, false},
-        {0x9F, true, true, false},  {0xA0, false, true, false}, {0xA1, false, true, true},
-        {0xDF, false, true, true},  {0xE0, true, true, false},  {0xFC, true, true, false},
+        {0x40, false, true, false},  {0x5C, false, true, false},  {0x7E, false, true, false},
+        {0x7F, false, false, false}, {0x80, false, true, false},  {0x81, true, true, false},
+        {0x9F, true, true, false},   {0xA0, false, true, false},  {0xA1, false, true, true},
+        {0xDF, false, true, true},   {0xE0, true, true, false},   {0xFC, true, true, false},
         {0xFD, false, false, false}, {0x20, false, false, false},
     };
     for (const Case& c : cases) {
@@ -55,20 +58,23 @@ TEST(SjisWalk, CharactersBoundariesAndCuts) {
     const size_t cuts[][2] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {4, 4}, {5, 4}, {6, 6}, {100, 6}};
     for (const auto& c : cuts) EXPECT_EQ(sj::CutLength(s, c[0]), c[1]) << "max " << c[0];
 
-    EXPECT_EQ(sj::Reverse(s), "\x82\xA0" "\xB1" + kHyou + "a");
+    EXPECT_EQ(sj::Reverse(s),
+              "\x82\xA0"
+              "\xB1" +
+                  kHyou + "a");
 }
 
 TEST(SjisWalk, BrokenLeadByteNeverSwallowsTheNextByte) {
-    EXPECT_EQ(sj::CharCount("a\x82"), 2u);              // lead at the end
-    EXPECT_EQ(sj::CharCount("\x82\n"), 2u);             // lead before a line feed
+    EXPECT_EQ(sj::CharCount("a\x82"), 2u);   // lead at the end
+    EXPECT_EQ(sj::CharCount("\x82\n"), 2u);  // lead before a line feed
     EXPECT_EQ(sj::FindChar("\x82\n", '\n'), 1u);
     EXPECT_EQ(sj::CutLength("ab\x82", 3), 3u);
     const unsigned char tail[] = {'a', 0x82, 0};
-    EXPECT_EQ(_mbsinc(tail + 1), tail + 2);              // stops on the terminator
+    EXPECT_EQ(_mbsinc(tail + 1), tail + 2);  // stops on the terminator
 }
 
 TEST(SjisSearch, TrailBytesNeverMatch) {
-    const std::string path = "C:\\" + kHyou + "\\x";   // C : \ 95 5C \ x
+    const std::string path = "C:\\" + kHyou + "\\x";  // C : \ 95 5C \ x
     EXPECT_EQ(sj::FindChar(kHyou, '\\'), sj::npos);
     EXPECT_EQ(sj::FindChar(path, '\\'), 2u);
     EXPECT_EQ(sj::FindChar(path, '\\', 3), 5u);
@@ -78,7 +84,7 @@ TEST(SjisSearch, TrailBytesNeverMatch) {
 
     EXPECT_EQ(sj::FindString(kAi, "\xA0\x82"), sj::npos);
     EXPECT_EQ(sj::FindString(kAi, "\x82\xA2"), 2u);
-    EXPECT_EQ(sj::FindString(kAi, "\x82"), sj::npos);    // a lone lead byte would split あ
+    EXPECT_EQ(sj::FindString(kAi, "\x82"), sj::npos);  // a lone lead byte would split あ
     EXPECT_EQ(sj::FindString("abab", "ab", 1), 2u);
 
     EXPECT_EQ(sj::FindOneOf(kHyou + "/", "\\/"), 2u);
@@ -87,16 +93,19 @@ TEST(SjisSearch, TrailBytesNeverMatch) {
     EXPECT_EQ(sj::SpanIncluding(kAi + "x", kAi), 4u);
     EXPECT_EQ(sj::SpanExcluding(kHyou + "\\x", "\\"), 2u);
 
-    struct Case { std::string text; bool endsWithSeparator; };
+    struct Case {
+        std::string text;
+        bool endsWithSeparator;
+    };
     const Case ends[] = {{"C:\\dir\\", true}, {"C:\\" + kHyou, false}, {"", false}, {kHyou + "\\", true}};
     for (const Case& c : ends) EXPECT_EQ(sj::EndsWithChar(c.text, '\\'), c.endsWithSeparator) << c.text;
 }
 
 TEST(SjisCase, FoldsSingleByteLettersOnly) {
-    std::string s = "a\x83\x61z";   // ャ (0x83 0x61) has the trail byte 'a'
+    std::string s = "a\x83\x61z";  // ャ (0x83 0x61) has the trail byte 'a'
     sj::MakeUpper(s);
     EXPECT_EQ(s, "A\x83\x61Z");
-    s = "\x83\x41X";                // ア (0x83 0x41) has the trail byte 'A'
+    s = "\x83\x41X";  // ア (0x83 0x41) has the trail byte 'A'
     sj::MakeLower(s);
     EXPECT_EQ(s, "\x83\x41x");
 
@@ -107,12 +116,15 @@ TEST(SjisCase, FoldsSingleByteLettersOnly) {
 }
 
 TEST(SjisConvert, VendorCharactersRoundTrip) {
-    struct Case { std::string sjis; std::u16string utf16; };
+    struct Case {
+        std::string sjis;
+        std::u16string utf16;
+    };
     const Case cases[] = {
-        {"\x81\x7C", u"\uFF0D"}, {"\x81\x60", u"\uFF5E"}, {"\x81\x5F", u"\uFF3C"},
-        {"\x81\x61", u"\u2225"}, {"\x81\x5C", u"\u2015"}, {"\x81\x91", u"\uFFE0"},
-        {"\x81\x92", u"\uFFE1"}, {"\x81\xCA", u"\uFFE2"}, {"\x87\x40", u"\u2460"},
-        {"\xFA\x40", u"\u2170"}, {"\xF0\x40", u"\uE000"}, {kHyou, u"\u8868"},
+        {"\x81\x7C", u"\uFF0D"}, {"\x81\x60", u"\uFF5E"},       {"\x81\x5F", u"\uFF3C"},
+        {"\x81\x61", u"\u2225"}, {"\x81\x5C", u"\u2015"},       {"\x81\x91", u"\uFFE0"},
+        {"\x81\x92", u"\uFFE1"}, {"\x81\xCA", u"\uFFE2"},       {"\x87\x40", u"\u2460"},
+        {"\xFA\x40", u"\u2170"}, {"\xF0\x40", u"\uE000"},       {kHyou, u"\u8868"},
         {"\\~", u"\\~"},         {"\xB1\xDF", u"\uFF71\uFF9F"},
     };
     for (const Case& c : cases) {
@@ -152,10 +164,13 @@ TEST(SjisConvert, LongTextGrowsTheOutput) {
 }
 
 TEST(SjisConvert, EucBothWays) {
-    struct Case { std::string euc; std::string sjis; };
+    struct Case {
+        std::string euc;
+        std::string sjis;
+    };
     const Case cases[] = {
-        {"\xA1\xC1", "\x81\x60"},     {"\xA1\xDD", "\x81\x7C"}, {"\x8E\xB1", "\xB1"},
-        {"\xAD\xA1", "\x87\x40"},     {"\x8F\xF3\xF3", "\xFA\x40"}, {"\xC9\xBD", kHyou},
+        {"\xA1\xC1", "\x81\x60"}, {"\xA1\xDD", "\x81\x7C"},     {"\x8E\xB1", "\xB1"},
+        {"\xAD\xA1", "\x87\x40"}, {"\x8F\xF3\xF3", "\xFA\x40"}, {"\xC9\xBD", kHyou},
         {"ab\\", "ab\\"},
     };
     for (const Case& c : cases) {
@@ -186,17 +201,25 @@ TEST(SjisConvert, Ucs2BothByteOrders) {
 TEST(SjisConvert, DamagedInputIsReportedWhereItStarts) {
     using E = sj::Encoding;
     using S = sj::ConvStatus;
-    struct Case { E from, to; std::string in; S status; size_t offset; };
+    struct Case {
+        E from, to;
+        std::string in;
+        S status;
+        size_t offset;
+    };
     const Case cases[] = {
         {E::Cp932, E::Utf8, "ab\x82", S::IncompleteInput, 2},
-        {E::Cp932, E::Utf8, "a\x80" "b", S::InvalidInput, 1},
-        {E::Cp932, E::Utf8, "\x85\x40", S::InvalidInput, 0},             // unassigned code
+        {E::Cp932, E::Utf8,
+         "a\x80"
+         "b",
+         S::InvalidInput, 1},
+        {E::Cp932, E::Utf8, "\x85\x40", S::InvalidInput, 0},  // unassigned code
         {E::Cp932, E::Ucs2Le, "x\xFD", S::InvalidInput, 1},
         {E::Utf8, E::Cp932, "ok\xFF", S::InvalidInput, 2},
-        {E::Utf8, E::Cp932, "a\xF0\x9F\x98\x80", S::InvalidInput, 1},     // no Shift-JIS equivalent
+        {E::Utf8, E::Cp932, "a\xF0\x9F\x98\x80", S::InvalidInput, 1},  // no Shift-JIS equivalent
         {E::Utf8, E::Cp932, "a\xE8\xA1", S::IncompleteInput, 1},
         {E::Ucs2Le, E::Cp932, "A\0B"s, S::IncompleteInput, 2},
-        {E::Ucs2Le, E::Cp932, "A\0\x00\xD8"s, S::InvalidInput, 2},        // a surrogate is no UCS-2
+        {E::Ucs2Le, E::Cp932, "A\0\x00\xD8"s, S::InvalidInput, 2},  // a surrogate is no UCS-2
         {E::EucJpMs, E::Cp932, "a\xA1", S::IncompleteInput, 1},
     };
     for (const Case& c : cases) {
@@ -215,9 +238,15 @@ TEST(SjisConvert, DamagedInputIsReportedWhereItStarts) {
 }
 
 TEST(SjisConvert, LossyConversionMarksEachBadCharacterOnce) {
-    EXPECT_EQ(sj::ToUtf8Lossy("a\x80" "b"), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(sj::ToUtf8Lossy("a\x80"
+                              "b"),
+              "a\xEF\xBF\xBD"
+              "b");
     size_t replaced = 0;
-    EXPECT_EQ(sj::ConvertLossy(sj::Encoding::Utf8, sj::Encoding::Cp932, "a\xF0\x9F\x98\x80" "b\xFF", &replaced),
+    EXPECT_EQ(sj::ConvertLossy(sj::Encoding::Utf8, sj::Encoding::Cp932,
+                               "a\xF0\x9F\x98\x80"
+                               "b\xFF",
+                               &replaced),
               "a?b?");
     EXPECT_EQ(replaced, 2u);
     EXPECT_EQ(sj::FromUtf16Lossy(u"x\U0001F600y"), "x?y");

@@ -34,7 +34,9 @@ protected:
     std::string oldZone;
 };
 
-uint64_t Ticks(const FILETIME& ft) { return (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime; }
+uint64_t Ticks(const FILETIME& ft) {
+    return (static_cast<uint64_t>(ft.dwHighDateTime) << 32) | ft.dwLowDateTime;
+}
 FILETIME FromTicks(uint64_t t) { return FILETIME{static_cast<DWORD>(t), static_cast<DWORD>(t >> 32)}; }
 
 SYSTEMTIME Sys(int y, int mo, int d, int h, int mi, int s, int ms) {
@@ -76,7 +78,9 @@ TEST_F(TimeZoneTest, LocalFieldsAndFormat) {
         {"%a %A %b %B", "Thu Thursday Feb February"},
         {"%c|%x|%X", "02/29/24 13:45:30|02/29/24|13:45:30"},
         {"100%% done%", "100% done%"},
-        {"\x94\x4E%Y", "\x94\x4E" "2024"},  // Shift-JIS text passes unchanged
+        {"\x94\x4E%Y",
+         "\x94\x4E"
+         "2024"},  // Shift-JIS text passes unchanged
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_STREQ(t.Format(c.format).c_str(), c.text) << c.format;
@@ -142,9 +146,9 @@ TEST(FileTime, SystemTimeConversions) {
     EXPECT_TRUE(SystemTimeToFileTime(&top, &last));
 
     const SYSTEMTIME invalid[] = {
-        Sys(2023, 2, 29, 0, 0, 0, 0), Sys(2024, 2, 30, 0, 0, 0, 0), Sys(2024, 0, 1, 0, 0, 0, 0),
-        Sys(2024, 13, 1, 0, 0, 0, 0), Sys(2024, 1, 0, 0, 0, 0, 0),  Sys(2024, 1, 1, 24, 0, 0, 0),
-        Sys(2024, 1, 1, 0, 60, 0, 0), Sys(2024, 1, 1, 0, 0, 60, 0), Sys(2024, 1, 1, 0, 0, 0, 1000),
+        Sys(2023, 2, 29, 0, 0, 0, 0),  Sys(2024, 2, 30, 0, 0, 0, 0), Sys(2024, 0, 1, 0, 0, 0, 0),
+        Sys(2024, 13, 1, 0, 0, 0, 0),  Sys(2024, 1, 0, 0, 0, 0, 0),  Sys(2024, 1, 1, 24, 0, 0, 0),
+        Sys(2024, 1, 1, 0, 60, 0, 0),  Sys(2024, 1, 1, 0, 0, 60, 0), Sys(2024, 1, 1, 0, 0, 0, 1000),
         Sys(1600, 12, 31, 0, 0, 0, 0), Sys(30828, 1, 1, 0, 0, 0, 0),
     };
     for (const SYSTEMTIME& st : invalid) {
@@ -171,9 +175,9 @@ TEST_F(TimeZoneTest, LocalFileTimeUsesTheOffsetOfThatDate) {
         int offsetHours;
     };
     const Case cases[] = {
-        {Sys(2024, 1, 15, 12, 0, 0, 0), 1},  // winter
-        {Sys(2024, 7, 15, 12, 0, 0, 0), 2},  // summer, whatever today is
-        {Sys(2024, 3, 31, 0, 59, 59, 0), 1}, // one second before the change
+        {Sys(2024, 1, 15, 12, 0, 0, 0), 1},   // winter
+        {Sys(2024, 7, 15, 12, 0, 0, 0), 2},   // summer, whatever today is
+        {Sys(2024, 3, 31, 0, 59, 59, 0), 1},  // one second before the change
         {Sys(2024, 3, 31, 1, 0, 0, 0), 2},
     };
     for (const Case& c : cases) {

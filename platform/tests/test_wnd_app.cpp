@@ -44,7 +44,8 @@ public:
         ++inits;
         if (failInit) return FALSE;
         main = new MainWindow;
-        if (!main->CreateEx(0, AfxRegisterWndClass(0), "main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, nullptr))
+        if (!main->CreateEx(0, AfxRegisterWndClass(0), "main", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr,
+                            nullptr))
             return FALSE;
         m_pMainWnd = main;
         main->SetTimer(1, 10, nullptr);

@@ -43,7 +43,8 @@ class WndClipboard : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::wnd::EnsureApplication();
-        ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "clip", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+        ASSERT_TRUE(
+            wnd.CreateEx(0, AfxRegisterWndClass(0), "clip", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
     }
     void TearDown() override {
         if (wnd.m_hWnd) wnd.DestroyWindow();
@@ -84,7 +85,8 @@ TEST_F(WndClipboard, NamedBlockAndTextRoundTrip) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->text(), QString::fromUtf8("帳票の項目"));
     bool named = false;
-    for (const QString& f : m->formats()) named |= f.contains(QLatin1String("Qiv.20Item")) || f.contains(QLatin1String("Qiv_20Item"));
+    for (const QString& f : m->formats())
+        named |= f.contains(QLatin1String("Qiv.20Item")) || f.contains(QLatin1String("Qiv_20Item"));
     EXPECT_TRUE(named);
 
     EXPECT_TRUE(IsClipboardFormatAvailable(items));
@@ -98,7 +100,8 @@ TEST_F(WndClipboard, NamedBlockAndTextRoundTrip) {
     HANDLE wide = GetClipboardData(CF_UNICODETEXT);
     ASSERT_NE(wide, nullptr);
     std::string w = Read(wide);
-    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(w.data())), QString::fromUtf8("帳票の項目"));
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(w.data())),
+              QString::fromUtf8("帳票の項目"));
     UINT f = 0;
     int n = 0;
     while ((f = EnumClipboardFormats(f)) != 0) ++n;

@@ -39,7 +39,8 @@ public:
     BOOL refuseTab = FALSE;
 
     BOOL Make() {
-        return CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr);
+        return CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                        nullptr);
     }
     int Count(UINT code) const {
         int n = 0;
@@ -57,24 +58,26 @@ protected:
         auto* hdr = reinterpret_cast<NMHDR*>(lParam);
         notes.push_back({hdr->code, static_cast<UINT>(hdr->idFrom)});
         switch (hdr->code) {
-            case TVN_ENDLABELEDIT: {
-                auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
-                if (info->item.pszText) editedLabel = info->item.pszText;
-                else labelEditCancelled = true;
-                *pResult = !refuseLabel;
-                return TRUE;
-            }
-            case TVN_BEGINDRAG: {
-                auto* tv = reinterpret_cast<NMTREEVIEW*>(lParam);
-                dragged = tv->itemNew.hItem;
-                dragPoint = tv->ptDrag;
-                *pResult = 0;
-                return TRUE;
-            }
-            case TCN_SELCHANGING:
-                ++tabChanging;
-                *pResult = refuseTab;
-                return TRUE;
+        case TVN_ENDLABELEDIT: {
+            auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
+            if (info->item.pszText)
+                editedLabel = info->item.pszText;
+            else
+                labelEditCancelled = true;
+            *pResult = !refuseLabel;
+            return TRUE;
+        }
+        case TVN_BEGINDRAG: {
+            auto* tv = reinterpret_cast<NMTREEVIEW*>(lParam);
+            dragged = tv->itemNew.hItem;
+            dragPoint = tv->ptDrag;
+            *pResult = 0;
+            return TRUE;
+        }
+        case TCN_SELCHANGING:
+            ++tabChanging;
+            *pResult = refuseTab;
+            return TRUE;
         }
         return CWnd::OnNotify(wParam, lParam, pResult);
     }
@@ -95,7 +98,8 @@ protected:
 
 TEST_F(WndControls, EditPositionsCountShiftJisBytes) {
     CEdit edit;
-    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(5, 5, 200, 25), &parent, 10));
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, CRect(5, 5, 200, 25), &parent, 10));
     edit.SetWindowText(J("漢字abc").c_str());
     EXPECT_EQ(edit.GetWindowTextLength(), 7);
     edit.SetSel(2, 5);
@@ -138,7 +142,8 @@ TEST_F(WndControls, MultiLineEditCountsLineBreaksAsTwoBytes) {
 
 TEST_F(WndControls, ListAndComboBoxesKeepTheirStrings) {
     CListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_SORT, CRect(5, 5, 100, 100), &parent, 20));
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY | LBS_SORT, CRect(5, 5, 100, 100), &parent, 20));
     list.AddString(J("かき").c_str());
     list.AddString(J("あい").c_str());
     int at = list.AddString(J("さし").c_str());
@@ -158,7 +163,8 @@ TEST_F(WndControls, ListAndComboBoxesKeepTheirStrings) {
     EXPECT_EQ(list.GetCurSel(), 0);
 
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(110, 5, 200, 100), &parent, 21));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(110, 5, 200, 100),
+                             &parent, 21));
     combo.AddString(J("なし").c_str());
     combo.AddString(J("英数字").c_str());
     combo.InsertString(1, J("漢字").c_str());
@@ -180,9 +186,12 @@ TEST_F(WndControls, ListAndComboBoxesKeepTheirStrings) {
 TEST_F(WndControls, ButtonsClickAndCheck) {
     CButton push, check, radio1, radio2;
     ASSERT_TRUE(push.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 80, 30), &parent, 30));
-    ASSERT_TRUE(check.Create(J("太字").c_str(), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(5, 40, 80, 60), &parent, 31));
-    ASSERT_TRUE(radio1.Create("A", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP, CRect(5, 70, 80, 90), &parent, 32));
-    ASSERT_TRUE(radio2.Create("B", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(5, 95, 80, 115), &parent, 33));
+    ASSERT_TRUE(check.Create(J("太字").c_str(), WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, CRect(5, 40, 80, 60),
+                             &parent, 31));
+    ASSERT_TRUE(radio1.Create("A", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP,
+                              CRect(5, 70, 80, 90), &parent, 32));
+    ASSERT_TRUE(
+        radio2.Create("B", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, CRect(5, 95, 80, 115), &parent, 33));
     push.SendMessage(BM_CLICK);
     EXPECT_EQ(parent.Count(BN_CLICKED), 1);
     check.SendMessage(BM_CLICK);
@@ -208,8 +217,9 @@ struct Tree {
     CTreeCtrl tree;
     HTREEITEM book = nullptr, first = nullptr, second = nullptr, appendix = nullptr;
     bool Make(CWnd* parent, DWORD extra = 0) {
-        if (!tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | extra,
-                         CRect(5, 5, 205, 205), parent, 40))
+        if (!tree.Create(
+                WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | extra,
+                CRect(5, 5, 205, 205), parent, 40))
             return false;
         book = tree.InsertItem(J("本").c_str());
         first = tree.InsertItem(J("章一").c_str(), book);
@@ -290,7 +300,8 @@ TEST_F(WndControls, DraggingATreeItemStartsADragWithItsImage) {
     ASSERT_TRUE(t.tree.GetItemRect(t.second, &r, TRUE));
     CPoint p = r.CenterPoint();
     plat::wnd::InjectMouse(t.tree.m_hWnd, WM_LBUTTONDOWN, p);
-    for (int i = 1; i <= 4; ++i) plat::wnd::InjectMouse(t.tree.m_hWnd, WM_MOUSEMOVE, CPoint(p.x + 4 * i, p.y + 3 * i), MK_LBUTTON);
+    for (int i = 1; i <= 4; ++i)
+        plat::wnd::InjectMouse(t.tree.m_hWnd, WM_MOUSEMOVE, CPoint(p.x + 4 * i, p.y + 3 * i), MK_LBUTTON);
     plat::wnd::PumpMessages();
     ASSERT_EQ(parent.dragged, t.second);
     EXPECT_EQ(parent.Count(TVN_BEGINDRAG), 1);
@@ -327,7 +338,8 @@ TEST_F(WndControls, DraggingATreeItemStartsADragWithItsImage) {
 
 TEST_F(WndControls, ListViewColumnsAndItems) {
     CListCtrl list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(5, 5, 300, 200), &parent, 50));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(5, 5, 300, 200),
+                            &parent, 50));
     EXPECT_EQ(list.InsertColumn(0, J("名前").c_str(), LVCFMT_LEFT, 100), 0);
     EXPECT_EQ(list.InsertColumn(1, J("型").c_str(), LVCFMT_LEFT, 60), 1);
     EXPECT_EQ(list.InsertItem(0, J("項目1").c_str()), 0);
@@ -423,7 +435,7 @@ TEST_F(WndControls, ImageListsHoldImagesOfOneSize) {
 // A parent that draws the owner-drawn items of its controls.
 class Painter : public Parent {
 public:
-    std::vector<UINT> measured;  // control ids
+    std::vector<UINT> measured;                // control ids
     std::vector<std::pair<UINT, UINT>> drawn;  // (control type, item)
 
 protected:

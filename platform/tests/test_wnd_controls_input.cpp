@@ -34,7 +34,8 @@ public:
     std::vector<CScrollBar*> scrollBars;  // the bar each WM_VSCROLL named
 
     BOOL Make() {
-        return CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr);
+        return CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                        nullptr);
     }
     int Count(UINT code) const {
         int n = 0;
@@ -87,9 +88,11 @@ void ClickAsUser(HWND hwnd, POINT client) {
     ClientToScreen(hwnd, &client);
     QPointF global(client.x, client.y);
     QPointF local = target->mapFromGlobal(global);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QCoreApplication::sendEvent(target, &release);
     plat::wnd::PumpMessages();
 }
@@ -104,15 +107,19 @@ int LayerBars(HWND hwnd) {
 
 TEST_F(WndControlInput, ScrollStylesOfControlsLeaveTheirOwnBarsUncovered) {
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(5, 5, 150, 120), &parent, 1));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(5, 5, 150, 120),
+                             &parent, 1));
     combo.AddString("a");
     combo.AddString("b");
     CListBox list;
-    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(5, 40, 150, 120), &parent, 2));
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL, CRect(5, 40, 150, 120), &parent, 2));
     CEdit edit;
-    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL, CRect(160, 5, 300, 120), &parent, 3));
+    ASSERT_TRUE(
+        edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL, CRect(160, 5, 300, 120), &parent, 3));
     CWnd view;
-    ASSERT_TRUE(view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(160, 130, 300, 250), &parent, 4));
+    ASSERT_TRUE(view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE | WS_VSCROLL, CRect(160, 130, 300, 250),
+                            &parent, 4));
     plat::wnd::PumpMessages();
     EXPECT_EQ(LayerBars(combo.m_hWnd), 0);
     EXPECT_EQ(LayerBars(list.m_hWnd), 0);
@@ -146,7 +153,8 @@ TEST_F(WndControlInput, WheelScrollsTheControlAndWhatItCannotUseGoesToTheParent)
     EXPECT_EQ(parent.wheels, 0);
 
     CButton button;
-    ASSERT_TRUE(button.Create("b", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(160, 5, 240, 30), &parent, 2));
+    ASSERT_TRUE(
+        button.Create("b", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(160, 5, 240, 30), &parent, 2));
     button.SetFocus();
     plat::wnd::InjectWheel(button.m_hWnd, -120, POINT{5, 5});
     plat::wnd::PumpMessages();
@@ -167,7 +175,8 @@ void PressInPopup(Qt::Key key) {
 
 TEST_F(WndControlInput, DroppedListTakesArrowsEnterAndEsc) {
     CComboBox combo;
-    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(5, 5, 150, 120), &parent, 1));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(5, 5, 150, 120),
+                             &parent, 1));
     for (const char* s : {"one", "two", "three"}) combo.AddString(s);
     combo.SetCurSel(0);
     combo.SetFocus();
@@ -250,7 +259,8 @@ TEST_F(WndControlInput, TabsAreWideEnoughForTheStyleToDrawTheirLabels) {
     EXPECT_GT(after.Width(), before.Width());
     // A larger font makes the strip higher; the tabs stay whole under the pointer.
     CFont big;
-    ASSERT_TRUE(big.CreateFont(-28, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "MS UI Gothic"));
+    ASSERT_TRUE(
+        big.CreateFont(-28, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "MS UI Gothic"));
     tabs.SetFont(&big);
     CRect tall;
     ASSERT_TRUE(tabs.GetItemRect(0, &tall));
@@ -260,7 +270,8 @@ TEST_F(WndControlInput, TabsAreWideEnoughForTheStyleToDrawTheirLabels) {
 
 TEST_F(WndControlInput, ListRowsAreAsHighAsReported) {
     CFont big;
-    ASSERT_TRUE(big.CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "MS UI Gothic"));
+    ASSERT_TRUE(
+        big.CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "MS UI Gothic"));
     for (CFont* font : {static_cast<CFont*>(nullptr), &big}) {
         SCOPED_TRACE(font ? "big font" : "default font");
         CListBox list;
@@ -279,7 +290,8 @@ TEST_F(WndControlInput, ListRowsAreAsHighAsReported) {
         EXPECT_EQ(second.Height(), 31);
 
         CComboBox combo;
-        ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(160, 5, 300, 200), &parent, 2));
+        ASSERT_TRUE(
+            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(160, 5, 300, 200), &parent, 2));
         if (font) combo.SetFont(font);
         for (const char* s : {"a", "b", "c"}) combo.AddString(s);
         QAbstractItemView* view = plat::wnd::WidgetOf(combo.m_hWnd)->findChild<QComboBox*>()->view();

@@ -27,8 +27,8 @@ public:
     BOOL captureChanged = FALSE;
 
     BOOL Make(int w = 200, int h = 120) {
-        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "probe", WS_POPUP | WS_VISIBLE, 10, 10, w, h, nullptr,
-                        nullptr);
+        return CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), "probe", WS_POPUP | WS_VISIBLE, 10, 10, w, h,
+                        nullptr, nullptr);
     }
 
 protected:

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "../src/windows/windowtexts.h"
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
 #include "plat/winapp.h"
 #include "res/wnd_dialog_ids.h"
-#include "../src/windows/windowtexts.h"
 
 namespace {
 
@@ -210,7 +210,8 @@ TEST_F(WndDialog, ScreenshotShowsTheControls) {
     int differing = 0;
     for (int y = br.top; y < br.bottom; ++y)
         for (int x = br.left; x < br.right; ++x)
-            if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() && shot.pixelColor(x, y) != background)
+            if (x >= 0 && y >= 0 && x < shot.width() && y < shot.height() &&
+                shot.pixelColor(x, y) != background)
                 ++differing;
     EXPECT_GT(differing, 20);
     dlg.DestroyWindow();
@@ -347,21 +348,21 @@ TEST_F(WndDialog, DialogsAreDialogWindowsWithTheButtonsTheirStylesAsk) {
         DestroyWindow(h);
     }
     // Without a sizing frame the size is the program's alone, and it still moves it.
-    HWND fixed = CreateWindowEx(0, "#32770", "d", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 100, 80, nullptr,
-                                nullptr, nullptr, nullptr);
+    HWND fixed = CreateWindowEx(0, "#32770", "d", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 0, 100, 80,
+                                nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(SetWindowPos(fixed, nullptr, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER));
     QWidget* fw = plat::wnd::WidgetOf(fixed);
     EXPECT_EQ(fw->size(), QSize(150, 90));
     EXPECT_EQ(fw->minimumSize(), QSize(150, 90));
     EXPECT_EQ(fw->maximumSize(), QSize(150, 90));
     DestroyWindow(fixed);
-    HWND sizable = CreateWindowEx(0, "#32770", "d", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, 100, 80, nullptr,
-                                  nullptr, nullptr, nullptr);
+    HWND sizable = CreateWindowEx(0, "#32770", "d", WS_POPUP | WS_CAPTION | WS_THICKFRAME, 0, 0, 100, 80,
+                                  nullptr, nullptr, nullptr, nullptr);
     EXPECT_NE(plat::wnd::WidgetOf(sizable)->maximumSize(), QSize(100, 80));
     DestroyWindow(sizable);
     // Other top-level windows stay normal windows.
-    HWND plain = CreateWindowEx(0, AfxRegisterWndClass(0), "w", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr, nullptr,
-                                nullptr, nullptr);
+    HWND plain = CreateWindowEx(0, AfxRegisterWndClass(0), "w", WS_OVERLAPPEDWINDOW, 0, 0, 100, 80, nullptr,
+                                nullptr, nullptr, nullptr);
     EXPECT_EQ(plat::wnd::WidgetOf(plain)->windowFlags() & Qt::WindowType_Mask, Qt::Window);
     DestroyWindow(plain);
 }
@@ -371,8 +372,8 @@ TEST_F(WndDialog, DialogsAreDialogWindowsWithTheButtonsTheirStylesAsk) {
 // click on it) leaves the layer's focus and activation in the dialog.
 TEST_F(WndDialog, ModalDialogBlocksItsOwnerAndKeepsTheFocus) {
     CWnd owner;
-    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
-                               nullptr));
+    ASSERT_TRUE(owner.CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200,
+                               nullptr, nullptr));
     LevelDialog dlg(&owner);
     bool ran = false;
     seam::SetDialogScript(IDD_LEVEL, [&](seam::ModalDialog& d) {
@@ -382,7 +383,8 @@ TEST_F(WndDialog, ModalDialogBlocksItsOwnerAndKeepsTheFocus) {
         EXPECT_FALSE(owner.IsWindowEnabled());
         EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
         ASSERT_NE(dialog->windowHandle(), nullptr);
-        EXPECT_EQ(dialog->windowHandle()->transientParent(), plat::wnd::WidgetOf(owner.m_hWnd)->windowHandle());
+        EXPECT_EQ(dialog->windowHandle()->transientParent(),
+                  plat::wnd::WidgetOf(owner.m_hWnd)->windowHandle());
         HWND focus = ::GetFocus();
         EXPECT_TRUE(focus && ::IsChild(h, focus));
         QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
@@ -420,20 +422,20 @@ TEST_F(WndDialog, EndDialogTakesAModelessDialogOffTheScreen) {
 INT_PTR CALLBACK CountingProc(HWND hDlg, UINT msg, WPARAM wParam, LPARAM lParam) {
     static int* counter = nullptr;
     switch (msg) {
-        case WM_INITDIALOG:
-            counter = reinterpret_cast<int*>(lParam);
-            ++*counter;
-            SetDlgItemText(hDlg, IDC_NAME, J("手続き").c_str());
+    case WM_INITDIALOG:
+        counter = reinterpret_cast<int*>(lParam);
+        ++*counter;
+        SetDlgItemText(hDlg, IDC_NAME, J("手続き").c_str());
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            char buf[64] = {};
+            GetDlgItemText(hDlg, IDC_NAME, buf, sizeof buf);
+            *counter += std::string(buf) == J("手続き") ? 10 : 100;
+            EndDialog(hDlg, LOWORD(wParam) == IDOK ? 42 : 43);
             return TRUE;
-        case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-                char buf[64] = {};
-                GetDlgItemText(hDlg, IDC_NAME, buf, sizeof buf);
-                *counter += std::string(buf) == J("手続き") ? 10 : 100;
-                EndDialog(hDlg, LOWORD(wParam) == IDOK ? 42 : 43);
-                return TRUE;
-            }
-            break;
+        }
+        break;
     }
     return FALSE;
 }

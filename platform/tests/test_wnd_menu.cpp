@@ -35,7 +35,8 @@ public:
     std::vector<UINT> drawnIds;
 
     BOOL Make() {
-        return CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr);
+        return CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
+                        nullptr);
     }
 
 protected:
@@ -175,7 +176,8 @@ TEST_F(WndMenu, ScriptChoosesAfterTheUpdateHandlersRan) {
     EXPECT_FALSE(popup->GetMenuState(ID_TEST_FIRST, MF_BYCOMMAND) & MF_CHECKED);
 
     // With TPM_RETURNCMD the command comes back and nothing is posted.
-    plat::wnd::SetPopupMenuScript([](const plat::wnd::PopupMenu&) { return static_cast<UINT>(ID_TEST_THIRD); });
+    plat::wnd::SetPopupMenuScript(
+        [](const plat::wnd::PopupMenu&) { return static_cast<UINT>(ID_TEST_THIRD); });
     UINT r = static_cast<UINT>(popup->TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY, 0, 0, &owner));
     plat::wnd::PumpMessages();
     EXPECT_EQ(r, static_cast<UINT>(ID_TEST_THIRD));
@@ -200,8 +202,10 @@ TEST_F(WndMenu, UnscriptedPopupIsDismissedUnderTest) {
 TEST_F(WndMenu, OwnerDrawnItemsAreMeasuredAndDrawnByTheOwner) {
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
-    menu.AppendMenu(MF_OWNERDRAW, ID_TEST_FIRST, reinterpret_cast<LPCTSTR>(static_cast<uintptr_t>(RGB(255, 0, 0))));
-    menu.AppendMenu(MF_OWNERDRAW, ID_TEST_SECOND, reinterpret_cast<LPCTSTR>(static_cast<uintptr_t>(RGB(0, 0, 255))));
+    menu.AppendMenu(MF_OWNERDRAW, ID_TEST_FIRST,
+                    reinterpret_cast<LPCTSTR>(static_cast<uintptr_t>(RGB(255, 0, 0))));
+    menu.AppendMenu(MF_OWNERDRAW, ID_TEST_SECOND,
+                    reinterpret_cast<LPCTSTR>(static_cast<uintptr_t>(RGB(0, 0, 255))));
     MENUITEMINFO info{};
     info.cbSize = sizeof info;
     info.fMask = MIIM_DATA | MIIM_FTYPE;
@@ -252,7 +256,8 @@ TEST_F(WndMenu, MenuBarTakesItsPlaceAboveTheClientArea) {
     EXPECT_EQ(origin.y, bar->mapToGlobal(QPoint(0, bar->height())).y());
 
     // Changes show once DrawMenuBar is called.
-    menu.ModifyMenu(1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(::GetSubMenu(menu.m_hMenu, 1)), "&View");
+    menu.ModifyMenu(1, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(::GetSubMenu(menu.m_hMenu, 1)),
+                    "&View");
     menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);
     owner.DrawMenuBar();
     EXPECT_EQ(Titles(bar).value(1), QStringLiteral("&View"));

@@ -34,8 +34,10 @@ protected:
     afx_msg void OnTimer(UINT_PTR) {
         if (++ticks == endAt) {
             KillTimer(1);
-            if (destroyAtEnd) DestroyWindow();
-            else EndModalLoop(7);
+            if (destroyAtEnd)
+                DestroyWindow();
+            else
+                EndModalLoop(7);
         }
     }
     afx_msg LRESULT OnPosted(WPARAM, LPARAM) {
@@ -57,7 +59,9 @@ public:
     int posted = 0;
     int postedAtClose = -1;
     bool closedBox = false;
-    BOOL Make() { return CreateEx(0, AfxRegisterWndClass(0), "watcher", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr); }
+    BOOL Make() {
+        return CreateEx(0, AfxRegisterWndClass(0), "watcher", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr);
+    }
 
 protected:
     afx_msg void OnTimer(UINT_PTR) {
@@ -209,15 +213,17 @@ class WndTracker : public WndModal {
 protected:
     void SetUp() override {
         WndModal::SetUp();
-        ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "canvas", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150, nullptr,
-                               nullptr));
+        ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "canvas", WS_POPUP | WS_VISIBLE, 0, 0, 200, 150,
+                               nullptr, nullptr));
         plat::wnd::PumpMessages();
     }
     void TearDown() override {
         w.DestroyWindow();
         WndModal::TearDown();
     }
-    void Mouse(UINT msg, int x, int y) { plat::wnd::InjectMouse(w.m_hWnd, msg, CPoint(x, y), msg == WM_LBUTTONUP ? 0 : MK_LBUTTON); }
+    void Mouse(UINT msg, int x, int y) {
+        plat::wnd::InjectMouse(w.m_hWnd, msg, CPoint(x, y), msg == WM_LBUTTONUP ? 0 : MK_LBUTTON);
+    }
     CWnd w;
 };
 

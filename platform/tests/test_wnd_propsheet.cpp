@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "../src/windows/windowtexts.h"
 #include "plat/msgseam.h"
 #include "plat/propsheet.h"
 #include "plat/sjis.h"
 #include "plat/winapp.h"
 #include "res/wnd_dialog_ids.h"
-#include "../src/windows/windowtexts.h"
 
 namespace {
 
@@ -266,7 +266,7 @@ TEST_F(WndPropSheet, UnscriptedSheetEndsWithCancel) {
     std::vector<UINT> ran = seam::RecordedDialogs();
     ASSERT_FALSE(ran.empty());
     EXPECT_EQ(ran.back(), static_cast<UINT>(IDD_PAGE_SIZE));  // known by its start page
-    EXPECT_EQ(name.inits, 0);  // never shown, never made
+    EXPECT_EQ(name.inits, 0);                                 // never shown, never made
     EXPECT_EQ(size.inits, 1);
     CPropertySheet empty("none");
     EXPECT_EQ(empty.DoModal(), -1);

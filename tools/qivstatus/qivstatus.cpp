@@ -2,10 +2,10 @@
 // of them really offers so far, then the layer beneath them (the platform and
 // the stand-ins of the outside libraries). The print run on the bundled samples
 // replaces this report once the print engine can print.
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 

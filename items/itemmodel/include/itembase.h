@@ -21,8 +21,8 @@
 #define ITEMCOPY_KEEP_POS 0x0001
 #define ITEMCOPY_KEEP_FRAME 0x0002
 #define ITEMCOPY_KEEP_NAME 0x0004
-#define ITEMCOPY_KEEP_COLORTBL 0x0008   // text items: their colour table
-#define ITEMCOPY_KEEP_PARENT 0x0200     // CMedItem: its parent
+#define ITEMCOPY_KEEP_COLORTBL 0x0008  // text items: their colour table
+#define ITEMCOPY_KEEP_PARENT 0x0200    // CMedItem: its parent
 #define ITEMCOPY_KEEP_SHARE 0x0400
 #define ITEMCOPY_KEEP_SHAREORG 0x0800
 #define ITEMCOPY_KEEP_LEVEL 0x1000

@@ -142,8 +142,10 @@ public:
 
 protected:
     void SetStyleBit(unsigned short bit, int on) {
-        if (on == 1) m_style = static_cast<unsigned short>(m_style | bit);
-        else m_style = static_cast<unsigned short>(m_style & ~bit);
+        if (on == 1)
+            m_style = static_cast<unsigned short>(m_style | bit);
+        else
+            m_style = static_cast<unsigned short>(m_style & ~bit);
     }
 
     unsigned short m_fontSize = 0;

@@ -20,20 +20,20 @@ class CWnd;
 // One row of a numeric format list (8 bytes); a list ends with a row whose
 // message number is -1.
 struct nump_inf {
-    LONG lMsg;      // message number of the row's caption
-    WORD wEdatr;    // numeric edit attribute
-    WORD wSepa;     // separator of the digit-group attributes, 0xFFFF for none
+    LONG lMsg;    // message number of the row's caption
+    WORD wEdatr;  // numeric edit attribute
+    WORD wSepa;   // separator of the digit-group attributes, 0xFFFF for none
 };
 static_assert(sizeof(nump_inf) == 8);
 
 // One row of a barcode kind table (24 bytes); a table ends with a row whose
 // message number is 0.
 struct BcKindTbl {
-    LONG lKind;         // barcode kind code, as stored in the item
-    LONG lMsg;          // message number of the kind's name
-    WORD wMinLen;       // smallest data length
-    WORD wMaxLen;       // greatest data length
-    BYTE abOption[9];   // option masks; bit 0x02 enables the group's controls
+    LONG lKind;        // barcode kind code, as stored in the item
+    LONG lMsg;         // message number of the kind's name
+    WORD wMinLen;      // smallest data length
+    WORD wMaxLen;      // greatest data length
+    BYTE abOption[9];  // option masks; bit 0x02 enables the group's controls
     BYTE abPad[3];
 };
 static_assert(sizeof(BcKindTbl) == 24);

@@ -14,14 +14,14 @@
 
 // The bar-code area record (12 bytes).
 struct tagMEDAREABAREXT {
-    BYTE bSize;         // 0: 12; 16 when the QR fields follow
-    BYTE bBc;           // 1: bar-code kind
-    WORD wHeight;       // 2: frame height x2
-    WORD wWidth;        // 4: frame width x2
-    BYTE bBcinf;        // 6: options (bit 0x40 dropped on reading)
-    BYTE bBcdir;        // 7: print direction
-    WORD wAddon;        // 8: byte offset of the add-on item's record-table entry
-    WORD wZero10;       // 10: 0
+    BYTE bSize;    // 0: 12; 16 when the QR fields follow
+    BYTE bBc;      // 1: bar-code kind
+    WORD wHeight;  // 2: frame height x2
+    WORD wWidth;   // 4: frame width x2
+    BYTE bBcinf;   // 6: options (bit 0x40 dropped on reading)
+    BYTE bBcdir;   // 7: print direction
+    WORD wAddon;   // 8: byte offset of the add-on item's record-table entry
+    WORD wZero10;  // 10: 0
 };
 static_assert(sizeof(tagMEDAREABAREXT) == 12);
 
@@ -39,9 +39,9 @@ static_assert(sizeof(tagMEDQRCODE) == 16);
 
 // Option bits.
 #define BCINF_NOCHECK 0x01
-#define BCINF_NOHRT 0x02      // every kind but 209
+#define BCINF_NOHRT 0x02  // every kind but 209
 #define BCINF_FLAGCHAR 0x04
-#define BCINF_HRT209 0x20     // kind 209 only
+#define BCINF_HRT209 0x20  // kind 209 only
 #define BCINF_READCLEAR 0x40
 #define BCINF_ADDON 0x80
 
@@ -59,7 +59,8 @@ public:
     CMedItemBar();
     // From the records; the text-attribute record and the colour table are
     // not used. A size byte of 16 means 'area' is a whole tagMEDQRCODE.
-    CMedItemBar(tagmedBasic* basic, const char* name, medoutLetinf* letinf, tagMEDAREABAREXT* area, DWORD* colors);
+    CMedItemBar(tagmedBasic* basic, const char* name, medoutLetinf* letinf, tagMEDAREABAREXT* area,
+                DWORD* colors);
     ~CMedItemBar() override;
 
     int GetKind() override { return MEDKIND_BAR; }

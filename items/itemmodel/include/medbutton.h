@@ -15,9 +15,9 @@
 // The button's message record: a 6-byte head, 2 bytes not written, the
 // padded text length, then the text (variable length; this is the fixed part).
 struct tagEdCBMessageS {
-    BYTE abHead[6];     // 0: copied from the caller's head
-    WORD wRes6;         // 6: not written
-    WORD wTextLen;      // 8: padded length n; 10 + n is a multiple of 4
+    BYTE abHead[6];  // 0: copied from the caller's head
+    WORD wRes6;      // 6: not written
+    WORD wTextLen;   // 8: padded length n; 10 + n is a multiple of 4
     // 10: the message text, without terminator
 };
 static_assert(sizeof(tagEdCBMessageS) == 10);
@@ -33,8 +33,8 @@ public:
     // The caption is the literal data, as long as the basic record says but
     // never past the data present: it ends at the first zero byte and, when
     // dataSize is not negative, within dataSize bytes.
-    CMedItemCButton(tagmedBasic* basic, const char* name, medoutLetinf* letinf, const char* data, DWORD* colortbl,
-                    DWORD* bkcolortbl, BYTE defaultSize, int dataSize = -1);
+    CMedItemCButton(tagmedBasic* basic, const char* name, medoutLetinf* letinf, const char* data,
+                    DWORD* colortbl, DWORD* bkcolortbl, BYTE defaultSize, int dataSize = -1);
     ~CMedItemCButton() override;
 
     int GetKind() override { return MEDKIND_CBUTTON; }
@@ -101,8 +101,8 @@ private:
 class CMedItemAttached : public CMedItemLtr {
 public:
     explicit CMedItemAttached(DWORD* colortbl = nullptr);
-    CMedItemAttached(tagmedBasic* basic, const char* name, medoutLetinf* letinf, const char* data, DWORD* colortbl,
-                     DWORD* bkcolortbl, BYTE defaultSize, int dataSize = -1);
+    CMedItemAttached(tagmedBasic* basic, const char* name, medoutLetinf* letinf, const char* data,
+                     DWORD* colortbl, DWORD* bkcolortbl, BYTE defaultSize, int dataSize = -1);
     ~CMedItemAttached() override;
 
     int GetKind() override { return MEDKIND_ATTACHED; }

@@ -14,8 +14,8 @@
 class CMedItemRadio : public CMedItemMix, public CItemRC {
 public:
     explicit CMedItemRadio(DWORD* colortbl = nullptr);
-    CMedItemRadio(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                  BYTE defaultSize);
+    CMedItemRadio(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                  DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemRadio() override;
 
     int GetKind() override { return MEDKIND_RADIO; }
@@ -25,8 +25,8 @@ public:
     using CMedItemMix::SetContent;
     void SetContent(tagEdInAttr* record) override;
     void CopyItem(CMedItem* source, int mask) override;
-    using CMedItemMix::CopyItem;
     using CItemRC::CopyItem;  // the item's copy then takes a CMedItem* source
+    using CMedItemMix::CopyItem;
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     using CMedItemMix::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;
@@ -55,8 +55,8 @@ private:
 class CMedItemCheck : public CMedItemMix, public CItemRC {
 public:
     explicit CMedItemCheck(DWORD* colortbl = nullptr);
-    CMedItemCheck(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                  BYTE defaultSize);
+    CMedItemCheck(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                  DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemCheck() override;
 
     int GetKind() override { return MEDKIND_CHECK; }
@@ -66,8 +66,8 @@ public:
     using CMedItemMix::SetContent;
     void SetContent(tagEdInAttr* record) override;
     void CopyItem(CMedItem* source, int mask) override;
-    using CMedItemMix::CopyItem;
     using CItemRC::CopyItem;  // the item's copy then takes a CMedItem* source
+    using CMedItemMix::CopyItem;
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     using CMedItemMix::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;

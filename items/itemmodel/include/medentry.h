@@ -16,19 +16,19 @@
 // Limit record of a number entry field: 6-byte head, which limit, one byte
 // not written, the padded text length, the limit text (variable length).
 struct tagEdInputMaxS {
-    BYTE abHead[6];     // 0: copied from the caller's head
-    BYTE bWhich;        // 6: 0x80 upper, 0x40 lower limit
-    BYTE bRes7;         // 7: not written
-    WORD wTextLen;      // 8: padded length n; 10 + n is a multiple of 4
+    BYTE abHead[6];  // 0: copied from the caller's head
+    BYTE bWhich;     // 6: 0x80 upper, 0x40 lower limit
+    BYTE bRes7;      // 7: not written
+    WORD wTextLen;   // 8: padded length n; 10 + n is a multiple of 4
     // 10: the limit text, without terminator
 };
 static_assert(sizeof(tagEdInputMaxS) == 10);
 
 // Refused-value record: as the limit record without the 'which' byte.
 struct tagInEffeS {
-    BYTE abHead[6];     // 0
-    BYTE abRes6[2];     // 6: not written
-    WORD wTextLen;      // 8
+    BYTE abHead[6];  // 0
+    BYTE abRes6[2];  // 6: not written
+    WORD wTextLen;   // 8
     // 10: the list text, without terminator
 };
 static_assert(sizeof(tagInEffeS) == 10);
@@ -41,8 +41,8 @@ static_assert(sizeof(tagInEffeS) == 10);
 class CMedItemMixED : public CMedItemMix, public CItemED {
 public:
     explicit CMedItemMixED(DWORD* colortbl = nullptr);
-    CMedItemMixED(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                  BYTE defaultSize);
+    CMedItemMixED(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                  DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemMixED() override;
 
     int GetKind() override { return MEDKIND_MIXED; }
@@ -55,8 +55,8 @@ public:
     void SetContent(tagEdInAttr* record) override;
     void SetContent(medRecTbl* record) override;
     void CopyItem(CMedItem* source, int mask) override;
-    using CMedItemMix::CopyItem;
     using CItemED::CopyItem;  // the item's copy then takes a CMedItem* source
+    using CMedItemMix::CopyItem;
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     using CMedItemMix::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;
@@ -78,8 +78,8 @@ private:
 class CMedItemNumED : public CMedItemNum, public CItemED {
 public:
     explicit CMedItemNumED(DWORD* colortbl = nullptr);
-    CMedItemNumED(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                  BYTE defaultSize);
+    CMedItemNumED(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                  DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemNumED() override;
 
     int GetKind() override { return MEDKIND_NUMED; }
@@ -89,8 +89,8 @@ public:
     using CMedItemNum::SetContent;
     void SetContent(tagEdInAttr* record) override;
     void CopyItem(CMedItem* source, int mask) override;
-    using CMedItemNum::CopyItem;
     using CItemED::CopyItem;  // the item's copy then takes a CMedItem* source
+    using CMedItemNum::CopyItem;
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     using CMedItemNum::PropertyDlg;
     int PropertyDlg(CPropertyData* data) override;

@@ -88,8 +88,8 @@ public:
     virtual void CopyItem(CMedItem* source, int mask);
     // The attribute bundles' own copies stay callable beside the item's.
     using CItemBase::CopyItem;
-    using CItemRecord::CopyItem;
     using CItemIF::CopyItem;
+    using CItemRecord::CopyItem;
     // 0 for a null record, else 1; direction 0 writes the record from the item.
     virtual int ConvertCB(tagMEDITMCBDATA* record, int direction);
     virtual void Draw(CDC* dc, CPoint offset, DWORD mode, int, int);

@@ -39,8 +39,8 @@ public:
     void Draw(CDC* dc, CPoint origin, DWORD mode, int thick, int repeat) override;
     int StandUpCheck(int correct, CRect& area) override;
     int PropertyDlg(CRect&, CStringList*, int) override { return 0; }
-    using CMedItem::PropertyDlg;
     using CMedItem::GetContent;
+    using CMedItem::PropertyDlg;
     // Resource number of the placeholder picture; 0 for none.
     virtual int GetDspBitmap(int /*printing*/) { return 0; }
 

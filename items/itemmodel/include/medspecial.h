@@ -13,18 +13,18 @@
 
 // The postal extension record (6 bytes).
 struct medZipExt {
-    BYTE bSize;     // 0: 6
-    BYTE bZipinf;   // 1: postal information
-    WORD wZippos;   // 2: frame position of the postal code, 1/120 inch
-    WORD wZero4;    // 4: 0
+    BYTE bSize;    // 0: 6
+    BYTE bZipinf;  // 1: postal information
+    WORD wZippos;  // 2: frame position of the postal code, 1/120 inch
+    WORD wZero4;   // 4: 0
 };
 static_assert(sizeof(medZipExt) == 6);
 
 #pragma pack(pop)
 
 // Postal information bits.
-#define ZIPINF_SEVEN 0x01        // seven digits (else five)
-#define ZIPINF_DIR_MASK 0xC0     // 0x00 vertical, 0x40 from the left, 0x80 from the right
+#define ZIPINF_SEVEN 0x01     // seven digits (else five)
+#define ZIPINF_DIR_MASK 0xC0  // 0x00 vertical, 0x40 from the left, 0x80 from the right
 
 #define MEDTYPE_ZIP 0x26
 #define MEDTYPE_IDNUM 0x28
@@ -35,7 +35,8 @@ public:
     CMedItemSp();
     // The colour table and the last byte are not used.
     CMedItemSp(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colors, BYTE);
-    CMedItemSp(tagmedBasic* basic, const char* name, medoutLetinf* letinf, medZipExt* zip, DWORD* colors, BYTE);
+    CMedItemSp(tagmedBasic* basic, const char* name, medoutLetinf* letinf, medZipExt* zip, DWORD* colors,
+               BYTE);
     ~CMedItemSp() override;
 
     int IsSpecial() override { return 1; }

@@ -34,49 +34,49 @@ class CStringList;
 // Text output record of a text item (24 bytes as written; a long form of 36
 // bytes, medoutMixlet, is accepted on reading).
 struct medoutLetinf {
-    BYTE bSize;         // 0: 24 (36 in the long form)
-    BYTE bRes1;         // 1
-    BYTE bType;         // 2: type byte of the item
-    BYTE bFlags;        // 3: 0x23, +0x80 print group, +0x04 shared, 0x08 OCR-B
-    WORD wGroup;        // 4: 0x0080 in a named print group
-    BYTE bColor;        // 6: colour code
-    BYTE bPostal;       // 7: postal bits (0x20, 0x40); numbers: separator, 0x80 date
-    WORD wEdatr;        // 8: edit attribute (numbers, literals)
-    BYTE bEdchar;       // 10: postal separator; numbers: edit character
-    BYTE bUnder0;       // 11: decimal places (numbers)
-    WORD wAttr;         // 12: 0x108C | attribute bits; 0x0020 scaled; size bits on reading
-    BYTE bStyle;        // 14: 0x80 strike-out, 0x40 underline, 0x01 italic, 0x02 bold
-    BYTE bRes15;        // 15
-    BYTE bXscal;        // 16: horizontal scale percent
-    BYTE bRes17;        // 17
-    BYTE bAlign;        // 18: arrangement code | 0x08 reversed baseline
-    BYTE bFlags19;      // 19: 0x80 leading blanks suppressed; numbers 0x40 decimal insert
-    WORD wCharSpace;    // 20: Latin pitch (Japanese pitch x2 in Japanese and long forms)
-    WORD wFontSize;     // 22: font size
+    BYTE bSize;       // 0: 24 (36 in the long form)
+    BYTE bRes1;       // 1
+    BYTE bType;       // 2: type byte of the item
+    BYTE bFlags;      // 3: 0x23, +0x80 print group, +0x04 shared, 0x08 OCR-B
+    WORD wGroup;      // 4: 0x0080 in a named print group
+    BYTE bColor;      // 6: colour code
+    BYTE bPostal;     // 7: postal bits (0x20, 0x40); numbers: separator, 0x80 date
+    WORD wEdatr;      // 8: edit attribute (numbers, literals)
+    BYTE bEdchar;     // 10: postal separator; numbers: edit character
+    BYTE bUnder0;     // 11: decimal places (numbers)
+    WORD wAttr;       // 12: 0x108C | attribute bits; 0x0020 scaled; size bits on reading
+    BYTE bStyle;      // 14: 0x80 strike-out, 0x40 underline, 0x01 italic, 0x02 bold
+    BYTE bRes15;      // 15
+    BYTE bXscal;      // 16: horizontal scale percent
+    BYTE bRes17;      // 17
+    BYTE bAlign;      // 18: arrangement code | 0x08 reversed baseline
+    BYTE bFlags19;    // 19: 0x80 leading blanks suppressed; numbers 0x40 decimal insert
+    WORD wCharSpace;  // 20: Latin pitch (Japanese pitch x2 in Japanese and long forms)
+    WORD wFontSize;   // 22: font size
 };
 static_assert(sizeof(medoutLetinf) == 24);
 
 // Long form of the text output record (36 bytes), written by mixed items and
 // literals.
 struct medoutMixlet : medoutLetinf {
-    WORD wAttr2;        // 24: 0x108C | attribute bits, 0x0020 scaled
-    BYTE bStyle2;       // 26: as byte 14
-    BYTE bRes27;        // 27
-    BYTE bXscal2;       // 28: as byte 16
-    BYTE bRes29;        // 29: as byte 17
-    WORD wTopFlag;      // 30: bit 0x8000: the record's y is the top (literals)
-    WORD wCharSpaceL;   // 32: Latin pitch
-    WORD wFontSizeL;    // 34: font size
+    WORD wAttr2;       // 24: 0x108C | attribute bits, 0x0020 scaled
+    BYTE bStyle2;      // 26: as byte 14
+    BYTE bRes27;       // 27
+    BYTE bXscal2;      // 28: as byte 16
+    BYTE bRes29;       // 29: as byte 17
+    WORD wTopFlag;     // 30: bit 0x8000: the record's y is the top (literals)
+    WORD wCharSpaceL;  // 32: Latin pitch
+    WORD wFontSizeL;   // 34: font size
 };
 static_assert(sizeof(medoutMixlet) == 36);
 
 // Text output record of a number with its sign (32 bytes).
 struct medoutLetinfSign : medoutLetinf {
-    BYTE bSigntype;     // 24: sign type (255: own sign characters)
-    BYTE bSigncolor;    // 25: 0x80 | colour code (0x40: the code had 0x80)
-    BYTE bSignLen;      // 26: byte length of the sign characters (at most 4)
-    BYTE bRes27;        // 27
-    char szSign[4];     // 28: sign characters, zero-terminated (3 at most)
+    BYTE bSigntype;   // 24: sign type (255: own sign characters)
+    BYTE bSigncolor;  // 25: 0x80 | colour code (0x40: the code had 0x80)
+    BYTE bSignLen;    // 26: byte length of the sign characters (at most 4)
+    BYTE bRes27;      // 27
+    char szSign[4];   // 28: sign characters, zero-terminated (3 at most)
 };
 static_assert(sizeof(medoutLetinfSign) == 32);
 
@@ -157,8 +157,8 @@ public:
     // Builds from the form-definition records; the kinds pass their default
     // font size. 'letinf' may point at the 36-byte long form (its size byte
     // says so); colortbl and bkcolortbl are owned by the form.
-    CMedItemText(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                 BYTE defaultSize);
+    CMedItemText(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                 DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemText() override;
     CMedItemText(const CMedItemText&) = default;
     CMedItemText& operator=(const CMedItemText&) = default;
@@ -172,9 +172,9 @@ public:
     void SetResizeRect(CDC* dc, CRect& rect, int handle, CPoint origin) override;
     void SetResizeRect2(CDC* dc, CRect& rect, CPoint origin) override;
     void CopyItem(CMedItem* source, int mask) override;
-    using CMedItem::CopyItem;
     using CItemFont::CopyItem;
     using CItemFormat::CopyItem;
+    using CMedItem::CopyItem;
     int ConvertCB(tagMEDITMCBDATA* record, int direction) override;
     // mode 0 the item, 1 the item and its selection mark, 2 the mark only;
     // repeat 0 every repeat position of the item and its parents, 1 its own

@@ -33,8 +33,8 @@
 class CMedItemAnk : public CMedItemText {
 public:
     explicit CMedItemAnk(DWORD* colortbl = nullptr, BOOL ocrb = FALSE);
-    CMedItemAnk(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                BYTE defaultSize);
+    CMedItemAnk(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemAnk() override;
 
     using CMedItemText::SetDefault;
@@ -64,8 +64,8 @@ class CMedItemNum : public CMedItemText {
 public:
     explicit CMedItemNum(DWORD* colortbl = nullptr);
     // 'letinf' may point at a medoutLetinfSign (size byte 32).
-    CMedItemNum(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                BYTE defaultSize);
+    CMedItemNum(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemNum() override;
 
     using CMedItemText::SetDefault;
@@ -94,8 +94,8 @@ public:
 class CMedItemJpn : public CMedItemText {
 public:
     explicit CMedItemJpn(DWORD* colortbl = nullptr);
-    CMedItemJpn(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                BYTE defaultSize);
+    CMedItemJpn(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemJpn() override;
 
     using CMedItemText::SetDefault;
@@ -116,8 +116,8 @@ class CMedItemMix : public CMedItemText {
 public:
     explicit CMedItemMix(DWORD* colortbl = nullptr);
     // 'letinf' may point at a medoutMixlet (size byte 36).
-    CMedItemMix(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl, DWORD* bkcolortbl,
-                BYTE defaultSize);
+    CMedItemMix(tagmedBasic* basic, const char* name, medoutLetinf* letinf, DWORD* colortbl,
+                DWORD* bkcolortbl, BYTE defaultSize);
     ~CMedItemMix() override;
 
     using CMedItemText::SetDefault;

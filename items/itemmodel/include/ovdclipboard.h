@@ -20,10 +20,10 @@
 
 // Results of the reader.
 #define OVDCB_OK 0
-#define OVDCB_ERR_SHORT 1    // a record or its data lies beyond the block
-#define OVDCB_ERR_KIND 2     // a record of no known kind
-#define OVDCB_ERR_CHAIN 3    // the chain runs backwards or loops
-#define OVDCB_ERR_IMAGE 4    // a bitmap whose sizes do not fit its bytes
+#define OVDCB_ERR_SHORT 1  // a record or its data lies beyond the block
+#define OVDCB_ERR_KIND 2   // a record of no known kind
+#define OVDCB_ERR_CHAIN 3  // the chain runs backwards or loops
+#define OVDCB_ERR_IMAGE 4  // a bitmap whose sizes do not fit its bytes
 
 using OvdItemVector = std::vector<std::unique_ptr<COvdItem>>;
 

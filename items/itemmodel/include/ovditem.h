@@ -62,8 +62,8 @@ public:
     virtual BOOL SetResizeRect2(CDC* dc, CRect& newRect, CPoint offset, CRect limit);
     virtual BOOL SetMoveRect(CRect& first, CRect& second, CPoint offset, CRect limit);
     virtual BOOL ConvertCB(tagOVDITMCBDATA* rec, int toItem);
-    virtual BOOL SetAutoAlignment(CDC* dc, CRect& target, CRect itemRect, CRect extentRect, unsigned short mode,
-                                  int n, CRect originRect, CRect limitRect);
+    virtual BOOL SetAutoAlignment(CDC* dc, CRect& target, CRect itemRect, CRect extentRect,
+                                  unsigned short mode, int n, CRect originRect, CRect limitRect);
     virtual void SetForColor(int) {}
     virtual void SetBkColor(int) {}
     virtual int GetForColor() { return 0; }

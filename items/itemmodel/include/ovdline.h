@@ -19,8 +19,8 @@ public:
     void SetForColor(int color) override { SetLineColor(color); }
     int GetForColor() override { return GetLineColor(); }
     void CopyItem(COvdItem* src, int mask) override;
-    using COvdItem::CopyItem;
     using CItemBorder::CopyItem;
+    using COvdItem::CopyItem;
     BOOL HitTest(CPoint, CPoint) override { return FALSE; }
     BOOL ConvertCB(tagOVDITMCBDATA* rec, int toItem) override;
     BOOL HitTestResizeHandle(CDC* dc, CPoint point, CPoint offset) override;

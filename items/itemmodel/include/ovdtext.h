@@ -38,16 +38,16 @@ public:
     CRect GetItmRect() override;
     BOOL IsText() override { return TRUE; }
     void CopyItem(COvdItem* src, int mask) override;
-    using COvdItem::CopyItem;
     using CItemFontOvd::CopyItem;
+    using COvdItem::CopyItem;
     BOOL SetItem(CPoint p1, CPoint p2, CPoint offset) override;
     void SetItmRect(CRect& rect, CPoint& start, CPoint& end) override;
     BOOL HitTest(CPoint point, CPoint offset) override;
     BOOL SetResizeRect2(CDC* dc, CRect& newRect, CPoint offset, CRect limit) override;
     BOOL SetMoveRect(CRect& oldRect, CRect& newRect, CPoint offset, CRect limit) override;
     BOOL ConvertCB(tagOVDITMCBDATA* rec, int toItem) override;
-    BOOL SetAutoAlignment(CDC* dc, CRect& target, CRect itemRect, CRect extentRect, unsigned short mode, int n,
-                          CRect originRect, CRect limitRect) override;
+    BOOL SetAutoAlignment(CDC* dc, CRect& target, CRect itemRect, CRect extentRect, unsigned short mode,
+                          int n, CRect originRect, CRect limitRect) override;
     void SetForColor(int color) override { SetFontColor(color); }
     int GetForColor() override { return GetFontColor(); }
     int StandUpCheck(int correct, CPoint offset) override;

@@ -25,17 +25,35 @@
 #define PROPMODE_MULTI 2
 #define PROPMODE_INIT 3
 
-class CPropertyData : public CItemBase, public CItemFont, public CItemRecord, public CItemFormat, public CItemIF {
+class CPropertyData : public CItemBase,
+                      public CItemFont,
+                      public CItemRecord,
+                      public CItemFormat,
+                      public CItemIF {
 public:
     // Change flags, one per marking setter.
     enum ChangeFlag {
-        CHG_FONTISSPACE, CHG_CHARSPACE, CHG_FONTISSPACE2,
-        CHG_CHARSPACE2, CHG_UNDERLINE, CHG_BOLD,
-        CHG_ITALIC, CHG_XSCAL_PLAIN, CHG_YSCAL,
-        CHG_ALIGNMENT, CHG_FONTSIZE, CHG_FONTNAME,
-        CHG_FONTNAME2, CHG_XSCAL, CHG_ITEMCOLOR,
-        CHG_ERASELINE, CHG_VIEWFLAG, CHG_PRINTFLAG,
-        CHG_BACKCOLORFLAG, CHG_BACKCOLOR, CHG_EDITSTYLE,
+        CHG_FONTISSPACE,
+        CHG_CHARSPACE,
+        CHG_FONTISSPACE2,
+        CHG_CHARSPACE2,
+        CHG_UNDERLINE,
+        CHG_BOLD,
+        CHG_ITALIC,
+        CHG_XSCAL_PLAIN,
+        CHG_YSCAL,
+        CHG_ALIGNMENT,
+        CHG_FONTSIZE,
+        CHG_FONTNAME,
+        CHG_FONTNAME2,
+        CHG_XSCAL,
+        CHG_ITEMCOLOR,
+        CHG_ERASELINE,
+        CHG_VIEWFLAG,
+        CHG_PRINTFLAG,
+        CHG_BACKCOLORFLAG,
+        CHG_BACKCOLOR,
+        CHG_EDITSTYLE,
         CHG_COUNT
     };
 
@@ -234,14 +252,32 @@ public:
 
     // --- default names of new items -------------------------------------------------------------
     enum DefaultName {
-        NAME_STATIC, NAME_NUM, NAME_ANK, NAME_OCRB, NAME_JAP, NAME_MIX, NAME_BAR,
-        NAME_BUILT, NAME_DATE, NAME_TIME, NAME_FILLER, NAME_GRP, NAME_SPC, NAME_PAT,
-        NAME_SGP, NAME_RADIO, NAME_CHECK, NAME_CMD, NAME_RGRP, NAME_ATTACHED, NAME_COUNT
+        NAME_STATIC,
+        NAME_NUM,
+        NAME_ANK,
+        NAME_OCRB,
+        NAME_JAP,
+        NAME_MIX,
+        NAME_BAR,
+        NAME_BUILT,
+        NAME_DATE,
+        NAME_TIME,
+        NAME_FILLER,
+        NAME_GRP,
+        NAME_SPC,
+        NAME_PAT,
+        NAME_SGP,
+        NAME_RADIO,
+        NAME_CHECK,
+        NAME_CMD,
+        NAME_RGRP,
+        NAME_ATTACHED,
+        NAME_COUNT
     };
     void SetDefaultName(DefaultName which, CString v) { m_names[which] = v; }
     CString GetDefaultName(DefaultName which) const { return m_names[which]; }
-#define QIV_PD_NAME(Fn, Id)                                   \
-    void SetName##Fn(CString v) { m_names[Id] = v; }         \
+#define QIV_PD_NAME(Fn, Id)                          \
+    void SetName##Fn(CString v) { m_names[Id] = v; } \
     CString GetName##Fn() const { return m_names[Id]; }
     QIV_PD_NAME(Static, NAME_STATIC)
     QIV_PD_NAME(Num, NAME_NUM)

@@ -14,12 +14,12 @@
 
 // What the sheet edits (GetMode). The sheet chooses its pages by mode and,
 // for one object, by kind.
-#define OVD_MODE_SINGLE 1        // one overlay object
-#define OVD_MODE_FONTS 2         // the font of several overlay texts
-#define OVD_MODE_GRAPHS 3        // line, shading and rounding of several graphics
-#define OVD_MODE_INIT_TEXT 4     // initial values of overlay texts
-#define OVD_MODE_INIT_GRAPH 5    // initial values of overlay graphics
-#define OVD_MODE_INIT_RULED 6    // initial values of partition ruled lines
+#define OVD_MODE_SINGLE 1      // one overlay object
+#define OVD_MODE_FONTS 2       // the font of several overlay texts
+#define OVD_MODE_GRAPHS 3      // line, shading and rounding of several graphics
+#define OVD_MODE_INIT_TEXT 4   // initial values of overlay texts
+#define OVD_MODE_INIT_GRAPH 5  // initial values of overlay graphics
+#define OVD_MODE_INIT_RULED 6  // initial values of partition ruled lines
 
 // The change flags, in their order.
 enum OvdChangeFlag {
@@ -69,10 +69,10 @@ public:
     ~CPropertyDataOvd() override = default;
 
     // The font style and the dash pattern share their names.
-    using CItemFontOvd::SetStyle;
+    using CItemBorder::GetStyle;
     using CItemBorder::SetStyle;
     using CItemFontOvd::GetStyle;
-    using CItemBorder::GetStyle;
+    using CItemFontOvd::SetStyle;
 
     // --- plain accessors ----------------------------------------------------------------
     void SetOvdType(unsigned char t) { m_ovdType = t; }

@@ -4,6 +4,7 @@
 // reading).
 #include <vector>
 
+#include "initvalues.h"
 #include "itembase.h"
 #include "itemed.h"
 #include "itemlimits.h"
@@ -12,7 +13,6 @@
 #include "meditem.h"
 #include "medtext.h"
 #include "propertydata.h"
-#include "initvalues.h"
 #include "registrydata.h"
 
 namespace {
@@ -26,7 +26,8 @@ bool IsChoiceKind(int kind) { return kind == MEDKIND_RADIO || kind == MEDKIND_CH
 void ApplyRadioGroup(CRegistryData& reg, CMedItem* item) {
     CString group;
     CMedItemRadio* radio = dynamic_cast<CMedItemRadio*>(item);
-    if (radio != nullptr && reg.GetData(RegKey(REGSEC_FIELDNAME, "RdioGroup"), group)) radio->SetRadioGroup(group);
+    if (radio != nullptr && reg.GetData(RegKey(REGSEC_FIELDNAME, "RdioGroup"), group))
+        radio->SetRadioGroup(group);
 }
 
 }  // namespace
@@ -44,33 +45,44 @@ void CRegistryData::CopyItemBase(CItemBase* base, int direction) {
 void CRegistryData::CopyItemFont(CItemFont* font, int direction) {
     if (font == nullptr) return;
     const int d = direction;
-    Move<CString>(*this, RegKey(REGSEC_FONT, "Font 1"), d, [&] { return font->GetFontName(); },
-                  [&](CString v) { font->SetFontName(v); });
-    Move<CString>(*this, RegKey(REGSEC_FONT, "Font 2"), d, [&] { return font->GetFontName2(); },
-                  [&](CString v) { font->SetFontName2(v); });
+    Move<CString>(
+        *this, RegKey(REGSEC_FONT, "Font 1"), d, [&] { return font->GetFontName(); },
+        [&](CString v) { font->SetFontName(v); });
+    Move<CString>(
+        *this, RegKey(REGSEC_FONT, "Font 2"), d, [&] { return font->GetFontName2(); },
+        [&](CString v) { font->SetFontName2(v); });
 
-    MoveStyle<CItemFont>(*this, RegKey(REGSEC_FONT, "Style"), d, font,
-                         {{initvalues::kStyleBold, &CItemFont::GetFontBold, &CItemFont::SetFontBold},
-                          {initvalues::kStyleItalic, &CItemFont::GetFontItalic, &CItemFont::SetFontItalic},
-                          {initvalues::kStyleUnderline, &CItemFont::GetFontUnderline, &CItemFont::SetFontUnderline},
-                          {initvalues::kStyleErase, &CItemFont::GetFontEraseline, &CItemFont::SetFontEraseline}});
+    MoveStyle<CItemFont>(
+        *this, RegKey(REGSEC_FONT, "Style"), d, font,
+        {{initvalues::kStyleBold, &CItemFont::GetFontBold, &CItemFont::SetFontBold},
+         {initvalues::kStyleItalic, &CItemFont::GetFontItalic, &CItemFont::SetFontItalic},
+         {initvalues::kStyleUnderline, &CItemFont::GetFontUnderline, &CItemFont::SetFontUnderline},
+         {initvalues::kStyleErase, &CItemFont::GetFontEraseline, &CItemFont::SetFontEraseline}});
 
-    Move<unsigned short>(*this, RegKey(REGSEC_FONT, "Size"), d, [&] { return font->GetFontSize(); },
-                         [&](unsigned short v) { font->SetFontSize(v); });
-    Move<unsigned char>(*this, RegKey(REGSEC_FONT, "X-Scale"), d, [&] { return font->GetXScal(); },
-                        [&](unsigned char v) { font->SetXScal(v); });
-    Move<unsigned short>(*this, RegKey(REGSEC_FONT, "CPI 1"), d, [&] { return font->GetCharSpace(); },
-                         [&](unsigned short v) { font->SetCharSpace(v); });
-    Move<unsigned short>(*this, RegKey(REGSEC_FONT, "CPI 2"), d, [&] { return font->GetCharSpace2(); },
-                         [&](unsigned short v) { font->SetCharSpace2(v); });
-    Move<int>(*this, RegKey(REGSEC_FONT, "CPI 1 Check"), d, [&] { return font->GetFontisspace(); },
-              [&](int v) { font->SetFontisspace(v); });
-    Move<int>(*this, RegKey(REGSEC_FONT, "CPI 2 Check"), d, [&] { return font->GetFontisspace2(); },
-              [&](int v) { font->SetFontisspace2(v); });
-    Move<unsigned char>(*this, RegKey(REGSEC_LAYOUT, "Layout"), d, [&] { return font->GetAlignment(); },
-                        [&](unsigned char v) { font->SetAlignment(v); });
-    Move<int>(*this, RegKey(REGSEC_LAYOUT, "Prohibition of Suppress"), d, [&] { return font->IsFbSuppress(); },
-              [&](int v) { font->SetFbSuppress(v); });
+    Move<unsigned short>(
+        *this, RegKey(REGSEC_FONT, "Size"), d, [&] { return font->GetFontSize(); },
+        [&](unsigned short v) { font->SetFontSize(v); });
+    Move<unsigned char>(
+        *this, RegKey(REGSEC_FONT, "X-Scale"), d, [&] { return font->GetXScal(); },
+        [&](unsigned char v) { font->SetXScal(v); });
+    Move<unsigned short>(
+        *this, RegKey(REGSEC_FONT, "CPI 1"), d, [&] { return font->GetCharSpace(); },
+        [&](unsigned short v) { font->SetCharSpace(v); });
+    Move<unsigned short>(
+        *this, RegKey(REGSEC_FONT, "CPI 2"), d, [&] { return font->GetCharSpace2(); },
+        [&](unsigned short v) { font->SetCharSpace2(v); });
+    Move<int>(
+        *this, RegKey(REGSEC_FONT, "CPI 1 Check"), d, [&] { return font->GetFontisspace(); },
+        [&](int v) { font->SetFontisspace(v); });
+    Move<int>(
+        *this, RegKey(REGSEC_FONT, "CPI 2 Check"), d, [&] { return font->GetFontisspace2(); },
+        [&](int v) { font->SetFontisspace2(v); });
+    Move<unsigned char>(
+        *this, RegKey(REGSEC_LAYOUT, "Layout"), d, [&] { return font->GetAlignment(); },
+        [&](unsigned char v) { font->SetAlignment(v); });
+    Move<int>(
+        *this, RegKey(REGSEC_LAYOUT, "Prohibition of Suppress"), d, [&] { return font->IsFbSuppress(); },
+        [&](int v) { font->SetFbSuppress(v); });
 }
 
 void CRegistryData::CopyItemFormat(CItemFormat* format, int direction, unsigned short groups) {
@@ -78,48 +90,63 @@ void CRegistryData::CopyItemFormat(CItemFormat* format, int direction, unsigned 
     const int d = direction;
     CItemFormat* f = format;
     if (groups & REGFMT_LITERAL) {
-        Move<CString>(*this, RegKey(REGSEC_STRING, "Static"), d, [&] { return f->GetLtrdata(); },
-                      [&](CString v) { f->SetLtrdata(v); });
+        Move<CString>(
+            *this, RegKey(REGSEC_STRING, "Static"), d, [&] { return f->GetLtrdata(); },
+            [&](CString v) { f->SetLtrdata(v); });
         // Written as 16 bits, read back as the low 8.
-        Move<unsigned char, unsigned short>(*this, RegKey(REGSEC_STRING, "Static Attribute"), d,
-                                            [&] { return f->GetLtratr(); },
-                                            [&](unsigned char v) { f->SetLtratr(v); });
+        Move<unsigned char, unsigned short>(
+            *this, RegKey(REGSEC_STRING, "Static Attribute"), d, [&] { return f->GetLtratr(); },
+            [&](unsigned char v) { f->SetLtratr(v); });
     }
     if (groups & REGFMT_DATE) {
-        Move<CString>(*this, RegKey(REGSEC_STRING, "Date"), d, [&] { return f->GetDatedata(); },
-                      [&](CString v) { f->SetDatedata(v); });
-        Move<unsigned short>(*this, RegKey(REGSEC_STRING, "Date Attribute"), d, [&] { return f->GetDateatr(); },
-                             [&](unsigned short v) { f->SetDateatr(v); });
+        Move<CString>(
+            *this, RegKey(REGSEC_STRING, "Date"), d, [&] { return f->GetDatedata(); },
+            [&](CString v) { f->SetDatedata(v); });
+        Move<unsigned short>(
+            *this, RegKey(REGSEC_STRING, "Date Attribute"), d, [&] { return f->GetDateatr(); },
+            [&](unsigned short v) { f->SetDateatr(v); });
     }
     if (groups & REGFMT_TIME) {
-        Move<CString>(*this, RegKey(REGSEC_STRING, "Time"), d, [&] { return f->GetTimedata(); },
-                      [&](CString v) { f->SetTimedata(v); });
-        Move<unsigned short>(*this, RegKey(REGSEC_STRING, "Time Attribute"), d, [&] { return f->GetTimeatr(); },
-                             [&](unsigned short v) { f->SetTimeatr(v); });
+        Move<CString>(
+            *this, RegKey(REGSEC_STRING, "Time"), d, [&] { return f->GetTimedata(); },
+            [&](CString v) { f->SetTimedata(v); });
+        Move<unsigned short>(
+            *this, RegKey(REGSEC_STRING, "Time Attribute"), d, [&] { return f->GetTimeatr(); },
+            [&](unsigned short v) { f->SetTimeatr(v); });
     }
     if (groups & REGFMT_POSTAL) {
-        Move<unsigned char>(*this, RegKey(REGSEC_STRING, "Post"), d, [&] { return f->GetPostatr(); },
-                            [&](unsigned char v) { f->SetPostatr(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_STRING, "Post"), d, [&] { return f->GetPostatr(); },
+            [&](unsigned char v) { f->SetPostatr(v); });
     }
     if (groups & REGFMT_NUMERIC) {
-        Move<unsigned short>(*this, RegKey(REGSEC_NUMFORMAT, "Attribute"), d, [&] { return f->GetEdatr(); },
-                             [&](unsigned short v) { f->SetEdatr(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_NUMFORMAT, "Format Character"), d, [&] { return f->GetEdchar(); },
-                            [&](unsigned char v) { f->SetEdchar(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_NUMFORMAT, "Decimal"), d, [&] { return f->GetUnder0(); },
-                            [&](unsigned char v) { f->SetUnder0(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_NUMFORMAT, "Format"), d, [&] { return f->GetExtsepa(); },
-                            [&](unsigned char v) { f->SetExtsepa(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_NUMFORMAT, "Sign Type"), d, [&] { return f->GetSigntype(); },
-                            [&](unsigned char v) { f->SetSigntype(v); });
-        Move<CString>(*this, RegKey(REGSEC_NUMFORMAT, "Sign Char"), d, [&] { return f->GetSignchar(); },
-                      [&](CString v) { f->SetSignchar(v); });
-        Move<int>(*this, RegKey(REGSEC_NUMFORMAT, "Sign Color Check"), d, [&] { return f->GetSigncolorflag(); },
-                  [&](int v) { f->SetSigncolorflag(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_NUMFORMAT, "Sign Color"), d, [&] { return f->GetSigncolor(); },
-                            [&](unsigned char v) { f->SetSigncolor(v); });
-        Move<int>(*this, RegKey(REGSEC_NUMFORMAT, "Dot Deter"), d, [&] { return f->GetDotDeter(); },
-                  [&](int v) { f->SetDotDeter(v); });
+        Move<unsigned short>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Attribute"), d, [&] { return f->GetEdatr(); },
+            [&](unsigned short v) { f->SetEdatr(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Format Character"), d, [&] { return f->GetEdchar(); },
+            [&](unsigned char v) { f->SetEdchar(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Decimal"), d, [&] { return f->GetUnder0(); },
+            [&](unsigned char v) { f->SetUnder0(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Format"), d, [&] { return f->GetExtsepa(); },
+            [&](unsigned char v) { f->SetExtsepa(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Sign Type"), d, [&] { return f->GetSigntype(); },
+            [&](unsigned char v) { f->SetSigntype(v); });
+        Move<CString>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Sign Char"), d, [&] { return f->GetSignchar(); },
+            [&](CString v) { f->SetSignchar(v); });
+        Move<int>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Sign Color Check"), d, [&] { return f->GetSigncolorflag(); },
+            [&](int v) { f->SetSigncolorflag(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Sign Color"), d, [&] { return f->GetSigncolor(); },
+            [&](unsigned char v) { f->SetSigncolor(v); });
+        Move<int>(
+            *this, RegKey(REGSEC_NUMFORMAT, "Dot Deter"), d, [&] { return f->GetDotDeter(); },
+            [&](int v) { f->SetDotDeter(v); });
     }
 }
 
@@ -136,10 +163,12 @@ void CRegistryData::CopyItemRC(CItemRC* choice, int direction, int kind) {
     } else {
         return;
     }
-    Move<CString>(*this, RegKey(REGSEC_RADIOCHECK, caption), direction, [&] { return choice->GetCaption(); },
-                  [&](CString v) { choice->SetCaption(v); });
-    Move<CString>(*this, RegKey(REGSEC_RADIOCHECK, select), direction, [&] { return choice->GetSelectInfo(); },
-                  [&](CString v) { choice->SetSelectInfo(v); });
+    Move<CString>(
+        *this, RegKey(REGSEC_RADIOCHECK, caption), direction, [&] { return choice->GetCaption(); },
+        [&](CString v) { choice->SetCaption(v); });
+    Move<CString>(
+        *this, RegKey(REGSEC_RADIOCHECK, select), direction, [&] { return choice->GetSelectInfo(); },
+        [&](CString v) { choice->SetSelectInfo(v); });
 }
 
 // --- a new form item -----------------------------------------------------------------------------
@@ -198,9 +227,12 @@ void CRegistryData::CopyMedItem(CObject* object) {
     }
 
     if (format != nullptr) {
-        if (kind == MEDKIND_LTR) format->SetFmtkind(FMTKIND_LITERAL);
-        else if (kind == MEDKIND_DATE) format->SetFmtkind(FMTKIND_DATE);
-        else if (kind == MEDKIND_TIME) format->SetFmtkind(FMTKIND_TIME);
+        if (kind == MEDKIND_LTR)
+            format->SetFmtkind(FMTKIND_LITERAL);
+        else if (kind == MEDKIND_DATE)
+            format->SetFmtkind(FMTKIND_DATE);
+        else if (kind == MEDKIND_TIME)
+            format->SetFmtkind(FMTKIND_TIME);
     }
 
     if (kind == MEDKIND_BAR) {
@@ -238,14 +270,14 @@ struct FieldName {
 };
 
 const FieldName kFieldNames[] = {
-    {"Static", CPropertyData::NAME_STATIC}, {"Number", CPropertyData::NAME_NUM},
-    {"Ank", CPropertyData::NAME_ANK},       {"OCR-B", CPropertyData::NAME_OCRB},
-    {"Japan", CPropertyData::NAME_JAP},     {"Mix", CPropertyData::NAME_MIX},
-    {"Bar Code", CPropertyData::NAME_BAR},  {"Built-in", CPropertyData::NAME_BUILT},
-    {"Date", CPropertyData::NAME_DATE},     {"Time", CPropertyData::NAME_TIME},
-    {"Filler", CPropertyData::NAME_FILLER}, {"Group", CPropertyData::NAME_GRP},
-    {"Special", CPropertyData::NAME_SPC},   {"SpecialGroup", CPropertyData::NAME_SGP},
-    {"Radio", CPropertyData::NAME_RADIO},   {"Check", CPropertyData::NAME_CHECK},
+    {"Static", CPropertyData::NAME_STATIC},  {"Number", CPropertyData::NAME_NUM},
+    {"Ank", CPropertyData::NAME_ANK},        {"OCR-B", CPropertyData::NAME_OCRB},
+    {"Japan", CPropertyData::NAME_JAP},      {"Mix", CPropertyData::NAME_MIX},
+    {"Bar Code", CPropertyData::NAME_BAR},   {"Built-in", CPropertyData::NAME_BUILT},
+    {"Date", CPropertyData::NAME_DATE},      {"Time", CPropertyData::NAME_TIME},
+    {"Filler", CPropertyData::NAME_FILLER},  {"Group", CPropertyData::NAME_GRP},
+    {"Special", CPropertyData::NAME_SPC},    {"SpecialGroup", CPropertyData::NAME_SGP},
+    {"Radio", CPropertyData::NAME_RADIO},    {"Check", CPropertyData::NAME_CHECK},
     {"RdioGroup", CPropertyData::NAME_RGRP},
 };
 
@@ -298,40 +330,50 @@ void CRegistryData::CopyPpData(CPropertyData* data, int direction, int all) {
     }
 
     if (all || kind == MEDKIND_BAR) {
-        Move<unsigned char>(*this, RegKey(REGSEC_BARCODE, "Kind"), d, [&] { return data->GetBc(); },
-                            [&](unsigned char v) { data->SetBc(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_BARCODE, "Attribute"), d, [&] { return data->GetBcinf(); },
-                            [&](unsigned char v) { data->SetBcinf(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_BARCODE, "BarCodeDirection"), d, [&] { return data->GetBcdir(); },
-                            [&](unsigned char v) { data->SetBcdir(v); });
-        Move<int, short>(*this, RegKey(REGSEC_BARCODE, "Add Length"), d, [&] { return data->GetAddLen(); },
-                         [&](int v) { data->SetAddLen(static_cast<short>(v)); });
-        Move<unsigned char>(*this, RegKey(REGSEC_BARCODE, "Add Record"), d, [&] { return data->GetAddRecType(); },
-                            [&](unsigned char v) { data->SetAddRecType(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_BARCODE, "QRCode Correct Ratio"), d,
-                            [&] { return data->GetQRErrRevRat(); },
-                            [&](unsigned char v) { data->SetQRErrRevRat(v); });
-        Move<unsigned char>(*this, RegKey(REGSEC_BARCODE, "QRCode Direction"), d,
-                            [&] { return data->GetQRDirection(); },
-                            [&](unsigned char v) { data->SetQRDirection(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_BARCODE, "Kind"), d, [&] { return data->GetBc(); },
+            [&](unsigned char v) { data->SetBc(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_BARCODE, "Attribute"), d, [&] { return data->GetBcinf(); },
+            [&](unsigned char v) { data->SetBcinf(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_BARCODE, "BarCodeDirection"), d, [&] { return data->GetBcdir(); },
+            [&](unsigned char v) { data->SetBcdir(v); });
+        Move<int, short>(
+            *this, RegKey(REGSEC_BARCODE, "Add Length"), d, [&] { return data->GetAddLen(); },
+            [&](int v) { data->SetAddLen(static_cast<short>(v)); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_BARCODE, "Add Record"), d, [&] { return data->GetAddRecType(); },
+            [&](unsigned char v) { data->SetAddRecType(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_BARCODE, "QRCode Correct Ratio"), d, [&] { return data->GetQRErrRevRat(); },
+            [&](unsigned char v) { data->SetQRErrRevRat(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_BARCODE, "QRCode Direction"), d, [&] { return data->GetQRDirection(); },
+            [&](unsigned char v) { data->SetQRDirection(v); });
     }
 
     if (all || kind == MEDKIND_BARFIM) {
-        Move<unsigned char>(*this, RegKey(REGSEC_BARFIM, "Kind"), d, [&] { return data->GetBcFim(); },
-                            [&](unsigned char v) { data->SetBcFim(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_BARFIM, "Kind"), d, [&] { return data->GetBcFim(); },
+            [&](unsigned char v) { data->SetBcFim(v); });
     }
 
     auto radioPair = [&] {
-        Move<CString>(*this, RegKey(REGSEC_RADIOCHECK, "Radio Caption"), d, [&] { return data->GetRCaption(); },
-                      [&](CString v) { data->SetRCaption(v); });
-        Move<CString>(*this, RegKey(REGSEC_RADIOCHECK, "Radio SelectInfo"), d,
-                      [&] { return data->GetRSelectInfo(); }, [&](CString v) { data->SetRSelectInfo(v); });
+        Move<CString>(
+            *this, RegKey(REGSEC_RADIOCHECK, "Radio Caption"), d, [&] { return data->GetRCaption(); },
+            [&](CString v) { data->SetRCaption(v); });
+        Move<CString>(
+            *this, RegKey(REGSEC_RADIOCHECK, "Radio SelectInfo"), d, [&] { return data->GetRSelectInfo(); },
+            [&](CString v) { data->SetRSelectInfo(v); });
     };
     auto checkPair = [&] {
-        Move<CString>(*this, RegKey(REGSEC_RADIOCHECK, "Check Caption"), d, [&] { return data->GetCCaption(); },
-                      [&](CString v) { data->SetCCaption(v); });
-        Move<CString>(*this, RegKey(REGSEC_RADIOCHECK, "Check SelectInfo"), d,
-                      [&] { return data->GetCSelectInfo(); }, [&](CString v) { data->SetCSelectInfo(v); });
+        Move<CString>(
+            *this, RegKey(REGSEC_RADIOCHECK, "Check Caption"), d, [&] { return data->GetCCaption(); },
+            [&](CString v) { data->SetCCaption(v); });
+        Move<CString>(
+            *this, RegKey(REGSEC_RADIOCHECK, "Check SelectInfo"), d, [&] { return data->GetCSelectInfo(); },
+            [&](CString v) { data->SetCSelectInfo(v); });
     };
     if (all) {
         radioPair();

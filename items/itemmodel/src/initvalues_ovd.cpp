@@ -2,6 +2,7 @@
 // ellipses, as figures of an overlay and as the floating figures of a form,
 // and the overlay property data. The store's overlay type chooses the level
 // of the overlay sections (and a few keys).
+#include "initvalues.h"
 #include "itembaseovd.h"
 #include "ovdellipse.h"
 #include "ovditem.h"
@@ -9,7 +10,6 @@
 #include "ovdrect.h"
 #include "ovdtext.h"
 #include "propertydataovd.h"
-#include "initvalues.h"
 #include "registrydata.h"
 
 namespace {
@@ -50,14 +50,17 @@ void CRegistryData::CopyItemFontOvd(CItemFontOvd* font, int direction) {
         SetData(dirKey, font->GetOrientation());
     }
     if (t != 0) {
-        Move<unsigned char>(*this, RegKey(REGSEC_OVDSTR_ATTR, "Char Direction", t), d,
-                            [&] { return font->GetMjhouko(); }, [&](unsigned char v) { font->SetMjhouko(v); });
+        Move<unsigned char>(
+            *this, RegKey(REGSEC_OVDSTR_ATTR, "Char Direction", t), d, [&] { return font->GetMjhouko(); },
+            [&](unsigned char v) { font->SetMjhouko(v); });
     }
 
-    Move<CString>(*this, RegKey(REGSEC_OVDSTR_FONT, "Font 1", t), d, [&] { return font->GetFontName(); },
-                  [&](CString v) { font->SetFontName(v); });
-    Move<CString>(*this, RegKey(REGSEC_OVDSTR_FONT, "Font 2", t), d, [&] { return font->GetFontName2(); },
-                  [&](CString v) { font->SetFontName2(v); });
+    Move<CString>(
+        *this, RegKey(REGSEC_OVDSTR_FONT, "Font 1", t), d, [&] { return font->GetFontName(); },
+        [&](CString v) { font->SetFontName(v); });
+    Move<CString>(
+        *this, RegKey(REGSEC_OVDSTR_FONT, "Font 2", t), d, [&] { return font->GetFontName2(); },
+        [&](CString v) { font->SetFontName2(v); });
 
     MoveStyle<CItemFontOvd>(
         *this, RegKey(REGSEC_OVDSTR_FONT, "Style", t), d, font,
@@ -65,23 +68,29 @@ void CRegistryData::CopyItemFontOvd(CItemFontOvd* font, int direction) {
          {initvalues::kStyleItalic, &CItemFontOvd::GetFontItalic, &CItemFontOvd::SetFontItalic},
          {initvalues::kStyleUnderline, &CItemFontOvd::GetFontUnderline, &CItemFontOvd::SetFontUnderline}});
 
-    Move<unsigned short>(*this, RegKey(REGSEC_OVDSTR_FONT, "Size", t), d, [&] { return font->GetFontSize(); },
-                         [&](unsigned short v) { font->SetFontSize(v); });
+    Move<unsigned short>(
+        *this, RegKey(REGSEC_OVDSTR_FONT, "Size", t), d, [&] { return font->GetFontSize(); },
+        [&](unsigned short v) { font->SetFontSize(v); });
     // Only the native overlay and type 3 scale horizontally.
     if (t == 0 || t == 3) {
-        Move<unsigned char, short>(*this, RegKey(REGSEC_OVDSTR_FONT, "X-Scale", t), d,
-                                   [&] { return font->GetStrScal(); }, [&](unsigned char v) { font->SetStrScal(v); });
+        Move<unsigned char, short>(
+            *this, RegKey(REGSEC_OVDSTR_FONT, "X-Scale", t), d, [&] { return font->GetStrScal(); },
+            [&](unsigned char v) { font->SetStrScal(v); });
     } else if (d != 0) {
         font->SetStrScal(100);
     }
-    Move<unsigned char, int>(*this, RegKey(REGSEC_OVDSTR_FONT, "Color", t), d, [&] { return font->GetFontColor(); },
-                             [&](unsigned char v) { font->SetFontColor(v); });
-    Move<int>(*this, RegKey(REGSEC_OVDSTR_FONT, "Space", t), d, [&] { return font->GetSpace(); },
-              [&](int v) { font->SetSpace(v); });
-    Move<unsigned char>(*this, RegKey(REGSEC_OVDSTR_LAYOUT, "Layout", t), d, [&] { return font->GetAlignment(); },
-                        [&](unsigned char v) { font->SetAlignment(v); });
-    Move<int>(*this, RegKey(REGSEC_OVDSTR_LAYOUT, "Width", t), d, [&] { return font->GetAlignRectWidth(); },
-              [&](int v) { font->SetAlignRectWidth(v); });
+    Move<unsigned char, int>(
+        *this, RegKey(REGSEC_OVDSTR_FONT, "Color", t), d, [&] { return font->GetFontColor(); },
+        [&](unsigned char v) { font->SetFontColor(v); });
+    Move<int>(
+        *this, RegKey(REGSEC_OVDSTR_FONT, "Space", t), d, [&] { return font->GetSpace(); },
+        [&](int v) { font->SetSpace(v); });
+    Move<unsigned char>(
+        *this, RegKey(REGSEC_OVDSTR_LAYOUT, "Layout", t), d, [&] { return font->GetAlignment(); },
+        [&](unsigned char v) { font->SetAlignment(v); });
+    Move<int>(
+        *this, RegKey(REGSEC_OVDSTR_LAYOUT, "Width", t), d, [&] { return font->GetAlignRectWidth(); },
+        [&](int v) { font->SetAlignRectWidth(v); });
 }
 
 void CRegistryData::CopyItemBorder(CItemBorder* border, int floating, int direction) {
@@ -98,20 +107,26 @@ void CRegistryData::CopyItemBorder(CItemBorder* border, int floating, int direct
         // A wave line is no initial value: the stored kind stays.
         SetData(kindKey, border->GetLineKind());
     }
-    Move<int>(*this, RegKey(attr, "Width", t), d, [&] { return border->GetLineWidth(); },
-              [&](int v) { border->SetLineWidth(v); });
-    Move<int>(*this, RegKey(attr, "Color", t), d, [&] { return static_cast<int>(border->GetLineColor()); },
-              [&](int v) { border->SetLineColor(v); });
-    Move<int, unsigned char>(*this, RegKey(attr, "End Cap", t), d, [&] { return border->GetEndCap(); },
-                             [&](int v) { border->SetEndCap(static_cast<unsigned char>(v)); });
-    Move<unsigned short>(*this, RegKey(attr, "Style Count", t), d, [&] { return border->GetStyleCount(); },
-                         [&](unsigned short v) { border->SetStyleCount(v); });
+    Move<int>(
+        *this, RegKey(attr, "Width", t), d, [&] { return border->GetLineWidth(); },
+        [&](int v) { border->SetLineWidth(v); });
+    Move<int>(
+        *this, RegKey(attr, "Color", t), d, [&] { return static_cast<int>(border->GetLineColor()); },
+        [&](int v) { border->SetLineColor(v); });
+    Move<int, unsigned char>(
+        *this, RegKey(attr, "End Cap", t), d, [&] { return border->GetEndCap(); },
+        [&](int v) { border->SetEndCap(static_cast<unsigned char>(v)); });
+    Move<unsigned short>(
+        *this, RegKey(attr, "Style Count", t), d, [&] { return border->GetStyleCount(); },
+        [&](unsigned short v) { border->SetStyleCount(v); });
 
     // Six 16-bit values, low byte first: the dash pattern of the native
     // overlay, the four segment lengths (and two zeros) of the others.
     unsigned short values[OVD_STYLE_MAX] = {0, 0, 0, 0, 0, 0};
-    if (t == 0) border->GetStyle(values, OVD_STYLE_MAX);
-    else border->GetStyleLeng(&values[0], &values[1], &values[2], &values[3]);
+    if (t == 0)
+        border->GetStyle(values, OVD_STYLE_MAX);
+    else
+        border->GetStyleLeng(&values[0], &values[1], &values[2], &values[3]);
     unsigned char bytes[kPatternBytes];
     for (int i = 0; i < OVD_STYLE_MAX; ++i) {
         bytes[2 * i] = static_cast<unsigned char>(values[i] & 0xFF);
@@ -123,8 +138,10 @@ void CRegistryData::CopyItemBorder(CItemBorder* border, int floating, int direct
         if (GetData(patternKey, bytes, kPatternBytes)) {
             for (int i = 0; i < OVD_STYLE_MAX; ++i)
                 values[i] = static_cast<unsigned short>(bytes[2 * i] | bytes[2 * i + 1] << 8);
-            if (t == 0) border->SetStyle(values, border->GetStyleCount());
-            else border->SetStyleLeng(values[0], values[1], values[2], values[3]);
+            if (t == 0)
+                border->SetStyle(values, border->GetStyleCount());
+            else
+                border->SetStyleLeng(values[0], values[1], values[2], values[3]);
         }
     } else {
         if (t != 0) {
@@ -133,8 +150,9 @@ void CRegistryData::CopyItemBorder(CItemBorder* border, int floating, int direct
         SetData(patternKey, bytes, kPatternBytes);
     }
 
-    Move<int>(*this, RegKey(ShadeSection(floating), "DisplayLine", t), d, [&] { return border->GetLineDsp(); },
-              [&](int v) { border->SetLineDsp(v); });
+    Move<int>(
+        *this, RegKey(ShadeSection(floating), "DisplayLine", t), d, [&] { return border->GetLineDsp(); },
+        [&](int v) { border->SetLineDsp(v); });
 }
 
 void CRegistryData::CopyItemHatch(CItemHatch* hatch, int floating, int direction) {
@@ -142,10 +160,12 @@ void CRegistryData::CopyItemHatch(CItemHatch* hatch, int floating, int direction
     const int t = m_ovdType;
     const int shade = ShadeSection(floating);
     // Negative codes are stored negative.
-    Move<int, char>(*this, RegKey(shade, "Kind", t), direction, [&] { return hatch->GetHatchshade(); },
-                    [&](int v) { hatch->SetHatchshade(static_cast<char>(v)); });
-    Move<int>(*this, RegKey(shade, "Color", t), direction, [&] { return static_cast<int>(hatch->GetHatchColor()); },
-              [&](int v) { hatch->SetHatchColor(v); });
+    Move<int, char>(
+        *this, RegKey(shade, "Kind", t), direction, [&] { return hatch->GetHatchshade(); },
+        [&](int v) { hatch->SetHatchshade(static_cast<char>(v)); });
+    Move<int>(
+        *this, RegKey(shade, "Color", t), direction, [&] { return static_cast<int>(hatch->GetHatchColor()); },
+        [&](int v) { hatch->SetHatchColor(v); });
 }
 
 void CRegistryData::CopyOvdItem(CObject* object) {
@@ -231,8 +251,9 @@ void CRegistryData::CopyPpDataOvdStr(CPropertyDataOvd* data, int direction) {
         Restore(keptDirection);
         Restore(keptLayout);
     }
-    Move<CString>(*this, RegKey(REGSEC_OVDSTR_ATTR, "String", t), direction, [&] { return data->GetString(); },
-                  [&](CString v) { data->SetString(v); });
+    Move<CString>(
+        *this, RegKey(REGSEC_OVDSTR_ATTR, "String", t), direction, [&] { return data->GetString(); },
+        [&](CString v) { data->SetString(v); });
 }
 
 void CRegistryData::CopyPpDataOvdGraph(CPropertyDataOvd* data, int floating, int direction, int all) {
@@ -260,8 +281,9 @@ void CRegistryData::CopyPpDataOvdGraph(CPropertyDataOvd* data, int floating, int
         const int sec = RoundSection(floating);
         auto corner = [&](const char* entry, unsigned short (CPropertyDataOvd::*get)() const,
                           void (CPropertyDataOvd::*set)(unsigned short)) {
-            Move<int, unsigned short>(*this, RegKey(sec, entry, t), direction, [&] { return (data->*get)(); },
-                                      [&](int v) { (data->*set)(static_cast<unsigned short>(v)); });
+            Move<int, unsigned short>(
+                *this, RegKey(sec, entry, t), direction, [&] { return (data->*get)(); },
+                [&](int v) { (data->*set)(static_cast<unsigned short>(v)); });
         };
         corner("Left-Top", &CPropertyDataOvd::GetLupRound, &CPropertyDataOvd::SetLupRound);
         corner("Left-Bottom", &CPropertyDataOvd::GetLdownRound, &CPropertyDataOvd::SetLdownRound);

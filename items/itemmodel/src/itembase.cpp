@@ -175,9 +175,7 @@ void CItemFormat::CopyItem(CItemFormat* source, int /*mask*/, unsigned short kin
     m_fmtkind = kind;
     if (source == nullptr || source == this) return;
     switch (kind) {
-    case FMTKIND_NUMERIC:
-        CopyNumericGroup(*source);
-        break;
+    case FMTKIND_NUMERIC: CopyNumericGroup(*source); break;
     case FMTKIND_DATE:
         m_dateatr = source->m_dateatr;
         m_datedata = source->m_datedata;
@@ -186,15 +184,12 @@ void CItemFormat::CopyItem(CItemFormat* source, int /*mask*/, unsigned short kin
         m_timeatr = source->m_timeatr;
         m_timedata = source->m_timedata;
         break;
-    case FMTKIND_POSTAL:
-        m_postatr = source->m_postatr;
-        break;
+    case FMTKIND_POSTAL: m_postatr = source->m_postatr; break;
     case FMTKIND_LITERAL:
         m_ltratr = source->m_ltratr;
         m_ltrdata = source->m_ltrdata;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

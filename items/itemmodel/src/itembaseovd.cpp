@@ -26,7 +26,8 @@ void CItemBorder::SetStyleLeng(unsigned short a, unsigned short b, unsigned shor
     m_styleLeng[3] = d;
 }
 
-void CItemBorder::GetStyleLeng(unsigned short* a, unsigned short* b, unsigned short* c, unsigned short* d) const {
+void CItemBorder::GetStyleLeng(unsigned short* a, unsigned short* b, unsigned short* c,
+                               unsigned short* d) const {
     if (a) *a = m_styleLeng[0];
     if (b) *b = m_styleLeng[1];
     if (c) *c = m_styleLeng[2];
@@ -57,7 +58,8 @@ int CItemBorder::SetLineStyle(const unsigned short* pattern, unsigned short coun
 
 int CItemBorder::SetLineStyleLingth(const unsigned short* lengths, unsigned short count) {
     WORD styleCount = m_styleCount;
-    const int r = ::GetLineStyleLingthToAspect(m_lineWidth, lengths, count, m_style, OVD_STYLE_MAX, &styleCount);
+    const int r =
+        ::GetLineStyleLingthToAspect(m_lineWidth, lengths, count, m_style, OVD_STYLE_MAX, &styleCount);
     m_styleCount = styleCount;
     return r;
 }

@@ -16,16 +16,12 @@ namespace {
 // 45 inches and 22.5 inches in the data values of each unit.
 int ByUnit(int unit, int hundredthsInch, int tenthsMm, int lp) {
     switch (unit) {
-    case 1:
-        return hundredthsInch;
+    case 1: return hundredthsInch;
     case 2:
-    case 3:
-        return tenthsMm;
+    case 3: return tenthsMm;
     case 4:
-    case 12:
-        return lp;
-    default:
-        return 0;
+    case 12: return lp;
+    default: return 0;
     }
 }
 int GreatestPos(int unit) { return ByUnit(unit, 4500, 11430, 32400); }
@@ -35,26 +31,50 @@ constexpr int kGreatestPosLP = 32400;  // 45 inches
 constexpr int kGreatestFilLP = 16200;  // 22.5 inches
 
 const nump_inf kNumList1[] = {
-    {80, 0x4000, 0xFFFF},  {81, 0x5040, 0xFFFF},  {82, 0x5020, 0xFFFF},  {83, 0x5200, 0xFFFF},
-    {84, 0xD000, 0xFFFF},  {85, 0xC000, 0xFFFF},  {86, 0xD040, 0xFFFF},  {87, 0xD020, 0xFFFF},
-    {88, 0xD200, 0xFFFF},  {89, 0x0000, 0xFFFF},  {90, 0x1040, 0xFFFF},  {91, 0x1020, 0xFFFF},
-    {92, 0x1200, 0xFFFF},  {93, 0x9000, 0xFFFF},  {94, 0x8000, 0xFFFF},  {95, 0x9040, 0xFFFF},
-    {96, 0x9020, 0xFFFF},  {97, 0x9200, 0xFFFF},  {98, 0xC080, 0xFFFF},  {99, 0xD0C0, 0xFFFF},
-    {100, 0xD0A0, 0xFFFF}, {101, 0xD280, 0xFFFF}, {106, 0x8010, 0xFFFF}, {107, 0x9030, 0xFFFF},
-    {108, 0x9210, 0xFFFF}, {125, 0x5008, 0xFFFF}, {126, 0xD008, 0xFFFF}, {127, 0x1008, 0xFFFF},
-    {128, 0x9008, 0xFFFF}, {129, 0xD088, 0xFFFF}, {-1, 0, 0},
+    {80, 0x4000, 0xFFFF},
+    {81, 0x5040, 0xFFFF},
+    {82, 0x5020, 0xFFFF},
+    {83, 0x5200, 0xFFFF},
+    {84, 0xD000, 0xFFFF},
+    {85, 0xC000, 0xFFFF},
+    {86, 0xD040, 0xFFFF},
+    {87, 0xD020, 0xFFFF},
+    {88, 0xD200, 0xFFFF},
+    {89, 0x0000, 0xFFFF},
+    {90, 0x1040, 0xFFFF},
+    {91, 0x1020, 0xFFFF},
+    {92, 0x1200, 0xFFFF},
+    {93, 0x9000, 0xFFFF},
+    {94, 0x8000, 0xFFFF},
+    {95, 0x9040, 0xFFFF},
+    {96, 0x9020, 0xFFFF},
+    {97, 0x9200, 0xFFFF},
+    {98, 0xC080, 0xFFFF},
+    {99, 0xD0C0, 0xFFFF},
+    {100, 0xD0A0, 0xFFFF},
+    {101, 0xD280, 0xFFFF},
+    {106, 0x8010, 0xFFFF},
+    {107, 0x9030, 0xFFFF},
+    {108, 0x9210, 0xFFFF},
+    {125, 0x5008, 0xFFFF},
+    {126, 0xD008, 0xFFFF},
+    {127, 0x1008, 0xFFFF},
+    {128, 0x9008, 0xFFFF},
+    {129, 0xD088, 0xFFFF},
+    {-1, 0, 0},
 };
 const nump_inf kNumList2[] = {
     {102, 0xE000, 0xFFFF}, {103, 0xF040, 0xFFFF}, {104, 0xF020, 0xFFFF},
     {105, 0xF200, 0xFFFF}, {130, 0xF008, 0xFFFF}, {-1, 0, 0},
 };
 const nump_inf kNumList3[] = {
-    {109, 0x8400, 0xFFFF}, {110, 0x0400, 0xFFFF}, {111, 0x0001, 1},      {112, 0x0001, 2},
-    {113, 0x0001, 3},      {114, 0x0001, 4},      {115, 0x0001, 5},      {116, 0x0001, 6},
-    {117, 0x0001, 7},      {118, 0x8001, 1},      {119, 0x8001, 2},      {120, 0x8001, 3},
-    {121, 0x8001, 4},      {122, 0x8001, 5},      {123, 0x8001, 6},      {124, 0x8001, 7},
-    {131, 0x8004, 0xFFFF}, {132, 0x0004, 0xFFFF}, {133, 0x8002, 0xFFFF}, {134, 0x0002, 0xFFFF},
-    {-1, 0, 0},
+    {109, 0x8400, 0xFFFF}, {110, 0x0400, 0xFFFF}, {111, 0x0001, 1},
+    {112, 0x0001, 2},      {113, 0x0001, 3},      {114, 0x0001, 4},
+    {115, 0x0001, 5},      {116, 0x0001, 6},      {117, 0x0001, 7},
+    {118, 0x8001, 1},      {119, 0x8001, 2},      {120, 0x8001, 3},
+    {121, 0x8001, 4},      {122, 0x8001, 5},      {123, 0x8001, 6},
+    {124, 0x8001, 7},      {131, 0x8004, 0xFFFF}, {132, 0x0004, 0xFFFF},
+    {133, 0x8002, 0xFFFF}, {134, 0x0002, 0xFFFF}, {-1, 0, 0},
 };
 
 const BcKindTbl kBcKinds[] = {
@@ -244,16 +264,20 @@ const BcKindTbl* GetBcFimKindTbl() { return kBcFimKinds; }
 
 int GetBarLength(BYTE kind) {
     switch (kind) {
-    case 2: case 197: return 12;
+    case 2:
+    case 197: return 12;
     case 3: return 7;
     case 7: return 13;
     case 8: return 15;
-    case 194: case 210: return 11;
+    case 194:
+    case 210: return 11;
     case 195: return 6;
     case 209: return 20;
     case 211: return 9;
     case 212: return 5;
-    case 213: case 214: case 215: return 1;
+    case 213:
+    case 214:
+    case 215: return 1;
     default: return -1;
     }
 }

@@ -38,7 +38,8 @@ WORD Twice(int v) { return static_cast<WORD>((v * 2) & 0xFFFF); }
 
 CMedItemBar::CMedItemBar() { CMedItemBar::SetDefault(); }
 
-CMedItemBar::CMedItemBar(tagmedBasic* basic, const char* name, medoutLetinf*, tagMEDAREABAREXT* area, DWORD*) {
+CMedItemBar::CMedItemBar(tagmedBasic* basic, const char* name, medoutLetinf*, tagMEDAREABAREXT* area,
+                         DWORD*) {
     CMedItemBar::SetDefault();
     if (basic != nullptr) {
         CPoint pos(basic->wPosX / 2, basic->wPosY / 2);
@@ -89,20 +90,29 @@ void CMedItemBar::SetDefault() {
 
 int CMedItemBar::IsFixLen() const {
     switch (m_bc) {
-    case 2: case 3: case 7: case 8: case 194: case 195: case 197:
-    case 209: case 210: case 211: case 212:
-        return 1;
-    default:
-        return 0;
+    case 2:
+    case 3:
+    case 7:
+    case 8:
+    case 194:
+    case 195:
+    case 197:
+    case 209:
+    case 210:
+    case 211:
+    case 212: return 1;
+    default: return 0;
     }
 }
 
 int CMedItemBar::IsAddon() const {
     switch (m_bc) {
-    case 7: case 8: case 194: case 195: case 197:
-        return (m_bcinf & BCINF_ADDON) ? 1 : 0;
-    default:
-        return 0;
+    case 7:
+    case 8:
+    case 194:
+    case 195:
+    case 197: return (m_bcinf & BCINF_ADDON) ? 1 : 0;
+    default: return 0;
     }
 }
 
@@ -236,8 +246,8 @@ int CMedItemBar::PropertyDlg(CPropertyData* data) {
 
 CMedItemBarFIM::CMedItemBarFIM() { MakeFIM(); }
 
-CMedItemBarFIM::CMedItemBarFIM(tagmedBasic* basic, const char* name, medoutLetinf* letinf, tagMEDAREABAREXT* area,
-                               DWORD* colors)
+CMedItemBarFIM::CMedItemBarFIM(tagmedBasic* basic, const char* name, medoutLetinf* letinf,
+                               tagMEDAREABAREXT* area, DWORD* colors)
     : CMedItemBar(basic, name, letinf, area, colors) {
     MakeFIM();
 }

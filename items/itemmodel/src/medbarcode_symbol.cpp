@@ -15,18 +15,26 @@ namespace {
 int Symbology(BYTE kind) {
     switch (kind) {
     case 1: return BARCODE_JAPANPOST;
-    case 2: case 3: return BARCODE_EANX;          // 12 or 7 digits, check added
+    case 2:
+    case 3: return BARCODE_EANX;  // 12 or 7 digits, check added
     case 4: return BARCODE_CODE39;
     case 5: return BARCODE_CODABAR;
     case 6: return BARCODE_C25INTER;
     case 9: return BARCODE_CODE128;
-    case 194: case 195: return BARCODE_UPCE;
+    case 194:
+    case 195: return BARCODE_UPCE;
     case 197: return BARCODE_UPCA;
     case 198: return BARCODE_CODE93;
     case 209: return BARCODE_GS1_128;
-    case 210: case 211: case 212: return BARCODE_POSTNET;
-    case 213: case 214: case 215: return BARCODE_FIM;
-    case 216: case 217: case 218: return BARCODE_QRCODE;
+    case 210:
+    case 211:
+    case 212: return BARCODE_POSTNET;
+    case 213:
+    case 214:
+    case 215: return BARCODE_FIM;
+    case 216:
+    case 217:
+    case 218: return BARCODE_QRCODE;
     default: return 0;
     }
 }
@@ -62,8 +70,9 @@ int CMedItemBar::DrawSymbol(CDC* dc, CRect rect, const char* data) {
     if (symbology == BARCODE_CODE39 && !(options & BCINF_NOCHECK)) symbol->option_2 = 1;
     if (symbology == BARCODE_C25INTER && !(options & BCINF_NOCHECK)) symbol->option_2 = 1;
     const int angle = (GetBcdir() & 3) * 90;
-    const int err = ZBarcode_Encode_and_Buffer(symbol.get(), reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(text)),
-                                               text.GetLength(), angle);
+    const int err = ZBarcode_Encode_and_Buffer(
+        symbol.get(), reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(text)), text.GetLength(),
+        angle);
     if (err >= ZINT_ERROR || symbol->bitmap == nullptr) return 0;
 
     const int w = symbol->bitmap_width, h = symbol->bitmap_height;
@@ -79,7 +88,8 @@ int CMedItemBar::DrawSymbol(CDC* dc, CRect rect, const char* data) {
     if (!memory.CreateCompatibleDC(dc)) return 0;
     CBitmap* old = memory.SelectObject(&bitmap);
     const int oldMode = dc->SetStretchBltMode(COLORONCOLOR);
-    const BOOL ok = dc->StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, w, h, SRCCOPY);
+    const BOOL ok =
+        dc->StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, w, h, SRCCOPY);
     dc->SetStretchBltMode(oldMode);
     memory.SelectObject(old);
     memory.DeleteDC();

@@ -180,10 +180,13 @@ int CMedItemCButton::PropertyDlg(CPropertyData* data) {
 
 // --- CMedItemAttached --------------------------------------------------------------------------
 
-CMedItemAttached::CMedItemAttached(DWORD* colortbl) : CMedItemLtr(colortbl) { CMedItemAttached::SetDefault(); }
+CMedItemAttached::CMedItemAttached(DWORD* colortbl) : CMedItemLtr(colortbl) {
+    CMedItemAttached::SetDefault();
+}
 
-CMedItemAttached::CMedItemAttached(tagmedBasic* basic, const char* name, medoutLetinf* letinf, const char* data,
-                                   DWORD* colortbl, DWORD* bkcolortbl, BYTE defaultSize, int dataSize)
+CMedItemAttached::CMedItemAttached(tagmedBasic* basic, const char* name, medoutLetinf* letinf,
+                                   const char* data, DWORD* colortbl, DWORD* bkcolortbl, BYTE defaultSize,
+                                   int dataSize)
     : CMedItemLtr(basic, name, letinf, data, colortbl, bkcolortbl, defaultSize, dataSize) {
     CMedItemAttached::SetDefault();
 }
@@ -228,7 +231,7 @@ int WriteHeadTextRecord(void* record, size_t capacity, const char* head, int whi
     BYTE* out = static_cast<BYTE*>(record);
     for (int i = 0; i < 6; ++i) {
         out[i] = head != nullptr ? static_cast<BYTE>(head[i]) : 0;
-        if (head != nullptr && head[i] == 0) head = nullptr;   // a short head: zeros after its end
+        if (head != nullptr && head[i] == 0) head = nullptr;  // a short head: zeros after its end
     }
     if (which >= 0) out[6] = static_cast<BYTE>(which);
     out[8] = static_cast<BYTE>(n & 0xFF);

@@ -110,7 +110,8 @@ CString CMedItemMixED::GetDspStr() {
         // shows the mixed item's sample.
         text = GetDspString(MEDKIND_MIX, static_cast<short>(n), 0, 0, 0, 0, 0);
     }
-    if (GetPassword()) text = CString(std::string(static_cast<size_t>(std::max<int>(0, GetLength())), '*').c_str());
+    if (GetPassword())
+        text = CString(std::string(static_cast<size_t>(std::max<int>(0, GetLength())), '*').c_str());
     return text;
 }
 
@@ -204,14 +205,18 @@ void CMedItemNumED::SetContentInit(const char* text) {
     const int intLen = m - d;
     std::string integer = intLen <= 0 ? std::string() : t.substr(0, static_cast<size_t>(intLen));
     std::string fraction;
-    if (d != 0) fraction = t.size() <= static_cast<size_t>(d) ? t : t.substr(t.size() - static_cast<size_t>(d));
+    if (d != 0)
+        fraction = t.size() <= static_cast<size_t>(d) ? t : t.substr(t.size() - static_cast<size_t>(d));
     std::string value = (d != 0 && !fraction.empty()) ? integer + "." + fraction : integer;
     if (negative) value = "-" + value;
     SetInitText(CString(value.c_str()));
 }
 
-int CMedItemNumED::GetContentEdInputMax(tagEdInputMaxS* record, BYTE which, const char* head, size_t capacity) {
-    const CString text = which == EDLIMIT_UPPER ? m_upLimNumber : which == EDLIMIT_LOWER ? m_lowLimNumber : CString();
+int CMedItemNumED::GetContentEdInputMax(tagEdInputMaxS* record, BYTE which, const char* head,
+                                        size_t capacity) {
+    const CString text = which == EDLIMIT_UPPER   ? m_upLimNumber
+                         : which == EDLIMIT_LOWER ? m_lowLimNumber
+                                                  : CString();
     return qivitems::medrec::WriteHeadTextRecord(record, capacity, head, which, text);
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "itemsheet.h"
-#include "plat/msgseam.h"
 #include "laycheck.h"
+#include "plat/msgseam.h"
 #include "propertydata.h"
 
 namespace {
@@ -183,8 +183,7 @@ CPoint CMedItem::GetRepPoint(int n, CPoint origin) {
     const int limit = GetReplim() != 0 ? GetReplim() : 999;
     const int inLine = (n % limit != 0 ? n % limit : limit) - 1;
     const int line = (n - 1) / limit;
-    if (GetRepdir() == 1)
-        return CPoint(origin.x + GetRepw() * inLine, origin.y + GetReph() * line);
+    if (GetRepdir() == 1) return CPoint(origin.x + GetRepw() * inLine, origin.y + GetReph() * line);
     return CPoint(origin.x + GetRepw() * line, origin.y + GetReph() * inLine);
 }
 
@@ -193,7 +192,8 @@ void CMedItem::GetParentRepInfo(CRepeatInfo& info) {
     // does not end (a damaged tree) stops there.
     for (CMedItem* p = m_parent; p != nullptr; p = p->m_parent) {
         const int count = p->GetRepflag() ? p->GetRepcnt() : 0;
-        if (!info.AddInfo(count, p->GetReplim(), p->GetRepw(), p->GetReph(), p->GetRepdir(), 0, p->GetItemName()))
+        if (!info.AddInfo(count, p->GetReplim(), p->GetRepw(), p->GetReph(), p->GetRepdir(), 0,
+                          p->GetItemName()))
             break;
     }
 }

@@ -14,8 +14,8 @@ namespace {
 
 WORD ReadWord(const BYTE* p) { return static_cast<WORD>(p[0] | (p[1] << 8)); }
 DWORD ReadDword(const BYTE* p) {
-    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) |
-           (static_cast<DWORD>(p[2]) << 16) | (static_cast<DWORD>(p[3]) << 24);
+    return static_cast<DWORD>(p[0]) | (static_cast<DWORD>(p[1]) << 8) | (static_cast<DWORD>(p[2]) << 16) |
+           (static_cast<DWORD>(p[3]) << 24);
 }
 void WriteWord(BYTE* p, size_t v) {
     p[0] = static_cast<BYTE>(v & 0xFF);
@@ -71,8 +71,7 @@ bool ReadTextRecord(const void* record, size_t avail, CString& text) {
     size_t size = ReadWord(p);
     if (size < sizeof(tagEdTextRec)) return false;
     if (size > avail) size = avail;
-    text = BoundedText(reinterpret_cast<const char*>(p + sizeof(tagEdTextRec)),
-                       size - sizeof(tagEdTextRec));
+    text = BoundedText(reinterpret_cast<const char*>(p + sizeof(tagEdTextRec)), size - sizeof(tagEdTextRec));
     return true;
 }
 

@@ -15,9 +15,8 @@
 
 namespace {
 
-constexpr int kTileWidth = 240;       // one third of an inch
-constexpr int kFarEdge = 32767;       // copies reaching this are off the form
-
+constexpr int kTileWidth = 240;  // one third of an inch
+constexpr int kFarEdge = 32767;  // copies reaching this are off the form
 
 // Steps a column/row pair through a repeat pattern: direction 1 runs across
 // (columns first), any other down (rows first); limit 0 is no limit.
@@ -52,7 +51,9 @@ void CMedItemRect::GetContent(tagmedBasic& record) { CMedItem::GetContent(record
 // A rectangle item has no text attributes.
 void CMedItemRect::GetContent(medoutLetinf&) {}
 
-void CMedItemRect::SetResizeRect(CDC* dc, CRect& rect, int, CPoint origin) { SetResizeRect2(dc, rect, origin); }
+void CMedItemRect::SetResizeRect(CDC* dc, CRect& rect, int, CPoint origin) {
+    SetResizeRect2(dc, rect, origin);
+}
 
 void CMedItemRect::SetResizeRect2(CDC*, CRect& rect, CPoint origin) {
     rect.NormalizeRect();
@@ -101,7 +102,7 @@ std::vector<CPoint> CMedItemRect::RepeatPositions(CPoint first) {
                 taken = true;
             }
         }
-        if (list.size() > 0x10000) break;   // a damaged tree cannot grow without end
+        if (list.size() > 0x10000) break;  // a damaged tree cannot grow without end
     }
     return list;
 }
@@ -132,7 +133,8 @@ void CMedItemRect::Draw(CDC* dc, CPoint origin, DWORD mode, int thick, int repea
             }
         }
     }
-    if (mode == 1 || mode == 2) DrawSelect(dc, rect, SELMASK_ALL, GetLockMode() != 0 ? SELSTYLE_LOCKED : SELSTYLE_OBJECT);
+    if (mode == 1 || mode == 2)
+        DrawSelect(dc, rect, SELMASK_ALL, GetLockMode() != 0 ? SELSTYLE_LOCKED : SELSTYLE_OBJECT);
 }
 
 void CMedItemRect::DrawItem(CDC* dc, CRect rect, int copy, int, int allRepeats) {
@@ -249,7 +251,7 @@ void CMedItemMedia::GetContent(medIdEx& record) {
     record = medIdEx{};
     GetContent(record.id);
     record.id.bSize = sizeof(medIdEx);
-    record.id.wZero16 = 0;   // the words at 20 and 22 lie in abRest, already zero
+    record.id.wZero16 = 0;  // the words at 20 and 22 lie in abRest, already zero
 }
 
 int CMedItemMedia::GetContentInitM(BYTE* block, size_t capacity) {

@@ -16,7 +16,7 @@ constexpr int kH = 29;
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF, kGrey = 0x808080, kNavy = 0x000080,
                    kGreen = 0x008000, kYellow = 0xFFFF00, kSky = 0x00FFFF;
 
-using Pixels = std::vector<uint32_t>;   // 0x00RRGGBB, row by row
+using Pixels = std::vector<uint32_t>;  // 0x00RRGGBB, row by row
 
 void Fill(Pixels& p, int x0, int y0, int x1, int y1, uint32_t c) {
     for (int y = y0; y < y1; ++y)
@@ -51,7 +51,7 @@ void Finder(Pixels& p, int x, int y) {
 // Three finder squares and a scatter of modules.
 Pixels QrPicture(bool screen) {
     Pixels p(kW * kH, kWhite);
-    const int ox = 4, oy = 2;   // a 25-module symbol centred in the picture
+    const int ox = 4, oy = 2;  // a 25-module symbol centred in the picture
     Finder(p, ox, oy);
     Finder(p, ox + 18, oy);
     Finder(p, ox, oy + 18);
@@ -71,7 +71,8 @@ Pixels MediaPicture(bool screen) {
     Pixels p(kW * kH, kWhite);
     Fill(p, 1, 1, kW - 1, kH - 1, kBlack);
     Fill(p, 3, 3, kW - 3, kH - 3, screen ? kSky : kWhite);
-    if (screen) Fill(p, 21, 6, 26, 11, kYellow);
+    if (screen)
+        Fill(p, 21, 6, 26, 11, kYellow);
     else {
         Fill(p, 21, 6, 26, 11, kBlack);
         Fill(p, 22, 7, 25, 10, kWhite);

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr int kMaxItems = 2000;
-constexpr int kChainLimit = 1024;   // placeholders of placeholders; a cycle stops here
+constexpr int kChainLimit = 1024;  // placeholders of placeholders; a cycle stops here
 }  // namespace
 
 // --- CMedItemSp ----------------------------------------------------------------------------------
@@ -21,7 +21,8 @@ CMedItemSp::CMedItemSp(tagmedBasic* basic, const char* name, medoutLetinf* letin
     ReadRecords(basic, name, letinf);
 }
 
-CMedItemSp::CMedItemSp(tagmedBasic* basic, const char* name, medoutLetinf* letinf, medZipExt* zip, DWORD*, BYTE) {
+CMedItemSp::CMedItemSp(tagmedBasic* basic, const char* name, medoutLetinf* letinf, medZipExt* zip, DWORD*,
+                       BYTE) {
     CMedItemSp::SetDefault();
     ReadRecords(basic, name, letinf);
     if (zip != nullptr) {
@@ -146,10 +147,13 @@ void CMedItemDummy::GetContent(tagmedBasic& record) {
     CMedItem* parent = GetParent();
     if (parent == nullptr) return;
     switch (parent->GetType() & 0x0F) {
-    case 0: case 6: case 8: case 9: case 14: case 15:
-        return;
-    default:
-        break;
+    case 0:
+    case 6:
+    case 8:
+    case 9:
+    case 14:
+    case 15: return;
+    default: break;
     }
     if (parent->IsTextBox()) return;
     const int baseline = (GetItmPos().y + GetItmFrame().cy - 1) & 0xFFFF;

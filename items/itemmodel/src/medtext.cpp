@@ -44,7 +44,7 @@ struct SizeRule {
     WORD japanese;  // 0: unchanged
 };
 const SizeRule kSizeRules[] = {
-    {0x8000, 70, 200, 100}, {0x4000, 90, 160, 80}, {0x2000, 120, 100, 50},
+    {0x8000, 70, 200, 100},  {0x4000, 90, 160, 80}, {0x2000, 120, 100, 50},
     {0x0640, 105, 200, 100}, {0x0030, 105, 0, 0},
 };
 
@@ -82,7 +82,9 @@ bool ReadLetinf(const void* src, size_t avail, medoutMixlet& out) {
     return true;
 }
 
-bool ReadUrl(const void* src, size_t avail, CString& url) { return qivitems::medrec::ReadTextRecord(src, avail, url); }
+bool ReadUrl(const void* src, size_t avail, CString& url) {
+    return qivitems::medrec::ReadTextRecord(src, avail, url);
+}
 
 }  // namespace qivitems::medtext
 
@@ -159,7 +161,8 @@ CMedItemText::CMedItemText(tagmedBasic* basic, const char* name, medoutLetinf* l
         CSize frame(basic->wWidth / 2, size);
         const int y = basic->wPosY / 2;
         const bool literal = (type & 0xF0) == 0x40;
-        const bool topGiven = literal ? (mix != nullptr && (mix->wTopFlag & 0x8000)) : (basic->wFlags & 0x8000) != 0;
+        const bool topGiven =
+            literal ? (mix != nullptr && (mix->wTopFlag & 0x8000)) : (basic->wFlags & 0x8000) != 0;
         pos.y = topGiven ? y : std::max(0, y - size + 1);
         CItemBase::SetItmPos(pos);
         CItemBase::SetItmFrame(frame);
@@ -252,8 +255,10 @@ void CMedItemText::FillLetinf(medoutLetinf& r) {
     r.wGroup = (group && !GetPrintGrpStr().IsEmpty()) ? 0x0080 : 0;
     r.bColor = IndexToColorCode(GetItemColor());
     WORD attr = 0x108C | m_attrBits;
-    if (GetXScal() != 100) attr |= 0x0020;
-    else attr &= static_cast<WORD>(~0x0020);
+    if (GetXScal() != 100)
+        attr |= 0x0020;
+    else
+        attr &= static_cast<WORD>(~0x0020);
     r.wAttr = attr;
     r.bStyle = StyleToRecord(GetFontStyle());
     r.bXscal = GetXScal();
@@ -427,7 +432,8 @@ void CMedItemText::SetResizeRect(CDC*, CRect& rect, int handle, CPoint origin) {
     if (width) frame.cx = rect.Width();
     if (height) frame.cy = rect.Height();
     CItemBase::SetItmFrame(frame);
-    if (height && !m_textBox) SetFontSize(static_cast<unsigned short>(std::clamp<long>(rect.Height(), 0, 0xFFFF)));
+    if (height && !m_textBox)
+        SetFontSize(static_cast<unsigned short>(std::clamp<long>(rect.Height(), 0, 0xFFFF)));
 }
 
 void CMedItemText::SetResizeRect2(CDC*, CRect& rect, CPoint origin) {

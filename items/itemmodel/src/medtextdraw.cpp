@@ -29,7 +29,9 @@ struct Colours {
 Colours DrawColours(CDC* dc, COLORREF colour) {
     if (!dc->IsPrinting() || GetColorPrint() != 0 || colour == kWhite) {
         const COLORREF back = GetBackColor();
-        auto mid = [&](int shift) { return ((((colour >> shift) & 0xFF) + ((back >> shift) & 0xFF)) / 2) & 0xFF; };
+        auto mid = [&](int shift) {
+            return ((((colour >> shift) & 0xFF) + ((back >> shift) & 0xFF)) / 2) & 0xFF;
+        };
         return {colour, RGB(mid(0), mid(8), mid(16))};
     }
     return {RGB(0, 0, 0), RGB(0, 0, 0)};
@@ -113,8 +115,10 @@ void CMedItemText::Draw(CDC* dc, CPoint origin, DWORD mode, int underlineCheck, 
     CRect rect = GetItmRect();
     rect.OffsetRect(origin.x, origin.y);
     auto drawAt = [&](CRect r, int copy, int all) {
-        if (m_textBox) DrawItemRect(dc, r, copy, underlineCheck, all);
-        else DrawItem(dc, r, copy, underlineCheck, all);
+        if (m_textBox)
+            DrawItemRect(dc, r, copy, underlineCheck, all);
+        else
+            DrawItem(dc, r, copy, underlineCheck, all);
     };
     if (mode != 2) {
         if (repeat != 0) {
@@ -313,11 +317,13 @@ void CMedItemText::DrawItem(CDC* dc, CRect rect, int copy, int underlineCheck, i
         }
 
         if (anyInk) {
-            const int sl = static_cast<int>(std::lround(spanLeft)), sr = static_cast<int>(std::lround(spanRight));
+            const int sl = static_cast<int>(std::lround(spanLeft)),
+                      sr = static_cast<int>(std::lround(spanRight));
             const int strikeT = static_cast<int>(size) * 6 / 105;
             if (GetFontStyle() & FONTSTYLE_UNDERLINE) {
                 const int t = underlineCheck == 1 ? strikeT : 3;
-                DrawRule(dc, sl, sr, r.bottom - std::max(descent, 0) / 2, t, colour, dc->IsPrinting() != FALSE);
+                DrawRule(dc, sl, sr, r.bottom - std::max(descent, 0) / 2, t, colour,
+                         dc->IsPrinting() != FALSE);
             }
             if (GetFontStyle() & FONTSTYLE_ERASELINE)
                 DrawRule(dc, sl, sr, r.bottom - static_cast<int>(size) / 2, strikeT, colour, false);
@@ -333,8 +339,8 @@ void CMedItemText::DrawItemRect(CDC* dc, CRect rect, int copy, int underlineChec
     if (dc == nullptr) return;
     const int size = GetFontSize();
     const long pitch = size + static_cast<long>(m_lineSpace);
-    const long inner = static_cast<long>(GetItmFrame().cy) - static_cast<long>(m_upMargin) -
-                       static_cast<long>(m_downMargin);
+    const long inner =
+        static_cast<long>(GetItmFrame().cy) - static_cast<long>(m_upMargin) - static_cast<long>(m_downMargin);
     const long lines = (pitch > 0 && inner > 0) ? inner / pitch : 0;
     const int kind = GetKind();
     if (lines == 0 || m_charWidths.empty()) return;
@@ -349,8 +355,10 @@ void CMedItemText::DrawItemRect(CDC* dc, CRect rect, int copy, int underlineChec
     const BYTE low = GetType() & 0x0F, high = GetType() & 0xF0;
     TextFonts fonts;
     fonts.Create(*this, dc, low != 3, high == 0x40 || high == 0x60 || low == 3, low == 3, 720);
-    const bool pitched[2] = {GetFontisspace() && GetCharSpace() != 0, GetFontisspace2() && GetCharSpace2() != 0};
-    const double cells[2] = {pitched[0] ? 7200.0 / GetCharSpace() : 0, pitched[1] ? 7200.0 / GetCharSpace2() : 0};
+    const bool pitched[2] = {GetFontisspace() && GetCharSpace() != 0,
+                             GetFontisspace2() && GetCharSpace2() != 0};
+    const double cells[2] = {pitched[0] ? 7200.0 / GetCharSpace() : 0,
+                             pitched[1] ? 7200.0 / GetCharSpace2() : 0};
     const int strikeT = size * 6 / 105;
     const int underT = underlineCheck == 1 ? strikeT : 3;
 
@@ -419,8 +427,10 @@ void CMedItemText::DrawItemRect(CDC* dc, CRect rect, int copy, int underlineChec
                 if (GetFontStyle() & FONTSTYLE_UNDERLINE) {
                     const bool pen = DeviceThickness(dc, underT) < 2 || dc->IsPrinting();
                     const int top = static_cast<int>(bottom) - std::max(descent, 0) / 2;
-                    if (pen) DrawRule(dc, sx, ex, top, 1, colour, true);
-                    else DrawRule(dc, sx, ex, top, underT, colour, false);
+                    if (pen)
+                        DrawRule(dc, sx, ex, top, 1, colour, true);
+                    else
+                        DrawRule(dc, sx, ex, top, underT, colour, false);
                 }
                 if (GetFontStyle() & FONTSTYLE_ERASELINE)
                     DrawRule(dc, sx, ex, static_cast<int>(bottom) - size / 2, strikeT, colour, false);

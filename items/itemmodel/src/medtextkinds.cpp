@@ -61,8 +61,10 @@ void FillMixlet(CMedItemText& item, medoutMixlet& r) {
     item.GetContent(static_cast<medoutLetinf&>(r));
     r.bSize = MEDOUTMIXLET_SIZE;
     WORD attr = 0x108C | item.GetAttrBits();
-    if (item.GetXScal() != 100) attr |= 0x0020;
-    else attr &= static_cast<WORD>(~0x0020);
+    if (item.GetXScal() != 100)
+        attr |= 0x0020;
+    else
+        attr &= static_cast<WORD>(~0x0020);
     r.wAttr2 = attr;
     r.bStyle2 = r.bStyle;
     r.bXscal2 = r.bXscal;
@@ -123,8 +125,10 @@ void CMedItemAnk::SetFontSize(unsigned short size) { CMedItemText::SetFontSize(m
 
 void CMedItemAnk::GetContent(medoutLetinf& r) {
     FillLetinf(r);
-    if (m_ocrb) r.bFlags |= 0x08;
-    else r.bFlags &= static_cast<BYTE>(~0x08);
+    if (m_ocrb)
+        r.bFlags |= 0x08;
+    else
+        r.bFlags &= static_cast<BYTE>(~0x08);
     PutPostal(*this, r);
 }
 
@@ -143,13 +147,17 @@ int CMedItemAnk::ConvertCB(tagMEDITMCBDATA* r, int direction) {
     if (CMedItemText::ConvertCB(r, direction) == 0) return 0;
     if (direction == 0) {
         r->wFmtkind = GetFmtkind();
-        if (GetFmtkind() == FMTKIND_POSTAL) r->bExtsepa = GetPostatr();
-        else r->bOcrb = m_ocrb;
+        if (GetFmtkind() == FMTKIND_POSTAL)
+            r->bExtsepa = GetPostatr();
+        else
+            r->bOcrb = m_ocrb;
         return 1;
     }
     SetFmtkind(r->wFmtkind);
-    if (GetFmtkind() == FMTKIND_POSTAL) SetPostatr(r->bExtsepa);
-    else m_ocrb = r->bOcrb ? 1 : 0;
+    if (GetFmtkind() == FMTKIND_POSTAL)
+        SetPostatr(r->bExtsepa);
+    else
+        m_ocrb = r->bOcrb ? 1 : 0;
     return 1;
 }
 

@@ -65,11 +65,12 @@ void TextFonts::Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJap
                                       unitsPerInch) != FALSE;
     if (wantJapanese)
         haveJapanese = item.klCreateFont(dc, japanese, japaneseFace ? *japaneseFace : item.GetFontName2(),
-                                         !item.GetFontisspace2(),
-                                         FONTKIND_JAPANESE, unitsPerInch) != FALSE;
+                                         !item.GetFontisspace2(), FONTKIND_JAPANESE, unitsPerInch) != FALSE;
     const int first = japaneseFirst ? 1 : 0;
-    if (Have(first)) Select(first);
-    else if (Have(1 - first)) Select(1 - first);
+    if (Have(first))
+        Select(first);
+    else if (Have(1 - first))
+        Select(1 - first);
 }
 
 void TextFonts::Select(int cls) {
@@ -113,7 +114,8 @@ namespace {
 double Cell(int flag, unsigned pitch) { return (flag && pitch != 0) ? 7200.0 / pitch : 0.0; }
 
 int Extent(CDC* dc, const CString& s, int pos, size_t len) {
-    return std::abs(static_cast<int>(dc->GetTextExtent(static_cast<LPCSTR>(s) + pos, static_cast<int>(len)).cx));
+    return std::abs(
+        static_cast<int>(dc->GetTextExtent(static_cast<LPCSTR>(s) + pos, static_cast<int>(len)).cx));
 }
 
 }  // namespace
@@ -126,8 +128,10 @@ BOOL CMedItemText::klCreateFont(CDC* dc, CFont& font, CString face, int /*propor
     if (mng == nullptr || dc == nullptr) return FALSE;
     int widthScale = GetXScal();
     if (m_alignFlag && GetAlignment() == TEXTALIGN_COMPRESS) {
-        if (GetXScal() == 0 || (!GetFontisspace() && !GetFontisspace2())) widthScale = m_compress;
-        else widthScale = std::max(1, GetXScal() * m_compress / 100);
+        if (GetXScal() == 0 || (!GetFontisspace() && !GetFontisspace2()))
+            widthScale = m_compress;
+        else
+            widthScale = std::max(1, GetXScal() * m_compress / 100);
     }
     const int height = static_cast<int>(GetFontSize()) * unitsPerInch / 720;
     const int fontKind = dc->IsPrinting() ? FONTKIND_PRINT : kind;
@@ -153,7 +157,10 @@ void CMedItemText::InitLength(CDC* dc, int width, CString text) {
     if (sample.IsEmpty()) {
         walked = false;
         switch (low) {
-        case 1: sample = "999999999999999999"; walked = true; break;
+        case 1:
+            sample = "999999999999999999";
+            walked = true;
+            break;
         case 2: sample = "X"; break;
         case 3: sample = "\x82\x6D"; break;
         case 4:
@@ -178,7 +185,8 @@ void CMedItemText::InitLength(CDC* dc, int width, CString text) {
     // Character starts of the sample in walking order; a sample that is not
     // walked repeats its first character.
     std::vector<int> starts;
-    for (int pos = 0; pos < sample.GetLength(); pos += static_cast<int>(CharLen(sample, pos))) starts.push_back(pos);
+    for (int pos = 0; pos < sample.GetLength(); pos += static_cast<int>(CharLen(sample, pos)))
+        starts.push_back(pos);
     if (backwards) std::reverse(starts.begin(), starts.end());
 
     double total = 0;
@@ -194,9 +202,12 @@ void CMedItemText::InitLength(CDC* dc, int width, CString text) {
         if (cls == 1 && GetFontisspace2()) advance = std::max(advance, static_cast<int>(jcell));
         if (i == 0) firstAdvance = advance;
         if (static_cast<int>(advance + total) > width) break;
-        if (cls == 0 && GetFontisspace()) total += lcell;
-        else if (cls == 1 && GetFontisspace2()) total += jcell;
-        else total += advance;
+        if (cls == 0 && GetFontisspace())
+            total += lcell;
+        else if (cls == 1 && GetFontisspace2())
+            total += jcell;
+        else
+            total += advance;
         bytes += static_cast<int>(len);
         if (bytes > TEXT_MAXLENGTH) break;
     }
@@ -239,7 +250,8 @@ void CMedItemText::SetTextFrame(CDC* dc) {
     CString text = GetDspStr();
     if (code != 0 && (code == TEXTALIGN_COMPRESS || code == TEXTALIGN_CENTER || m_alignFlag))
         MyTrim(IsFbSuppress() ? MYTRIM_RIGHT : MYTRIM_BOTH, text);
-    if (GetKind() == MEDKIND_RADIO || GetKind() == MEDKIND_CHECK) text = MyLoadCString(IDS_TEXT_RCLEADIN) + text;
+    if (GetKind() == MEDKIND_RADIO || GetKind() == MEDKIND_CHECK)
+        text = MyLoadCString(IDS_TEXT_RCLEADIN) + text;
     int scale = GetXScal();
     if (scale == 100 && m_alignFlag &&
         (code == TEXTALIGN_JUSTIFY || code == TEXTALIGN_EQUAL || code == TEXTALIGN_COMPRESS))
@@ -247,8 +259,8 @@ void CMedItemText::SetTextFrame(CDC* dc) {
     if (CFontMng* mng = GetFontMng()) {
         CSize size;
         if (mng->CalcStrlenCpi(dc, size, text, GetFontName(), GetFontName2(), GetFontSize(),
-                               GetFontisspace() ? GetCharSpace() : 0, GetFontisspace2() ? GetCharSpace2() : 0, scale,
-                               GetFontBold(), GetFontItalic(), 1))
+                               GetFontisspace() ? GetCharSpace() : 0, GetFontisspace2() ? GetCharSpace2() : 0,
+                               scale, GetFontBold(), GetFontItalic(), 1))
             m_textLength = size.cx;
     }
     GetTextlengthEM(dc, 1);
@@ -265,7 +277,8 @@ int CMedItemText::GetTextlengthEM(CDC* dc, int fill) {
     long avail = 0;
     if (m_textBox) {
         avail = (static_cast<long>(GetItmFrame().cx) - static_cast<long>(m_leftMargin) -
-                 static_cast<long>(m_rightMargin)) * 2;
+                 static_cast<long>(m_rightMargin)) *
+                2;
         if (avail < 0) return 0;
     }
 
@@ -275,7 +288,8 @@ int CMedItemText::GetTextlengthEM(CDC* dc, int fill) {
     const int kind = GetKind();
     TextFonts fonts;
     fonts.Create(*this, dc, low != 3,
-                 high == 0x40 || high == 0x60 || low == 1 || low == 3 || kind == MEDKIND_RADIO || kind == MEDKIND_CHECK,
+                 high == 0x40 || high == 0x60 || low == 1 || low == 3 || kind == MEDKIND_RADIO ||
+                     kind == MEDKIND_CHECK,
                  low == 3, 1440);
     if (fill) m_charWidths.reserve(static_cast<size_t>(CountChars(text, nullptr, nullptr)));
 
@@ -459,9 +473,8 @@ void CMedItemText::CompressArrange(CDC* dc) {
     CFontMng* mng = GetFontMng();
     int natural = 0;
     CSize measured;
-    if (mng != nullptr &&
-        mng->CalcStrlenCpi(dc, measured, text, GetFontName(), GetFontName2(), size, 0, 0, 0, GetFontBold(),
-                           GetFontItalic(), 1))
+    if (mng != nullptr && mng->CalcStrlenCpi(dc, measured, text, GetFontName(), GetFontName2(), size, 0, 0, 0,
+                                             GetFontBold(), GetFontItalic(), 1))
         natural = measured.cx;
     percent = natural > 0 ? frame * 100 / natural : 0;
     if (percent < 1) {
@@ -470,9 +483,8 @@ void CMedItemText::CompressArrange(CDC* dc) {
         m_charGap = 0;
     }
     int width = 0;
-    if (mng != nullptr &&
-        mng->CalcStrlenCpi(dc, measured, text, GetFontName(), GetFontName2(), size, 0, 0, percent == 100 ? 0 : percent,
-                           GetFontBold(), GetFontItalic(), 1))
+    if (mng != nullptr && mng->CalcStrlenCpi(dc, measured, text, GetFontName(), GetFontName2(), size, 0, 0,
+                                             percent == 100 ? 0 : percent, GetFontBold(), GetFontItalic(), 1))
         width = measured.cx;
     if (n > 1) m_charGap = static_cast<float>(frame - width) / (n - 1);
     m_compress = static_cast<BYTE>(std::min(percent, 255));

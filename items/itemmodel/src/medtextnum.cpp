@@ -90,7 +90,8 @@ CMedItemNum::CMedItemNum(tagmedBasic* basic, const char* name, medoutLetinf* let
         SetSigntype(sign->bSigntype);
         if (sign->bSigncolor & 0x80) {
             SetSigncolorflag(1);
-            const BYTE code = (sign->bSigncolor & 0x40) ? (sign->bSigncolor & 0xBF) : (sign->bSigncolor & 0x3F);
+            const BYTE code =
+                (sign->bSigncolor & 0x40) ? (sign->bSigncolor & 0xBF) : (sign->bSigncolor & 0x3F);
             SetSigncolor(static_cast<BYTE>(ColorCodeToIndex(code)));
         }
         if (sign->bSigntype == 255) {
@@ -125,13 +126,17 @@ void CMedItemNum::SetDefault(DWORD* colortbl) {
 void CMedItemNum::GetContent(medoutLetinf& r) {
     FillLetinf(r);
     r.bPostal = GetExtsepa();
-    if (GetFmtkind() == FMTKIND_DATE) r.bPostal |= 0x80;
-    else r.bPostal &= static_cast<BYTE>(~0x80);
+    if (GetFmtkind() == FMTKIND_DATE)
+        r.bPostal |= 0x80;
+    else
+        r.bPostal &= static_cast<BYTE>(~0x80);
     r.wEdatr = CItemFormat::GetEdatr();
     r.bEdchar = (CItemFormat::GetEdatr() & 0x2407) ? GetEdchar() : 0;
     r.bUnder0 = GetUnder0();
-    if (GetDotDeter()) r.bFlags19 |= 0x40;
-    else r.bFlags19 &= static_cast<BYTE>(~0x40);
+    if (GetDotDeter())
+        r.bFlags19 |= 0x40;
+    else
+        r.bFlags19 &= static_cast<BYTE>(~0x40);
 }
 
 void CMedItemNum::GetContent(medoutLetinfSign& r) {
@@ -157,8 +162,10 @@ int CMedItemNum::SetItem(CDC* dc, CPoint a, CPoint b) {
     CSize frame(rect.Width(), GetFontSize());
     CItemBase::SetItmPos(pos);
     CItemBase::SetItmFrame(frame);
-    if (GetFmtkind() == FMTKIND_NUMERIC) InitLength(dc, GetItmFrame().cx, CString());
-    else if (GetFmtkind() == FMTKIND_DATE) SetLength(8);
+    if (GetFmtkind() == FMTKIND_NUMERIC)
+        InitLength(dc, GetItmFrame().cx, CString());
+    else if (GetFmtkind() == FMTKIND_DATE)
+        SetLength(8);
     short length = GetLength();
     unsigned char decimals = GetUnder0();
     SetNumLength(length, decimals, CItemFormat::GetEdatr());
@@ -176,13 +183,14 @@ void CMedItemNum::InitLength(CDC* dc, int width, CString text) {
     if (GetFontisspace()) pitch = GetCharSpace() != 0 ? 7200.0 / GetCharSpace() : 0.0;
 
     std::vector<int> starts;
-    for (int pos = 0; pos < sample.GetLength(); pos += static_cast<int>(qivitems::medtext::CharLen(sample, pos)))
+    for (int pos = 0; pos < sample.GetLength();
+         pos += static_cast<int>(qivitems::medtext::CharLen(sample, pos)))
         starts.push_back(pos);
     int total = 0, n = 0, lastWidth = 0;
     for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
         const size_t len = qivitems::medtext::CharLen(sample, *it);
-        double w = std::abs(static_cast<int>(dc->GetTextExtent(static_cast<LPCSTR>(sample) + *it,
-                                                                static_cast<int>(len)).cx));
+        double w = std::abs(
+            static_cast<int>(dc->GetTextExtent(static_cast<LPCSTR>(sample) + *it, static_cast<int>(len)).cx));
         if (pitch && static_cast<int>(w) < *pitch) w = *pitch;
         lastWidth = static_cast<int>(w);
         if (total + static_cast<int>(w) > width) break;
@@ -210,8 +218,8 @@ CString CMedItemNum::GetDspStr() {
     if (IsDspString()) return CMedItemText::GetDspStr();
     switch (GetFmtkind()) {
     case FMTKIND_NUMERIC:
-        return GetDspString(MEDKIND_NUM, GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
-                            GetExtsepa(), GetEdchar(), GetDotDeter());
+        return GetDspString(MEDKIND_NUM, GetLength(), CItemFormat::GetEdatr(), GetUnder0(), GetExtsepa(),
+                            GetEdchar(), GetDotDeter());
     case FMTKIND_DATE: return GetDatedata();
     default: return CString();
     }
@@ -219,8 +227,8 @@ CString CMedItemNum::GetDspStr() {
 
 int CMedItemNum::GetDsplength() {
     // The number's own sample, also for the kinds built on it.
-    return GetDspString(MEDKIND_NUM, GetLength(), CItemFormat::GetEdatr(), GetUnder0(),
-                        GetExtsepa(), GetEdchar(), GetDotDeter())
+    return GetDspString(MEDKIND_NUM, GetLength(), CItemFormat::GetEdatr(), GetUnder0(), GetExtsepa(),
+                        GetEdchar(), GetDotDeter())
         .GetLength();
 }
 
@@ -228,8 +236,10 @@ void CMedItemNum::CopyItem(CMedItem* source, int mask) {
     CMedItemText::CopyItem(source, mask);
     auto* src = dynamic_cast<CMedItemText*>(source);
     if (src == nullptr || src == this) return;
-    if (mask & 0x10) SetLength((src->CItemFormat::GetEdatr() & 0x0406) ? src->GetLength() : 0);
-    else SetLength(src->GetLength());
+    if (mask & 0x10)
+        SetLength((src->CItemFormat::GetEdatr() & 0x0406) ? src->GetLength() : 0);
+    else
+        SetLength(src->GetLength());
 }
 
 int CMedItemNum::ConvertCB(tagMEDITMCBDATA* r, int direction) {

@@ -23,7 +23,9 @@ uint32_t ReadU32(const uint8_t* p) {
 void WriteU32(uint8_t* p, uint32_t v) { std::memcpy(p, &v, 4); }
 
 // TRUE when [offset, offset + length) lies inside the block.
-bool Inside(size_t size, uint64_t offset, uint64_t length) { return offset <= size && length <= size - offset; }
+bool Inside(size_t size, uint64_t offset, uint64_t length) {
+    return offset <= size && length <= size - offset;
+}
 
 }  // namespace
 

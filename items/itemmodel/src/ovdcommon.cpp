@@ -115,7 +115,8 @@ int DibColorCount(const BITMAPINFOHEADER* h) {
     switch (h->biBitCount) {
     case 1:
     case 4:
-    case 8: return h->biClrUsed != 0 ? static_cast<int>(std::min<DWORD>(h->biClrUsed, 256u)) : 1 << h->biBitCount;
+    case 8:
+        return h->biClrUsed != 0 ? static_cast<int>(std::min<DWORD>(h->biClrUsed, 256u)) : 1 << h->biBitCount;
     default: return static_cast<int>(std::min<DWORD>(h->biClrUsed, 256u));
     }
 }

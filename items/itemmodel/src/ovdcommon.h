@@ -38,7 +38,7 @@ CSize CalcStrlen(CDC* dc, const CString& text, const CString& ankFace, const CSt
 // height across it) whatever way the text runs.
 CSize CalcStrlenQov(int ovdType, const CString& text, int size, int scale, int space, int orientation,
                     int direction);
-int StringCompse(const CString& text);   // number of characters
+int StringCompse(const CString& text);  // number of characters
 // The cell height in the family's steps of a doubled font size (1/1440 inch),
 // clamped to the 16 bits the family's records hold.
 WORD Qov2Cell(int doubledSize, int ovdType);
@@ -48,9 +48,9 @@ WORD Qov5Cell(int doubledSize);
 // The values an overlay text hands to the checker; codes as CStrLayChk's
 // (STRLAY_OVD_*, 0 fits).
 struct StrLayout {
-    int mode = 0;          // arrangement code
+    int mode = 0;  // arrangement code
     int space = 0;
-    int area = 0;          // arrangement width
+    int area = 0;  // arrangement width
     int percent = 100;
     int size = 120;
     CString text;
@@ -70,8 +70,8 @@ int CheckRectItem(const CRect& box, int fontSize, int lineHeight, int top, int b
 
 // --- bitmaps ------------------------------------------------------------------------------
 // The overlay image owns its header and bits as two blocks of this library.
-int DibColorCount(const BITMAPINFOHEADER* h);   // entries of the colour table
-void* DibAlloc(size_t bytes);                   // memory a bitmap's header or bits live in
-void DibFree(void* header, void* bits);         // releases both (null is fine)
+int DibColorCount(const BITMAPINFOHEADER* h);  // entries of the colour table
+void* DibAlloc(size_t bytes);                  // memory a bitmap's header or bits live in
+void DibFree(void* header, void* bits);        // releases both (null is fine)
 
 }  // namespace qivitems::ovdcmn

@@ -10,7 +10,6 @@
 
 IMPLEMENT_DYNAMIC(COvdItemEllipse, COvdItemGraph)
 
-
 COvdItemEllipse::COvdItemEllipse() { SetDefault(); }
 
 COvdItemEllipse::COvdItemEllipse(COvdItemEllipse& src) {
@@ -60,7 +59,8 @@ BOOL COvdItemEllipse::HitTest(CPoint point, CPoint /*offset*/) {
     const int h = w / 2;
     const double A = a + OVD_HIT_TOLERANCE + h, B = b + OVD_HIT_TOLERANCE + h;
     if ((A * A * dy2 + B * B * dx2) / (A * A * B * B) > 1.0) return FALSE;
-    const double Ai = static_cast<double>(a) - OVD_HIT_TOLERANCE - h, Bi = static_cast<double>(b) - OVD_HIT_TOLERANCE - h;
+    const double Ai = static_cast<double>(a) - OVD_HIT_TOLERANCE - h,
+                 Bi = static_cast<double>(b) - OVD_HIT_TOLERANCE - h;
     const double Ai2 = Ai * Ai, Bi2 = Bi * Bi;
     // A small ellipse is hit everywhere inside the outer one.
     if (Ai2 == 0.0 || Bi2 == 0.0) return TRUE;
@@ -88,7 +88,7 @@ void COvdItemEllipse::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*off
         const int fill = GetOvdType() == 0 ? ::ExHatchPattern(GetHatchshade()) : 0;
         auto draw = [&] {
             ::foExtEllipse(dc->m_hDC, r.left + r.Width() / 2, r.top + r.Height() / 2, r.Width() / 2,
-                                       r.Height() / 2, fill, 0, &line, 0);
+                           r.Height() / 2, fill, 0, &line, 0);
         };
         if (hatched) {
             qivitems::ovddraw::HatchColors colors(dc, PrintColor(dc, GetOvdDrawColor(GetHatchColor())));

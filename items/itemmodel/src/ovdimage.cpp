@@ -102,7 +102,7 @@ void COvdItemImage::CopyItem(COvdItem* src, int mask) {
     m_imgType = img->m_imgType;
     m_compr = img->m_compr;
     m_foreColor = img->m_foreColor;
-    m_dib = img->m_dib;   // shared: released when the last image goes
+    m_dib = img->m_dib;  // shared: released when the last image goes
     m_dspCode = img->m_dspCode;
     m_pixel = img->m_pixel;
     m_attr = img->m_attr;
@@ -167,9 +167,7 @@ unsigned long COvdItemImage::CalcImageSize() {
     return static_cast<unsigned long>(kHeader + ColorTableBytes(*h) + pixels);
 }
 
-BOOL COvdItemImage::HitTest(CPoint point, CPoint /*offset*/) {
-    return GetItmRect().PtInRect(point);
-}
+BOOL COvdItemImage::HitTest(CPoint point, CPoint /*offset*/) { return GetItmRect().PtInRect(point); }
 
 void COvdItemImage::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*offset*/) {
     if (dc == nullptr) return;
@@ -196,10 +194,12 @@ void COvdItemImage::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*offse
                 e[1] = PALETTEENTRY{255, 255, 255, 0};
             } else if (bpp == 24) {
                 for (int i = 0; i < 256; ++i)
-                    e[i] = PALETTEENTRY{static_cast<BYTE>(32 * (i % 8)), static_cast<BYTE>(32 * ((i / 8) % 8)),
-                                        static_cast<BYTE>(64 * (i / 64)), 0};
+                    e[i] =
+                        PALETTEENTRY{static_cast<BYTE>(32 * (i % 8)), static_cast<BYTE>(32 * ((i / 8) % 8)),
+                                     static_cast<BYTE>(64 * (i / 64)), 0};
             } else {
-                for (int i = 0; i < c; ++i) e[i] = PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0};
+                for (int i = 0; i < c; ++i)
+                    e[i] = PALETTEENTRY{table[i].rgbRed, table[i].rgbGreen, table[i].rgbBlue, 0};
             }
             CPalette palette;
             palette.CreatePalette(lp);
@@ -209,12 +209,14 @@ void COvdItemImage::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint /*offse
             std::memcpy(info.data(), h, kHeader);
             auto* indexes = reinterpret_cast<WORD*>(info.data() + kHeader);
             for (int i = 0; i < c; ++i) indexes[i] = static_cast<WORD>(i);
-            StretchDIBits(dc->m_hDC, r.left, r.top, r.Width(), r.Height(), 0, 0, h->biWidth, std::abs(h->biHeight),
-                          bits, reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_PAL_COLORS, SRCCOPY);
+            StretchDIBits(dc->m_hDC, r.left, r.top, r.Width(), r.Height(), 0, 0, h->biWidth,
+                          std::abs(h->biHeight), bits, reinterpret_cast<const BITMAPINFO*>(info.data()),
+                          DIB_PAL_COLORS, SRCCOPY);
             dc->SelectPalette(oldPalette, FALSE);
         } else {
-            StretchDIBits(dc->m_hDC, r.left, r.top, r.Width(), r.Height(), 0, 0, h->biWidth, std::abs(h->biHeight),
-                          bits, reinterpret_cast<const BITMAPINFO*>(h), DIB_RGB_COLORS, SRCCOPY);
+            StretchDIBits(dc->m_hDC, r.left, r.top, r.Width(), r.Height(), 0, 0, h->biWidth,
+                          std::abs(h->biHeight), bits, reinterpret_cast<const BITMAPINFO*>(h), DIB_RGB_COLORS,
+                          SRCCOPY);
         }
     }
     if ((flags & OVD_DRAW_SELECT) != 0 && !dc->IsPrinting())

@@ -122,8 +122,8 @@ BOOL COvdItem::ConvertCB(tagOVDITMCBDATA* rec, int toItem) {
     return TRUE;
 }
 
-BOOL COvdItem::SetAutoAlignment(CDC* /*dc*/, CRect& target, CRect itemRect, CRect extentRect, unsigned short mode,
-                                int /*n*/, CRect originRect, CRect limitRect) {
+BOOL COvdItem::SetAutoAlignment(CDC* /*dc*/, CRect& target, CRect itemRect, CRect extentRect,
+                                unsigned short mode, int /*n*/, CRect originRect, CRect limitRect) {
     const bool floating = GetFloat() != 0;
     itemRect.NormalizeRect();
     if (floating) itemRect.OffsetRect(0, originRect.top);
@@ -156,7 +156,8 @@ BOOL COvdItem::SetAutoAlignment(CDC* /*dc*/, CRect& target, CRect itemRect, CRec
         break;
     case 0x20:
         dy = target.bottom - itemRect.bottom;
-        if (y1 + dy + extentRect.Height() > limitRect.bottom) dy = limitRect.bottom - (y1 + extentRect.Height());
+        if (y1 + dy + extentRect.Height() > limitRect.bottom)
+            dy = limitRect.bottom - (y1 + extentRect.Height());
         break;
     case 0x40: dy = (target.top - y1) + (hT - h1) / 2; break;
     default: break;

@@ -28,7 +28,7 @@ unsigned char LineKindFromCode(unsigned char code, unsigned char current) {
 unsigned char LineKindToCode(unsigned char lineKind) {
     for (unsigned char code = 0; code < 16; ++code)
         if (kKindOfCode[code] == lineKind) return code;
-    return 0;   // kinds 5 and 7 and anything outside 1 to 12
+    return 0;  // kinds 5 and 7 and anything outside 1 to 12
 }
 
 unsigned char EndCapFromBits(unsigned char bits, unsigned char current) {
@@ -85,9 +85,12 @@ int COvdItemGraph::GetEffectiveWidth() {
 BOOL COvdItemGraph::GetExLine(void* out) {
     FOEXTLINE line{};
     line.width = GetLineWidth();
-    if (GetLineDsp() == 0) line.kind = FOLINE_NONE;
-    else if (GetOvdType() != 0 && GetLineKind() == OVD_LINEKIND_USER) line.kind = FOLINE_DASH;
-    else line.kind = ::ExLineKind(GetLineKind());
+    if (GetLineDsp() == 0)
+        line.kind = FOLINE_NONE;
+    else if (GetOvdType() != 0 && GetLineKind() == OVD_LINEKIND_USER)
+        line.kind = FOLINE_DASH;
+    else
+        line.kind = ::ExLineKind(GetLineKind());
     line.cap = ::ExEndCap(GetEndCap());
     line.color = static_cast<COLORREF>(GetOvdDrawColor(GetLineColor()));
     if (GetOvdType() == 0 && GetLineKind() == OVD_LINEKIND_USER) {
@@ -122,7 +125,8 @@ BOOL COvdItemGraph::HitTestResizeHandle(CDC* dc, CPoint point, CPoint offset) {
         for (int j = 0; j < 3; ++j) {
             if ((mask & (1 << (3 * i + j))) == 0) continue;
             if ((j == 1 && !midCol) || (i == 1 && !midRow)) continue;
-            CRect handle(r.left + j * stepX, r.top + i * stepY, r.left + j * stepX + h, r.top + i * stepY + h);
+            CRect handle(r.left + j * stepX, r.top + i * stepY, r.left + j * stepX + h,
+                         r.top + i * stepY + h);
             if (handle.PtInRect(point)) return TRUE;
         }
     }
@@ -155,8 +159,10 @@ BOOL COvdItemGraph::ConvertCB(tagOVDITMCBDATA* r, int toItem) {
         SetLineWidth(r->lineWidth);
         SetWaveWidth(r->waveWidth);
         SetStyleCount(r->styleCount);
-        if (GetOvdType() == 0) SetStyle(r->lineStyle, OVD_STYLE_MAX);
-        else SetStyleLeng(r->lineStyle[0], r->lineStyle[1], r->lineStyle[2], r->lineStyle[3]);
+        if (GetOvdType() == 0)
+            SetStyle(r->lineStyle, OVD_STYLE_MAX);
+        else
+            SetStyleLeng(r->lineStyle[0], r->lineStyle[1], r->lineStyle[2], r->lineStyle[3]);
     }
     return TRUE;
 }
@@ -213,8 +219,10 @@ COvdItemLine::COvdItemLine(tagmedPrtLine* r) {
     SetLineColor(rec::SimpleColor(r->color));
     m_strPos = CPoint(rec::Half(r->x), rec::Half(r->y));
     m_endPos = m_strPos;
-    if (r->attr & 0x40) m_endPos.y += rec::Half(r->length);
-    else m_endPos.x += rec::Half(r->length);
+    if (r->attr & 0x40)
+        m_endPos.y += rec::Half(r->length);
+    else
+        m_endPos.x += rec::Half(r->length);
 }
 
 void COvdItemLine::SetDefault() { SetGraphDefault(OVD_GRAPH_LINE); }
@@ -231,7 +239,8 @@ void COvdItemLine::ReadDiagonal(const tagmedDiagonal* r) {
     SetWaveWidth(static_cast<unsigned short>(rec::Half(arb->waveWidth)));
     SetStyleCount(arb->styleCount);
     unsigned short lengths[OVD_STYLE_MAX];
-    for (int i = 0; i < OVD_STYLE_MAX; ++i) lengths[i] = static_cast<unsigned short>(rec::Half(arb->style[i]));
+    for (int i = 0; i < OVD_STYLE_MAX; ++i)
+        lengths[i] = static_cast<unsigned short>(rec::Half(arb->style[i]));
     SetLineStyleLingth(lengths, std::min<unsigned short>(arb->styleCount, OVD_STYLE_MAX));
 }
 
@@ -299,7 +308,6 @@ void COvdItemLine::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint offset) 
     dc->SelectObject(oldPen);
 }
 
-
 CRect COvdItemLine::GetDspRect(BOOL clip, CPoint offset) {
     CRect r = GetItmRect();
     r.OffsetRect(offset.x, offset.y);
@@ -329,7 +337,8 @@ int COvdItemLine::StandUpCheck(int correct, CPoint offset) {
     return r;
 }
 
-BOOL COvdItemLine::SetResizeRect(CDC* dc, CRect& first, CRect& second, int handle, CPoint offset, CRect limit) {
+BOOL COvdItemLine::SetResizeRect(CDC* dc, CRect& first, CRect& second, int handle, CPoint offset,
+                                 CRect limit) {
     if (handle == OVD_HANDLE_MOVE) return SetMoveRect(first, second, offset, limit);
     CRect& n = second;
     n.NormalizeRect();
@@ -360,8 +369,10 @@ BOOL COvdItemLine::SetResizeRect(CDC* dc, CRect& first, CRect& second, int handl
         if (wave) {
             CPoint& moving = startMoves ? start : end;
             const CPoint& fixed = startMoves ? end : start;
-            if (n.Height() < n.Width()) moving.y = fixed.y;
-            else moving.x = fixed.x;
+            if (n.Height() < n.Width())
+                moving.y = fixed.y;
+            else
+                moving.x = fixed.x;
         }
     } else if (s.y == e.y) {
         const bool left = handle == 0 || handle == 3 || handle == 7;
@@ -383,31 +394,60 @@ BOOL COvdItemLine::SetResizeRect(CDC* dc, CRect& first, CRect& second, int handl
         if (wave) {
             CPoint& moving = startMoves ? start : end;
             const CPoint& fixed = startMoves ? end : start;
-            if (n.Width() < n.Height()) moving.x = fixed.x;
-            else moving.y = fixed.y;
+            if (n.Width() < n.Height())
+                moving.x = fixed.x;
+            else
+                moving.y = fixed.y;
         }
     } else {
         if (wave) {
             // A wave line stays straight: the rectangle is flattened by the handle.
             const bool narrow = n.Width() < n.Height();
             switch (handle) {
-            case 0: if (narrow) n.left = n.right; else n.top = n.bottom; break;
-            case 1: if (narrow) n.right = n.left; else n.top = n.bottom; break;
-            case 2: if (narrow) n.right = n.left; else n.bottom = n.top; break;
-            case 3: if (narrow) n.left = n.right; else n.bottom = n.top; break;
+            case 0:
+                if (narrow)
+                    n.left = n.right;
+                else
+                    n.top = n.bottom;
+                break;
+            case 1:
+                if (narrow)
+                    n.right = n.left;
+                else
+                    n.top = n.bottom;
+                break;
+            case 2:
+                if (narrow)
+                    n.right = n.left;
+                else
+                    n.bottom = n.top;
+                break;
+            case 3:
+                if (narrow)
+                    n.left = n.right;
+                else
+                    n.bottom = n.top;
+                break;
             default: break;
             }
         }
         const CPoint tl = n.TopLeft(), br = n.BottomRight(), tr(n.right, n.top), bl(n.left, n.bottom);
-        if (s == tl) end = br;
-        else if (s == tr) end = bl;
-        else if (s == br) end = tl;
-        else if (s == bl) end = tr;
+        if (s == tl)
+            end = br;
+        else if (s == tr)
+            end = bl;
+        else if (s == br)
+            end = tl;
+        else if (s == bl)
+            end = tr;
         else {
             startMoves = true;
-            if (e == tl) start = br;
-            else if (e == tr) start = bl;
-            else if (e == br) start = tl;
+            if (e == tl)
+                start = br;
+            else if (e == tr)
+                start = bl;
+            else if (e == br)
+                start = tl;
             else {
                 end = bl;
                 start = tr;

@@ -50,16 +50,21 @@ COvdItemRect::COvdItemRect(tagmedRect* r) {
     if (r->sides & 0x10) m_rdownRound = static_cast<unsigned short>(rec::Half(r->rdownRound));
     // At most two open sides: top or bottom first, then left or right.
     unsigned char sub = 0;
-    if ((r->sides & 0x04) == 0) sub = 0x10;
-    else if ((r->sides & 0x01) == 0) sub = 0x30;
-    if ((r->sides & 0x08) == 0) sub = sub != 0 ? static_cast<unsigned char>(sub | 0x04) : 0x40;
-    else if ((r->sides & 0x02) == 0) sub = sub != 0 ? static_cast<unsigned char>(sub | 0x02) : 0x20;
+    if ((r->sides & 0x04) == 0)
+        sub = 0x10;
+    else if ((r->sides & 0x01) == 0)
+        sub = 0x30;
+    if ((r->sides & 0x08) == 0)
+        sub = sub != 0 ? static_cast<unsigned char>(sub | 0x04) : 0x40;
+    else if ((r->sides & 0x02) == 0)
+        sub = sub != 0 ? static_cast<unsigned char>(sub | 0x02) : 0x20;
     m_subKind = sub;
     if (r->code != 0x2A) return;
     const auto* arb = static_cast<const tagmedRectArb*>(r);
     SetStyleCount(arb->styleCount);
     unsigned short lengths[OVD_STYLE_MAX];
-    for (int i = 0; i < OVD_STYLE_MAX; ++i) lengths[i] = static_cast<unsigned short>(rec::Half(arb->style[i]));
+    for (int i = 0; i < OVD_STYLE_MAX; ++i)
+        lengths[i] = static_cast<unsigned short>(rec::Half(arb->style[i]));
     SetLineStyleLingth(lengths, std::min<unsigned short>(arb->styleCount, OVD_STYLE_MAX));
 }
 
@@ -125,14 +130,17 @@ int COvdItemRect::GetRoundMask() const {
 
 void COvdItemRect::SetSubKind(unsigned char sub) {
     m_subKind = sub;
-    SetRound(GetRound(OVD_CORNER_LT), GetRound(OVD_CORNER_LB), GetRound(OVD_CORNER_RT), GetRound(OVD_CORNER_RB));
+    SetRound(GetRound(OVD_CORNER_LT), GetRound(OVD_CORNER_LB), GetRound(OVD_CORNER_RT),
+             GetRound(OVD_CORNER_RB));
 }
 
 void COvdItemRect::SetRound(int leftTop, int leftBottom, int rightTop, int rightBottom) {
     const int mask = GetRoundMask();
     auto apply = [mask](unsigned short& radius, int corner, int value) {
-        if ((mask & corner) == 0) radius = 0;
-        else if (value >= 0) radius = static_cast<unsigned short>(value);
+        if ((mask & corner) == 0)
+            radius = 0;
+        else if (value >= 0)
+            radius = static_cast<unsigned short>(value);
     };
     apply(m_lupRound, OVD_CORNER_LT, leftTop);
     apply(m_ldownRound, OVD_CORNER_LB, leftBottom);
@@ -160,21 +168,29 @@ void COvdItemRect::GetResizeHandleMask(int& mask) {
         for (int b : bits) mask &= ~(1 << b);
     };
     switch (m_subKind) {
-    case 0x01: case 0x10: drop({1}); break;
-    case 0x02: case 0x20: drop({5}); break;
-    case 0x03: case 0x30: drop({7}); break;
-    case 0x04: case 0x40: drop({3}); break;
-    case 0x12: case 0x21: drop({1, 2, 5}); break;
-    case 0x14: case 0x41: drop({0, 1, 3}); break;
-    case 0x23: case 0x32: drop({5, 7, 8}); break;
-    case 0x34: case 0x43: drop({3, 6, 7}); break;
+    case 0x01:
+    case 0x10: drop({1}); break;
+    case 0x02:
+    case 0x20: drop({5}); break;
+    case 0x03:
+    case 0x30: drop({7}); break;
+    case 0x04:
+    case 0x40: drop({3}); break;
+    case 0x12:
+    case 0x21: drop({1, 2, 5}); break;
+    case 0x14:
+    case 0x41: drop({0, 1, 3}); break;
+    case 0x23:
+    case 0x32: drop({5, 7, 8}); break;
+    case 0x34:
+    case 0x43: drop({3, 6, 7}); break;
     default: break;
     }
 }
 
 namespace {
 inline bool Within(int lo, int v, int hi) { return lo <= v && v <= hi; }
-}
+}  // namespace
 
 BOOL COvdItemRect::HitTest(CPoint point, CPoint offset) {
     const CPoint p = point - offset;
@@ -187,7 +203,8 @@ BOOL COvdItemRect::HitTest(CPoint point, CPoint offset) {
     if (!area.PtInRect(p)) return FALSE;
     const bool filled = GetHatchON() != 0;
     const bool flat = GetEndCap() == 2;
-    const bool openTop = IsOpenSide(1), openRight = IsOpenSide(2), openBottom = IsOpenSide(3), openLeft = IsOpenSide(4);
+    const bool openTop = IsOpenSide(1), openRight = IsOpenSide(2), openBottom = IsOpenSide(3),
+               openLeft = IsOpenSide(4);
     const bool inside = Within(L - t, p.x, R + t) && Within(T - t, p.y, B + t);
     bool hit = filled && inside;
     // End reaches: lowered to 0 beside an open side and kept lowered.
@@ -220,7 +237,8 @@ BOOL COvdItemRect::HitTest(CPoint point, CPoint offset) {
         }
         if (Within(T - t - e1, p.y, B + t + e2)) hit = true;
     }
-    if (m_rupRound == 0 && m_rdownRound == 0 && m_lupRound == 0 && m_ldownRound == 0) return hit ? TRUE : FALSE;
+    if (m_rupRound == 0 && m_rdownRound == 0 && m_lupRound == 0 && m_ldownRound == 0)
+        return hit ? TRUE : FALSE;
 
     bool insideOnly = false;
     if (!hit && inside) {
@@ -258,10 +276,14 @@ BOOL COvdItemRect::HitTest(CPoint point, CPoint offset) {
         const bool rightSide = !openRight && Within(R - t - h, p.x, R + t + h) && Within(T - t, p.y, B + t);
         const bool topSide = !openTop && Within(T - t - h, p.y, T + t + h) && Within(L - t, p.x, R + t);
         const bool bottomSide = !openBottom && Within(B - t - h, p.y, B + t + h) && Within(L - t, p.x, R + t);
-        if (m_rupRound != 0) hit = leftSide || bottomSide;
-        else if (m_rdownRound != 0) hit = leftSide || topSide;
-        else if (m_lupRound != 0) hit = rightSide || bottomSide;
-        else hit = rightSide || topSide;
+        if (m_rupRound != 0)
+            hit = leftSide || bottomSide;
+        else if (m_rdownRound != 0)
+            hit = leftSide || topSide;
+        else if (m_lupRound != 0)
+            hit = rightSide || bottomSide;
+        else
+            hit = rightSide || topSide;
     }
     if (hit && insideOnly) return FALSE;
     return hit ? TRUE : FALSE;
@@ -297,8 +319,10 @@ void COvdItemRect::Draw(CDC* dc, unsigned long flags, int /*n*/, CPoint offset) 
             fill = ::ExHatchPattern(GetHatchshade());
         } else {
             const unsigned char shade = static_cast<unsigned char>(GetHatchshade());
-            if (shade == OVD_QOV_SOLID) fill = 1000;
-            else if (shade != OVD_QOV_NOHATCH && pattern.Select(dc, shade)) fill = 1001;
+            if (shade == OVD_QOV_SOLID)
+                fill = 1000;
+            else if (shade != OVD_QOV_NOHATCH && pattern.Select(dc, shade))
+                fill = 1001;
         }
         ::foExtRectangle(dc->m_hDC, r.left, r.top, r.right, r.bottom, fill, 0, &line, &form, 0);
     }
@@ -414,10 +438,22 @@ void COvdItemRect::GetContent(tagmedRect& r) {
     uint8_t sides = 0x0F;
     for (int side : {m_subKind >> 4, m_subKind & 0x0F})
         if (side >= 1 && side <= 4) sides = static_cast<uint8_t>(sides & ~kSideBit[side]);
-    if (m_rdownRound) { sides |= 0x10; r.rdownRound = rec::Twice(m_rdownRound); }
-    if (m_rupRound) { sides |= 0x20; r.rupRound = rec::Twice(m_rupRound); }
-    if (m_ldownRound) { sides |= 0x40; r.ldownRound = rec::Twice(m_ldownRound); }
-    if (m_lupRound) { sides |= 0x80; r.lupRound = rec::Twice(m_lupRound); }
+    if (m_rdownRound) {
+        sides |= 0x10;
+        r.rdownRound = rec::Twice(m_rdownRound);
+    }
+    if (m_rupRound) {
+        sides |= 0x20;
+        r.rupRound = rec::Twice(m_rupRound);
+    }
+    if (m_ldownRound) {
+        sides |= 0x40;
+        r.ldownRound = rec::Twice(m_ldownRound);
+    }
+    if (m_lupRound) {
+        sides |= 0x80;
+        r.lupRound = rec::Twice(m_lupRound);
+    }
     r.sides = sides;
 }
 

@@ -88,15 +88,18 @@ void COvdItemStr::SetTextFrame(CDC* dc) {
         size = cmn::CalcStrlen(dc, m_text, m_fontName, m_fontName2, m_fontSize, m_space, m_space, m_strScal,
                                m_style & OVD_STYLE_BOLD, m_style & OVD_STYLE_ITALIC);
     else
-        size = cmn::CalcStrlenQov(GetOvdType(), m_text, m_fontSize, m_strScal, m_space, m_orientation, m_mjhouko);
+        size = cmn::CalcStrlenQov(GetOvdType(), m_text, m_fontSize, m_strScal, m_space, m_orientation,
+                                  m_mjhouko);
     m_frame = size;
     if (m_alignment == 0) m_alignRectWidth = size.cx;
 }
 
 void COvdItemStr::SetTextFrame(CRect rect) {
     rect.NormalizeRect();
-    if (m_orientation == 2 || m_orientation == 3) m_frame = CSize(rect.Height(), rect.Width());
-    else m_frame = CSize(rect.Width(), rect.Height());
+    if (m_orientation == 2 || m_orientation == 3)
+        m_frame = CSize(rect.Height(), rect.Width());
+    else
+        m_frame = CSize(rect.Width(), rect.Height());
 }
 
 CRect COvdItemStr::GetTextFrame() {
@@ -158,7 +161,8 @@ int COvdItemStr::CalcArrage(CDC* dc, CDC* refDC) {
                 m->SelectObject(isLatin ? &ank : &jpn);
                 latin = isLatin;
             }
-            m_charWidths.push_back(static_cast<unsigned short>(m->GetTextExtent(s.data() + pos, static_cast<int>(len)).cx));
+            m_charWidths.push_back(
+                static_cast<unsigned short>(m->GetTextExtent(s.data() + pos, static_cast<int>(len)).cx));
             pos += len;
         }
         m->SetMapperFlags(oldFlags);
@@ -180,8 +184,8 @@ int COvdItemStr::CalcArrage(CDC* dc, CDC* refDC) {
     }
     case 4: {
         const int target = a - (n - 1) * m_space;
-        const CSize size = cmn::CalcStrlen(m, m_text, m_fontName, m_fontName2, m_fontSize, 0, 0, 0, GetFontBold(),
-                                           GetFontItalic());
+        const CSize size = cmn::CalcStrlen(m, m_text, m_fontName, m_fontName2, m_fontSize, 0, 0, 0,
+                                           GetFontBold(), GetFontItalic());
         // A text without characters or width cannot be fitted by scaling.
         if (n == 0 || size.cx == 0) return 0;
         int scale = static_cast<int>(static_cast<long long>(target) * 100 / size.cx);
@@ -339,8 +343,8 @@ BOOL COvdItemStr::SetResizeRect2(CDC* dc, CRect& newRect, CPoint offset, CRect l
     return TRUE;
 }
 
-BOOL COvdItemStr::SetAutoAlignment(CDC* /*dc*/, CRect& target, CRect itemRect, CRect extentRect, unsigned short mode,
-                                   int /*n*/, CRect /*originRect*/, CRect limitRect) {
+BOOL COvdItemStr::SetAutoAlignment(CDC* /*dc*/, CRect& target, CRect itemRect, CRect extentRect,
+                                   unsigned short mode, int /*n*/, CRect /*originRect*/, CRect limitRect) {
     itemRect.NormalizeRect();
     const int x1 = itemRect.left, y1 = itemRect.top, x2 = itemRect.right, y2 = itemRect.bottom;
     const int w1 = itemRect.Width(), h1 = itemRect.Height(), wT = target.Width(), hT = target.Height();
@@ -364,7 +368,8 @@ BOOL COvdItemStr::SetAutoAlignment(CDC* /*dc*/, CRect& target, CRect itemRect, C
         break;
     case 0x20:
         dy = target.bottom - y2;
-        if (y1 + dy + extentRect.Height() > limitRect.bottom) dy = limitRect.bottom - (y1 + extentRect.Height());
+        if (y1 + dy + extentRect.Height() > limitRect.bottom)
+            dy = limitRect.bottom - (y1 + extentRect.Height());
         break;
     case 0x40: dy = (target.top - y1) + (hT - h1) / 2; break;
     default: break;

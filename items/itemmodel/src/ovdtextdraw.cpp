@@ -78,10 +78,14 @@ void COvdItemStr::klCreateFont(CDC* dc, CFont& font, CString face, int kind) {
         h = m_fontSize;
     }
     lf.lfHeight = -h;
-    if (m_strScal == 100) lf.lfWidth = 0;
-    else if (m_strScal == 0) lf.lfWidth = std::max(p, h / 2);
-    else lf.lfWidth = std::max(p, (m_strScal * (h / 2)) / 100);
-    if (m_textBox) lf.lfEscapement = m_vertical ? 2700 : 0;
+    if (m_strScal == 100)
+        lf.lfWidth = 0;
+    else if (m_strScal == 0)
+        lf.lfWidth = std::max(p, h / 2);
+    else
+        lf.lfWidth = std::max(p, (m_strScal * (h / 2)) / 100);
+    if (m_textBox)
+        lf.lfEscapement = m_vertical ? 2700 : 0;
     else {
         static const int kEscapement[4] = {0, 1800, 900, 2700};
         lf.lfEscapement = m_orientation < 4 ? kEscapement[m_orientation] : 0;
@@ -104,8 +108,10 @@ void COvdItemStr::Draw(CDC* dc, unsigned long flags, int underlineMode, CPoint /
     if (dc == nullptr) return;
     if ((flags & OVD_DRAW_NOITEM) == 0) {
         if (!m_textBox) {
-            if (GetOvdType() == 0) DrawItem(dc, underlineMode);
-            else DrawItem2(dc);
+            if (GetOvdType() == 0)
+                DrawItem(dc, underlineMode);
+            else
+                DrawItem2(dc);
         } else {
             CRect r(m_strPos, m_endPos);
             r.NormalizeRect();
@@ -119,8 +125,10 @@ void COvdItemStr::Draw(CDC* dc, unsigned long flags, int underlineMode, CPoint /
             const long long pitch = static_cast<long long>(m_fontSize) + m_lineSpace;
             if (!m_vertical) {
                 CPoint pos(L, T);
-                if (m_lineArrangement == 1) pos.y += static_cast<int>(m_lineSpace / 2);
-                else if (m_lineArrangement == 0) pos.y += static_cast<int>(m_lineSpace);
+                if (m_lineArrangement == 1)
+                    pos.y += static_cast<int>(m_lineSpace / 2);
+                else if (m_lineArrangement == 0)
+                    pos.y += static_cast<int>(m_lineSpace);
                 CPoint limit(Rr, B);
                 for (long long n = 1; p != nullptr && T + pitch * n <= B; ++n) {
                     p = DrawItemRectStr(dc, p, &pos, &limit, underlineMode, &charIndex);
@@ -129,8 +137,10 @@ void COvdItemStr::Draw(CDC* dc, unsigned long flags, int underlineMode, CPoint /
                 }
             } else {
                 CPoint pos(Rr, T);
-                if (m_lineArrangement == 1) pos.x -= static_cast<int>(m_lineSpace / 2);
-                else if (m_lineArrangement == 0) pos.x -= static_cast<int>(m_lineSpace);
+                if (m_lineArrangement == 1)
+                    pos.x -= static_cast<int>(m_lineSpace / 2);
+                else if (m_lineArrangement == 0)
+                    pos.x -= static_cast<int>(m_lineSpace);
                 CPoint limit(L, B);
                 for (long long n = 1; p != nullptr && L + pitch * n <= Rr; ++n) {
                     p = DrawItemRectStr(dc, p, &pos, &limit, underlineMode, &charIndex);
@@ -144,8 +154,8 @@ void COvdItemStr::Draw(CDC* dc, unsigned long flags, int underlineMode, CPoint /
         ::DrawSelect(dc, GetTextFrame(), OVD_HANDLE_ALL, GetLockMode() != 0 ? 2 : 0);
 }
 
-void COvdItemStr::DrawUnderline(CDC* dc, CFont& jpn, CFont& ank, bool usedJpn, bool usedAnk, CPoint from, CPoint to,
-                                int orientation, int underlineMode) {
+void COvdItemStr::DrawUnderline(CDC* dc, CFont& jpn, CFont& ank, bool usedJpn, bool usedAnk, CPoint from,
+                                CPoint to, int orientation, int underlineMode) {
     TEXTMETRIC tm{};
     CFont* old = dc->SelectObject(&jpn);
     dc->GetTextMetrics(&tm);
@@ -165,10 +175,22 @@ void COvdItemStr::DrawUnderline(CDC* dc, CFont& jpn, CFont& ank, bool usedJpn, b
         CPen pen(PS_SOLID, 0, color);
         CPen* oldPen = dc->SelectObject(&pen);
         switch (orientation) {
-        case 1: dc->MoveTo(x0, y0 + d / 2); dc->LineTo(to.x, y0 + d / 2); break;
-        case 2: dc->MoveTo(x0 - d / 2, y0); dc->LineTo(x0 - d / 2, to.y); break;
-        case 3: dc->MoveTo(x0 + d / 2, y0); dc->LineTo(x0 + d / 2, to.y); break;
-        default: dc->MoveTo(x0, y0 - d / 2); dc->LineTo(to.x, y0 - d / 2); break;
+        case 1:
+            dc->MoveTo(x0, y0 + d / 2);
+            dc->LineTo(to.x, y0 + d / 2);
+            break;
+        case 2:
+            dc->MoveTo(x0 - d / 2, y0);
+            dc->LineTo(x0 - d / 2, to.y);
+            break;
+        case 3:
+            dc->MoveTo(x0 + d / 2, y0);
+            dc->LineTo(x0 + d / 2, to.y);
+            break;
+        default:
+            dc->MoveTo(x0, y0 - d / 2);
+            dc->LineTo(to.x, y0 - d / 2);
+            break;
         }
         dc->SelectObject(oldPen);
     }
@@ -196,10 +218,30 @@ void COvdItemStr::DrawItem(CDC* dc, int underlineMode) {
     double x0, y0;
     int dx, dy;
     switch (m_orientation) {
-    case 1: x0 = x - o; y0 = y - f; dx = -1; dy = 0; break;
-    case 2: x0 = x + f; y0 = y - o; dx = 0; dy = -1; break;
-    case 3: x0 = x - f; y0 = y + o; dx = 0; dy = 1; break;
-    default: x0 = x + o; y0 = y + f; dx = 1; dy = 0; break;
+    case 1:
+        x0 = x - o;
+        y0 = y - f;
+        dx = -1;
+        dy = 0;
+        break;
+    case 2:
+        x0 = x + f;
+        y0 = y - o;
+        dx = 0;
+        dy = -1;
+        break;
+    case 3:
+        x0 = x - f;
+        y0 = y + o;
+        dx = 0;
+        dy = 1;
+        break;
+    default:
+        x0 = x + o;
+        y0 = y + f;
+        dx = 1;
+        dy = 0;
+        break;
     }
     double fx = x0, fy = y0;
     CFont* old = dc->SelectObject(&jpn);
@@ -297,8 +339,8 @@ char* COvdItemStr::DrawItemRectStr(CDC* dc, char* text, CPoint* pos, CPoint* lim
             }
         }
         (isLatin ? usedAnk : usedJpn) = true;
-        dc->ExtTextOut(static_cast<int>(fx), static_cast<int>(fy), 0, nullptr, s.data() + p, static_cast<UINT>(len),
-                       nullptr);
+        dc->ExtTextOut(static_cast<int>(fx), static_cast<int>(fy), 0, nullptr, s.data() + p,
+                       static_cast<UINT>(len), nullptr);
         drew = true;
         ++*charIndex;
         fx += (a + g) * dx;
@@ -329,14 +371,16 @@ char* COvdItemStr::DrawItemRectStr(CDC* dc, char* text, CPoint* pos, CPoint* lim
 
 void COvdItemStr::DrawItem2(CDC* dc) {
     TextState state(dc, TextColor(dc));
-    const CString face = m_fontName2 == CString(::MyLoadString(556)) ? CString(::MyLoadString(398)) : CString(::MyLoadString(397));
+    const CString face = m_fontName2 == CString(::MyLoadString(556)) ? CString(::MyLoadString(398))
+                                                                     : CString(::MyLoadString(397));
     CFont font;
     klCreateFont(dc, font, face, 1);
     const int s2 = 2 * m_fontSize;
     WORD cell = 0;
     const unsigned char type = GetOvdType();
     if (type == 2) {
-        if (m_fontSize == 120 || m_fontSize == 105 || m_fontSize == 90 || m_fontSize == 70 || m_fontSize == 45) {
+        if (m_fontSize == 120 || m_fontSize == 105 || m_fontSize == 90 || m_fontSize == 70 ||
+            m_fontSize == 45) {
             cell = cmn::Qov2Cell(s2, 2);
             cell = static_cast<WORD>(cell * 15 / 10);
         } else {
@@ -354,8 +398,18 @@ void COvdItemStr::DrawItem2(CDC* dc) {
     const int x = m_strPos.x, y = m_strPos.y, half = (h + 1) / 2;
     int rx, ry, dx, dy;
     switch (m_orientation) {
-    case 1: rx = x; ry = y - half; dx = -1; dy = 0; break;
-    case 2: rx = x + half; ry = y; dx = 0; dy = -1; break;
+    case 1:
+        rx = x;
+        ry = y - half;
+        dx = -1;
+        dy = 0;
+        break;
+    case 2:
+        rx = x + half;
+        ry = y;
+        dx = 0;
+        dy = -1;
+        break;
     case 3:
         if (upright) {
             rx = x - (h * m_strScal / 100 + 1) / 2;
@@ -367,7 +421,12 @@ void COvdItemStr::DrawItem2(CDC* dc) {
         dx = 0;
         dy = 1;
         break;
-    default: rx = x; ry = y + half; dx = 1; dy = 0; break;
+    default:
+        rx = x;
+        ry = y + half;
+        dx = 1;
+        dy = 0;
+        break;
     }
     const int w = upright ? h : h * m_strScal / 100;
     // The advance of every byte, sized to the text: two entries per
@@ -397,7 +456,8 @@ void COvdItemStr::DrawItem2(CDC* dc) {
         } else {
             double fx = rx, fy = ry;
             for (size_t i = 0; i < advance.size(); i += 2) {
-                dc->ExtTextOut(static_cast<int>(fx), static_cast<int>(fy), 0, nullptr, s.data() + i, 2, nullptr);
+                dc->ExtTextOut(static_cast<int>(fx), static_cast<int>(fy), 0, nullptr, s.data() + i, 2,
+                               nullptr);
                 fx += advance[i] * dx;
                 fy += advance[i] * dy;
             }

@@ -177,9 +177,9 @@ int CPropertyData::CheckArea(CDC* dc) {
 }
 
 int CPropertyData::CheckRectItem() {
-    CRectItemChk check(GetItmFrame(), GetFontSize(), static_cast<int>(m_lineHeight), static_cast<int>(m_upMargin),
-                       static_cast<int>(m_downMargin), static_cast<int>(m_leftMargin),
-                       static_cast<int>(m_rightMargin));
+    CRectItemChk check(GetItmFrame(), GetFontSize(), static_cast<int>(m_lineHeight),
+                       static_cast<int>(m_upMargin), static_cast<int>(m_downMargin),
+                       static_cast<int>(m_leftMargin), static_cast<int>(m_rightMargin));
     return check.CheckRectItem();
 }
 

@@ -87,11 +87,11 @@ void CPropertyDataOvd::SetSpace(int space) {
     m_space = space;
 }
 
-#define OVD_ROUND_SETTER(name, field, flag)                 \
-    void CPropertyDataOvd::name(unsigned short r) {         \
-        if (!Differs(r, field) && r != 0) return;           \
-        Raise(flag);                                        \
-        field = r;                                          \
+#define OVD_ROUND_SETTER(name, field, flag)         \
+    void CPropertyDataOvd::name(unsigned short r) { \
+        if (!Differs(r, field) && r != 0) return;   \
+        Raise(flag);                                \
+        field = r;                                  \
     }
 OVD_ROUND_SETTER(SetRupRound, m_rupRound, OVDCHG_RUPROUND)
 OVD_ROUND_SETTER(SetRdownRound, m_rdownRound, OVDCHG_RDOWNROUND)
@@ -137,9 +137,9 @@ void CPropertyDataOvd::SetDefault() {
     SetLineDsp(1);
     m_subKind = 0;
     m_rupRound = m_rdownRound = m_lupRound = m_ldownRound = 0;
-    for (OvdChangeFlag f : {OVDCHG_LINEKIND, OVDCHG_LINECOLOR, OVDCHG_LINEWIDTH, OVDCHG_ENDCAP, OVDCHG_HATCHSHADE,
-                            OVDCHG_HATCHCOLOR, OVDCHG_LINEDSP, OVDCHG_RUPROUND, OVDCHG_RDOWNROUND, OVDCHG_LUPROUND,
-                            OVDCHG_LDOWNROUND})
+    for (OvdChangeFlag f : {OVDCHG_LINEKIND, OVDCHG_LINECOLOR, OVDCHG_LINEWIDTH, OVDCHG_ENDCAP,
+                            OVDCHG_HATCHSHADE, OVDCHG_HATCHCOLOR, OVDCHG_LINEDSP, OVDCHG_RUPROUND,
+                            OVDCHG_RDOWNROUND, OVDCHG_LUPROUND, OVDCHG_LDOWNROUND})
         Raise(f);
 }
 
@@ -149,7 +149,7 @@ void CPropertyDataOvd::RemakeData() {
     case 1: a = 3; break;
     case 2:
     case 3: a = 1; break;
-    default: a = 0; break;   // the internal unit and any other code need none
+    default: a = 0; break;  // the internal unit and any other code need none
     }
     auto round = [this](int v) { return ::UNITtoLP(m_unit, ::LPtoUNIT(m_unit, v)); };
     CPoint s(round(m_strPos.x), round(m_strPos.y));
@@ -158,8 +158,10 @@ void CPropertyDataOvd::RemakeData() {
     SetItmStrPos(s);
     const int w = round(m_alignRectWidth);
     const int m = ::UNITtoLP(m_unit, ::DATAtoUNIT(m_unit, ::GetOvdPropPos(m_unit, 2, 0)));
-    if (m_alignment == 4 && m_strScal == ::GetPropScal(2, 0)) SetAlignRectWidth(w - a);
-    else SetAlignRectWidth(std::min(w + a, m));
+    if (m_alignment == 4 && m_strScal == ::GetPropScal(2, 0))
+        SetAlignRectWidth(w - a);
+    else
+        SetAlignRectWidth(std::min(w + a, m));
 }
 
 int CPropertyDataOvd::CheckArea(CDC* dc) {
@@ -203,8 +205,10 @@ int CPropertyDataOvd::CheckGrph() {
     }
     switch (m_kind) {
     case 5:
-        if (e.x > 32400) r = 0x40;
-        else if (e.y > 32400) r = 0x80;
+        if (e.x > 32400)
+            r = 0x40;
+        else if (e.y > 32400)
+            r = 0x80;
         break;
     case 2: {
         ::CRectCheck check;
@@ -222,8 +226,10 @@ int CPropertyDataOvd::CheckGrph() {
     default: break;
     }
     if (r != 0) return r;
-    if (m_lineKind == OVD_LINEKIND_WAVE && !(m_kind == 1 && (m_lineWidth == 2 || m_lineWidth == 5))) r = 0x40;
-    else if (m_lineKind == OVD_LINEKIND_THICK && (m_lineWidth < 20 || m_lineWidth > 200)) r = 0x40;
+    if (m_lineKind == OVD_LINEKIND_WAVE && !(m_kind == 1 && (m_lineWidth == 2 || m_lineWidth == 5)))
+        r = 0x40;
+    else if (m_lineKind == OVD_LINEKIND_THICK && (m_lineWidth < 20 || m_lineWidth > 200))
+        r = 0x40;
     return r;
 }
 
@@ -277,9 +283,12 @@ void CPropertyDataOvd::DataMix(CPropertyDataOvd* t) {
             t->SetLineKind(m_lineKind);
             if (m_lineKind == OVD_LINEKIND_USER) {
                 t->SetStyleCount(m_styleCount);
-                if (m_ovdType == 0) t->CItemBorder::SetStyle(CItemBorder::m_style, OVD_STYLE_MAX);
-                else t->SetStyleLeng(m_styleLeng[0], m_styleLeng[1], m_styleLeng[2], m_styleLeng[3]);
-            } else if (kind == 1 && m_lineKind == OVD_LINEKIND_WAVE && (m_waveWidth == 15 || m_waveWidth == 30)) {
+                if (m_ovdType == 0)
+                    t->CItemBorder::SetStyle(CItemBorder::m_style, OVD_STYLE_MAX);
+                else
+                    t->SetStyleLeng(m_styleLeng[0], m_styleLeng[1], m_styleLeng[2], m_styleLeng[3]);
+            } else if (kind == 1 && m_lineKind == OVD_LINEKIND_WAVE &&
+                       (m_waveWidth == 15 || m_waveWidth == 30)) {
                 t->SetWaveWidth(m_waveWidth);
             }
         }

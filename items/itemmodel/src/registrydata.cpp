@@ -53,7 +53,8 @@ int HexDigit(char c) {
 // The profile key of a section opened for reading only, so that asking for a
 // value never creates keys; NULL without a registry key or when missing.
 HKEY OpenProfileSection(CWinApp* app, const char* section) {
-    if (app == nullptr || app->m_pszRegistryKey == nullptr || app->m_pszProfileName == nullptr) return nullptr;
+    if (app == nullptr || app->m_pszRegistryKey == nullptr || app->m_pszProfileName == nullptr)
+        return nullptr;
     std::string path = std::string("Software\\") + app->m_pszRegistryKey + "\\" + app->m_pszProfileName;
     if (section != nullptr && section[0] != '\0') path += std::string("\\") + section;
     HKEY key = nullptr;
@@ -102,9 +103,11 @@ void CRegistryData::CopySection(CRegistryData* src, CString section) {
     if (src == nullptr || src == this) return;
     // The backslash belongs to the prefix: "Item" must not take "ItemX".
     const std::string prefix = K(section) + "\\";
-    for (auto it = src->m_texts.lower_bound(prefix); it != src->m_texts.end() && it->first.starts_with(prefix); ++it)
+    for (auto it = src->m_texts.lower_bound(prefix);
+         it != src->m_texts.end() && it->first.starts_with(prefix); ++it)
         m_texts[it->first] = it->second;
-    for (auto it = src->m_ints.lower_bound(prefix); it != src->m_ints.end() && it->first.starts_with(prefix); ++it)
+    for (auto it = src->m_ints.lower_bound(prefix); it != src->m_ints.end() && it->first.starts_with(prefix);
+         ++it)
         m_ints[it->first] = it->second;
 }
 
@@ -134,10 +137,14 @@ CRegistryData::Snapshot CRegistryData::Remember(const CString& key) const {
 }
 
 void CRegistryData::Restore(const Snapshot& s) {
-    if (s.hasText) m_texts[s.key] = s.text;
-    else m_texts.erase(s.key);
-    if (s.hasInt) m_ints[s.key] = s.value;
-    else m_ints.erase(s.key);
+    if (s.hasText)
+        m_texts[s.key] = s.text;
+    else
+        m_texts.erase(s.key);
+    if (s.hasInt)
+        m_ints[s.key] = s.value;
+    else
+        m_ints.erase(s.key);
 }
 
 // --- typed access ------------------------------------------------------------------------
@@ -227,11 +234,15 @@ int CRegistryData::SetData(const CString& key, int value) {
 
 int CRegistryData::SetData(const CString& key, char value) { return SetData(key, static_cast<int>(value)); }
 
-int CRegistryData::SetData(const CString& key, unsigned char value) { return SetData(key, static_cast<int>(value)); }
+int CRegistryData::SetData(const CString& key, unsigned char value) {
+    return SetData(key, static_cast<int>(value));
+}
 
 int CRegistryData::SetData(const CString& key, short value) { return SetData(key, static_cast<int>(value)); }
 
-int CRegistryData::SetData(const CString& key, unsigned short value) { return SetData(key, static_cast<int>(value)); }
+int CRegistryData::SetData(const CString& key, unsigned short value) {
+    return SetData(key, static_cast<int>(value));
+}
 
 int CRegistryData::SetData(const CString& key, CPoint point) {
     char text[32];
@@ -281,7 +292,8 @@ int CRegistryData::UpdateData(CWinApp* app, int direction) {
         }
         for (auto& [key, value] : m_ints) {
             if (!KeytoSection(CString(std::string_view(key)), section, entry)) continue;
-            if (IsRegInt(app, section, entry)) value = static_cast<int>(app->GetProfileInt(section, entry, -32768));
+            if (IsRegInt(app, section, entry))
+                value = static_cast<int>(app->GetProfileInt(section, entry, -32768));
         }
         return 1;
     }
@@ -306,7 +318,8 @@ int CRegistryData::UpdateData(CWinApp* app, int direction) {
     }
     if (failed > 0) {
         plat::msgseam::Log("Initial values: " + std::to_string(failed) +
-                           " value(s) could not be written to the profile, the first \"" + firstFailed + "\"");
+                           " value(s) could not be written to the profile, the first \"" + firstFailed +
+                           "\"");
     }
     return 1;
 }
@@ -331,12 +344,30 @@ CString GetSection(int id, int level) {
     case 21: path = "Float Line\\Attribute"; break;
     case 22: path = "Float Line\\Shade"; break;
     case 23: path = "Float Line\\Round"; break;
-    case 31: path = "OverLay String\\Attribute"; overlay = true; break;
-    case 32: path = "OverLay String\\Font"; overlay = true; break;
-    case 33: path = "OverLay String\\String Layout"; overlay = true; break;
-    case 41: path = "OverLay\\Attribute"; overlay = true; break;
-    case 42: path = "OverLay\\Shade"; overlay = true; break;
-    case 43: path = "OverLay\\Round"; overlay = true; break;
+    case 31:
+        path = "OverLay String\\Attribute";
+        overlay = true;
+        break;
+    case 32:
+        path = "OverLay String\\Font";
+        overlay = true;
+        break;
+    case 33:
+        path = "OverLay String\\String Layout";
+        overlay = true;
+        break;
+    case 41:
+        path = "OverLay\\Attribute";
+        overlay = true;
+        break;
+    case 42:
+        path = "OverLay\\Shade";
+        overlay = true;
+        break;
+    case 43:
+        path = "OverLay\\Round";
+        overlay = true;
+        break;
     case 53: path = "Item\\Radio CheckBox"; break;
     default: return CString();
     }

@@ -73,7 +73,9 @@ const NumRow kRows[] = {
     {0x9A10, 19, 2, "+ZZZZZZZZZZZZZZZZZZ"},
 };
 
-bool In(WORD key, std::initializer_list<WORD> keys) { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+bool In(WORD key, std::initializer_list<WORD> keys) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
 
 // Keys of the digit groups, dates and times, which take no decimals.
 bool IsSeparatedDigits(WORD key) {
@@ -128,7 +130,8 @@ const char* Suffix(WORD key) {
 bool AddDecimals(std::string& s, WORD key, int places, int noPoint) {
     if (IsSeparatedDigits(key)) return false;
     const std::string suffix = Suffix(key);
-    if (!suffix.empty() && s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+    if (!suffix.empty() && s.size() >= suffix.size() &&
+        s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
         s.erase(s.size() - suffix.size());
     if (noPoint == 0) s += '.';
     const char digit = In(key, {0x8010, 0x9030, 0x9210, 0x9830, 0x9A10}) ? 'Z' : '9';
@@ -143,12 +146,13 @@ void SetChar(std::string& s, size_t at, char c) {
 
 // A separator left in front of the digits takes the character after it.
 void FrontSeparator(std::string& s, WORD key) {
-    if (In(key, {0x4000, 0x5008, 0x5020, 0x5040, 0x5820, 0xC000, 0xC080, 0xD008, 0xD020, 0xD040, 0xD088, 0xD0A0,
-                 0xD0C0, 0xD820, 0xD8A0})) {
+    if (In(key, {0x4000, 0x5008, 0x5020, 0x5040, 0x5820, 0xC000, 0xC080, 0xD008, 0xD020, 0xD040, 0xD088,
+                 0xD0A0, 0xD0C0, 0xD820, 0xD8A0})) {
         if (s.size() > 1 && s[0] == ',') s[0] = s[1];
     } else if (In(key, {0x5200, 0x5A00, 0xD200, 0xD280, 0xDA00, 0xDA80})) {
         if (s.size() > 2 && s[1] == ',') s[1] = s[2];
-    } else if (In(key, {0x8010, 0xD000, 0xD800, 0xE000, 0xF000, 0xF008, 0xF020, 0xF040, 0xF200, 0xF820, 0xFA00})) {
+    } else if (In(key,
+                  {0x8010, 0xD000, 0xD800, 0xE000, 0xF000, 0xF008, 0xF020, 0xF040, 0xF200, 0xF820, 0xFA00})) {
         for (size_t i = 0; i < 2 && i + 1 < s.size(); ++i) {
             if (s[i] == ',') {
                 s[i] = s[i + 1];
@@ -238,22 +242,17 @@ CString GetDspString(unsigned char kind, short length, unsigned short attribute,
                      unsigned char separator, unsigned char editChar, int noPoint) {
     const int count = length > 0 ? length : 0;
     switch (kind) {
-    case 1:
-        return CString('X', count);
-    case 2:
-        return GetNumDspStr(length, attribute, decimals, separator, editChar, noPoint);
+    case 1: return CString('X', count);
+    case 2: return GetNumDspStr(length, attribute, decimals, separator, editChar, noPoint);
     case 3: {
         // The full-width letter N (Shift-JIS 0x82 0x6D) once per two bytes.
         CString text;
         for (int i = 0; i < (count + 1) / 2; ++i) text += "\x82\x6D";
         return text;
     }
-    case 4:
-        return CString('M', count);
-    case 10:
-        return CString('O', count);
-    default:
-        return CString();
+    case 4: return CString('M', count);
+    case 10: return CString('O', count);
+    default: return CString();
     }
 }
 

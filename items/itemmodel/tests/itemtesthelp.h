@@ -40,7 +40,8 @@ inline std::vector<uint8_t> Expected(size_t size, std::initializer_list<Field> f
 }
 
 // Compares byte for byte and names the first differing offset.
-inline ::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual, const std::vector<uint8_t>& expected) {
+inline ::testing::AssertionResult SameBytes(const std::vector<uint8_t>& actual,
+                                            const std::vector<uint8_t>& expected) {
     if (actual.size() != expected.size())
         return ::testing::AssertionFailure() << "size " << actual.size() << " != " << expected.size();
     for (size_t i = 0; i < actual.size(); ++i)
@@ -65,7 +66,8 @@ template <class Write>
     const int refused = write(shortBuf.data(), static_cast<size_t>(size) - 1);
     if (refused != 0) return ::testing::AssertionFailure() << "one byte short gave " << refused;
     for (size_t i = 0; i < shortBuf.size(); ++i)
-        if (shortBuf[i] != kUntouched) return ::testing::AssertionFailure() << "one byte short wrote byte " << i;
+        if (shortBuf[i] != kUntouched)
+            return ::testing::AssertionFailure() << "one byte short wrote byte " << i;
     return ::testing::AssertionSuccess();
 }
 
@@ -73,9 +75,9 @@ template <class Write>
 // lets the test edit the data as a user would on its pages, and ends with
 // the answer the test chose.
 struct SheetScript {
-    int setDataResult = 1;                          // what SetPropertyData answers
-    int modalResult = IDOK;                         // what DoModal answers
-    std::function<void(CPropertyData&)> edit;       // the user's edits (on OK)
+    int setDataResult = 1;                     // what SetPropertyData answers
+    int modalResult = IDOK;                    // what DoModal answers
+    std::function<void(CPropertyData&)> edit;  // the user's edits (on OK)
     // Filled by the sheet.
     int built = 0;
     std::string title;

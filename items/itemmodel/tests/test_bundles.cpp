@@ -82,12 +82,9 @@ TEST(Bundles, BaseMaskKeepsTheNamedFields) {
         bool keepPos, keepFrame, keepName, keepOrg;
     };
     const Case cases[] = {
-        {0, false, false, false, false},
-        {0x0001, true, false, false, false},
-        {0x0003, true, true, false, false},
-        {0x0004, false, false, true, false},
-        {0x4000, false, false, false, true},
-        {0x4007, true, true, true, true},
+        {0, false, false, false, false},      {0x0001, true, false, false, false},
+        {0x0003, true, true, false, false},   {0x0004, false, false, true, false},
+        {0x4000, false, false, false, true},  {0x4007, true, true, true, true},
         {0x3E08, false, false, false, false},  // bits of the other bundles change nothing here
     };
     for (const Case& c : cases) {
@@ -111,12 +108,9 @@ TEST(Bundles, RecordMaskKeepsTheNamedFields) {
         bool keepLevel, keepShare, keepShareOrg, keepBreak;
     };
     const Case cases[] = {
-        {0, false, false, false, false},
-        {0x1000, true, false, false, false},
-        {0x0400, false, true, false, false},
-        {0x0800, false, false, true, false},
-        {0x2000, false, false, false, true},
-        {0x3C00, true, true, true, true},
+        {0, false, false, false, false},      {0x1000, true, false, false, false},
+        {0x0400, false, true, false, false},  {0x0800, false, false, true, false},
+        {0x2000, false, false, false, true},  {0x3C00, true, true, true, true},
         {0x4207, false, false, false, false},
     };
     for (const Case& c : cases) {
@@ -220,8 +214,8 @@ TEST(Bundles, FormatGroups) {
         bool numeric, date, time, postal, literal;
     };
     const Case cases[] = {
-        {1, true, false, false, false, false}, {2, false, true, false, false, false},
-        {4, false, false, true, false, false}, {8, false, false, false, true, false},
+        {1, true, false, false, false, false},  {2, false, true, false, false, false},
+        {4, false, false, true, false, false},  {8, false, false, false, true, false},
         {16, false, false, false, false, true}, {3, false, false, false, false, false},
         {0, false, false, false, false, false},
     };
@@ -260,9 +254,8 @@ TEST(Bundles, RepeatColumnsAndRows) {
         WORD x, y;
     };
     const Case cases[] = {
-        {0, 5, 1, 5, 1}, {0, 5, 0, 1, 5}, {0, 5, 2, 1, 1},
-        {3, 7, 0, 3, 3}, {3, 7, 1, 3, 3}, {3, 6, 1, 3, 2}, {3, 6, 0, 2, 3},
-        {4, 2, 1, 2, 1}, {4, 2, 0, 1, 2}, {3, 7, 2, 3, 3}, {3, 0, 1, 0, 0},
+        {0, 5, 1, 5, 1}, {0, 5, 0, 1, 5}, {0, 5, 2, 1, 1}, {3, 7, 0, 3, 3}, {3, 7, 1, 3, 3}, {3, 6, 1, 3, 2},
+        {3, 6, 0, 2, 3}, {4, 2, 1, 2, 1}, {4, 2, 0, 1, 2}, {3, 7, 2, 3, 3}, {3, 0, 1, 0, 0},
     };
     for (const Case& c : cases) {
         CItemRecord r;

@@ -13,8 +13,8 @@ TEST(Limits, PositionsAndSizesByUnit) {
         int unit;
         int pos, fil;
     };
-    const Case cases[] = {{1, 4500, 2250}, {2, 11430, 5715}, {3, 11430, 5715}, {4, 32400, 16200},
-                          {12, 32400, 16200}, {5, 0, 0},      {7, 0, 0},       {0, 0, 0}};
+    const Case cases[] = {{1, 4500, 2250},    {2, 11430, 5715}, {3, 11430, 5715}, {4, 32400, 16200},
+                          {12, 32400, 16200}, {5, 0, 0},        {7, 0, 0},        {0, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(GetPropPos(c.unit, 2, 0), c.pos) << c.unit;
         EXPECT_EQ(GetPropSize(c.unit, 2, 0), c.pos);
@@ -65,10 +65,10 @@ TEST(Limits, LengthByType) {
         int want;
     };
     const Case cases[] = {
-        {1, 0x23, 0, 0, 2},    {1, 0x22, 0, 0, 1},     {1, 0x21, 1, 1, 1},     {2, 0x21, 0, 0, 18},
-        {2, 0x21, 0, 1, 18},   {2, 0x23, 0, 0, 998},   {2, 0x28, 0, 0, 12},    {2, 0x29, 0, 0, 10},
-        {2, 0x2E, 0, 0, 9999}, {2, 0x2F, 0, 1, 240},   {2, 0x24, 1, 0, 9999},  {2, 0x24, 0, 0, 2997},
-        {2, 0x22, 0, 0, 999},  {2, 0x22, 0, 1, 9999},  {2, 0x44, 0, 0, 2997},  {2, 0x44, 0, 1, 9999},
+        {1, 0x23, 0, 0, 2},    {1, 0x22, 0, 0, 1},    {1, 0x21, 1, 1, 1},    {2, 0x21, 0, 0, 18},
+        {2, 0x21, 0, 1, 18},   {2, 0x23, 0, 0, 998},  {2, 0x28, 0, 0, 12},   {2, 0x29, 0, 0, 10},
+        {2, 0x2E, 0, 0, 9999}, {2, 0x2F, 0, 1, 240},  {2, 0x24, 1, 0, 9999}, {2, 0x24, 0, 0, 2997},
+        {2, 0x22, 0, 0, 999},  {2, 0x22, 0, 1, 9999}, {2, 0x44, 0, 0, 2997}, {2, 0x44, 0, 1, 9999},
         {2, 0x22, 1, 0, 999},
     };
     for (const Case& c : cases)
@@ -101,13 +101,14 @@ TEST(Limits, CheckMessages) {
         int bits, kind, flag, want;
     };
     const Case cases[] = {
-        {0, 2, 0, 0},        {0x10, 1, 0, 0},      {0x10, 2, 0, 1007},  {0x10, 2, 1, 507},
-        {0x20, 2, 1, 1007},  {0x40, 3, 1, 1007},   {0x80, 3, 1, 507},   {0x10, 1, 1, 507},
-        {0x20, 1, 1, 1007},  {0x01, 2, 0, 1015},   {0x08, 3, 1, 1015},  {0x01, 1, 0, 0},
-        {0x100, 2, 0, 1012}, {0x100, 3, 0, 0},     {0x1000, 2, 0, 0},   {0x11, 2, 1, 507},
+        {0, 2, 0, 0},        {0x10, 1, 0, 0},    {0x10, 2, 0, 1007}, {0x10, 2, 1, 507},
+        {0x20, 2, 1, 1007},  {0x40, 3, 1, 1007}, {0x80, 3, 1, 507},  {0x10, 1, 1, 507},
+        {0x20, 1, 1, 1007},  {0x01, 2, 0, 1015}, {0x08, 3, 1, 1015}, {0x01, 1, 0, 0},
+        {0x100, 2, 0, 1012}, {0x100, 3, 0, 0},   {0x1000, 2, 0, 0},  {0x11, 2, 1, 507},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetCheckGrphMsg(c.bits, c.kind, c.flag), c.want) << std::hex << c.bits << " " << c.kind << " " << c.flag;
+        EXPECT_EQ(GetCheckGrphMsg(c.bits, c.kind, c.flag), c.want)
+            << std::hex << c.bits << " " << c.kind << " " << c.flag;
 }
 
 TEST(Limits, RoundedCorners) {
@@ -116,14 +117,15 @@ TEST(Limits, RoundedCorners) {
         int a, b, c, d;
     };
     const Case cases[] = {
-        {0x00, 1, 1, 1, 1}, {0x12, 0, 1, 0, 0}, {0x10, 0, 1, 0, 1}, {0x01, 0, 1, 0, 1}, {0x30, 1, 0, 1, 0},
-        {0x03, 1, 0, 1, 0}, {0x40, 0, 0, 1, 1}, {0x04, 0, 0, 1, 1}, {0x20, 1, 1, 0, 0}, {0x02, 1, 1, 0, 0},
-        {0x55, 1, 1, 1, 1}, {0x13, 0, 0, 0, 0},
+        {0x00, 1, 1, 1, 1}, {0x12, 0, 1, 0, 0}, {0x10, 0, 1, 0, 1}, {0x01, 0, 1, 0, 1},
+        {0x30, 1, 0, 1, 0}, {0x03, 1, 0, 1, 0}, {0x40, 0, 0, 1, 1}, {0x04, 0, 0, 1, 1},
+        {0x20, 1, 1, 0, 0}, {0x02, 1, 1, 0, 0}, {0x55, 1, 1, 1, 1}, {0x13, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         int a = -1, b = -1, cc = -1, d = -1;
         GetRoundFlg(c.code, a, b, cc, d);
-        EXPECT_EQ((std::vector<int>{a, b, cc, d}), (std::vector<int>{c.a, c.b, c.c, c.d})) << std::hex << int(c.code);
+        EXPECT_EQ((std::vector<int>{a, b, cc, d}), (std::vector<int>{c.a, c.b, c.c, c.d}))
+            << std::hex << int(c.code);
     }
 }
 
@@ -156,8 +158,8 @@ TEST(Tables, NumericFormatLists) {
         WORD attribute;
         int want;
     };
-    const Fmt fmts[] = {{0x8500, 3}, {0xE800, 2}, {0x4000, 1}, {0x0001, 3}, {0x0002, 3},
-                        {0xF108, 2}, {0x9999, 1}, {0x0C00, 3}};
+    const Fmt fmts[] = {{0x8500, 3}, {0xE800, 2}, {0x4000, 1}, {0x0001, 3},
+                        {0x0002, 3}, {0xF108, 2}, {0x9999, 1}, {0x0C00, 3}};
     for (const Fmt& f : fmts) EXPECT_EQ(GetNumFmt(f.attribute), f.want) << std::hex << f.attribute;
 }
 
@@ -202,7 +204,8 @@ TEST(Tables, FontSizeEntries) {
     struct Case {
         int size, index;
     };
-    const Case cases[] = {{80, 0}, {105, 3}, {120, 5}, {720, 16}, {125, -1}, {130, -1}, {721, -1}, {7200, -1}, {0, -1}};
+    const Case cases[] = {{80, 0},   {105, 3},  {120, 5},   {720, 16}, {125, -1},
+                          {130, -1}, {721, -1}, {7200, -1}, {0, -1}};
     for (const Case& c : cases) EXPECT_EQ(MjSize_SetCursol(c.size), c.index) << c.size;
 }
 
@@ -220,14 +223,14 @@ TEST(AutoLength, SingleKindOfCharacters) {
         const char* want;
     };
     const Case cases[] = {
-        {1, 1, 120, 100, 5, 0, "0.58"},     // narrow characters take their cells
-        {1, 1, 120, 100, 0, 0, "0.08"},     // half the character height alone
+        {1, 1, 120, 100, 5, 0, "0.58"},  // narrow characters take their cells
+        {1, 1, 120, 100, 0, 0, "0.08"},  // half the character height alone
         {1, 2, 120, 50, 3, 0, "0.68"},
-        {1, 2, 240, 100, 3, 0, "0.70"},     // the last character is wider than its cell
-        {1, 1, 120, 10, 10, 44.5f, "0.50"}, // cut to the room before 45 inches
-        {1, 1, 120, 10, 30, 0, "22.50"},    // cut to the greatest filler
+        {1, 2, 240, 100, 3, 0, "0.70"},      // the last character is wider than its cell
+        {1, 1, 120, 10, 10, 44.5f, "0.50"},  // cut to the room before 45 inches
+        {1, 1, 120, 10, 30, 0, "22.50"},     // cut to the greatest filler
         {4, 1, 120, 100, 5, 0, "418"},
-        {1, 1, 120, 0, 5, 0, "0.50"},       // no pitch: each character its own width
+        {1, 1, 120, 0, 5, 0, "0.50"},  // no pitch: each character its own width
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetAutoLen(c.unit, c.mode, c.size, c.pitch, c.count, c.start), c.want)
@@ -251,9 +254,10 @@ TEST(Windows, MoveCtlWindowPlacesAtTheReferenceCorner) {
     CWnd parent, moved, reference;
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 50, 60, 400, 300,
                                 nullptr, nullptr));
-    ASSERT_TRUE(moved.Create(AfxRegisterWndClass(0), "moved", WS_CHILD | WS_VISIBLE, CRect(5, 5, 85, 25), &parent, 1));
-    ASSERT_TRUE(reference.Create(AfxRegisterWndClass(0), "reference", WS_CHILD | WS_VISIBLE, CRect(120, 70, 300, 90),
-                                 &parent, 2));
+    ASSERT_TRUE(moved.Create(AfxRegisterWndClass(0), "moved", WS_CHILD | WS_VISIBLE, CRect(5, 5, 85, 25),
+                             &parent, 1));
+    ASSERT_TRUE(reference.Create(AfxRegisterWndClass(0), "reference", WS_CHILD | WS_VISIBLE,
+                                 CRect(120, 70, 300, 90), &parent, 2));
     MoveCtlWindow(&parent, &moved, &reference);
     CRect rect;
     moved.GetWindowRect(&rect);

@@ -65,8 +65,7 @@ TEST(MedItem, HitTestEdges) {
         {CPoint(100, 200), CPoint(0, 0), 1},  // left and top edges inside
         {CPoint(150, 210), CPoint(0, 0), 0},  // right edge outside
         {CPoint(120, 230), CPoint(0, 0), 0},  // bottom edge outside
-        {CPoint(149, 229), CPoint(0, 0), 1},
-        {CPoint(159, 200), CPoint(10, 0), 1},  // moved by the offset
+        {CPoint(149, 229), CPoint(0, 0), 1},  {CPoint(159, 200), CPoint(10, 0), 1},  // moved by the offset
         {CPoint(100, 200), CPoint(10, 0), 0},
     };
     for (const Case& c : cases) {
@@ -89,8 +88,8 @@ TEST(MedItem, RepeatPoints) {
     };
     // repeat width 10, repeat height 100, origin (1000, 2000)
     const Case cases[] = {
-        {3, 0, 1, CPoint(1000, 2000)}, {3, 0, 3, CPoint(1000, 2200)}, {3, 0, 4, CPoint(1010, 2000)},
-        {3, 1, 4, CPoint(1000, 2100)}, {3, 1, 3, CPoint(1020, 2000)}, {0, 1, 999, CPoint(10980, 2000)},
+        {3, 0, 1, CPoint(1000, 2000)},    {3, 0, 3, CPoint(1000, 2200)}, {3, 0, 4, CPoint(1010, 2000)},
+        {3, 1, 4, CPoint(1000, 2100)},    {3, 1, 3, CPoint(1020, 2000)}, {0, 1, 999, CPoint(10980, 2000)},
         {0, 1, 1000, CPoint(1000, 2100)},  // limit 0 counts as 999
         {0, 0, 5, CPoint(1000, 2400)},
     };
@@ -100,7 +99,8 @@ TEST(MedItem, RepeatPoints) {
         item.SetReph(100);
         item.SetReplim(c.limit);
         item.SetRepdir(c.dir);
-        EXPECT_EQ(item.GetRepPoint(c.n, CPoint(1000, 2000)), c.want) << c.limit << "/" << int(c.dir) << "/" << c.n;
+        EXPECT_EQ(item.GetRepPoint(c.n, CPoint(1000, 2000)), c.want)
+            << c.limit << "/" << int(c.dir) << "/" << c.n;
     }
 }
 
@@ -170,7 +170,7 @@ TEST(MedItem, CopyKeepsWhatTheMaskAndTheTargetOwn) {
     EXPECT_EQ(target.GetGrpcrssID(), 2);
     EXPECT_EQ(target.GetGrpcrssNum(), 0);  // the number is not copied
     EXPECT_EQ(target.GetItemUID(), "B0001");
-    EXPECT_EQ(target.GetFldnum(), 22);      // form-file numbers stay
+    EXPECT_EQ(target.GetFldnum(), 22);  // form-file numbers stay
     EXPECT_EQ(target.GetAllItemCnt(), 1);
     EXPECT_EQ(target.GetMedColorFlg(), 0);
     EXPECT_EQ(target.GetLockMode(), 0);
@@ -181,7 +181,8 @@ TEST(MedItem, CopyKeepsWhatTheMaskAndTheTargetOwn) {
     kept.SetItemName("KEEP");
     kept.SetParent(&otherParent);
     kept.SetLevel(5);
-    kept.CopyItem(&source, ITEMCOPY_KEEP_POS | ITEMCOPY_KEEP_NAME | ITEMCOPY_KEEP_PARENT | ITEMCOPY_KEEP_LEVEL);
+    kept.CopyItem(&source,
+                  ITEMCOPY_KEEP_POS | ITEMCOPY_KEEP_NAME | ITEMCOPY_KEEP_PARENT | ITEMCOPY_KEEP_LEVEL);
     EXPECT_EQ(kept.GetItmPos(), CPoint(1, 2));
     EXPECT_EQ(kept.GetItemName(), "KEEP");
     EXPECT_EQ(kept.GetParent(), &otherParent);

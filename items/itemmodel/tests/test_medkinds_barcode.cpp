@@ -56,11 +56,12 @@ TEST(MedKindsBarcode, AreaRecordRoundTripsWithHalvedSizes) {
     tagMEDAREABAREXT area;
     bar.GetContent(area);
     const auto bytes = Bytes(area);
-    EXPECT_TRUE(SameBytes(bytes, Expected(12, {{0, 1, 12}, {1, 1, 197}, {2, 2, 600}, {4, 2, 1800}, {6, 1, 0x81}, {7, 1, 3}})));
+    EXPECT_TRUE(SameBytes(
+        bytes, Expected(12, {{0, 1, 12}, {1, 1, 197}, {2, 2, 600}, {4, 2, 1800}, {6, 1, 0x81}, {7, 1, 3}})));
 
     tagmedBasic basic;
     bar.GetContent(basic);
-    area.wAddon = 5 * 24;   // the form writer's record-table place
+    area.wAddon = 5 * 24;  // the form writer's record-table place
     CMedItemBar back(&basic, "BAR1", nullptr, &area, nullptr);
     EXPECT_EQ(back.GetItmPos(), CPoint(100, 200));
     EXPECT_EQ(back.GetItmFrame(), CSize(900, 300));
@@ -82,10 +83,13 @@ TEST(MedKindsBarcode, ReadingDropsBit40AndTakesQrFieldsOnlyFromTheLongForm) {
     EXPECT_EQ(shortForm.GetQRErrRevRat(), 1);
     EXPECT_EQ(shortForm.GetQRDivision(), 1);
     EXPECT_EQ(shortForm.GetQRDirection(), 0);
-    EXPECT_EQ(shortForm.GetAddonNumber(), 0);   // kind 216 has no add-on
+    EXPECT_EQ(shortForm.GetAddonNumber(), 0);  // kind 216 has no add-on
 
     qr.area.bSize = 16;
-    const struct { BYTE percent; BYTE level; } levels[] = {{7, 0}, {15, 1}, {25, 2}, {30, 3}, {99, 1}};
+    const struct {
+        BYTE percent;
+        BYTE level;
+    } levels[] = {{7, 0}, {15, 1}, {25, 2}, {30, 3}, {99, 1}};
     for (const auto& l : levels) {
         qr.bErrRevRat = l.percent;
         CMedItemBar bar(nullptr, "Q", nullptr, &qr.area, nullptr);
@@ -117,9 +121,13 @@ TEST(MedKindsBarcode, BoundedAreaReader) {
 }
 
 TEST(MedKindsBarcode, KindRules) {
-    const struct { BYTE kind; int fix; int addon; } rows[] = {
-        {2, 1, 0}, {3, 1, 0}, {7, 1, 1}, {8, 1, 1}, {194, 1, 1}, {195, 1, 1}, {197, 1, 1}, {209, 1, 0},
-        {210, 1, 0}, {212, 1, 0}, {213, 0, 0}, {216, 0, 0}, {1, 0, 0}, {9, 0, 0}, {198, 0, 0}};
+    const struct {
+        BYTE kind;
+        int fix;
+        int addon;
+    } rows[] = {{2, 1, 0},   {3, 1, 0},   {7, 1, 1},   {8, 1, 1},   {194, 1, 1},
+                {195, 1, 1}, {197, 1, 1}, {209, 1, 0}, {210, 1, 0}, {212, 1, 0},
+                {213, 0, 0}, {216, 0, 0}, {1, 0, 0},   {9, 0, 0},   {198, 0, 0}};
     for (const auto& r : rows) {
         CMedItemBar bar = MakeBar(r.kind, 0x80);
         EXPECT_EQ(bar.IsFixLen(), r.fix) << int(r.kind);
@@ -240,8 +248,12 @@ TEST(MedKindsBarcode, PropertySheetCreatesAndDropsTheAddonItem) {
 }
 
 TEST(MedKindsBarcode, InitialValueBlock) {
-    const struct { int length; const char* data; int written; int result; } rows[] = {
-        {13, "123456789012345", 13, 14}, {13, "123", 3, 14}, {12, "", 0, 12}};
+    const struct {
+        int length;
+        const char* data;
+        int written;
+        int result;
+    } rows[] = {{13, "123456789012345", 13, 14}, {13, "123", 3, 14}, {12, "", 0, 12}};
     for (const auto& r : rows) {
         CMedItemBar bar;
         bar.SetLength(static_cast<short>(r.length));
@@ -266,7 +278,14 @@ TEST(MedKindsBarcode, TextAttributeRecordHoldsLengthAndType) {
 
 // Symbols drawn through zint at 8 pixels per unit... read back with zxing.
 TEST(MedKindsBarcode, SymbolsDecodeBack) {
-    const struct { BYTE kind; BYTE options; BYTE dir; const char* data; ZXing::BarcodeFormat format; std::string expect; } rows[] = {
+    const struct {
+        BYTE kind;
+        BYTE options;
+        BYTE dir;
+        const char* data;
+        ZXing::BarcodeFormat format;
+        std::string expect;
+    } rows[] = {
         {9, 0, 0, "ABC-123", ZXing::BarcodeFormat::Code128, "ABC-123"},
         {4, BCINF_NOCHECK, 0, "CODE39", ZXing::BarcodeFormat::Code39, "CODE39"},
         {2, 0, 0, "490123456789", ZXing::BarcodeFormat::EAN13, "4901234567894"},
@@ -278,7 +297,8 @@ TEST(MedKindsBarcode, SymbolsDecodeBack) {
         CMedItemBar bar = MakeBar(r.kind, r.options);
         bar.SetBcdir(r.dir);
         const bool qr = r.kind >= 216;
-        QImage image(qr ? 300 : (r.dir == 1 ? 240 : 640), qr ? 300 : (r.dir == 1 ? 640 : 240), QImage::Format_RGB32);
+        QImage image(qr ? 300 : (r.dir == 1 ? 240 : 640), qr ? 300 : (r.dir == 1 ? 640 : 240),
+                     QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             CDC dc(&image);
@@ -288,8 +308,8 @@ TEST(MedKindsBarcode, SymbolsDecodeBack) {
         ZXing::DecodeHints hints;
         hints.setFormats(r.format);
         hints.setTryRotate(true);
-        const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::BGRX,
-                                    static_cast<int>(image.bytesPerLine()));
+        const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
+                                    ZXing::ImageFormat::BGRX, static_cast<int>(image.bytesPerLine()));
         const ZXing::Result result = ZXing::ReadBarcode(view, hints);
         ASSERT_TRUE(result.isValid()) << r.data;
         EXPECT_EQ(result.text(), r.expect);

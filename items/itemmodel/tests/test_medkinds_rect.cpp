@@ -79,8 +79,12 @@ TEST(MedKindsRect, MediaRecordsRoundTripAndDropBit02) {
 }
 
 TEST(MedKindsRect, MediaInitialValueBlock) {
-    const struct { int length; const char* name; int written; int result; } rows[] = {
-        {12, "abcdefghijklmnopqrst", 12, 12}, {12, "", 0, 12}, {11, "x.png", 5, 12}, {-3, "x", 0, 0}};
+    const struct {
+        int length;
+        const char* name;
+        int written;
+        int result;
+    } rows[] = {{12, "abcdefghijklmnopqrst", 12, 12}, {12, "", 0, 12}, {11, "x.png", 5, 12}, {-3, "x", 0, 0}};
     for (const auto& r : rows) {
         CMedItemMedia media;
         media.SetLength(static_cast<short>(r.length));
@@ -98,7 +102,7 @@ TEST(MedKindsRect, MediaInitialValueBlock) {
 TEST(MedKindsRect, AnyHandleResizesBothWays) {
     for (int handle : {0, 4, 5, 8, 12}) {
         CMedItemMedia media;
-        CRect r(500, 300, 100, 100);   // dragged backwards
+        CRect r(500, 300, 100, 100);  // dragged backwards
         media.SetResizeRect(nullptr, r, handle, CPoint(50, 20));
         EXPECT_EQ(media.GetItmPos(), CPoint(50, 80)) << handle;
         EXPECT_EQ(media.GetItmFrame(), CSize(400, 200)) << handle;
@@ -108,8 +112,11 @@ TEST(MedKindsRect, AnyHandleResizesBothWays) {
 TEST(MedKindsRect, HitTestOnTheFrameEdges) {
     CMedItemBar bar;
     Place(bar, 100, 100, 200, 50);
-    const struct { CPoint p; int hit; } rows[] = {
-        {{100, 100}, 1}, {{299, 149}, 1}, {{300, 120}, 0}, {{150, 150}, 0}, {{99, 120}, 0}, {{100, 99}, 0}};
+    const struct {
+        CPoint p;
+        int hit;
+    } rows[] = {{{100, 100}, 1}, {{299, 149}, 1}, {{300, 120}, 0},
+                {{150, 150}, 0}, {{99, 120}, 0},  {{100, 99}, 0}};
     for (const auto& r : rows) {
         CPoint p = r.p;
         EXPECT_EQ(bar.HitTest(p, CPoint(0, 0)), r.hit) << p.x << "," << p.y;
@@ -126,7 +133,7 @@ TEST(MedKindsRect, PlacementCheckCorrectsWhatItMay) {
     CRect area(0, 0, 32400, 32400);
     const int status = media.StandUpCheck(0, area);
     EXPECT_NE(status, 0);
-    EXPECT_EQ(media.GetItmPos(), CPoint(-50, 10));   // not corrected
+    EXPECT_EQ(media.GetItmPos(), CPoint(-50, 10));  // not corrected
     Place(media, 100, 100, 300, 200);
     EXPECT_EQ(media.StandUpCheck(1, area), 0);
 }
@@ -237,7 +244,10 @@ TEST(MedKindsRecord, SpecialItemRecords) {
     sp.GetContent(lout);
     EXPECT_TRUE(SameBytes(Bytes(lout), Expected(24, {{0, 1, 24}, {2, 1, 0x26}, {12, 2, 0x108C}})));
 
-    const struct { BYTE type; int kind; } kinds[] = {{0x26, 12}, {0x28, 13}, {0x29, 14}, {0x27, -1}};
+    const struct {
+        BYTE type;
+        int kind;
+    } kinds[] = {{0x26, 12}, {0x28, 13}, {0x29, 14}, {0x27, -1}};
     for (const auto& k : kinds) {
         letinf.bType = k.type;
         CMedItemSp item(&basic, "S", &letinf, nullptr, 0);
@@ -266,7 +276,7 @@ TEST(MedKindsRecord, PlaceholderItems) {
     Place(media, 10, 20, 300, 100);
     media.SetLength(9);
     media.SetVsctrl(0x53);
-    CMedItemDummy dummy(CPoint(500, 600), &media);   // media is a defined item (control 0x40)
+    CMedItemDummy dummy(CPoint(500, 600), &media);  // media is a defined item (control 0x40)
     EXPECT_EQ(dummy.IsDummy(), 1);
     EXPECT_EQ(dummy.GetItmPos(), CPoint(500, 600));
     EXPECT_EQ(dummy.GetLength(), 9);
@@ -278,7 +288,7 @@ TEST(MedKindsRecord, PlaceholderItems) {
     dummy.GetContent(id);
     EXPECT_EQ(id.bZero3, 0xD1);
 
-    CMedItemRec plain(0);   // type 0, control 0: not a defined item
+    CMedItemRec plain(0);  // type 0, control 0: not a defined item
     CMedItemDummy atOrigin(CPoint(70, 80), &plain);
     EXPECT_EQ(atOrigin.GetItmPos(), CPoint(0, 0));
     EXPECT_EQ(CMedItemDummy().GetParentKind(), 0);

@@ -87,14 +87,17 @@ std::string Text(const std::vector<BYTE>& buf, size_t from, size_t n) {
 // --- radio buttons and check boxes ------------------------------------------------------------
 
 TEST(MedKindsChoice, LengthFollowsTheLongerValue) {
-    const struct { const char* sel; const char* nosel; short length; } rows[] = {
-        {"Y", "", 3}, {"AB", "ABCDE", 15}, {"", "", 0}};
+    const struct {
+        const char* sel;
+        const char* nosel;
+        short length;
+    } rows[] = {{"Y", "", 3}, {"AB", "ABCDE", 15}, {"", "", 0}};
     for (const auto& r : rows) {
         CMedItemRadio radio;
         radio.SetSelectInfo(r.sel);
         radio.SetNoSelectInfo(r.nosel);
         tagmedBasic basic{};
-        radio.GetContent(basic);   // writing the record recomputes the length
+        radio.GetContent(basic);  // writing the record recomputes the length
         EXPECT_EQ(basic.wLength, static_cast<WORD>(r.length)) << r.sel << "/" << r.nosel;
         CMedItemCheck check;
         check.SetSelectInfo(r.sel);
@@ -127,7 +130,7 @@ TEST(MedKindsChoice, FormRecordsRoundTrip) {
     radio.GetContent(basic);
     radio.GetContent(letinf);
     CMedItemRadio loaded(&basic, "R", &letinf, nullptr, nullptr, 120);
-    EXPECT_EQ(loaded.GetInitSelectFlag(), 0);   // until the entry record is applied
+    EXPECT_EQ(loaded.GetInitSelectFlag(), 0);  // until the entry record is applied
     loaded.SetContent(&entry);
     EXPECT_EQ(loaded.GetInitSelectFlag(), 1);
     EXPECT_EQ(loaded.GetRGrpID(), 3u);
@@ -180,8 +183,11 @@ TEST(MedKindsChoice, ClipboardCarriesWhatEachKindKeeps) {
 // --- command and attachment buttons ------------------------------------------------------------
 
 TEST(MedKindsButton, EntryRecordCommandCodesBothWays) {
-    const struct { BYTE kind; int code; BYTE readBack; } rows[] = {
-        {0, 1, 0}, {1, 2, 1}, {2, 3, 2}, {3, 4, 3}, {4, 5, 4}, {5, -1, 6}, {6, 0, 6}, {7, 6, 7}};
+    const struct {
+        BYTE kind;
+        int code;
+        BYTE readBack;
+    } rows[] = {{0, 1, 0}, {1, 2, 1}, {2, 3, 2}, {3, 4, 3}, {4, 5, 4}, {5, -1, 6}, {6, 0, 6}, {7, 6, 7}};
     for (const auto& r : rows) {
         CMedItemCButton btn;
         btn.SetCmdKind(r.kind);
@@ -195,13 +201,13 @@ TEST(MedKindsButton, EntryRecordCommandCodesBothWays) {
         CMedItemCButton back;
         back.SetPrintFlag(1);
         back.SetContent(&entry);
-        EXPECT_EQ(back.GetCmdKind(), r.readBack) << int(r.kind);   // kind 5 writes no code: code 0 reads as 6
+        EXPECT_EQ(back.GetCmdKind(), r.readBack) << int(r.kind);  // kind 5 writes no code: code 0 reads as 6
         EXPECT_EQ(back.GetDefaultBtn(), 1);
         EXPECT_EQ(back.GetMessageFlag(), 1);
         EXPECT_EQ(back.GetPrintFlag(), 0);
     }
     tagEdInAttr entry{};
-    reinterpret_cast<BYTE*>(&entry)[12] = 7;   // no command: the kind stays
+    reinterpret_cast<BYTE*>(&entry)[12] = 7;  // no command: the kind stays
     CMedItemCButton btn;
     btn.SetCmdKind(3);
     btn.SetContent(&entry);
@@ -213,7 +219,7 @@ TEST(MedKindsButton, FormRecordsRoundTripWithTheCaption) {
     CMedItemCButton btn;
     btn.SetPltdata("Send");
     EXPECT_EQ(std::string(btn.GetBCaption()), "Send");
-    EXPECT_EQ(btn.GetLength(), 4);   // the caption sets the length like a literal's text
+    EXPECT_EQ(btn.GetLength(), 4);  // the caption sets the length like a literal's text
     btn.SetCmdKind(2);
     btn.SetMessageFlag(0);
     tagmedBasic basic{};
@@ -242,9 +248,12 @@ TEST(MedKindsButton, CaptionIsClampedToTheDataPresent) {
     medoutLetinf letinf{};
     letinf.bSize = 24;
     letinf.bType = 0x44;
-    const char data[] = {'O', 'K', 'A', 'Y', 'G', 'O'};   // no terminator
-    const struct { WORD claimed; int dataSize; const char* expect; } rows[] = {
-        {2, 6, "OK"}, {500, 4, "OKAY"}, {500, 6, "OKAYGO"}, {0, 6, ""}};
+    const char data[] = {'O', 'K', 'A', 'Y', 'G', 'O'};  // no terminator
+    const struct {
+        WORD claimed;
+        int dataSize;
+        const char* expect;
+    } rows[] = {{2, 6, "OK"}, {500, 4, "OKAY"}, {500, 6, "OKAYGO"}, {0, 6, ""}};
     for (const auto& r : rows) {
         tagmedBasic basic = Basic(r.claimed);
         CMedItemCButton btn(&basic, "C1", &letinf, data, nullptr, nullptr, 120, r.dataSize);
@@ -298,13 +307,17 @@ TEST(MedKindsButton, ClipboardCarriesKindFlagAndLiteralOnly) {
 }
 
 TEST(MedKindsButton, MessageAndUrlRecordsArePadded) {
-    const struct { const char* text; int n; } rows[] = {{"", 2}, {"abcdefg", 10}, {"ab", 6}, {"abcdef", 10}};
+    const struct {
+        const char* text;
+        int n;
+    } rows[] = {{"", 2}, {"abcdefg", 10}, {"ab", 6}, {"abcdef", 10}};
     for (const auto& r : rows) {
         CMedItemCButton btn;
         btn.SetMessageData(r.text);
         std::vector<BYTE> buf(40, kUnwritten);
         const size_t len = std::strlen(r.text);
-        EXPECT_EQ(btn.GetContentCBMsg(reinterpret_cast<tagEdCBMessageS*>(buf.data()), "HEAD01XX", buf.size()), 10 + r.n);
+        EXPECT_EQ(btn.GetContentCBMsg(reinterpret_cast<tagEdCBMessageS*>(buf.data()), "HEAD01XX", buf.size()),
+                  10 + r.n);
         EXPECT_EQ(Text(buf, 0, 6), "HEAD01");
         EXPECT_EQ(buf[6], kUnwritten);
         EXPECT_EQ(buf[7], kUnwritten);
@@ -383,7 +396,10 @@ TEST(MedKindsButton, AttachmentButtonRecords) {
 // --- entry fields ------------------------------------------------------------------------------
 
 TEST(MedKindsEntry, TextFieldRecordsRoundTrip) {
-    const struct { BYTE bits; BYTE edType; } rows[] = {{0x00, 0}, {0x10, 1}, {0x20, 2}, {0x30, 2}};
+    const struct {
+        BYTE bits;
+        BYTE edType;
+    } rows[] = {{0x00, 0}, {0x10, 1}, {0x20, 2}, {0x30, 2}};
     for (const auto& r : rows) {
         tagEdInAttr entry{};
         entry.bSize = 32;
@@ -485,8 +501,7 @@ TEST(MedKindsEntry, SampleIsTheBaseKinds) {
         int password;
         const char* sample;
     } numbers[] = {
-        {7, 2, 0, "99,999.99"},
-        {7, 2, 1, "**,***.**"},  // a password: every '9' becomes '*'
+        {7, 2, 0, "99,999.99"}, {7, 2, 1, "**,***.**"},  // a password: every '9' becomes '*'
     };
     for (const auto& r : numbers) {
         CMedItemNumED num;
@@ -520,7 +535,7 @@ TEST(MedKindsEntry, ClipboardRoundTrips) {
     CMedItemNumED pasted;
     pasted.ConvertCB(&cb, 1);
     EXPECT_EQ(pasted.GetUpLimChk(), 1);
-    EXPECT_TRUE(pasted.GetUpLimNumber().IsEmpty());   // limits do not travel
+    EXPECT_TRUE(pasted.GetUpLimNumber().IsEmpty());  // limits do not travel
 }
 
 TEST(MedKindsEntry, ZonedInitialValueBlock) {
@@ -528,7 +543,7 @@ TEST(MedKindsEntry, ZonedInitialValueBlock) {
         short length;
         BYTE under0;
         const char* init;
-        const char* block;   // the bytes written, 'length' of them
+        const char* block;  // the bytes written, 'length' of them
         int result;
         const char* readBack;
     } rows[] = {
@@ -548,8 +563,9 @@ TEST(MedKindsEntry, ZonedInitialValueBlock) {
         num.SetInitText(r.init);
         std::vector<BYTE> block(16, kUnwritten);
         EXPECT_EQ(num.GetContentInit(block.data(), block.size()), r.result) << r.init;
-        EXPECT_TRUE(FitsExactly(r.result, [&](BYTE* p, size_t capacity) { return num.GetContentInit(p, capacity); }))
-            << r.init;
+        EXPECT_TRUE(FitsExactly(r.result, [&](BYTE* p, size_t capacity) {
+            return num.GetContentInit(p, capacity);
+        })) << r.init;
         EXPECT_EQ(Text(block, 0, static_cast<size_t>(r.length)), std::string(r.block)) << r.init;
         EXPECT_EQ(block[static_cast<size_t>(r.length)], kUnwritten) << r.init;
 
@@ -573,7 +589,7 @@ TEST(MedKindsEntry, ZonedInitialValueBlock) {
     EXPECT_EQ(Text(block, 0, 5), "abcde");
     EXPECT_EQ(block[5], kUnwritten);
     EXPECT_TRUE(FitsExactly(6, [&](BYTE* p, size_t capacity) { return ed.GetContentInit(p, capacity); }));
-    ed.SetPassword(1);   // a password field saves no initial value
+    ed.SetPassword(1);  // a password field saves no initial value
     block.assign(8, kUnwritten);
     EXPECT_EQ(ed.GetContentInit(block.data(), block.size()), 6);
     EXPECT_EQ(block[0], kUnwritten);
@@ -584,12 +600,17 @@ TEST(MedKindsEntry, LimitRecordsArePadded) {
     num.SetUpLimNumber("12345");
     num.SetLowLimNumber("-1");
     num.SetIneffcList("0,13");
-    const struct { BYTE which; const char* text; int n; } rows[] = {
+    const struct {
+        BYTE which;
+        const char* text;
+        int n;
+    } rows[] = {
         {0x20, "", 2}, {EDLIMIT_UPPER, "12345", 6}, {EDLIMIT_LOWER, "-1", 6}, {EDLIMIT_LOWER + 1, "", 2}};
     for (const auto& r : rows) {
         std::vector<BYTE> buf(32, kUnwritten);
         const size_t len = std::strlen(r.text);
-        EXPECT_EQ(num.GetContentEdInputMax(reinterpret_cast<tagEdInputMaxS*>(buf.data()), r.which, "LIMIT1", buf.size()),
+        EXPECT_EQ(num.GetContentEdInputMax(reinterpret_cast<tagEdInputMaxS*>(buf.data()), r.which, "LIMIT1",
+                                           buf.size()),
                   10 + r.n);
         EXPECT_EQ(Text(buf, 0, 6), "LIMIT1");
         EXPECT_EQ(buf[6], r.which);
@@ -598,7 +619,8 @@ TEST(MedKindsEntry, LimitRecordsArePadded) {
         EXPECT_EQ(Text(buf, 10, len), r.text);
         EXPECT_EQ(buf[10 + len], kUnwritten);
         EXPECT_TRUE(FitsExactly(10 + r.n, [&](BYTE* p, size_t capacity) {
-            return num.GetContentEdInputMax(reinterpret_cast<tagEdInputMaxS*>(p), r.which, "LIMIT1", capacity);
+            return num.GetContentEdInputMax(reinterpret_cast<tagEdInputMaxS*>(p), r.which, "LIMIT1",
+                                            capacity);
         })) << int(r.which);
     }
     std::vector<BYTE> buf(32, kUnwritten);

@@ -27,7 +27,8 @@ int CountColour(const QImage& image, QRect area, QRgb colour) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = image.pixel(x, y);
             if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) +
-                    std::abs(qBlue(p) - qBlue(colour)) < 96)
+                    std::abs(qBlue(p) - qBlue(colour)) <
+                96)
                 ++n;
         }
     return n;
@@ -95,7 +96,9 @@ TEST_F(MedTextDraw, OneLineItems) {
         mixed.SetFontEraseline(1);
         mixed.SetFontisspace(1);
         mixed.SetFontisspace2(1);
-        Place(mixed, 100, 250, 2000, "A\x82\xa0\x82\xa2" "B");
+        Place(mixed, 100, 250, 2000,
+              "A\x82\xa0\x82\xa2"
+              "B");
         mixed.Draw(dc, CPoint(0, 0), 1, 1, 2);  // with its selection mark
 
         CMedItemAnk reversed;
@@ -146,8 +149,10 @@ TEST_F(MedTextDraw, RepeatedByItsParentRecords) {
         for (int row = 0; row < 2; ++row) {
             const QRect cell(10 + 70 * col, 5 + 30 * row, 60, 13);
             EXPECT_GT(CountInk(image, cell), 5) << col << "," << row;
-            if (col == 0 && row == 0) EXPECT_GT(CountHue(image, cell, 2), 0);
-            else EXPECT_EQ(CountHue(image, cell, 2), 0) << col << "," << row;
+            if (col == 0 && row == 0)
+                EXPECT_GT(CountHue(image, cell, 2), 0);
+            else
+                EXPECT_EQ(CountHue(image, cell, 2), 0) << col << "," << row;
         }
 }
 

@@ -4,12 +4,12 @@
 // equal, justify and compress arrangements.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QImage>
 #include <cstdio>
 #include <memory>
 #include <numeric>
 #include <string>
-#include <unistd.h>
 
 #include "fontmng.h"
 #include "medtextkinds.h"
@@ -43,9 +43,9 @@ TEST_F(MedTextMeasure, LengthFromWidth) {
         int length;
         int frame;  // frame width afterwards (0: unchanged)
     } cases[] = {
-        {720, 10, 0},       // "X" narrower than its 72-unit cell: ten cells
-        {10, 1, 72},        // not one character: the frame widens to the cell
-        {100000, 999, 0},   // at most 999
+        {720, 10, 0},      // "X" narrower than its 72-unit cell: ten cells
+        {10, 1, 72},       // not one character: the frame widens to the cell
+        {100000, 999, 0},  // at most 999
     };
     for (const Case& c : cases) {
         CMedItemAnk ank;
@@ -71,15 +71,14 @@ TEST_F(MedTextMeasure, NumberLengthTakesOffTheEditCharacters) {
     struct Case {
         WORD attr;
         BYTE separator;
-        int cells;   // digit cells of 72 units that fit
+        int cells;  // digit cells of 72 units that fit
         int length;
-        int frame;   // 0: unchanged
+        int frame;  // 0: unchanged
     } cases[] = {
-        {0x0001, 0, 12, 9, 0},     // groups of three: 12 - 12 / 4
-        {0x4000, 0, 9, 7, 0},      // two separators
-        {0x4000, 0, 3, 3, 0},
-        {0x0000, 0, 30, 18, 0},    // never above 18 digits
-        {0x0400, 0, 5, 6, 576},    // a time needs eight places: widened to 8 cells
+        {0x0001, 0, 12, 9, 0},                           // groups of three: 12 - 12 / 4
+        {0x4000, 0, 9, 7, 0},                            // two separators
+        {0x4000, 0, 3, 3, 0},   {0x0000, 0, 30, 18, 0},  // never above 18 digits
+        {0x0400, 0, 5, 6, 576},                          // a time needs eight places: widened to 8 cells
         {0x0400, 0, 10, 6, 0},
     };
     for (const Case& c : cases) {
@@ -168,7 +167,7 @@ TEST_F(MedTextMeasure, TextBoxBreaksLines) {
 }
 
 TEST_F(MedTextMeasure, Arrangements) {
-    {   // centre of a text wider than the frame: arrangement off, no offset
+    {  // centre of a text wider than the frame: arrangement off, no offset
         CMedItemAnk ank;
         Frame(ank, 100);
         ank.SetDspString("WWWWWWWWWW");
@@ -177,7 +176,7 @@ TEST_F(MedTextMeasure, Arrangements) {
         EXPECT_EQ(ank.GetAlignFlag(), 0);
         EXPECT_EQ(ank.GetStartOffset(), 0);
     }
-    {   // centre that fits
+    {  // centre that fits
         CMedItemAnk ank;
         Frame(ank, 1440);
         ank.SetDspString("AB");
@@ -186,7 +185,7 @@ TEST_F(MedTextMeasure, Arrangements) {
         EXPECT_EQ(ank.GetAlignFlag(), 1);
         EXPECT_EQ(ank.GetStartOffset(), (1440 - ank.GetTextlength()) / 2);
     }
-    {   // justify of one character: no gap
+    {  // justify of one character: no gap
         CMedItemAnk ank;
         Frame(ank, 1440);
         ank.SetDspString("A");
@@ -195,7 +194,7 @@ TEST_F(MedTextMeasure, Arrangements) {
         EXPECT_EQ(ank.GetCharGap(), 0.0f);
         EXPECT_EQ(ank.GetTextlength(), 1440);
     }
-    {   // justify of three: (1440 - 3 * 60) / 2
+    {  // justify of three: (1440 - 3 * 60) / 2
         CMedItemAnk ank;
         Frame(ank, 1440);
         ank.SetDspString("ABC");
@@ -203,7 +202,7 @@ TEST_F(MedTextMeasure, Arrangements) {
         ank.CalcArrage(m_ref, nullptr);
         EXPECT_FLOAT_EQ(ank.GetCharGap(), 630.0f);
     }
-    {   // equal cells of 1440 / 4 units
+    {  // equal cells of 1440 / 4 units
         CMedItemAnk ank;
         Frame(ank, 1440);
         ank.SetDspString("ABCD");
@@ -211,7 +210,7 @@ TEST_F(MedTextMeasure, Arrangements) {
         ank.CalcArrage(m_ref, nullptr);
         EXPECT_FLOAT_EQ(ank.GetEqualPitch(), 20.0f);
     }
-    {   // compress a pitched text into less than 1 % of its fixed width
+    {  // compress a pitched text into less than 1 % of its fixed width
         CMedItemAnk ank;
         ank.SetFontisspace(1);
         Frame(ank, 3);
@@ -222,7 +221,7 @@ TEST_F(MedTextMeasure, Arrangements) {
         EXPECT_EQ(ank.GetStartOffset(), 0);
         EXPECT_EQ(ank.GetCharGap(), 0.0f);
     }
-    {   // compress of a proportional text to half its width
+    {  // compress of a proportional text to half its width
         CMedItemAnk ank;
         ank.SetDspString("ABCDEFGHIJ");
         ank.SetAlignment(TEXTALIGN_NONE);
@@ -238,7 +237,9 @@ TEST_F(MedTextMeasure, Arrangements) {
 }
 
 TEST(MedTextStrDec, PreviousCharacter) {
-    BYTE text[] = "A\x82\xa0" "B";
+    BYTE text[] =
+        "A\x82\xa0"
+        "B";
     EXPECT_EQ(strDec(text, text + 4, 10), text + 3);
     EXPECT_EQ(strDec(text, text + 3, 10), text + 1);
     EXPECT_EQ(strDec(text, text + 1, 10), text);

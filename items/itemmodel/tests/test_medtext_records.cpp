@@ -104,8 +104,8 @@ TEST(MedTextRecords, ReadingTheBaselineAndTheScale) {
         EXPECT_EQ(item.GetItmPos().y, c.top) << c.y2;
         EXPECT_EQ(item.GetItmPos().x, 200);
         EXPECT_EQ(item.GetItmFrame().cx, 720);
-        EXPECT_EQ(item.GetXScal(), 100);          // byte 16 = 0
-        EXPECT_EQ(item.GetCharSpace(), 100);      // word 20 = 0
+        EXPECT_EQ(item.GetXScal(), 100);      // byte 16 = 0
+        EXPECT_EQ(item.GetCharSpace(), 100);  // word 20 = 0
         EXPECT_EQ(item.GetFontisspace(), 0);
         medoutLetinf w{};
         item.GetContent(w);
@@ -124,7 +124,7 @@ TEST(MedTextRecords, SizeBitsChooseSizeAndPitches) {
     struct Case {
         WORD attr;
         WORD size, latin, japanese;
-    } cases[] = {{0x8000, 70, 200, 100}, {0x4000, 90, 160, 80}, {0x2000, 120, 100, 50},
+    } cases[] = {{0x8000, 70, 200, 100},  {0x4000, 90, 160, 80},  {0x2000, 120, 100, 50},
                  {0x0400, 105, 200, 100}, {0x0010, 105, 100, 50}, {0x0000, 95, 100, 50}};
     for (const Case& c : cases) {
         tagmedBasic b = Basic(2000, 0, 720, 5);

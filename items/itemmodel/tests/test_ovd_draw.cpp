@@ -41,7 +41,7 @@ TEST(OvdDraw, StyledLines) {
         int color;
         unsigned char cap;
     };
-    const Style styles[] = {{1, 2, 0, 1}, {2, 10, 1, 2}, {3, 10, 3, 0}, {4, 10, 2, 2},
+    const Style styles[] = {{1, 2, 0, 1},   {2, 10, 1, 2}, {3, 10, 3, 0}, {4, 10, 2, 2},
                             {11, 30, 0, 1}, {12, 2, 1, 1}, {6, 20, 3, 2}};
     QImage image = Picture(240, 160, [&](CDC* dc) {
         int y = 100;
@@ -74,7 +74,7 @@ TEST(OvdDraw, RectanglesWithRoundedCornersAndShading) {
         Place(a, CRect(100, 100, 1100, 700));
         a.SetRound(150, 0, 0, 300);
         a.SetLineWidth(10);
-        a.SetHatchshade(-13);   // a middle shade
+        a.SetHatchshade(-13);  // a middle shade
         a.SetHatchColor(1);
         a.Draw(dc, 0, 0, CPoint(0, 0));
         COvdItemRect b;

@@ -33,8 +33,10 @@ COvdItemLine MakeLine(CPoint s, CPoint e, int width, unsigned char cap, unsigned
 
 TEST(OvdHit, LineEndsAndCaps) {
     COvdItemLine v = MakeLine(CPoint(100, 100), CPoint(100, 300), 2, 1);
-    const HitCase cases[] = {{{119, 200}, true}, {{122, 200}, false}, {{100, 320}, true}, {{100, 322}, false}};
-    for (const HitCase& c : cases) EXPECT_EQ(v.HitTest(c.point, kNoOffset) != 0, c.hit) << c.point.x << "," << c.point.y;
+    const HitCase cases[] = {
+        {{119, 200}, true}, {{122, 200}, false}, {{100, 320}, true}, {{100, 322}, false}};
+    for (const HitCase& c : cases)
+        EXPECT_EQ(v.HitTest(c.point, kNoOffset) != 0, c.hit) << c.point.x << "," << c.point.y;
     COvdItemLine flat = MakeLine(CPoint(100, 100), CPoint(100, 300), 2, 2);
     EXPECT_FALSE(flat.HitTest(CPoint(100, 321), kNoOffset));
     EXPECT_TRUE(flat.HitTest(CPoint(100, 320), kNoOffset));
@@ -254,12 +256,13 @@ TEST(OvdText, FieldsFrameAndChecks) {
     EXPECT_EQ(t.GetSpace(), -120);
     t.SetFontSpace(-200, 0);
     EXPECT_EQ(t.GetSpace(), -200);
-    t.SetString(CString("\x88\x9f\x88\xa0" "ab"));
+    t.SetString(
+        CString("\x88\x9f\x88\xa0"
+                "ab"));
     EXPECT_EQ(t.GetStrNum(), 4);
     EXPECT_EQ(t.GetStrByte(), 6);
     t.SetMargin(5, 10);
     EXPECT_EQ(t.GetMargin(5), 0u);
-
 }
 
 TEST(OvdText, FrameByOrientationAndPageCheck) {
@@ -268,8 +271,10 @@ TEST(OvdText, FrameByOrientationAndPageCheck) {
         CRect frame;
     };
     // Frame (500, 120), start offset 0, arrangement width 600, font size 120.
-    const Case cases[] = {{0, CRect(100, 100, 700, 220)}, {1, CRect(-500, -20, 100, 100)},
-                          {2, CRect(100, -500, 220, 100)}, {3, CRect(-20, 100, 100, 700)}};
+    const Case cases[] = {{0, CRect(100, 100, 700, 220)},
+                          {1, CRect(-500, -20, 100, 100)},
+                          {2, CRect(100, -500, 220, 100)},
+                          {3, CRect(-20, 100, 100, 700)}};
     for (const Case& c : cases) {
         COvdItemStr t;
         CPoint at(100, 100);

@@ -20,7 +20,7 @@ TEST(OvdProperty, FlagsAndComparingSetters) {
     d.FlgClear();
     d.SetSpace(100);
     d.FlgClear();
-    d.SetSpace(101);   // 1/720 inch does not show in hundredths of an inch
+    d.SetSpace(101);  // 1/720 inch does not show in hundredths of an inch
     EXPECT_FALSE(d.IsChanged(OVDCHG_SPACE));
     EXPECT_EQ(d.GetSpace(), 100);
     d.SetFontItalic(1);
@@ -70,7 +70,7 @@ TEST(OvdProperty, DataMixAppliesOnlyChangedValues) {
     round.SetRdownRound(50);
     CPropertyDataOvd rect;
     rect.SetKind(2);
-    rect.SetSubKind(0x10);   // top open: no top corners
+    rect.SetSubKind(0x10);  // top open: no top corners
     round.DataMix(&rect);
     EXPECT_EQ(rect.GetLupRound(), 0);
     EXPECT_EQ(rect.GetRdownRound(), 50);
@@ -83,7 +83,8 @@ TEST(OvdProperty, CheckGrph) {
         int width;
         int expected;
     };
-    const Case cases[] = {{1, 12, 3, 0x40}, {1, 12, 5, 0}, {2, 12, 2, 0x40}, {1, 11, 200, 0}, {1, 11, 19, 0x40}};
+    const Case cases[] = {
+        {1, 12, 3, 0x40}, {1, 12, 5, 0}, {2, 12, 2, 0x40}, {1, 11, 200, 0}, {1, 11, 19, 0x40}};
     for (const Case& c : cases) {
         CPropertyDataOvd d;
         d.SetKind(c.kind);
@@ -101,7 +102,7 @@ TEST(OvdProperty, CheckGrph) {
     CPoint s(10, 50), e(600, 200);
     fl.CItemBaseOvd::SetItmStrPos(s);
     fl.CItemBaseOvd::SetItmEndPos(e);
-    EXPECT_EQ(fl.CheckGrph(), 0x40);   // the later test wins
+    EXPECT_EQ(fl.CheckGrph(), 0x40);  // the later test wins
     CPropertyDataOvd img;
     img.SetKind(5);
     CPoint is(0, 0), ie(32401, 0);

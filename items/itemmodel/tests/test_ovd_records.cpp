@@ -35,7 +35,8 @@ struct LineCase {
 };
 
 TEST(OvdRecords, LineRecordsRoundTrip) {
-    const LineCase cases[] = {{1, 0, 2, 0}, {2, 1, 4, 0}, {4, 2, 10, 0}, {11, 1, 30, 0}, {12, 1, 2, 15}, {3, 2, 1, 0}};
+    const LineCase cases[] = {{1, 0, 2, 0},   {2, 1, 4, 0},   {4, 2, 10, 0},
+                              {11, 1, 30, 0}, {12, 1, 2, 15}, {3, 2, 1, 0}};
     for (const LineCase& c : cases) {
         COvdItemLine line;
         CPoint s(100, 200), e(3000, 50);
@@ -103,8 +104,11 @@ struct RectCase {
 
 TEST(OvdRecords, RectRecordsRoundTrip) {
     // Sub-kinds as the file reader forms them: top or bottom side first.
-    const RectCase cases[] = {{0x00, 10, 20, 30, 40, 5, 1}, {0x10, 0, 0, 30, 40, 0, 1}, {0x14, 0, 0, 25, 0, 3, 0},
-                              {0x32, 15, 0, 0, 0, 0, 1},   {0x30, 11, 12, 0, 0, 1, 1}};
+    const RectCase cases[] = {{0x00, 10, 20, 30, 40, 5, 1},
+                              {0x10, 0, 0, 30, 40, 0, 1},
+                              {0x14, 0, 0, 25, 0, 3, 0},
+                              {0x32, 15, 0, 0, 0, 0, 1},
+                              {0x30, 11, 12, 0, 0, 1, 1}};
     for (const RectCase& c : cases) {
         COvdItemRect r;
         CPoint s(10, 20), e(2000, 1000);
@@ -250,7 +254,9 @@ std::vector<BYTE> PackedDib(int width, int height, int bpp) {
 
 TEST(OvdClipboard, BlockRoundTripWithTextAndImage) {
     COvdItemStr text;
-    text.SetString(CString("\x88\x9f\x88\xa0" "ab"));
+    text.SetString(
+        CString("\x88\x9f\x88\xa0"
+                "ab"));
     COvdItemImage img;
     img.SetImgType(OVD_IMG_DIB);
     const std::vector<BYTE> dib = PackedDib(5, 3, 8);

@@ -97,7 +97,8 @@ TEST(PropertyData, MarkingSettersAndFlgClear) {
     d.SetType(0x22);
     d.SetLength(4);
     d.SetTabOrder(3);
-    for (int f = 0; f < CPropertyData::CHG_COUNT; ++f) EXPECT_EQ(d.IsChanged(static_cast<CPropertyData::ChangeFlag>(f)), 0);
+    for (int f = 0; f < CPropertyData::CHG_COUNT; ++f)
+        EXPECT_EQ(d.IsChanged(static_cast<CPropertyData::ChangeFlag>(f)), 0);
 }
 
 TEST(PropertyData, FontSizeSetsTheHeightOfAPlainItem) {

@@ -49,18 +49,32 @@ TEST(FormRecords, FixedRecordsHaveTheirLayout) {
 
     tagmedBasic basic;
     item.GetContent(basic);
-    EXPECT_TRUE(SameBytes(Bytes(basic), Expected(16, {{4, 2, 100}, {6, 2, 200}, {8, 2, 600}, {10, 2, 12},
-                                                      {12, 2, 7}, {14, 2, 9}})));
+    EXPECT_TRUE(SameBytes(
+        Bytes(basic),
+        Expected(16, {{4, 2, 100}, {6, 2, 200}, {8, 2, 600}, {10, 2, 12}, {12, 2, 7}, {14, 2, 9}})));
 
     medId id;
     item.GetContent(id);
-    EXPECT_TRUE(SameBytes(Bytes(id), Expected(20, {{0, 1, 20}, {2, 1, 0x20}, {4, 2, 100}, {6, 2, 200}, {8, 2, 80},
-                                                   {10, 2, 600}, {12, 2, 7}, {14, 2, 12}, {18, 2, 9}})));
+    EXPECT_TRUE(SameBytes(Bytes(id), Expected(20, {{0, 1, 20},
+                                                   {2, 1, 0x20},
+                                                   {4, 2, 100},
+                                                   {6, 2, 200},
+                                                   {8, 2, 80},
+                                                   {10, 2, 600},
+                                                   {12, 2, 7},
+                                                   {14, 2, 12},
+                                                   {18, 2, 9}})));
 
     medIdEx idEx;
     item.GetContent(idEx);
-    EXPECT_TRUE(SameBytes(Bytes(idEx), Expected(24, {{0, 1, 24}, {2, 1, 0x20}, {4, 2, 100}, {6, 2, 200},
-                                                     {8, 2, 80}, {10, 2, 600}, {12, 2, 7}, {14, 2, 12},
+    EXPECT_TRUE(SameBytes(Bytes(idEx), Expected(24, {{0, 1, 24},
+                                                     {2, 1, 0x20},
+                                                     {4, 2, 100},
+                                                     {6, 2, 200},
+                                                     {8, 2, 80},
+                                                     {10, 2, 600},
+                                                     {12, 2, 7},
+                                                     {14, 2, 12},
                                                      {18, 2, 9}})));
 
     tagmedfix12 fix;
@@ -85,9 +99,18 @@ TEST(FormRecords, RecordTableEntryWrittenAndReadBack) {
     item.SetBreak(1);
     medRecTbl rec;
     item.GetContent(rec);
-    EXPECT_TRUE(SameBytes(Bytes(rec), Expected(24, {{0, 1, 24}, {1, 1, 2}, {2, 2, 12}, {4, 1, 3}, {5, 1, 0x40},
-                                                    {6, 2, 5}, {8, 1, 1}, {9, 1, 0x10}, {10, 2, 30},
-                                                    {12, 2, 40}, {14, 2, 2}, {22, 2, 7}})));
+    EXPECT_TRUE(SameBytes(Bytes(rec), Expected(24, {{0, 1, 24},
+                                                    {1, 1, 2},
+                                                    {2, 2, 12},
+                                                    {4, 1, 3},
+                                                    {5, 1, 0x40},
+                                                    {6, 2, 5},
+                                                    {8, 1, 1},
+                                                    {9, 1, 0x10},
+                                                    {10, 2, 30},
+                                                    {12, 2, 40},
+                                                    {14, 2, 2},
+                                                    {22, 2, 7}})));
 
     CMedItem back;
     back.SetType(0x22);
@@ -132,9 +155,9 @@ TEST(FormRecords, RecordTableReaderRules) {
         int wantRepflag, wantBreak;
     };
     const Case cases[] = {
-        {0x22, 0x42, 5, 0, 1, 0, 0, 0x40, 1, 1, 5, 1, 0},    // pitches below 2 become 1, limit the count
-        {0x00, 0x42, 0, 7, 9, 3, 0x10, 0x00, 7, 9, 3, 0, 1}, // type 0 loses 0x40; extension 0x10 is a break
-        {0x44, 0x03, 2, 2, 2, 0, 0x11, 0x01, 2, 2, 2, 1, 0}, // 0x02 never kept; 0x11 is no break
+        {0x22, 0x42, 5, 0, 1, 0, 0, 0x40, 1, 1, 5, 1, 0},     // pitches below 2 become 1, limit the count
+        {0x00, 0x42, 0, 7, 9, 3, 0x10, 0x00, 7, 9, 3, 0, 1},  // type 0 loses 0x40; extension 0x10 is a break
+        {0x44, 0x03, 2, 2, 2, 0, 0x11, 0x01, 2, 2, 2, 1, 0},  // 0x02 never kept; 0x11 is no break
     };
     for (const Case& c : cases) {
         medRecTbl rec{};
@@ -166,11 +189,31 @@ TEST(FormRecords, EntryAttributesOfTheBaseAndTheEntryBundle) {
     };
     const Case cases[] = {
         // read-only wins over password; the minimum number keeps its low byte
-        {1, 1, 0, 1, 1, 1, 1, 1, 300, 1,
+        {1,
+         1,
+         0,
+         1,
+         1,
+         1,
+         1,
+         1,
+         300,
+         1,
          {{0, 1, 32}, {4, 1, 1}, {8, 1, 0xC0}, {9, 1, 0xC0}, {10, 1, 44}, {16, 2, 0x1234}}},
         {0, 0, 0, 0, 1, 0, 0, 0, 1, 1, {{0, 1, 32}, {4, 1, 1}, {5, 1, 0xC0}, {8, 1, 0x02}, {16, 2, 0x1234}}},
-        {1, 0, 1, 1, 1, 0, 1, 0, 1, 3, {{0, 1, 32}, {4, 1, 2}, {5, 1, 0x40}, {9, 1, 0x80}, {16, 2, 0x1234}, {18, 2, 3}}},
-        {1, 1, 5, 1, 0, 1, 0, 0, 1, 3, {{0, 1, 32}, {8, 1, 0x40}, {16, 2, 0x1234}}},  // other kinds: checks only
+        {1,
+         0,
+         1,
+         1,
+         1,
+         0,
+         1,
+         0,
+         1,
+         3,
+         {{0, 1, 32}, {4, 1, 2}, {5, 1, 0x40}, {9, 1, 0x80}, {16, 2, 0x1234}, {18, 2, 3}}},
+        {1, 1, 5, 1, 0, 1, 0, 0, 1, 3, {{0, 1, 32}, {8, 1, 0x40}, {16, 2, 0x1234}}},  // other kinds: checks
+                                                                                      // only
     };
     for (const Case& c : cases) {
         CMedItem item;
@@ -192,7 +235,8 @@ TEST(FormRecords, EntryAttributesOfTheBaseAndTheEntryBundle) {
         ed.GetContentED(rec);
         std::vector<uint8_t> want(32, 0);
         for (const auto& f : c.want)
-            for (size_t i = 0; i < f.width; ++i) want[f.offset + i] = static_cast<uint8_t>(f.value >> (8 * i));
+            for (size_t i = 0; i < f.width; ++i)
+                want[f.offset + i] = static_cast<uint8_t>(f.value >> (8 * i));
         EXPECT_TRUE(SameBytes(Bytes(rec), want)) << "input kind " << int(c.inputKind);
 
         CMedItem back;
@@ -267,14 +311,18 @@ TEST(ClipboardRecord, BaseAndBundlesByteForByte) {
     ASSERT_EQ(item.ConvertCB(&rec, 0), 1);
     ASSERT_EQ(ed.ConvertCB(&rec, 0), 1);
     ASSERT_EQ(rc.ConvertCB(&rec, 0), 1);
-    std::vector<uint8_t> want = Expected(312, {
-        {8, 2, 100}, {10, 2, 50}, {12, 2, 12}, {16, 2, 40}, {18, 2, 300}, {20, 1, 0x22}, {22, 1, 5},
-        {80, 1, 3}, {81, 1, 0}, {82, 1, 0x40}, {83, 1, 1}, {84, 2, 5}, {86, 2, 2}, {88, 2, 30}, {90, 2, 40},
-        {92, 1, 1}, {124, 4, 123}, {128, 1, 'I'}, {129, 1, 'T'}, {130, 1, 'E'}, {131, 1, 'M'}, {132, 1, '0'},
-        {133, 1, '1'}, {192, 4, 0xFFFFFFFF}, {196, 1, 0}, {197, 1, 1}, {198, 1, 1}, {199, 1, 9}, {203, 1, 4},
-        {216, 1, 1}, {217, 1, 1}, {218, 1, 0}, {220, 4, 0x01020304}, {224, 1, 1}, {225, 1, 0}, {226, 1, 1},
-        {228, 4, 0x0A0B0C0D}, {232, 1, 1},
-    });
+    std::vector<uint8_t> want = Expected(
+        312,
+        {
+            {8, 2, 100},   {10, 2, 50},          {12, 2, 12},          {16, 2, 40},          {18, 2, 300},
+            {20, 1, 0x22}, {22, 1, 5},           {80, 1, 3},           {81, 1, 0},           {82, 1, 0x40},
+            {83, 1, 1},    {84, 2, 5},           {86, 2, 2},           {88, 2, 30},          {90, 2, 40},
+            {92, 1, 1},    {124, 4, 123},        {128, 1, 'I'},        {129, 1, 'T'},        {130, 1, 'E'},
+            {131, 1, 'M'}, {132, 1, '0'},        {133, 1, '1'},        {192, 4, 0xFFFFFFFF}, {196, 1, 0},
+            {197, 1, 1},   {198, 1, 1},          {199, 1, 9},          {203, 1, 4},          {216, 1, 1},
+            {217, 1, 1},   {218, 1, 0},          {220, 4, 0x01020304}, {224, 1, 1},          {225, 1, 0},
+            {226, 1, 1},   {228, 4, 0x0A0B0C0D}, {232, 1, 1},
+        });
     EXPECT_TRUE(SameBytes(Bytes(rec), want));
 
     CMedItem back;
@@ -400,7 +448,8 @@ TEST(TextRecords, SizesOfCaptionsNoticesAndHelpTexts) {
         int textRecord;
         int helpRecord;
     };
-    const Case cases[] = {{0, 8, 12}, {1, 8, 12}, {2, 8, 16}, {3, 8, 16}, {4, 12, 16}, {6, 12, 20}, {7, 12, 20}};
+    const Case cases[] = {{0, 8, 12},  {1, 8, 12},  {2, 8, 16}, {3, 8, 16},
+                          {4, 12, 16}, {6, 12, 20}, {7, 12, 20}};
     for (const Case& c : cases) {
         const CString text('t', c.len);
         std::vector<uint8_t> buf(64, 0);
@@ -417,8 +466,9 @@ TEST(TextRecords, SizesOfCaptionsNoticesAndHelpTexts) {
         std::vector<uint8_t> help(64, 0);
         CMedItem item;
         item.SetChipHelp(text);
-        ASSERT_EQ(item.GetContentChipHelp(reinterpret_cast<tagChipHelpS*>(help.data()), "HEAD01xx", help.size()),
-                  c.helpRecord);
+        ASSERT_EQ(
+            item.GetContentChipHelp(reinterpret_cast<tagChipHelpS*>(help.data()), "HEAD01xx", help.size()),
+            c.helpRecord);
         EXPECT_EQ(std::memcmp(help.data(), "HEAD01", 6), 0);
         EXPECT_EQ(help[8] | (help[9] << 8), c.helpRecord - 10);
         EXPECT_TRUE(qivitems::medrec::ReadChipHelp(help.data(), help.size(), read));
@@ -477,11 +527,11 @@ TEST(TextRecords, ReadersClampLengthsToTheBytesPresent) {
         const char* text;
     };
     const Case cases[] = {
-        {{0xFF, 0xFF, 0, 0, 'a', 'b', 'c'}, true, "abc"},          // size beyond the bytes present
-        {{8, 0, 0, 0, 'a', 'b', 0, 'z'}, true, "ab"},              // text ends at its zero byte
-        {{8, 0, 0, 0, 'a', 'b', 'c', 0x82}, true, "abc"},          // a lone lead byte at the end is cut
-        {{3, 0, 0, 0, 'a'}, false, ""},                            // size below the fixed part
-        {{8, 0, 0}, false, ""},                                    // shorter than the fixed part
+        {{0xFF, 0xFF, 0, 0, 'a', 'b', 'c'}, true, "abc"},  // size beyond the bytes present
+        {{8, 0, 0, 0, 'a', 'b', 0, 'z'}, true, "ab"},      // text ends at its zero byte
+        {{8, 0, 0, 0, 'a', 'b', 'c', 0x82}, true, "abc"},  // a lone lead byte at the end is cut
+        {{3, 0, 0, 0, 'a'}, false, ""},                    // size below the fixed part
+        {{8, 0, 0}, false, ""},                            // shorter than the fixed part
     };
     for (const Case& c : cases) {
         CString text = "old";

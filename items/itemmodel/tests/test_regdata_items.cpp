@@ -65,9 +65,9 @@ void FillItemSections(CRegistryData& reg) {
     reg.SetData(RegKey(53, "Radio SelectInfo"), CString("RS"));
     reg.SetData(RegKey(53, "Check Caption"), CString("CC"));
     reg.SetData(RegKey(53, "Check SelectInfo"), CString("CS"));
-    const char* names[] = {"Static", "Number", "Ank",     "OCR-B",  "Japan",   "Mix",
-                           "Bar Code", "Built-in", "Date", "Time", "Filler", "Group",
-                           "Special", "SpecialGroup", "Radio", "Check", "RdioGroup"};
+    const char* names[] = {"Static",   "Number",       "Ank",   "OCR-B", "Japan",    "Mix",
+                           "Bar Code", "Built-in",     "Date",  "Time",  "Filler",   "Group",
+                           "Special",  "SpecialGroup", "Radio", "Check", "RdioGroup"};
     for (const char* n : names) reg.SetData(RegKey(11, n), CString(std::string("N-") + n));
 }
 
@@ -89,8 +89,8 @@ TEST(RegDataItems, NewTextItemsTakeFontColourAndTheFormatsOfTheirKind) {
     EXPECT_EQ(ank.GetItemColor(), 5);
     EXPECT_EQ(ank.GetAlignment(), 0x20);
     EXPECT_EQ(ank.IsFbSuppress(), 1);
-    EXPECT_EQ(ank.GetPostatr(), 0x20);           // kind 1 takes the postal group
-    EXPECT_NE(ank.GetLtrdata(), "LIT");          // ...and no other
+    EXPECT_EQ(ank.GetPostatr(), 0x20);   // kind 1 takes the postal group
+    EXPECT_NE(ank.GetLtrdata(), "LIT");  // ...and no other
     EXPECT_EQ(ank.IsWordWrap(), 0);
 
     CMedItemAnk box;
@@ -366,7 +366,7 @@ TEST(RegDataOverlay, LineAttributesAndTheirPattern) {
     line.GetStyle(style, 6);
     EXPECT_EQ(style[0], 2);
     EXPECT_EQ(style[3], 1);
-    EXPECT_EQ(style[4], 0);  // only the stored count is taken
+    EXPECT_EQ(style[4], 0);           // only the stored count is taken
     EXPECT_EQ(line.GetLineDsp(), 1);  // a new line is always shown
 
     // A wave line keeps the stored kind; the pattern is low byte first.

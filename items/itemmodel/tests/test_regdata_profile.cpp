@@ -114,9 +114,9 @@ TEST_F(RegDataProfile, ValuesWrittenByOneProcessAreReadByAnother) {
 }
 
 TEST_F(RegDataProfile, ReadingTakesOnlyKnownKeysOfTheirOwnType) {
-    ASSERT_TRUE(m_app.WriteProfileString(kFont, "Size", "240"));       // text where an integer is kept
-    ASSERT_TRUE(m_app.WriteProfileInt(kFont, "Font 1", 7));            // integer where a text is kept
-    ASSERT_TRUE(m_app.WriteProfileString(kFont, "Unknown", "x"));      // not in the store
+    ASSERT_TRUE(m_app.WriteProfileString(kFont, "Size", "240"));   // text where an integer is kept
+    ASSERT_TRUE(m_app.WriteProfileInt(kFont, "Font 1", 7));        // integer where a text is kept
+    ASSERT_TRUE(m_app.WriteProfileString(kFont, "Unknown", "x"));  // not in the store
     ASSERT_TRUE(m_app.WriteProfileInt(kMed, "Not There", 3));
     ASSERT_TRUE(m_app.WriteProfileInt(kFont, "Style", 0x12));
 
@@ -206,10 +206,14 @@ TEST_F(RegDataProfile, AFailedWriteStillAnswersOneButIsLogged) {
     FillDefaults(reg);
     int answer = reg.UpdateData(&m_app, 0);
 
-    if (oldRegistry.empty()) unsetenv("QIV_USER_REGISTRY");
-    else setenv("QIV_USER_REGISTRY", oldRegistry.c_str(), 1);
-    if (oldLog == nullptr) unsetenv("QIV_MESSAGE_LOG");
-    else setenv("QIV_MESSAGE_LOG", savedLog.c_str(), 1);
+    if (oldRegistry.empty())
+        unsetenv("QIV_USER_REGISTRY");
+    else
+        setenv("QIV_USER_REGISTRY", oldRegistry.c_str(), 1);
+    if (oldLog == nullptr)
+        unsetenv("QIV_MESSAGE_LOG");
+    else
+        setenv("QIV_MESSAGE_LOG", savedLog.c_str(), 1);
 
     EXPECT_EQ(answer, 1);
     const std::string text = ReadWhole(log);
@@ -220,8 +224,10 @@ TEST_F(RegDataProfile, AFailedWriteStillAnswersOneButIsLogged) {
     std::remove(log.c_str());
     setenv("QIV_MESSAGE_LOG", log.c_str(), 1);
     reg.UpdateData(&m_app, 0);
-    if (oldLog == nullptr) unsetenv("QIV_MESSAGE_LOG");
-    else setenv("QIV_MESSAGE_LOG", savedLog.c_str(), 1);
+    if (oldLog == nullptr)
+        unsetenv("QIV_MESSAGE_LOG");
+    else
+        setenv("QIV_MESSAGE_LOG", savedLog.c_str(), 1);
     EXPECT_TRUE(ReadWhole(log).empty());
 }
 

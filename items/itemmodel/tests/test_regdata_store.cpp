@@ -87,8 +87,8 @@ TEST(RegDataStore, PointsAndSizesRoundTripAndMalformedTextsConvertFieldByField) 
     EXPECT_EQ(sz.cy, 2147483647);
 
     const PairCase cases[] = {
-        {"7", 0, 7},         {",5", 0, 5},          {" -4 , +6", -4, 6},   {"1,2,3", 1, 2},
-        {"x,y", 0, 0},       {"", 0, 0},            {"12abc,9z", 12, 9},   {"99999999999,1", 2147483647, 1},
+        {"7", 0, 7},   {",5", 0, 5}, {" -4 , +6", -4, 6}, {"1,2,3", 1, 2},
+        {"x,y", 0, 0}, {"", 0, 0},   {"12abc,9z", 12, 9}, {"99999999999,1", 2147483647, 1},
     };
     for (const PairCase& c : cases) {
         reg.SetData(key, CString(c.text));

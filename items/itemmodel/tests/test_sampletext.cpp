@@ -18,8 +18,8 @@ struct Case {
 };
 
 std::string Sample(const Case& c) {
-    return GetNumDspStr(c.length, c.attribute, c.decimals, c.separator, static_cast<unsigned char>(c.editChar),
-                        c.noPoint)
+    return GetNumDspStr(c.length, c.attribute, c.decimals, c.separator,
+                        static_cast<unsigned char>(c.editChar), c.noPoint)
         .c_str();
 }
 }  // namespace
@@ -33,7 +33,7 @@ TEST(SampleText, NumericPictures) {
         {0x8000, 4, 0, 0, 0, 0, "ZZZ9"},
         {0x8010, 4, 2, 0, 0, 0, "ZZ.ZZ"},
         {0x0000, 3, 0, 0, 0, 1, "999"},
-        {0x0000, 4, 2, 0, 0, 1, "9999"},   // no decimal point character
+        {0x0000, 4, 2, 0, 0, 1, "9999"},  // no decimal point character
         // thousands separators
         {0x4000, 7, 2, 0, 0, 0, "99,999.99"},
         {0x4000, 6, 0, 0, 0, 0, "999,999"},
@@ -45,7 +45,7 @@ TEST(SampleText, NumericPictures) {
         {0xE000, 5, 0, 0, 'Y', 0, "YYY,YY9"},
         {0xF000, 3, 0, 0, 0, 0, "---$9"},
         {0xF000, 3, 0, 0, 'Y', 0, "---$9"},  // the floating sign form keeps its $
-        {0xE000, 2, 2, 0, 0, 0, "$.99"},    // all digits decimals
+        {0xE000, 2, 2, 0, 0, 0, "$.99"},     // all digits decimals
         // trailing and leading signs, credit and debit
         {0x5040, 4, 1, 0, 0, 0, "999.9CR"},
         {0x1040, 3, 0, 0, 0, 0, "999CR"},
@@ -77,21 +77,19 @@ TEST(SampleText, NumericPictures) {
         {0x4100, 7, 2, 0, 0, 0, "99,999.99"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Sample(c), c.want) << std::hex << c.attribute << std::dec << " length " << c.length << " decimals "
-                                     << int(c.decimals);
+        EXPECT_EQ(Sample(c), c.want) << std::hex << c.attribute << std::dec << " length " << c.length
+                                     << " decimals " << int(c.decimals);
 }
 
 TEST(SampleText, CombinationsThatAreNotAllowed) {
     const Case cases[] = {
-        {0x0000, 3, 4, 0, 0, 0, ""},  // decimals greater than the length
-        {0x0400, 5, 0, 0, 0, 0, ""},  // a time needs 6 digits
-        {0x0400, 6, 1, 0, 0, 0, ""},
-        {0x0004, 7, 0, 0, 0, 0, ""},  // a date needs 8
-        {0x0001, 6, 1, 3, 0, 0, ""},  // digit groups take no decimals
-        {0x1040, 0, 0, 0, 0, 0, ""},  // below the row's smallest length
-        {0x1234, 5, 0, 0, 0, 0, ""},  // no row
-        {0x0000, 0, 0, 0, 0, 0, ""},
-        {0x0000, -3, 0, 0, 0, 0, ""},
+        {0x0000, 3, 4, 0, 0, 0, ""},                               // decimals greater than the length
+        {0x0400, 5, 0, 0, 0, 0, ""},                               // a time needs 6 digits
+        {0x0400, 6, 1, 0, 0, 0, ""}, {0x0004, 7, 0, 0, 0, 0, ""},  // a date needs 8
+        {0x0001, 6, 1, 3, 0, 0, ""},                               // digit groups take no decimals
+        {0x1040, 0, 0, 0, 0, 0, ""},                               // below the row's smallest length
+        {0x1234, 5, 0, 0, 0, 0, ""},                               // no row
+        {0x0000, 0, 0, 0, 0, 0, ""}, {0x0000, -3, 0, 0, 0, 0, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Sample(c), c.want) << std::hex << c.attribute;
 }
@@ -155,9 +153,9 @@ TEST(SampleText, NumLengthFollowsTheAttribute) {
         BYTE wantDecimals;
     };
     const Case cases[] = {
-        {0x0001, 9, 2, 9, 0},  {0x8001, 9, 2, 9, 0},  {0x0002, 5, 1, 8, 0}, {0x8004, 12, 0, 8, 0},
-        {0x0400, 9, 2, 6, 0},  {0x8500, 9, 2, 6, 0},  // bit 0x0100 ignored
-        {0x4000, 3, 5, 3, 3},  {0x4000, 5, 2, 5, 2},  {0x7777, 2, 4, 2, 2},  // no row: only the decimals
+        {0x0001, 9, 2, 9, 0},  {0x8001, 9, 2, 9, 0}, {0x0002, 5, 1, 8, 0},
+        {0x8004, 12, 0, 8, 0}, {0x0400, 9, 2, 6, 0}, {0x8500, 9, 2, 6, 0},  // bit 0x0100 ignored
+        {0x4000, 3, 5, 3, 3},  {0x4000, 5, 2, 5, 2}, {0x7777, 2, 4, 2, 2},  // no row: only the decimals
     };
     for (const Case& c : cases) {
         short length = c.length;

@@ -13,14 +13,14 @@ typedef void* PRCVHANDLE;
 
 // Detail codes of the start and environment calls.
 #define PRCV_DETAIL_OK 0
-#define PRCV_DETAIL_BADCODE 1     // a code-set name or code that is not known
-#define PRCV_DETAIL_NOMEMORY 2    // no memory for the converter
-#define PRCV_DETAIL_SYSTEM 3      // the system has no converter for the pair
+#define PRCV_DETAIL_BADCODE 1   // a code-set name or code that is not known
+#define PRCV_DETAIL_NOMEMORY 2  // no memory for the converter
+#define PRCV_DETAIL_SYSTEM 3    // the system has no converter for the pair
 
 // Results of PrCvCharConv.
-#define PRCV_ERR_INVALID (-1)     // a byte sequence that is not valid in the source code set
-#define PRCV_ERR_ROOM (-2)        // the destination is too small
-#define PRCV_ERR_HANDLE (-3)      // not a converter handle
+#define PRCV_ERR_INVALID (-1)  // a byte sequence that is not valid in the source code set
+#define PRCV_ERR_ROOM (-2)     // the destination is too small
+#define PRCV_ERR_HANDLE (-3)   // not a converter handle
 
 extern "C" {
 

@@ -2,10 +2,10 @@
 // strict standard table, which differs on characters the system uses).
 #include "qivcharconv.h"
 
+#include <iconv.h>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 #include <new>
 
 namespace {

@@ -31,7 +31,7 @@ std::string Conv(const char* to, const char* from, const std::string& src, int r
 // Every pair the engine opens converts both ways; the Shift-JIS minus sign
 // 0x817C and the wave dash 0x8160 take their code page 932 meaning.
 TEST(QivCharConv, ConvertsEveryInputCode) {
-    const std::string sjis = "A\x81\x7C\x81\x60\x8A\xBF";           // A − ～ 漢
+    const std::string sjis = "A\x81\x7C\x81\x60\x8A\xBF";  // A − ～ 漢
     const std::string utf8 = "A\xEF\xBC\x8D\xEF\xBD\x9E\xE6\xBC\xA2";
     EXPECT_EQ(utf8, Conv("UTF8", "sjis", sjis));
     EXPECT_EQ(sjis, Conv("sjis", "UTF8", utf8));
@@ -43,7 +43,7 @@ TEST(QivCharConv, ConvertsEveryInputCode) {
 }
 
 TEST(QivCharConv, RefusesBadInputAndShortRoom) {
-    EXPECT_EQ("ERR-1", Conv("UTF8", "sjis", "\x81"));             // a lead byte alone
+    EXPECT_EQ("ERR-1", Conv("UTF8", "sjis", "\x81"));  // a lead byte alone
     EXPECT_EQ("ERR-1", Conv("sjis", "UTF8", "\xC3\x28"));
     EXPECT_EQ("ERR-2", Conv("UTF8", "sjis", "\x8A\xBF\x8A\xBF", 4));
 

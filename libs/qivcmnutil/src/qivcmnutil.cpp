@@ -2,12 +2,12 @@
 // the severity of the identifier chooses the priority.
 #include "qivcmnutil.h"
 
+#include <syslog.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <syslog.h>
 
 #include "plat/kernel.h"
 #include "plat/sjis.h"

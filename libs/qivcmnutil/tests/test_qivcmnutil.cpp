@@ -11,7 +11,7 @@
 // The trail byte 0x5C of a double-byte character is not a backslash.
 TEST(QivCmnUtil, LastCharRespectsDoubleByteCharacters) {
     EXPECT_TRUE(PrCmnIsLastChar("dir\\", '\\'));
-    EXPECT_FALSE(PrCmnIsLastChar("\x95\x5C", '\\'));        // 表
+    EXPECT_FALSE(PrCmnIsLastChar("\x95\x5C", '\\'));  // 表
     EXPECT_TRUE(PrCmnIsLastChar("\x95\x5C\\", '\\'));
     EXPECT_FALSE(PrCmnIsLastChar("", '\\'));
     EXPECT_FALSE(PrCmnIsLastChar(nullptr, '\\'));
@@ -35,7 +35,10 @@ TEST(QivCmnUtil, TempPathFollowsEnvironment) {
 }
 
 TEST(QivCmnUtil, EventReportReachesHook) {
-    struct Seen { DWORD id = 0; std::vector<std::string> texts; } seen;
+    struct Seen {
+        DWORD id = 0;
+        std::vector<std::string> texts;
+    } seen;
     qivcmnutil::SetEventHook(
         [](DWORD id, const std::vector<std::string>& texts, void* ctx) {
             auto* s = static_cast<Seen*>(ctx);

@@ -23,9 +23,9 @@ int DscExtChk(LPCSTR text);
 
 // Results of the file-name checks.
 #define NAMECHK_OK 0
-#define NAMECHK_NO_BASE (-1)  // nothing but an extension (".ovd")
-#define NAMECHK_BAD_CHAR (-2) // empty, or a character a file name cannot hold
-#define NAMECHK_TOO_LONG (-3) // longer than a file name may be, or not Shift-JIS
+#define NAMECHK_NO_BASE (-1)   // nothing but an extension (".ovd")
+#define NAMECHK_BAD_CHAR (-2)  // empty, or a character a file name cannot hold
+#define NAMECHK_TOO_LONG (-3)  // longer than a file name may be, or not Shift-JIS
 // A definition's file name (no folder).
 int DscNameChk(LPCSTR name);
 // An overlay's file name (no folder).

@@ -98,8 +98,9 @@ public:
     // Japanese one, each character followed (but the last) by the spacing of
     // its class. Returns the size and stores it in 'size'. A null context
     // measures on the reference device.
-    CSize CalcStrlen(CDC* dc, CSize& size, const CString& text, const CString& latinFace, const CString& japaneseFace,
-                     int fontSize, int latinSpacing, int japaneseSpacing, int scale, int bold, int italic) const;
+    CSize CalcStrlen(CDC* dc, CSize& size, const CString& text, const CString& latinFace,
+                     const CString& japaneseFace, int fontSize, int latinSpacing, int japaneseSpacing,
+                     int scale, int bold, int italic) const;
     // The same with fixed pitches (1/10 characters per inch, 0 none): a
     // character of a pitched class takes its cell (7200 / pitch), the last
     // one at least its own width. Non-zero when measured.

@@ -54,16 +54,16 @@ private:
 
 // --- texts ----------------------------------------------------------------------------
 // Codes of ChkItemString.
-#define STRLAY_OUT 6         // the item lies before the edit area (left or top)
-#define STRLAY_RIGHT 7       // it runs past the right edge of the edit area
-#define STRLAY_BOTTOM 8      // it runs past the bottom of the edit area
+#define STRLAY_OUT 6     // the item lies before the edit area (left or top)
+#define STRLAY_RIGHT 7   // it runs past the right edge of the edit area
+#define STRLAY_BOTTOM 8  // it runs past the bottom of the edit area
 // Codes of ChkOvdString, ChkOvdStringQOV and ChkOvdRectString.
-#define STRLAY_OVD_LEFT 1    // the text begins left of the edit area
+#define STRLAY_OVD_LEFT 1  // the text begins left of the edit area
 #define STRLAY_OVD_TOP 2
 #define STRLAY_OVD_RIGHT 3
 #define STRLAY_OVD_BOTTOM 4
-#define STRLAY_OVD_SQUEEZE 5 // wider than its arrangement area: it will be compressed (accepted)
-#define STRLAY_OVD_TOOLONG 6 // longer than the greatest length (45 inches)
+#define STRLAY_OVD_SQUEEZE 5  // wider than its arrangement area: it will be compressed (accepted)
+#define STRLAY_OVD_TOOLONG 6  // longer than the greatest length (45 inches)
 
 class CStrLayChk {
 public:
@@ -72,7 +72,10 @@ public:
     // Form items.
     void SetStartPos(CPoint position) { m_start = position; }
     void SetItemArea(int width) { m_area = width; }
-    void SetEditRect(const CRect& rect) { m_edit = rect; m_hasEdit = true; }
+    void SetEditRect(const CRect& rect) {
+        m_edit = rect;
+        m_hasEdit = true;
+    }
     void SetRepCount(int count) { m_repCount = count; }
     void SetRepLimit(int limit) { m_repLimit = limit; }
     void SetRepWidth(int pitch) { m_repWidth = pitch; }

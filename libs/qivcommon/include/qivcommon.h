@@ -2,14 +2,14 @@
 // names, units, papers, settings, and the drawing helpers).
 #pragma once
 
+#include "cmndraw.h"
 #include "cmnmessage.h"
 #include "cmnname.h"
 #include "cmnpaper.h"
 #include "cmnpath.h"
+#include "cmnqov.h"
 #include "cmnsettings.h"
 #include "cmnunit.h"
-#include "cmndraw.h"
-#include "cmnqov.h"
 #include "dibitmap.h"
 #include "fontmng.h"
 #include "laycheck.h"

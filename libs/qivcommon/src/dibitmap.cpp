@@ -30,8 +30,10 @@ int ReadWhole(LPCSTR path, std::string& out) {
     if (fd < 0) return CDIBitmap::kCannotOpen;
     struct stat st;
     int result = 0;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) result = CDIBitmap::kCannotOpen;
-    else if (st.st_size > kMaxFile) result = CDIBitmap::kNotBitmap;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        result = CDIBitmap::kCannotOpen;
+    else if (st.st_size > kMaxFile)
+        result = CDIBitmap::kNotBitmap;
     if (result == 0) {
         try {
             out.resize(static_cast<size_t>(st.st_size));
@@ -66,13 +68,15 @@ void CDIBitmap::SetBitData(void* bits) {
 }
 
 DWORD CDIBitmap::GetBitmapinfoSize() const {
-    return m_header != nullptr && IsValidHeader(m_header->bmiHeader) ? qivcommon::DibInfoSize(m_header->bmiHeader)
-                                                                      : 0;
+    return m_header != nullptr && IsValidHeader(m_header->bmiHeader)
+               ? qivcommon::DibInfoSize(m_header->bmiHeader)
+               : 0;
 }
 
 DWORD CDIBitmap::GetImageByteSize() const {
-    return m_header != nullptr && IsValidHeader(m_header->bmiHeader) ? qivcommon::DibImageSize(m_header->bmiHeader)
-                                                                      : 0;
+    return m_header != nullptr && IsValidHeader(m_header->bmiHeader)
+               ? qivcommon::DibImageSize(m_header->bmiHeader)
+               : 0;
 }
 
 BOOL CDIBitmap::CreateCopy(CDIBitmap* target) const {

@@ -7,8 +7,8 @@ namespace qivcommon {
 
 namespace {
 
-constexpr LONG kMaxSide = 32768;            // pixels across or down
-constexpr DWORD kMaxImage = 256u << 20;     // bytes of pixel bits
+constexpr LONG kMaxSide = 32768;         // pixels across or down
+constexpr DWORD kMaxImage = 256u << 20;  // bytes of pixel bits
 
 uint32_t Read32(std::string_view s, size_t at) {
     uint32_t v = 0;
@@ -23,8 +23,10 @@ DWORD DibInfoSize(const BITMAPINFOHEADER& h) {
     DWORD colours = h.biClrUsed;
     if (h.biBitCount <= 8) {
         DWORD most = 1u << h.biBitCount;
-        if (colours == 0) colours = most;
-        else if (colours > most) return 0;  // more colours than the depth holds
+        if (colours == 0)
+            colours = most;
+        else if (colours > most)
+            return 0;  // more colours than the depth holds
     } else if (colours > 256) {
         return 0;
     }
@@ -68,10 +70,14 @@ bool SplitDib(std::string_view bytes, DibParts& out) {
 bool CDIBitmap::IsValidHeader(const BITMAPINFOHEADER& h) {
     if (h.biPlanes != 1) return false;
     switch (h.biBitCount) {
-    case 1: case 4: case 8: case 24:
+    case 1:
+    case 4:
+    case 8:
+    case 24:
         if (h.biCompression != BI_RGB) return false;
         break;
-    case 16: case 32:
+    case 16:
+    case 32:
         if (h.biCompression != BI_RGB && h.biCompression != BI_BITFIELDS) return false;
         break;
     default: return false;

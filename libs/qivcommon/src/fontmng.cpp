@@ -53,7 +53,8 @@ FaceInfo Probe(const std::string& face) {
     info.trueType = info.installed;
     if (info.installed) {
         int charSet = -1;
-        EnumFontFamilies(plat::gdi::ReferenceDC(), face.c_str(), CharSetProc, reinterpret_cast<LPARAM>(&charSet));
+        EnumFontFamilies(plat::gdi::ReferenceDC(), face.c_str(), CharSetProc,
+                         reinterpret_cast<LPARAM>(&charSet));
         // A face with a Japanese name is a Japanese face, whatever the
         // enumeration reports for a localised family name.
         info.code = charSet == SHIFTJIS_CHARSET || !IsAscii(face) ? FONTCODE_JAPANESE : FONTCODE_LATIN;
@@ -307,14 +308,14 @@ bool WalkWidths(CDC* dc, Fonts& fonts, std::string_view s, Visit visit) {
 }  // namespace
 
 CSize CFontMng::CalcStrlen(CDC* dc, CSize& size, const CString& text, const CString& latinFace,
-                           const CString& japaneseFace, int fontSize, int latinSpacing, int japaneseSpacing, int scale,
-                           int bold, int italic) const {
+                           const CString& japaneseFace, int fontSize, int latinSpacing, int japaneseSpacing,
+                           int scale, int bold, int italic) const {
     MeasureDC m(dc);
     Fonts fonts;
     fonts.haveLatin = CreateFontEM(m.get(), &fonts.latin, latinFace, fontSize, scale, bold, italic, 1,
                                    FONTKIND_LATIN, 720) != FALSE;
-    fonts.haveJapanese = CreateFontEM(m.get(), &fonts.japanese, japaneseFace, fontSize, scale, bold, italic, 1,
-                                      FONTKIND_JAPANESE, 720) != FALSE;
+    fonts.haveJapanese = CreateFontEM(m.get(), &fonts.japanese, japaneseFace, fontSize, scale, bold, italic,
+                                      1, FONTKIND_JAPANESE, 720) != FALSE;
     std::string_view s = text.str();
     long width = 0;
     if (fonts.haveLatin || fonts.haveJapanese) {
@@ -328,14 +329,14 @@ CSize CFontMng::CalcStrlen(CDC* dc, CSize& size, const CString& text, const CStr
 }
 
 int CFontMng::CalcStrlenCpi(CDC* dc, CSize& size, const CString& text, const CString& latinFace,
-                            const CString& japaneseFace, int fontSize, int latinPitch, int japanesePitch, int scale,
-                            int bold, int italic, int /*mode*/) const {
+                            const CString& japaneseFace, int fontSize, int latinPitch, int japanesePitch,
+                            int scale, int bold, int italic, int /*mode*/) const {
     MeasureDC m(dc);
     Fonts fonts;
     fonts.haveLatin = CreateFontEM(m.get(), &fonts.latin, latinFace, fontSize, scale, bold, italic, 1,
                                    FONTKIND_LATIN, 720) != FALSE;
-    fonts.haveJapanese = CreateFontEM(m.get(), &fonts.japanese, japaneseFace, fontSize, scale, bold, italic, 1,
-                                      FONTKIND_JAPANESE, 720) != FALSE;
+    fonts.haveJapanese = CreateFontEM(m.get(), &fonts.japanese, japaneseFace, fontSize, scale, bold, italic,
+                                      1, FONTKIND_JAPANESE, 720) != FALSE;
     if (!fonts.haveLatin && !fonts.haveJapanese) return 0;
     std::string_view s = text.str();
     int latinCell = CellOf(latinPitch), japaneseCell = CellOf(japanesePitch);
@@ -343,8 +344,10 @@ int CFontMng::CalcStrlenCpi(CDC* dc, CSize& size, const CString& text, const CSt
     WalkWidths(m.get(), fonts, s, [&](size_t pos, size_t len, bool dbl, int w) {
         int cell = dbl ? japaneseCell : latinCell;
         bool last = pos + len >= s.size();
-        if (cell <= 0) width += w;
-        else width += last ? std::max(cell, w) : cell;
+        if (cell <= 0)
+            width += w;
+        else
+            width += last ? std::max(cell, w) : cell;
     });
     size = CSize(static_cast<int>(width), fontSize);
     return 1;
@@ -372,8 +375,10 @@ int CFontMng::GetStringCompse(const CString& text, unsigned short* count, unsign
     bool single = false, dbl = false;
     size_t n = 0;
     for (size_t pos = 0; pos < s.size(); pos = sj::NextChar(s, pos), ++n) {
-        if (sj::CharLength(s, pos) == 2) dbl = true;
-        else single = true;
+        if (sj::CharLength(s, pos) == 2)
+            dbl = true;
+        else
+            single = true;
     }
     if (count != nullptr) *count = static_cast<unsigned short>(std::min<size_t>(n, 0xFFFF));
     if (bytes != nullptr) *bytes = static_cast<unsigned short>(std::min<size_t>(s.size(), 0xFFFF));
@@ -384,8 +389,10 @@ int CFontMng::GetStringCompse(const CString& text, unsigned short* count, unsign
 int CFontMng::GetStringCompse2(const CString& text) const {
     bool ascii = false, kana = false;
     for (unsigned char c : text.str()) {
-        if (sj::IsKanaByte(c)) kana = true;
-        else ascii = true;
+        if (sj::IsKanaByte(c))
+            kana = true;
+        else
+            ascii = true;
     }
     if (ascii && kana) return COMPSE_MIXED;
     return kana ? COMPSE_DOUBLE : COMPSE_SINGLE;

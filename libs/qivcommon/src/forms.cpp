@@ -17,7 +17,8 @@ BOOL KEEnumForms(LPCSTR printer, LPSTR* names, SIZE** sizes, int* count) {
     std::vector<char> nameBlock(static_cast<size_t>(n) * 64, '\0');
     std::vector<POINT> sizeBlock(static_cast<size_t>(n));
     if (DeviceCapabilities(printer, nullptr, DC_PAPERNAMES, nameBlock.data(), nullptr) != n ||
-        DeviceCapabilities(printer, nullptr, DC_PAPERSIZE, reinterpret_cast<LPSTR>(sizeBlock.data()), nullptr) != n)
+        DeviceCapabilities(printer, nullptr, DC_PAPERSIZE, reinterpret_cast<LPSTR>(sizeBlock.data()),
+                           nullptr) != n)
         return FALSE;
     auto* outNames = static_cast<LPSTR>(LocalAlloc(LMEM_FIXED | LMEM_ZEROINIT, nameBlock.size()));
     auto* outSizes = static_cast<SIZE*>(LocalAlloc(LMEM_FIXED | LMEM_ZEROINIT, sizeof(SIZE) * n));

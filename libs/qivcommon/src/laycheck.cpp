@@ -39,7 +39,8 @@ BOOL CRepeatInfo::AddInfo(int count, int limit, int pitchX, int pitchY, int dire
     return TRUE;
 }
 
-BOOL CRepeatInfo::ModifyInfo(const CString& name, int count, int limit, int pitchX, int pitchY, int direction) {
+BOOL CRepeatInfo::ModifyInfo(const CString& name, int count, int limit, int pitchX, int pitchY,
+                             int direction) {
     for (Entry& e : m_entries) {
         if (e.name == name.str()) {
             e.count = std::max(count, 0), e.limit = std::max(limit, 0);
@@ -88,8 +89,10 @@ int CRepeatInfo::GetMyItemCnt() const {
 CStrLayChk::CStrLayChk() = default;
 
 void CStrLayChk::SetRepeatInfo(const CRepeatInfo* info) {
-    if (info != nullptr) m_chain = *info;
-    else m_chain.Clear();
+    if (info != nullptr)
+        m_chain = *info;
+    else
+        m_chain.Clear();
 }
 
 int CStrLayChk::GetMyItemCnt() const {
@@ -180,7 +183,8 @@ int CStrLayChk::ChkOvdRectString(CDC* /*dc*/) {
 
 // --- CRectItemChk ---------------------------------------------------------------------------
 
-CRectItemChk::CRectItemChk(CSize frame, int fontSize, int lineHeight, int top, int bottom, int left, int right)
+CRectItemChk::CRectItemChk(CSize frame, int fontSize, int lineHeight, int top, int bottom, int left,
+                           int right)
     : m_frame(frame), m_fontSize(fontSize), m_lineHeight(lineHeight) {
     SetMargin(top, bottom, left, right);
 }
@@ -225,8 +229,10 @@ void CRectCheck::SetAttributeRounds(int leftTop, int leftBottom, int rightTop, i
 
 CRect CRectCheck::Normal() const {
     CRect r;
-    if (m_rect != nullptr) r = *m_rect;
-    else if (m_start != nullptr && m_end != nullptr) r = CRect(m_start->x, m_start->y, m_end->x, m_end->y);
+    if (m_rect != nullptr)
+        r = *m_rect;
+    else if (m_start != nullptr && m_end != nullptr)
+        r = CRect(m_start->x, m_start->y, m_end->x, m_end->y);
     r.NormalizeRect();
     return r;
 }
@@ -311,9 +317,12 @@ BOOL CLineCheck::Correct() {
     }
     if (*m_start == *m_end) {
         // Give the line one unit of length, inside the area.
-        if (m_end->x < edit.cx) ++m_end->x;
-        else if (m_start->x > 0) --m_start->x;
-        else return FALSE;
+        if (m_end->x < edit.cx)
+            ++m_end->x;
+        else if (m_start->x > 0)
+            --m_start->x;
+        else
+            return FALSE;
     }
     return TRUE;
 }

@@ -24,8 +24,8 @@ bool LoadOwnMessage(UINT id, plat::res::MessageText& out) {
     return true;
 }
 
-int Show(UINT id, std::string text, UINT style, std::string caption, const std::vector<plat::msgseam::Arg>& args,
-         HWND owner) {
+int Show(UINT id, std::string text, UINT style, std::string caption,
+         const std::vector<plat::msgseam::Arg>& args, HWND owner) {
     plat::msgseam::Request request;
     request.number = id;
     request.text = std::move(text);

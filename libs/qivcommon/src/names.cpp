@@ -14,7 +14,8 @@ namespace {
 bool IsBlankAt(std::string_view s, size_t pos, size_t& len) {
     len = sj::CharLength(s, pos);
     if (len == 1) return s[pos] == ' ' || s[pos] == '\t';
-    return len == 2 && static_cast<unsigned char>(s[pos]) == 0x81 && static_cast<unsigned char>(s[pos + 1]) == 0x40;
+    return len == 2 && static_cast<unsigned char>(s[pos]) == 0x81 &&
+           static_cast<unsigned char>(s[pos + 1]) == 0x40;
 }
 
 // A character that cannot stand in a name: a control character, one of the
@@ -47,8 +48,8 @@ int CheckName(const CString& name, size_t maxBytes, int msgEmpty, int msgLong, i
 bool IsDigitAt(std::string_view s, size_t pos, size_t len) {
     if (len == 1) return s[pos] >= '0' && s[pos] <= '9';
     // Double-byte digits 0x824F .. 0x8258.
-    return len == 2 && static_cast<unsigned char>(s[pos]) == 0x82 && static_cast<unsigned char>(s[pos + 1]) >= 0x4F &&
-           static_cast<unsigned char>(s[pos + 1]) <= 0x58;
+    return len == 2 && static_cast<unsigned char>(s[pos]) == 0x82 &&
+           static_cast<unsigned char>(s[pos + 1]) >= 0x4F && static_cast<unsigned char>(s[pos + 1]) <= 0x58;
 }
 
 bool InKinds(char16_t c, int kinds) {
@@ -83,11 +84,13 @@ void MyTrim(unsigned char mode, CString& text) {
 }
 
 int ItemNameChk2(const CString& name) {
-    return CheckName(name, CMN_ITEMNAME_MAX, CMN_MSG_ITEMNAME_EMPTY, CMN_MSG_ITEMNAME_LONG, CMN_MSG_ITEMNAME_CHAR);
+    return CheckName(name, CMN_ITEMNAME_MAX, CMN_MSG_ITEMNAME_EMPTY, CMN_MSG_ITEMNAME_LONG,
+                     CMN_MSG_ITEMNAME_CHAR);
 }
 
 int ItemAutoNameChk(const CString& prefix) {
-    return CheckName(prefix, CMN_AUTONAME_PREFIX_MAX, CMN_MSG_PREFIX_EMPTY, CMN_MSG_PREFIX_LONG, CMN_MSG_PREFIX_CHAR);
+    return CheckName(prefix, CMN_AUTONAME_PREFIX_MAX, CMN_MSG_PREFIX_EMPTY, CMN_MSG_PREFIX_LONG,
+                     CMN_MSG_PREFIX_CHAR);
 }
 
 int GroupNameChk(const CString& name) {
@@ -176,8 +179,10 @@ void OldPrgNameChange2(CString& name) {
     std::string out;
     for (size_t pos = 0; pos < s.size();) {
         size_t len = sj::CharLength(s, pos);
-        if (IsRefusedChar(s, pos)) out += '_';
-        else out.append(s.substr(pos, len));
+        if (IsRefusedChar(s, pos))
+            out += '_';
+        else
+            out.append(s.substr(pos, len));
         pos += len;
     }
     out.resize(sj::CutLength(out, CMN_ITEMNAME_MAX));

@@ -45,7 +45,9 @@ int CheckFileName(LPCSTR name) {
 }
 
 // True when the name is a dot and an extension only.
-bool OnlyExtension(std::string_view s) { return !s.empty() && s[0] == '.' && sj::FindChar(s, '.', 1) == sj::npos; }
+bool OnlyExtension(std::string_view s) {
+    return !s.empty() && s[0] == '.' && sj::FindChar(s, '.', 1) == sj::npos;
+}
 
 }  // namespace
 

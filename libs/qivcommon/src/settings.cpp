@@ -37,16 +37,16 @@ void Write(T Settings::*member, T value) {
 
 struct Paper {
     int code;
-    int width;   // LP, upright
+    int width;  // LP, upright
     int height;
 };
 
 // Sizes in hundredths of an inch, as the form-definition sheet lists them,
 // times 720 / 100 and cut to whole LP (A4: 8.27 × 11.69 in = 5954 × 8416).
 constexpr Paper kPapers[] = {
-    {PAPER_A3, 8416, 11908},    {PAPER_A4, 5954, 8416},      {PAPER_A5, 4197, 5954},
-    {PAPER_A6, 2973, 4197},     {PAPER_LETTER, 6120, 7920},  {PAPER_LEGAL, 6120, 10080},
-    {PAPER_POSTCARD, 2836, 4197}, {PAPER_B4, 7286, 10317},   {PAPER_B5, 5162, 7286},
+    {PAPER_A3, 8416, 11908},      {PAPER_A4, 5954, 8416},     {PAPER_A5, 4197, 5954},
+    {PAPER_A6, 2973, 4197},       {PAPER_LETTER, 6120, 7920}, {PAPER_LEGAL, 6120, 10080},
+    {PAPER_POSTCARD, 2836, 4197}, {PAPER_B4, 7286, 10317},    {PAPER_B5, 5162, 7286},
 };
 
 const Paper* FindPaper(int code) {
@@ -65,7 +65,9 @@ void SetResizeHandle(int pixels) { Write(&Settings::resizeHandle, pixels); }
 int GetResizeHandle() { return Read(&Settings::resizeHandle); }
 void SetColorPrint(int flag) { Write(&Settings::colorPrint, flag); }
 int GetColorPrint() { return Read(&Settings::colorPrint); }
-void SetResourceDir(LPCSTR folder) { Write(&Settings::resourceDir, std::string(folder != nullptr ? folder : "")); }
+void SetResourceDir(LPCSTR folder) {
+    Write(&Settings::resourceDir, std::string(folder != nullptr ? folder : ""));
+}
 CString GetResourceDir() { return CString(Read(&Settings::resourceDir)); }
 void SetOvdOption(int flag) { Write(&Settings::ovdOption, flag); }
 int GetOvdOption() { return Read(&Settings::ovdOption); }

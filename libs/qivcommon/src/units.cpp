@@ -50,10 +50,14 @@ char NumberChar(std::string_view s, size_t& pos) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+')) c = 0;
     } else if (len == 2) {
         unsigned char a = static_cast<unsigned char>(s[pos]), b = static_cast<unsigned char>(s[pos + 1]);
-        if (a == 0x82 && b >= 0x4F && b <= 0x58) c = static_cast<char>('0' + (b - 0x4F));
-        else if (a == 0x81 && b == 0x44) c = '.';
-        else if (a == 0x81 && (b == 0x7C || b == 0x5D)) c = '-';
-        else if (a == 0x81 && b == 0x7B) c = '+';
+        if (a == 0x82 && b >= 0x4F && b <= 0x58)
+            c = static_cast<char>('0' + (b - 0x4F));
+        else if (a == 0x81 && b == 0x44)
+            c = '.';
+        else if (a == 0x81 && (b == 0x7C || b == 0x5D))
+            c = '-';
+        else if (a == 0x81 && b == 0x7B)
+            c = '+';
     }
     if (c != 0) pos += len;
     return c;
@@ -62,7 +66,8 @@ char NumberChar(std::string_view s, size_t& pos) {
 bool IsBlankAt(std::string_view s, size_t pos, size_t& len) {
     len = plat::sjis::CharLength(s, pos);
     if (len == 1) return s[pos] == ' ' || s[pos] == '\t';
-    return len == 2 && static_cast<unsigned char>(s[pos]) == 0x81 && static_cast<unsigned char>(s[pos + 1]) == 0x40;
+    return len == 2 && static_cast<unsigned char>(s[pos]) == 0x81 &&
+           static_cast<unsigned char>(s[pos + 1]) == 0x40;
 }
 
 size_t SkipBlanks(std::string_view s, size_t pos) {
@@ -130,7 +135,8 @@ CString UNITftostr(int unit, float value) {
     unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(steps) : steps;
     std::string digits = std::to_string(magnitude);
     if (decimals > 0) {
-        if (digits.size() <= static_cast<size_t>(decimals)) digits.insert(0, decimals + 1 - digits.size(), '0');
+        if (digits.size() <= static_cast<size_t>(decimals))
+            digits.insert(0, decimals + 1 - digits.size(), '0');
         digits.insert(digits.size() - decimals, 1, '.');
     }
     if (negative) digits.insert(0, 1, '-');

@@ -85,12 +85,12 @@ TEST(DIBitmap, FilesAndDamage) {
         return s;
     };
     const size_t info = sizeof(BITMAPFILEHEADER);
-    EXPECT_EQ(bmp.LoadFromBytes(patched(10, 0xFFFFFFF0u)), -1);            // bits beyond the file
-    EXPECT_EQ(bmp.LoadFromBytes(patched(info + 4, 0x7FFFFFFF)), -1);       // absurd width
-    EXPECT_EQ(bmp.LoadFromBytes(patched(info + 8, 0)), -1);                // no height
-    EXPECT_EQ(bmp.LoadFromBytes(patched(info + 14, 0x00030018)), -1);      // RLE-like compression word
-    EXPECT_EQ(bmp.LoadFromBytes(patched(info + 32, 1000)), -1);            // colours beyond the file
-    EXPECT_EQ(bmp.LoadFromBytes(patched(info, 12)), -1);                   // an old, short header
+    EXPECT_EQ(bmp.LoadFromBytes(patched(10, 0xFFFFFFF0u)), -1);        // bits beyond the file
+    EXPECT_EQ(bmp.LoadFromBytes(patched(info + 4, 0x7FFFFFFF)), -1);   // absurd width
+    EXPECT_EQ(bmp.LoadFromBytes(patched(info + 8, 0)), -1);            // no height
+    EXPECT_EQ(bmp.LoadFromBytes(patched(info + 14, 0x00030018)), -1);  // RLE-like compression word
+    EXPECT_EQ(bmp.LoadFromBytes(patched(info + 32, 1000)), -1);        // colours beyond the file
+    EXPECT_EQ(bmp.LoadFromBytes(patched(info, 12)), -1);               // an old, short header
     EXPECT_EQ(bmp.GetBitHeader(), nullptr);
 }
 

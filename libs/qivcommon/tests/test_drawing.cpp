@@ -54,9 +54,9 @@ TEST(Drawing, SelectionMarks) {
     SetResizeHandle(6);
     // A rectangle of 100 × 100 pixels at (20, 20): eight black handles.
     DrawSelect(&img.dc, CRect(150, 150, 900, 900), SELMASK_ALL, SELSTYLE_OBJECT);
-    EXPECT_EQ(img.Pixel(22, 22), RGB(0, 0, 0));     // top left
-    EXPECT_EQ(img.Pixel(117, 22), RGB(0, 0, 0));    // top right
-    EXPECT_EQ(img.Pixel(69, 22), RGB(0, 0, 0));     // top middle
+    EXPECT_EQ(img.Pixel(22, 22), RGB(0, 0, 0));        // top left
+    EXPECT_EQ(img.Pixel(117, 22), RGB(0, 0, 0));       // top right
+    EXPECT_EQ(img.Pixel(69, 22), RGB(0, 0, 0));        // top middle
     EXPECT_EQ(img.Pixel(69, 69), RGB(255, 255, 255));  // no centre handle in 495
     // Locked: white handles framed in blue; a small rectangle has no middles.
     DrawSelect(&img.dc, CRect(150, 1050, 250, 1150), SELMASK_ALL, SELSTYLE_LOCKED);
@@ -73,9 +73,10 @@ TEST(Drawing, RectangleHelpers) {
 }
 
 TEST(Drawing, FigureCodes) {
-    const int kinds[][2] = {{1, FOLINE_SOLID}, {2, FOLINE_DASH},   {3, FOLINE_DOT},      {4, FOLINE_DASHDOT},
-                            {5, FOLINE_DASHDOTDOT}, {6, FOLINE_USER}, {8, FOLINE_DASHDOTDOT}, {9, FOLINE_DOUBLE},
-                            {10, FOLINE_SPARSEDOT}, {11, FOLINE_BOLD}, {12, FOLINE_WAVE}, {99, FOLINE_SOLID}};
+    const int kinds[][2] = {{1, FOLINE_SOLID},      {2, FOLINE_DASH},       {3, FOLINE_DOT},
+                            {4, FOLINE_DASHDOT},    {5, FOLINE_DASHDOTDOT}, {6, FOLINE_USER},
+                            {8, FOLINE_DASHDOTDOT}, {9, FOLINE_DOUBLE},     {10, FOLINE_SPARSEDOT},
+                            {11, FOLINE_BOLD},      {12, FOLINE_WAVE},      {99, FOLINE_SOLID}};
     for (auto& k : kinds) EXPECT_EQ(ExLineKind(k[0]), k[1]) << k[0];
     EXPECT_EQ(ExEndCap(0), FOCAP_ROUND);
     EXPECT_EQ(ExEndCap(1), FOCAP_SQUARE);

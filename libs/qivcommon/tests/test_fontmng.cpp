@@ -101,7 +101,8 @@ TEST(FontMng, MeasuresTextsInTheInternalUnit) {
     fonts.CalcStrlen(&dc, half, jp, "IPAGothic", "IPAGothic", 120, 0, 0, 50, 0, 0);
     EXPECT_NEAR(half.cx, size.cx / 2, 6);
     CSize none;
-    EXPECT_EQ(fonts.CalcStrlen(nullptr, none, CString(), "IPAGothic", "IPAGothic", 120, 0, 0, 100, 0, 0).cx, 0);
+    EXPECT_EQ(fonts.CalcStrlen(nullptr, none, CString(), "IPAGothic", "IPAGothic", 120, 0, 0, 100, 0, 0).cx,
+              0);
 
     // Fixed pitch 10 CPI: a cell of 72 units per character, the last at
     // least as wide as itself.

@@ -26,7 +26,7 @@ TEST(RepeatInfo, RectangleCountAndRecords) {
     EXPECT_FALSE(info.ModifyInfo("NONE", 1, 0, 0, 0, 0));
     EXPECT_FALSE(info.AddInfo(-1, 0, 0, 0, 0, 0, ""));
     for (int i = 0; i < 70; ++i) info.AddInfo(999, 0, 1, 1, 0, 0, "");
-    EXPECT_EQ(info.GetCount(), 64);  // levels are bounded
+    EXPECT_EQ(info.GetCount(), 64);      // levels are bounded
     EXPECT_EQ(info.GetMyItemCnt(), -1);  // beyond counting
 }
 

@@ -42,10 +42,12 @@ TEST_F(Messages, ButtonsTheCallersTest) {
         UINT buttons;
     };
     // Callers test Retry (4) on these, Yes (6) or Cancel (2) on the others.
-    const Row rows[] = {{502, MB_RETRYCANCEL}, {1001, MB_RETRYCANCEL}, {1951, MB_RETRYCANCEL},
-                        {209, MB_YESNO},       {1965, MB_YESNO},       {114, MB_OKCANCEL},
-                        {1017, MB_OKCANCEL},   {4602, MB_OKCANCEL},    {2516, MB_OKCANCEL},
-                        {2, MB_OK},            {2507, MB_OK}};
+    const Row rows[] = {{502, MB_RETRYCANCEL},  {1001, MB_RETRYCANCEL},
+                        {1951, MB_RETRYCANCEL}, {209, MB_YESNO},
+                        {1965, MB_YESNO},       {114, MB_OKCANCEL},
+                        {1017, MB_OKCANCEL},    {4602, MB_OKCANCEL},
+                        {2516, MB_OKCANCEL},    {2, MB_OK},
+                        {2507, MB_OK}};
     for (const Row& r : rows) {
         frMessageBox(r.id, 0);
         ASSERT_FALSE(seam::Recorded().empty());

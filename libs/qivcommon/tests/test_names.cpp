@@ -89,7 +89,7 @@ TEST(Names, ListsAndFreeNames) {
     CString made = AutoAddName(longName, &names);
     EXPECT_EQ(ItemNameChk2(made), 0) << made.c_str();
     EXPECT_EQ(made.Right(4), "_ADD");
-    CString jp = AutoAddName(CString(std::string(16, '\x82') ), nullptr);  // broken bytes are cleaned
+    CString jp = AutoAddName(CString(std::string(16, '\x82')), nullptr);  // broken bytes are cleaned
     EXPECT_EQ(ItemNameChk2(jp), 0);
 
     EXPECT_EQ(getsuccesionname(CString("RGROUP0012")), "RGROUP");

@@ -27,8 +27,9 @@ TEST(Paths, DefinitionExtensions) {
         const char* text;
         int kind;
     };
-    const Row rows[] = {{".pmd", DSCEXT_PMD}, {"A.PMD", DSCEXT_PMD}, {"pmd", DSCEXT_PMD}, {"form.pxd", DSCEXT_PXD},
-                        {"form.ovd", DSCEXT_NONE}, {"md", DSCEXT_NONE}, {"", DSCEXT_NONE}, {"xpmd", DSCEXT_NONE}};
+    const Row rows[] = {{".pmd", DSCEXT_PMD},     {"A.PMD", DSCEXT_PMD},     {"pmd", DSCEXT_PMD},
+                        {"form.pxd", DSCEXT_PXD}, {"form.ovd", DSCEXT_NONE}, {"md", DSCEXT_NONE},
+                        {"", DSCEXT_NONE},        {"xpmd", DSCEXT_NONE}};
     for (const Row& r : rows) EXPECT_EQ(DscExtChk(r.text), r.kind) << r.text;
     EXPECT_EQ(DscExtChk(nullptr), DSCEXT_NONE);
 }

@@ -14,8 +14,8 @@ struct UnitCase {
 };
 
 const UnitCase kUnits[] = {
-    {UNIT_INCH, 4500}, {UNIT_MM, 11430}, {UNIT_MM2, 11430}, {UNIT_DOT, 32400},
-    {UNIT_PERCENT, 999}, {UNIT_POINT, 32400}, {UNIT_CPI, 999}, {7, 32400},  // 7: no such unit
+    {UNIT_INCH, 4500},   {UNIT_MM, 11430},    {UNIT_MM2, 11430}, {UNIT_DOT, 32400},
+    {UNIT_PERCENT, 999}, {UNIT_POINT, 32400}, {UNIT_CPI, 999},   {7, 32400},  // 7: no such unit
 };
 
 TEST(Units, EveryLpSurvivesTheUnitAndBack) {
@@ -51,10 +51,10 @@ TEST(Units, TextsDecimalsAndSuffixes) {
         const char* suffix;
     };
     const Row rows[] = {
-        {UNIT_INCH, 22.5f, "22.50", 2, "in"}, {UNIT_INCH, -0.05f, "-0.05", 2, "in"},
+        {UNIT_INCH, 22.5f, "22.50", 2, "in"},  {UNIT_INCH, -0.05f, "-0.05", 2, "in"},
         {UNIT_INCH, -0.004f, "0.00", 2, "in"}, {UNIT_MM, 297.0f, "297.0", 1, "mm"},
         {UNIT_DOT, 5954.4f, "5954", 0, "dt"},  {UNIT_POINT, 10.5f, "10.5", 1, "pt"},
-        {UNIT_PERCENT, 100.0f, "100", 0, "%"},  {UNIT_CPI, 0.1f, "0.1", 1, "cpi"},
+        {UNIT_PERCENT, 100.0f, "100", 0, "%"}, {UNIT_CPI, 0.1f, "0.1", 1, "cpi"},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(UNITftostr(r.unit, r.value), r.text) << r.unit;
@@ -89,7 +89,7 @@ TEST(Units, TextsThatAreNoNumberAreRefusedWithoutOverflow) {
         {"  -3.25mm ", -3.25f, true},
         {"+7MM", 7.0f, true},
         {"\x82\x50\x82\x51\x81\x44\x82\x54", 12.5f, true},  // double-byte "12.5"
-        {"12.5in", 12.5f, false},  // another unit's suffix
+        {"12.5in", 12.5f, false},                           // another unit's suffix
         {"1.2.3", 1.2f, false},
         {"", 0.0f, false},
         {"abc", 0.0f, false},

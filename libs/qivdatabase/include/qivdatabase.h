@@ -31,7 +31,6 @@
 #include <cstdint>
 #include <string>
 
-
 #define QIVDB_VERSION 0x60100000u
 
 // Database kinds (DBTYPE DATAFILE and the server database kind).
@@ -46,7 +45,7 @@
 #define QIVDB_TRACE_ALL (-1)
 
 // Flag word of the connection block, filled by QivDbStartup.
-#define QIVDB_FLAG_UTF8 0x04      // the database hands out UTF-8 text
+#define QIVDB_FLAG_UTF8 0x04  // the database hands out UTF-8 text
 
 // Default field delimiter of a row (the unit separator).
 #define QIVDB_DEFAULT_DELIMITER 31
@@ -57,26 +56,26 @@
 // Error codes of the error entries (besides the drivers' own native codes).
 #define QIVDB_ERR_GENERAL 0x80000001u
 #define QIVDB_ERR_NOMEMORY 0x80000002u
-#define QIVDB_ERR_SEQUENCE 0x80000003u    // a call out of order (no session, no statement)
-#define QIVDB_ERR_BADNAME 0x80000004u     // a database name or value that cannot be used
-#define QIVDB_ERR_NOFILE 0x80000005u      // the database file does not exist
-#define QIVDB_ERR_NOSQL 0x80000006u       // no detail statement to run
-#define QIVDB_ERR_CANCELLED 0x80000007u   // the statement was broken off
-#define QIVDB_ERR_LONGROW 0x80000013u     // a row longer than QIVDB_LINE_MAX
+#define QIVDB_ERR_SEQUENCE 0x80000003u   // a call out of order (no session, no statement)
+#define QIVDB_ERR_BADNAME 0x80000004u    // a database name or value that cannot be used
+#define QIVDB_ERR_NOFILE 0x80000005u     // the database file does not exist
+#define QIVDB_ERR_NOSQL 0x80000006u      // no detail statement to run
+#define QIVDB_ERR_CANCELLED 0x80000007u  // the statement was broken off
+#define QIVDB_ERR_LONGROW 0x80000013u    // a row longer than QIVDB_LINE_MAX
 
 // QivDbGetLastError's result when the list cannot be made.
 #define QIVDB_GETERR_NOMEMORY static_cast<int>(0x80000002u)
 
 // The connection block (48 bytes in the original layout).
 struct QivDbConnect {
-    uint32_t version;        // QIVDB_VERSION
-    int32_t kind;         // QIVDB_KIND_
-    int32_t trace;        // QIVDB_TRACE_
-    int32_t request;      // 1
-    const char* name;     // database name (see above)
-    const char* user;     // user name, may be empty
-    const char* password; // password, may be empty
-    uint32_t flags;          // out: QIVDB_FLAG_
+    uint32_t version;      // QIVDB_VERSION
+    int32_t kind;          // QIVDB_KIND_
+    int32_t trace;         // QIVDB_TRACE_
+    int32_t request;       // 1
+    const char* name;      // database name (see above)
+    const char* user;      // user name, may be empty
+    const char* password;  // password, may be empty
+    uint32_t flags;        // out: QIVDB_FLAG_
 };
 
 // One bound value of a statement.
@@ -84,20 +83,20 @@ struct QivDbConnect {
 #define QIVDB_PARAM_NUMBER 2  // a decimal number: sign, digits, at most one point
 struct QivDbParam {
     const char* value;
-    int32_t type;         // QIVDB_PARAM_
+    int32_t type;  // QIVDB_PARAM_
 };
 
 // The statement block (32 bytes in the original layout, then the values).
 struct QivDbStatement {
     uint32_t version;
     int32_t kind;
-    int32_t lines;            // lines per fetch (a hint; rows are fetched one at a time)
-    const char* headSql;      // report-head statement, or null / empty
-    const char* detailSql;    // detail statement
-    int32_t delimiter;        // field delimiter byte, 0 for the default (31)
-    const QivDbParam* headParams;   // values of the "?" of headSql, in order
+    int32_t lines;                 // lines per fetch (a hint; rows are fetched one at a time)
+    const char* headSql;           // report-head statement, or null / empty
+    const char* detailSql;         // detail statement
+    int32_t delimiter;             // field delimiter byte, 0 for the default (31)
+    const QivDbParam* headParams;  // values of the "?" of headSql, in order
     int32_t headParamCount;
-    const QivDbParam* detailParams; // values of the "?" of detailSql
+    const QivDbParam* detailParams;  // values of the "?" of detailSql
     int32_t detailParamCount;
 };
 

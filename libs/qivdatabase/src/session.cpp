@@ -31,9 +31,12 @@ bool IsNumber(std::string_view v, bool* whole) {
     size_t i = (!v.empty() && (v[0] == '+' || v[0] == '-')) ? 1 : 0;
     int digits = 0, points = 0;
     for (; i < v.size(); ++i) {
-        if (v[i] == '.') ++points;
-        else if (v[i] >= '0' && v[i] <= '9') ++digits;
-        else return false;
+        if (v[i] == '.')
+            ++points;
+        else if (v[i] >= '0' && v[i] <= '9')
+            ++digits;
+        else
+            return false;
     }
     *whole = points == 0;
     return digits > 0 && points <= 1;
@@ -53,8 +56,7 @@ void CollectDiagnostics(SQLSMALLINT type, SQLHANDLE handle, const char* call, Er
         std::string text = "[" + std::string(reinterpret_cast<char*>(state)) + "] " +
                            std::string(reinterpret_cast<char*>(message));
         // The drivers speak UTF-8; the engine shows Shift-JIS.
-        AddError(errors, native ? static_cast<uint32_t>(native) : QIVDB_ERR_GENERAL,
-                 Utf8ToSjisLossy(text));
+        AddError(errors, native ? static_cast<uint32_t>(native) : QIVDB_ERR_GENERAL, Utf8ToSjisLossy(text));
     }
     if (errors->size() == before) AddError(errors, QIVDB_ERR_GENERAL, std::string(call) + " failed");
 }
@@ -66,9 +68,7 @@ Session::~Session() {
     if (m_env) SQLFreeHandle(SQL_HANDLE_ENV, m_env);
 }
 
-void Session::Trace(const std::string& text) const {
-    TraceLine(text);
-}
+void Session::Trace(const std::string& text) const { TraceLine(text); }
 
 bool Session::Connect(const QivDbConnect& connect, ErrorList* errors) {
     m_trace = connect.trace;
@@ -121,7 +121,8 @@ void Session::CloseStatements() {
     m_stage = 0;
 }
 
-bool Session::Bind(SQLHSTMT stmt, BoundValues* bound, const QivDbParam* params, int count, ErrorList* errors) {
+bool Session::Bind(SQLHSTMT stmt, BoundValues* bound, const QivDbParam* params, int count,
+                   ErrorList* errors) {
     // Reserve first: the bound addresses must not move.
     bound->texts.assign(static_cast<size_t>(count), std::string());
     bound->integers.assign(static_cast<size_t>(count), 0);
@@ -151,15 +152,17 @@ bool Session::Bind(SQLHSTMT stmt, BoundValues* bound, const QivDbParam* params, 
                 // A decimal goes as its exact text with a decimal type; the
                 // driver converts it without binary floating point.
                 size_t point = text.find('.');
-                SQLSMALLINT scale = point == std::string::npos ? 0 : static_cast<SQLSMALLINT>(text.size() - point - 1);
+                SQLSMALLINT scale =
+                    point == std::string::npos ? 0 : static_cast<SQLSMALLINT>(text.size() - point - 1);
                 bound->indicators[i] = SQL_NTS;
-                rc = SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL,
-                                      text.size(), scale, text.data(), 0, &bound->indicators[i]);
+                rc = SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
+                                      SQL_DECIMAL, text.size(), scale, text.data(), 0, &bound->indicators[i]);
             }
         } else {
             bound->indicators[i] = SQL_NTS;
-            rc = SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-                                  text.empty() ? 1 : text.size(), 0, text.data(), 0, &bound->indicators[i]);
+            rc = SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
+                                  SQL_VARCHAR, text.empty() ? 1 : text.size(), 0, text.data(), 0,
+                                  &bound->indicators[i]);
         }
         if (!Ok(rc)) {
             CollectDiagnostics(SQL_HANDLE_STMT, stmt, "SQLBindParameter", errors);
@@ -229,8 +232,8 @@ bool Session::Execute(const QivDbStatement& statement, ErrorList* errors) {
     if (withHead && !RunOne(&m_head, &m_headValues, statement.headSql, statement.headParams,
                             statement.headParamCount, errors))
         return false;
-    if (!RunOne(&m_detail, &m_detailValues, statement.detailSql, statement.detailParams, statement.detailParamCount,
-                errors))
+    if (!RunOne(&m_detail, &m_detailValues, statement.detailSql, statement.detailParams,
+                statement.detailParamCount, errors))
         return false;
     m_stage = withHead ? 1 : 2;
     return true;
@@ -301,7 +304,9 @@ bool Session::Break(ErrorList* errors) {
 
 namespace {
 
-bool HasAny(std::string_view s, std::string_view set) { return s.find_first_of(set) != std::string_view::npos; }
+bool HasAny(std::string_view s, std::string_view set) {
+    return s.find_first_of(set) != std::string_view::npos;
+}
 
 // An attribute value of a connection string: as it stands when it cannot be
 // taken for more than one value, else in braces with "}" doubled.

@@ -22,7 +22,9 @@ std::string Utf8ToSjisLossy(const std::string& utf8) {
     return plat::sjis::ConvertLossy(plat::sjis::Encoding::Utf8, plat::sjis::Encoding::Cp932, utf8);
 }
 
-bool SystemPathToNative(const std::string& path, std::string* native) { return plat::ToNativePath(path, *native); }
+bool SystemPathToNative(const std::string& path, std::string* native) {
+    return plat::ToNativePath(path, *native);
+}
 
 size_t SjisCutLength(const std::string& sjis, size_t max) { return plat::sjis::CutLength(sjis, max); }
 

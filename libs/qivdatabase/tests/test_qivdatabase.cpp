@@ -7,8 +7,8 @@
 #include <sqlext.h>
 
 #include <atomic>
-#include <cstring>
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,7 +34,8 @@ void Exec(const std::string& file, const std::vector<std::string>& statements) {
                                                nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)));
     SQLAllocHandle(SQL_HANDLE_STMT, dbc, &st);
     for (const auto& s : statements) {
-        EXPECT_TRUE(SQL_SUCCEEDED(SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str())), SQL_NTS)))
+        EXPECT_TRUE(SQL_SUCCEEDED(
+            SQLExecDirect(st, reinterpret_cast<SQLCHAR*>(const_cast<char*>(s.c_str())), SQL_NTS)))
             << s;
         SQLFreeStmt(st, SQL_CLOSE);
     }
@@ -48,9 +49,9 @@ class Database : public ::testing::Test {
 protected:
     void SetUp() override {
         m_file = qivtest::PrivateRoot() + "/sales.db";
-        Exec(m_file, {"DROP TABLE IF EXISTS sales",
-                     "CREATE TABLE sales(code TEXT, name TEXT, amount NUMERIC)",
-                     "INSERT INTO sales VALUES('A1','pen',120),('A2',NULL,80.5),('B1','ink',300)"});
+        Exec(m_file,
+             {"DROP TABLE IF EXISTS sales", "CREATE TABLE sales(code TEXT, name TEXT, amount NUMERIC)",
+              "INSERT INTO sales VALUES('A1','pen',120),('A2',NULL,80.5),('B1','ink',300)"});
     }
     void TearDown() override { QivDbCleanup(kKind); }
 
@@ -62,9 +63,16 @@ protected:
             std::vector<QivDbParam> detailParams = {}, int delimiter = 0) {
         m_headParams = std::move(headParams);
         m_detailParams = std::move(detailParams);
-        m_statement = QivDbStatement{QIVDB_VERSION, kKind, 0, head, detail, delimiter,
-                                    m_headParams.data(), static_cast<int32_t>(m_headParams.size()),
-                                    m_detailParams.data(), static_cast<int32_t>(m_detailParams.size())};
+        m_statement = QivDbStatement{QIVDB_VERSION,
+                                     kKind,
+                                     0,
+                                     head,
+                                     detail,
+                                     delimiter,
+                                     m_headParams.data(),
+                                     static_cast<int32_t>(m_headParams.size()),
+                                     m_detailParams.data(),
+                                     static_cast<int32_t>(m_detailParams.size())};
         return QivDbSqlExecute(&m_statement);
     }
     std::vector<std::string> Lines() {
@@ -103,9 +111,16 @@ protected:
 TEST_F(Database, RowsAsDelimitedLines) {
     ASSERT_EQ(0, Connect(m_file.c_str()));
     EXPECT_TRUE(m_connect.flags & QIVDB_FLAG_UTF8);
-    ASSERT_EQ(0, Run("SELECT COUNT(*), SUM(amount) FROM sales ", "SELECT code, name, amount FROM sales ORDER BY code "));
-    EXPECT_EQ((std::vector<std::string>{"3\x1f" "500.5", "A1\x1fpen\x1f" "120", "A2\x1f\x1f" "80.5",
-                                        "B1\x1fink\x1f" "300"}),
+    ASSERT_EQ(0, Run("SELECT COUNT(*), SUM(amount) FROM sales ",
+                     "SELECT code, name, amount FROM sales ORDER BY code "));
+    EXPECT_EQ((std::vector<std::string>{"3\x1f"
+                                        "500.5",
+                                        "A1\x1fpen\x1f"
+                                        "120",
+                                        "A2\x1f\x1f"
+                                        "80.5",
+                                        "B1\x1fink\x1f"
+                                        "300"}),
               Lines());
     ASSERT_EQ(0, Run(nullptr, "SELECT code, amount FROM sales WHERE code = 'B1'", {}, {}, '|'));
     EXPECT_EQ((std::vector<std::string>{"B1|300"}), Lines());
@@ -116,11 +131,12 @@ TEST_F(Database, RowsAsDelimitedLines) {
 // refused, and the table is untouched afterwards.
 TEST_F(Database, ValuesAreBoundParameters) {
     ASSERT_EQ(0, Connect(m_file.c_str()));
-    ASSERT_EQ(0, Run(nullptr, "SELECT code FROM sales WHERE code = ? OR amount > ? ORDER BY code",
-                     {}, {{"A1", QIVDB_PARAM_TEXT}, {"200.25", QIVDB_PARAM_NUMBER}}));
+    ASSERT_EQ(0, Run(nullptr, "SELECT code FROM sales WHERE code = ? OR amount > ? ORDER BY code", {},
+                     {{"A1", QIVDB_PARAM_TEXT}, {"200.25", QIVDB_PARAM_NUMBER}}));
     EXPECT_EQ((std::vector<std::string>{"A1", "B1"}), Lines());
 
-    ASSERT_EQ(0, Run(nullptr, "SELECT code FROM sales WHERE code = ?", {}, {{"x' OR '1'='1", QIVDB_PARAM_TEXT}}));
+    ASSERT_EQ(
+        0, Run(nullptr, "SELECT code FROM sales WHERE code = ?", {}, {{"x' OR '1'='1", QIVDB_PARAM_TEXT}}));
     EXPECT_TRUE(Lines().empty());
 
     EXPECT_EQ(-1, Run(nullptr, "SELECT code FROM sales WHERE amount > ?", {},
@@ -189,7 +205,8 @@ TEST_F(Database, ConnectionChoices) {
     }
     std::string out, reason;
     ASSERT_TRUE(qivdatabase::BuildConnectionString(m_file.c_str(), "u", "p", &out, &reason));
-    EXPECT_EQ(std::string("DRIVER=") + qivdatabase::DefaultDriver() + ";Database=" + m_file + ";NoCreat=1;", out);
+    EXPECT_EQ(std::string("DRIVER=") + qivdatabase::DefaultDriver() + ";Database=" + m_file + ";NoCreat=1;",
+              out);
 }
 
 // A break from another thread stops a statement that is still running; the

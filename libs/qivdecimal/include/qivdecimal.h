@@ -38,17 +38,17 @@
 
 // Result bits of the calls.
 #define QIVDC_OK 0x00
-#define QIVDC_ERR_ARG 0x01        // null pointer or digit count out of range
-#define QIVDC_ERR_DIGIT 0x02      // a byte that is no digit, or a bad sign
-#define QIVDC_WARN_CUT 0x04       // warning only: high digits did not fit and were dropped
-#define QIVDC_ERR_ZERODIV 0x08    // division by zero; the destination is unchanged
-#define QIVDC_ERR_OVERFLOW 0x10   // the result needs more digits than the destination has
+#define QIVDC_ERR_ARG 0x01       // null pointer or digit count out of range
+#define QIVDC_ERR_DIGIT 0x02     // a byte that is no digit, or a bad sign
+#define QIVDC_WARN_CUT 0x04      // warning only: high digits did not fit and were dropped
+#define QIVDC_ERR_ZERODIV 0x08   // division by zero; the destination is unchanged
+#define QIVDC_ERR_OVERFLOW 0x10  // the result needs more digits than the destination has
 
 // Results of PrDcCompare.
 #define QIVDC_CMP_EQUAL 0x000
 #define QIVDC_CMP_ERROR 0x001
 #define QIVDC_CMP_UNEQUAL 0x002
-#define QIVDC_CMP_LESS 0x200      // with UNEQUAL: the first operand is the smaller
+#define QIVDC_CMP_LESS 0x200  // with UNEQUAL: the first operand is the smaller
 
 // Flag of PrDcUnpack: write the sign zone 3 (no sign) whatever the sign.
 #define QIVDC_UNSIGNED 0x01
@@ -82,9 +82,9 @@ namespace qivdecimal {
 // How digits beyond the kept decimal places are treated when a value is
 // stored (the engine's ROUND setting).
 enum class Round : char {
-    Down = 'D',     // dropped
-    HalfUp = 'H',   // one is added when the first dropped digit is 5 or more
-    Up = 'U',       // one is added when any dropped digit is not 0
+    Down = 'D',    // dropped
+    HalfUp = 'H',  // one is added when the first dropped digit is 5 or more
+    Up = 'U',      // one is added when any dropped digit is not 0
 };
 
 // Turns the ROUND letter into the mode; any other letter is Down.

@@ -1,9 +1,9 @@
 // The exact decimal value of qivdecimal: text, zoned and packed forms,
 // arithmetic, comparison and rounding.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <array>
 #include <stdexcept>
 
 #include "qivdecimal.h"
@@ -142,8 +142,10 @@ int DigitCount(const Int& magnitude) {
     int lo = 0, hi = 77;  // 10^lo <= m + 1 .. find the least k with m < 10^k
     while (lo < hi) {
         int mid = (lo + hi) / 2;
-        if (magnitude < Pow10(mid)) hi = mid;
-        else lo = mid + 1;
+        if (magnitude < Pow10(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     return lo;
 }
@@ -347,8 +349,10 @@ bool Decimal::Div(const Decimal& a, const Decimal& b, int places, Decimal* out) 
     Big num(a.m_unscaled), den(b.m_unscaled);
     int shift = places + b.m_places - a.m_places;
     Big ten = 10;
-    if (shift >= 0) num *= boost::multiprecision::pow(ten, static_cast<unsigned>(shift));
-    else den *= boost::multiprecision::pow(ten, static_cast<unsigned>(-shift));
+    if (shift >= 0)
+        num *= boost::multiprecision::pow(ten, static_cast<unsigned>(shift));
+    else
+        den *= boost::multiprecision::pow(ten, static_cast<unsigned>(-shift));
     Big q = num / den;  // truncates toward zero
     Big limit = boost::multiprecision::pow(ten, kMaxDigits);
     if (q >= limit || q <= -limit) return false;
@@ -356,7 +360,8 @@ bool Decimal::Div(const Decimal& a, const Decimal& b, int places, Decimal* out) 
 }
 
 int Decimal::Compare(const Decimal& a, const Decimal& b) {
-    if (a.m_places == b.m_places) return a.m_unscaled < b.m_unscaled ? -1 : (a.m_unscaled > b.m_unscaled ? 1 : 0);
+    if (a.m_places == b.m_places)
+        return a.m_unscaled < b.m_unscaled ? -1 : (a.m_unscaled > b.m_unscaled ? 1 : 0);
     {
         const Decimal& low = a.m_places < b.m_places ? a : b;
         const int shift = std::abs(a.m_places - b.m_places);

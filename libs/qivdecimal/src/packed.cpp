@@ -46,7 +46,8 @@ int PrDcPack(BYTE* dst, int dstDigits, const char* src, int srcDigits, int /*fla
     if (!dst || !src || !ValidDigits(dstDigits) || srcDigits < 1 || srcDigits > QIVDC_PRODUCT_DIGITS)
         return QIVDC_ERR_ARG;
     Decimal v;
-    if (!Decimal::FromZoned(std::string_view(src, static_cast<size_t>(srcDigits)), 0, &v)) return QIVDC_ERR_DIGIT;
+    if (!Decimal::FromZoned(std::string_view(src, static_cast<size_t>(srcDigits)), 0, &v))
+        return QIVDC_ERR_DIGIT;
     return Write(dst, dstDigits, v);
 }
 

@@ -8,7 +8,8 @@ void SetCode(DWORD type, const void* data, DWORD size) {
     HKEY key = nullptr;
     ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_LOCAL_MACHINE, QIVFOLDER_ENVIRON_KEY, 0, nullptr, 0,
                                             KEY_ALL_ACCESS, nullptr, &key, nullptr));
-    ASSERT_EQ(ERROR_SUCCESS, RegSetValueEx(key, QIVFOLDER_INDATACODE, 0, type, static_cast<const BYTE*>(data), size));
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegSetValueEx(key, QIVFOLDER_INDATACODE, 0, type, static_cast<const BYTE*>(data), size));
     RegCloseKey(key);
 }
 }  // namespace

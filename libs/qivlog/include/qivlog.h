@@ -16,13 +16,14 @@
 
 // A four-character code as the callers write it: "QIVS" is 'Q','I','V','S'
 // from the high byte down.
-#define QIVLOG_FOURCC(a, b, c, d) \
-    ((DWORD)(((DWORD)(BYTE)(a) << 24) | ((DWORD)(BYTE)(b) << 16) | ((DWORD)(BYTE)(c) << 8) | (DWORD)(BYTE)(d)))
+#define QIVLOG_FOURCC(a, b, c, d)                                                            \
+    ((DWORD)(((DWORD)(BYTE)(a) << 24) | ((DWORD)(BYTE)(b) << 16) | ((DWORD)(BYTE)(c) << 8) | \
+             (DWORD)(BYTE)(d)))
 
 // Field type codes.
-#define QIVLOG_STRI QIVLOG_FOURCC('S', 'T', 'R', 'I')   // const char* (Shift-JIS text)
-#define QIVLOG_4BYT QIVLOG_FOURCC('4', 'B', 'Y', 'T')   // 32-bit number (passed as int)
-#define QIVLOG_2BYT QIVLOG_FOURCC('2', 'B', 'Y', 'T')   // 16-bit number (passed as int)
+#define QIVLOG_STRI QIVLOG_FOURCC('S', 'T', 'R', 'I')  // const char* (Shift-JIS text)
+#define QIVLOG_4BYT QIVLOG_FOURCC('4', 'B', 'Y', 'T')  // 32-bit number (passed as int)
+#define QIVLOG_2BYT QIVLOG_FOURCC('2', 'B', 'Y', 'T')  // 16-bit number (passed as int)
 
 extern "C" {
 
@@ -38,8 +39,8 @@ namespace qivlog {
 // One decoded record, as the trace hook sees it.
 struct Field {
     DWORD type = 0;
-    std::string text;      // Shift-JIS bytes for STRI fields
-    int32_t number = 0;    // value of 4BYT and 2BYT fields
+    std::string text;    // Shift-JIS bytes for STRI fields
+    int32_t number = 0;  // value of 4BYT and 2BYT fields
 };
 struct Record {
     DWORD source = 0;

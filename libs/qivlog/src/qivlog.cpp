@@ -2,16 +2,16 @@
 // (the database reader thread traces too).
 #include "qivlog.h"
 
+#include <iconv.h>
+#include <sys/time.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <iconv.h>
 #include <mutex>
-#include <sys/time.h>
-#include <unistd.h>
 
 namespace {
 
@@ -87,9 +87,12 @@ std::string FormatLine(const qivlog::Record& rec) {
             std::string text = ToUtf8(f.text);
             // One record stays one line: line ends inside a text are shown as \n.
             for (char c : text) {
-                if (c == '\n') line += "\\n";
-                else if (c == '\r') line += "\\r";
-                else line += c;
+                if (c == '\n')
+                    line += "\\n";
+                else if (c == '\r')
+                    line += "\\r";
+                else
+                    line += c;
             }
         } else {
             line += std::to_string(f.number);
@@ -116,7 +119,8 @@ int WriteLine(const std::string& line) {
 
 }  // namespace
 
-extern "C" int PalgObsWriteA(void* /*reserved*/, DWORD source, DWORD level, DWORD event, int fieldCount, ...) {
+extern "C" int PalgObsWriteA(void* /*reserved*/, DWORD source, DWORD level, DWORD event, int fieldCount,
+                             ...) {
     qivlog::Record rec;
     rec.source = source;
     rec.level = level;

@@ -17,7 +17,9 @@ std::string ReadAll(const std::string& path) {
     return ss.str();
 }
 
-void Capture(const qivlog::Record& rec, void* ctx) { static_cast<std::vector<qivlog::Record>*>(ctx)->push_back(rec); }
+void Capture(const qivlog::Record& rec, void* ctx) {
+    static_cast<std::vector<qivlog::Record>*>(ctx)->push_back(rec);
+}
 
 }  // namespace
 
@@ -30,8 +32,8 @@ TEST(QivLog, WritesTypedRecordAsOneLine) {
     qivlog::SetHook(Capture, &seen);
     // "帳票" in Shift-JIS, then a line feed.
     const char text[] = "\x92\xA0\x95\x5B\n";
-    ASSERT_EQ(0, PalgObsWriteA(nullptr, QIVLOG_FOURCC('Q', 'I', 'V', 'S'), 1, 0xC40103EEu, 3,
-                               QIVLOG_STRI, text, QIVLOG_4BYT, -7, QIVLOG_2BYT, 0x12345));
+    ASSERT_EQ(0, PalgObsWriteA(nullptr, QIVLOG_FOURCC('Q', 'I', 'V', 'S'), 1, 0xC40103EEu, 3, QIVLOG_STRI,
+                               text, QIVLOG_4BYT, -7, QIVLOG_2BYT, 0x12345));
     qivlog::SetHook(nullptr, nullptr);
 
     ASSERT_EQ(1u, seen.size());

@@ -51,10 +51,10 @@
 #define PSFIO_MODE_CREATE 0x1000
 
 // Bounds of the store; longer names or deeper keys are refused.
-#define PSFIO_MAX_NAME 255        // bytes of a value name or of one key name
-#define PSFIO_MAX_PATH 4095       // bytes of a whole key path
-#define PSFIO_MAX_DEPTH 64        // key names in one path
-#define PSFIO_MAX_IMAGE 0x4000000 // bytes of a file or memory image (64 MiB)
+#define PSFIO_MAX_NAME 255         // bytes of a value name or of one key name
+#define PSFIO_MAX_PATH 4095        // bytes of a whole key path
+#define PSFIO_MAX_DEPTH 64         // key names in one path
+#define PSFIO_MAX_IMAGE 0x4000000  // bytes of a file or memory image (64 MiB)
 
 class CPsfio {
 public:

@@ -317,7 +317,7 @@ int CPsfio::GetChildList(LPCSTR key, CStringList* list) const {
 int CPsfio::GetCount() const {
     size_t n = m_impl->root->CountValues();
     return n > static_cast<size_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                     : static_cast<int>(n);
+                                                                    : static_cast<int>(n);
 }
 
 // --- checks ----------------------------------------------------------------------------------
@@ -361,7 +361,8 @@ int CPsfio::SetData(LPCSTR name, const CStringList* value) {
     }
     return m_impl->Guarded([&] {
         psf::TextList list;
-        for (POSITION pos = value->GetHeadPosition(); pos != nullptr;) list.push_back(value->GetNext(pos).str());
+        for (POSITION pos = value->GetHeadPosition(); pos != nullptr;)
+            list.push_back(value->GetNext(pos).str());
         return m_impl->Store(name, std::move(list));
     });
 }
@@ -383,10 +384,14 @@ int CPsfio::GetData(LPCSTR name, CString& value) {
 namespace {
 // The number a value holds, for the integer readers.
 bool NumberOf(const psf::Data& data, long long& out) {
-    if (const auto* i = std::get_if<int32_t>(&data)) out = *i;
-    else if (const auto* w = std::get_if<uint16_t>(&data)) out = *w;
-    else if (const auto* b = std::get_if<uint8_t>(&data)) out = *b;
-    else return false;
+    if (const auto* i = std::get_if<int32_t>(&data))
+        out = *i;
+    else if (const auto* w = std::get_if<uint16_t>(&data))
+        out = *w;
+    else if (const auto* b = std::get_if<uint8_t>(&data))
+        out = *b;
+    else
+        return false;
     return true;
 }
 }  // namespace

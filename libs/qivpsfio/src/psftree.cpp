@@ -41,18 +41,10 @@ void PutBytes32(std::string& out, std::string_view bytes) {
 std::string EncodeData(const Data& data) {
     std::string out;
     switch (KindOf(data)) {
-    case Kind::Text:
-        out = std::get<std::string>(data);
-        break;
-    case Kind::Int:
-        PutU32(out, static_cast<uint32_t>(std::get<int32_t>(data)));
-        break;
-    case Kind::Word:
-        PutU16(out, std::get<uint16_t>(data));
-        break;
-    case Kind::Byte:
-        PutU8(out, std::get<uint8_t>(data));
-        break;
+    case Kind::Text: out = std::get<std::string>(data); break;
+    case Kind::Int: PutU32(out, static_cast<uint32_t>(std::get<int32_t>(data))); break;
+    case Kind::Word: PutU16(out, std::get<uint16_t>(data)); break;
+    case Kind::Byte: PutU8(out, std::get<uint8_t>(data)); break;
     case Kind::List: {
         const TextList& list = std::get<TextList>(data);
         PutU32(out, static_cast<uint32_t>(list.size()));
@@ -136,9 +128,7 @@ bool DecodeList(std::string_view bytes, TextList& out) {
 
 bool DecodeData(uint8_t kind, std::string_view bytes, Data& out) {
     switch (static_cast<Kind>(kind)) {
-    case Kind::Text:
-        out = std::string(bytes);
-        return true;
+    case Kind::Text: out = std::string(bytes); return true;
     case Kind::Int:
         if (bytes.size() != 4) return false;
         out = static_cast<int32_t>(static_cast<uint8_t>(bytes[0]) | (static_cast<uint8_t>(bytes[1]) << 8) |
@@ -267,7 +257,8 @@ size_t Key::CountValues() const {
 }
 
 bool Key::operator==(const Key& other) const {
-    if (name != other.name || children.size() != other.children.size() || values.size() != other.values.size())
+    if (name != other.name || children.size() != other.children.size() ||
+        values.size() != other.values.size())
         return false;
     for (size_t i = 0; i < values.size(); ++i)
         if (values[i].name != other.values[i].name || values[i].data != other.values[i].data) return false;

@@ -25,8 +25,8 @@ struct Value {
 };
 
 struct Key {
-    std::string name;                          // empty for the root
-    std::vector<Value> values;                 // in the order they were first set
+    std::string name;                            // empty for the root
+    std::vector<Value> values;                   // in the order they were first set
     std::vector<std::unique_ptr<Key>> children;  // in the order they were made
 
     Key* Child(std::string_view childName) const;
@@ -64,8 +64,8 @@ public:
     void Attach();
 
 private:
-    Key* m_parent = nullptr;         // the deepest key on the path that exists
-    std::unique_ptr<Key> m_chain;    // the keys below it, or null
+    Key* m_parent = nullptr;       // the deepest key on the path that exists
+    std::unique_ptr<Key> m_chain;  // the keys below it, or null
     Key* m_leaf = nullptr;
 };
 

@@ -124,7 +124,9 @@ TEST(PsfioDamaged, StructureBehindAGoodSumIsChecked) {
          Reseal(oneValue(std::string("\x05\x01n\x08\x00\x00\x00\x05\x00\x00\x00\x00\x00\x00\x00", 15)))},
         {"list entry past data",
          Reseal(oneValue(std::string("\x05\x01n\x08\x00\x00\x00\x01\x00\x00\x00\x10\x00\x00\x00", 15)))},
-        {"empty name", Reseal(oneValue(std::string("\x02\x00\x04\x00\x00\x00" "abcd", 10)))},
+        {"empty name", Reseal(oneValue(std::string("\x02\x00\x04\x00\x00\x00"
+                                                   "abcd",
+                                                   10)))},
         {"same name twice",
          Reseal(oneValue(std::string("\x04\x01n\x01\x00\x00\x00\x01\x04\x01n\x01\x00\x00\x00\x02", 16), 2))},
     };

@@ -87,7 +87,8 @@ TEST(PsfioNoMemory, EveryFailedAllocationLeavesTheStore) {
         const char* key;  // the current key when the operation runs
         std::function<int(CPsfio&, CStringList&)> run;
     } cases[] = {
-        {"text under new keys", "/New/Deep/Key", [](CPsfio& p, CStringList&) { return p.SetData("Name", "value"); }},
+        {"text under new keys", "/New/Deep/Key",
+         [](CPsfio& p, CStringList&) { return p.SetData("Name", "value"); }},
         {"list", "/Ovd", [](CPsfio& p, CStringList& l) { return p.SetData("More", &l); }},
         {"replaced text", "/Ovd/Common",
          [&longer](CPsfio& p, CStringList&) { return p.SetData("PSF", longer); }},

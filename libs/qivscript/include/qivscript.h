@@ -19,21 +19,21 @@
 #include "plat/types.h"
 
 // --- open flags ------------------------------------------------------------------
-#define QIVSCR_OPEN_CREATE 0x0001      // a missing file opens empty (written on close)
-#define QIVSCR_OPEN_SCRIPT 0x0008      // a sectioned file (the default shape)
-#define QIVSCR_OPEN_READONLY 0x0100    // changes are refused
-#define QIVSCR_OPEN_SETTINGS 0x0200    // the installation settings; the path is not used
-#define QIVSCR_OPEN_PRINTER 0x0400     // a flat file of printer-section lines
-#define QIVSCR_OPEN_LIST 0x0800        // a flat list of lines (receiver lists)
+#define QIVSCR_OPEN_CREATE 0x0001    // a missing file opens empty (written on close)
+#define QIVSCR_OPEN_SCRIPT 0x0008    // a sectioned file (the default shape)
+#define QIVSCR_OPEN_READONLY 0x0100  // changes are refused
+#define QIVSCR_OPEN_SETTINGS 0x0200  // the installation settings; the path is not used
+#define QIVSCR_OPEN_PRINTER 0x0400   // a flat file of printer-section lines
+#define QIVSCR_OPEN_LIST 0x0800      // a flat list of lines (receiver lists)
 
 // --- close flags -------------------------------------------------------------------
-#define QIVSCR_CLOSE_DISCARD 0x1000000 // never write; wins over QIVSCR_CLOSE_WRITE
-#define QIVSCR_CLOSE_WRITE 0x2000000   // write the changes back
-#define QIVSCR_CLOSE_RELEASE 0x4000000 // accepted; the handle is always released
+#define QIVSCR_CLOSE_DISCARD 0x1000000  // never write; wins over QIVSCR_CLOSE_WRITE
+#define QIVSCR_CLOSE_WRITE 0x2000000    // write the changes back
+#define QIVSCR_CLOSE_RELEASE 0x4000000  // accepted; the handle is always released
 
 // --- write flags ---------------------------------------------------------------------
-#define QIVSCR_WRITE_QUOTED 0x10000        // enclose the value in double quotes
-#define QIVSCR_WRITE_APPEND 0x10000000     // put the line at the end of its section
+#define QIVSCR_WRITE_QUOTED 0x10000     // enclose the value in double quotes
+#define QIVSCR_WRITE_APPEND 0x10000000  // put the line at the end of its section
 
 // --- read modes ------------------------------------------------------------------------
 // Mode 0 gives the value as it stands in the text; every other mode (the
@@ -43,21 +43,21 @@
 
 // --- error numbers (PrScriptGetLastError) ------------------------------------------
 #define QIVSCR_ERR_NONE 0
-#define QIVSCR_ERR_FILE 1          // reading or writing the file failed
-#define QIVSCR_ERR_SHARING 2       // the file is held by another opener
-#define QIVSCR_ERR_HANDLE 3        // not an open handle
-#define QIVSCR_ERR_NOTFOUND 4      // the file (or the settings' folder) does not exist
-#define QIVSCR_ERR_PARAM 5         // bad argument: null, unknown number, value not writable
-#define QIVSCR_ERR_ABSENT 6        // the key, section or line is not there
-#define QIVSCR_ERR_MEMORY 7        // out of memory
-#define QIVSCR_ERR_HANDLES 8       // too many open handles
-#define QIVSCR_ERR_DAMAGED 9       // the file's text is damaged
-#define QIVSCR_ERR_BUFFER 10       // the value was cut to fit the buffer
-#define QIVSCR_ERR_EXISTS 11       // a key of the new name exists
-#define QIVSCR_ERR_READONLY 12     // the handle was opened read-only
-#define QIVSCR_ERR_TOOLONG 13      // a line would exceed the line limit
-#define QIVSCR_ERR_DISKFULL 17     // no space left
-#define QIVSCR_ERR_ACCESS 18       // access denied
+#define QIVSCR_ERR_FILE 1       // reading or writing the file failed
+#define QIVSCR_ERR_SHARING 2    // the file is held by another opener
+#define QIVSCR_ERR_HANDLE 3     // not an open handle
+#define QIVSCR_ERR_NOTFOUND 4   // the file (or the settings' folder) does not exist
+#define QIVSCR_ERR_PARAM 5      // bad argument: null, unknown number, value not writable
+#define QIVSCR_ERR_ABSENT 6     // the key, section or line is not there
+#define QIVSCR_ERR_MEMORY 7     // out of memory
+#define QIVSCR_ERR_HANDLES 8    // too many open handles
+#define QIVSCR_ERR_DAMAGED 9    // the file's text is damaged
+#define QIVSCR_ERR_BUFFER 10    // the value was cut to fit the buffer
+#define QIVSCR_ERR_EXISTS 11    // a key of the new name exists
+#define QIVSCR_ERR_READONLY 12  // the handle was opened read-only
+#define QIVSCR_ERR_TOOLONG 13   // a line would exceed the line limit
+#define QIVSCR_ERR_DISKFULL 17  // no space left
+#define QIVSCR_ERR_ACCESS 18    // access denied
 
 extern "C" {
 
@@ -81,8 +81,8 @@ int PrScriptIsKeyExist(int hScript, int nSection, int nKey, const char* pszKeyNa
 int PrScriptGetKeyValue(int hScript, int nSection, int nKey, const char* pszKeyName, char* pszBuf,
                         int nBufSize, int nMode);
 // Creates or replaces the key (the section is created when missing); 0 or -1.
-int PrScriptSetKeyValue(int hScript, int nSection, int nKey, const char* pszKeyName,
-                        const char* pszValue, DWORD dwFlags);
+int PrScriptSetKeyValue(int hScript, int nSection, int nKey, const char* pszKeyName, const char* pszValue,
+                        DWORD dwFlags);
 // Removes every line of the key: 0 removed, 1 it was not there, -1 error.
 int PrScriptDeleteKey(int hScript, int nSection, int nKey, const char* pszKeyName);
 // Gives the key pszOldName the name pszNewName: 0 renamed, 1 no such key,
@@ -116,11 +116,10 @@ int PrScriptAddLastLine(int hScript, int nSection, const char* pszLine, DWORD dw
 // A map entry is a key line with two quoted parts: KEY "name" "value".
 // Get copies the first entry of the key; Set replaces the entry of the same
 // name or adds one. 0 or -1.
-int PrScriptGetMAPINFO(int hScript, int nSection, int nKey, const char* pszKeyName,
-                       char* pszMapName, int nMapNameSize, char* pszMapValue, int nMapValueSize,
-                       int nMode);
-int PrScriptSetMAPINFO(int hScript, int nSection, int nKey, const char* pszKeyName,
-                       const char* pszMapName, const char* pszMapValue, DWORD dwFlags);
+int PrScriptGetMAPINFO(int hScript, int nSection, int nKey, const char* pszKeyName, char* pszMapName,
+                       int nMapNameSize, char* pszMapValue, int nMapValueSize, int nMode);
+int PrScriptSetMAPINFO(int hScript, int nSection, int nKey, const char* pszKeyName, const char* pszMapName,
+                       const char* pszMapValue, DWORD dwFlags);
 
 // Numbers the section's receiver keys "RECEIVER%.04d" again from 1 in the
 // order of their lines and writes their count into the section's key 0. 0 or -1.

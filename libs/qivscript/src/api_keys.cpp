@@ -33,7 +33,8 @@ bool ReadValue(Handle* h, const Target& t, int mode, std::string& value) {
 int WriteValue(Handle* h, const Target& t, const char* value, DWORD flags) {
     if (value == nullptr) return Fail(h, QIVSCR_ERR_PARAM);
     std::string text;
-    int err = ComposeEntry(t.key, value, (flags & QIVSCR_WRITE_QUOTED) != 0, h->doc.shape(), h->doc.lineLimit(), text);
+    int err = ComposeEntry(t.key, value, (flags & QIVSCR_WRITE_QUOTED) != 0, h->doc.shape(),
+                           h->doc.lineLimit(), text);
     if (err != QIVSCR_ERR_NONE) return Fail(h, err);
     h->doc.PutLine(t.section, t.key, t.prefix, std::move(text), (flags & QIVSCR_WRITE_APPEND) != 0, t.order,
                    SectionOrder);
@@ -121,7 +122,8 @@ extern "C" int PrScriptRenameKey(int hScript, int nSection, const char* pszOldNa
         for (size_t i : lines) {
             const std::string& text = h->doc.lines()[i].text;
             size_t at = KeywordOffset(text);
-            std::string renamed = text.substr(0, at) + std::string(newName) + text.substr(at + oldName.size());
+            std::string renamed =
+                text.substr(0, at) + std::string(newName) + text.substr(at + oldName.size());
             if (renamed.size() > h->doc.lineLimit()) return Fail(h, QIVSCR_ERR_TOOLONG);
             h->doc.ReplaceLine(i, std::move(renamed));
         }
@@ -131,9 +133,10 @@ extern "C" int PrScriptRenameKey(int hScript, int nSection, const char* pszOldNa
     });
 }
 
-extern "C" int PrScriptCopyKeyValue(int hTarget, int nTargetSection, int nTargetKey, const char* pszTargetName,
-                                    DWORD dwWriteFlags, int hSource, int nSourceSection, int nSourceKey,
-                                    const char* pszSourceName, int nReadMode) {
+extern "C" int PrScriptCopyKeyValue(int hTarget, int nTargetSection, int nTargetKey,
+                                    const char* pszTargetName, DWORD dwWriteFlags, int hSource,
+                                    int nSourceSection, int nSourceKey, const char* pszSourceName,
+                                    int nReadMode) {
     return WithHandle(hTarget, [&](Handle* h) {
         Handle* src = Lookup(hSource);
         if (src == nullptr) return Fail(h, QIVSCR_ERR_HANDLE);
@@ -146,8 +149,9 @@ extern "C" int PrScriptCopyKeyValue(int hTarget, int nTargetSection, int nTarget
     });
 }
 
-extern "C" int PrScriptGetMAPINFO(int hScript, int nSection, int nKey, const char* pszKeyName, char* pszMapName,
-                                  int nMapNameSize, char* pszMapValue, int nMapValueSize, int) {
+extern "C" int PrScriptGetMAPINFO(int hScript, int nSection, int nKey, const char* pszKeyName,
+                                  char* pszMapName, int nMapNameSize, char* pszMapValue, int nMapValueSize,
+                                  int) {
     return WithHandle(hScript, [&](Handle* h) {
         if (pszMapName == nullptr || pszMapValue == nullptr || nMapNameSize < 1 || nMapValueSize < 1) {
             return Fail(h, QIVSCR_ERR_PARAM);

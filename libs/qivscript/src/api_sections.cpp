@@ -18,7 +18,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size()) {
         size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string_view line =
+            text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         lines.emplace_back(line);
         if (nl == std::string_view::npos) break;
@@ -194,10 +195,12 @@ extern "C" int PrScriptResetRECEIVERCount(int hScript, int nSection) {
             char name[32];
             std::snprintf(name, sizeof name, "RECEIVER%.04zu", n + 1);
             size_t at = line.text.find(line.name);
-            h->doc.ReplaceLine(receivers[n], line.text.substr(0, at) + name + line.text.substr(at + line.name.size()));
+            h->doc.ReplaceLine(receivers[n],
+                               line.text.substr(0, at) + name + line.text.substr(at + line.name.size()));
         }
         std::string text;
-        int err = ComposeEntry(t.key, std::to_string(receivers.size()), false, h->doc.shape(), h->doc.lineLimit(), text);
+        int err = ComposeEntry(t.key, std::to_string(receivers.size()), false, h->doc.shape(),
+                               h->doc.lineLimit(), text);
         if (err != QIVSCR_ERR_NONE) return Fail(h, err);
         h->doc.PutLine(t.section, t.key, false, std::move(text), false, t.order, SectionOrder);
         h->modified = true;

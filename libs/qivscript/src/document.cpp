@@ -197,7 +197,8 @@ int CheckLine(std::string_view text, Shape shape, size_t limit) {
 bool IsMapEntry(std::string_view value) {
     if (value.empty() || value.front() != '"') return false;
     size_t close = value.find('"', 1);
-    if (close == std::string_view::npos || close + 1 >= value.size() || !IsBlank(value[close + 1])) return false;
+    if (close == std::string_view::npos || close + 1 >= value.size() || !IsBlank(value[close + 1]))
+        return false;
     return SkipBlanks(value, close + 1) < value.size();
 }
 
@@ -216,7 +217,8 @@ bool Document::Parse(std::string_view bytes, ParseError& err) {
     std::vector<Line> lines;
     while (pos < bytes.size()) {
         size_t nl = bytes.find('\n', pos);
-        std::string_view text = bytes.substr(pos, nl == std::string_view::npos ? bytes.size() - pos : nl - pos);
+        std::string_view text =
+            bytes.substr(pos, nl == std::string_view::npos ? bytes.size() - pos : nl - pos);
         pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
         bool cr = !text.empty() && text.back() == '\r';
         if (cr) text.remove_suffix(1);
@@ -279,9 +281,7 @@ std::vector<Document::Range> Document::Sections(std::string_view section) const 
     return ranges;
 }
 
-bool Document::HasSection(std::string_view section) const {
-    return !Sections(section).empty();
-}
+bool Document::HasSection(std::string_view section) const { return !Sections(section).empty(); }
 
 Line Document::Make(std::string text) const {
     Line line;
@@ -325,7 +325,7 @@ void Document::DeleteSection(std::string_view section) {
     std::vector<Range> ranges = Sections(section);
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
         m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(it->header),
-                     m_lines.begin() + static_cast<std::ptrdiff_t>(it->end));
+                      m_lines.begin() + static_cast<std::ptrdiff_t>(it->end));
     }
 }
 
@@ -415,6 +415,8 @@ void Document::InsertLine(size_t index, std::string text) {
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index), Make(std::move(text)));
 }
 
-void Document::EraseLine(size_t index) { m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(index)); }
+void Document::EraseLine(size_t index) {
+    m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(index));
+}
 
 }  // namespace qivscript

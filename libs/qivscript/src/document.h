@@ -28,7 +28,7 @@ enum class Shape {
 
 struct Line {
     enum Kind : unsigned char { Blank, Header, Entry };
-    std::string text;   // the bytes of the line, without its line end
+    std::string text;  // the bytes of the line, without its line end
     Kind kind = Blank;
     std::string name;     // Header: the section name; Entry: the keyword
     std::string content;  // Entry: the line without its comment, leading and
@@ -43,7 +43,7 @@ struct Line {
 std::string_view ValueOf(const Line& line, size_t keyLength);
 
 struct ParseError {
-    size_t line = 0;           // counted from 1
+    size_t line = 0;  // counted from 1
     const char* what = "";
 };
 
@@ -112,8 +112,8 @@ public:
     // Replaces the first line of the key by text and removes its other lines,
     // or inserts text at the end of the section (created when missing).
     // With toEnd the line always goes to the end of the section.
-    void PutLine(std::string_view section, std::string_view key, bool prefix, std::string text,
-                 bool toEnd, int order, int (*sectionOrder)(std::string_view));
+    void PutLine(std::string_view section, std::string_view key, bool prefix, std::string text, bool toEnd,
+                 int order, int (*sectionOrder)(std::string_view));
     // Inserts a line after the last entry of the section (created when missing).
     void AppendLine(std::string_view section, std::string text, int order,
                     int (*sectionOrder)(std::string_view));

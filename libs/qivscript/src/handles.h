@@ -14,17 +14,17 @@ namespace qivscript {
 
 struct Handle {
     Document doc;
-    std::string path;        // the system path the handle writes back to
+    std::string path;  // the system path the handle writes back to
     DWORD openFlags = 0;
     bool readOnly = false;
     bool modified = false;
-    bool existed = true;     // false: the file was missing and is created on close
+    bool existed = true;  // false: the file was missing and is created on close
     // Flat files have one section whose keys are numbered like those of this
     // section of the map (0 settings, 1 printer); -1: numbers do not apply.
     int tableSection = -1;
     int lastError = 0;
-    size_t lineCursor = 0;   // PrScriptGetLineAddr: index of the next line
-    std::string lineText;    // PrScriptGetLineAddr: the text handed out
+    size_t lineCursor = 0;  // PrScriptGetLineAddr: index of the next line
+    std::string lineText;   // PrScriptGetLineAddr: the text handed out
 };
 
 constexpr int kMaxHandles = 512;
@@ -51,7 +51,7 @@ struct Target {
     std::string section;
     std::string key;
     bool prefix = false;
-    int order = -1;          // the section's number, its place among sections
+    int order = -1;  // the section's number, its place among sections
 };
 
 // Fills the section of *target; false (error set) for an unknown number.

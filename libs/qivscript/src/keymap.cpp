@@ -22,47 +22,45 @@ constexpr Role S = Role::Settings;
 constexpr Role L = Role::Library;
 
 // The keys of a job section; the eight methods share them.
-#define QIVSCR_JOB_KEYS(s)                                                         \
-    {s, 0, "TITLE", L, "job title"},                                               \
-    {s, 1, "OWNER", L, "job owner"},                                               \
-    {s, 2, "SPOOL", L, "@SPOOL, @HOLD or @HOLD_SV"},                               \
-    {s, 3, "JOBOPT3", L, "job switch, @YES when absent"},                          \
-    {s, 4, "JOBOPT4", L, "job value 4 of the run"},                                \
-    {s, 5, "COPIES", L, "copies counted by the print manager"},                    \
-    {s, 6, "JOBOPT6", L, "job value 6 of the run"},                                \
-    {s, 7, "JOBOPT7", L, "job option kept by switch KEEP7"},                       \
-    {s, 8, "JOBOPT8", L, "job option kept with JOBOPT7"},                          \
-    {s, 9, "JOBOPT9", L, "job option kept by switch KEEP9"},                       \
-    {s, 10, "JOBOPT10", L, "job option kept with JOBOPT9"},                        \
-    {s, 11, "RELEASE", L, "@YES: the held job is released at RELEASETIME"},        \
-    {s, 12, "RELEASETIME", L, "hold-release time"},                                \
-    {s, 13, "JOBOPT13", L, "job switch, @NO for methods other than print"},        \
-    {s, 14, "JOBOPT14", L, "job option kept by switch KEEP14"},                    \
-    {s, 15, "JOBOPT15", L, "job option kept by switch KEEP15"},                    \
-    {s, 17, "JOBOPT17", L, "job switch, @NO or @YES"},                             \
-    {s, 19, "BINNAME", L, "paper bin name of the job"}
+#define QIVSCR_JOB_KEYS(s)                                                      \
+    {s, 0, "TITLE", L, "job title"}, {s, 1, "OWNER", L, "job owner"},           \
+        {s, 2, "SPOOL", L, "@SPOOL, @HOLD or @HOLD_SV"},                        \
+        {s, 3, "JOBOPT3", L, "job switch, @YES when absent"},                   \
+        {s, 4, "JOBOPT4", L, "job value 4 of the run"},                         \
+        {s, 5, "COPIES", L, "copies counted by the print manager"},             \
+        {s, 6, "JOBOPT6", L, "job value 6 of the run"},                         \
+        {s, 7, "JOBOPT7", L, "job option kept by switch KEEP7"},                \
+        {s, 8, "JOBOPT8", L, "job option kept with JOBOPT7"},                   \
+        {s, 9, "JOBOPT9", L, "job option kept by switch KEEP9"},                \
+        {s, 10, "JOBOPT10", L, "job option kept with JOBOPT9"},                 \
+        {s, 11, "RELEASE", L, "@YES: the held job is released at RELEASETIME"}, \
+        {s, 12, "RELEASETIME", L, "hold-release time"},                         \
+        {s, 13, "JOBOPT13", L, "job switch, @NO for methods other than print"}, \
+        {s, 14, "JOBOPT14", L, "job option kept by switch KEEP14"},             \
+        {s, 15, "JOBOPT15", L, "job option kept by switch KEEP15"},             \
+        {s, 17, "JOBOPT17", L, "job switch, @NO or @YES"}, {                    \
+        s, 19, "BINNAME", L, "paper bin name of the job"                        \
+    }
 
 // The nine job switches of one method in the job-switch section.
-#define QIVSCR_SWITCHES(m, k)                                                      \
-    {8, (k) + 0, m "HOLD", L, "1: hold the job"},                                  \
-    {8, (k) + 1, m "SW1", L, "reserved switch"},                                   \
-    {8, (k) + 2, m "HOLDMODE", L, "hold mode, @HOLD_SV keeps the job"},            \
-    {8, (k) + 3, m "KEEP4", L, "1: keep JOBOPT4"},                                 \
-    {8, (k) + 4, m "KEEP7", L, "1: keep JOBOPT7 and JOBOPT8"},                     \
-    {8, (k) + 5, m "KEEP9", L, "1: keep JOBOPT9 and JOBOPT10"},                    \
-    {8, (k) + 6, m "RELEASE", L, "hold-release time"},                             \
-    {8, (k) + 7, m "KEEP14", L, "1: keep JOBOPT14"},                               \
-    {8, (k) + 8, m "KEEP15", L, "1: keep JOBOPT15"}
+#define QIVSCR_SWITCHES(m, k)                                                                               \
+    {8, (k) + 0, m "HOLD", L, "1: hold the job"}, {8, (k) + 1, m "SW1", L, "reserved switch"},              \
+        {8, (k) + 2, m "HOLDMODE", L, "hold mode, @HOLD_SV keeps the job"},                                 \
+        {8, (k) + 3, m "KEEP4", L, "1: keep JOBOPT4"},                                                      \
+        {8, (k) + 4, m "KEEP7", L, "1: keep JOBOPT7 and JOBOPT8"},                                          \
+        {8, (k) + 5, m "KEEP9", L, "1: keep JOBOPT9 and JOBOPT10"},                                         \
+        {8, (k) + 6, m "RELEASE", L, "hold-release time"}, {8, (k) + 7, m "KEEP14", L, "1: keep JOBOPT14"}, \
+    {                                                                                                       \
+        8, (k) + 8, m "KEEP15", L, "1: keep JOBOPT15"                                                       \
+    }
 
 // The keys of a fax section (the fax method's and the storage method's fax).
-#define QIVSCR_FAX_KEYS(s)                                                         \
-    {s, 0, "RCVCOUNT", L, "number of RECEIVERnnnn keys"},                          \
-    {s, 1, "FAXNUMBER", L, "single receiver"},                                     \
-    {s, 2, "SENDER", L, "sender"},                                                 \
-    {s, 3, "SUBJECT", L, "subject"},                                               \
-    {s, 4, "COMMENT", L, "comment"},                                               \
-    {s, 5, "COVER", L, "cover page, @YES when absent"},                            \
-    {s, 6, "LINE", L, "line, @OUTSIDE when absent"}
+#define QIVSCR_FAX_KEYS(s)                                                                               \
+    {s, 0, "RCVCOUNT", L, "number of RECEIVERnnnn keys"}, {s, 1, "FAXNUMBER", L, "single receiver"},     \
+        {s, 2, "SENDER", L, "sender"}, {s, 3, "SUBJECT", L, "subject"}, {s, 4, "COMMENT", L, "comment"}, \
+        {s, 5, "COVER", L, "cover page, @YES when absent"}, {                                            \
+        s, 6, "LINE", L, "line, @OUTSIDE when absent"                                                    \
+    }
 
 const MapRow kTable[] = {
     // --- sections -----------------------------------------------------------------

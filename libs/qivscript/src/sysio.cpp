@@ -29,31 +29,22 @@ int LastSystemError() { return ErrorFromSystem(GetLastError()); }
 
 int ErrorFromSystem(unsigned long code) {
     switch (code) {
-    case ERROR_SUCCESS:
-        return QIVSCR_ERR_NONE;
+    case ERROR_SUCCESS: return QIVSCR_ERR_NONE;
     case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-        return QIVSCR_ERR_NOTFOUND;
+    case ERROR_PATH_NOT_FOUND: return QIVSCR_ERR_NOTFOUND;
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return QIVSCR_ERR_SHARING;
+    case ERROR_LOCK_VIOLATION: return QIVSCR_ERR_SHARING;
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT:
-        return QIVSCR_ERR_ACCESS;
+    case ERROR_WRITE_PROTECT: return QIVSCR_ERR_ACCESS;
     case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-        return QIVSCR_ERR_MEMORY;
-    case ERROR_TOO_MANY_OPEN_FILES:
-        return QIVSCR_ERR_HANDLES;
-    case ERROR_DISK_FULL:
-        return QIVSCR_ERR_DISKFULL;
+    case ERROR_OUTOFMEMORY: return QIVSCR_ERR_MEMORY;
+    case ERROR_TOO_MANY_OPEN_FILES: return QIVSCR_ERR_HANDLES;
+    case ERROR_DISK_FULL: return QIVSCR_ERR_DISKFULL;
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
     case ERROR_FILENAME_EXCED_RANGE:
-    case ERROR_INVALID_PARAMETER:
-        return QIVSCR_ERR_PARAM;
-    default:
-        return QIVSCR_ERR_FILE;
+    case ERROR_INVALID_PARAMETER: return QIVSCR_ERR_PARAM;
+    default: return QIVSCR_ERR_FILE;
     }
 }
 

@@ -3,8 +3,8 @@
 // the installation settings, and writes that fail.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <sys/stat.h>
+#include <string>
 
 #include "plat/kernel.h"
 #include "plat/registry.h"
@@ -29,7 +29,8 @@ TEST(AttributeFiles, PrinterFileIsFlatAndNumberedLikeThePrinterSection) {
                                     "CONTSPOOL LV1\n"
                                     "MEDDIR  /tmp/work\n"
                                     "OVLPDIR  /forms\n");
-    std::string caller = WriteFile("caller.env", "COPIES 3\nPAPERKIND F\nMAPFONT \"C\" \"E\"\nPRTDRV \"Other\"\n");
+    std::string caller =
+        WriteFile("caller.env", "COPIES 3\nPAPERKIND F\nMAPFONT \"C\" \"E\"\nPRTDRV \"Other\"\n");
     std::string stream = WriteFile("QIV1.tmp0", "");
 
     int hp = PrScriptOpen(printer.c_str(), 0x408);
@@ -119,13 +120,14 @@ TEST(AttributeFiles, ReceiverListsAreWalkedLineByLine) {
     ASSERT_GT(h, 0);
     std::vector<std::string> lines;
     int end = 0;
-    for (const char* line = PrScriptGetLineAddr(h, 7, 0, 0, &end); !end; line = PrScriptGetLineAddr(h, 7, 1, 0, &end)) {
+    for (const char* line = PrScriptGetLineAddr(h, 7, 0, 0, &end); !end;
+         line = PrScriptGetLineAddr(h, 7, 1, 0, &end)) {
         lines.push_back(line);
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"0311", "0322", "0333"}));
     EXPECT_STREQ(PrScriptGetLineAddr(h, 7, 1, 0, &end), "");  // stays at the end
     EXPECT_EQ(end, 1);
-    EXPECT_EQ(PrScriptIsKeyExist(h, 7, 1, nullptr), -1);      // a list has no key numbers
+    EXPECT_EQ(PrScriptIsKeyExist(h, 7, 1, nullptr), -1);  // a list has no key numbers
     PrScriptClose(h, 0);
 
     std::string empty = WriteFile("empty.lst", "");
@@ -147,8 +149,8 @@ TEST(AttributeFiles, InstallationSettingsComeFromTheInstallFolder) {
               "ERRMSG N\n"
               "MEDSUF pmd\n");
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_WRITE, nullptr,
-                              &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_WRITE,
+                              nullptr, &key, nullptr),
               ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueExA(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
                              static_cast<DWORD>(folder.size() + 1)),

@@ -97,9 +97,9 @@ TEST(DamagedScript, UnknownNumbersAndBadArgumentsAreRefused) {
     std::string path = WriteFile("args.qiv", "[ENVIRONMENT]\nMEDNAME A\n");
     int h = PrScriptOpen(path.c_str(), 8);
     char buffer[8];
-    EXPECT_EQ(PrScriptIsKeyExist(h, 12, 0, nullptr), -1);             // no section 12
+    EXPECT_EQ(PrScriptIsKeyExist(h, 12, 0, nullptr), -1);  // no section 12
     EXPECT_EQ(PrScriptGetLastError(h, 0, 0), QIVSCR_ERR_PARAM);
-    EXPECT_EQ(PrScriptIsKeyExist(h, 0, 45, nullptr), -1);             // no key 45 in section 0
+    EXPECT_EQ(PrScriptIsKeyExist(h, 0, 45, nullptr), -1);  // no key 45 in section 0
     EXPECT_EQ(PrScriptIsKeyExist(h, 0, 0, "TWO WORDS"), -1);
     EXPECT_EQ(PrScriptGetKeyValue(h, 0, 1, nullptr, nullptr, 8, 11), -1);
     EXPECT_EQ(PrScriptGetKeyValue(h, 0, 1, nullptr, buffer, 0, 11), -1);

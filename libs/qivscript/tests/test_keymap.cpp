@@ -25,16 +25,18 @@ namespace {
 const std::vector<std::string> kEngineSections = {"ENVIRONMENT", "DATA FORMAT RH", "DATA FORMAT", "CONTROL",
                                                   "PRINTER",     "DB CONNECT",     "SQL RH",      "SQL"};
 const std::vector<std::string> kEngineKeywords = {
-    "MEDDIR",   "MEDNAME", "MEDSUF",  "ITEMTYPE", "DATAFILE", "FIELDTYPE", "DELIMITER",
-    "ROUND",    "OVL",     "PAGING",  "FORMTYPE", "ZERODIV",  "SKIPBCD",   "BEFEXEC",
-    "AFTEXEC",  "PAGEDIV", "ERRMSG",  "CURRENCY", "WARNMSG",  "CONDITION"};
+    "MEDDIR",  "MEDNAME", "MEDSUF", "ITEMTYPE", "DATAFILE", "FIELDTYPE", "DELIMITER",
+    "ROUND",   "OVL",     "PAGING", "FORMTYPE", "ZERODIV",  "SKIPBCD",   "BEFEXEC",
+    "AFTEXEC", "PAGEDIV", "ERRMSG", "CURRENCY", "WARNMSG",  "CONDITION"};
 // Keywords of the installation settings that the script grammar does not have.
 const std::set<std::string> kSettingsKeywords = {"PRTINF",    "RESOURCEDIR", "NUMNULL", "BARNULL",
                                                  "CONTSPOOL", "RECORDCAL",   "BARNLEND"};
 // Printer lines the engine treats by name when it copies [PRINTER].
 const std::vector<std::string> kEnginePrinterLines = {"PRTDRV", "PRTDIALG"};
 
-bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
 
 using Keys = std::vector<std::pair<int, int>>;
 
@@ -53,7 +55,8 @@ Keys NumbersTheCallersUse() {
     Add(keys, 1, {1});
     // Attribute-file builder: script section 0, printer and stream files.
     Add(keys, 0, {0, 19, 20, 21, 22, 23, 24, 25});
-    Add(keys, 1, {0, 2, 3, 4, 5, 8, 9, 10, 12, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 39, 40, 42});
+    Add(keys, 1,
+        {0, 2, 3, 4, 5, 8, 9, 10, 12, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 39, 40, 42});
     // Job switches of the eight methods and the extra switches.
     for (int base : {0, 12, 39, 49, 59, 68, 78, 87}) {
         for (int k = 0; k < 9; ++k) keys.emplace_back(8, base + k);
@@ -103,10 +106,12 @@ TEST(ScriptMap, NumbersAndNamesAreUniqueAndWritable) {
         } else {
             EXPECT_TRUE(names.insert({row.section, row.name}).second) << row.section << " " << row.name;
             EXPECT_TRUE(qivscript::IsValidKeyName(row.name)) << row.name;
-            EXPECT_NE(qivscript::SectionName(row.section), nullptr) << "keys of unnamed section " << row.section;
+            EXPECT_NE(qivscript::SectionName(row.section), nullptr)
+                << "keys of unnamed section " << row.section;
         }
         for (const char* c = row.name; *c; ++c) {
-            EXPECT_TRUE((*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == ' ' || *c == '-') << row.name;
+            EXPECT_TRUE((*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == ' ' || *c == '-')
+                << row.name;
         }
     }
 }
@@ -117,7 +122,9 @@ TEST(ScriptMap, EveryNameIsOneTheEngineGrammarReadsPassesOnOrSkips) {
         std::string name = row.name;
         if (row.key < 0) {
             if (row.role == Role::Engine) {
-                EXPECT_NE(std::find(kEngineSections.begin(), kEngineSections.end(), name), kEngineSections.end()) << name;
+                EXPECT_NE(std::find(kEngineSections.begin(), kEngineSections.end(), name),
+                          kEngineSections.end())
+                    << name;
                 engineRows.insert(name);
             } else {
                 // A section the engine skips must not be taken for one of its own.
@@ -128,7 +135,8 @@ TEST(ScriptMap, EveryNameIsOneTheEngineGrammarReadsPassesOnOrSkips) {
         switch (row.role) {
         case Role::Engine:
             EXPECT_EQ(row.section, 0) << name;
-            EXPECT_NE(std::find(kEngineKeywords.begin(), kEngineKeywords.end(), name), kEngineKeywords.end()) << name;
+            EXPECT_NE(std::find(kEngineKeywords.begin(), kEngineKeywords.end(), name), kEngineKeywords.end())
+                << name;
             engineRows.insert(name);
             break;
         case Role::Passed:
@@ -198,8 +206,10 @@ TEST(ScriptMap, FormatPageShowsTheSameTable) {
     bool inMap = false;
     std::string line;
     while (std::getline(page, line)) {
-        if (line == "## The map") inMap = true;
-        else if (StartsWith(line, "## ")) inMap = false;
+        if (line == "## The map")
+            inMap = true;
+        else if (StartsWith(line, "## "))
+            inMap = false;
         if (!inMap) continue;
         if (StartsWith(line, "### Keys of section")) {
             sections.clear();
@@ -214,16 +224,20 @@ TEST(ScriptMap, FormatPageShowsTheSameTable) {
         if (sections.empty()) {
             documented.insert(cells[0] + "/-1 " + cells[1] + " " + cells[2]);
         } else {
-            for (int s : sections) documented.insert(std::to_string(s) + "/" + cells[0] + " " + cells[1] + " " + cells[2]);
+            for (int s : sections)
+                documented.insert(std::to_string(s) + "/" + cells[0] + " " + cells[1] + " " + cells[2]);
         }
     }
     std::set<std::string> coded;
     for (const auto& row : MapTable()) {
-        coded.insert(std::to_string(row.section) + "/" + std::to_string(row.key) + " " + row.name + " " + RoleWord(row.role));
+        coded.insert(std::to_string(row.section) + "/" + std::to_string(row.key) + " " + row.name + " " +
+                     RoleWord(row.role));
     }
     std::vector<std::string> onlyPage, onlyCode;
-    std::set_difference(documented.begin(), documented.end(), coded.begin(), coded.end(), std::back_inserter(onlyPage));
-    std::set_difference(coded.begin(), coded.end(), documented.begin(), documented.end(), std::back_inserter(onlyCode));
+    std::set_difference(documented.begin(), documented.end(), coded.begin(), coded.end(),
+                        std::back_inserter(onlyPage));
+    std::set_difference(coded.begin(), coded.end(), documented.begin(), documented.end(),
+                        std::back_inserter(onlyCode));
     EXPECT_TRUE(onlyPage.empty()) << "on the page only: " << onlyPage.front();
     EXPECT_TRUE(onlyCode.empty()) << "in the code only: " << onlyCode.front();
 }

@@ -21,19 +21,19 @@ namespace {
 // sections matched as prefixes (the longer names first), environment
 // keywords matched as prefixes of the line, other lines whole.
 struct EngineView {
-    std::map<std::string, std::string> environment;          // keyword -> value
-    std::map<std::string, std::vector<std::string>> lines;   // section -> lines
-    std::vector<std::string> ignored;                        // names of ignored sections
+    std::map<std::string, std::string> environment;         // keyword -> value
+    std::map<std::string, std::vector<std::string>> lines;  // section -> lines
+    std::vector<std::string> ignored;                       // names of ignored sections
     std::string error;
 };
 
 EngineView ReadLikeEngine(const std::string& text) {
     static const char* const kSections[] = {"ENVIRONMENT", "DATA FORMAT RH", "DATA FORMAT", "CONTROL",
                                             "PRINTER",     "DB CONNECT",     "SQL RH",      "SQL"};
-    static const char* const kKeys[] = {"MEDDIR", "MEDNAME", "MEDSUF", "ITEMTYPE", "DATAFILE", "FIELDTYPE",
-                                        "DELIMITER", "ROUND", "OVL", "PAGING", "FORMTYPE", "ZERODIV",
-                                        "SKIPBCD", "BEFEXEC", "AFTEXEC", "PAGEDIV", "ERRMSG", "CURRENCY",
-                                        "WARNMSG", "CONDITION"};
+    static const char* const kKeys[] = {"MEDDIR",    "MEDNAME",   "MEDSUF",   "ITEMTYPE", "DATAFILE",
+                                        "FIELDTYPE", "DELIMITER", "ROUND",    "OVL",      "PAGING",
+                                        "FORMTYPE",  "ZERODIV",   "SKIPBCD",  "BEFEXEC",  "AFTEXEC",
+                                        "PAGEDIV",   "ERRMSG",    "CURRENCY", "WARNMSG",  "CONDITION"};
     EngineView view;
     std::string section;
     size_t start = 0;
@@ -93,15 +93,15 @@ EngineView ReadLikeEngine(const std::string& text) {
 
 // What the designer does when it saves a form on a new script.
 void SaveLikeDesigner(int h) {
-    ASSERT_EQ(PrScriptSetKeyValue(h, 1, 9, nullptr, "F", 0), 0);        // paper kind
-    ASSERT_EQ(PrScriptSetKeyValue(h, 1, 38, nullptr, "2E", 0), 0);      // compact printing
-    ASSERT_EQ(PrScriptSetKeyValue(h, 0, 47, nullptr, "OT", 0), 0);      // paper size
+    ASSERT_EQ(PrScriptSetKeyValue(h, 1, 9, nullptr, "F", 0), 0);    // paper kind
+    ASSERT_EQ(PrScriptSetKeyValue(h, 1, 38, nullptr, "2E", 0), 0);  // compact printing
+    ASSERT_EQ(PrScriptSetKeyValue(h, 0, 47, nullptr, "OT", 0), 0);  // paper size
     ASSERT_EQ(PrScriptSetMAPINFO(h, 1, 14, nullptr, "OT", "\x82\xCD\x82\xAA\x82\xAB", 0), 0);
     ASSERT_EQ(PrScriptSetKeyValue(h, 0, 48, nullptr, "\x82\xCD\x82\xAA\x82\xAB", 0x10000), 0);
     ASSERT_EQ(PrScriptSetKeyValue(h, 1, 0, "LOGICALSIZE", "U", 0), 0);
     ASSERT_EQ(PrScriptSetKeyValue(h, 1, 21, nullptr, "Y", 0), 0);
-    ASSERT_EQ(PrScriptSetKeyValue(h, 0, 46, nullptr, "LA", 0), 0);      // orientation
-    ASSERT_EQ(PrScriptSetKeyValue(h, 0, 49, nullptr, "N", 0), 0);       // pre-print
+    ASSERT_EQ(PrScriptSetKeyValue(h, 0, 46, nullptr, "LA", 0), 0);  // orientation
+    ASSERT_EQ(PrScriptSetKeyValue(h, 0, 49, nullptr, "N", 0), 0);   // pre-print
 }
 
 TEST(ScriptRoundTrip, DesignerKeysReadBackThroughLibraryAndEngineGrammar) {
@@ -170,8 +170,9 @@ TEST(ScriptRoundTrip, DesignerKeysReadBackThroughLibraryAndEngineGrammar) {
     EXPECT_EQ(view.environment["OVL"], "N");
     EXPECT_EQ(view.environment.size(), 3u);  // ORIENT, FORMSIZE and FORMNAME are none of the engine's
     EXPECT_EQ(view.lines["PRINTER"],
-              (std::vector<std::string>{"PAPERKIND F", "COMPACT 2E", "PAPERNAME \"OT\" \"\x82\xCD\x82\xAA\x82\xAB\"",
-                                        "LOGICALSIZE U", "USERPAPER Y"}));
+              (std::vector<std::string>{"PAPERKIND F", "COMPACT 2E",
+                                        "PAPERNAME \"OT\" \"\x82\xCD\x82\xAA\x82\xAB\"", "LOGICALSIZE U",
+                                        "USERPAPER Y"}));
     EXPECT_EQ(view.lines["DATA FORMAT"], (std::vector<std::string>{"CODE 6", "TOTAL 10 SUM(CODE)"}));
 }
 

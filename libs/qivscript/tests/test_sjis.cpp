@@ -24,12 +24,12 @@ namespace {
 
 TEST(ShiftJisScript, TrailBytesThatLookLikeBracketsAndBackslashesRoundTrip) {
     const char* const values[] = {
-        HYO,                        // a value that ends in 0x5C
-        "/forms/" HYO "/" SO,       // a folder whose names end in 0x5C
-        SO "\\",                    // 0x5C trail byte, then a real backslash
-        ZE "x" ZO,                  // trail bytes 0x5B and 0x5D
-        "[" ZO "]",                 // brackets around a 0x5D trail byte
-        HYO JI " " NO_,             // blank between characters
+        HYO,                   // a value that ends in 0x5C
+        "/forms/" HYO "/" SO,  // a folder whose names end in 0x5C
+        SO "\\",               // 0x5C trail byte, then a real backslash
+        ZE "x" ZO,             // trail bytes 0x5B and 0x5D
+        "[" ZO "]",            // brackets around a 0x5D trail byte
+        HYO JI " " NO_,        // blank between characters
     };
     std::string path = scripttest::PathOf("sjis.qiv");
     for (const char* value : values) {
@@ -50,14 +50,15 @@ TEST(ShiftJisScript, TrailBytesThatLookLikeBracketsAndBackslashesRoundTrip) {
 
 TEST(ShiftJisScript, HandWrittenTextKeepsDoubleByteCharactersWhole) {
     std::string path = WriteFile("hand.qiv",
-                                 "[" ZO "]\n"                          // an unknown section named ゾ
+                                 "[" ZO
+                                 "]\n"  // an unknown section named ゾ
                                  "X 1\n"
                                  "[ENVIRONMENT]\n"
-                                 "MEDNAME " HYO "#comment\n"
-                                 "MEDDIR  " SO "\\   \n"
-                                 "[DATA FORMAT]\n"
-                                 HYO JI " 10\n"
-                                 ZO "\n");
+                                 "MEDNAME " HYO
+                                 "#comment\n"
+                                 "MEDDIR  " SO
+                                 "\\   \n"
+                                 "[DATA FORMAT]\n" HYO JI " 10\n" ZO "\n");
     int h = PrScriptOpen(path.c_str(), 8);
     ASSERT_GT(h, 0);
     EXPECT_EQ(Value(h, 0, 1), HYO);
@@ -71,15 +72,15 @@ TEST(ShiftJisScript, HandWrittenTextKeepsDoubleByteCharactersWhole) {
     EXPECT_EQ(PrScriptDeleteKey(h, 3, 0, ZO), 0);
     EXPECT_EQ(PrScriptAddLastLine(h, 3, ZE, 0), 0);
     ASSERT_EQ(PrScriptClose(h, 0x6000000), 0);
-    EXPECT_EQ(ReadFile(path),
-              "[" ZO "]\n"
-              "X 1\n"
-              "[ENVIRONMENT]\n"
-              "MEDNAME " HYO "#comment\n"
-              "MEDDIR  " SO "\\   \n"
-              "[DATA FORMAT]\n"
-              NO_ "* 10\n"
-              ZE "\n");
+    EXPECT_EQ(ReadFile(path), "[" ZO
+                              "]\n"
+                              "X 1\n"
+                              "[ENVIRONMENT]\n"
+                              "MEDNAME " HYO
+                              "#comment\n"
+                              "MEDDIR  " SO
+                              "\\   \n"
+                              "[DATA FORMAT]\n" NO_ "* 10\n" ZE "\n");
 }
 
 TEST(ShiftJisScript, ValuesAreCutOnCharacterBoundaries) {

@@ -13,29 +13,29 @@
 #include "plat/types.h"
 
 // --- line kinds of the line record ------------------------------------------------
-#define FOLINE_NONE 0          // no outline
+#define FOLINE_NONE 0  // no outline
 #define FOLINE_SOLID 1
 #define FOLINE_DASH 2
 #define FOLINE_DOT 3
 #define FOLINE_DASHDOT 4
 #define FOLINE_DASHDOTDOT 5
-#define FOLINE_DOUBLE 6        // two parallel lines, each a third of the width
+#define FOLINE_DOUBLE 6  // two parallel lines, each a third of the width
 #define FOLINE_SPARSEDOT 7
-#define FOLINE_USER 8          // the record's dash lengths, solid and blank in turn
-#define FOLINE_BOLD 9          // solid
-#define FOLINE_WAVE 10         // a wave whose height is the record's wave width
+#define FOLINE_USER 8   // the record's dash lengths, solid and blank in turn
+#define FOLINE_BOLD 9   // solid
+#define FOLINE_WAVE 10  // a wave whose height is the record's wave width
 
 // --- end caps ---------------------------------------------------------------------------
-#define FOCAP_ROUND 0          // half the width beyond the ends, rounded
-#define FOCAP_SQUARE 1         // half the width beyond the ends, square
-#define FOCAP_FLAT 2           // ends exactly at the end points
+#define FOCAP_ROUND 0   // half the width beyond the ends, rounded
+#define FOCAP_SQUARE 1  // half the width beyond the ends, square
+#define FOCAP_FLAT 2    // ends exactly at the end points
 
 // --- fill codes -------------------------------------------------------------------------
 #define FOFILL_NONE 0
-#define FOFILL_SHADE_FIRST 1   // 1 ... 17: the shading patterns, lightest first
+#define FOFILL_SHADE_FIRST 1  // 1 ... 17: the shading patterns, lightest first
 #define FOFILL_SHADE_LAST 17
-#define FOFILL_SOLID 1000      // the text colour
-#define FOFILL_BRUSH 1001      // the brush selected into the context
+#define FOFILL_SOLID 1000  // the text colour
+#define FOFILL_BRUSH 1001  // the brush selected into the context
 
 // --- open sides of the form record (bits) -------------------------------------------------
 #define FOFORM_OPEN_TOP 0x1
@@ -45,15 +45,15 @@
 
 // The line record: eighteen 32-bit fields.
 struct tagFOEXTLINE {
-    LONG width;          // line width; 0 draws one unit
-    LONG kind;           // FOLINE_*
-    LONG cap;            // FOCAP_*
+    LONG width;  // line width; 0 draws one unit
+    LONG kind;   // FOLINE_*
+    LONG cap;    // FOCAP_*
     COLORREF color;
-    LONG dash[6];        // FOLINE_USER: lengths, solid and blank in turn
-    LONG dashCount;      // FOLINE_USER: how many lengths count (2, 4 or 6)
-    LONG waveWidth;      // FOLINE_WAVE: height of the wave, crest to trough
+    LONG dash[6];    // FOLINE_USER: lengths, solid and blank in turn
+    LONG dashCount;  // FOLINE_USER: how many lengths count (2, 4 or 6)
+    LONG waveWidth;  // FOLINE_WAVE: height of the wave, crest to trough
     LONG reserved1[2];
-    LONG unitsPerInch;   // 720
+    LONG unitsPerInch;  // 720
     LONG reserved2[3];
 };
 typedef tagFOEXTLINE FOEXTLINE;
@@ -62,8 +62,8 @@ static_assert(sizeof(FOEXTLINE) == 72, "line record layout");
 // The form record of a rectangle: 28 bytes.
 #pragma pack(push, 1)
 struct tagFOEXTFORM {
-    LONG form;           // FOFORM_OPEN_* bits
-    WORD roundLeftTop;   // corner radii, 0 for a square corner
+    LONG form;          // FOFORM_OPEN_* bits
+    WORD roundLeftTop;  // corner radii, 0 for a square corner
     WORD roundRightTop;
     WORD roundRightBottom;
     WORD roundLeftBottom;

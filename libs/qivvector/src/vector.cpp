@@ -91,7 +91,8 @@ HPEN MakePen(HDC hdc, const FOEXTLINE& line, LONG width) {
     // in pixels there; give them in pixels so that the pattern keeps its size.
     double scale = DevicePerLogical(hdc);
     int technology = GetDeviceCaps(hdc, TECHNOLOGY);
-    if (std::floor(width * scale + 0.5) <= 1.0 && (technology == DT_RASDISPLAY || technology == DT_RASPRINTER)) {
+    if (std::floor(width * scale + 0.5) <= 1.0 &&
+        (technology == DT_RASDISPLAY || technology == DT_RASPRINTER)) {
         for (DWORD& d : dashes) d = static_cast<DWORD>(std::max(1.0, std::round(d * scale)));
     }
     // Dashes keep their lengths: their ends are flat whatever the cap.
@@ -322,7 +323,8 @@ int foExtRectangle(HDC hdc, int left, int top, int right, int bottom, int fill, 
     FOEXTFORM form{};
     if (formRecord != nullptr) form = *static_cast<const FOEXTFORM*>(formRecord);
     Fill(hdc, fill, RectRuns(left, top, right, bottom, form, 0, true));
-    Stroke(hdc, *line, [&](double offset) { return RectRuns(left, top, right, bottom, form, offset, false); });
+    Stroke(hdc, *line,
+           [&](double offset) { return RectRuns(left, top, right, bottom, form, offset, false); });
     RestoreDC(hdc, -1);
     return 1;
 }

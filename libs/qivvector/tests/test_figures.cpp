@@ -94,9 +94,9 @@ TEST(Figures, LineKinds) {
     bool gap = false;
     for (int x = 200; x < 2100; x += 5) gap = gap || sheet.At(x, 280) == kWhite;
     EXPECT_TRUE(gap);
-    EXPECT_EQ(sheet.At(1190, 2200), kRed);      // flat cap, inside
-    EXPECT_EQ(sheet.At(1215, 2200), kWhite);    // flat cap, beyond the end
-    EXPECT_EQ(sheet.At(1215, 2120), kRed);      // square cap reaches half the width
+    EXPECT_EQ(sheet.At(1190, 2200), kRed);    // flat cap, inside
+    EXPECT_EQ(sheet.At(1215, 2200), kWhite);  // flat cap, beyond the end
+    EXPECT_EQ(sheet.At(1215, 2120), kRed);    // square cap reaches half the width
 }
 
 TEST(Figures, NoLineAndBadRecords) {
@@ -138,9 +138,9 @@ TEST(Figures, RectanglesFormsAndFills) {
     foExtRectangle(dc, 900, 800, 1500, 1300, FOFILL_NONE, 0, &wave, nullptr);
     ExpectGolden(sheet.image(), "rectangles");
 
-    EXPECT_EQ(sheet.At(100, 350), kBlack);   // left side of the closed frame
-    EXPECT_EQ(sheet.At(400, 350), kWhite);   // not filled
-    EXPECT_EQ(sheet.At(1200, 100), kRed);    // the open top shows the fill, no frame
+    EXPECT_EQ(sheet.At(100, 350), kBlack);  // left side of the closed frame
+    EXPECT_EQ(sheet.At(400, 350), kWhite);  // not filled
+    EXPECT_EQ(sheet.At(1200, 100), kRed);   // the open top shows the fill, no frame
     EXPECT_EQ(sheet.At(1200, 350), kRed);
     EXPECT_EQ(sheet.At(900, 350), kBlack);
     EXPECT_EQ(sheet.At(3100, 350), kWhite);  // open right side
@@ -167,10 +167,10 @@ TEST(Figures, Ellipses) {
     foExtEllipse(dc, 1900, 400, 200, 300, 5, 0, &none);
     ExpectGolden(sheet.image(), "ellipses");
 
-    EXPECT_EQ(sheet.At(400, 400), kBlue);   // filled centre
-    EXPECT_EQ(sheet.At(100, 400), kBlack);  // the frame at the end of the long axis
-    EXPECT_EQ(sheet.At(120, 220), kWhite);  // outside the ellipse, inside its box
-    EXPECT_EQ(sheet.At(1200, 400), kWhite); // not filled
+    EXPECT_EQ(sheet.At(400, 400), kBlue);    // filled centre
+    EXPECT_EQ(sheet.At(100, 400), kBlack);   // the frame at the end of the long axis
+    EXPECT_EQ(sheet.At(120, 220), kWhite);   // outside the ellipse, inside its box
+    EXPECT_EQ(sheet.At(1200, 400), kWhite);  // not filled
 }
 
 }  // namespace

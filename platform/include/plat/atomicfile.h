@@ -42,7 +42,7 @@ public:
     const std::string& path() const { return m_path; }
 
 private:
-    std::string m_path;       // native target (a symbolic link is followed)
+    std::string m_path;  // native target (a symbolic link is followed)
     std::string m_tempPath;
     int m_fd = -1;
     bool m_failed = false;

@@ -521,8 +521,12 @@ public:
     int Add(TYPE newElement) { return BASE_CLASS::Add(newElement); }
     int Append(const CTypedPtrArray& src) { return BASE_CLASS::Append(src); }
     void Copy(const CTypedPtrArray& src) { BASE_CLASS::Copy(src); }
-    void InsertAt(int nIndex, TYPE newElement, int nCount = 1) { BASE_CLASS::InsertAt(nIndex, newElement, nCount); }
-    void InsertAt(int nStartIndex, CTypedPtrArray* pNewArray) { BASE_CLASS::InsertAt(nStartIndex, pNewArray); }
+    void InsertAt(int nIndex, TYPE newElement, int nCount = 1) {
+        BASE_CLASS::InsertAt(nIndex, newElement, nCount);
+    }
+    void InsertAt(int nStartIndex, CTypedPtrArray* pNewArray) {
+        BASE_CLASS::InsertAt(nStartIndex, pNewArray);
+    }
     TYPE& operator[](int nIndex) { return ElementAt(nIndex); }
     TYPE operator[](int nIndex) const { return GetAt(nIndex); }
     TYPE* GetData() { return reinterpret_cast<TYPE*>(BASE_CLASS::GetData()); }
@@ -613,7 +617,8 @@ public:
     // entries, nullptr when it is empty.
     POSITION GetStartPosition() const { return m_nCount == 0 ? nullptr : BEFORE_START_POSITION; }
     void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const {
-        CAssoc* assoc = rNextPosition == BEFORE_START_POSITION ? m_pHead : reinterpret_cast<CAssoc*>(rNextPosition);
+        CAssoc* assoc =
+            rNextPosition == BEFORE_START_POSITION ? m_pHead : reinterpret_cast<CAssoc*>(rNextPosition);
         if (assoc == nullptr) AfxThrowInvalidArgException();
         rKey = assoc->key;
         rValue = assoc->value;
@@ -632,14 +637,16 @@ public:
 protected:
     CAssoc* Find(ARG_KEY key, UINT hash) const {
         if (m_buckets.empty()) return nullptr;
-        for (CAssoc* assoc = m_buckets[hash % m_buckets.size()]; assoc != nullptr; assoc = assoc->pNextInBucket) {
+        for (CAssoc* assoc = m_buckets[hash % m_buckets.size()]; assoc != nullptr;
+             assoc = assoc->pNextInBucket) {
             if (assoc->nHashValue == hash && CompareElements(&assoc->key, &key)) return assoc;
         }
         return nullptr;
     }
     CAssoc* Add(ARG_KEY key, UINT hash) {
         if (m_buckets.empty()) Rehash(m_nHashTableSize);
-        if (static_cast<UINT>(m_nCount) >= 2 * m_buckets.size()) Rehash(static_cast<UINT>(m_buckets.size() * 2 + 1));
+        if (static_cast<UINT>(m_nCount) >= 2 * m_buckets.size())
+            Rehash(static_cast<UINT>(m_buckets.size() * 2 + 1));
         CAssoc* assoc = plat::NewOrThrow<CAssoc>(CAssoc{nullptr, nullptr, m_pTail, hash, KEY(key), VALUE()});
         CAssoc*& bucket = m_buckets[hash % m_buckets.size()];
         assoc->pNextInBucket = bucket;

@@ -244,7 +244,8 @@
 #define NM_CUSTOMDRAW (0U - 12U)
 #define NM_HOVER (0U - 13U)
 
-// --- image lists ----------------------------------------------------------------------------------------------
+// --- image lists
+// ----------------------------------------------------------------------------------------------
 struct _IMAGELIST;
 typedef struct _IMAGELIST* HIMAGELIST;
 #define ILC_MASK 0x00000001
@@ -309,7 +310,8 @@ BOOL ImageList_SetDragCursorImage(HIMAGELIST himlDrag, int iDrag, int dxHotspot,
 BOOL ImageList_DragShowNolock(BOOL fShow);
 HIMAGELIST ImageList_GetDragImage(POINT* ppt, POINT* pptHotspot);
 
-// --- tree controls ---------------------------------------------------------------------------------------------
+// --- tree controls
+// ---------------------------------------------------------------------------------------------
 struct _TREEITEM;
 typedef struct _TREEITEM* HTREEITEM;
 #define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000)))
@@ -471,7 +473,8 @@ struct tagTVSORTCB {
 typedef tagTVSORTCB TVSORTCB;
 typedef TVSORTCB* LPTVSORTCB;
 
-// --- list-view controls -----------------------------------------------------------------------------------------
+// --- list-view controls
+// -----------------------------------------------------------------------------------------
 #define LVM_GETBKCOLOR 0x1000
 #define LVM_SETBKCOLOR 0x1001
 #define LVM_GETIMAGELIST 0x1002
@@ -673,7 +676,8 @@ typedef tagLVKEYDOWN NMLVKEYDOWN;
 typedef NMLVKEYDOWN LV_KEYDOWN;
 typedef int(CALLBACK* PFNLVCOMPARE)(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
 
-// --- tab controls -----------------------------------------------------------------------------------------------
+// --- tab controls
+// -----------------------------------------------------------------------------------------------
 #define TCM_GETIMAGELIST 0x1302
 #define TCM_SETIMAGELIST 0x1303
 #define TCM_GETITEMCOUNT 0x1304
@@ -725,7 +729,8 @@ struct tagTCHITTESTINFO {
 };
 typedef tagTCHITTESTINFO TCHITTESTINFO;
 
-// --- up-down controls ----------------------------------------------------------------------------------------------
+// --- up-down controls
+// ----------------------------------------------------------------------------------------------
 #define UDM_SETRANGE (WM_USER + 101)
 #define UDM_GETRANGE (WM_USER + 102)
 #define UDM_SETPOS (WM_USER + 103)
@@ -757,7 +762,8 @@ typedef _NM_UPDOWN NMUPDOWN;
 typedef NMUPDOWN* LPNMUPDOWN;
 typedef NMUPDOWN NM_UPDOWN;
 
-// --- progress bars ---------------------------------------------------------------------------------------------------
+// --- progress bars
+// ---------------------------------------------------------------------------------------------------
 #define PBM_SETRANGE (WM_USER + 1)
 #define PBM_SETPOS (WM_USER + 2)
 #define PBM_DELTAPOS (WM_USER + 3)
@@ -771,7 +777,8 @@ struct PBRANGE {
     int iHigh;
 };
 
-// --- tooltips ------------------------------------------------------------------------------------------------------------
+// --- tooltips
+// ------------------------------------------------------------------------------------------------------------
 #define TTM_ACTIVATE (WM_USER + 1)
 #define TTM_SETDELAYTIME (WM_USER + 3)
 #define TTM_ADDTOOL (WM_USER + 4)
@@ -819,7 +826,8 @@ struct tagNMTTDISPINFOA {
 typedef tagNMTTDISPINFOA NMTTDISPINFO;
 typedef NMTTDISPINFO TOOLTIPTEXT;
 
-// --- common controls start-up --------------------------------------------------------------------------------------------
+// --- common controls start-up
+// --------------------------------------------------------------------------------------------
 struct tagINITCOMMONCONTROLSEX {
     DWORD dwSize;
     DWORD dwICC;
@@ -828,7 +836,8 @@ typedef tagINITCOMMONCONTROLSEX INITCOMMONCONTROLSEX;
 inline BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX*) { return TRUE; }
 inline void InitCommonControls() {}
 
-// --- the class library's controls -------------------------------------------------------------------------------------------
+// --- the class library's controls
+// -------------------------------------------------------------------------------------------
 class CImageList;
 
 class CButton : public CWnd {
@@ -1092,8 +1101,8 @@ public:
     SHORT SetItemHeight(SHORT cyHeight);
     SHORT GetItemHeight() const;
     HTREEITEM InsertItem(LPTVINSERTSTRUCT lpInsertStruct);
-    HTREEITEM InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState, UINT nStateMask,
-                         LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter);
+    HTREEITEM InsertItem(UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
+                         UINT nStateMask, LPARAM lParam, HTREEITEM hParent, HTREEITEM hInsertAfter);
     HTREEITEM InsertItem(LPCTSTR lpszItem, HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
     HTREEITEM InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent = TVI_ROOT,
                          HTREEITEM hInsertAfter = TVI_LAST);
@@ -1128,8 +1137,8 @@ public:
     int GetItemCount() const;
     BOOL GetItem(LVITEM* pItem) const;
     BOOL SetItem(const LVITEM* pItem);
-    BOOL SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState, UINT nStateMask,
-                 LPARAM lParam);
+    BOOL SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState,
+                 UINT nStateMask, LPARAM lParam);
     int GetNextItem(int nItem, int nFlags) const;
     POSITION GetFirstSelectedItemPosition() const;
     int GetNextSelectedItem(POSITION& pos) const;
@@ -1163,7 +1172,8 @@ public:
     int InsertItem(const LVITEM* pItem);
     int InsertItem(int nItem, LPCTSTR lpszItem);
     int InsertItem(int nItem, LPCTSTR lpszItem, int nImage);
-    int InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, UINT nStateMask, int nImage, LPARAM lParam);
+    int InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, UINT nStateMask, int nImage,
+                   LPARAM lParam);
     BOOL DeleteItem(int nItem);
     BOOL DeleteAllItems();
     int FindItem(LVFINDINFO* pFindInfo, int nStart = -1) const;
@@ -1220,7 +1230,8 @@ public:
     using CWnd::Create;
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
     void Activate(BOOL bActivate);
-    BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACK, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);
+    BOOL AddTool(CWnd* pWnd, LPCTSTR lpszText = LPSTR_TEXTCALLBACK, LPCRECT lpRectTool = nullptr,
+                 UINT_PTR nIDTool = 0);
     BOOL AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool = nullptr, UINT_PTR nIDTool = 0);
     void DelTool(CWnd* pWnd, UINT_PTR nIDTool = 0);
     void GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool = 0) const;
@@ -1253,7 +1264,8 @@ static_assert(sizeof(CListCtrl) == sizeof(CWnd));
 static_assert(sizeof(CTabCtrl) == sizeof(CWnd));
 static_assert(sizeof(CToolTipCtrl) == sizeof(CWnd));
 
-// --- image lists as objects ------------------------------------------------------------------------------------------
+// --- image lists as objects
+// ------------------------------------------------------------------------------------------
 class CImageList : public CObject {
     DECLARE_DYNCREATE(CImageList)
 public:
@@ -1301,11 +1313,11 @@ public:
 namespace plat::wnd {
 // The drag image as it is now (for tests): shown over which window, where.
 struct DragImageState {
-    bool dragging = false;   // between BeginDrag and EndDrag
-    bool shown = false;      // entered and not hidden
-    HWND lock = nullptr;     // the window DragEnter named
-    POINT at{0, 0};          // the last point, in that window's coordinates
-    SIZE size{0, 0};         // the drag image's size
+    bool dragging = false;  // between BeginDrag and EndDrag
+    bool shown = false;     // entered and not hidden
+    HWND lock = nullptr;    // the window DragEnter named
+    POINT at{0, 0};         // the last point, in that window's coordinates
+    SIZE size{0, 0};        // the drag image's size
 };
 DragImageState GetDragImageState();
 // The Qt image of a list's image (for tests and the controls).

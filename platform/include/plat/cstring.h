@@ -16,8 +16,8 @@ public:
     CString();
     CString(const CString& other);
     CString(CString&& other) noexcept;
-    CString(const char* psz);                 // nullptr gives the empty string
-    CString(const char* pch, int nLength);    // exactly nLength bytes (may hold NUL)
+    CString(const char* psz);               // nullptr gives the empty string
+    CString(const char* pch, int nLength);  // exactly nLength bytes (may hold NUL)
     CString(char ch, int nRepeat = 1);
     CString(const unsigned char* psz);
     explicit CString(std::string_view sv);
@@ -36,7 +36,7 @@ public:
     char GetAt(int nIndex) const;
     void SetAt(int nIndex, char ch);
     char operator[](int nIndex) const;
-    operator const char*() const;             // always NUL-terminated
+    operator const char*() const;  // always NUL-terminated
     const char* c_str() const;
     const std::string& str() const;
 
@@ -70,8 +70,8 @@ public:
     // double-byte character is never touched.
     void MakeUpper();
     void MakeLower();
-    void MakeReverse();                        // reverses characters, not bytes
-    int Replace(char chOld, char chNew);       // single-byte characters only
+    void MakeReverse();                   // reverses characters, not bytes
+    int Replace(char chOld, char chNew);  // single-byte characters only
     int Replace(const char* lpszOld, const char* lpszNew);
     int Remove(char ch);
     int Insert(int nIndex, char ch);
@@ -138,8 +138,7 @@ public:
 private:
     static const char* PassArg(const CString& s) { return s.c_str(); }
     template <class T>
-        requires(!std::is_base_of_v<CString, std::remove_cvref_t<T>>)
-    static T&& PassArg(T&& v) {
+    requires(!std::is_base_of_v<CString, std::remove_cvref_t<T>>) static T&& PassArg(T&& v) {
         static_assert(std::is_trivially_copyable_v<std::decay_t<T>>,
                       "Format takes texts as const char* or CString");
         return std::forward<T>(v);
@@ -147,8 +146,8 @@ private:
     void FormatArgs(const char* lpszFormat, ...);
     static std::string LoadFormat(UINT nFormatID);
 
-    std::string m_data;       // bytes; size() is the length
-    bool m_bufferOut = false; // between GetBuffer and ReleaseBuffer
+    std::string m_data;        // bytes; size() is the length
+    bool m_bufferOut = false;  // between GetBuffer and ReleaseBuffer
 };
 
 bool operator==(const CString& a, const CString& b);

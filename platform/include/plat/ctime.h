@@ -45,7 +45,9 @@ public:
     LONG GetTotalMinutes() const { return static_cast<LONG>(m_timeSpan / 60); }
     int GetMinutes() const { return static_cast<int>(GetTotalMinutes() - GetTotalHours() * 60); }
     time_t GetTotalSeconds() const { return m_timeSpan; }
-    int GetSeconds() const { return static_cast<int>(m_timeSpan - static_cast<time_t>(GetTotalMinutes()) * 60); }
+    int GetSeconds() const {
+        return static_cast<int>(m_timeSpan - static_cast<time_t>(GetTotalMinutes()) * 60);
+    }
 
     // %D days, %H hours (00-23), %M minutes (00-59), %S seconds (00-59), %%.
     CString Format(const char* pFormat) const;

@@ -260,7 +260,7 @@ class QPaintDevice;
 struct _DOCINFOA {
     int cbSize;
     LPCSTR lpszDocName;
-    LPCSTR lpszOutput;    // a file to print into instead of the device; may be null
+    LPCSTR lpszOutput;  // a file to print into instead of the device; may be null
     LPCSTR lpszDatatype;
     DWORD fwType;
 };
@@ -358,16 +358,17 @@ BOOL PolyBezierTo(HDC hdc, const POINT* lppt, DWORD cCount);
 BOOL Polygon(HDC hdc, const POINT* lpPoints, int nCount);
 BOOL PolyPolygon(HDC hdc, const POINT* lpPoints, const INT* lpPolyCounts, int nCount);
 BOOL Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
-BOOL RoundRect(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nWidth, int nHeight);
+BOOL RoundRect(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nWidth,
+               int nHeight);
 BOOL Ellipse(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
-BOOL Arc(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXStartArc, int nYStartArc,
-         int nXEndArc, int nYEndArc);
-BOOL ArcTo(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXRadial1, int nYRadial1,
-           int nXRadial2, int nYRadial2);
+BOOL Arc(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXStartArc,
+         int nYStartArc, int nXEndArc, int nYEndArc);
+BOOL ArcTo(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXRadial1,
+           int nYRadial1, int nXRadial2, int nYRadial2);
 BOOL Pie(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXRadial1, int nYRadial1,
          int nXRadial2, int nYRadial2);
-BOOL Chord(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXRadial1, int nYRadial1,
-           int nXRadial2, int nYRadial2);
+BOOL Chord(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect, int nXRadial1,
+           int nYRadial1, int nXRadial2, int nYRadial2);
 int FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 int FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr);
 BOOL InvertRect(HDC hDC, const RECT* lprc);
@@ -393,8 +394,9 @@ BOOL StretchBlt(HDC hdcDest, int nXOriginDest, int nYOriginDest, int nWidthDest,
 // The bits of a device-independent bitmap (1, 4, 8, 16, 24 or 32 bits per
 // pixel; BI_RGB, BI_BITFIELDS, BI_RLE8, BI_RLE4) described by lpBitsInfo.
 // Returns the number of scan lines drawn, 0 (or GDI_ERROR) when refused.
-int StretchDIBits(HDC hdc, int XDest, int YDest, int nDestWidth, int nDestHeight, int XSrc, int YSrc, int nSrcWidth,
-                  int nSrcHeight, const void* lpBits, const BITMAPINFO* lpBitsInfo, UINT iUsage, DWORD dwRop);
+int StretchDIBits(HDC hdc, int XDest, int YDest, int nDestWidth, int nDestHeight, int XSrc, int YSrc,
+                  int nSrcWidth, int nSrcHeight, const void* lpBits, const BITMAPINFO* lpBitsInfo,
+                  UINT iUsage, DWORD dwRop);
 int SetDIBitsToDevice(HDC hdc, int XDest, int YDest, DWORD dwWidth, DWORD dwHeight, int XSrc, int YSrc,
                       UINT uStartScan, UINT cScanLines, const void* lpvBits, const BITMAPINFO* lpbmi,
                       UINT fuColorUse);
@@ -411,7 +413,8 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCSTR lpString, int cbString, LPSIZE lpSize)
 BOOL GetTextExtentPoint(HDC hdc, LPCSTR lpString, int cbString, LPSIZE lpSize);
 BOOL GetTextExtentExPoint(HDC hdc, LPCSTR lpszStr, int cchString, int nMaxExtent, LPINT lpnFit, LPINT alpDx,
                           LPSIZE lpSize);
-DWORD GetTabbedTextExtent(HDC hDC, LPCSTR lpString, int nCount, int nTabPositions, const INT* lpnTabStopPositions);
+DWORD GetTabbedTextExtent(HDC hDC, LPCSTR lpString, int nCount, int nTabPositions,
+                          const INT* lpnTabStopPositions);
 BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm);
 int GetTextFace(HDC hdc, int nCount, LPSTR lpFaceName);
 // Character codes above 0xFF are double-byte characters (lead << 8 | trail).
@@ -465,7 +468,8 @@ HDC ReferenceDC();
 // A printer-like context that writes a PDF file (paper in 0.1 mm, portrait);
 // StartDoc / StartPage / EndPage / EndDoc make its pages. The file is written
 // beside its final name and moved there by EndDoc.
-HDC CreatePdfDC(const char* utf8Path, int paperWidthTenthMm = 2100, int paperHeightTenthMm = 2970, int dpi = 600);
+HDC CreatePdfDC(const char* utf8Path, int paperWidthTenthMm = 2100, int paperHeightTenthMm = 2970,
+                int dpi = 600);
 // The image behind a memory or image context (for tests and the window
 // layer); null for other contexts.
 const QImage* ImageOf(HDC hdc);
@@ -484,7 +488,7 @@ public:
     // A context that paints on the image; deleted with the object.
     explicit CDC(QImage* image);
     explicit CDC(QPaintDevice* device);
-    ~CDC() override;   // deletes the attached context
+    ~CDC() override;  // deletes the attached context
     CDC(const CDC&) = delete;
     CDC& operator=(const CDC&) = delete;
 
@@ -671,7 +675,8 @@ public:
     CSize GetTextExtent(const CString& str) const;
     CSize GetOutputTextExtent(LPCSTR lpszString, int nCount) const;
     CSize GetOutputTextExtent(const CString& str) const;
-    CSize GetTabbedTextExtent(LPCSTR lpszString, int nCount, int nTabPositions, LPINT lpnTabStopPositions) const;
+    CSize GetTabbedTextExtent(LPCSTR lpszString, int nCount, int nTabPositions,
+                              LPINT lpnTabStopPositions) const;
     CSize GetTabbedTextExtent(const CString& str, int nTabPositions, LPINT lpnTabStopPositions) const;
     UINT GetTextAlign() const;
     UINT SetTextAlign(UINT nFlags);

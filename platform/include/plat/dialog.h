@@ -104,7 +104,8 @@ public:
     BOOL m_bEditLastControl = FALSE;
     int m_idLastControl = 0;
 
-    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate) : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
     // The control's window (the dialog must have it).
     HWND PrepareCtrl(int nIDC);
     HWND PrepareEditCtrl(int nIDC);
@@ -247,11 +248,11 @@ typedef tagCHOOSEFONTA CHOOSEFONT;
 #define QIV_IDD_FOLDER 0xFF05
 #define QIV_IDD_PRINT 0xFF06
 #define QIV_IDD_PRINTSETUP 0xFF07
-#define QIV_IDC_PATH 1152     // file dialogs, folder browse: the path (Shift-JIS)
-#define QIV_IDC_COLOR 710     // colour dialog: the colour as "RRGGBB" in hexadecimal
-#define QIV_IDC_FACE 1136     // font dialog: the face name
-#define QIV_IDC_POINTS 1138   // font dialog: the size in tenths of a point
-#define QIV_IDC_COPIES 1154   // print dialog: the number of copies
+#define QIV_IDC_PATH 1152    // file dialogs, folder browse: the path (Shift-JIS)
+#define QIV_IDC_COLOR 710    // colour dialog: the colour as "RRGGBB" in hexadecimal
+#define QIV_IDC_FACE 1136    // font dialog: the face name
+#define QIV_IDC_POINTS 1138  // font dialog: the size in tenths of a point
+#define QIV_IDC_COPIES 1154  // print dialog: the number of copies
 
 class CCommonDialog : public CDialog {
     DECLARE_DYNAMIC(CCommonDialog)
@@ -280,8 +281,8 @@ public:
     BOOL GetReadOnlyPref() const { return (m_ofn.Flags & OFN_READONLY) != 0; }
 
 private:
-    std::string m_filter;    // the filter with NUL separators, as m_ofn points at it
-    std::string m_file;      // the file buffer m_ofn points at
+    std::string m_filter;  // the filter with NUL separators, as m_ofn points at it
+    std::string m_file;    // the file buffer m_ofn points at
     std::string m_defExt;
     std::string m_title;
 };

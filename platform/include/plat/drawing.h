@@ -2,8 +2,8 @@
 // fonts, device contexts, metafiles and printers.
 #pragma once
 
-#include "plat/gdi.h"
-#include "plat/font.h"
 #include "plat/dc.h"
+#include "plat/font.h"
+#include "plat/gdi.h"
 #include "plat/metafile.h"
 #include "plat/print.h"

@@ -53,11 +53,11 @@ public:
 [[noreturn]] void AfxThrowFileException(int cause, LONG lOsError = -1, LPCSTR lpszFileName = nullptr);
 
 struct CFileStatus {
-    CTime m_ctime;          // creation (the last write where the file system keeps no birth time)
-    CTime m_mtime;          // last write
-    CTime m_atime;          // last access
-    LONGLONG m_size = 0;    // bytes
-    BYTE m_attribute = 0;   // CFile::Attribute bits
+    CTime m_ctime;         // creation (the last write where the file system keeps no birth time)
+    CTime m_mtime;         // last write
+    CTime m_atime;         // last access
+    LONGLONG m_size = 0;   // bytes
+    BYTE m_attribute = 0;  // CFile::Attribute bits
     BYTE m_padding = 0;
     CHAR m_szFullName[_MAX_PATH] = {};  // full path, "\" separators
 };
@@ -116,8 +116,8 @@ public:
     virtual ULONGLONG GetLength() const;
     virtual void SetLength(ULONGLONG dwNewLen);
     virtual void Flush();
-    virtual void Close();   // throws when closing fails
-    virtual void Abort();   // closes without throwing
+    virtual void Close();  // throws when closing fails
+    virtual void Abort();  // closes without throwing
 
     virtual CString GetFileName() const;   // "name.ext"
     virtual CString GetFileTitle() const;  // "name"

@@ -130,7 +130,8 @@ typedef tagENUMLOGFONTEXA ENUMLOGFONTEX;
 
 // The callback receives an ENUMLOGFONT (ENUMLOGFONTEX for the Ex form) and a
 // NEWTEXTMETRIC; returning 0 stops the enumeration.
-typedef int(CALLBACK* FONTENUMPROC)(const LOGFONT* lpelf, const TEXTMETRIC* lpntm, DWORD FontType, LPARAM lParam);
+typedef int(CALLBACK* FONTENUMPROC)(const LOGFONT* lpelf, const TEXTMETRIC* lpntm, DWORD FontType,
+                                    LPARAM lParam);
 
 HFONT CreateFontIndirect(const LOGFONT* lplf);
 #define CreateFontIndirectA CreateFontIndirect
@@ -171,7 +172,7 @@ namespace plat::gdi {
 
 // The installed family a face name stands for.
 struct ResolvedFace {
-    std::string family;      // UTF-8 family name of an installed font
+    std::string family;        // UTF-8 family name of an installed font
     bool substituted = false;  // found through the substitution table
     bool installed = false;    // the face itself (or its table entry) names an installed family
     bool vertical = false;     // the face began with "@"

@@ -119,7 +119,7 @@
 // --- records ---------------------------------------------------------------------
 struct tagLOGPEN {
     UINT lopnStyle;
-    POINT lopnWidth;   // only x is used
+    POINT lopnWidth;  // only x is used
     COLORREF lopnColor;
 };
 typedef tagLOGPEN LOGPEN;
@@ -128,7 +128,7 @@ typedef LOGPEN* LPLOGPEN;
 struct tagLOGBRUSH {
     UINT lbStyle;
     COLORREF lbColor;
-    ULONG_PTR lbHatch;   // hatch style, or the bitmap handle of a pattern brush
+    ULONG_PTR lbHatch;  // hatch style, or the bitmap handle of a pattern brush
 };
 typedef tagLOGBRUSH LOGBRUSH;
 typedef LOGBRUSH* LPLOGBRUSH;
@@ -148,7 +148,7 @@ struct tagBITMAP {
     LONG bmType;
     LONG bmWidth;
     LONG bmHeight;
-    LONG bmWidthBytes;   // bytes per row of GetBitmapBits data (even)
+    LONG bmWidthBytes;  // bytes per row of GetBitmapBits data (even)
     WORD bmPlanes;
     WORD bmBitsPixel;
     LPVOID bmBits;
@@ -166,7 +166,7 @@ typedef tagPALETTEENTRY PALETTEENTRY;
 typedef PALETTEENTRY* LPPALETTEENTRY;
 
 struct tagLOGPALETTE {
-    WORD palVersion;   // 0x300
+    WORD palVersion;  // 0x300
     WORD palNumEntries;
     PALETTEENTRY palPalEntry[1];
 };
@@ -315,7 +315,7 @@ public:
     HGDIOBJ m_hObject = nullptr;
 
     CGdiObject() = default;
-    ~CGdiObject() override;   // deletes the attached object
+    ~CGdiObject() override;  // deletes the attached object
     CGdiObject(const CGdiObject&) = delete;
     CGdiObject& operator=(const CGdiObject&) = delete;
 
@@ -350,7 +350,8 @@ class CPen : public CGdiObject {
 public:
     CPen() = default;
     CPen(int nPenStyle, int nWidth, COLORREF crColor);
-    CPen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount = 0, const DWORD* lpStyle = nullptr);
+    CPen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount = 0,
+         const DWORD* lpStyle = nullptr);
     static CPen* PASCAL FromHandle(HPEN hPen);
     operator HPEN() const { return m_hObject; }
 

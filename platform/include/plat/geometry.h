@@ -152,7 +152,9 @@ public:
     BOOL PtInRect(POINT point) const { return ::PtInRect(this, point); }
 
     void SetRect(int x1, int y1, int x2, int y2) { ::SetRect(this, x1, y1, x2, y2); }
-    void SetRect(POINT topLeft, POINT bottomRight) { SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y); }
+    void SetRect(POINT topLeft, POINT bottomRight) {
+        SetRect(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
+    }
     void SetRectEmpty() { ::SetRectEmpty(this); }
     void CopyRect(LPCRECT lpSrcRect) { ::CopyRect(this, lpSrcRect); }
     BOOL EqualRect(LPCRECT lpRect) const { return ::EqualRect(this, lpRect); }
@@ -160,7 +162,9 @@ public:
     void InflateRect(int x, int y) { ::InflateRect(this, x, y); }
     void InflateRect(SIZE size) { InflateRect(size.cx, size.cy); }
     // Moves each edge outwards by the matching member of lpRect.
-    void InflateRect(LPCRECT lpRect) { InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    void InflateRect(LPCRECT lpRect) {
+        InflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     // Moves the left and top edges l and t outwards (left and up), the right
     // and bottom edges r and b outwards (right and down); negative moves in.
     void InflateRect(int l, int t, int r, int b) {
@@ -171,7 +175,9 @@ public:
     }
     void DeflateRect(int x, int y) { InflateRect(-x, -y); }
     void DeflateRect(SIZE size) { DeflateRect(size.cx, size.cy); }
-    void DeflateRect(LPCRECT lpRect) { DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom); }
+    void DeflateRect(LPCRECT lpRect) {
+        DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
+    }
     void DeflateRect(int l, int t, int r, int b) { InflateRect(-l, -t, -r, -b); }
 
     void OffsetRect(int x, int y) { ::OffsetRect(this, x, y); }
@@ -202,7 +208,9 @@ public:
 
     BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) { return ::IntersectRect(this, lpRect1, lpRect2); }
     BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) { return ::UnionRect(this, lpRect1, lpRect2); }
-    BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) { return ::SubtractRect(this, lpRectSrc1, lpRectSrc2); }
+    BOOL SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) {
+        return ::SubtractRect(this, lpRectSrc1, lpRectSrc2);
+    }
 
     // Every coordinate scaled by MulDiv.
     CRect MulDiv(int nMultiplier, int nDivisor) const {
@@ -269,7 +277,8 @@ public:
     }
 };
 
-static_assert(sizeof(CPoint) == sizeof(POINT) && sizeof(CSize) == sizeof(SIZE) && sizeof(CRect) == sizeof(RECT),
+static_assert(sizeof(CPoint) == sizeof(POINT) && sizeof(CSize) == sizeof(SIZE) &&
+                  sizeof(CRect) == sizeof(RECT),
               "the classes are the records");
 
 inline CSize CPoint::operator-(POINT point) const { return CSize(x - point.x, y - point.y); }

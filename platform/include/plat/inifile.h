@@ -26,8 +26,8 @@
 // nSize - 2. A value that does not fit is cut to nSize - 1 bytes (one less when
 // a double-byte character would be split) and the result is nSize - 1.
 // Without the key the default is copied, its trailing blanks removed.
-DWORD GetPrivateProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault,
-                              LPSTR lpReturnedString, DWORD nSize, LPCSTR lpFileName);
+DWORD GetPrivateProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                              DWORD nSize, LPCSTR lpFileName);
 // The value's leading decimal digits with an optional sign; 0 when it starts
 // with none; nDefault when the key is missing or its value empty.
 UINT GetPrivateProfileInt(LPCSTR lpAppName, LPCSTR lpKeyName, INT nDefault, LPCSTR lpFileName);

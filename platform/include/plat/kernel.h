@@ -121,7 +121,7 @@ typedef STARTUPINFOA* LPSTARTUPINFO;
 
 struct _PROCESS_INFORMATION {
     HANDLE hProcess;
-    HANDLE hThread;   // waits like the process; close it as well
+    HANDLE hThread;  // waits like the process; close it as well
     DWORD dwProcessId;
     DWORD dwThreadId;
 };
@@ -244,8 +244,8 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode,
                    DWORD dwFlagsAndAttributes, HANDLE hTemplateFile);
 BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD lpNumberOfBytesRead,
               LPOVERLAPPED lpOverlapped);
-BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
-               LPDWORD lpNumberOfBytesWritten, LPOVERLAPPED lpOverlapped);
+BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDWORD lpNumberOfBytesWritten,
+               LPOVERLAPPED lpOverlapped);
 DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, LPLONG lpDistanceToMoveHigh, DWORD dwMoveMethod);
 BOOL SetFilePointerEx(HANDLE hFile, LARGE_INTEGER liDistanceToMove, PLARGE_INTEGER lpNewFilePointer,
                       DWORD dwMoveMethod);
@@ -350,10 +350,9 @@ DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize);
 // PATH; a name ending in ".exe" that does not exist is tried without it. When
 // the first argument is unquoted and holds blanks, the longest blank-separated
 // start of the command line that names an executable file is the program.
-BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine,
-                    LPSECURITY_ATTRIBUTES lpProcessAttributes, LPSECURITY_ATTRIBUTES lpThreadAttributes,
-                    BOOL bInheritHandles, DWORD dwCreationFlags, LPVOID lpEnvironment,
-                    LPCSTR lpCurrentDirectory, LPSTARTUPINFOA lpStartupInfo,
+BOOL CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATTRIBUTES lpProcessAttributes,
+                    LPSECURITY_ATTRIBUTES lpThreadAttributes, BOOL bInheritHandles, DWORD dwCreationFlags,
+                    LPVOID lpEnvironment, LPCSTR lpCurrentDirectory, LPSTARTUPINFOA lpStartupInfo,
                     LPPROCESS_INFORMATION lpProcessInformation);
 // Starts the command and returns 33 (anything above 31 means success), or
 // an error below 32: ERROR_FILE_NOT_FOUND, ERROR_PATH_NOT_FOUND,
@@ -399,8 +398,12 @@ ULONGLONG GetTickCount64();
 
 inline LONG InterlockedIncrement(LONG volatile* p) { return __atomic_add_fetch(p, 1, __ATOMIC_SEQ_CST); }
 inline LONG InterlockedDecrement(LONG volatile* p) { return __atomic_sub_fetch(p, 1, __ATOMIC_SEQ_CST); }
-inline LONG InterlockedExchange(LONG volatile* p, LONG v) { return __atomic_exchange_n(p, v, __ATOMIC_SEQ_CST); }
-inline LONG InterlockedExchangeAdd(LONG volatile* p, LONG v) { return __atomic_fetch_add(p, v, __ATOMIC_SEQ_CST); }
+inline LONG InterlockedExchange(LONG volatile* p, LONG v) {
+    return __atomic_exchange_n(p, v, __ATOMIC_SEQ_CST);
+}
+inline LONG InterlockedExchangeAdd(LONG volatile* p, LONG v) {
+    return __atomic_fetch_add(p, v, __ATOMIC_SEQ_CST);
+}
 inline LONG InterlockedCompareExchange(LONG volatile* p, LONG exchange, LONG comparand) {
     __atomic_compare_exchange_n(p, &comparand, exchange, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
     return comparand;
@@ -414,7 +417,7 @@ HGLOBAL GlobalAlloc(UINT uFlags, SIZE_T dwBytes);
 HGLOBAL GlobalReAlloc(HGLOBAL hMem, SIZE_T dwBytes, UINT uFlags);
 LPVOID GlobalLock(HGLOBAL hMem);
 BOOL GlobalUnlock(HGLOBAL hMem);
-HGLOBAL GlobalFree(HGLOBAL hMem);   // nullptr on success, else hMem
+HGLOBAL GlobalFree(HGLOBAL hMem);  // nullptr on success, else hMem
 SIZE_T GlobalSize(HGLOBAL hMem);
 UINT GlobalFlags(HGLOBAL hMem);
 HGLOBAL GlobalHandle(LPCVOID pMem);
@@ -479,10 +482,14 @@ inline BOOL CreateProcess(LPCSTR a, LPSTR b, LPSECURITY_ATTRIBUTES c, LPSECURITY
     return CreateProcessA(a, b, c, d, e, f, g, h, i, j);
 }
 inline HANDLE CreateMutex(LPSECURITY_ATTRIBUTES a, BOOL b, LPCSTR c) { return CreateMutexA(a, b, c); }
-inline HANDLE CreateEvent(LPSECURITY_ATTRIBUTES a, BOOL b, BOOL c, LPCSTR d) { return CreateEventA(a, b, c, d); }
+inline HANDLE CreateEvent(LPSECURITY_ATTRIBUTES a, BOOL b, BOOL c, LPCSTR d) {
+    return CreateEventA(a, b, c, d);
+}
 inline DWORD GetEnvironmentVariable(LPCSTR a, LPSTR b, DWORD c) { return GetEnvironmentVariableA(a, b, c); }
 inline BOOL SetEnvironmentVariable(LPCSTR a, LPCSTR b) { return SetEnvironmentVariableA(a, b); }
-inline DWORD ExpandEnvironmentStrings(LPCSTR a, LPSTR b, DWORD c) { return ExpandEnvironmentStringsA(a, b, c); }
+inline DWORD ExpandEnvironmentStrings(LPCSTR a, LPSTR b, DWORD c) {
+    return ExpandEnvironmentStringsA(a, b, c);
+}
 inline BOOL GetComputerName(LPSTR a, LPDWORD b) { return GetComputerNameA(a, b); }
 inline BOOL GetUserName(LPSTR a, LPDWORD b) { return GetUserNameA(a, b); }
 
@@ -529,9 +536,9 @@ std::string JoinCommandLine(const std::vector<std::string>& args);
 // GetExitCodeProcess, TerminateProcess and CloseHandle, or nullptr with the
 // last error set (ERROR_FILE_NOT_FOUND when the program does not exist).
 struct SpawnOptions {
-    std::string workingDirectory;                   // native; empty = the current folder
+    std::string workingDirectory;                         // native; empty = the current folder
     std::optional<std::vector<std::string>> environment;  // "NAME=value"; none = inherit
-    int stdinFd = -1;                               // -1 = inherited
+    int stdinFd = -1;                                     // -1 = inherited
     int stdoutFd = -1;
     int stderrFd = -1;
     // A program name without "/" is looked for beside this program, then on PATH.

@@ -18,21 +18,21 @@ typedef SIZE SIZEL;
 #define ENHMETA_SIGNATURE 0x464D4520u
 
 struct tagENHMETAHEADER {
-    DWORD iType;            // EMR_HEADER
-    DWORD nSize;            // bytes of this record
-    RECTL rclBounds;        // what was drawn, reference device units, right and bottom inside
-    RECTL rclFrame;         // the picture's frame in 0.01 mm, right and bottom inside
-    DWORD dSignature;       // ENHMETA_SIGNATURE
-    DWORD nVersion;         // 0x10000
-    DWORD nBytes;           // bytes of the whole metafile
-    DWORD nRecords;         // drawing commands recorded
+    DWORD iType;       // EMR_HEADER
+    DWORD nSize;       // bytes of this record
+    RECTL rclBounds;   // what was drawn, reference device units, right and bottom inside
+    RECTL rclFrame;    // the picture's frame in 0.01 mm, right and bottom inside
+    DWORD dSignature;  // ENHMETA_SIGNATURE
+    DWORD nVersion;    // 0x10000
+    DWORD nBytes;      // bytes of the whole metafile
+    DWORD nRecords;    // drawing commands recorded
     WORD nHandles;
     WORD sReserved;
-    DWORD nDescription;     // bytes of the description (Shift-JIS, NUL-separated, two NULs at the end)
-    DWORD offDescription;   // where it starts in the metafile
+    DWORD nDescription;    // bytes of the description (Shift-JIS, NUL-separated, two NULs at the end)
+    DWORD offDescription;  // where it starts in the metafile
     DWORD nPalEntries;
-    SIZEL szlDevice;        // the reference device in device units
-    SIZEL szlMillimeters;   // ... and in millimetres
+    SIZEL szlDevice;       // the reference device in device units
+    SIZEL szlMillimeters;  // ... and in millimetres
 };
 typedef tagENHMETAHEADER ENHMETAHEADER;
 typedef ENHMETAHEADER* LPENHMETAHEADER;

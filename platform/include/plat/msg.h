@@ -391,6 +391,9 @@ struct AFX_MSGMAP {
 
 #define afx_msg
 
+// The message-map macros open and close braces across macros, which the
+// formatter cannot follow: they keep their hand layout.
+// clang-format off
 #define DECLARE_MESSAGE_MAP()                            \
 protected:                                               \
     static const AFX_MSGMAP* PASCAL GetThisMessageMap(); \
@@ -569,6 +572,7 @@ protected:                                               \
     QIV_ON_VOID(WM_REFLECT_BASE + WM_HSCROLL, HScroll((UINT)LOWORD(c.wParam), (UINT)(short)HIWORD(c.wParam)))
 #define ON_WM_VSCROLL_REFLECT() \
     QIV_ON_VOID(WM_REFLECT_BASE + WM_VSCROLL, VScroll((UINT)LOWORD(c.wParam), (UINT)(short)HIWORD(c.wParam)))
+// clang-format on
 
 // --- CCmdTarget -------------------------------------------------------------------------------------------
 class CCmdTarget : public CObject {
@@ -595,17 +599,17 @@ protected:
     static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT nMsg, UINT nCode, UINT nID);
 };
 
-// --- CCmdUI -------------------------------------------------------------------------------------------------
-// The state of one command's user interface (a menu item, a button, a
-// control) that update handlers set.
+// --- CCmdUI
+// ------------------------------------------------------------------------------------------------- The state
+// of one command's user interface (a menu item, a button, a control) that update handlers set.
 class CCmdUI {
 public:
     UINT m_nID = 0;
-    UINT m_nIndex = 0;           // position of the menu item
-    CMenu* m_pMenu = nullptr;    // the menu of the item, or null
-    CMenu* m_pSubMenu = nullptr; // the popup the item opens, or null
+    UINT m_nIndex = 0;            // position of the menu item
+    CMenu* m_pMenu = nullptr;     // the menu of the item, or null
+    CMenu* m_pSubMenu = nullptr;  // the popup the item opens, or null
     CMenu* m_pParentMenu = nullptr;
-    CWnd* m_pOther = nullptr;    // a window (button, toolbar), or null
+    CWnd* m_pOther = nullptr;  // a window (button, toolbar), or null
     BOOL m_bEnableChanged = FALSE;
     BOOL m_bContinueRouting = FALSE;
     UINT m_nIndexMax = 0;

@@ -67,41 +67,39 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)                                  \
-public:                                                              \
-    static const CRuntimeClass class##class_name;                    \
+#define DECLARE_DYNAMIC(class_name)               \
+public:                                           \
+    static const CRuntimeClass class##class_name; \
     const CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name)                                \
-    DECLARE_DYNAMIC(class_name)                                      \
+#define DECLARE_DYNCREATE(class_name) \
+    DECLARE_DYNAMIC(class_name)       \
     static CObject* CreateObject();
 
 #define DECLARE_SERIAL(class_name) DECLARE_DYNCREATE(class_name)
 
-#define QIV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, pfnNew)           \
-    const CRuntimeClass class_name::class##class_name = {                                 \
-        #class_name, static_cast<int>(sizeof(class class_name)), schema, pfnNew,           \
-        RUNTIME_CLASS(base_class_name)};                                                  \
-    static const plat::RuntimeClassRegistrar qiv_registrar_##class_name(                  \
-        &class_name::class##class_name);                                                  \
+#define QIV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, pfnNew)                              \
+    const CRuntimeClass class_name::class##class_name = {#class_name,                                        \
+                                                         static_cast<int>(sizeof(class class_name)), schema, \
+                                                         pfnNew, RUNTIME_CLASS(base_class_name)};            \
+    static const plat::RuntimeClassRegistrar qiv_registrar_##class_name(&class_name::class##class_name);     \
     const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
     QIV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                          \
-    CObject* class_name::CreateObject() { return new class_name; }                \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)           \
+    CObject* class_name::CreateObject() { return new class_name; } \
     QIV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, class_name::CreateObject)
 
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)                    \
-    CObject* class_name::CreateObject() { return new class_name; }                \
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema)     \
+    CObject* class_name::CreateObject() { return new class_name; } \
     QIV_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)
 
 #define STATIC_DOWNCAST(class_name, pobj) (static_cast<class_name*>(pobj))
-#define DYNAMIC_DOWNCAST(class_name, pobj)                                           \
-    ((pobj) != nullptr && (pobj)->IsKindOf(RUNTIME_CLASS(class_name))                \
-         ? static_cast<class_name*>(pobj)                                            \
-         : nullptr)
+#define DYNAMIC_DOWNCAST(class_name, pobj)                                                             \
+    ((pobj) != nullptr && (pobj)->IsKindOf(RUNTIME_CLASS(class_name)) ? static_cast<class_name*>(pobj) \
+                                                                      : nullptr)
 
 // --- exceptions -----------------------------------------------------------------
 // Exceptions are thrown as pointers, as the class library does, and freed by the
@@ -199,24 +197,24 @@ inline decltype(auto) CallOrThrowMemory(F&& f) {
 // The class library's exception macros. Inside TRY a failed allocation of the
 // C++ runtime arrives as a CMemoryException*, as the system's handlers expect;
 // CATCH frees the exception when its block ends, THROW_LAST passes it on.
-#define TRY                                  \
-    {                                        \
+#define TRY                                    \
+    {                                          \
         plat::ExceptionLink qivExceptionLink_; \
-        try {                                \
+        try {                                  \
             try
-#define CATCH(class_name, e)                                  \
-            catch (const std::bad_alloc&) {                   \
-                AfxThrowMemoryException();                    \
-            }                                                 \
-        }                                                     \
-        catch (class_name * e) {                              \
-            qivExceptionLink_.Hold(e);
+#define CATCH(class_name, e)        \
+    catch (const std::bad_alloc&) { \
+        AfxThrowMemoryException();  \
+    }                               \
+    }                               \
+    catch (class_name * e) {        \
+        qivExceptionLink_.Hold(e);
 #define AND_CATCH(class_name, e) \
-        }                        \
-        catch (class_name * e) { \
-            qivExceptionLink_.Hold(e);
+    }                            \
+    catch (class_name * e) {     \
+        qivExceptionLink_.Hold(e);
 #define END_CATCH \
-        }         \
+    }             \
     }
 #define CATCH_ALL(e) CATCH(CException, e)
 #define AND_CATCH_ALL(e) AND_CATCH(CException, e)

@@ -38,8 +38,8 @@ struct _devicemodeA {
     DWORD dmFields;
     short dmOrientation;
     short dmPaperSize;
-    short dmPaperLength;   // 0.1 mm
-    short dmPaperWidth;    // 0.1 mm
+    short dmPaperLength;  // 0.1 mm
+    short dmPaperWidth;   // 0.1 mm
     short dmScale;
     short dmCopies;
     short dmDefaultSource;
@@ -225,7 +225,8 @@ BOOL EnumPrinters(DWORD Flags, LPSTR Name, DWORD Level, LPBYTE pPrinterEnum, DWO
 // Paper names are 64 bytes each, bin names 24 bytes, paper sizes POINTs in
 // 0.1 mm, papers and bins WORDs. With a null output: the number of entries.
 // -1 for an unknown printer.
-int DeviceCapabilities(LPCSTR pDevice, LPCSTR pPort, WORD fwCapability, LPSTR pOutput, const DEVMODE* pDevMode);
+int DeviceCapabilities(LPCSTR pDevice, LPCSTR pPort, WORD fwCapability, LPSTR pOutput,
+                       const DEVMODE* pDevMode);
 #define DeviceCapabilitiesA DeviceCapabilities
 
 // The default printer's name; with a too small buffer FALSE and the size needed.
@@ -275,8 +276,8 @@ typedef UINT_PTR(CALLBACK* LPSETUPHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 struct tagPDA {
     DWORD lStructSize;
     HWND hwndOwner;
-    HGLOBAL hDevMode;    // a DEVMODE, GlobalAlloc'ed
-    HGLOBAL hDevNames;   // a DEVNAMES with its texts, GlobalAlloc'ed
+    HGLOBAL hDevMode;   // a DEVMODE, GlobalAlloc'ed
+    HGLOBAL hDevNames;  // a DEVNAMES with its texts, GlobalAlloc'ed
     HDC hDC;
     DWORD Flags;
     WORD nFromPage;
@@ -326,8 +327,8 @@ typedef PRINTDLG* LPPRINTDLG;
 class CPrintDialog : public CObject {
 public:
     explicit CPrintDialog(BOOL bPrintSetupOnly,
-                          DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
-                                          PD_NOSELECTION,
+                          DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
+                                          PD_HIDEPRINTTOFILE | PD_NOSELECTION,
                           CWnd* pParentWnd = nullptr);
     ~CPrintDialog() override = default;
     CPrintDialog(const CPrintDialog&) = delete;

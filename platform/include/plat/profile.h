@@ -66,11 +66,11 @@ public:
 
     // --- the window side of the application object (plat/winapp.h, ----------
     // --- src/windows/winapp.cpp) -----------------------------------------------
-    CWnd* m_pMainWnd = nullptr;        // the main window; closing it ends Run
-    HINSTANCE m_hInstance = nullptr;   // the program's instance
-    LPTSTR m_lpCmdLine = nullptr;      // the command line after the program's name
-    int m_nCmdShow = 1;                // SW_SHOWNORMAL
-    MSG m_msgCur{};                    // the message Run handles now
+    CWnd* m_pMainWnd = nullptr;       // the main window; closing it ends Run
+    HINSTANCE m_hInstance = nullptr;  // the program's instance
+    LPTSTR m_lpCmdLine = nullptr;     // the command line after the program's name
+    int m_nCmdShow = 1;               // SW_SHOWNORMAL
+    MSG m_msgCur{};                   // the message Run handles now
 
     // Start-up: InitApplication (the window layer), then InitInstance (the
     // program's own; FALSE ends the run), then Run, then ExitInstance.

@@ -126,7 +126,7 @@ struct _PROPSHEETPAGEA {
     HINSTANCE hInstance;
     LPCSTR pszTemplate;  // MAKEINTRESOURCE of the page's template
     HICON hIcon;
-    LPCSTR pszTitle;     // the tab's text with PSP_USETITLE
+    LPCSTR pszTitle;  // the tab's text with PSP_USETITLE
     DLGPROC pfnDlgProc;
     LPARAM lParam;
     LPFNPSPCALLBACKA pfnCallback;
@@ -234,7 +234,8 @@ public:
     virtual INT_PTR DoModal();
     // Modeless: the sheet window is made and shown; it ends with DestroyWindow.
     using CWnd::Create;
-    virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1), DWORD dwExStyle = 0);
+    virtual BOOL Create(CWnd* pParentWnd = nullptr, DWORD dwStyle = static_cast<DWORD>(-1),
+                        DWORD dwExStyle = 0);
 
     void AddPage(CPropertyPage* pPage);
     void RemovePage(CPropertyPage* pPage);

@@ -74,8 +74,8 @@ LONG RegOpenKey(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult);
 // Creates every missing key of the path; *lpdwDisposition tells whether the
 // last one was created (REG_CREATED_NEW_KEY) or existed (REG_OPENED_EXISTING_KEY).
 LONG RegCreateKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lpClass, DWORD dwOptions,
-                    REGSAM samDesired, const _SECURITY_ATTRIBUTES* lpSecurityAttributes,
-                    PHKEY phkResult, LPDWORD lpdwDisposition);
+                    REGSAM samDesired, const _SECURITY_ATTRIBUTES* lpSecurityAttributes, PHKEY phkResult,
+                    LPDWORD lpdwDisposition);
 LONG RegCreateKey(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult);
 LONG RegCloseKey(HKEY hKey);
 // Every change is already on disk when it returns; this only checks the handle.
@@ -91,8 +91,8 @@ LONG RegDeleteTree(HKEY hKey, LPCSTR lpSubKey);
 // With lpData NULL and lpcbData given, only the size is returned. A buffer that
 // is too small gives ERROR_MORE_DATA with the needed size in *lpcbData and is
 // left as it was; *lpType is set in both cases.
-LONG RegQueryValueEx(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType,
-                     LPBYTE lpData, LPDWORD lpcbData);
+LONG RegQueryValueEx(HKEY hKey, LPCSTR lpValueName, LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData,
+                     LPDWORD lpcbData);
 // Stores exactly the bytes given, except that a REG_SZ or REG_EXPAND_SZ text
 // without its terminating NUL gets one. Setting the value it already has
 // writes nothing.
@@ -107,12 +107,12 @@ LONG RegDeleteValue(HKEY hKey, LPCSTR lpValueName);
 LONG RegEnumKeyEx(HKEY hKey, DWORD dwIndex, LPSTR lpName, LPDWORD lpcchName, LPDWORD lpReserved,
                   LPSTR lpClass, LPDWORD lpcchClass, FILETIME* lpftLastWriteTime);
 LONG RegEnumKey(HKEY hKey, DWORD dwIndex, LPSTR lpName, DWORD cchName);
-LONG RegEnumValue(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD lpcchValueName,
-                  LPDWORD lpReserved, LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData);
-LONG RegQueryInfoKey(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWORD lpReserved,
-                     LPDWORD lpcSubKeys, LPDWORD lpcbMaxSubKeyLen, LPDWORD lpcbMaxClassLen,
-                     LPDWORD lpcValues, LPDWORD lpcbMaxValueNameLen, LPDWORD lpcbMaxValueLen,
-                     LPDWORD lpcbSecurityDescriptor, FILETIME* lpftLastWriteTime);
+LONG RegEnumValue(HKEY hKey, DWORD dwIndex, LPSTR lpValueName, LPDWORD lpcchValueName, LPDWORD lpReserved,
+                  LPDWORD lpType, LPBYTE lpData, LPDWORD lpcbData);
+LONG RegQueryInfoKey(HKEY hKey, LPSTR lpClass, LPDWORD lpcchClass, LPDWORD lpReserved, LPDWORD lpcSubKeys,
+                     LPDWORD lpcbMaxSubKeyLen, LPDWORD lpcbMaxClassLen, LPDWORD lpcValues,
+                     LPDWORD lpcbMaxValueNameLen, LPDWORD lpcbMaxValueLen, LPDWORD lpcbSecurityDescriptor,
+                     FILETIME* lpftLastWriteTime);
 
 // The narrow-character names the system's code also uses.
 #define RegOpenKeyExA RegOpenKeyEx

@@ -64,12 +64,12 @@ struct StringEntry {
 
 struct MessageEntry {
     UINT id;
-    const char* text;     // Shift-JIS
+    const char* text;  // Shift-JIS
     UINT length;
     UINT style;           // MB_* buttons, icon, default button and flags
     const char* caption;  // Shift-JIS; empty = the caller's caption
     UINT captionLength;
-    UINT helpId;          // 0 = none
+    UINT helpId;  // 0 = none
 };
 
 struct BinaryEntry {
@@ -133,7 +133,7 @@ void AddStringEntry(const char* module, UINT id, std::string text);
 
 // --- messages ------------------------------------------------------------------------
 struct MessageText {
-    std::string text;     // Shift-JIS
+    std::string text;  // Shift-JIS
     UINT style = 0;
     std::string caption;  // empty = the caller's caption
     UINT helpId = 0;
@@ -153,8 +153,8 @@ struct Bytes {
 };
 
 // Finds a resource of exactly one module (an unknown module or handle finds
-// nothing): the text of a string or a message, or the bytes of an embedded file. Compiled resources stay valid while their module
-// is loaded; an added entry stays valid until it is replaced.
+// nothing): the text of a string or a message, or the bytes of an embedded file. Compiled resources stay
+// valid while their module is loaded; an added entry stays valid until it is replaced.
 Bytes FindResource(const char* module, Type type, UINT id);
 Bytes FindResource(HINSTANCE module, Type type, UINT id);
 

@@ -45,7 +45,9 @@ size_t BytesOfChars(std::string_view s, size_t nChars);
 // The largest character boundary not beyond maxBytes: the length of the
 // longest prefix of at most maxBytes bytes that splits no character.
 size_t CutLength(std::string_view s, size_t maxBytes);
-inline std::string_view Cut(std::string_view s, size_t maxBytes) { return s.substr(0, CutLength(s, maxBytes)); }
+inline std::string_view Cut(std::string_view s, size_t maxBytes) {
+    return s.substr(0, CutLength(s, maxBytes));
+}
 // Reverses the order of the characters (a double-byte character stays whole).
 std::string Reverse(std::string_view s);
 
@@ -78,7 +80,7 @@ int CompareNoCase(std::string_view a, std::string_view b);
 
 // --- conversions ----------------------------------------------------------------
 enum class Encoding {
-    Cp932,    // Shift-JIS with the vendor extensions, the system's own code
+    Cp932,  // Shift-JIS with the vendor extensions, the system's own code
     Utf8,
     Utf16,    // UTF-16 in the machine's byte order (what std::u16string holds)
     EucJpMs,  // EUC-JP with the vendor extensions
@@ -171,8 +173,8 @@ size_t _mbclen(const unsigned char* c);
 unsigned char* _mbsinc(const unsigned char* current);
 unsigned char* _mbsdec(const unsigned char* start, const unsigned char* current);
 size_t _mbslen(const unsigned char* str);
-size_t _mbsnbcnt(const unsigned char* str, size_t nChars);   // bytes of the first nChars characters
-size_t _mbsnccnt(const unsigned char* str, size_t nBytes);   // characters in the first nBytes bytes
+size_t _mbsnbcnt(const unsigned char* str, size_t nChars);  // bytes of the first nChars characters
+size_t _mbsnccnt(const unsigned char* str, size_t nBytes);  // characters in the first nBytes bytes
 unsigned char* _mbschr(const unsigned char* str, unsigned int c);
 unsigned char* _mbsrchr(const unsigned char* str, unsigned int c);
 unsigned char* _mbsstr(const unsigned char* str, const unsigned char* sub);

@@ -40,9 +40,9 @@ public:
     virtual ~CRectTracker();
 
     UINT m_nStyle = 0;
-    CRect m_rect;        // in the window's client coordinates; inverted while a track may invert it
-    CSize m_sizeMin;     // the smallest width and height a resize leaves
-    int m_nHandleSize;   // the size of the resize handles, in pixels
+    CRect m_rect;       // in the window's client coordinates; inverted while a track may invert it
+    CSize m_sizeMin;    // the smallest width and height a resize leaves
+    int m_nHandleSize;  // the size of the resize handles, in pixels
 
     void Draw(CDC* pDC) const;
     // The rectangle with everything the tracker draws around it.

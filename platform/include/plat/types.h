@@ -9,18 +9,18 @@
 typedef int BOOL;
 typedef unsigned char BYTE;
 typedef unsigned short WORD;
-typedef uint32_t DWORD;          // 32 bits on every platform, as files expect
+typedef uint32_t DWORD;  // 32 bits on every platform, as files expect
 typedef unsigned int UINT;
-typedef int32_t LONG;            // 32 bits; records keep their sizes
+typedef int32_t LONG;  // 32 bits; records keep their sizes
 typedef uint32_t ULONG;
 typedef int INT;
 typedef short SHORT;
 typedef unsigned short USHORT;
 typedef char CHAR;
 typedef unsigned char UCHAR;
-typedef char TCHAR;              // the system's texts are Shift-JIS bytes
+typedef char TCHAR;  // the system's texts are Shift-JIS bytes
 typedef wchar_t WCHAR_NATIVE;
-typedef char16_t WCHAR;          // UTF-16 code unit
+typedef char16_t WCHAR;  // UTF-16 code unit
 typedef float FLOAT;
 typedef double DOUBLE;
 typedef int64_t LONGLONG;
@@ -83,7 +83,11 @@ typedef LONG HRESULT;
 // --- handles ----------------------------------------------------------------
 // Every handle is an opaque pointer to an object the layer owns; each kind has
 // its own type so that the compiler keeps them apart.
-#define QIV_DECLARE_HANDLE(name) struct name##__ { int unused; }; typedef struct name##__* name
+#define QIV_DECLARE_HANDLE(name) \
+    struct name##__ {            \
+        int unused;              \
+    };                           \
+    typedef struct name##__* name
 QIV_DECLARE_HANDLE(HWND);
 QIV_DECLARE_HANDLE(HINSTANCE);
 QIV_DECLARE_HANDLE(HKEY);
@@ -113,18 +117,18 @@ typedef void* FARPROC;
 
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<intptr_t>(-1)))
 
-#define MAKEWORD(a, b) ((WORD)(((BYTE)((a) & 0xff)) | ((WORD)((BYTE)((b) & 0xff))) << 8))
-#define MAKELONG(a, b) ((LONG)(((WORD)((a) & 0xffff)) | ((DWORD)((WORD)((b) & 0xffff))) << 16))
-#define LOWORD(l) ((WORD)((DWORD_PTR)(l) & 0xffff))
+#define MAKEWORD(a, b) ((WORD)(((BYTE)((a)&0xff)) | ((WORD)((BYTE)((b)&0xff))) << 8))
+#define MAKELONG(a, b) ((LONG)(((WORD)((a)&0xffff)) | ((DWORD)((WORD)((b)&0xffff))) << 16))
+#define LOWORD(l) ((WORD)((DWORD_PTR)(l)&0xffff))
 #define HIWORD(l) ((WORD)(((DWORD_PTR)(l) >> 16) & 0xffff))
-#define LOBYTE(w) ((BYTE)((DWORD_PTR)(w) & 0xff))
+#define LOBYTE(w) ((BYTE)((DWORD_PTR)(w)&0xff))
 #define HIBYTE(w) ((BYTE)(((DWORD_PTR)(w) >> 8) & 0xff))
 #define MAKEINTRESOURCE(i) (reinterpret_cast<LPSTR>(static_cast<uintptr_t>(static_cast<WORD>(i))))
 #define IS_INTRESOURCE(p) ((reinterpret_cast<uintptr_t>(p) >> 16) == 0)
 
 // --- colours ----------------------------------------------------------------
 #define RGB(r, g, b) ((COLORREF)(((BYTE)(r) | ((WORD)((BYTE)(g)) << 8)) | (((DWORD)(BYTE)(b)) << 16)))
-#define GetRValue(rgb) ((BYTE)((rgb) & 0xff))
+#define GetRValue(rgb) ((BYTE)((rgb)&0xff))
 #define GetGValue(rgb) ((BYTE)(((rgb) >> 8) & 0xff))
 #define GetBValue(rgb) ((BYTE)(((rgb) >> 16) & 0xff))
 #define PALETTEINDEX(i) ((COLORREF)(0x01000000 | (DWORD)(WORD)(i)))
@@ -132,18 +136,32 @@ typedef void* FARPROC;
 #define CLR_INVALID 0xFFFFFFFFu
 
 // --- geometry records ---------------------------------------------------------
-struct tagPOINT { LONG x; LONG y; };
+struct tagPOINT {
+    LONG x;
+    LONG y;
+};
 typedef tagPOINT POINT;
 typedef POINT* LPPOINT;
 typedef const POINT* LPCPOINT;
-struct tagSIZE { LONG cx; LONG cy; };
+struct tagSIZE {
+    LONG cx;
+    LONG cy;
+};
 typedef tagSIZE SIZE;
 typedef SIZE* LPSIZE;
-struct tagRECT { LONG left; LONG top; LONG right; LONG bottom; };
+struct tagRECT {
+    LONG left;
+    LONG top;
+    LONG right;
+    LONG bottom;
+};
 typedef tagRECT RECT;
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
-struct tagPOINTS { SHORT x; SHORT y; };
+struct tagPOINTS {
+    SHORT x;
+    SHORT y;
+};
 typedef tagPOINTS POINTS;
 static_assert(sizeof(POINT) == 8 && sizeof(SIZE) == 8 && sizeof(RECT) == 16, "geometry records");
 
@@ -153,7 +171,10 @@ struct _SYSTEMTIME {
 };
 typedef _SYSTEMTIME SYSTEMTIME;
 typedef SYSTEMTIME* LPSYSTEMTIME;
-struct _FILETIME { DWORD dwLowDateTime; DWORD dwHighDateTime; };
+struct _FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+};
 typedef _FILETIME FILETIME;
 typedef FILETIME* LPFILETIME;
 static_assert(sizeof(SYSTEMTIME) == 16 && sizeof(FILETIME) == 8, "time records");
@@ -211,7 +232,12 @@ typedef tagBITMAPINFOHEADER BITMAPINFOHEADER;
 typedef BITMAPINFOHEADER* LPBITMAPINFOHEADER;
 static_assert(sizeof(BITMAPINFOHEADER) == 40, "BITMAPINFOHEADER layout");
 
-struct tagRGBQUAD { BYTE rgbBlue; BYTE rgbGreen; BYTE rgbRed; BYTE rgbReserved; };
+struct tagRGBQUAD {
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
+};
 typedef tagRGBQUAD RGBQUAD;
 struct tagBITMAPINFO {
     BITMAPINFOHEADER bmiHeader;

@@ -295,7 +295,6 @@ struct tagPAINTSTRUCT {
 typedef tagPAINTSTRUCT PAINTSTRUCT;
 typedef PAINTSTRUCT* LPPAINTSTRUCT;
 
-
 typedef WORD ATOM;
 typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 
@@ -321,7 +320,8 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH 
 
 // --- creation and window procedures --------------------------------------------------------------
 HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam);
+                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                    LPVOID lpParam);
 inline HWND CreateWindow(LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y, int nWidth,
                          int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
     return CreateWindowEx(0, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu,
@@ -364,8 +364,8 @@ int GetWindowTextLength(HWND hWnd);
 // --- geometry --------------------------------------------------------------------------------------------
 BOOL MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);
 BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy, UINT uFlags);
-BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);   // screen coordinates
-BOOL GetClientRect(HWND hWnd, LPRECT lpRect);   // (0, 0) to the client size
+BOOL GetWindowRect(HWND hWnd, LPRECT lpRect);  // screen coordinates
+BOOL GetClientRect(HWND hWnd, LPRECT lpRect);  // (0, 0) to the client size
 BOOL ScreenToClient(HWND hWnd, LPPOINT lpPoint);
 BOOL ClientToScreen(HWND hWnd, LPPOINT lpPoint);
 // Maps points from one window's client coordinates to another's (null: the
@@ -377,7 +377,7 @@ HWND WindowFromPoint(POINT Point);
 HWND ChildWindowFromPoint(HWND hWndParent, POINT Point);
 
 // --- the window tree -------------------------------------------------------------------------------------
-HWND GetParent(HWND hWnd);      // the parent of a child, the owner of a popup
+HWND GetParent(HWND hWnd);  // the parent of a child, the owner of a popup
 HWND SetParent(HWND hWndChild, HWND hWndNewParent);
 HWND GetWindow(HWND hWnd, UINT uCmd);
 HWND GetAncestor(HWND hwnd, UINT gaFlags);
@@ -404,9 +404,10 @@ HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious);
 #define SetDlgItemTextA SetDlgItemText
 #define GetDlgItemTextA GetDlgItemText
 
-// --- focus, capture, activation ------------------------------------------------------------------------------
-// WM_KILLFOCUS goes to the window that loses the focus and WM_SETFOCUS to
-// the one that gets it, both sent at once. Returns the previous focus.
+// --- focus, capture, activation
+// ------------------------------------------------------------------------------ WM_KILLFOCUS goes to the
+// window that loses the focus and WM_SETFOCUS to the one that gets it, both sent at once. Returns the
+// previous focus.
 HWND SetFocus(HWND hWnd);
 HWND GetFocus();
 // Mouse messages go to the capture window until ReleaseCapture (which sends
@@ -419,7 +420,8 @@ HWND SetActiveWindow(HWND hWnd);
 HWND GetForegroundWindow();
 BOOL SetForegroundWindow(HWND hWnd);
 
-// --- painting -------------------------------------------------------------------------------------------------
+// --- painting
+// -------------------------------------------------------------------------------------------------
 BOOL InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase);
 // A region is invalidated as its bounding rectangle.
 BOOL InvalidateRgn(HWND hWnd, HRGN hRgn, BOOL bErase);
@@ -462,7 +464,8 @@ BOOL GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi);
 BOOL ShowScrollBar(HWND hWnd, int wBar, BOOL bShow);
 BOOL EnableScrollBar(HWND hWnd, UINT wSBflags, UINT wArrows);
 
-// --- cursors and icons -----------------------------------------------------------------------------------------
+// --- cursors and icons
+// -----------------------------------------------------------------------------------------
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)
 #define IDC_WAIT MAKEINTRESOURCE(32514)
@@ -525,7 +528,8 @@ BOOL ClipCursor(const RECT* lpRect);
 #define LoadIconA LoadIcon
 #define LoadImageA LoadImage
 
-// --- the system ------------------------------------------------------------------------------------------------
+// --- the system
+// ------------------------------------------------------------------------------------------------
 int GetSystemMetrics(int nIndex);
 BOOL MessageBeep(UINT uType);
 UINT GetDoubleClickTime();
@@ -544,7 +548,8 @@ BOOL MapDialogRect(HWND hDlg, LPRECT lpRect);
 // Records the request (plat::wnd::RecordedHelp); there is no help viewer.
 BOOL WinHelp(HWND hWndMain, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData);
 
-// --- CWnd ------------------------------------------------------------------------------------------------------
+// --- CWnd
+// ------------------------------------------------------------------------------------------------------
 struct CCreateContext;
 
 class CWnd : public CCmdTarget {
@@ -593,11 +598,11 @@ public:
     // --- creation -------------------------------------------------------------------------
     virtual BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, UINT nID, CCreateContext* pContext = nullptr);
-    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x,
-                          int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
+    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                          int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
                           LPVOID lpParam = nullptr);
-    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
+    BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                  const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
     virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
     virtual void PreSubclassWindow() {}
@@ -721,7 +726,8 @@ public:
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
     virtual void DoDataExchange(CDataExchange* pDX) { (void)pDX; }
 
-    // --- scrolling ----------------------------------------------------------------------------------------------
+    // --- scrolling
+    // ----------------------------------------------------------------------------------------------
     int GetScrollPos(int nBar) const;
     void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
     int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
@@ -732,9 +738,13 @@ public:
     BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
     BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
     int GetScrollLimit(int nBar);
-    virtual CScrollBar* GetScrollBarCtrl(int nBar) const { (void)nBar; return nullptr; }
+    virtual CScrollBar* GetScrollBarCtrl(int nBar) const {
+        (void)nBar;
+        return nullptr;
+    }
 
-    // --- the window tree ------------------------------------------------------------------------------------------
+    // --- the window tree
+    // ------------------------------------------------------------------------------------------
     CWnd* ChildWindowFromPoint(POINT point) const;
     static CWnd* PASCAL WindowFromPoint(POINT point);
     CWnd* GetTopWindow() const;
@@ -748,17 +758,21 @@ public:
     CWnd* GetTopLevelOwner() const;
     CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
 
-    // --- timers ------------------------------------------------------------------------------------------------------
-    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD));
+    // --- timers
+    // ------------------------------------------------------------------------------------------------------
+    UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse,
+                      void(CALLBACK* lpfnTimer)(HWND, UINT, UINT_PTR, DWORD));
     BOOL KillTimer(UINT_PTR nIDEvent);
 
-    // --- modal loops --------------------------------------------------------------------------------------------------
-    // Runs the queue until EndModalLoop; returns its result.
+    // --- modal loops
+    // -------------------------------------------------------------------------------------------------- Runs
+    // the queue until EndModalLoop; returns its result.
     int RunModalLoop(DWORD dwFlags = 0);
     virtual BOOL ContinueModal();
     virtual void EndModalLoop(int nResult);
 
-    // --- misc ----------------------------------------------------------------------------------------------------------
+    // --- misc
+    // ----------------------------------------------------------------------------------------------------------
     int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = MB_OK);
     BOOL OpenClipboard();
     static CWnd* PASCAL GetOpenClipboardWindow();
@@ -867,9 +881,10 @@ T* FromHandleAs(HWND hWnd) {
 CScrollBar* ScrollBarOf(HWND hWnd);
 }  // namespace plat
 
-// --- device contexts on windows -------------------------------------------------------------------------------------
-// A context on the client area: drawing shows on the window when the
-// context is released. Throws CResourceException when the window has none.
+// --- device contexts on windows
+// ------------------------------------------------------------------------------------- A context on the
+// client area: drawing shows on the window when the context is released. Throws CResourceException when the
+// window has none.
 class CClientDC : public CDC {
     DECLARE_DYNAMIC(CClientDC)
 public:
@@ -903,7 +918,8 @@ protected:
     HWND m_hWnd;
 };
 
-// --- test seams and the bridge to Qt ----------------------------------------------------------------------------------
+// --- test seams and the bridge to Qt
+// ----------------------------------------------------------------------------------
 class QImage;
 class QWidget;
 

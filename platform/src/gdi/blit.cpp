@@ -43,15 +43,15 @@ QRgb Rop3(BYTE code, QRgb p, QRgb s, QRgb d) {
 bool SourceMode(DWORD rop, QPainter::CompositionMode* mode) {
     using M = QPainter::CompositionMode;
     switch (rop) {
-        case SRCCOPY: *mode = M::CompositionMode_Source; return true;
-        case SRCAND: *mode = M::RasterOp_SourceAndDestination; return true;
-        case SRCPAINT: *mode = M::RasterOp_SourceOrDestination; return true;
-        case SRCINVERT: *mode = M::RasterOp_SourceXorDestination; return true;
-        case NOTSRCCOPY: *mode = M::RasterOp_NotSource; return true;
-        case SRCERASE: *mode = M::RasterOp_SourceAndNotDestination; return true;
-        case NOTSRCERASE: *mode = M::RasterOp_NotSourceAndNotDestination; return true;
-        case MERGEPAINT: *mode = M::RasterOp_NotSourceOrDestination; return true;
-        default: return false;
+    case SRCCOPY: *mode = M::CompositionMode_Source; return true;
+    case SRCAND: *mode = M::RasterOp_SourceAndDestination; return true;
+    case SRCPAINT: *mode = M::RasterOp_SourceOrDestination; return true;
+    case SRCINVERT: *mode = M::RasterOp_SourceXorDestination; return true;
+    case NOTSRCCOPY: *mode = M::RasterOp_NotSource; return true;
+    case SRCERASE: *mode = M::RasterOp_SourceAndNotDestination; return true;
+    case NOTSRCERASE: *mode = M::RasterOp_NotSourceAndNotDestination; return true;
+    case MERGEPAINT: *mode = M::RasterOp_NotSourceOrDestination; return true;
+    default: return false;
     }
 }
 
@@ -62,7 +62,7 @@ bool RasterOps(QPainter* p) {
 
 // A device rectangle from two logical corners, with the signs of its extents.
 struct DevRect {
-    QRectF rect;       // normalised
+    QRectF rect;  // normalised
     bool flipX = false;
     bool flipY = false;
 };
@@ -92,8 +92,10 @@ public:
         dc->st.bkMode = OPAQUE;
         QBrush b = dc->MakeBrush(*dc->st.brush);
         dc->st.bkMode = saved;
-        if (b.style() == Qt::TexturePattern) m_tex = b.textureImage().convertToFormat(QImage::Format_RGB32);
-        else m_solid = b.color().rgb();
+        if (b.style() == Qt::TexturePattern)
+            m_tex = b.textureImage().convertToFormat(QImage::Format_RGB32);
+        else
+            m_solid = b.color().rgb();
     }
     QRgb At(int dx, int dy) const {
         if (m_tex.isNull()) return m_solid;
@@ -146,37 +148,37 @@ bool PatternBlt(DeviceContext* dc, const QRectF& r, DWORD rop) {
     using M = QPainter::CompositionMode;
     p->setBrushOrigin(QPointF(dc->st.brushOrg.x, dc->st.brushOrg.y));
     switch (rop) {
-        case BLACKNESS:
-            p->setCompositionMode(M::CompositionMode_Source);
-            p->fillRect(r, dc->Color(RGB(0, 0, 0)));
+    case BLACKNESS:
+        p->setCompositionMode(M::CompositionMode_Source);
+        p->fillRect(r, dc->Color(RGB(0, 0, 0)));
+        break;
+    case WHITENESS:
+        p->setCompositionMode(M::CompositionMode_Source);
+        p->fillRect(r, dc->Color(RGB(255, 255, 255)));
+        break;
+    case PATCOPY:
+        if (dc->BrushIsNull()) return true;
+        p->fillRect(r, dc->MakeBrush(*dc->st.brush));
+        break;
+    case DSTINVERT:
+        if (!RasterOps(p)) return true;
+        p->setCompositionMode(M::RasterOp_NotDestination);
+        p->fillRect(r, Qt::black);
+        break;
+    case PATINVERT:
+        if (!RasterOps(p) || dc->BrushIsNull()) return true;
+        p->setCompositionMode(M::RasterOp_SourceXorDestination);
+        p->fillRect(r, dc->MakeBrush(*dc->st.brush));
+        break;
+    case 0x00AA0029u:  // destination unchanged
+        return true;
+    default:
+        if (dc->Vector()) {
+            // A vector device can only paint: the brush, as PATCOPY would.
+            if (!dc->BrushIsNull()) p->fillRect(r, dc->MakeBrush(*dc->st.brush));
             break;
-        case WHITENESS:
-            p->setCompositionMode(M::CompositionMode_Source);
-            p->fillRect(r, dc->Color(RGB(255, 255, 255)));
-            break;
-        case PATCOPY:
-            if (dc->BrushIsNull()) return true;
-            p->fillRect(r, dc->MakeBrush(*dc->st.brush));
-            break;
-        case DSTINVERT:
-            if (!RasterOps(p)) return true;
-            p->setCompositionMode(M::RasterOp_NotDestination);
-            p->fillRect(r, Qt::black);
-            break;
-        case PATINVERT:
-            if (!RasterOps(p) || dc->BrushIsNull()) return true;
-            p->setCompositionMode(M::RasterOp_SourceXorDestination);
-            p->fillRect(r, dc->MakeBrush(*dc->st.brush));
-            break;
-        case 0x00AA0029u:   // destination unchanged
-            return true;
-        default:
-            if (dc->Vector()) {
-                // A vector device can only paint: the brush, as PATCOPY would.
-                if (!dc->BrushIsNull()) p->fillRect(r, dc->MakeBrush(*dc->st.brush));
-                break;
-            }
-            return GenericRop(dc, r.toRect(), nullptr, rop);
+        }
+        return GenericRop(dc, r.toRect(), nullptr, rop);
     }
     dc->Touch(r);
     return true;
@@ -201,7 +203,8 @@ QImage SourcePixels(DeviceContext* src, const QRect& rect, DeviceContext* dest) 
         QRgb back = src->Color(src->st.bkColor).rgb() | 0xFF000000u;
         for (int y = 0; y < part.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(part.scanLine(y));
-            for (int x = 0; x < part.width(); ++x) row[x] = (row[x] | 0xFF000000u) == back ? 0xFFFFFFFFu : 0xFF000000u;
+            for (int x = 0; x < part.width(); ++x)
+                row[x] = (row[x] | 0xFF000000u) == back ? 0xFFFFFFFFu : 0xFF000000u;
         }
     }
     return part;
@@ -228,7 +231,8 @@ bool PutImage(DeviceContext* dc, const DevRect& dest, QImage img, bool mirrorX, 
     }
     QRect target = dest.rect.toRect();
     if (img.size() != target.size())
-        img = img.scaled(target.size(), Qt::IgnoreAspectRatio, smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+        img = img.scaled(target.size(), Qt::IgnoreAspectRatio,
+                         smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
     if (dc->MonoSurface()) {
         for (int y = 0; y < img.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
@@ -256,7 +260,8 @@ BOOL PatBlt(HDC hdc, int nXLeft, int nYLeft, int nWidth, int nHeight, DWORD dwRo
     return PatternBlt(dc, DeviceExtent(dc, nXLeft, nYLeft, nWidth, nHeight).rect, dwRop) ? TRUE : FALSE;
 }
 
-BOOL StretchBlt(HDC hdcDest, int xd, int yd, int wd, int hd, HDC hdcSrc, int xs, int ys, int ws, int hs, DWORD dwRop) {
+BOOL StretchBlt(HDC hdcDest, int xd, int yd, int wd, int hd, HDC hdcSrc, int xs, int ys, int ws, int hs,
+                DWORD dwRop) {
     DeviceContext* dc = FindDC(hdcDest);
     if (dc == nullptr) return FALSE;
     DevRect dest = DeviceExtent(dc, xd, yd, wd, hd);
@@ -264,7 +269,8 @@ BOOL StretchBlt(HDC hdcDest, int xd, int yd, int wd, int hd, HDC hdcSrc, int xs,
     DeviceContext* src = FindDC(hdcSrc);
     if (src == nullptr) return FALSE;
     POINT a = src->ToDevice(xs, ys), b = src->ToDevice(xs + ws, ys + hs);
-    QRect srcRect = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
+    QRect srcRect = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                          QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
     bool srcFlipX = b.x < a.x, srcFlipY = b.y < a.y;
     srcRect.translate(srcFlipX ? 1 : 0, srcFlipY ? 1 : 0);
     if (srcRect.isEmpty() || dest.rect.isEmpty()) return TRUE;
@@ -275,17 +281,20 @@ BOOL StretchBlt(HDC hdcDest, int xd, int yd, int wd, int hd, HDC hdcSrc, int xs,
     }
     if (UsesPattern(dwRop) && !dc->Vector()) {
         QRect target = dest.rect.toRect();
-        if (dest.flipX != srcFlipX || dest.flipY != srcFlipY) part = part.mirrored(dest.flipX != srcFlipX, dest.flipY != srcFlipY);
+        if (dest.flipX != srcFlipX || dest.flipY != srcFlipY)
+            part = part.mirrored(dest.flipX != srcFlipX, dest.flipY != srcFlipY);
         if (part.size() != target.size())
-            part = part.scaled(target.size(), Qt::IgnoreAspectRatio,
-                               dc->st.stretchMode == HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
+            part = part.scaled(
+                target.size(), Qt::IgnoreAspectRatio,
+                dc->st.stretchMode == HALFTONE ? Qt::SmoothTransformation : Qt::FastTransformation);
         if (dc->Begin() == nullptr) return FALSE;
         return GenericRop(dc, target, &part, dwRop) ? TRUE : FALSE;
     }
     return PutImage(dc, dest, part, dest.flipX != srcFlipX, dest.flipY != srcFlipY, dwRop) ? TRUE : FALSE;
 }
 
-BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc, int nXSrc, int nYSrc, DWORD dwRop) {
+BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc, int nXSrc, int nYSrc,
+            DWORD dwRop) {
     return StretchBlt(hdcDest, nXDest, nYDest, nWidth, nHeight, hdcSrc, nXSrc, nYSrc, nWidth, nHeight, dwRop);
 }
 
@@ -300,11 +309,13 @@ const std::vector<PALETTEENTRY>& SelectedPalette(DeviceContext* dc) {
 
 }  // namespace
 
-int StretchDIBits(HDC hdc, int XDest, int YDest, int nDestWidth, int nDestHeight, int XSrc, int YSrc, int nSrcWidth,
-                  int nSrcHeight, const void* lpBits, const BITMAPINFO* lpBitsInfo, UINT iUsage, DWORD dwRop) {
+int StretchDIBits(HDC hdc, int XDest, int YDest, int nDestWidth, int nDestHeight, int XSrc, int YSrc,
+                  int nSrcWidth, int nSrcHeight, const void* lpBits, const BITMAPINFO* lpBitsInfo,
+                  UINT iUsage, DWORD dwRop) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr) return 0;
-    if (lpBits == nullptr || lpBitsInfo == nullptr || (iUsage != DIB_RGB_COLORS && iUsage != DIB_PAL_COLORS)) {
+    if (lpBits == nullptr || lpBitsInfo == nullptr ||
+        (iUsage != DIB_RGB_COLORS && iUsage != DIB_PAL_COLORS)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -337,7 +348,8 @@ int StretchDIBits(HDC hdc, int XDest, int YDest, int nDestWidth, int nDestHeight
 }
 
 int SetDIBitsToDevice(HDC hdc, int XDest, int YDest, DWORD dwWidth, DWORD dwHeight, int XSrc, int YSrc,
-                      UINT uStartScan, UINT cScanLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT fuColorUse) {
+                      UINT uStartScan, UINT cScanLines, const void* lpvBits, const BITMAPINFO* lpbmi,
+                      UINT fuColorUse) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr) return 0;
     if (lpvBits == nullptr || lpbmi == nullptr || dwWidth > 32767 || dwHeight > 32767) {
@@ -347,8 +359,9 @@ int SetDIBitsToDevice(HDC hdc, int XDest, int YDest, DWORD dwWidth, DWORD dwHeig
     const BITMAPINFOHEADER& h = lpbmi->bmiHeader;
     int fullHeight = h.biHeight < 0 ? -h.biHeight : h.biHeight;
     if (uStartScan == 0 && cScanLines >= static_cast<UINT>(fullHeight)) {
-        int n = StretchDIBits(hdc, XDest, YDest, static_cast<int>(dwWidth), static_cast<int>(dwHeight), XSrc, YSrc,
-                              static_cast<int>(dwWidth), static_cast<int>(dwHeight), lpvBits, lpbmi, fuColorUse, SRCCOPY);
+        int n = StretchDIBits(hdc, XDest, YDest, static_cast<int>(dwWidth), static_cast<int>(dwHeight), XSrc,
+                              YSrc, static_cast<int>(dwWidth), static_cast<int>(dwHeight), lpvBits, lpbmi,
+                              fuColorUse, SRCCOPY);
         return n > 0 ? fullHeight : 0;
     }
     // A band of scan lines: decode it alone and place it where its rows lie.
@@ -362,7 +375,8 @@ int SetDIBitsToDevice(HDC hdc, int XDest, int YDest, DWORD dwWidth, DWORD dwHeig
     QImage img = DecodeDib(band, lpvBits, fuColorUse, &SelectedPalette(dc));
     if (img.isNull()) return 0;
     int bandTop = fullHeight - static_cast<int>(uStartScan + lines);
-    QRect want(XSrc, fullHeight - (YSrc + static_cast<int>(dwHeight)), static_cast<int>(dwWidth), static_cast<int>(dwHeight));
+    QRect want(XSrc, fullHeight - (YSrc + static_cast<int>(dwHeight)), static_cast<int>(dwWidth),
+               static_cast<int>(dwHeight));
     QRect have(0, bandTop, img.width(), img.height());
     QRect part = want.intersected(have);
     if (part.isEmpty()) return static_cast<int>(lines);
@@ -402,7 +416,8 @@ int Nearest(const std::vector<QRgb>& table, QRgb c) {
     int best = 0;
     long bestDist = 1L << 30;
     for (size_t i = 0; i < table.size(); ++i) {
-        long dr = qRed(table[i]) - qRed(c), dg = qGreen(table[i]) - qGreen(c), db = qBlue(table[i]) - qBlue(c);
+        long dr = qRed(table[i]) - qRed(c), dg = qGreen(table[i]) - qGreen(c),
+             db = qBlue(table[i]) - qBlue(c);
         long d = dr * dr + dg * dg + db * db;
         if (d < bestDist) {
             bestDist = d;
@@ -415,10 +430,12 @@ int Nearest(const std::vector<QRgb>& table, QRgb c) {
 
 }  // namespace
 
-int GetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, LPVOID lpvBits, LPBITMAPINFO lpbi, UINT uUsage) {
+int GetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, LPVOID lpvBits, LPBITMAPINFO lpbi,
+              UINT uUsage) {
     DeviceContext* dc = FindDC(hdc);
     auto bmp = FindBitmap(hbmp);
-    if (dc == nullptr || bmp == nullptr || lpbi == nullptr || lpbi->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) {
+    if (dc == nullptr || bmp == nullptr || lpbi == nullptr ||
+        lpbi->bmiHeader.biSize < sizeof(BITMAPINFOHEADER)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
@@ -462,7 +479,8 @@ int GetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, LPVOID lp
             }
         }
     }
-    if (lpvBits == nullptr) return static_cast<int>(std::min<UINT>(cScanLines, static_cast<UINT>(img.height())));
+    if (lpvBits == nullptr)
+        return static_cast<int>(std::min<UINT>(cScanLines, static_cast<UINT>(img.height())));
     const int height = img.height();
     const size_t stride = ((static_cast<size_t>(img.width()) * bpp + 31) / 32) * 4;
     const bool topDown = h.biHeight < 0;
@@ -475,27 +493,25 @@ int GetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, LPVOID lp
         for (int x = 0; x < img.width(); ++x) {
             QRgb c = in[x];
             switch (bpp) {
-                case 1:
-                    if (qGray(c) >= 128) out[x >> 3] |= static_cast<BYTE>(0x80 >> (x & 7));
-                    break;
-                case 4: {
-                    int i = Nearest(table, c);
-                    out[x >> 1] |= static_cast<BYTE>((x & 1) ? i : (i << 4));
-                    break;
-                }
-                case 8:
-                    out[x] = static_cast<BYTE>(Nearest(table, c));
-                    break;
-                case 24:
-                    out[3 * x] = static_cast<BYTE>(qBlue(c));
-                    out[3 * x + 1] = static_cast<BYTE>(qGreen(c));
-                    out[3 * x + 2] = static_cast<BYTE>(qRed(c));
-                    break;
-                default:
-                    out[4 * x] = static_cast<BYTE>(qBlue(c));
-                    out[4 * x + 1] = static_cast<BYTE>(qGreen(c));
-                    out[4 * x + 2] = static_cast<BYTE>(qRed(c));
-                    break;
+            case 1:
+                if (qGray(c) >= 128) out[x >> 3] |= static_cast<BYTE>(0x80 >> (x & 7));
+                break;
+            case 4: {
+                int i = Nearest(table, c);
+                out[x >> 1] |= static_cast<BYTE>((x & 1) ? i : (i << 4));
+                break;
+            }
+            case 8: out[x] = static_cast<BYTE>(Nearest(table, c)); break;
+            case 24:
+                out[3 * x] = static_cast<BYTE>(qBlue(c));
+                out[3 * x + 1] = static_cast<BYTE>(qGreen(c));
+                out[3 * x + 2] = static_cast<BYTE>(qRed(c));
+                break;
+            default:
+                out[4 * x] = static_cast<BYTE>(qBlue(c));
+                out[4 * x + 1] = static_cast<BYTE>(qGreen(c));
+                out[4 * x + 2] = static_cast<BYTE>(qRed(c));
+                break;
             }
         }
         ++copied;
@@ -503,8 +519,8 @@ int GetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, LPVOID lp
     return copied;
 }
 
-int SetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, const void* lpvBits, const BITMAPINFO* lpbmi,
-              UINT fuColorUse) {
+int SetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, const void* lpvBits,
+              const BITMAPINFO* lpbmi, UINT fuColorUse) {
     auto bmp = FindBitmap(hbmp);
     DeviceContext* dc = hdc != nullptr ? FindDC(hdc) : nullptr;
     if (bmp == nullptr || lpvBits == nullptr || lpbmi == nullptr || bmp->stock) {
@@ -513,7 +529,8 @@ int SetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, const voi
     }
     const BITMAPINFOHEADER& h = lpbmi->bmiHeader;
     if (h.biSize < sizeof(BITMAPINFOHEADER) || h.biHeight <= 0 || cScanLines == 0) return 0;
-    UINT lines = std::min<UINT>(cScanLines, static_cast<UINT>(h.biHeight) - std::min<UINT>(uStartScan, static_cast<UINT>(h.biHeight)));
+    UINT lines = std::min<UINT>(cScanLines, static_cast<UINT>(h.biHeight) -
+                                                std::min<UINT>(uStartScan, static_cast<UINT>(h.biHeight)));
     if (lines == 0) return 0;
     std::vector<BYTE> info(h.biSize + DibColorTableSize(h, fuColorUse));
     std::memcpy(info.data(), lpbmi, info.size());
@@ -521,7 +538,8 @@ int SetDIBits(HDC hdc, HBITMAP hbmp, UINT uStartScan, UINT cScanLines, const voi
     band->bmiHeader.biHeight = static_cast<LONG>(lines);
     band->bmiHeader.biSizeImage = 0;
     const std::vector<PALETTEENTRY>* pal =
-        dc != nullptr ? &SelectedPalette(dc) : &std::static_pointer_cast<PaletteObj>(StockObject(DEFAULT_PALETTE))->entries;
+        dc != nullptr ? &SelectedPalette(dc)
+                      : &std::static_pointer_cast<PaletteObj>(StockObject(DEFAULT_PALETTE))->entries;
     QImage img = DecodeDib(band, lpvBits, fuColorUse, pal);
     if (img.isNull()) return 0;
     int top = h.biHeight - static_cast<int>(uStartScan + lines);

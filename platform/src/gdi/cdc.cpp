@@ -88,7 +88,9 @@ BOOL CDC::CreateIC(LPCSTR lpszDriverName, LPCSTR lpszDeviceName, LPCSTR lpszOutp
     return Attach(::CreateIC(lpszDriverName, lpszDeviceName, lpszOutput, lpInitData));
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC != nullptr ? pDC->m_hDC : nullptr)); }
+BOOL CDC::CreateCompatibleDC(CDC* pDC) {
+    return Attach(::CreateCompatibleDC(pDC != nullptr ? pDC->m_hDC : nullptr));
+}
 
 BOOL CDC::DeleteDC() {
     if (m_hDC == nullptr) return FALSE;
@@ -103,7 +105,7 @@ CDC* CDC::ResetDC(const void* lpDevMode) {
 int CDC::SaveDC() {
     int n = 0;
     if (m_hAttribDC != nullptr) n = ::SaveDC(m_hAttribDC);
-    if (m_hDC != m_hAttribDC && ::SaveDC(m_hDC) != 0) n = -1;   // the window system's convention
+    if (m_hDC != m_hAttribDC && ::SaveDC(m_hDC) != 0) n = -1;  // the window system's convention
     return n;
 }
 
@@ -116,9 +118,13 @@ BOOL CDC::RestoreDC(int nSavedDC) {
 
 int CDC::GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
 
-UINT CDC::GetBoundsRect(LPRECT lpRectBounds, UINT flags) { return ::GetBoundsRect(m_hDC, lpRectBounds, flags); }
+UINT CDC::GetBoundsRect(LPRECT lpRectBounds, UINT flags) {
+    return ::GetBoundsRect(m_hDC, lpRectBounds, flags);
+}
 
-UINT CDC::SetBoundsRect(LPCRECT lpRectBounds, UINT flags) { return ::SetBoundsRect(m_hDC, lpRectBounds, flags); }
+UINT CDC::SetBoundsRect(LPCRECT lpRectBounds, UINT flags) {
+    return ::SetBoundsRect(m_hDC, lpRectBounds, flags);
+}
 
 // --- objects ---------------------------------------------------------------------------------
 
@@ -157,9 +163,7 @@ CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     return pBitmap != nullptr ? CBitmap::FromHandle(SelectObject(pBitmap->m_hObject)) : nullptr;
 }
 
-int CDC::SelectObject(CRgn* pRgn) {
-    return SelectClipRgn(pRgn);
-}
+int CDC::SelectObject(CRgn* pRgn) { return SelectClipRgn(pRgn); }
 
 CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     return pObject != nullptr ? CGdiObject::FromHandle(SelectObject(pObject->m_hObject)) : nullptr;
@@ -168,7 +172,8 @@ CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
 CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground) {
     if (pPalette == nullptr) return nullptr;
     HPALETTE old = nullptr;
-    if (m_hDC != nullptr && m_hDC != m_hAttribDC) old = ::SelectPalette(m_hDC, pPalette->m_hObject, bForceBackground);
+    if (m_hDC != nullptr && m_hDC != m_hAttribDC)
+        old = ::SelectPalette(m_hDC, pPalette->m_hObject, bForceBackground);
     if (m_hAttribDC != nullptr) old = ::SelectPalette(m_hAttribDC, pPalette->m_hObject, bForceBackground);
     return CPalette::FromHandle(old);
 }
@@ -185,14 +190,28 @@ int CDC::GetPolyFillMode() const { return ::GetPolyFillMode(m_hAttribDC); }
 int CDC::GetROP2() const { return ::GetROP2(m_hAttribDC); }
 int CDC::GetStretchBltMode() const { return ::GetStretchBltMode(m_hAttribDC); }
 COLORREF CDC::GetTextColor() const { return ::GetTextColor(m_hAttribDC); }
-COLORREF CDC::SetBkColor(COLORREF c) { return Both(this, [&](HDC h) { return ::SetBkColor(h, c); }); }
-int CDC::SetBkMode(int m) { return Both(this, [&](HDC h) { return ::SetBkMode(h, m); }); }
-int CDC::SetPolyFillMode(int m) { return Both(this, [&](HDC h) { return ::SetPolyFillMode(h, m); }); }
-int CDC::SetROP2(int m) { return Both(this, [&](HDC h) { return ::SetROP2(h, m); }); }
-int CDC::SetStretchBltMode(int m) { return Both(this, [&](HDC h) { return ::SetStretchBltMode(h, m); }); }
-COLORREF CDC::SetTextColor(COLORREF c) { return Both(this, [&](HDC h) { return ::SetTextColor(h, c); }); }
+COLORREF CDC::SetBkColor(COLORREF c) {
+    return Both(this, [&](HDC h) { return ::SetBkColor(h, c); });
+}
+int CDC::SetBkMode(int m) {
+    return Both(this, [&](HDC h) { return ::SetBkMode(h, m); });
+}
+int CDC::SetPolyFillMode(int m) {
+    return Both(this, [&](HDC h) { return ::SetPolyFillMode(h, m); });
+}
+int CDC::SetROP2(int m) {
+    return Both(this, [&](HDC h) { return ::SetROP2(h, m); });
+}
+int CDC::SetStretchBltMode(int m) {
+    return Both(this, [&](HDC h) { return ::SetStretchBltMode(h, m); });
+}
+COLORREF CDC::SetTextColor(COLORREF c) {
+    return Both(this, [&](HDC h) { return ::SetTextColor(h, c); });
+}
 int CDC::GetArcDirection() const { return ::GetArcDirection(m_hAttribDC); }
-int CDC::SetArcDirection(int d) { return Both(this, [&](HDC h) { return ::SetArcDirection(h, d); }); }
+int CDC::SetArcDirection(int d) {
+    return Both(this, [&](HDC h) { return ::SetArcDirection(h, d); });
+}
 
 CPoint CDC::GetBrushOrg() const {
     POINT p{0, 0};
@@ -212,7 +231,9 @@ CPoint CDC::SetBrushOrg(POINT point) { return SetBrushOrg(point.x, point.y); }
 
 int CDC::GetMapMode() const { return ::GetMapMode(m_hAttribDC); }
 
-int CDC::SetMapMode(int nMapMode) { return Both(this, [&](HDC h) { return ::SetMapMode(h, nMapMode); }); }
+int CDC::SetMapMode(int nMapMode) {
+    return Both(this, [&](HDC h) { return ::SetMapMode(h, nMapMode); });
+}
 
 CPoint CDC::GetViewportOrg() const {
     POINT p{0, 0};
@@ -378,7 +399,9 @@ int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
     return Both(this, [&](HDC h) { return ::ExcludeClipRect(h, x1, y1, x2, y2); });
 }
 
-int CDC::ExcludeClipRect(LPCRECT r) { return r != nullptr ? ExcludeClipRect(r->left, r->top, r->right, r->bottom) : ERROR; }
+int CDC::ExcludeClipRect(LPCRECT r) {
+    return r != nullptr ? ExcludeClipRect(r->left, r->top, r->right, r->bottom) : ERROR;
+}
 
 int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
     return Both(this, [&](HDC h) { return ::IntersectClipRect(h, x1, y1, x2, y2); });
@@ -388,7 +411,9 @@ int CDC::IntersectClipRect(LPCRECT r) {
     return r != nullptr ? IntersectClipRect(r->left, r->top, r->right, r->bottom) : ERROR;
 }
 
-int CDC::OffsetClipRgn(int x, int y) { return Both(this, [&](HDC h) { return ::OffsetClipRgn(h, x, y); }); }
+int CDC::OffsetClipRgn(int x, int y) {
+    return Both(this, [&](HDC h) { return ::OffsetClipRgn(h, x, y); });
+}
 int CDC::OffsetClipRgn(SIZE size) { return OffsetClipRgn(size.cx, size.cy); }
 
 // --- lines ----------------------------------------------------------------------------------
@@ -418,13 +443,17 @@ BOOL CDC::LineTo(POINT point) { return LineTo(point.x, point.y); }
 BOOL CDC::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     return ::Arc(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
 }
-BOOL CDC::Arc(LPCRECT r, POINT s, POINT e) { return ::Arc(m_hDC, r->left, r->top, r->right, r->bottom, s.x, s.y, e.x, e.y); }
+BOOL CDC::Arc(LPCRECT r, POINT s, POINT e) {
+    return ::Arc(m_hDC, r->left, r->top, r->right, r->bottom, s.x, s.y, e.x, e.y);
+}
 BOOL CDC::ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     return ::ArcTo(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 BOOL CDC::Polyline(const POINT* p, int n) { return ::Polyline(m_hDC, p, n); }
 BOOL CDC::PolylineTo(const POINT* p, int n) { return ::PolylineTo(m_hDC, p, static_cast<DWORD>(n)); }
-BOOL CDC::PolyPolyline(const POINT* p, const DWORD* c, int n) { return ::PolyPolyline(m_hDC, p, c, static_cast<DWORD>(n)); }
+BOOL CDC::PolyPolyline(const POINT* p, const DWORD* c, int n) {
+    return ::PolyPolyline(m_hDC, p, c, static_cast<DWORD>(n));
+}
 BOOL CDC::PolyBezier(const POINT* p, int n) { return ::PolyBezier(m_hDC, p, static_cast<DWORD>(n)); }
 BOOL CDC::PolyBezierTo(const POINT* p, int n) { return ::PolyBezierTo(m_hDC, p, static_cast<DWORD>(n)); }
 
@@ -471,7 +500,8 @@ BOOL CDC::FillRgn(CRgn* pRgn, CBrush* pBrush) {
 }
 
 BOOL CDC::FrameRgn(CRgn* pRgn, CBrush* pBrush, int w, int h) {
-    return pRgn != nullptr && pBrush != nullptr && ::FrameRgn(m_hDC, pRgn->m_hObject, pBrush->m_hObject, w, h);
+    return pRgn != nullptr && pBrush != nullptr &&
+           ::FrameRgn(m_hDC, pRgn->m_hObject, pBrush->m_hObject, w, h);
 }
 
 BOOL CDC::InvertRgn(CRgn* pRgn) { return pRgn != nullptr && ::InvertRgn(m_hDC, pRgn->m_hObject); }
@@ -482,19 +512,27 @@ BOOL CDC::PaintRgn(CRgn* pRgn) { return pRgn != nullptr && ::PaintRgn(m_hDC, pRg
 BOOL CDC::Chord(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     return ::Chord(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
 }
-BOOL CDC::Chord(LPCRECT r, POINT s, POINT e) { return ::Chord(m_hDC, r->left, r->top, r->right, r->bottom, s.x, s.y, e.x, e.y); }
+BOOL CDC::Chord(LPCRECT r, POINT s, POINT e) {
+    return ::Chord(m_hDC, r->left, r->top, r->right, r->bottom, s.x, s.y, e.x, e.y);
+}
 BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) { return ::Ellipse(m_hDC, x1, y1, x2, y2); }
 BOOL CDC::Ellipse(LPCRECT r) { return ::Ellipse(m_hDC, r->left, r->top, r->right, r->bottom); }
 BOOL CDC::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     return ::Pie(m_hDC, x1, y1, x2, y2, x3, y3, x4, y4);
 }
-BOOL CDC::Pie(LPCRECT r, POINT s, POINT e) { return ::Pie(m_hDC, r->left, r->top, r->right, r->bottom, s.x, s.y, e.x, e.y); }
+BOOL CDC::Pie(LPCRECT r, POINT s, POINT e) {
+    return ::Pie(m_hDC, r->left, r->top, r->right, r->bottom, s.x, s.y, e.x, e.y);
+}
 BOOL CDC::Polygon(const POINT* p, int n) { return ::Polygon(m_hDC, p, n); }
 BOOL CDC::PolyPolygon(const POINT* p, const INT* c, int n) { return ::PolyPolygon(m_hDC, p, c, n); }
 BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) { return ::Rectangle(m_hDC, x1, y1, x2, y2); }
 BOOL CDC::Rectangle(LPCRECT r) { return ::Rectangle(m_hDC, r->left, r->top, r->right, r->bottom); }
-BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) { return ::RoundRect(m_hDC, x1, y1, x2, y2, x3, y3); }
-BOOL CDC::RoundRect(LPCRECT r, POINT p) { return ::RoundRect(m_hDC, r->left, r->top, r->right, r->bottom, p.x, p.y); }
+BOOL CDC::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3) {
+    return ::RoundRect(m_hDC, x1, y1, x2, y2, x3, y3);
+}
+BOOL CDC::RoundRect(LPCRECT r, POINT p) {
+    return ::RoundRect(m_hDC, r->left, r->top, r->right, r->bottom, p.x, p.y);
+}
 
 // --- bitmaps and pixels -----------------------------------------------------------------------------
 
@@ -550,7 +588,9 @@ CSize CDC::TabbedTextOut(int x, int y, const CString& str, int nTabs, LPINT tabs
 }
 
 int CDC::DrawText(LPCSTR s, int n, LPRECT r, UINT f) { return ::DrawText(m_hDC, s, n, r, f); }
-int CDC::DrawText(const CString& str, LPRECT r, UINT f) { return ::DrawText(m_hDC, str, str.GetLength(), r, f); }
+int CDC::DrawText(const CString& str, LPRECT r, UINT f) {
+    return ::DrawText(m_hDC, str, str.GetLength(), r, f);
+}
 
 CSize CDC::GetTextExtent(LPCSTR s, int n) const {
     SIZE sz{0, 0};
@@ -578,7 +618,9 @@ CSize CDC::GetTabbedTextExtent(const CString& str, int nTabs, LPINT tabs) const 
 }
 
 UINT CDC::GetTextAlign() const { return ::GetTextAlign(m_hAttribDC); }
-UINT CDC::SetTextAlign(UINT f) { return Both(this, [&](HDC h) { return ::SetTextAlign(h, f); }); }
+UINT CDC::SetTextAlign(UINT f) {
+    return Both(this, [&](HDC h) { return ::SetTextAlign(h, f); });
+}
 int CDC::GetTextFace(int n, LPSTR face) const { return ::GetTextFace(m_hAttribDC, n, face); }
 
 int CDC::GetTextFace(CString& rString) const {
@@ -596,10 +638,14 @@ int CDC::SetTextJustification(int e, int c) {
 }
 
 int CDC::GetTextCharacterExtra() const { return ::GetTextCharacterExtra(m_hAttribDC); }
-int CDC::SetTextCharacterExtra(int e) { return Both(this, [&](HDC h) { return ::SetTextCharacterExtra(h, e); }); }
+int CDC::SetTextCharacterExtra(int e) {
+    return Both(this, [&](HDC h) { return ::SetTextCharacterExtra(h, e); });
+}
 BOOL CDC::GetCharWidth(UINT a, UINT b, LPINT buf) const { return ::GetCharWidth(m_hAttribDC, a, b, buf); }
 BOOL CDC::GetOutputCharWidth(UINT a, UINT b, LPINT buf) const { return ::GetCharWidth(m_hDC, a, b, buf); }
-DWORD CDC::SetMapperFlags(DWORD f) { return Both(this, [&](HDC h) { return ::SetMapperFlags(h, f); }); }
+DWORD CDC::SetMapperFlags(DWORD f) {
+    return Both(this, [&](HDC h) { return ::SetMapperFlags(h, f); });
+}
 
 // --- printing --------------------------------------------------------------------------------------------
 

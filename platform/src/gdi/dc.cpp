@@ -41,8 +41,8 @@ QString FromSjis(const char* s, int n) {
 QString FromSjis(const std::string& s) { return FromSjis(s.data(), static_cast<int>(s.size())); }
 
 std::string ToSjis(const QString& s) {
-    return plat::sjis::FromUtf16Lossy(std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()),
-                                                          static_cast<size_t>(s.size())));
+    return plat::sjis::FromUtf16Lossy(
+        std::u16string_view(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size())));
 }
 
 // --- surfaces -------------------------------------------------------------------------------
@@ -151,7 +151,7 @@ Caps ReferenceCaps() {
     Caps c;
     c.technology = DT_RASPRINTER;
     c.logPixelsX = c.logPixelsY = 720;
-    c.horzRes = c.physWidth = 5953;    // A4 at 720 units per inch
+    c.horzRes = c.physWidth = 5953;  // A4 at 720 units per inch
     c.vertRes = c.physHeight = 8419;
     c.bitsPixel = 24;
     c.rasterCaps = RC_BITBLT | RC_BITMAP64 | RC_GDI20_OUTPUT | RC_DI_BITMAP | RC_DIBTODEV | RC_BIGFONT |
@@ -265,17 +265,16 @@ QRectF DeviceContext::DeviceRect(int l, int t, int r, int b) const {
 void DeviceContext::SetExtentsForMode() {
     int upi = 0;
     switch (st.mapMode) {
-        case MM_LOMETRIC: upi = 254; break;
-        case MM_HIMETRIC: upi = 2540; break;
-        case MM_LOENGLISH: upi = 100; break;
-        case MM_HIENGLISH: upi = 1000; break;
-        case MM_TWIPS: upi = 1440; break;
-        case MM_TEXT:
-            st.windowExt = SIZE{1, 1};
-            st.viewportExt = SIZE{1, 1};
-            return;
-        default:
-            return;   // isotropic and anisotropic keep the extents they had
+    case MM_LOMETRIC: upi = 254; break;
+    case MM_HIMETRIC: upi = 2540; break;
+    case MM_LOENGLISH: upi = 100; break;
+    case MM_HIENGLISH: upi = 1000; break;
+    case MM_TWIPS: upi = 1440; break;
+    case MM_TEXT:
+        st.windowExt = SIZE{1, 1};
+        st.viewportExt = SIZE{1, 1};
+        return;
+    default: return;  // isotropic and anisotropic keep the extents they had
     }
     // Exact physical units from the device's resolution, y growing upwards.
     st.windowExt = SIZE{upi, upi};
@@ -302,8 +301,9 @@ void DeviceContext::AdjustIsotropic() {
 COLORREF DeviceContext::Resolve(COLORREF c) const {
     COLORREF rgb = c & 0x00FFFFFFu;
     if ((c >> 24) == 0x01) {
-        const auto& pal = st.palette != nullptr ? st.palette->entries
-                                                 : std::static_pointer_cast<PaletteObj>(StockObject(DEFAULT_PALETTE))->entries;
+        const auto& pal = st.palette != nullptr
+                              ? st.palette->entries
+                              : std::static_pointer_cast<PaletteObj>(StockObject(DEFAULT_PALETTE))->entries;
         if (!pal.empty()) {
             const PALETTEENTRY& e = pal[(c & 0xFFFF) % pal.size()];
             rgb = RGB(e.peRed, e.peGreen, e.peBlue);
@@ -343,8 +343,10 @@ QPainter* DeviceContext::Begin() {
             if (c) p->setClipRegion(*c, Qt::IntersectClip);
         } else {
             p->setTransform(QTransform::fromScale(surfaceScale, surfaceScale));
-            if (c) p->setClipRegion(*c);
-            else p->setClipping(false);
+            if (c)
+                p->setClipRegion(*c);
+            else
+                p->setClipping(false);
         }
         surface->stateOwner = this;
         surface->clipSerial = clipSerial;
@@ -384,7 +386,7 @@ QPen DeviceContext::MakePen(const PenObj& pen, std::optional<QColor> forceColor)
     if (thin && !Vector()) {
         qp.setWidth(0);
         qp.setCosmetic(true);
-        qp.setCapStyle(Qt::FlatCap);   // a line leaves out its last pixel
+        qp.setCapStyle(Qt::FlatCap);  // a line leaves out its last pixel
         qp.setJoinStyle(Qt::MiterJoin);
     } else {
         qp.setWidthF(thin ? 1.0 : w);
@@ -392,14 +394,14 @@ QPen DeviceContext::MakePen(const PenObj& pen, std::optional<QColor> forceColor)
         Qt::PenJoinStyle join = Qt::RoundJoin;
         if (pen.extended && pen.geometric) {
             switch (pen.style & PS_ENDCAP_MASK) {
-                case PS_ENDCAP_SQUARE: cap = Qt::SquareCap; break;
-                case PS_ENDCAP_FLAT: cap = Qt::FlatCap; break;
-                default: cap = Qt::RoundCap; break;
+            case PS_ENDCAP_SQUARE: cap = Qt::SquareCap; break;
+            case PS_ENDCAP_FLAT: cap = Qt::FlatCap; break;
+            default: cap = Qt::RoundCap; break;
             }
             switch (pen.style & PS_JOIN_MASK) {
-                case PS_JOIN_BEVEL: join = Qt::BevelJoin; break;
-                case PS_JOIN_MITER: join = Qt::MiterJoin; break;
-                default: join = Qt::RoundJoin; break;
+            case PS_JOIN_BEVEL: join = Qt::BevelJoin; break;
+            case PS_JOIN_MITER: join = Qt::MiterJoin; break;
+            default: join = Qt::RoundJoin; break;
             }
         } else if (thin) {
             cap = Qt::FlatCap;
@@ -422,18 +424,18 @@ QPen DeviceContext::MakePen(const PenObj& pen, std::optional<QColor> forceColor)
             if (dashes.size() % 2 == 1) dashes << dashes.last();
         } else if (geometricDashes) {
             switch (style) {
-                case PS_DASH: dashes = {3, 1}; break;
-                case PS_DOT: dashes = {1, 1}; break;
-                case PS_DASHDOT: dashes = {3, 1, 1, 1}; break;
-                default: dashes = {3, 1, 1, 1, 1, 1}; break;
+            case PS_DASH: dashes = {3, 1}; break;
+            case PS_DOT: dashes = {1, 1}; break;
+            case PS_DASHDOT: dashes = {3, 1, 1, 1}; break;
+            default: dashes = {3, 1, 1, 1, 1, 1}; break;
             }
         } else {
             switch (style) {
-                case PS_DASH: dashes = {18, 6}; break;
-                case PS_DOT: dashes = {3, 3}; break;
-                case PS_DASHDOT: dashes = {9, 6, 3, 6}; break;
-                case PS_DASHDOTDOT: dashes = {9, 3, 3, 3, 3, 3}; break;
-                default: dashes = {1, 1}; break;
+            case PS_DASH: dashes = {18, 6}; break;
+            case PS_DOT: dashes = {3, 3}; break;
+            case PS_DASHDOT: dashes = {9, 6, 3, 6}; break;
+            case PS_DASHDOTDOT: dashes = {9, 3, 3, 3, 3, 3}; break;
+            default: dashes = {1, 1}; break;
             }
             if (Vector()) {
                 int f = PatternScale();
@@ -450,13 +452,13 @@ namespace {
 // The 8 x 8 hatch of the window system; set = line.
 bool HatchBit(int hatch, int x, int y) {
     switch (hatch) {
-        case HS_HORIZONTAL: return y == 4;
-        case HS_VERTICAL: return x == 4;
-        case HS_FDIAGONAL: return x == y;          // "\" from the top left
-        case HS_BDIAGONAL: return x + y == 7;      // "/" from the bottom left
-        case HS_CROSS: return x == 4 || y == 4;
-        case HS_DIAGCROSS: return x == y || x + y == 7;
-        default: return false;
+    case HS_HORIZONTAL: return y == 4;
+    case HS_VERTICAL: return x == 4;
+    case HS_FDIAGONAL: return x == y;      // "\" from the top left
+    case HS_BDIAGONAL: return x + y == 7;  // "/" from the bottom left
+    case HS_CROSS: return x == 4 || y == 4;
+    case HS_DIAGCROSS: return x == y || x + y == 7;
+    default: return false;
     }
 }
 
@@ -469,38 +471,36 @@ QImage Scaled(const QImage& img, int f) {
 
 QBrush DeviceContext::MakeBrush(const BrushObj& brush, std::optional<QColor> forceColor) const {
     switch (brush.style) {
-        case BS_NULL:
-            return QBrush(Qt::NoBrush);
-        case BS_SOLID:
-            return QBrush(forceColor ? *forceColor : Color(brush.color));
-        case BS_HATCHED: {
-            QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
-            QRgb line = (forceColor ? *forceColor : Color(brush.color)).rgba();
-            QRgb back = st.bkMode == OPAQUE ? Color(st.bkColor).rgba() : 0u;
-            for (int y = 0; y < 8; ++y)
-                for (int x = 0; x < 8; ++x) img.setPixel(x, y, HatchBit(brush.hatch, x, y) ? line : back);
-            return QBrush(Scaled(img, PatternScale()));
-        }
-        default: {
-            if (brush.pattern.isNull()) return QBrush(Qt::NoBrush);
-            QImage img = brush.pattern;
-            if (brush.monoPattern || forceColor) {
-                QRgb fore = (forceColor ? *forceColor : Color(st.textColor)).rgb();
-                QRgb back = forceColor ? fore : Color(st.bkColor).rgb();
-                img = img.convertToFormat(QImage::Format_RGB32);
-                for (int y = 0; y < img.height(); ++y) {
-                    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-                    for (int x = 0; x < img.width(); ++x) row[x] = qGray(row[x]) >= 128 ? back : fore;
-                }
-            } else if (MonoSurface()) {
-                for (int y = 0; y < img.height(); ++y) {
-                    auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
-                    for (int x = 0; x < img.width(); ++x)
-                        row[x] = Color(RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x]))).rgb();
-                }
+    case BS_NULL: return QBrush(Qt::NoBrush);
+    case BS_SOLID: return QBrush(forceColor ? *forceColor : Color(brush.color));
+    case BS_HATCHED: {
+        QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
+        QRgb line = (forceColor ? *forceColor : Color(brush.color)).rgba();
+        QRgb back = st.bkMode == OPAQUE ? Color(st.bkColor).rgba() : 0u;
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) img.setPixel(x, y, HatchBit(brush.hatch, x, y) ? line : back);
+        return QBrush(Scaled(img, PatternScale()));
+    }
+    default: {
+        if (brush.pattern.isNull()) return QBrush(Qt::NoBrush);
+        QImage img = brush.pattern;
+        if (brush.monoPattern || forceColor) {
+            QRgb fore = (forceColor ? *forceColor : Color(st.textColor)).rgb();
+            QRgb back = forceColor ? fore : Color(st.bkColor).rgb();
+            img = img.convertToFormat(QImage::Format_RGB32);
+            for (int y = 0; y < img.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+                for (int x = 0; x < img.width(); ++x) row[x] = qGray(row[x]) >= 128 ? back : fore;
             }
-            return QBrush(Scaled(img, PatternScale()));
+        } else if (MonoSurface()) {
+            for (int y = 0; y < img.height(); ++y) {
+                auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+                for (int x = 0; x < img.width(); ++x)
+                    row[x] = Color(RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x]))).rgb();
+            }
         }
+        return QBrush(Scaled(img, PatternScale()));
+    }
     }
 }
 
@@ -508,22 +508,22 @@ bool DeviceContext::ApplyRop2(QPainter* p, std::optional<QColor>* forceColor) co
     using M = QPainter::CompositionMode;
     M mode = M::CompositionMode_SourceOver;
     switch (st.rop2) {
-        case R2_NOP: return false;
-        case R2_BLACK: *forceColor = QColor(0, 0, 0); break;
-        case R2_WHITE: *forceColor = QColor(255, 255, 255); break;
-        case R2_NOT: mode = M::RasterOp_NotDestination; break;
-        case R2_XORPEN: mode = M::RasterOp_SourceXorDestination; break;
-        case R2_NOTXORPEN: mode = M::RasterOp_NotSourceXorDestination; break;
-        case R2_MASKPEN: mode = M::RasterOp_SourceAndDestination; break;
-        case R2_MERGEPEN: mode = M::RasterOp_SourceOrDestination; break;
-        case R2_NOTCOPYPEN: mode = M::RasterOp_NotSource; break;
-        case R2_MASKNOTPEN: mode = M::RasterOp_NotSourceAndDestination; break;
-        case R2_MASKPENNOT: mode = M::RasterOp_SourceAndNotDestination; break;
-        case R2_MERGENOTPEN: mode = M::RasterOp_NotSourceOrDestination; break;
-        case R2_MERGEPENNOT: mode = M::RasterOp_SourceOrNotDestination; break;
-        case R2_NOTMASKPEN: mode = M::RasterOp_NotSourceOrNotDestination; break;
-        case R2_NOTMERGEPEN: mode = M::RasterOp_NotSourceAndNotDestination; break;
-        default: break;
+    case R2_NOP: return false;
+    case R2_BLACK: *forceColor = QColor(0, 0, 0); break;
+    case R2_WHITE: *forceColor = QColor(255, 255, 255); break;
+    case R2_NOT: mode = M::RasterOp_NotDestination; break;
+    case R2_XORPEN: mode = M::RasterOp_SourceXorDestination; break;
+    case R2_NOTXORPEN: mode = M::RasterOp_NotSourceXorDestination; break;
+    case R2_MASKPEN: mode = M::RasterOp_SourceAndDestination; break;
+    case R2_MERGEPEN: mode = M::RasterOp_SourceOrDestination; break;
+    case R2_NOTCOPYPEN: mode = M::RasterOp_NotSource; break;
+    case R2_MASKNOTPEN: mode = M::RasterOp_NotSourceAndDestination; break;
+    case R2_MASKPENNOT: mode = M::RasterOp_SourceAndNotDestination; break;
+    case R2_MERGENOTPEN: mode = M::RasterOp_NotSourceOrDestination; break;
+    case R2_MERGEPENNOT: mode = M::RasterOp_SourceOrNotDestination; break;
+    case R2_NOTMASKPEN: mode = M::RasterOp_NotSourceOrNotDestination; break;
+    case R2_NOTMERGEPEN: mode = M::RasterOp_NotSourceAndNotDestination; break;
+    default: break;
     }
     if (mode != M::CompositionMode_SourceOver) {
         QPaintEngine* e = p->paintEngine();
@@ -545,7 +545,7 @@ using namespace plat::gdi;
 // --- creating and deleting contexts ---------------------------------------------------------
 
 namespace plat::gdi {
-HDC CreatePrinterContext(LPCSTR device, const void* devmode, bool infoOnly);   // print.cpp
+HDC CreatePrinterContext(LPCSTR device, const void* devmode, bool infoOnly);  // print.cpp
 }
 
 HDC CreateDC(LPCSTR lpszDriver, LPCSTR lpszDevice, LPCSTR lpszOutput, const void* lpInitData) {
@@ -582,8 +582,8 @@ HDC CreateCompatibleDC(HDC hdc) {
 }
 
 namespace plat::gdi {
-void EndPrintJob(DeviceContext* dc, bool abort);   // print.cpp
-void CloseMetafileRecording(DeviceContext* dc);    // metafile.cpp
+void EndPrintJob(DeviceContext* dc, bool abort);  // print.cpp
+void CloseMetafileRecording(DeviceContext* dc);   // metafile.cpp
 std::unique_ptr<DeviceContext> RemoveDC(HDC hdc);
 }  // namespace plat::gdi
 
@@ -683,45 +683,45 @@ int GetDeviceCaps(HDC hdc, int nIndex) {
     auto mm = [](int units, int dpi) { return static_cast<int>(std::lround(units * 25.4 / dpi)); };
     bool printer = c.technology == DT_RASPRINTER;
     switch (nIndex) {
-        case DRIVERVERSION: return 0x0400;
-        case TECHNOLOGY: return c.technology;
-        case HORZSIZE: return mm(c.horzRes, c.logPixelsX);
-        case VERTSIZE: return mm(c.vertRes, c.logPixelsY);
-        case HORZRES: return c.horzRes;
-        case VERTRES: return c.vertRes;
-        case BITSPIXEL: return c.bitsPixel;
-        case PLANES: return 1;
-        case NUMBRUSHES: return -1;
-        case NUMPENS: return -1;
-        case NUMMARKERS: return 0;
-        case NUMFONTS: return 0;
-        case NUMCOLORS: return c.numColors;
-        case PDEVICESIZE: return 0;
-        case CURVECAPS: return 0x01FF;
-        case LINECAPS: return 0x00FE;
-        case POLYGONALCAPS: return 0x00FF;
-        case TEXTCAPS: return 0x7E9F;
-        case CLIPCAPS: return 1;
-        case RASTERCAPS: return c.rasterCaps;
-        case ASPECTX: return c.logPixelsY;
-        case ASPECTY: return c.logPixelsX;
-        case ASPECTXY: return static_cast<int>(std::lround(std::hypot(c.logPixelsX, c.logPixelsY)));
-        case LOGPIXELSX: return c.logPixelsX;
-        case LOGPIXELSY: return c.logPixelsY;
-        case SIZEPALETTE: return 0;
-        case NUMRESERVED: return 20;
-        case COLORRES: return 24;
-        case PHYSICALWIDTH: return printer ? c.physWidth : 0;
-        case PHYSICALHEIGHT: return printer ? c.physHeight : 0;
-        case PHYSICALOFFSETX: return printer ? c.physOffsetX : 0;
-        case PHYSICALOFFSETY: return printer ? c.physOffsetY : 0;
-        case SCALINGFACTORX: return 0;
-        case SCALINGFACTORY: return 0;
-        case VREFRESH: return printer ? 0 : 60;
-        case DESKTOPVERTRES: return c.vertRes;
-        case DESKTOPHORZRES: return c.horzRes;
-        case BLTALIGNMENT: return 0;
-        default: return 0;
+    case DRIVERVERSION: return 0x0400;
+    case TECHNOLOGY: return c.technology;
+    case HORZSIZE: return mm(c.horzRes, c.logPixelsX);
+    case VERTSIZE: return mm(c.vertRes, c.logPixelsY);
+    case HORZRES: return c.horzRes;
+    case VERTRES: return c.vertRes;
+    case BITSPIXEL: return c.bitsPixel;
+    case PLANES: return 1;
+    case NUMBRUSHES: return -1;
+    case NUMPENS: return -1;
+    case NUMMARKERS: return 0;
+    case NUMFONTS: return 0;
+    case NUMCOLORS: return c.numColors;
+    case PDEVICESIZE: return 0;
+    case CURVECAPS: return 0x01FF;
+    case LINECAPS: return 0x00FE;
+    case POLYGONALCAPS: return 0x00FF;
+    case TEXTCAPS: return 0x7E9F;
+    case CLIPCAPS: return 1;
+    case RASTERCAPS: return c.rasterCaps;
+    case ASPECTX: return c.logPixelsY;
+    case ASPECTY: return c.logPixelsX;
+    case ASPECTXY: return static_cast<int>(std::lround(std::hypot(c.logPixelsX, c.logPixelsY)));
+    case LOGPIXELSX: return c.logPixelsX;
+    case LOGPIXELSY: return c.logPixelsY;
+    case SIZEPALETTE: return 0;
+    case NUMRESERVED: return 20;
+    case COLORRES: return 24;
+    case PHYSICALWIDTH: return printer ? c.physWidth : 0;
+    case PHYSICALHEIGHT: return printer ? c.physHeight : 0;
+    case PHYSICALOFFSETX: return printer ? c.physOffsetX : 0;
+    case PHYSICALOFFSETY: return printer ? c.physOffsetY : 0;
+    case SCALINGFACTORX: return 0;
+    case SCALINGFACTORY: return 0;
+    case VREFRESH: return printer ? 0 : 60;
+    case DESKTOPVERTRES: return c.vertRes;
+    case DESKTOPHORZRES: return c.horzRes;
+    case BLTALIGNMENT: return 0;
+    default: return 0;
     }
 }
 
@@ -753,7 +753,7 @@ BOOL RestoreDC(HDC hdc, int nSavedDC) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr) return FALSE;
     int n = static_cast<int>(dc->saved.size());
-    int level = nSavedDC < 0 ? n + nSavedDC + 1 : nSavedDC;   // 1-based index of the state to restore
+    int level = nSavedDC < 0 ? n + nSavedDC + 1 : nSavedDC;  // 1-based index of the state to restore
     if (nSavedDC == 0 || level < 1 || level > n) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -774,39 +774,37 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj) {
     ObjectRef o = FindObject(hgdiobj);
     if (o == nullptr) return nullptr;
     switch (o->type) {
-        case OBJ_PEN: {
-            HGDIOBJ old = HandleOf(dc->st.pen.get());
-            dc->st.pen = std::static_pointer_cast<PenObj>(o);
-            return old;
-        }
-        case OBJ_BRUSH: {
-            HGDIOBJ old = HandleOf(dc->st.brush.get());
-            dc->st.brush = std::static_pointer_cast<BrushObj>(o);
-            return old;
-        }
-        case OBJ_FONT: {
-            HGDIOBJ old = HandleOf(dc->st.font.get());
-            dc->st.font = std::static_pointer_cast<FontObj>(o);
-            return old;
-        }
-        case OBJ_BITMAP: {
-            auto bmp = std::static_pointer_cast<BitmapObj>(o);
-            if (dc->kind != DcKind::Memory ||
-                (bmp->selectedInto != nullptr && bmp->selectedInto != dc && !bmp->stock)) {
-                SetLastError(ERROR_INVALID_PARAMETER);
-                return nullptr;
-            }
-            HGDIOBJ old = HandleOf(dc->st.bitmap.get());
-            SelectBitmapState(dc, bmp);
-            return old;
-        }
-        case OBJ_REGION: {
-            int kind = SelectClipRgn(hdc, hgdiobj);
-            return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(kind));
-        }
-        default:
+    case OBJ_PEN: {
+        HGDIOBJ old = HandleOf(dc->st.pen.get());
+        dc->st.pen = std::static_pointer_cast<PenObj>(o);
+        return old;
+    }
+    case OBJ_BRUSH: {
+        HGDIOBJ old = HandleOf(dc->st.brush.get());
+        dc->st.brush = std::static_pointer_cast<BrushObj>(o);
+        return old;
+    }
+    case OBJ_FONT: {
+        HGDIOBJ old = HandleOf(dc->st.font.get());
+        dc->st.font = std::static_pointer_cast<FontObj>(o);
+        return old;
+    }
+    case OBJ_BITMAP: {
+        auto bmp = std::static_pointer_cast<BitmapObj>(o);
+        if (dc->kind != DcKind::Memory ||
+            (bmp->selectedInto != nullptr && bmp->selectedInto != dc && !bmp->stock)) {
             SetLastError(ERROR_INVALID_PARAMETER);
             return nullptr;
+        }
+        HGDIOBJ old = HandleOf(dc->st.bitmap.get());
+        SelectBitmapState(dc, bmp);
+        return old;
+    }
+    case OBJ_REGION: {
+        int kind = SelectClipRgn(hdc, hgdiobj);
+        return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(kind));
+    }
+    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
     }
 }
 
@@ -814,12 +812,13 @@ HGDIOBJ GetCurrentObject(HDC hdc, UINT uObjectType) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr) return nullptr;
     switch (uObjectType) {
-        case OBJ_PEN: case OBJ_EXTPEN: return HandleOf(dc->st.pen.get());
-        case OBJ_BRUSH: return HandleOf(dc->st.brush.get());
-        case OBJ_FONT: return HandleOf(dc->st.font.get());
-        case OBJ_BITMAP: return HandleOf(dc->st.bitmap.get());
-        case OBJ_PAL: return HandleOf(dc->st.palette.get());
-        default: return nullptr;
+    case OBJ_PEN:
+    case OBJ_EXTPEN: return HandleOf(dc->st.pen.get());
+    case OBJ_BRUSH: return HandleOf(dc->st.brush.get());
+    case OBJ_FONT: return HandleOf(dc->st.font.get());
+    case OBJ_BITMAP: return HandleOf(dc->st.bitmap.get());
+    case OBJ_PAL: return HandleOf(dc->st.palette.get());
+    default: return nullptr;
     }
 }
 
@@ -866,7 +865,8 @@ COLORREF SetDCPenColor(HDC hdc, COLORREF crColor) {
 UINT GetBoundsRect(HDC hdc, LPRECT lprcBounds, UINT flags) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr || lprcBounds == nullptr) return 0;
-    if (dc->bounds.isEmpty()) *lprcBounds = RECT{0, 0, 0, 0};
+    if (dc->bounds.isEmpty())
+        *lprcBounds = RECT{0, 0, 0, 0};
     else {
         POINT a = dc->ToLogical(dc->bounds.left(), dc->bounds.top());
         POINT b = dc->ToLogical(dc->bounds.right() + 1, dc->bounds.bottom() + 1);
@@ -897,9 +897,9 @@ BOOL GdiFlush() { return TRUE; }
 // --- attributes ---------------------------------------------------------------------------------
 
 #define QIV_DC_ATTRIBUTE(type, getName, setName, member, fail)          \
-    type getName(HDC hdc) {                                              \
-        DeviceContext* dc = FindDC(hdc);                                 \
-        return dc != nullptr ? static_cast<type>(dc->st.member) : fail;  \
+    type getName(HDC hdc) {                                             \
+        DeviceContext* dc = FindDC(hdc);                                \
+        return dc != nullptr ? static_cast<type>(dc->st.member) : fail; \
     }
 
 QIV_DC_ATTRIBUTE(COLORREF, GetTextColor, SetTextColor, textColor, CLR_INVALID)
@@ -1085,7 +1085,7 @@ BOOL SetWindowExtEx(HDC hdc, int nXExtent, int nYExtent, LPSIZE lpSize) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr) return FALSE;
     if (lpSize != nullptr) *lpSize = dc->st.windowExt;
-    if (!ScalableMode(dc)) return TRUE;   // the fixed modes ignore new extents
+    if (!ScalableMode(dc)) return TRUE;  // the fixed modes ignore new extents
     if (nXExtent == 0 || nYExtent == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -1181,7 +1181,8 @@ namespace {
 QRegion DeviceBounds(const DeviceContext* dc) {
     QRect r(0, 0, dc->caps.horzRes, dc->caps.vertRes);
     if (dc->surface != nullptr) {
-        if (QImage* img = dc->surface->Image()) r = QRect(-dc->origin.x(), -dc->origin.y(), img->width(), img->height());
+        if (QImage* img = dc->surface->Image())
+            r = QRect(-dc->origin.x(), -dc->origin.y(), img->width(), img->height());
     }
     QRegion reg(r);
     if (dc->visible) reg = reg.intersected(dc->visible->translated(-dc->origin));
@@ -1221,14 +1222,12 @@ int ExtSelectClipRgn(HDC hdc, HRGN hrgn, int fnMode) {
     QRegion current = dc->st.clip ? *dc->st.clip : DeviceBounds(dc);
     QRegion r;
     switch (fnMode) {
-        case RGN_COPY: r = rgn->region; break;
-        case RGN_AND: r = current.intersected(rgn->region); break;
-        case RGN_OR: r = current.united(rgn->region); break;
-        case RGN_XOR: r = current.xored(rgn->region); break;
-        case RGN_DIFF: r = current.subtracted(rgn->region); break;
-        default:
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return ERROR;
+    case RGN_COPY: r = rgn->region; break;
+    case RGN_AND: r = current.intersected(rgn->region); break;
+    case RGN_OR: r = current.united(rgn->region); break;
+    case RGN_XOR: r = current.xored(rgn->region); break;
+    case RGN_DIFF: r = current.subtracted(rgn->region); break;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return ERROR;
     }
     dc->st.clip = r;
     dc->ClipChanged();

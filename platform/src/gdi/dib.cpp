@@ -18,22 +18,20 @@ bool HeaderUsable(const BITMAPINFOHEADER& h) {
     if (w <= 0 || ht <= 0 || w > kMaxSide || ht > kMaxSide) return false;
     if (static_cast<qint64>(w) * ht > kMaxPixels) return false;
     switch (h.biBitCount) {
-        case 1: case 4: case 8: case 16: case 24: case 32:
-            break;
-        default:
-            return false;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: break;
+    default: return false;
     }
     switch (h.biCompression) {
-        case BI_RGB:
-            return true;
-        case BI_RLE8:
-            return h.biBitCount == 8 && h.biHeight > 0;
-        case BI_RLE4:
-            return h.biBitCount == 4 && h.biHeight > 0;
-        case BI_BITFIELDS:
-            return h.biBitCount == 16 || h.biBitCount == 32;
-        default:
-            return false;
+    case BI_RGB: return true;
+    case BI_RLE8: return h.biBitCount == 8 && h.biHeight > 0;
+    case BI_RLE4: return h.biBitCount == 4 && h.biHeight > 0;
+    case BI_BITFIELDS: return h.biBitCount == 16 || h.biBitCount == 32;
+    default: return false;
     }
 }
 
@@ -82,7 +80,7 @@ bool DecodeRle(const BITMAPINFOHEADER& h, const BYTE* data, size_t size, const s
                QImage& img) {
     const int w = h.biWidth, ht = h.biHeight;
     const bool four = h.biCompression == BI_RLE4;
-    int x = 0, y = 0;   // y counts rows from the bottom
+    int x = 0, y = 0;  // y counts rows from the bottom
     size_t i = 0;
     auto put = [&](int index) {
         if (x < w && y < ht) {
@@ -99,29 +97,29 @@ bool DecodeRle(const BITMAPINFOHEADER& h, const BYTE* data, size_t size, const s
             continue;
         }
         switch (value) {
-            case 0:   // end of line
-                x = 0;
-                ++y;
-                break;
-            case 1:   // end of bitmap
-                return true;
-            case 2:   // delta
-                if (i + 1 >= size) return false;
-                x += data[i];
-                y += data[i + 1];
-                i += 2;
-                break;
-            default: {   // absolute run
-                size_t bytes = four ? (static_cast<size_t>(value) + 1) / 2 : value;
-                size_t padded = (bytes + 1) & ~size_t(1);
-                if (i + bytes > size) return false;
-                for (int k = 0; k < value; ++k) {
-                    BYTE b = data[i + static_cast<size_t>(four ? k / 2 : k)];
-                    put(four ? ((k & 1) ? (b & 0x0F) : (b >> 4)) : b);
-                }
-                i += std::min(padded, size - i);
-                break;
+        case 0:  // end of line
+            x = 0;
+            ++y;
+            break;
+        case 1:  // end of bitmap
+            return true;
+        case 2:  // delta
+            if (i + 1 >= size) return false;
+            x += data[i];
+            y += data[i + 1];
+            i += 2;
+            break;
+        default: {  // absolute run
+            size_t bytes = four ? (static_cast<size_t>(value) + 1) / 2 : value;
+            size_t padded = (bytes + 1) & ~size_t(1);
+            if (i + bytes > size) return false;
+            for (int k = 0; k < value; ++k) {
+                BYTE b = data[i + static_cast<size_t>(four ? k / 2 : k)];
+                put(four ? ((k & 1) ? (b & 0x0F) : (b >> 4)) : b);
             }
+            i += std::min(padded, size - i);
+            break;
+        }
         }
         if (y >= ht) return true;
     }
@@ -147,8 +145,8 @@ size_t DibBitsSize(const BITMAPINFOHEADER& h) {
     return stride * rows;
 }
 
-QImage DecodeDib(const BITMAPINFO* info, const void* bitsPtr, UINT usage, const std::vector<PALETTEENTRY>* pal,
-                 size_t bitsSize, bool* monochrome) {
+QImage DecodeDib(const BITMAPINFO* info, const void* bitsPtr, UINT usage,
+                 const std::vector<PALETTEENTRY>* pal, size_t bitsSize, bool* monochrome) {
     if (monochrome != nullptr) *monochrome = false;
     if (info == nullptr || bitsPtr == nullptr) return QImage();
     const BITMAPINFOHEADER& h = info->bmiHeader;
@@ -212,29 +210,21 @@ QImage DecodeDib(const BITMAPINFO* info, const void* bitsPtr, UINT usage, const 
         auto* out = reinterpret_cast<QRgb*>(img.scanLine(topDown ? row : ht - 1 - row));
         for (int x = 0; x < w; ++x) {
             switch (h.biBitCount) {
-                case 1:
-                    out[x] = color((src[x >> 3] >> (7 - (x & 7))) & 1);
-                    break;
-                case 4:
-                    out[x] = color((x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4));
-                    break;
-                case 8:
-                    out[x] = color(src[x]);
-                    break;
-                case 16: {
-                    DWORD v = src[2 * x] | (static_cast<DWORD>(src[2 * x + 1]) << 8);
-                    out[x] = qRgb(Channel(v, masks.r), Channel(v, masks.g), Channel(v, masks.b));
-                    break;
-                }
-                case 24:
-                    out[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
-                    break;
-                case 32: {
-                    DWORD v;
-                    std::memcpy(&v, src + 4 * x, 4);
-                    out[x] = qRgb(Channel(v, masks.r), Channel(v, masks.g), Channel(v, masks.b));
-                    break;
-                }
+            case 1: out[x] = color((src[x >> 3] >> (7 - (x & 7))) & 1); break;
+            case 4: out[x] = color((x & 1) ? (src[x >> 1] & 0x0F) : (src[x >> 1] >> 4)); break;
+            case 8: out[x] = color(src[x]); break;
+            case 16: {
+                DWORD v = src[2 * x] | (static_cast<DWORD>(src[2 * x + 1]) << 8);
+                out[x] = qRgb(Channel(v, masks.r), Channel(v, masks.g), Channel(v, masks.b));
+                break;
+            }
+            case 24: out[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]); break;
+            case 32: {
+                DWORD v;
+                std::memcpy(&v, src + 4 * x, 4);
+                out[x] = qRgb(Channel(v, masks.r), Channel(v, masks.g), Channel(v, masks.b));
+                break;
+            }
             }
         }
     }
@@ -252,8 +242,8 @@ QImage DecodePackedDib(const BYTE* data, size_t size, UINT usage, const std::vec
     // The header and its colour table are read in place: keep them aligned.
     std::vector<BYTE> head(data, data + h.biSize + table);
     size_t offset = h.biSize + table;
-    return DecodeDib(reinterpret_cast<const BITMAPINFO*>(head.data()), data + offset, usage, pal, size - offset,
-                     monochrome);
+    return DecodeDib(reinterpret_cast<const BITMAPINFO*>(head.data()), data + offset, usage, pal,
+                     size - offset, monochrome);
 }
 
 }  // namespace plat::gdi

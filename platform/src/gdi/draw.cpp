@@ -159,7 +159,8 @@ QRegion DeviceRegion(DeviceContext* dc, const QRegion& logical) {
     QRegion out;
     for (const QRect& r : logical) {
         POINT a = dc->ToDevice(r.left(), r.top()), b = dc->ToDevice(r.right() + 1, r.bottom() + 1);
-        QRect d = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
+        QRect d = QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                        QPoint(std::max(a.x, b.x) - 1, std::max(a.y, b.y) - 1));
         if (!d.isEmpty()) out += d;
     }
     return out;
@@ -169,7 +170,8 @@ QRectF DeviceFillRect(DeviceContext* dc, const RECT& rc) {
     return dc->DeviceRect(rc.left, rc.top, rc.right, rc.bottom).normalized();
 }
 
-bool FillWithBrush(DeviceContext* dc, const QRectF& r, const BrushObj& brush, QPainter::CompositionMode mode) {
+bool FillWithBrush(DeviceContext* dc, const QRectF& r, const BrushObj& brush,
+                   QPainter::CompositionMode mode) {
     if (r.isEmpty()) return true;
     QPainter* p = dc->Begin();
     if (p == nullptr) return false;
@@ -210,14 +212,20 @@ BOOL LineTo(HDC hdc, int nXEnd, int nYEnd) {
     if (dc == nullptr) return FALSE;
     QPointF a = dc->DrawPoint(dc->st.current.x, dc->st.current.y), b = dc->DrawPoint(nXEnd, nYEnd);
     dc->st.current = POINT{nXEnd, nYEnd};
-    return Stroke(dc, [&](QPainter* p) { p->drawLine(a, b); }, QRectF(a, b)) ? TRUE : FALSE;
+    return Stroke(
+               dc, [&](QPainter* p) { p->drawLine(a, b); }, QRectF(a, b))
+               ? TRUE
+               : FALSE;
 }
 
 BOOL Polyline(HDC hdc, const POINT* lppt, int cPoints) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr || lppt == nullptr || cPoints < 2) return FALSE;
     QPolygonF poly = Points(dc, lppt, cPoints);
-    return Stroke(dc, [&](QPainter* p) { p->drawPolyline(poly); }, poly.boundingRect()) ? TRUE : FALSE;
+    return Stroke(
+               dc, [&](QPainter* p) { p->drawPolyline(poly); }, poly.boundingRect())
+               ? TRUE
+               : FALSE;
 }
 
 BOOL PolylineTo(HDC hdc, const POINT* lppt, DWORD cCount) {
@@ -256,7 +264,10 @@ BOOL PolyBezier(HDC hdc, const POINT* lppt, DWORD cPoints) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr || lppt == nullptr || cPoints < 4 || (cPoints - 1) % 3 != 0) return FALSE;
     QPainterPath path = BezierPath(dc, dc->DrawPoint(lppt[0].x, lppt[0].y), lppt + 1, cPoints - 1);
-    return Stroke(dc, [&](QPainter* p) { p->drawPath(path); }, path.boundingRect()) ? TRUE : FALSE;
+    return Stroke(
+               dc, [&](QPainter* p) { p->drawPath(path); }, path.boundingRect())
+               ? TRUE
+               : FALSE;
 }
 
 BOOL PolyBezierTo(HDC hdc, const POINT* lppt, DWORD cCount) {
@@ -264,7 +275,10 @@ BOOL PolyBezierTo(HDC hdc, const POINT* lppt, DWORD cCount) {
     if (dc == nullptr || lppt == nullptr || cCount < 3 || cCount % 3 != 0) return FALSE;
     QPainterPath path = BezierPath(dc, dc->DrawPoint(dc->st.current.x, dc->st.current.y), lppt, cCount);
     dc->st.current = lppt[cCount - 1];
-    return Stroke(dc, [&](QPainter* p) { p->drawPath(path); }, path.boundingRect()) ? TRUE : FALSE;
+    return Stroke(
+               dc, [&](QPainter* p) { p->drawPath(path); }, path.boundingRect())
+               ? TRUE
+               : FALSE;
 }
 
 BOOL Arc(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
@@ -272,7 +286,10 @@ BOOL Arc(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
     if (dc == nullptr) return FALSE;
     QRectF rc = FigureRect(dc, l, t, r, b, nullptr);
     QPainterPath path = ArcPath(dc, rc, dc->DrawPoint(xs, ys), dc->DrawPoint(xe, ye), ArcKind::Arc);
-    return Stroke(dc, [&](QPainter* p) { p->drawPath(path); }, rc) ? TRUE : FALSE;
+    return Stroke(
+               dc, [&](QPainter* p) { p->drawPath(path); }, rc)
+               ? TRUE
+               : FALSE;
 }
 
 BOOL ArcTo(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) {
@@ -286,7 +303,10 @@ BOOL ArcTo(HDC hdc, int l, int t, int r, int b, int xs, int ys, int xe, int ye) 
     QPointF end = arc.pointAtPercent(1);
     QPointF logical = dc->ToLogicalF(end.x(), end.y());
     dc->st.current = POINT{RoundDevice(logical.x()), RoundDevice(logical.y())};
-    return Stroke(dc, [&](QPainter* p) { p->drawPath(path); }, rc) ? TRUE : FALSE;
+    return Stroke(
+               dc, [&](QPainter* p) { p->drawPath(path); }, rc)
+               ? TRUE
+               : FALSE;
 }
 
 // --- closed figures ------------------------------------------------------------------------------
@@ -314,7 +334,8 @@ BOOL RoundRect(HDC hdc, int l, int t, int r, int b, int nWidth, int nHeight) {
     return Figure(
                dc, [&](QPainter* p) { p->drawRoundedRect(rc, rx, ry); },
                [&](QPainter* p) {
-                   p->drawRoundedRect(Deflated(rc, inset), std::max(0.0, rx - inset), std::max(0.0, ry - inset));
+                   p->drawRoundedRect(Deflated(rc, inset), std::max(0.0, rx - inset),
+                                      std::max(0.0, ry - inset));
                },
                rc)
                ? TRUE
@@ -541,10 +562,14 @@ BOOL DrawEdge(HDC hdc, LPRECT qrc, UINT edge, UINT grfFlags) {
         if ((edge & BDR_INNER) && !(grfFlags & BF_MONO))
             EdgeRing(hdc, rc, grfFlags, COLOR_BTNFACE, COLOR_BTNFACE);
     } else {
-        if (edge & BDR_RAISEDOUTER) EdgeRing(hdc, rc, grfFlags, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
-        else if (edge & BDR_SUNKENOUTER) EdgeRing(hdc, rc, grfFlags, COLOR_3DSHADOW, COLOR_3DHILIGHT);
-        if (edge & BDR_RAISEDINNER) EdgeRing(hdc, rc, grfFlags, COLOR_3DHILIGHT, COLOR_3DSHADOW);
-        else if (edge & BDR_SUNKENINNER) EdgeRing(hdc, rc, grfFlags, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+        if (edge & BDR_RAISEDOUTER)
+            EdgeRing(hdc, rc, grfFlags, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+        else if (edge & BDR_SUNKENOUTER)
+            EdgeRing(hdc, rc, grfFlags, COLOR_3DSHADOW, COLOR_3DHILIGHT);
+        if (edge & BDR_RAISEDINNER)
+            EdgeRing(hdc, rc, grfFlags, COLOR_3DHILIGHT, COLOR_3DSHADOW);
+        else if (edge & BDR_SUNKENINNER)
+            EdgeRing(hdc, rc, grfFlags, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
     }
     if (grfFlags & BF_MIDDLE) Strip(hdc, rc.left, rc.top, rc.right, rc.bottom, COLOR_BTNFACE);
     if (grfFlags & BF_ADJUST) *qrc = rc;
@@ -589,18 +614,26 @@ void Triangle(HDC hdc, const RECT& r, COLORREF color, int direction) {
     int cx = r.left + w / 2, cy = r.top + h / 2, s = std::max(1, std::min(w, h) / 4);
     POINT pts[3];
     switch (direction) {
-        case 0:  // right
-            pts[0] = {cx - s / 2, cy - s}; pts[1] = {cx - s / 2, cy + s}; pts[2] = {cx + s / 2, cy};
-            break;
-        case 1:  // up
-            pts[0] = {cx - s, cy + s / 2}; pts[1] = {cx + s, cy + s / 2}; pts[2] = {cx, cy - s / 2};
-            break;
-        case 2:  // down
-            pts[0] = {cx - s, cy - s / 2}; pts[1] = {cx + s, cy - s / 2}; pts[2] = {cx, cy + s / 2};
-            break;
-        default:  // left
-            pts[0] = {cx + s / 2, cy - s}; pts[1] = {cx + s / 2, cy + s}; pts[2] = {cx - s / 2, cy};
-            break;
+    case 0:  // right
+        pts[0] = {cx - s / 2, cy - s};
+        pts[1] = {cx - s / 2, cy + s};
+        pts[2] = {cx + s / 2, cy};
+        break;
+    case 1:  // up
+        pts[0] = {cx - s, cy + s / 2};
+        pts[1] = {cx + s, cy + s / 2};
+        pts[2] = {cx, cy - s / 2};
+        break;
+    case 2:  // down
+        pts[0] = {cx - s, cy - s / 2};
+        pts[1] = {cx + s, cy - s / 2};
+        pts[2] = {cx, cy + s / 2};
+        break;
+    default:  // left
+        pts[0] = {cx + s / 2, cy - s};
+        pts[1] = {cx + s / 2, cy + s};
+        pts[2] = {cx - s / 2, cy};
+        break;
     }
     TempTools t(hdc, color, 0, color, false);
     Polygon(hdc, pts, 3);
@@ -616,71 +649,74 @@ BOOL DrawFrameControl(HDC hdc, LPRECT lprc, UINT uType, UINT uState) {
     bool checked = (uState & DFCS_CHECKED) != 0, inactive = (uState & DFCS_INACTIVE) != 0;
     COLORREF mark = inactive ? GetSysColor(COLOR_GRAYTEXT) : GetSysColor(COLOR_WINDOWTEXT);
     switch (uType) {
-        case DFC_BUTTON: {
-            UINT kind = uState & 0x1F;
-            if (kind == DFCS_BUTTONPUSH) {
-                bool pushed = (uState & DFCS_PUSHED) != 0;
-                DrawEdge(hdc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE | (flat ? BF_FLAT : 0));
-                return TRUE;
-            }
-            COLORREF fill = (inactive || (uState & DFCS_PUSHED)) ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW);
-            if (kind == DFCS_BUTTONRADIO || kind == DFCS_BUTTONRADIOIMAGE) {
-                int w = r.right - r.left, h = r.bottom - r.top;
-                {
-                    TempTools t(hdc, flat ? RGB(0, 0, 0) : GetSysColor(COLOR_3DSHADOW), 0, fill, false);
-                    Ellipse(hdc, r.left, r.top, r.right, r.bottom);
-                }
-                if (checked) {
-                    TempTools t(hdc, mark, 0, mark, false);
-                    Ellipse(hdc, r.left + w * 3 / 10, r.top + h * 3 / 10, r.right - w * 3 / 10, r.bottom - h * 3 / 10);
-                }
-                return TRUE;
-            }
-            // Check box (also the three-state one).
-            if (flat) {
-                TempTools t(hdc, RGB(0, 0, 0), 0, fill, false);
-                Rectangle(hdc, r.left, r.top, r.right, r.bottom);
-            } else {
-                RECT in = r;
-                DrawEdge(hdc, &in, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-                HBRUSH b = CreateSolidBrush(fill);
-                FillRect(hdc, &in, b);
-                DeleteObject(b);
-            }
-            if (checked) CheckMark(hdc, r, mark);
-            return TRUE;
-        }
-        case DFC_MENU: {
-            // Black on white, as the system draws it for a menu to recolour.
-            FillRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-            UINT kind = uState & 0xFF;
-            if (kind == DFCS_MENUCHECK) CheckMark(hdc, r, RGB(0, 0, 0));
-            else if (kind == DFCS_MENUBULLET) {
-                int w = r.right - r.left, h = r.bottom - r.top;
-                TempTools t(hdc, RGB(0, 0, 0), 0, RGB(0, 0, 0), false);
-                Ellipse(hdc, r.left + w * 3 / 8, r.top + h * 3 / 8, r.right - w * 3 / 8, r.bottom - h * 3 / 8);
-            } else Triangle(hdc, r, RGB(0, 0, 0), 0);
-            return TRUE;
-        }
-        case DFC_SCROLL:
-        case DFC_CAPTION: {
+    case DFC_BUTTON: {
+        UINT kind = uState & 0x1F;
+        if (kind == DFCS_BUTTONPUSH) {
             bool pushed = (uState & DFCS_PUSHED) != 0;
             DrawEdge(hdc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE | (flat ? BF_FLAT : 0));
-            int glyph = static_cast<int>(uState & 0xFF);
-            if (uType == DFC_SCROLL) Triangle(hdc, r, mark, glyph == 0 ? 1 : glyph == 1 ? 2 : glyph == 2 ? 3 : 0);
-            else {
-                TempTools t(hdc, mark, std::max(1, (r.right - r.left) / 8), mark, true);
-                int w = r.right - r.left, h = r.bottom - r.top;
-                MoveToEx(hdc, r.left + w / 4, r.top + h / 4, nullptr);
-                LineTo(hdc, r.right - w / 4, r.bottom - h / 4);
-                MoveToEx(hdc, r.right - w / 4, r.top + h / 4, nullptr);
-                LineTo(hdc, r.left + w / 4, r.bottom - h / 4);
+            return TRUE;
+        }
+        COLORREF fill =
+            (inactive || (uState & DFCS_PUSHED)) ? GetSysColor(COLOR_BTNFACE) : GetSysColor(COLOR_WINDOW);
+        if (kind == DFCS_BUTTONRADIO || kind == DFCS_BUTTONRADIOIMAGE) {
+            int w = r.right - r.left, h = r.bottom - r.top;
+            {
+                TempTools t(hdc, flat ? RGB(0, 0, 0) : GetSysColor(COLOR_3DSHADOW), 0, fill, false);
+                Ellipse(hdc, r.left, r.top, r.right, r.bottom);
+            }
+            if (checked) {
+                TempTools t(hdc, mark, 0, mark, false);
+                Ellipse(hdc, r.left + w * 3 / 10, r.top + h * 3 / 10, r.right - w * 3 / 10,
+                        r.bottom - h * 3 / 10);
             }
             return TRUE;
         }
-        default:
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return FALSE;
+        // Check box (also the three-state one).
+        if (flat) {
+            TempTools t(hdc, RGB(0, 0, 0), 0, fill, false);
+            Rectangle(hdc, r.left, r.top, r.right, r.bottom);
+        } else {
+            RECT in = r;
+            DrawEdge(hdc, &in, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+            HBRUSH b = CreateSolidBrush(fill);
+            FillRect(hdc, &in, b);
+            DeleteObject(b);
+        }
+        if (checked) CheckMark(hdc, r, mark);
+        return TRUE;
+    }
+    case DFC_MENU: {
+        // Black on white, as the system draws it for a menu to recolour.
+        FillRect(hdc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        UINT kind = uState & 0xFF;
+        if (kind == DFCS_MENUCHECK)
+            CheckMark(hdc, r, RGB(0, 0, 0));
+        else if (kind == DFCS_MENUBULLET) {
+            int w = r.right - r.left, h = r.bottom - r.top;
+            TempTools t(hdc, RGB(0, 0, 0), 0, RGB(0, 0, 0), false);
+            Ellipse(hdc, r.left + w * 3 / 8, r.top + h * 3 / 8, r.right - w * 3 / 8, r.bottom - h * 3 / 8);
+        } else
+            Triangle(hdc, r, RGB(0, 0, 0), 0);
+        return TRUE;
+    }
+    case DFC_SCROLL:
+    case DFC_CAPTION: {
+        bool pushed = (uState & DFCS_PUSHED) != 0;
+        DrawEdge(hdc, &r, pushed ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_MIDDLE | (flat ? BF_FLAT : 0));
+        int glyph = static_cast<int>(uState & 0xFF);
+        if (uType == DFC_SCROLL)
+            Triangle(hdc, r, mark, glyph == 0 ? 1 : glyph == 1 ? 2 : glyph == 2 ? 3 : 0);
+        else {
+            TempTools t(hdc, mark, std::max(1, (r.right - r.left) / 8), mark, true);
+            int w = r.right - r.left, h = r.bottom - r.top;
+            MoveToEx(hdc, r.left + w / 4, r.top + h / 4, nullptr);
+            LineTo(hdc, r.right - w / 4, r.bottom - h / 4);
+            MoveToEx(hdc, r.right - w / 4, r.top + h / 4, nullptr);
+            LineTo(hdc, r.left + w / 4, r.bottom - h / 4);
+        }
+        return TRUE;
+    }
+    default: SetLastError(ERROR_INVALID_PARAMETER); return FALSE;
     }
 }
 
@@ -753,7 +789,9 @@ BOOL ExtFloodFill(HDC hdc, int nXStart, int nYStart, COLORREF crColor, UINT fuFi
     QPoint seed;
     if (!SurfacePixel(dc, nXStart, nYStart, &img, &seed)) return FALSE;
     const QRgb target = dc->Color(crColor).rgb() | 0xFF000000u;
-    auto pixel = [&](int x, int y) { return reinterpret_cast<const QRgb*>(img->constScanLine(y))[x] | 0xFF000000u; };
+    auto pixel = [&](int x, int y) {
+        return reinterpret_cast<const QRgb*>(img->constScanLine(y))[x] | 0xFF000000u;
+    };
     auto inside = [&](int x, int y) {
         QRgb c = pixel(x, y);
         return fuFillType == FLOODFILLSURFACE ? c == target : c != target;
@@ -762,7 +800,9 @@ BOOL ExtFloodFill(HDC hdc, int nXStart, int nYStart, COLORREF crColor, UINT fuFi
     std::optional<QRegion> clip = dc->SurfaceClip();
     QRect area = img->rect();
     if (clip) area = area.intersected(clip->boundingRect());
-    auto allowed = [&](int x, int y) { return area.contains(x, y) && (!clip || clip->contains(QPoint(x, y))); };
+    auto allowed = [&](int x, int y) {
+        return area.contains(x, y) && (!clip || clip->contains(QPoint(x, y)));
+    };
 
     // Scanline fill: collect the spans first, paint them afterwards, so that
     // the brush cannot change what the search reads.
@@ -776,15 +816,20 @@ BOOL ExtFloodFill(HDC hdc, int nXStart, int nYStart, COLORREF crColor, UINT fuFi
         int y = p.y();
         int x0 = p.x();
         if (seen[static_cast<size_t>(y) * w + x0] || !inside(x0, y) || !allowed(x0, y)) continue;
-        while (x0 > 0 && !seen[static_cast<size_t>(y) * w + x0 - 1] && inside(x0 - 1, y) && allowed(x0 - 1, y)) --x0;
+        while (x0 > 0 && !seen[static_cast<size_t>(y) * w + x0 - 1] && inside(x0 - 1, y) &&
+               allowed(x0 - 1, y))
+            --x0;
         int x1 = p.x();
-        while (x1 + 1 < w && !seen[static_cast<size_t>(y) * w + x1 + 1] && inside(x1 + 1, y) && allowed(x1 + 1, y)) ++x1;
+        while (x1 + 1 < w && !seen[static_cast<size_t>(y) * w + x1 + 1] && inside(x1 + 1, y) &&
+               allowed(x1 + 1, y))
+            ++x1;
         for (int x = x0; x <= x1; ++x) seen[static_cast<size_t>(y) * w + x] = 1;
         spans.emplace_back(QPoint(x0, y), QPoint(x1, y));
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h) continue;
             for (int x = x0; x <= x1; ++x)
-                if (!seen[static_cast<size_t>(ny) * w + x] && inside(x, ny) && allowed(x, ny)) stack.emplace_back(x, ny);
+                if (!seen[static_cast<size_t>(ny) * w + x] && inside(x, ny) && allowed(x, ny))
+                    stack.emplace_back(x, ny);
         }
     }
     QPainter* p = dc->Begin();

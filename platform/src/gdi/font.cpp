@@ -47,14 +47,28 @@ const std::vector<SubstEntry>& BuiltIn() {
         const QStringList ocrb{"OCR B", "monospace"};
         auto u = [](const char* s) { return QString::fromUtf8(s); };
         return std::vector<SubstEntry>{
-            {u("ＭＳ 明朝"), mincho},        {u("ＭＳ Ｐ明朝"), pmincho},  {u("MS Mincho"), mincho},
-            {u("MS PMincho"), pmincho},       {u("XWT明朝体"), mincho},    {u("明朝"), mincho},
-            {u("Mincho"), mincho},            {u("ＭＳ ゴシック"), gothic}, {u("ＭＳ Ｐゴシック"), pgothic},
-            {u("ＭＳ UI Gothic"), pgothic},   {u("MS Gothic"), gothic},     {u("MS PGothic"), pgothic},
-            {u("MS UI Gothic"), pgothic},     {u("XWTゴシック体"), gothic}, {u("ゴシック"), gothic},
-            {u("Gothic"), gothic},            {u("OCR-B"), ocrb},           {u("OCRB"), ocrb},
-            {u("OCR B"), ocrb},               {u("Courier New"), {"monospace"}},
-            {u("Courier"), {"monospace"}},    {u("Small Fonts"), {"sans-serif"}},
+            {u("ＭＳ 明朝"), mincho},
+            {u("ＭＳ Ｐ明朝"), pmincho},
+            {u("MS Mincho"), mincho},
+            {u("MS PMincho"), pmincho},
+            {u("XWT明朝体"), mincho},
+            {u("明朝"), mincho},
+            {u("Mincho"), mincho},
+            {u("ＭＳ ゴシック"), gothic},
+            {u("ＭＳ Ｐゴシック"), pgothic},
+            {u("ＭＳ UI Gothic"), pgothic},
+            {u("MS Gothic"), gothic},
+            {u("MS PGothic"), pgothic},
+            {u("MS UI Gothic"), pgothic},
+            {u("XWTゴシック体"), gothic},
+            {u("ゴシック"), gothic},
+            {u("Gothic"), gothic},
+            {u("OCR-B"), ocrb},
+            {u("OCRB"), ocrb},
+            {u("OCR B"), ocrb},
+            {u("Courier New"), {"monospace"}},
+            {u("Courier"), {"monospace"}},
+            {u("Small Fonts"), {"sans-serif"}},
             {u("System"), {"sans-serif"}},
         };
     }();
@@ -109,7 +123,7 @@ private:
         QString k = Key(e.face);
         auto it = m_index.find(k);
         if (it != m_index.end()) {
-            m_entries[it->second] = e;   // a later definition replaces an earlier one
+            m_entries[it->second] = e;  // a later definition replaces an earlier one
             return;
         }
         m_index[k] = m_entries.size();
@@ -146,9 +160,12 @@ SubstTable& Subst() {
 
 QString GenericFamily(const QString& generic) {
     QFont f(generic);
-    if (generic == "serif") f.setStyleHint(QFont::Serif);
-    else if (generic == "monospace") f.setStyleHint(QFont::Monospace);
-    else f.setStyleHint(QFont::SansSerif);
+    if (generic == "serif")
+        f.setStyleHint(QFont::Serif);
+    else if (generic == "monospace")
+        f.setStyleHint(QFont::Monospace);
+    else
+        f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(100);
     return QFontInfo(f).family();
 }
@@ -160,17 +177,22 @@ bool Installed(const QString& family) { return QFontDatabase::hasFamily(family);
 std::string UserFontSubstituteFile() {
     if (const char* env = std::getenv("QIV_FONT_SUBST"); env != nullptr && *env != '\0') return env;
     std::string base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') base = xdg;
-    else if (const char* home = std::getenv("HOME"); home != nullptr) base = std::string(home) + "/.config";
-    else base = ".";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0')
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home != nullptr)
+        base = std::string(home) + "/.config";
+    else
+        base = ".";
     return base + "/qiv/fontsubst.conf";
 }
 
 ResolvedFace ResolveFace(const char* sjisFace, BYTE charSet, BYTE pitchAndFamily) {
     EnsureGuiApp();
-    QString face = FromSjis(sjisFace != nullptr ? std::string(sjisFace, strnlen(sjisFace, LF_FACESIZE * 4)) : std::string())
+    QString face = FromSjis(sjisFace != nullptr ? std::string(sjisFace, strnlen(sjisFace, LF_FACESIZE * 4))
+                                                : std::string())
                        .trimmed();
-    std::string cacheKey = face.toStdString() + '\x01' + std::to_string(charSet) + '\x01' + std::to_string(pitchAndFamily);
+    std::string cacheKey =
+        face.toStdString() + '\x01' + std::to_string(charSet) + '\x01' + std::to_string(pitchAndFamily);
     SubstTable& table = Subst();
     {
         std::lock_guard<std::mutex> lock(table.Mutex());
@@ -221,7 +243,10 @@ ResolvedFace ResolveFace(const char* sjisFace, BYTE charSet, BYTE pitchAndFamily
                     }
             }
         }
-        if (target.isEmpty()) target = GenericFamily(family == FF_ROMAN ? "serif" : (family == FF_MODERN || fixed) ? "monospace" : "sans-serif");
+        if (target.isEmpty())
+            target = GenericFamily(family == FF_ROMAN               ? "serif"
+                                   : (family == FF_MODERN || fixed) ? "monospace"
+                                                                    : "sans-serif");
         r.family = target.toStdString();
     }
     std::lock_guard<std::mutex> lock(table.Mutex());
@@ -268,10 +293,10 @@ void ResolveFont(FontObj& f) {
     ResolvedFace rf = ResolveFace(f.lf.lfFaceName, f.lf.lfCharSet, f.lf.lfPitchAndFamily);
     QFont q(QString::fromStdString(rf.family));
     switch (f.lf.lfPitchAndFamily & 0xF0) {
-        case FF_ROMAN: q.setStyleHint(QFont::Serif); break;
-        case FF_MODERN: q.setStyleHint(QFont::TypeWriter); break;
-        case FF_SWISS: q.setStyleHint(QFont::SansSerif); break;
-        default: break;
+    case FF_ROMAN: q.setStyleHint(QFont::Serif); break;
+    case FF_MODERN: q.setStyleHint(QFont::TypeWriter); break;
+    case FF_SWISS: q.setStyleHint(QFont::SansSerif); break;
+    default: break;
     }
     int weight = f.lf.lfWeight == 0 ? FW_NORMAL : static_cast<int>(f.lf.lfWeight);
     q.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 100, 900)));
@@ -404,7 +429,8 @@ HFONT CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int
         size_t n = 0, len = strnlen(lpszFace, 256);
         while (n < len) {
             size_t step = (static_cast<unsigned char>(lpszFace[n]) >= 0x81 &&
-                           (static_cast<unsigned char>(lpszFace[n]) <= 0x9F || static_cast<unsigned char>(lpszFace[n]) >= 0xE0) &&
+                           (static_cast<unsigned char>(lpszFace[n]) <= 0x9F ||
+                            static_cast<unsigned char>(lpszFace[n]) >= 0xE0) &&
                            n + 1 < len)
                               ? 2
                               : 1;
@@ -420,8 +446,8 @@ HFONT CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int
 
 namespace {
 
-void FillEnumRecord(const QString& family, const QString& style, const std::string& sjisFace, ENUMLOGFONTEX& elf,
-                    NEWTEXTMETRIC& ntm) {
+void FillEnumRecord(const QString& family, const QString& style, const std::string& sjisFace,
+                    ENUMLOGFONTEX& elf, NEWTEXTMETRIC& ntm) {
     std::memset(&elf, 0, sizeof(elf));
     std::memset(&ntm, 0, sizeof(ntm));
     LOGFONT& lf = elf.elfLogFont;
@@ -465,8 +491,8 @@ void FillEnumRecord(const QString& family, const QString& style, const std::stri
 }
 
 struct Face {
-    std::string sjis;   // the name handed to the caller
-    QString family;     // the installed family behind it
+    std::string sjis;  // the name handed to the caller
+    QString family;    // the installed family behind it
 };
 
 // Installed families first, then the table's faces that resolve to one.

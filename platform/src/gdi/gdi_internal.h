@@ -52,11 +52,11 @@ using ObjectRef = std::shared_ptr<Object>;
 
 struct PenObj : Object {
     PenObj() : Object(OBJ_PEN) {}
-    DWORD style = PS_SOLID;   // the whole style word (type, end cap, join, style)
-    int width = 0;            // logical units; 0 = one device pixel
+    DWORD style = PS_SOLID;  // the whole style word (type, end cap, join, style)
+    int width = 0;           // logical units; 0 = one device pixel
     COLORREF color = 0;
-    bool extended = false;    // made by ExtCreatePen
-    bool geometric = false;   // width scales with the mapping
+    bool extended = false;         // made by ExtCreatePen
+    bool geometric = false;        // width scales with the mapping
     std::vector<DWORD> userStyle;  // PS_USERSTYLE lengths (logical units for geometric pens)
     UINT brushStyle = BS_SOLID;
     ULONG_PTR brushHatch = 0;
@@ -68,18 +68,18 @@ struct BrushObj : Object {
     UINT style = BS_SOLID;
     COLORREF color = 0;
     int hatch = 0;
-    QImage pattern;            // BS_PATTERN / BS_DIBPATTERN: RGB32 pixels
-    bool monoPattern = false;  // paints 0 bits in the text colour, 1 bits in the background colour
+    QImage pattern;                   // BS_PATTERN / BS_DIBPATTERN: RGB32 pixels
+    bool monoPattern = false;         // paints 0 bits in the text colour, 1 bits in the background colour
     HBITMAP patternBitmap = nullptr;  // the handle the brush was made from (LOGBRUSH.lbHatch)
 };
 
 struct BitmapObj : Object {
     BitmapObj() : Object(OBJ_BITMAP) {}
     ~BitmapObj() override;
-    QImage image;             // RGB32; a monochrome bitmap holds only black and white
+    QImage image;  // RGB32; a monochrome bitmap holds only black and white
     bool mono = false;
-    int bitsPixel = 32;       // what GetObject reports
-    SIZE dimension{0, 0};     // SetBitmapDimensionEx
+    int bitsPixel = 32;    // what GetObject reports
+    SIZE dimension{0, 0};  // SetBitmapDimensionEx
     DeviceContext* selectedInto = nullptr;
     std::shared_ptr<Surface> surface;  // made when the bitmap is selected into a memory context
 };
@@ -92,10 +92,10 @@ struct FontObj : Object {
     // Resolved lazily (needs the font database); guarded by cacheMutex.
     std::mutex cacheMutex;
     bool resolved = false;
-    QFont base;               // family, weight, italic, underline, strike-out; no size
-    bool cjk = false;         // the family covers Japanese (half-width advance = em / 2)
-    std::shared_ptr<FontCacheEntry> metrics;   // shared by every font object of the same face and style
-    QFont deviceFont;         // the last size drawn at
+    QFont base;                               // family, weight, italic, underline, strike-out; no size
+    bool cjk = false;                         // the family covers Japanese (half-width advance = em / 2)
+    std::shared_ptr<FontCacheEntry> metrics;  // shared by every font object of the same face and style
+    QFont deviceFont;                         // the last size drawn at
     int devicePixels = -1;
     bool deviceAliased = false;
 };
@@ -224,9 +224,9 @@ struct Caps {
     int technology = DT_RASDISPLAY;
     int logPixelsX = 96;
     int logPixelsY = 96;
-    int horzRes = 1920;   // printable area, device units
+    int horzRes = 1920;  // printable area, device units
     int vertRes = 1080;
-    int physWidth = 0;    // whole page (printers)
+    int physWidth = 0;  // whole page (printers)
     int physHeight = 0;
     int physOffsetX = 0;
     int physOffsetY = 0;
@@ -265,7 +265,7 @@ struct DcState {
     SIZE viewportExt{1, 1};
     POINT brushOrg{0, 0};
     POINT current{0, 0};
-    std::optional<QRegion> clip;   // device units of the context
+    std::optional<QRegion> clip;  // device units of the context
 };
 
 enum class DcKind { Image, Memory, Printer, Info, Metafile, Device };
@@ -290,20 +290,20 @@ public:
     Caps caps;
     DcState st;
     std::vector<DcState> saved;
-    bool infoOnly = false;            // an information context: no output
-    std::shared_ptr<Surface> surface; // where drawing goes (memory contexts: the selected bitmap's)
-    QPoint origin;                    // device (0, 0) on the surface
-    std::optional<QRegion> visible;   // surface pixels the context may touch
-    uint64_t clipSerial = 1;          // changes whenever the effective clip changes
-    QRect damage;                     // device units touched since TakeDamage
-    QRect bounds;                     // SetBoundsRect / GetBoundsRect
-    uint32_t drawCount = 0;           // drawing calls that reached the surface
+    bool infoOnly = false;             // an information context: no output
+    std::shared_ptr<Surface> surface;  // where drawing goes (memory contexts: the selected bitmap's)
+    QPoint origin;                     // device (0, 0) on the surface
+    std::optional<QRegion> visible;    // surface pixels the context may touch
+    uint64_t clipSerial = 1;           // changes whenever the effective clip changes
+    QRect damage;                      // device units touched since TakeDamage
+    QRect bounds;                      // SetBoundsRect / GetBoundsRect
+    uint32_t drawCount = 0;            // drawing calls that reached the surface
     bool boundsEnabled = false;
     CDC* attached = nullptr;
     std::unique_ptr<CDC> temp;
     std::unique_ptr<PrintJob> job;
-    std::shared_ptr<PrinterSetup> printer;   // printer contexts: the printer and its settings
-    double surfaceScale = 1.0;               // surface pixels per device unit
+    std::shared_ptr<PrinterSetup> printer;  // printer contexts: the printer and its settings
+    double surfaceScale = 1.0;              // surface pixels per device unit
     std::shared_ptr<MetafileRecording> meta;
     ABORTPROC abortProc = nullptr;
 
@@ -328,7 +328,7 @@ public:
     // --- colours ---
     QColor Color(COLORREF c) const;
     bool MonoSurface() const { return kind == DcKind::Memory && st.bitmap != nullptr && st.bitmap->mono; }
-    COLORREF Resolve(COLORREF c) const;   // palette indexes and monochrome surfaces resolved
+    COLORREF Resolve(COLORREF c) const;  // palette indexes and monochrome surfaces resolved
 
     // --- painting ---
     // The painter with this context's clip and base transform, or null when the
@@ -381,10 +381,10 @@ void EnsureGuiApp();
 // A font measured at a whole reference size; the entry scales results to the
 // exact size asked.
 struct FontCacheEntry {
-    int refPixels = 0;          // integer pixel size the metrics were taken at
+    int refPixels = 0;  // integer pixel size the metrics were taken at
     QFont font;
     QFontMetricsF metrics{QFont()};
-    std::mutex mutex;           // guards advances: entries are shared between threads
+    std::mutex mutex;  // guards advances: entries are shared between threads
     std::unordered_map<char16_t, qreal> advances;
     qreal Advance(char16_t c);
 };
@@ -398,10 +398,10 @@ struct TextSetup {
     double stretch = 1;             // horizontal scale from lfWidth
     double refToLogX = 1;           // reference pixels -> logical units
     double refToLogY = 1;
-    double refToDevX = 1;           // reference pixels -> device units
+    double refToDevX = 1;  // reference pixels -> device units
     double refToDevY = 1;
     double ascentRef = 0, descentRef = 0;
-    double escapement = 0;          // degrees, counter-clockwise
+    double escapement = 0;  // degrees, counter-clockwise
     double Advance(char16_t c) const { return ref->Advance(c) * k * stretch; }
 };
 bool PrepareText(DeviceContext* dc, TextSetup& ts);

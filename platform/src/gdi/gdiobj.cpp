@@ -29,13 +29,13 @@ CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
     if (o->temp == nullptr) {
         CGdiObject* w = nullptr;
         switch (o->type) {
-            case OBJ_PEN: w = new CPen; break;
-            case OBJ_BRUSH: w = new CBrush; break;
-            case OBJ_FONT: w = new CFont; break;
-            case OBJ_BITMAP: w = new CBitmap; break;
-            case OBJ_PAL: w = new CPalette; break;
-            case OBJ_REGION: w = new CRgn; break;
-            default: w = new CGdiObject; break;
+        case OBJ_PEN: w = new CPen; break;
+        case OBJ_BRUSH: w = new CBrush; break;
+        case OBJ_FONT: w = new CFont; break;
+        case OBJ_BITMAP: w = new CBitmap; break;
+        case OBJ_PAL: w = new CPalette; break;
+        case OBJ_REGION: w = new CRgn; break;
+        default: w = new CGdiObject; break;
         }
         w->m_hObject = hObject;
         o->temp.reset(w);
@@ -62,7 +62,9 @@ HGDIOBJ CGdiObject::Detach() {
     return h;
 }
 
-int CGdiObject::GetObject(int nCount, LPVOID lpObject) const { return ::GetObject(m_hObject, nCount, lpObject); }
+int CGdiObject::GetObject(int nCount, LPVOID lpObject) const {
+    return ::GetObject(m_hObject, nCount, lpObject);
+}
 
 UINT CGdiObject::GetObjectType() const { return static_cast<UINT>(::GetObjectType(m_hObject)); }
 
@@ -88,9 +90,12 @@ CPen::CPen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount
 
 CPen* PASCAL CPen::FromHandle(HPEN hPen) { return static_cast<CPen*>(CGdiObject::FromHandle(hPen)); }
 
-BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) { return Attach(::CreatePen(nPenStyle, nWidth, crColor)); }
+BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
+    return Attach(::CreatePen(nPenStyle, nWidth, crColor));
+}
 
-BOOL CPen::CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount, const DWORD* lpStyle) {
+BOOL CPen::CreatePen(int nPenStyle, int nWidth, const LOGBRUSH* pLogBrush, int nStyleCount,
+                     const DWORD* lpStyle) {
     return Attach(::ExtCreatePen(static_cast<DWORD>(nPenStyle), static_cast<DWORD>(nWidth), pLogBrush,
                                  static_cast<DWORD>(nStyleCount), lpStyle));
 }
@@ -115,16 +120,23 @@ CBrush::CBrush(CBitmap* pBitmap) {
     if (!CreatePatternBrush(pBitmap)) AfxThrowResourceException();
 }
 
-CBrush* PASCAL CBrush::FromHandle(HBRUSH hBrush) { return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush)); }
+CBrush* PASCAL CBrush::FromHandle(HBRUSH hBrush) {
+    return static_cast<CBrush*>(CGdiObject::FromHandle(hBrush));
+}
 
 BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
 
-BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor) { return Attach(::CreateHatchBrush(nIndex, crColor)); }
+BOOL CBrush::CreateHatchBrush(int nIndex, COLORREF crColor) {
+    return Attach(::CreateHatchBrush(nIndex, crColor));
+}
 
-BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush) { return Attach(::CreateBrushIndirect(lpLogBrush)); }
+BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* lpLogBrush) {
+    return Attach(::CreateBrushIndirect(lpLogBrush));
+}
 
 BOOL CBrush::CreatePatternBrush(CBitmap* pBitmap) {
-    return Attach(::CreatePatternBrush(pBitmap != nullptr ? static_cast<HBITMAP>(pBitmap->m_hObject) : nullptr));
+    return Attach(
+        ::CreatePatternBrush(pBitmap != nullptr ? static_cast<HBITMAP>(pBitmap->m_hObject) : nullptr));
 }
 
 BOOL CBrush::CreateDIBPatternBrush(const void* lpPackedDIB, UINT nUsage) {
@@ -146,10 +158,11 @@ CFont* PASCAL CFont::FromHandle(HFONT hFont) { return static_cast<CFont*>(CGdiOb
 BOOL CFont::CreateFontIndirect(const LOGFONT* lpLogFont) { return Attach(::CreateFontIndirect(lpLogFont)); }
 
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight, BYTE bItalic,
-                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision, BYTE nClipPrecision,
-                       BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename) {
-    return Attach(::CreateFont(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline, cStrikeOut,
-                               nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily, lpszFacename));
+                       BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet, BYTE nOutPrecision,
+                       BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily, LPCSTR lpszFacename) {
+    return Attach(::CreateFont(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic, bUnderline,
+                               cStrikeOut, nCharSet, nOutPrecision, nClipPrecision, nQuality, nPitchAndFamily,
+                               lpszFacename));
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, LPCSTR lpszFaceName, CDC* pDC) {
@@ -183,16 +196,23 @@ int CFont::GetLogFont(LOGFONT* pLogFont) { return ::GetObject(m_hObject, sizeof(
 
 // --- CBitmap ---------------------------------------------------------------------------------------
 
-CBitmap* PASCAL CBitmap::FromHandle(HBITMAP hBitmap) { return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap)); }
+CBitmap* PASCAL CBitmap::FromHandle(HBITMAP hBitmap) {
+    return static_cast<CBitmap*>(CGdiObject::FromHandle(hBitmap));
+}
 
 BOOL CBitmap::LoadBitmap(LPCSTR lpszResourceName) { return Attach(::LoadBitmap(nullptr, lpszResourceName)); }
 
-BOOL CBitmap::LoadBitmap(UINT nIDResource) { return Attach(::LoadBitmap(nullptr, MAKEINTRESOURCE(nIDResource))); }
+BOOL CBitmap::LoadBitmap(UINT nIDResource) {
+    return Attach(::LoadBitmap(nullptr, MAKEINTRESOURCE(nIDResource)));
+}
 
-BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap) { return Attach(::LoadBitmap(nullptr, MAKEINTRESOURCE(nIDBitmap))); }
+BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap) {
+    return Attach(::LoadBitmap(nullptr, MAKEINTRESOURCE(nIDBitmap)));
+}
 
 BOOL CBitmap::LoadMappedBitmap(UINT nIDBitmap, UINT nFlags, LPCOLORMAP lpColorMap, int nMapSize) {
-    return Attach(::CreateMappedBitmap(nullptr, static_cast<INT_PTR>(nIDBitmap), nFlags, lpColorMap, nMapSize));
+    return Attach(
+        ::CreateMappedBitmap(nullptr, static_cast<INT_PTR>(nIDBitmap), nFlags, lpColorMap, nMapSize));
 }
 
 BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits) {
@@ -268,7 +288,9 @@ UINT CPalette::SetPaletteEntries(UINT nStartIndex, UINT nNumEntries, LPPALETTEEN
     return ::SetPaletteEntries(m_hObject, nStartIndex, nNumEntries, lpPaletteColors);
 }
 
-UINT CPalette::GetNearestPaletteIndex(COLORREF crColor) const { return ::GetNearestPaletteIndex(m_hObject, crColor); }
+UINT CPalette::GetNearestPaletteIndex(COLORREF crColor) const {
+    return ::GetNearestPaletteIndex(m_hObject, crColor);
+}
 
 BOOL CPalette::ResizePalette(UINT nNumEntries) { return ::ResizePalette(m_hObject, nNumEntries); }
 
@@ -280,7 +302,9 @@ BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::Creat
 
 BOOL CRgn::CreateRectRgnIndirect(LPCRECT lpRect) { return Attach(::CreateRectRgnIndirect(lpRect)); }
 
-BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateEllipticRgn(x1, y1, x2, y2)); }
+BOOL CRgn::CreateEllipticRgn(int x1, int y1, int x2, int y2) {
+    return Attach(::CreateEllipticRgn(x1, y1, x2, y2));
+}
 
 BOOL CRgn::CreateEllipticRgnIndirect(LPCRECT lpRect) { return Attach(::CreateEllipticRgnIndirect(lpRect)); }
 

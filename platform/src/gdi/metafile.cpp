@@ -19,19 +19,19 @@ namespace plat::gdi {
 namespace {
 
 constexpr char kMagic[8] = {'Q', 'I', 'V', 'E', 'M', 'F', '0', '2'};
-constexpr size_t kPrefix = 8 + 4;                         // magic, total size
+constexpr size_t kPrefix = 8 + 4;  // magic, total size
 constexpr size_t kDescriptionAt = kPrefix + sizeof(ENHMETAHEADER);
-constexpr size_t kDigest = 32;                            // SHA-256 of everything before it
+constexpr size_t kDigest = 32;  // SHA-256 of everything before it
 constexpr size_t kMaxMetafile = 256u * 1024 * 1024;
 
 struct Recording : MetafileRecording {
-    QPicture picture{kRecordingFormat};   // the layout the bounded reader knows
-    std::string file;          // Shift-JIS path, empty for a memory metafile
+    QPicture picture{kRecordingFormat};  // the layout the bounded reader knows
+    std::string file;                    // Shift-JIS path, empty for a memory metafile
     bool frameGiven = false;
-    RECT frame{0, 0, 0, 0};    // 0.01 mm
-    std::string description;   // NUL-separated, ends with two NULs
+    RECT frame{0, 0, 0, 0};   // 0.01 mm
+    std::string description;  // NUL-separated, ends with two NULs
     Caps ref;
-    bool old = false;          // made by CreateMetaFile
+    bool old = false;  // made by CreateMetaFile
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ struct Recording : MetafileRecording {
 struct Metafile {
     ENHMETAHEADER header{};
     std::string description;
-    QByteArray picture;   // QPicture data
+    QByteArray picture;  // QPicture data
     bool old = false;
 };
 
@@ -84,8 +84,8 @@ void Put(std::string& out, const T& v) {
 std::string Serialise(const Metafile& m) {
     std::string out;
     out.append(kMagic, sizeof(kMagic));
-    DWORD total =
-        static_cast<DWORD>(kDescriptionAt + m.description.size() + static_cast<size_t>(m.picture.size()) + kDigest);
+    DWORD total = static_cast<DWORD>(kDescriptionAt + m.description.size() +
+                                     static_cast<size_t>(m.picture.size()) + kDigest);
     Put(out, total);
     ENHMETAHEADER h = m.header;
     h.nBytes = total;
@@ -94,8 +94,8 @@ std::string Serialise(const Metafile& m) {
     Put(out, h);
     out += m.description;
     out.append(m.picture.constData(), static_cast<size_t>(m.picture.size()));
-    QByteArray digest = QCryptographicHash::hash(QByteArrayView(out.data(), static_cast<qsizetype>(out.size())),
-                                                 QCryptographicHash::Sha256);
+    QByteArray digest = QCryptographicHash::hash(
+        QByteArrayView(out.data(), static_cast<qsizetype>(out.size())), QCryptographicHash::Sha256);
     out.append(digest.constData(), kDigest);
     return out;
 }
@@ -107,10 +107,13 @@ double ResolutionOf(LONG units, LONG millimetres) { return units * 25.4 / millim
 // turn into an absurd scale when the picture is played.
 bool GeometryUsable(const ENHMETAHEADER& h) {
     constexpr LONG kMaxUnits = 1000000, kMaxMm = 100000, kMaxFrame = 10000000;
-    if (h.szlDevice.cx < 1 || h.szlDevice.cy < 1 || h.szlDevice.cx > kMaxUnits || h.szlDevice.cy > kMaxUnits) return false;
-    if (h.szlMillimeters.cx < 1 || h.szlMillimeters.cy < 1 || h.szlMillimeters.cx > kMaxMm || h.szlMillimeters.cy > kMaxMm)
+    if (h.szlDevice.cx < 1 || h.szlDevice.cy < 1 || h.szlDevice.cx > kMaxUnits || h.szlDevice.cy > kMaxUnits)
         return false;
-    for (double dpi : {ResolutionOf(h.szlDevice.cx, h.szlMillimeters.cx), ResolutionOf(h.szlDevice.cy, h.szlMillimeters.cy)})
+    if (h.szlMillimeters.cx < 1 || h.szlMillimeters.cy < 1 || h.szlMillimeters.cx > kMaxMm ||
+        h.szlMillimeters.cy > kMaxMm)
+        return false;
+    for (double dpi : {ResolutionOf(h.szlDevice.cx, h.szlMillimeters.cx),
+                       ResolutionOf(h.szlDevice.cy, h.szlMillimeters.cy)})
         if (dpi < 10 || dpi > 20000) return false;
     for (LONG v : {h.rclFrame.left, h.rclFrame.top, h.rclFrame.right, h.rclFrame.bottom})
         if (v < -kMaxFrame || v > kMaxFrame) return false;
@@ -126,13 +129,15 @@ std::shared_ptr<Metafile> Parse(const BYTE* data, size_t size) {
     if (total != size) return nullptr;
     // A damaged byte anywhere is found here, before the recording is read.
     QByteArray digest = QCryptographicHash::hash(
-        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size - kDigest)), QCryptographicHash::Sha256);
+        QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size - kDigest)),
+        QCryptographicHash::Sha256);
     if (std::memcmp(digest.constData(), data + size - kDigest, kDigest) != 0) return nullptr;
     auto m = std::make_shared<Metafile>();
     std::memcpy(&m->header, data + kPrefix, sizeof(ENHMETAHEADER));
     const ENHMETAHEADER& h = m->header;
     if (h.iType != EMR_HEADER || h.dSignature != ENHMETA_SIGNATURE || h.nSize != sizeof(ENHMETAHEADER) ||
-        h.offDescription != kDescriptionAt || h.nDescription > size - kDescriptionAt - kDigest || h.nBytes != total)
+        h.offDescription != kDescriptionAt || h.nDescription > size - kDescriptionAt - kDigest ||
+        h.nBytes != total)
         return nullptr;
     if (!GeometryUsable(h)) return nullptr;
     m->description.assign(reinterpret_cast<const char*>(data + kDescriptionAt), h.nDescription);
@@ -140,8 +145,8 @@ std::shared_ptr<Metafile> Parse(const BYTE* data, size_t size) {
     // The check sums only find accidents; the recording's every record is
     // read by the bounded reader before Qt's player may see it.
     if (CheckRecording(data + pictureAt, size - kDigest - pictureAt) != RecordingFault::Ok) return nullptr;
-    m->picture =
-        QByteArray(reinterpret_cast<const char*>(data + pictureAt), static_cast<qsizetype>(size - kDigest - pictureAt));
+    m->picture = QByteArray(reinterpret_cast<const char*>(data + pictureAt),
+                            static_cast<qsizetype>(size - kDigest - pictureAt));
     QPicture probe;
     QBuffer buf(&m->picture);
     if (!buf.open(QIODevice::ReadOnly) || !probe.load(&buf)) return nullptr;
@@ -201,7 +206,7 @@ std::shared_ptr<Metafile> Finish(DeviceContext* dc) {
     auto rec = std::static_pointer_cast<Recording>(dc->meta);
     if (dc->surface != nullptr) dc->surface->End();
     if (rec->picture.size() == 0) {
-        QPainter empty(&rec->picture);   // nothing was drawn: still a valid recording
+        QPainter empty(&rec->picture);  // nothing was drawn: still a valid recording
     }
     auto m = std::make_shared<Metafile>();
     m->old = rec->old;
@@ -213,24 +218,28 @@ std::shared_ptr<Metafile> Finish(DeviceContext* dc) {
     h.dSignature = ENHMETA_SIGNATURE;
     h.nVersion = 0x10000;
     h.nHandles = 1;
-    h.nRecords = dc->drawCount + 2;   // the header and the end count as records too
+    h.nRecords = dc->drawCount + 2;  // the header and the end count as records too
     QRect drawn = dc->damage.adjusted(1, 1, -1, -1);
-    if (drawn.isEmpty()) h.rclBounds = RECT{0, 0, -1, -1};
-    else h.rclBounds = RECT{drawn.left(), drawn.top(), drawn.right(), drawn.bottom()};
+    if (drawn.isEmpty())
+        h.rclBounds = RECT{0, 0, -1, -1};
+    else
+        h.rclBounds = RECT{drawn.left(), drawn.top(), drawn.right(), drawn.bottom()};
     const Caps& c = rec->ref;
     if (rec->frameGiven) {
         h.rclFrame = rec->frame;
     } else if (!drawn.isEmpty()) {
         auto mm100 = [](int px, int dpi) { return static_cast<LONG>(std::lround(px * 2540.0 / dpi)); };
-        h.rclFrame = RECT{mm100(drawn.left(), c.logPixelsX), mm100(drawn.top(), c.logPixelsY),
-                          mm100(drawn.right() + 1, c.logPixelsX) - 1, mm100(drawn.bottom() + 1, c.logPixelsY) - 1};
+        h.rclFrame =
+            RECT{mm100(drawn.left(), c.logPixelsX), mm100(drawn.top(), c.logPixelsY),
+                 mm100(drawn.right() + 1, c.logPixelsX) - 1, mm100(drawn.bottom() + 1, c.logPixelsY) - 1};
     }
     h.szlDevice = SIZE{c.horzRes, c.vertRes};
     h.szlMillimeters = SIZE{static_cast<LONG>(std::lround(c.horzRes * 25.4 / c.logPixelsX)),
                             static_cast<LONG>(std::lround(c.vertRes * 25.4 / c.logPixelsY))};
     h.nDescription = static_cast<DWORD>(m->description.size());
     h.offDescription = static_cast<DWORD>(kDescriptionAt);
-    h.nBytes = static_cast<DWORD>(kDescriptionAt + m->description.size() + static_cast<size_t>(m->picture.size()) + kDigest);
+    h.nBytes = static_cast<DWORD>(kDescriptionAt + m->description.size() +
+                                  static_cast<size_t>(m->picture.size()) + kDigest);
     return m;
 }
 
@@ -262,7 +271,7 @@ bool FrameTransform(const Metafile& m, const QRectF& dest, QTransform* out) {
 }
 
 bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
-    EnsureGuiApp();   // a recording with text needs the font database
+    EnsureGuiApp();  // a recording with text needs the font database
     QPainter* p = dc->Begin();
     if (p == nullptr) return false;
     QPicture pic;
@@ -273,7 +282,7 @@ bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
         return false;
     }
     // The recording's own extent, mapped, must stay within any real device.
-    if (pic.boundingRect().isEmpty()) return true;   // nothing was recorded
+    if (pic.boundingRect().isEmpty()) return true;  // nothing was recorded
     QRectF extent = toDevice.mapRect(QRectF(pic.boundingRect()));
     if (!extent.isValid() || extent.width() > 1e6 || extent.height() > 1e6) {
         SetLastError(ERROR_INVALID_DATA);
@@ -284,7 +293,8 @@ bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
     // A picture played on a device of another resolution is scaled by Qt to
     // that resolution; the transform already does all the scaling.
     QPaintDevice* device = p->device();
-    p->scale(double(pic.logicalDpiX()) / device->logicalDpiX(), double(pic.logicalDpiY()) / device->logicalDpiY());
+    p->scale(double(pic.logicalDpiX()) / device->logicalDpiX(),
+             double(pic.logicalDpiY()) / device->logicalDpiY());
     p->drawPicture(0, 0, pic);
     p->restore();
     dc->surface->stateOwner = nullptr;
@@ -329,7 +339,8 @@ HENHMETAFILE GetEnhMetaFile(LPCSTR lpszMetaFile) {
         return nullptr;
     }
     QByteArray bytes = f.readAll();
-    std::shared_ptr<Metafile> m = Parse(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    std::shared_ptr<Metafile> m =
+        Parse(reinterpret_cast<const BYTE*>(bytes.constData()), static_cast<size_t>(bytes.size()));
     if (m == nullptr) {
         SetLastError(ERROR_INVALID_DATA);
         return nullptr;
@@ -364,7 +375,7 @@ BOOL PlayEnhMetaFile(HDC hdc, HENHMETAFILE hemf, const RECT* lpRect) {
     std::shared_ptr<Metafile> m = FindMetafile(hemf);
     if (dc == nullptr || m == nullptr || lpRect == nullptr) return FALSE;
     const RECT& f = m->header.rclFrame;
-    if (f.right < f.left || f.bottom < f.top) return TRUE;   // an empty picture
+    if (f.right < f.left || f.bottom < f.top) return TRUE;  // an empty picture
     QRectF dest = dc->DeviceRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
     QTransform toDevice;
     if (!FrameTransform(*m, dest, &toDevice)) {

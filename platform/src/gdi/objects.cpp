@@ -27,7 +27,7 @@ struct ObjectTable {
 };
 
 ObjectTable& Table() {
-    static ObjectTable* table = new ObjectTable;   // lives to the end of the process
+    static ObjectTable* table = new ObjectTable;  // lives to the end of the process
     return *table;
 }
 
@@ -57,7 +57,7 @@ ObjectRef FindObject(HGDIOBJ h) {
 HGDIOBJ HandleOf(const Object* o) { return const_cast<Object*>(o); }
 
 static bool RemoveObject(HGDIOBJ h) {
-    ObjectRef keep;   // destroyed outside the lock
+    ObjectRef keep;  // destroyed outside the lock
     ObjectTable& t = Table();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto it = t.objects.find(h);
@@ -335,52 +335,51 @@ int GetObject(HGDIOBJ hgdiobj, int cbBuffer, LPVOID lpvObject) {
         return n;
     };
     switch (o->type) {
-        case OBJ_PEN: {
-            auto* p = static_cast<PenObj*>(o.get());
-            if (p->extended) {
-                size_t n = p->userStyle.size();
-                std::vector<BYTE> buf(sizeof(EXTLOGPEN) + (n > 0 ? (n - 1) * sizeof(DWORD) : 0));
-                auto* e = reinterpret_cast<EXTLOGPEN*>(buf.data());
-                e->elpPenStyle = p->style;
-                e->elpWidth = static_cast<DWORD>(p->width);
-                e->elpBrushStyle = p->brushStyle;
-                e->elpColor = p->color;
-                e->elpHatch = p->brushHatch;
-                e->elpNumEntries = static_cast<DWORD>(n);
-                for (size_t i = 0; i < n; ++i) e->elpStyleEntry[i] = p->userStyle[i];
-                return copyOut(buf.data(), static_cast<int>(buf.size()));
-            }
-            LOGPEN lp{p->style, {p->width, 0}, p->color};
-            return copyOut(&lp, sizeof(lp));
+    case OBJ_PEN: {
+        auto* p = static_cast<PenObj*>(o.get());
+        if (p->extended) {
+            size_t n = p->userStyle.size();
+            std::vector<BYTE> buf(sizeof(EXTLOGPEN) + (n > 0 ? (n - 1) * sizeof(DWORD) : 0));
+            auto* e = reinterpret_cast<EXTLOGPEN*>(buf.data());
+            e->elpPenStyle = p->style;
+            e->elpWidth = static_cast<DWORD>(p->width);
+            e->elpBrushStyle = p->brushStyle;
+            e->elpColor = p->color;
+            e->elpHatch = p->brushHatch;
+            e->elpNumEntries = static_cast<DWORD>(n);
+            for (size_t i = 0; i < n; ++i) e->elpStyleEntry[i] = p->userStyle[i];
+            return copyOut(buf.data(), static_cast<int>(buf.size()));
         }
-        case OBJ_BRUSH: {
-            auto* b = static_cast<BrushObj*>(o.get());
-            LOGBRUSH lb{b->style, b->color, 0};
-            if (b->style == BS_HATCHED) lb.lbHatch = static_cast<ULONG_PTR>(b->hatch);
-            if (b->style == BS_PATTERN) lb.lbHatch = reinterpret_cast<ULONG_PTR>(b->patternBitmap);
-            return copyOut(&lb, sizeof(lb));
-        }
-        case OBJ_FONT: {
-            auto* f = static_cast<FontObj*>(o.get());
-            return copyOut(&f->lf, sizeof(LOGFONT));
-        }
-        case OBJ_BITMAP: {
-            auto* b = static_cast<BitmapObj*>(o.get());
-            BITMAP bm{};
-            bm.bmWidth = b->image.width();
-            bm.bmHeight = b->image.height();
-            bm.bmWidthBytes = WidthBytes(bm.bmWidth, b->bitsPixel);
-            bm.bmPlanes = 1;
-            bm.bmBitsPixel = static_cast<WORD>(b->bitsPixel);
-            return copyOut(&bm, sizeof(bm));
-        }
-        case OBJ_PAL: {
-            auto* p = static_cast<PaletteObj*>(o.get());
-            WORD n = static_cast<WORD>(p->entries.size());
-            return copyOut(&n, sizeof(n));
-        }
-        default:
-            return 0;
+        LOGPEN lp{p->style, {p->width, 0}, p->color};
+        return copyOut(&lp, sizeof(lp));
+    }
+    case OBJ_BRUSH: {
+        auto* b = static_cast<BrushObj*>(o.get());
+        LOGBRUSH lb{b->style, b->color, 0};
+        if (b->style == BS_HATCHED) lb.lbHatch = static_cast<ULONG_PTR>(b->hatch);
+        if (b->style == BS_PATTERN) lb.lbHatch = reinterpret_cast<ULONG_PTR>(b->patternBitmap);
+        return copyOut(&lb, sizeof(lb));
+    }
+    case OBJ_FONT: {
+        auto* f = static_cast<FontObj*>(o.get());
+        return copyOut(&f->lf, sizeof(LOGFONT));
+    }
+    case OBJ_BITMAP: {
+        auto* b = static_cast<BitmapObj*>(o.get());
+        BITMAP bm{};
+        bm.bmWidth = b->image.width();
+        bm.bmHeight = b->image.height();
+        bm.bmWidthBytes = WidthBytes(bm.bmWidth, b->bitsPixel);
+        bm.bmPlanes = 1;
+        bm.bmBitsPixel = static_cast<WORD>(b->bitsPixel);
+        return copyOut(&bm, sizeof(bm));
+    }
+    case OBJ_PAL: {
+        auto* p = static_cast<PaletteObj*>(o.get());
+        WORD n = static_cast<WORD>(p->entries.size());
+        return copyOut(&n, sizeof(n));
+    }
+    default: return 0;
     }
 }
 
@@ -388,7 +387,7 @@ int GetObject(HGDIOBJ hgdiobj, int cbBuffer, LPVOID lpvObject) {
 
 HPEN CreatePen(int fnPenStyle, int nWidth, COLORREF crColor) {
     int style = fnPenStyle & PS_STYLE_MASK;
-    if (style > PS_INSIDEFRAME) style = PS_SOLID;   // styles CreatePen does not know draw solid
+    if (style > PS_INSIDEFRAME) style = PS_SOLID;  // styles CreatePen does not know draw solid
     auto p = std::make_shared<PenObj>();
     p->style = static_cast<DWORD>(style);
     p->width = std::abs(nWidth);
@@ -405,7 +404,8 @@ HPEN CreatePenIndirect(const LOGPEN* lplgpn) {
     return CreatePen(static_cast<int>(lplgpn->lopnStyle), lplgpn->lopnWidth.x, lplgpn->lopnColor);
 }
 
-HPEN ExtCreatePen(DWORD dwPenStyle, DWORD dwWidth, const LOGBRUSH* lplb, DWORD dwStyleCount, const DWORD* lpStyle) {
+HPEN ExtCreatePen(DWORD dwPenStyle, DWORD dwWidth, const LOGBRUSH* lplb, DWORD dwStyleCount,
+                  const DWORD* lpStyle) {
     if (lplb == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
@@ -426,7 +426,8 @@ HPEN ExtCreatePen(DWORD dwPenStyle, DWORD dwWidth, const LOGBRUSH* lplb, DWORD d
     p->geometric = geometric;
     p->brushStyle = lplb->lbStyle;
     p->brushHatch = lplb->lbHatch;
-    if (lplb->lbStyle == BS_NULL || lplb->lbStyle == BS_HOLLOW) p->style = (p->style & ~PS_STYLE_MASK) | PS_NULL;
+    if (lplb->lbStyle == BS_NULL || lplb->lbStyle == BS_HOLLOW)
+        p->style = (p->style & ~PS_STYLE_MASK) | PS_NULL;
     if (style == PS_USERSTYLE) p->userStyle.assign(lpStyle, lpStyle + dwStyleCount);
     return AddObject(p);
 }
@@ -494,23 +495,18 @@ HBRUSH CreateBrushIndirect(const LOGBRUSH* lplb) {
         return nullptr;
     }
     switch (lplb->lbStyle) {
-        case BS_SOLID:
-            return CreateSolidBrush(lplb->lbColor);
-        case BS_NULL: {
-            auto b = std::make_shared<BrushObj>();
-            b->style = BS_NULL;
-            return AddObject(b);
-        }
-        case BS_HATCHED:
-            return CreateHatchBrush(static_cast<int>(lplb->lbHatch), lplb->lbColor);
-        case BS_PATTERN:
-        case BS_PATTERN8X8:
-            return CreatePatternBrush(reinterpret_cast<HBITMAP>(lplb->lbHatch));
-        case BS_DIBPATTERNPT:
-            return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(lplb->lbHatch), lplb->lbColor & 0xFFFF);
-        default:
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return nullptr;
+    case BS_SOLID: return CreateSolidBrush(lplb->lbColor);
+    case BS_NULL: {
+        auto b = std::make_shared<BrushObj>();
+        b->style = BS_NULL;
+        return AddObject(b);
+    }
+    case BS_HATCHED: return CreateHatchBrush(static_cast<int>(lplb->lbHatch), lplb->lbColor);
+    case BS_PATTERN:
+    case BS_PATTERN8X8: return CreatePatternBrush(reinterpret_cast<HBITMAP>(lplb->lbHatch));
+    case BS_DIBPATTERNPT:
+        return CreateDIBPatternBrushPt(reinterpret_cast<const void*>(lplb->lbHatch), lplb->lbColor & 0xFFFF);
+    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
     }
 }
 
@@ -548,31 +544,25 @@ void ReadDdbBits(BitmapObj& b, const BYTE* bits, size_t size) {
         for (int x = 0; x < w; ++x) {
             QRgb c = 0xFF000000u;
             switch (b.bitsPixel) {
-                case 1:
-                    c = (row[x >> 3] & (0x80 >> (x & 7))) ? 0xFFFFFFFFu : 0xFF000000u;
-                    break;
-                case 4: {
-                    int i = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
-                    const PALETTEENTRY& e = pal->entries[static_cast<size_t>(i) % pal->entries.size()];
-                    c = qRgb(e.peRed, e.peGreen, e.peBlue);
-                    break;
-                }
-                case 8: {
-                    const PALETTEENTRY& e = pal->entries[row[x] % pal->entries.size()];
-                    c = qRgb(e.peRed, e.peGreen, e.peBlue);
-                    break;
-                }
-                case 16: {
-                    unsigned v = row[2 * x] | (row[2 * x + 1] << 8);
-                    c = qRgb(((v >> 11) & 31) * 255 / 31, ((v >> 5) & 63) * 255 / 63, (v & 31) * 255 / 31);
-                    break;
-                }
-                case 24:
-                    c = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
-                    break;
-                default:
-                    c = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]);
-                    break;
+            case 1: c = (row[x >> 3] & (0x80 >> (x & 7))) ? 0xFFFFFFFFu : 0xFF000000u; break;
+            case 4: {
+                int i = (x & 1) ? (row[x >> 1] & 0x0F) : (row[x >> 1] >> 4);
+                const PALETTEENTRY& e = pal->entries[static_cast<size_t>(i) % pal->entries.size()];
+                c = qRgb(e.peRed, e.peGreen, e.peBlue);
+                break;
+            }
+            case 8: {
+                const PALETTEENTRY& e = pal->entries[row[x] % pal->entries.size()];
+                c = qRgb(e.peRed, e.peGreen, e.peBlue);
+                break;
+            }
+            case 16: {
+                unsigned v = row[2 * x] | (row[2 * x + 1] << 8);
+                c = qRgb(((v >> 11) & 31) * 255 / 31, ((v >> 5) & 63) * 255 / 63, (v & 31) * 255 / 31);
+                break;
+            }
+            case 24: c = qRgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]); break;
+            default: c = qRgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]); break;
             }
             out[x] = c;
         }
@@ -581,10 +571,13 @@ void ReadDdbBits(BitmapObj& b, const BYTE* bits, size_t size) {
 
 int NormaliseBpp(UINT bpp) {
     switch (bpp) {
-        case 1: case 4: case 8: case 16: case 24: case 32:
-            return static_cast<int>(bpp);
-        default:
-            return 32;
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32: return static_cast<int>(bpp);
+    default: return 32;
     }
 }
 
@@ -609,7 +602,8 @@ QImage PatternImageOf(const BitmapObj& bmp) {
 HBITMAP CreateBitmap(int nWidth, int nHeight, UINT cPlanes, UINT cBitsPerPel, const void* lpvBits) {
     if (nWidth == 0 || nHeight == 0) return HandleOf(DefaultBitmap().get());
     if (!SizeAcceptable(nWidth, nHeight) || cPlanes != 1) {
-        SetLastError(nWidth < 0 || nHeight < 0 || cPlanes != 1 ? ERROR_INVALID_PARAMETER : ERROR_NOT_ENOUGH_MEMORY);
+        SetLastError(nWidth < 0 || nHeight < 0 || cPlanes != 1 ? ERROR_INVALID_PARAMETER
+                                                               : ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
     int bpp = NormaliseBpp(cBitsPerPel);
@@ -671,8 +665,10 @@ HBITMAP CreateDIBitmap(HDC hdc, const BITMAPINFOHEADER* lpbmih, DWORD fdwInit, c
     }
     if ((fdwInit & CBM_INIT) != 0 && lpbInit != nullptr && lpbmi != nullptr) {
         std::vector<PALETTEENTRY> pal;
-        if (dc != nullptr && dc->st.palette != nullptr) pal = dc->st.palette->entries;
-        else pal = std::static_pointer_cast<PaletteObj>(StockObject(DEFAULT_PALETTE))->entries;
+        if (dc != nullptr && dc->st.palette != nullptr)
+            pal = dc->st.palette->entries;
+        else
+            pal = std::static_pointer_cast<PaletteObj>(StockObject(DEFAULT_PALETTE))->entries;
         QImage img = DecodeDib(lpbmi, lpbInit, fuUsage, &pal);
         if (!img.isNull()) {
             QPainter p(&b->image);
@@ -783,7 +779,9 @@ static HBITMAP LoadBitmapMapped(HINSTANCE hInstance, LPCSTR name, const COLORMAP
     return AddObject(b);
 }
 
-HBITMAP LoadBitmap(HINSTANCE hInstance, LPCSTR lpBitmapName) { return LoadBitmapMapped(hInstance, lpBitmapName, nullptr, 0); }
+HBITMAP LoadBitmap(HINSTANCE hInstance, LPCSTR lpBitmapName) {
+    return LoadBitmapMapped(hInstance, lpBitmapName, nullptr, 0);
+}
 
 HBITMAP CreateMappedBitmap(HINSTANCE hInstance, INT_PTR idBitmap, UINT /*wFlags*/, LPCOLORMAP lpColorMap,
                            int iNumMaps) {

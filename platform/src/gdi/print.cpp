@@ -41,8 +41,8 @@ namespace plat::gdi {
 
 struct Paper {
     short code;
-    std::string name;   // UTF-8
-    int width;          // 0.1 mm, portrait
+    std::string name;  // UTF-8
+    int width;         // 0.1 mm, portrait
     int height;
 };
 
@@ -62,18 +62,22 @@ struct Printer {
     bool isDefault = false;
     std::vector<Paper> papers;
     std::vector<Bin> bins;
-    int margins[4] = {0, 0, 0, 0};   // left, top, right, bottom in 0.1 mm
-    std::string output;              // a PDF file or folder its jobs are written to
+    int margins[4] = {0, 0, 0, 0};  // left, top, right, bottom in 0.1 mm
+    std::string output;             // a PDF file or folder its jobs are written to
 };
 
 namespace {
 
 const std::vector<Paper>& StandardPapers() {
     static const std::vector<Paper> papers = {
-        {DMPAPER_A4, "A4", 2100, 2970},        {DMPAPER_A3, "A3", 2970, 4200},
-        {DMPAPER_A5, "A5", 1480, 2100},        {DMPAPER_A6, "A6", 1050, 1480},
-        {DMPAPER_B4, "B4 (JIS)", 2570, 3640},  {DMPAPER_B5, "B5 (JIS)", 1820, 2570},
-        {DMPAPER_LETTER, "Letter", 2159, 2794}, {DMPAPER_LEGAL, "Legal", 2159, 3556},
+        {DMPAPER_A4, "A4", 2100, 2970},
+        {DMPAPER_A3, "A3", 2970, 4200},
+        {DMPAPER_A5, "A5", 1480, 2100},
+        {DMPAPER_A6, "A6", 1050, 1480},
+        {DMPAPER_B4, "B4 (JIS)", 2570, 3640},
+        {DMPAPER_B5, "B5 (JIS)", 1820, 2570},
+        {DMPAPER_LETTER, "Letter", 2159, 2794},
+        {DMPAPER_LEGAL, "Legal", 2159, 3556},
         {DMPAPER_JAPANESE_POSTCARD, "Postcard", 1000, 1480},
     };
     return papers;
@@ -83,7 +87,8 @@ const Paper* StandardPaper(const std::string& name) {
     QString key = QString::fromStdString(name).trimmed();
     for (const Paper& p : StandardPapers()) {
         QString pn = QString::fromStdString(p.name);
-        if (key.compare(pn, Qt::CaseInsensitive) == 0 || key.compare(pn.section(' ', 0, 0), Qt::CaseInsensitive) == 0)
+        if (key.compare(pn, Qt::CaseInsensitive) == 0 ||
+            key.compare(pn.section(' ', 0, 0), Qt::CaseInsensitive) == 0)
             return &p;
     }
     return nullptr;
@@ -142,16 +147,24 @@ std::vector<Printer> ReadPrinterList(const std::string& path) {
         qsizetype eq = line.indexOf('=');
         if (cur == nullptr || eq <= 0) continue;
         QString key = line.left(eq).trimmed().toLower(), value = line.mid(eq + 1).trimmed();
-        if (key == "driver") cur->driver = value.toStdString();
-        else if (key == "port") cur->port = value.toStdString();
-        else if (key == "resolution" || key == "dpi") cur->dpi = std::clamp(value.toInt(), 72, 2400);
-        else if (key == "color" || key == "colour") cur->color = YesNo(value);
-        else if (key == "duplex") cur->duplex = YesNo(value);
-        else if (key == "default") cur->isDefault = YesNo(value);
-        else if (key == "output") cur->output = value.toStdString();
+        if (key == "driver")
+            cur->driver = value.toStdString();
+        else if (key == "port")
+            cur->port = value.toStdString();
+        else if (key == "resolution" || key == "dpi")
+            cur->dpi = std::clamp(value.toInt(), 72, 2400);
+        else if (key == "color" || key == "colour")
+            cur->color = YesNo(value);
+        else if (key == "duplex")
+            cur->duplex = YesNo(value);
+        else if (key == "default")
+            cur->isDefault = YesNo(value);
+        else if (key == "output")
+            cur->output = value.toStdString();
         else if (key == "margins") {
             QStringList m = value.split(',');
-            for (int i = 0; i < 4 && i < m.size(); ++i) cur->margins[i] = std::clamp(m[i].trimmed().toInt(), 0, 500);
+            for (int i = 0; i < 4 && i < m.size(); ++i)
+                cur->margins[i] = std::clamp(m[i].trimmed().toInt(), 0, 500);
         } else if (key == "papers") {
             std::vector<Paper> papers;
             short user = DMPAPER_USER;
@@ -159,7 +172,7 @@ std::vector<Printer> ReadPrinterList(const std::string& path) {
                 QString t = item.trimmed();
                 if (t.isEmpty() || papers.size() >= 64) continue;
                 qsizetype e = t.indexOf('=');
-                if (e > 0) {   // "Name=WxH" in 0.1 mm
+                if (e > 0) {  // "Name=WxH" in 0.1 mm
                     QStringList dims = t.mid(e + 1).split('x');
                     int w = dims.size() == 2 ? dims[0].trimmed().toInt() : 0;
                     int h = dims.size() == 2 ? dims[1].trimmed().toInt() : 0;
@@ -177,7 +190,8 @@ std::vector<Printer> ReadPrinterList(const std::string& path) {
                 qsizetype e = t.lastIndexOf('=');
                 if (e <= 0 || bins.size() >= 64) continue;
                 int code = t.mid(e + 1).trimmed().toInt();
-                if (code > 0 && code < 32768) bins.push_back(Bin{static_cast<short>(code), t.left(e).trimmed().toStdString()});
+                if (code > 0 && code < 32768)
+                    bins.push_back(Bin{static_cast<short>(code), t.left(e).trimmed().toStdString()});
             }
             if (!bins.empty()) cur->bins = bins;
         }
@@ -187,16 +201,16 @@ std::vector<Printer> ReadPrinterList(const std::string& path) {
 
 short PaperCodeOf(const QPageSize& size, short& user) {
     switch (size.id()) {
-        case QPageSize::A4: return DMPAPER_A4;
-        case QPageSize::A3: return DMPAPER_A3;
-        case QPageSize::A5: return DMPAPER_A5;
-        case QPageSize::A6: return DMPAPER_A6;
-        case QPageSize::JisB4: return DMPAPER_B4;
-        case QPageSize::JisB5: return DMPAPER_B5;
-        case QPageSize::Letter: return DMPAPER_LETTER;
-        case QPageSize::Legal: return DMPAPER_LEGAL;
-        case QPageSize::Postcard: return DMPAPER_JAPANESE_POSTCARD;
-        default: return user++;
+    case QPageSize::A4: return DMPAPER_A4;
+    case QPageSize::A3: return DMPAPER_A3;
+    case QPageSize::A5: return DMPAPER_A5;
+    case QPageSize::A6: return DMPAPER_A6;
+    case QPageSize::JisB4: return DMPAPER_B4;
+    case QPageSize::JisB5: return DMPAPER_B5;
+    case QPageSize::Letter: return DMPAPER_LETTER;
+    case QPageSize::Legal: return DMPAPER_LEGAL;
+    case QPageSize::Postcard: return DMPAPER_JAPANESE_POSTCARD;
+    default: return user++;
     }
 }
 
@@ -217,7 +231,8 @@ std::vector<Printer> CupsPrinters() {
         short user = DMPAPER_USER;
         for (const QPageSize& s : info.supportedPageSizes()) {
             QSizeF mm = s.size(QPageSize::Millimeter);
-            p.papers.push_back(Paper{PaperCodeOf(s, user), s.name().toStdString(), static_cast<int>(std::lround(mm.width() * 10)),
+            p.papers.push_back(Paper{PaperCodeOf(s, user), s.name().toStdString(),
+                                     static_cast<int>(std::lround(mm.width() * 10)),
                                      static_cast<int>(std::lround(mm.height() * 10))});
         }
         if (p.papers.empty()) p.papers = StandardPapers();
@@ -273,7 +288,9 @@ std::string Sjis(const std::string& utf8) { return plat::sjis::FromUtf8Lossy(utf
 
 std::optional<Printer> FindPrinter(const std::string& utf8Name) {
     for (const Printer& p : AllPrinters())
-        if (QString::fromStdString(p.name).compare(QString::fromStdString(utf8Name), Qt::CaseInsensitive) == 0) return p;
+        if (QString::fromStdString(p.name).compare(QString::fromStdString(utf8Name), Qt::CaseInsensitive) ==
+            0)
+            return p;
     return std::nullopt;
 }
 
@@ -284,7 +301,8 @@ std::string DefaultPrinterName() {
     std::string entry = plat::sjis::ToUtf8Lossy(std::string_view(buf, strnlen(buf, sizeof(buf))));
     std::string name = entry.substr(0, entry.find(','));
     for (const Printer& p : all)
-        if (!name.empty() && QString::fromStdString(p.name).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
+        if (!name.empty() &&
+            QString::fromStdString(p.name).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
             return p.name;
     for (const Printer& p : all)
         if (p.isDefault) return p.name;
@@ -306,7 +324,8 @@ DEVMODE DefaultDevMode(const Printer& p) {
     dm.dmDriverVersion = 0x0100;
     dm.dmSize = sizeof(DEVMODE);
     dm.dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH | DM_SCALE | DM_COPIES |
-                  DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_COLOR | DM_DUPLEX | DM_YRESOLUTION | DM_COLLATE | DM_FORMNAME;
+                  DM_DEFAULTSOURCE | DM_PRINTQUALITY | DM_COLOR | DM_DUPLEX | DM_YRESOLUTION | DM_COLLATE |
+                  DM_FORMNAME;
     dm.dmOrientation = DMORIENT_PORTRAIT;
     const Paper* paper = &p.papers.front();
     for (const Paper& pp : p.papers)
@@ -331,7 +350,8 @@ DEVMODE MergeDevMode(const Printer& p, const DEVMODE* in) {
     DEVMODE dm = DefaultDevMode(p);
     if (in == nullptr || in->dmSize < offsetof(DEVMODE, dmFormName)) return dm;
     DWORD f = in->dmFields;
-    if ((f & DM_ORIENTATION) && (in->dmOrientation == DMORIENT_PORTRAIT || in->dmOrientation == DMORIENT_LANDSCAPE))
+    if ((f & DM_ORIENTATION) &&
+        (in->dmOrientation == DMORIENT_PORTRAIT || in->dmOrientation == DMORIENT_LANDSCAPE))
         dm.dmOrientation = in->dmOrientation;
     bool sized = false;
     if (f & DM_PAPERSIZE) {
@@ -365,7 +385,8 @@ DEVMODE MergeDevMode(const Printer& p, const DEVMODE* in) {
         for (const Bin& b : p.bins)
             if (b.code == in->dmDefaultSource) dm.dmDefaultSource = b.code;
     }
-    if ((f & DM_PRINTQUALITY) && in->dmPrintQuality >= 72 && in->dmPrintQuality <= 2400 && p.kind != PrinterKind::Cups) {
+    if ((f & DM_PRINTQUALITY) && in->dmPrintQuality >= 72 && in->dmPrintQuality <= 2400 &&
+        p.kind != PrinterKind::Cups) {
         dm.dmPrintQuality = in->dmPrintQuality;
         dm.dmYResolution = in->dmPrintQuality;
     }
@@ -373,7 +394,8 @@ DEVMODE MergeDevMode(const Printer& p, const DEVMODE* in) {
         dm.dmColor = p.color ? in->dmColor : DMCOLOR_MONOCHROME;
     if ((f & DM_DUPLEX) && in->dmDuplex >= DMDUP_SIMPLEX && in->dmDuplex <= DMDUP_HORIZONTAL)
         dm.dmDuplex = p.duplex ? in->dmDuplex : DMDUP_SIMPLEX;
-    if ((f & DM_COLLATE) && (in->dmCollate == DMCOLLATE_TRUE || in->dmCollate == DMCOLLATE_FALSE)) dm.dmCollate = in->dmCollate;
+    if ((f & DM_COLLATE) && (in->dmCollate == DMCOLLATE_TRUE || in->dmCollate == DMCOLLATE_FALSE))
+        dm.dmCollate = in->dmCollate;
     return dm;
 }
 
@@ -384,8 +406,8 @@ DEVMODE MergeDevMode(const Printer& p, const DEVMODE* in) {
 struct PrinterSetup {
     Printer printer;
     DEVMODE devmode{};
-    std::string fixedOutput;   // CreatePdfDC: this file whatever the document says
-    double widthMm = 210, heightMm = 297;   // as printed (orientation applied)
+    std::string fixedOutput;               // CreatePdfDC: this file whatever the document says
+    double widthMm = 210, heightMm = 297;  // as printed (orientation applied)
     int dpi = 600;
 };
 
@@ -461,7 +483,8 @@ HDC CreatePdfDC(const char* utf8Path, int paperWidthTenthMm, int paperHeightTent
     dm.dmPaperWidth = static_cast<short>(paperWidthTenthMm);
     dm.dmPaperLength = static_cast<short>(paperHeightTenthMm);
     for (const Paper& paper : StandardPapers())
-        if (paper.width == paperWidthTenthMm && paper.height == paperHeightTenthMm) dm.dmPaperSize = paper.code;
+        if (paper.width == paperWidthTenthMm && paper.height == paperHeightTenthMm)
+            dm.dmPaperSize = paper.code;
     return NewPrinterDC(p, &dm, false, utf8Path);
 }
 
@@ -472,14 +495,16 @@ namespace {
 // A file in the PDF folder named after the document, not replacing another.
 QString PdfTarget(const PrinterSetup& s, const DOCINFO* di) {
     if (!s.fixedOutput.empty()) return QString::fromStdString(s.fixedOutput);
-    QString output = di != nullptr && di->lpszOutput != nullptr ? QString::fromStdString(Utf8(di->lpszOutput)) : QString();
+    QString output =
+        di != nullptr && di->lpszOutput != nullptr ? QString::fromStdString(Utf8(di->lpszOutput)) : QString();
     if (!output.isEmpty() && output.compare("FILE:", Qt::CaseInsensitive) != 0) return output;
     QString where = QString::fromStdString(s.printer.output);
     if (!where.isEmpty() && where.endsWith(".pdf", Qt::CaseInsensitive)) return where;
     if (where.isEmpty()) where = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (where.isEmpty()) where = QDir::homePath();
     QDir().mkpath(where);
-    QString name = di != nullptr && di->lpszDocName != nullptr ? QString::fromStdString(Utf8(di->lpszDocName)) : QString();
+    QString name = di != nullptr && di->lpszDocName != nullptr ? QString::fromStdString(Utf8(di->lpszDocName))
+                                                               : QString();
     for (QChar& c : name)
         if (c == '/' || c == '\\' || c.unicode() < 0x20 || c == ':' || c == '*' || c == '?') c = '_';
     name = name.trimmed();
@@ -497,7 +522,7 @@ QPageLayout LayoutOf(const PrinterSetup& s) {
 }
 
 struct PdfJob : PrintJob {
-    std::unique_ptr<QFile> file;   // the temporary beside the target, created exclusively
+    std::unique_ptr<QFile> file;  // the temporary beside the target, created exclusively
     std::unique_ptr<QPdfWriter> writer;
     QString temp, target;
     int pages = 0;
@@ -514,12 +539,12 @@ void RemoveAbandonedTemps(const QFileInfo& target) {
     QDir dir(target.absolutePath());
     const QStringList names = dir.entryList({prefix + "*.part"}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        if (!name.startsWith(prefix)) continue;   // the target's own name held wildcard characters
+        if (!name.startsWith(prefix)) continue;  // the target's own name held wildcard characters
         const QStringList parts = name.mid(prefix.size()).split('.');
         bool numeric = false;
         const long pid = parts.size() == 3 ? parts[0].toLong(&numeric) : 0;
         if (!numeric || pid <= 0) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;   // still running
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM) continue;  // still running
         // unlink removes a planted link itself, never what it points to.
         ::unlink(QFile::encodeName(dir.filePath(name)).constData());
     }
@@ -529,7 +554,8 @@ void RemoveAbandonedTemps(const QFileInfo& target) {
 // advance (a link to somewhere else) makes the create fail, never followed.
 std::unique_ptr<QFile> CreateTemp(const QFileInfo& target, QString* path) {
     const QByteArray pattern =
-        QFile::encodeName(QDir(target.absolutePath()).filePath(TempPrefix(target) + QString::number(getpid()) + ".XXXXXX.part"));
+        QFile::encodeName(QDir(target.absolutePath())
+                              .filePath(TempPrefix(target) + QString::number(getpid()) + ".XXXXXX.part"));
     std::string name(pattern.constData(), static_cast<size_t>(pattern.size()));
     // mkostemps opens with O_CREAT | O_EXCL, mode 0600.
     const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC | O_NOFOLLOW);
@@ -571,19 +597,19 @@ void AttachSurface(DeviceContext* dc, QPaintDevice* device, double scale) {
 
 QPrinter::PaperSource SourceOf(short bin) {
     switch (bin) {
-        case DMBIN_UPPER: return QPrinter::Upper;
-        case DMBIN_LOWER: return QPrinter::Lower;
-        case DMBIN_MIDDLE: return QPrinter::Middle;
-        case DMBIN_MANUAL: return QPrinter::Manual;
-        case DMBIN_ENVELOPE: return QPrinter::Envelope;
-        case DMBIN_ENVMANUAL: return QPrinter::EnvelopeManual;
-        case DMBIN_TRACTOR: return QPrinter::Tractor;
-        case DMBIN_SMALLFMT: return QPrinter::SmallFormat;
-        case DMBIN_LARGEFMT: return QPrinter::LargeFormat;
-        case DMBIN_LARGECAPACITY: return QPrinter::LargeCapacity;
-        case DMBIN_CASSETTE: return QPrinter::Cassette;
-        case DMBIN_FORMSOURCE: return QPrinter::FormSource;
-        default: return QPrinter::Auto;
+    case DMBIN_UPPER: return QPrinter::Upper;
+    case DMBIN_LOWER: return QPrinter::Lower;
+    case DMBIN_MIDDLE: return QPrinter::Middle;
+    case DMBIN_MANUAL: return QPrinter::Manual;
+    case DMBIN_ENVELOPE: return QPrinter::Envelope;
+    case DMBIN_ENVMANUAL: return QPrinter::EnvelopeManual;
+    case DMBIN_TRACTOR: return QPrinter::Tractor;
+    case DMBIN_SMALLFMT: return QPrinter::SmallFormat;
+    case DMBIN_LARGEFMT: return QPrinter::LargeFormat;
+    case DMBIN_LARGECAPACITY: return QPrinter::LargeCapacity;
+    case DMBIN_CASSETTE: return QPrinter::Cassette;
+    case DMBIN_FORMSOURCE: return QPrinter::FormSource;
+    default: return QPrinter::Auto;
     }
 }
 
@@ -603,7 +629,7 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
     dc->surfaceScale = 1.0;
     dc->ClipChanged();
     if (auto* pdf = dynamic_cast<PdfJob*>(job.get())) {
-        pdf->writer.reset();   // finishes the file
+        pdf->writer.reset();  // finishes the file
         const bool written = pdf->file->flush() && ::fsync(pdf->file->handle()) == 0;
         pdf->file.reset();
         if (abort || pdf->pages == 0 || !written) {
@@ -614,7 +640,8 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
         // Replace the target in one step: the old file stays until the new
         // one is whole and on disk. rename replaces a link at the target
         // itself, never the file it points to.
-        std::string from = QFile::encodeName(pdf->temp).toStdString(), to = QFile::encodeName(pdf->target).toStdString();
+        std::string from = QFile::encodeName(pdf->temp).toStdString(),
+                    to = QFile::encodeName(pdf->target).toStdString();
         if (std::rename(from.c_str(), to.c_str()) != 0) {
             QFile::remove(pdf->temp);
             SetLastError(ERROR_WRITE_FAULT);
@@ -630,17 +657,20 @@ using namespace plat::gdi;
 
 int StartDoc(HDC hdc, const DOCINFO* lpdi) {
     DeviceContext* dc = FindDC(hdc);
-    if (dc == nullptr || dc->kind != DcKind::Printer || dc->infoOnly || dc->printer == nullptr || dc->job != nullptr) {
+    if (dc == nullptr || dc->kind != DcKind::Printer || dc->infoOnly || dc->printer == nullptr ||
+        dc->job != nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return SP_ERROR;
     }
     EnsureGuiApp();
     PrinterSetup& s = *dc->printer;
-    QString title = lpdi != nullptr && lpdi->lpszDocName != nullptr ? QString::fromStdString(Utf8(lpdi->lpszDocName)) : QString();
+    QString title = lpdi != nullptr && lpdi->lpszDocName != nullptr
+                        ? QString::fromStdString(Utf8(lpdi->lpszDocName))
+                        : QString();
     if (s.printer.kind == PrinterKind::Cups) {
         auto job = std::make_unique<CupsJob>();
-        job->printer = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(QString::fromStdString(s.printer.name)),
-                                                  QPrinter::HighResolution);
+        job->printer = std::make_unique<QPrinter>(
+            QPrinterInfo::printerInfo(QString::fromStdString(s.printer.name)), QPrinter::HighResolution);
         QPrinter& p = *job->printer;
         p.setFullPage(true);
         p.setResolution(s.dpi);
@@ -690,7 +720,8 @@ int StartPage(HDC hDC) {
     }
     int& pages = Pages(dc->job.get());
     if (pages > 0) {
-        if (auto* pdf = dynamic_cast<PdfJob*>(dc->job.get())) pdf->writer->setPageLayout(LayoutOf(*dc->printer));
+        if (auto* pdf = dynamic_cast<PdfJob*>(dc->job.get()))
+            pdf->writer->setPageLayout(LayoutOf(*dc->printer));
         PagedDevice(dc->job.get())->newPage();
     }
     if (dc->surface->Painter() == nullptr) {
@@ -743,7 +774,7 @@ HDC ResetDC(HDC hdc, const void* lpInitData) {
     if (dc == nullptr) return nullptr;
     if (dc->kind != DcKind::Printer || dc->printer == nullptr || lpInitData == nullptr) return hdc;
     if (dc->job != nullptr && dc->job->pageOpen) {
-        SetLastError(ERROR_INVALID_PARAMETER);   // only between pages
+        SetLastError(ERROR_INVALID_PARAMETER);  // only between pages
         return nullptr;
     }
     dc->printer->devmode = MergeDevMode(dc->printer->printer, static_cast<const DEVMODE*>(lpInitData));
@@ -796,7 +827,8 @@ private:
 DWORD Attributes(const Printer& p, bool isDefault) {
     DWORD a = PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_QUEUED;
     if (isDefault) a |= PRINTER_ATTRIBUTE_DEFAULT;
-    if (p.kind == PrinterKind::Cups && p.port.find("://") != std::string::npos) a |= PRINTER_ATTRIBUTE_NETWORK;
+    if (p.kind == PrinterKind::Cups && p.port.find("://") != std::string::npos)
+        a |= PRINTER_ATTRIBUTE_NETWORK;
     return a;
 }
 
@@ -804,18 +836,20 @@ DWORD Attributes(const Printer& p, bool isDefault) {
 
 BOOL EnumPrinters(DWORD Flags, LPSTR, DWORD Level, LPBYTE pPrinterEnum, DWORD cbBuf, LPDWORD pcbNeeded,
                   LPDWORD pcReturned) {
-    if (pcbNeeded == nullptr || pcReturned == nullptr || (Level != 1 && Level != 2 && Level != 4 && Level != 5)) {
+    if (pcbNeeded == nullptr || pcReturned == nullptr ||
+        (Level != 1 && Level != 2 && Level != 4 && Level != 5)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
     std::vector<Printer> all = AllPrinters();
     std::string def = DefaultPrinterName();
     if (Flags & PRINTER_ENUM_DEFAULT) {
-        all.erase(std::remove_if(all.begin(), all.end(), [&](const Printer& p) { return p.name != def; }), all.end());
+        all.erase(std::remove_if(all.begin(), all.end(), [&](const Printer& p) { return p.name != def; }),
+                  all.end());
     } else if (!(Flags & (PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS | PRINTER_ENUM_NAME))) {
-        all.clear();   // remote and shared lists are empty: there is no network of this kind
+        all.clear();  // remote and shared lists are empty: there is no network of this kind
     }
-    size_t recordSize = Level == 1 ? sizeof(PRINTER_INFO_1)
+    size_t recordSize = Level == 1   ? sizeof(PRINTER_INFO_1)
                         : Level == 2 ? sizeof(PRINTER_INFO_2)
                         : Level == 4 ? sizeof(PRINTER_INFO_4)
                                      : sizeof(PRINTER_INFO_5);
@@ -830,7 +864,8 @@ BOOL EnumPrinters(DWORD Flags, LPSTR, DWORD Level, LPBYTE pPrinterEnum, DWORD cb
             measure.Text(name + "," + Sjis(p.driver) + "," + Sjis(p.port));
             measure.Text(std::string());
         } else if (Level == 2) {
-            for (int i = 0; i < 5; ++i) measure.Text(Sjis(i == 0 ? p.port : i == 1 ? p.driver : std::string()));
+            for (int i = 0; i < 5; ++i)
+                measure.Text(Sjis(i == 0 ? p.port : i == 1 ? p.driver : std::string()));
             measure.Text("RAW");
             DEVMODE dm = DefaultDevMode(p);
             measure.Block(&dm, sizeof(dm));
@@ -855,7 +890,7 @@ BOOL EnumPrinters(DWORD Flags, LPSTR, DWORD Level, LPBYTE pPrinterEnum, DWORD cb
         LPBYTE rec = pPrinterEnum + i * recordSize;
         if (Level == 1) {
             auto* r = reinterpret_cast<PRINTER_INFO_1*>(rec);
-            r->Flags = 0x00800000;   // a printer, not a container of printers
+            r->Flags = 0x00800000;  // a printer, not a container of printers
             r->pName = pack.Text(name);
             r->pDescription = pack.Text(name + "," + Sjis(p.driver) + "," + Sjis(p.port));
             r->pComment = pack.Text(std::string());
@@ -900,71 +935,71 @@ int DeviceCapabilities(LPCSTR pDevice, LPCSTR, WORD fwCapability, LPSTR pOutput,
     DEVMODE dm = MergeDevMode(p, pDevMode);
     int n = 0;
     switch (fwCapability) {
-        case DC_PAPERS:
-            n = static_cast<int>(p.papers.size());
-            if (pOutput != nullptr)
-                for (int i = 0; i < n; ++i) {
-                    WORD code = static_cast<WORD>(p.papers[static_cast<size_t>(i)].code);
-                    std::memcpy(pOutput + 2 * i, &code, 2);
-                }
-            return n;
-        case DC_PAPERNAMES:
-            n = static_cast<int>(p.papers.size());
-            if (pOutput != nullptr)
-                for (int i = 0; i < n; ++i)
-                    CopyText(reinterpret_cast<BYTE*>(pOutput) + 64 * i, 64, Sjis(p.papers[static_cast<size_t>(i)].name));
-            return n;
-        case DC_PAPERSIZE:
-            n = static_cast<int>(p.papers.size());
-            if (pOutput != nullptr)
-                for (int i = 0; i < n; ++i) {
-                    POINT size{p.papers[static_cast<size_t>(i)].width, p.papers[static_cast<size_t>(i)].height};
-                    std::memcpy(pOutput + sizeof(POINT) * i, &size, sizeof(POINT));
-                }
-            return n;
-        case DC_BINS:
-            n = static_cast<int>(p.bins.size());
-            if (pOutput != nullptr)
-                for (int i = 0; i < n; ++i) {
-                    WORD code = static_cast<WORD>(p.bins[static_cast<size_t>(i)].code);
-                    std::memcpy(pOutput + 2 * i, &code, 2);
-                }
-            return n;
-        case DC_BINNAMES:
-            n = static_cast<int>(p.bins.size());
-            if (pOutput != nullptr)
-                for (int i = 0; i < n; ++i)
-                    CopyText(reinterpret_cast<BYTE*>(pOutput) + 24 * i, 24, Sjis(p.bins[static_cast<size_t>(i)].name));
-            return n;
-        case DC_ENUMRESOLUTIONS:
-            if (pOutput != nullptr) {
-                LONG res[2] = {dm.dmPrintQuality, dm.dmYResolution};
-                std::memcpy(pOutput, res, sizeof(res));
+    case DC_PAPERS:
+        n = static_cast<int>(p.papers.size());
+        if (pOutput != nullptr)
+            for (int i = 0; i < n; ++i) {
+                WORD code = static_cast<WORD>(p.papers[static_cast<size_t>(i)].code);
+                std::memcpy(pOutput + 2 * i, &code, 2);
             }
-            return 1;
-        case DC_FIELDS: return static_cast<int>(dm.dmFields);
-        case DC_SIZE: return sizeof(DEVMODE);
-        case DC_EXTRA: return 0;
-        case DC_VERSION: return DM_SPECVERSION;
-        case DC_DRIVER: return 0x0100;
-        case DC_ORIENTATION: return 90;
-        case DC_COPIES: return 999;
-        case DC_COLLATE: return 1;
-        case DC_DUPLEX: return p.duplex ? 1 : 0;
-        case DC_COLORDEVICE: return p.color ? 1 : 0;
-        case DC_TRUETYPE: return 0;
-        case DC_MINEXTENT: return MAKELONG(100, 100);
-        case DC_MAXEXTENT: {
-            int w = 0, h = 0;
-            for (const Paper& pp : p.papers) {
-                w = std::max(w, pp.width);
-                h = std::max(h, pp.height);
+        return n;
+    case DC_PAPERNAMES:
+        n = static_cast<int>(p.papers.size());
+        if (pOutput != nullptr)
+            for (int i = 0; i < n; ++i)
+                CopyText(reinterpret_cast<BYTE*>(pOutput) + 64 * i, 64,
+                         Sjis(p.papers[static_cast<size_t>(i)].name));
+        return n;
+    case DC_PAPERSIZE:
+        n = static_cast<int>(p.papers.size());
+        if (pOutput != nullptr)
+            for (int i = 0; i < n; ++i) {
+                POINT size{p.papers[static_cast<size_t>(i)].width, p.papers[static_cast<size_t>(i)].height};
+                std::memcpy(pOutput + sizeof(POINT) * i, &size, sizeof(POINT));
             }
-            return MAKELONG(std::min(w, 32767), std::min(h, 32767));
+        return n;
+    case DC_BINS:
+        n = static_cast<int>(p.bins.size());
+        if (pOutput != nullptr)
+            for (int i = 0; i < n; ++i) {
+                WORD code = static_cast<WORD>(p.bins[static_cast<size_t>(i)].code);
+                std::memcpy(pOutput + 2 * i, &code, 2);
+            }
+        return n;
+    case DC_BINNAMES:
+        n = static_cast<int>(p.bins.size());
+        if (pOutput != nullptr)
+            for (int i = 0; i < n; ++i)
+                CopyText(reinterpret_cast<BYTE*>(pOutput) + 24 * i, 24,
+                         Sjis(p.bins[static_cast<size_t>(i)].name));
+        return n;
+    case DC_ENUMRESOLUTIONS:
+        if (pOutput != nullptr) {
+            LONG res[2] = {dm.dmPrintQuality, dm.dmYResolution};
+            std::memcpy(pOutput, res, sizeof(res));
         }
-        default:
-            SetLastError(ERROR_NOT_SUPPORTED);
-            return -1;
+        return 1;
+    case DC_FIELDS: return static_cast<int>(dm.dmFields);
+    case DC_SIZE: return sizeof(DEVMODE);
+    case DC_EXTRA: return 0;
+    case DC_VERSION: return DM_SPECVERSION;
+    case DC_DRIVER: return 0x0100;
+    case DC_ORIENTATION: return 90;
+    case DC_COPIES: return 999;
+    case DC_COLLATE: return 1;
+    case DC_DUPLEX: return p.duplex ? 1 : 0;
+    case DC_COLORDEVICE: return p.color ? 1 : 0;
+    case DC_TRUETYPE: return 0;
+    case DC_MINEXTENT: return MAKELONG(100, 100);
+    case DC_MAXEXTENT: {
+        int w = 0, h = 0;
+        for (const Paper& pp : p.papers) {
+            w = std::max(w, pp.width);
+            h = std::max(h, pp.height);
+        }
+        return MAKELONG(std::min(w, 32767), std::min(h, 32767));
+    }
+    default: SetLastError(ERROR_NOT_SUPPORTED); return -1;
     }
 }
 
@@ -986,7 +1021,8 @@ BOOL GetDefaultPrinter(LPSTR pszBuffer, LPDWORD pcchBuffer) {
 }
 
 BOOL SetDefaultPrinter(LPCSTR pszPrinter) {
-    std::optional<Printer> p = FindPrinter(pszPrinter != nullptr ? Utf8(pszPrinter) : std::string(kPdfPrinterName));
+    std::optional<Printer> p =
+        FindPrinter(pszPrinter != nullptr ? Utf8(pszPrinter) : std::string(kPdfPrinterName));
     if (!p) {
         SetLastError(ERROR_INVALID_PRINTER_NAME);
         return FALSE;
@@ -1004,7 +1040,8 @@ BOOL SetDefaultPrinter(LPCSTR pszPrinter) {
     }
     if (root != nullptr) {
         HKEY h = nullptr;
-        if (RegCreateKeyEx(root, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr) == ERROR_SUCCESS) {
+        if (RegCreateKeyEx(root, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr) ==
+            ERROR_SUCCESS) {
             RegSetValueEx(h, value.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(entry.c_str()),
                           static_cast<DWORD>(entry.size() + 1));
             RegCloseKey(h);
@@ -1018,7 +1055,8 @@ namespace plat::gdi {
 std::vector<PrinterDescription> Printers() {
     std::vector<PrinterDescription> out;
     for (const Printer& p : AllPrinters())
-        out.push_back(PrinterDescription{p.name, p.driver, p.port, p.color, p.dpi, p.kind == PrinterKind::Pdf});
+        out.push_back(
+            PrinterDescription{p.name, p.driver, p.port, p.color, p.dpi, p.kind == PrinterKind::Pdf});
     return out;
 }
 
@@ -1053,7 +1091,8 @@ BOOL OpenPrinter(LPSTR pPrinterName, LPHANDLE phPrinter, PRINTER_DEFAULTS*) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::optional<Printer> p = FindPrinter(pPrinterName != nullptr ? Utf8(pPrinterName) : DefaultPrinterName());
+    std::optional<Printer> p =
+        FindPrinter(pPrinterName != nullptr ? Utf8(pPrinterName) : DefaultPrinterName());
     if (!p) {
         *phPrinter = nullptr;
         SetLastError(ERROR_INVALID_PRINTER_NAME);
@@ -1078,8 +1117,8 @@ BOOL ClosePrinter(HANDLE hPrinter) {
     return TRUE;
 }
 
-LONG DocumentProperties(HWND, HANDLE hPrinter, LPSTR pDeviceName, PDEVMODE pDevModeOutput, PDEVMODE pDevModeInput,
-                        DWORD fMode) {
+LONG DocumentProperties(HWND, HANDLE hPrinter, LPSTR pDeviceName, PDEVMODE pDevModeOutput,
+                        PDEVMODE pDevModeInput, DWORD fMode) {
     std::string name;
     {
         std::lock_guard<std::mutex> lock(g_handleMutex);
@@ -1114,7 +1153,7 @@ struct AppDefaults {
     std::mutex mutex;
     HGLOBAL devMode = nullptr;
     HGLOBAL devNames = nullptr;
-    std::string printer;     // the printer they were made for
+    std::string printer;  // the printer they were made for
     bool explicitSet = false;
 };
 
@@ -1131,7 +1170,8 @@ HGLOBAL DevModeBlock(const DEVMODE& dm) {
     return h;
 }
 
-HGLOBAL DevNamesBlock(const std::string& driver, const std::string& device, const std::string& port, bool isDefault) {
+HGLOBAL DevNamesBlock(const std::string& driver, const std::string& device, const std::string& port,
+                      bool isDefault) {
     size_t size = sizeof(DEVNAMES) + driver.size() + device.size() + port.size() + 3;
     if (size > 0xFFFF) return nullptr;
     HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, size);
@@ -1161,7 +1201,9 @@ CString DevNamesText(HGLOBAL h, int which) {
     if (p != nullptr && size >= sizeof(DEVNAMES)) {
         const auto* dn = reinterpret_cast<const DEVNAMES*>(p);
         WORD off = which == 0 ? dn->wDriverOffset : which == 1 ? dn->wDeviceOffset : dn->wOutputOffset;
-        if (off < size) out = CString(reinterpret_cast<const char*>(p + off), static_cast<int>(strnlen(reinterpret_cast<const char*>(p + off), size - off)));
+        if (off < size)
+            out = CString(reinterpret_cast<const char*>(p + off),
+                          static_cast<int>(strnlen(reinterpret_cast<const char*>(p + off), size - off)));
     }
     GlobalUnlock(h);
     return out;
@@ -1225,8 +1267,10 @@ INT_PTR CPrintDialog::DoModal() {
     if (PrintDialogRunner runner = g_runner.load()) return runner(*this);
     // Unattended: the current settings (or the default printer's) as they are.
     if (m_pd.hDevNames == nullptr && !GetDefaults()) return IDCANCEL;
-    if (m_pd.Flags & PD_RETURNDC) m_pd.hDC = CreatePrinterDC();
-    else if (m_pd.Flags & PD_RETURNIC) m_pd.hDC = CreateIC(nullptr, GetDeviceName(), nullptr, GetDevMode());
+    if (m_pd.Flags & PD_RETURNDC)
+        m_pd.hDC = CreatePrinterDC();
+    else if (m_pd.Flags & PD_RETURNIC)
+        m_pd.hDC = CreateIC(nullptr, GetDeviceName(), nullptr, GetDevMode());
     return IDOK;
 }
 

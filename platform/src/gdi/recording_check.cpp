@@ -21,15 +21,15 @@ namespace {
 
 constexpr quint16 kFormat = kRecordingFormat;
 constexpr quint32 kMaxRecords = 1000000;
-constexpr double kMaxCoord = 1e7;          // device units; a metre at 10,000 dpi
-constexpr double kMaxScale = 1e4;          // of a recorded world transform
+constexpr double kMaxCoord = 1e7;  // device units; a metre at 10,000 dpi
+constexpr double kMaxScale = 1e4;  // of a recorded world transform
 constexpr double kMaxPenWidth = 1e4;
-constexpr quint32 kMaxPoints = 100000;     // of one point list or path
+constexpr quint32 kMaxPoints = 100000;  // of one point list or path
 constexpr quint32 kMaxDashes = 64;
-constexpr quint32 kMaxText = 32768;        // UTF-16 units of one text
-constexpr quint32 kMaxName = 256;          // of a font's family and style names
+constexpr quint32 kMaxText = 32768;  // UTF-16 units of one text
+constexpr quint32 kMaxName = 256;    // of a font's family and style names
 constexpr quint32 kMaxFamilies = 16;
-constexpr quint32 kMaxRects = 2000;        // of a clip region (Qt unites them one by one)
+constexpr quint32 kMaxRects = 2000;  // of a clip region (Qt unites them one by one)
 constexpr quint32 kMaxImageSide = 16384;
 constexpr double kMaxImagePixels = 16.0 * 1024 * 1024;
 constexpr double kMaxTotalPixels = 64.0 * 1024 * 1024;
@@ -40,11 +40,27 @@ constexpr double kMaxWork = 4e6;
 // Record kinds (Qt's QPicturePrivate::PaintCommand) that the picture paint
 // engine writes for the layer's drawing.
 enum : quint8 {
-    kEllipse = 7, kPolyline = 12, kPolygon = 13, kImage = 18, kTextItem = 21, kPath = 25,
-    kBegin = 30, kEnd = 31,
-    kBkColor = 40, kBkMode = 41, kBrushOrigin = 43, kFont = 45, kPen = 46, kBrush = 47,
-    kWorldMatrix = 55, kClipRegion = 61, kClipPath = 62, kRenderHints = 63, kComposition = 64,
-    kClipEnabled = 65, kOpacity = 66,
+    kEllipse = 7,
+    kPolyline = 12,
+    kPolygon = 13,
+    kImage = 18,
+    kTextItem = 21,
+    kPath = 25,
+    kBegin = 30,
+    kEnd = 31,
+    kBkColor = 40,
+    kBkMode = 41,
+    kBrushOrigin = 43,
+    kFont = 45,
+    kPen = 46,
+    kBrush = 47,
+    kWorldMatrix = 55,
+    kClipRegion = 61,
+    kClipPath = 62,
+    kRenderHints = 63,
+    kComposition = 64,
+    kClipEnabled = 65,
+    kOpacity = 66,
 };
 
 // Big-endian values of one span of bytes. A read past the end sets the fault
@@ -95,11 +111,11 @@ struct Pt {
 // The state the player carries from record to record, as far as it decides
 // how much work a drawing record is.
 struct PlayState {
-    double scale = 1;          // of the world transform
+    double scale = 1;  // of the world transform
     bool dashed = false;
     bool cosmetic = true;
     double penWidth = 0;
-    double dashPeriod = 0;     // in pen widths
+    double dashPeriod = 0;  // in pen widths
 };
 
 class Checker {
@@ -167,8 +183,10 @@ double Checker::Points(Span& s, bool closed) {
     Pt first, prev;
     for (quint32 i = 0; i < n; ++i) {
         Pt p = Point(s);
-        if (i == 0) first = p;
-        else length += std::hypot(p.x - prev.x, p.y - prev.y);
+        if (i == 0)
+            first = p;
+        else
+            length += std::hypot(p.x - prev.x, p.y - prev.y);
         prev = p;
     }
     if (closed && n > 1) length += std::hypot(first.x - prev.x, first.y - prev.y);
@@ -192,15 +210,19 @@ double Checker::Path(Span& s) {
     enum { kMoveTo = 0, kLineTo = 1, kCurveTo = 2, kCurveData = 3 };
     double length = 0;
     Pt prev;
-    int dataDue = 0;   // curve data elements still owed by the last curve
+    int dataDue = 0;  // curve data elements still owed by the last curve
     for (qint32 i = 0; i < n; ++i) {
         const qint32 type = s.I32();
         const Pt p = Point(s);
-        const bool expected = dataDue > 0 ? type == kCurveData : (type >= kMoveTo && type <= kCurveTo && (i > 0 || type == kMoveTo));
+        const bool expected = dataDue > 0
+                                  ? type == kCurveData
+                                  : (type >= kMoveTo && type <= kCurveTo && (i > 0 || type == kMoveTo));
         Value(s, expected);
         if (s.Failed()) return 0;
-        if (type == kCurveTo) dataDue = 2;
-        else if (type == kCurveData) --dataDue;
+        if (type == kCurveTo)
+            dataDue = 2;
+        else if (type == kCurveData)
+            --dataDue;
         if (type != kMoveTo) length += std::hypot(p.x - prev.x, p.y - prev.y);
         prev = p;
     }
@@ -271,12 +293,13 @@ void Checker::Png(Span& s) {
             m_pixels += double(width) * height;
             Limit(s, m_pixels <= kMaxTotalPixels);
         }
-        s.Take(size_t(length) + 4);   // the data and its CRC
+        s.Take(size_t(length) + 4);  // the data and its CRC
         if (std::memcmp(type, "IEND", 4) == 0) break;
     }
     if (s.Failed()) return;
     const QImage image = QImage::fromData(QByteArrayView(sig, static_cast<qsizetype>(s.At() - start)), "PNG");
-    Value(s, !image.isNull() && image.width() == static_cast<int>(width) && image.height() == static_cast<int>(height));
+    Value(s, !image.isNull() && image.width() == static_cast<int>(width) &&
+                 image.height() == static_cast<int>(height));
 }
 
 // A QBrush: style, colour, a texture image for a pattern, its transform.
@@ -296,8 +319,10 @@ void Checker::Pen(Span& s) {
     const unsigned bits = s.U16();
     const unsigned styleMask = Qt::MPenStyle, capMask = Qt::MPenCapStyle, joinMask = Qt::MPenJoinStyle;
     const unsigned style = bits & styleMask, cap = bits & capMask, join = bits & joinMask;
-    Value(s, (bits & ~(styleMask | capMask | joinMask)) == 0 && style <= Qt::CustomDashLine && cap != capMask);
-    Value(s, join == Qt::MiterJoin || join == Qt::BevelJoin || join == Qt::RoundJoin || join == Qt::SvgMiterJoin);
+    Value(s,
+          (bits & ~(styleMask | capMask | joinMask)) == 0 && style <= Qt::CustomDashLine && cap != capMask);
+    Value(s, join == Qt::MiterJoin || join == Qt::BevelJoin || join == Qt::RoundJoin ||
+                 join == Qt::SvgMiterJoin);
     const quint8 cosmetic = s.U8();
     Value(s, cosmetic <= 1);
     const double width = s.F64();
@@ -319,11 +344,11 @@ void Checker::Pen(Span& s) {
     // Qt's own patterns when the list is empty.
     if (n == 0) {
         switch (style) {
-            case Qt::DashLine: period = 6; break;
-            case Qt::DotLine: period = 3; break;
-            case Qt::DashDotLine: period = 9; break;
-            case Qt::DashDotDotLine: period = 12; break;
-            default: break;
+        case Qt::DashLine: period = 6; break;
+        case Qt::DotLine: period = 3; break;
+        case Qt::DashDotLine: period = 9; break;
+        case Qt::DashDotDotLine: period = 12; break;
+        default: break;
         }
     }
     m_state.dashed = style >= Qt::DashLine && style <= Qt::CustomDashLine;
@@ -344,21 +369,21 @@ void Checker::String(Span& s, quint32 maxUnits) {
 
 // A QFont as version 20 writes it.
 void Checker::Font(Span& s) {
-    String(s, kMaxName);   // family
-    String(s, kMaxName);   // style name
+    String(s, kMaxName);  // family
+    String(s, kMaxName);  // style name
     const double points = s.F64();
     const qint32 pixels = s.I32();
     Value(s, points == -1 || (std::isfinite(points) && points > 0 && points <= 8192));
     Value(s, pixels == -1 || (pixels > 0 && pixels <= 16384));
-    s.U8();    // style hint
-    s.U16();   // style strategy
+    s.U8();   // style hint
+    s.U16();  // style strategy
     const quint16 weight = s.U16();
     Value(s, weight >= 1 && weight <= 1000);
-    s.U8();    // style, underline, strike-out ... bits
+    s.U8();  // style, underline, strike-out ... bits
     const quint16 stretch = s.U16();
     Value(s, stretch <= 4000);
-    s.U8();    // extended bits
-    for (int i = 0; i < 2; ++i) {   // letter and word spacing, 1/64 units
+    s.U8();                        // extended bits
+    for (int i = 0; i < 2; ++i) {  // letter and word spacing, 1/64 units
         const qint32 spacing = s.I32();
         Value(s, spacing >= -(1 << 22) && spacing <= (1 << 22));
     }
@@ -379,7 +404,7 @@ void Checker::Region(Span& s) {
     }
     Span r(s.Here(), bytes, m_fault);
     s.Take(bytes);
-    constexpr qint32 kRects = 10;   // QRGN_RECTS, the only form Qt writes
+    constexpr qint32 kRects = 10;  // QRGN_RECTS, the only form Qt writes
     Value(s, r.I32() == kRects);
     const quint32 n = r.U32();
     Limit(s, n <= kMaxRects);
@@ -400,7 +425,8 @@ void Checker::Draw(Span& s, double units, double outline) {
     m_work += units;
     if (m_state.dashed) {
         // Dashes are measured in pen widths, on the device for cosmetic pens.
-        const double unit = m_state.cosmetic ? std::max(m_state.penWidth, 1.0) : m_state.penWidth * m_state.scale;
+        const double unit =
+            m_state.cosmetic ? std::max(m_state.penWidth, 1.0) : m_state.penWidth * m_state.scale;
         const double period = unit * m_state.dashPeriod;
         if (!(period > 0)) {
             s.Fail(RecordingFault::Work);
@@ -413,61 +439,61 @@ void Checker::Draw(Span& s, double units, double outline) {
 
 void Checker::Record(quint8 kind, Span& s) {
     switch (kind) {
-        case kEllipse: Draw(s, 4, Rect(s)); break;
-        case kPolyline: Draw(s, 0, Points(s, false)); break;
-        case kPolygon: {
-            const double outline = Points(s, true);
-            Flag(s, 1);   // winding
-            Draw(s, 0, outline);
-            break;
-        }
-        case kImage:
-            Rect(s);
-            Image(s);
-            Rect(s);   // source rectangle
-            s.U32();   // conversion flags
-            Draw(s, 1, 0);
-            break;
-        case kTextItem: {
-            Point(s);
-            String(s, kMaxText);
-            Font(s);
-            s.U32();   // render flags
-            const double dpiScale = s.F64(), justify = s.F64();
-            Value(s, std::isfinite(dpiScale) && dpiScale >= 0.01 && dpiScale <= 100);
-            Value(s, std::isfinite(justify) && justify >= 0 && justify <= kMaxCoord);
-            Draw(s, 1, 0);
-            break;
-        }
-        case kPath: Draw(s, 0, Path(s)); break;
-        case kEnd: break;
-        case kBkColor: Color(s); break;
-        case kBkMode: Flag(s, Qt::OpaqueMode); break;
-        case kBrushOrigin: Point(s); break;
-        case kFont: Font(s); break;
-        case kPen: Pen(s); break;
-        case kBrush: Brush(s); break;
-        case kWorldMatrix:
-            m_state.scale = Transform(s);
-            Flag(s, 1);   // combine
-            break;
-        case kClipRegion:
-            Region(s);
-            Flag(s, Qt::IntersectClip);
-            break;
-        case kClipPath:
-            Path(s);
-            Flag(s, Qt::IntersectClip);
-            break;
-        case kRenderHints: s.U32(); break;
-        case kComposition: Value(s, s.U32() <= QPainter::RasterOp_NotDestination); break;
-        case kClipEnabled: Flag(s, 1); break;
-        case kOpacity: {
-            const double o = s.F64();
-            Value(s, o >= 0 && o <= 1);
-            break;
-        }
-        default: s.Fail(RecordingFault::Kind); break;
+    case kEllipse: Draw(s, 4, Rect(s)); break;
+    case kPolyline: Draw(s, 0, Points(s, false)); break;
+    case kPolygon: {
+        const double outline = Points(s, true);
+        Flag(s, 1);  // winding
+        Draw(s, 0, outline);
+        break;
+    }
+    case kImage:
+        Rect(s);
+        Image(s);
+        Rect(s);  // source rectangle
+        s.U32();  // conversion flags
+        Draw(s, 1, 0);
+        break;
+    case kTextItem: {
+        Point(s);
+        String(s, kMaxText);
+        Font(s);
+        s.U32();  // render flags
+        const double dpiScale = s.F64(), justify = s.F64();
+        Value(s, std::isfinite(dpiScale) && dpiScale >= 0.01 && dpiScale <= 100);
+        Value(s, std::isfinite(justify) && justify >= 0 && justify <= kMaxCoord);
+        Draw(s, 1, 0);
+        break;
+    }
+    case kPath: Draw(s, 0, Path(s)); break;
+    case kEnd: break;
+    case kBkColor: Color(s); break;
+    case kBkMode: Flag(s, Qt::OpaqueMode); break;
+    case kBrushOrigin: Point(s); break;
+    case kFont: Font(s); break;
+    case kPen: Pen(s); break;
+    case kBrush: Brush(s); break;
+    case kWorldMatrix:
+        m_state.scale = Transform(s);
+        Flag(s, 1);  // combine
+        break;
+    case kClipRegion:
+        Region(s);
+        Flag(s, Qt::IntersectClip);
+        break;
+    case kClipPath:
+        Path(s);
+        Flag(s, Qt::IntersectClip);
+        break;
+    case kRenderHints: s.U32(); break;
+    case kComposition: Value(s, s.U32() <= QPainter::RasterOp_NotDestination); break;
+    case kClipEnabled: Flag(s, 1); break;
+    case kOpacity: {
+        const double o = s.F64();
+        Value(s, o >= 0 && o <= 1);
+        break;
+    }
+    default: s.Fail(RecordingFault::Kind); break;
     }
     if (!s.Failed() && s.Left() != 0) s.Fail(RecordingFault::Length);
 }
@@ -481,10 +507,12 @@ void Checker::Header(Span& s, quint32* records) {
         return;
     }
     const quint16 sum = s.U16();
-    const auto rest = QByteArrayView(reinterpret_cast<const char*>(s.Here()), static_cast<qsizetype>(s.Left()));
+    const auto rest =
+        QByteArrayView(reinterpret_cast<const char*>(s.Here()), static_cast<qsizetype>(s.Left()));
     const quint16 major = s.U16(), minor = s.U16();
     const quint8 begin = s.U8(), length = s.U8();
-    if (s.Failed() || qChecksum(rest) != sum || major != kFormat || minor != 0 || begin != kBegin || length != 4) {
+    if (s.Failed() || qChecksum(rest) != sum || major != kFormat || minor != 0 || begin != kBegin ||
+        length != 4) {
         s.Fail(RecordingFault::Header);
         return;
     }

@@ -17,14 +17,14 @@ constexpr int kRecordingFormat = 20;
 // Why a recording was refused; Ok when it may be played.
 enum class RecordingFault {
     Ok,
-    Header,      // tag, check sum, version or the opening record
-    Truncated,   // a record or a value runs past its end
-    Kind,        // a record kind that recordings never hold
-    Length,      // a record's length differs from what its values take
-    Value,       // a value outside what a recording can hold (enumeration, coordinate, size)
-    Limit,       // a list, text or image over its fixed limit
-    Work,        // more drawing than any page holds
-    Count,       // the number of records differs from the header
+    Header,     // tag, check sum, version or the opening record
+    Truncated,  // a record or a value runs past its end
+    Kind,       // a record kind that recordings never hold
+    Length,     // a record's length differs from what its values take
+    Value,      // a value outside what a recording can hold (enumeration, coordinate, size)
+    Limit,      // a list, text or image over its fixed limit
+    Work,       // more drawing than any page holds
+    Count,      // the number of records differs from the header
 };
 
 // Checks the whole recording (QPicture bytes). Reads nothing outside

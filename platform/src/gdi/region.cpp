@@ -63,7 +63,8 @@ HRGN CreateRoundRectRgn(int l, int t, int r, int b, int w, int h) {
     QRect rc = RectOf(l, t, r, b);
     if (rc.isEmpty()) return NewRegion(QRegion());
     QPainterPath path;
-    path.addRoundedRect(QRectF(rc.left(), rc.top(), rc.width(), rc.height()), std::abs(w) / 2.0, std::abs(h) / 2.0);
+    path.addRoundedRect(QRectF(rc.left(), rc.top(), rc.width(), rc.height()), std::abs(w) / 2.0,
+                        std::abs(h) / 2.0);
     return NewRegion(QRegion(path.toFillPolygon().toPolygon()));
 }
 
@@ -74,8 +75,9 @@ HRGN CreatePolygonRgn(const POINT* lppt, int cPoints, int fnPolyFillMode) {
     }
     QPolygon poly;
     for (int i = 0; i < cPoints; ++i) poly << QPoint(lppt[i].x, lppt[i].y);
-    return NewRegion(cPoints < 3 ? QRegion()
-                                 : QRegion(poly, fnPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill));
+    return NewRegion(cPoints < 3
+                         ? QRegion()
+                         : QRegion(poly, fnPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill));
 }
 
 HRGN CreatePolyPolygonRgn(const POINT* lppt, const INT* lpPolyCounts, int nCount, int fnPolyFillMode) {
@@ -110,13 +112,11 @@ int CombineRgn(HRGN hrgnDest, HRGN hrgnSrc1, HRGN hrgnSrc2, int fnCombineMode) {
     if (b == nullptr) return ERROR;
     QRegion r;
     switch (fnCombineMode) {
-        case RGN_AND: r = a->region.intersected(b->region); break;
-        case RGN_OR: r = a->region.united(b->region); break;
-        case RGN_XOR: r = a->region.xored(b->region); break;
-        case RGN_DIFF: r = a->region.subtracted(b->region); break;
-        default:
-            SetLastError(ERROR_INVALID_PARAMETER);
-            return ERROR;
+    case RGN_AND: r = a->region.intersected(b->region); break;
+    case RGN_OR: r = a->region.united(b->region); break;
+    case RGN_XOR: r = a->region.xored(b->region); break;
+    case RGN_DIFF: r = a->region.subtracted(b->region); break;
+    default: SetLastError(ERROR_INVALID_PARAMETER); return ERROR;
     }
     dest->region = r;
     return RegionKind(dest->region);
@@ -139,8 +139,10 @@ int GetRgnBox(HRGN hrgn, LPRECT lprc) {
     auto r = FindRegion(hrgn);
     if (r == nullptr || lprc == nullptr) return ERROR;
     QRect b = r->region.boundingRect();
-    if (r->region.isEmpty()) *lprc = RECT{0, 0, 0, 0};
-    else *lprc = RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
+    if (r->region.isEmpty())
+        *lprc = RECT{0, 0, 0, 0};
+    else
+        *lprc = RECT{b.left(), b.top(), b.right() + 1, b.bottom() + 1};
     return RegionKind(r->region);
 }
 

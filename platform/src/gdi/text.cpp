@@ -23,7 +23,7 @@ namespace {
 // array (one entry per byte) can be applied to characters.
 struct Run {
     QString text;
-    std::vector<int> bytes;   // bytes of each character of text
+    std::vector<int> bytes;  // bytes of each character of text
 };
 
 Run Decode(const char* s, int n) {
@@ -117,8 +117,10 @@ BOOL GetTextExtentExPoint(HDC hdc, LPCSTR lpszStr, int cchString, int nMaxExtent
         if (alpDx != nullptr)
             for (int k = 0; k < len; ++k) alpDx[at + k] = RoundDevice(pos);
         at += len;
-        if (fitting && (nMaxExtent < 0 || RoundDevice(pos) <= nMaxExtent)) fitBytes = at;
-        else fitting = false;
+        if (fitting && (nMaxExtent < 0 || RoundDevice(pos) <= nMaxExtent))
+            fitBytes = at;
+        else
+            fitting = false;
     }
     if (lpnFit != nullptr) *lpnFit = fitBytes;
     if (lpSize != nullptr) {
@@ -157,8 +159,10 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm) {
     bool fixed = QFontInfo(ts.ref->font).fixedPitch();
     BYTE family = f.lf.lfPitchAndFamily & 0xF0;
     if (family == 0) family = fixed ? FF_MODERN : FF_SWISS;
-    lptm->tmPitchAndFamily = static_cast<BYTE>(family | TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? 0 : TMPF_FIXED_PITCH));
-    lptm->tmCharSet = f.lf.lfCharSet != DEFAULT_CHARSET ? f.lf.lfCharSet : (f.cjk ? SHIFTJIS_CHARSET : ANSI_CHARSET);
+    lptm->tmPitchAndFamily =
+        static_cast<BYTE>(family | TMPF_VECTOR | TMPF_TRUETYPE | (fixed ? 0 : TMPF_FIXED_PITCH));
+    lptm->tmCharSet =
+        f.lf.lfCharSet != DEFAULT_CHARSET ? f.lf.lfCharSet : (f.cjk ? SHIFTJIS_CHARSET : ANSI_CHARSET);
     return TRUE;
 }
 
@@ -210,10 +214,10 @@ BOOL GetCharWidth(HDC hdc, UINT iFirstChar, UINT iLastChar, LPINT lpBuffer) {
 namespace {
 
 struct Placed {
-    QPointF start;        // baseline start, device units
-    QPointF dir;          // along the baseline
-    QPointF down;         // from the baseline towards the descent
-    double total = 0;     // device length of the text
+    QPointF start;     // baseline start, device units
+    QPointF dir;       // along the baseline
+    QPointF down;      // from the baseline towards the descent
+    double total = 0;  // device length of the text
 };
 
 // The font at a device size, kept with the font object for the next call.
@@ -223,14 +227,16 @@ const QFont& DeviceFont(FontObj& f, int pixels, bool aliased) {
         f.deviceFont = f.base;
         f.deviceFont.setPixelSize(pixels);
         if (aliased)
-            f.deviceFont.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
+            f.deviceFont.setStyleStrategy(
+                static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
         f.devicePixels = pixels;
         f.deviceAliased = aliased;
     }
     return f.deviceFont;
 }
 
-bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, const Run& run, const INT* lpDx) {
+bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, const Run& run,
+             const INT* lpDx) {
     QPainter* p = dc->Begin();
     if (p == nullptr) return false;
     TextSetup ts;
@@ -270,14 +276,14 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
     const double ascent = ts.ascentRef * ts.refToDevY, descent = ts.descentRef * ts.refToDevY;
     double along = 0, across = 0;
     switch (dc->st.textAlign & TA_CENTER) {
-        case TA_RIGHT: along = -pl.total; break;
-        case TA_CENTER: along = -pl.total / 2; break;
-        default: break;
+    case TA_RIGHT: along = -pl.total; break;
+    case TA_CENTER: along = -pl.total / 2; break;
+    default: break;
     }
     switch (dc->st.textAlign & TA_BASELINE) {
-        case TA_BASELINE: break;
-        case TA_BOTTOM: across = -descent; break;
-        default: across = ascent; break;   // TA_TOP
+    case TA_BASELINE: break;
+    case TA_BOTTOM: across = -descent; break;
+    default: across = ascent; break;  // TA_TOP
     }
     QPointF ref = dc->DrawPoint(x, y);
     pl.start = ref + pl.dir * along + pl.down * across;
@@ -337,8 +343,10 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
 
     if (updateCp) {
         QPointF end = ref;
-        if ((dc->st.textAlign & TA_CENTER) == TA_LEFT) end = ref + pl.dir * pl.total;
-        else if ((dc->st.textAlign & TA_CENTER) == TA_RIGHT) end = ref - pl.dir * pl.total;
+        if ((dc->st.textAlign & TA_CENTER) == TA_LEFT)
+            end = ref + pl.dir * pl.total;
+        else if ((dc->st.textAlign & TA_CENTER) == TA_RIGHT)
+            end = ref - pl.dir * pl.total;
         QPointF l = dc->ToLogicalF(end.x(), end.y());
         dc->st.current = POINT{RoundDevice(l.x()), RoundDevice(l.y())};
     }
@@ -347,7 +355,8 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
 
 }  // namespace
 
-BOOL ExtTextOut(HDC hdc, int X, int Y, UINT fuOptions, const RECT* lprc, LPCSTR lpString, UINT cbCount, const INT* lpDx) {
+BOOL ExtTextOut(HDC hdc, int X, int Y, UINT fuOptions, const RECT* lprc, LPCSTR lpString, UINT cbCount,
+                const INT* lpDx) {
     DeviceContext* dc = FindDC(hdc);
     if (dc == nullptr) return FALSE;
     if (lpString == nullptr && cbCount > 0) {
@@ -382,8 +391,8 @@ double NextTab(double pos, int nTabs, const INT* tabs, double defaultStep) {
 }
 
 // Measures (and with draw set, draws) text with tabs; returns the width.
-double Tabbed(HDC hdc, DeviceContext* dc, int x, int y, const char* s, int n, int nTabs, const INT* tabs, int origin,
-              bool draw) {
+double Tabbed(HDC hdc, DeviceContext* dc, int x, int y, const char* s, int n, int nTabs, const INT* tabs,
+              int origin, bool draw) {
     TextSetup ts;
     PrepareText(dc, ts);
     double avg = ts.font->cjk ? ts.emRef / 2 : ts.ref->metrics.averageCharWidth() * ts.k;
@@ -424,7 +433,8 @@ LONG TabbedTextOut(HDC hDC, int X, int Y, LPCSTR lpString, int nCount, int nTabP
     return MAKELONG(RoundDevice(w), CellHeight(ts));
 }
 
-DWORD GetTabbedTextExtent(HDC hDC, LPCSTR lpString, int nCount, int nTabPositions, const INT* lpnTabStopPositions) {
+DWORD GetTabbedTextExtent(HDC hDC, LPCSTR lpString, int nCount, int nTabPositions,
+                          const INT* lpnTabStopPositions) {
     DeviceContext* dc = MeasuringDC(hDC);
     if (dc == nullptr || nCount < 0 || (lpString == nullptr && nCount > 0)) return 0;
     double w = Tabbed(hDC, dc, 0, 0, lpString, nCount, nTabPositions, lpnTabStopPositions, 0, false);
@@ -438,8 +448,8 @@ DWORD GetTabbedTextExtent(HDC hDC, LPCSTR lpString, int nCount, int nTabPosition
 namespace {
 
 struct Line {
-    std::string text;     // Shift-JIS, prefixes removed
-    int mnemonic = -1;    // byte offset of the character to underline
+    std::string text;   // Shift-JIS, prefixes removed
+    int mnemonic = -1;  // byte offset of the character to underline
 };
 
 // Removes '&' prefixes: "&x" underlines x, "&&" is one '&'.
@@ -452,7 +462,8 @@ Line StripPrefix(const std::string& s, UINT fmt) {
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '&' && i + 1 < s.size()) {
             ++i;
-            if (s[i] != '&' && l.mnemonic < 0 && !(fmt & DT_HIDEPREFIX)) l.mnemonic = static_cast<int>(l.text.size());
+            if (s[i] != '&' && l.mnemonic < 0 && !(fmt & DT_HIDEPREFIX))
+                l.mnemonic = static_cast<int>(l.text.size());
         }
         size_t len = plat::sjis::CharLength(s, i);
         l.text.append(s, i, std::max<size_t>(len, 1));
@@ -492,8 +503,8 @@ double Width(DeviceContext* dc, const TextSetup& ts, const std::string& s) {
 // blank, or between two double-byte characters (Japanese text has no blanks;
 // not with DT_NOFULLWIDTHCHARBREAK), at the last such place that fits; an
 // ASCII word is never split unless it alone is too wide for a line.
-std::vector<std::string> Wrap(DeviceContext* dc, const TextSetup& ts, const std::string& para, double maxWidth,
-                              UINT fmt) {
+std::vector<std::string> Wrap(DeviceContext* dc, const TextSetup& ts, const std::string& para,
+                              double maxWidth, UINT fmt) {
     const bool wideBreaks = !(fmt & DT_NOFULLWIDTHCHARBREAK);
     std::vector<std::string> out;
     std::string rest = para;
@@ -514,11 +525,13 @@ std::vector<std::string> Wrap(DeviceContext* dc, const TextSetup& ts, const std:
             fit = i;
         }
         size_t cut;
-        if (lastBreak > 0) cut = lastBreak;
+        if (lastBreak > 0)
+            cut = lastBreak;
         else if (!wideBreaks) {
             size_t blank = rest.find(' ');
             cut = blank == std::string::npos ? rest.size() : blank;
-        } else cut = std::max<size_t>(fit, plat::sjis::CharLength(rest, 0));
+        } else
+            cut = std::max<size_t>(fit, plat::sjis::CharLength(rest, 0));
         out.push_back(rest.substr(0, cut));
         size_t next = cut;
         while (next < rest.size() && rest[next] == ' ') ++next;
@@ -544,13 +557,14 @@ int DrawText(HDC hDC, LPCSTR lpString, int nCount, LPRECT lpRect, UINT uFormat) 
     DeviceContext* dc = FindDC(hDC);
     if (dc == nullptr || lpRect == nullptr || (lpString == nullptr && nCount != 0)) return 0;
     EnsureGuiApp();
-    std::string text = nCount < 0 ? std::string(lpString) : std::string(lpString, static_cast<size_t>(nCount));
+    std::string text =
+        nCount < 0 ? std::string(lpString) : std::string(lpString, static_cast<size_t>(nCount));
     TextSetup ts;
     PrepareText(dc, ts);
     TEXTMETRIC tm;
     GetTextMetrics(hDC, &tm);
     const int lineHeight = tm.tmHeight + ((uFormat & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
-    const int down = dc->ScaleY() < 0 ? -1 : 1;   // logical direction of the next line
+    const int down = dc->ScaleY() < 0 ? -1 : 1;  // logical direction of the next line
     const double boxWidth = std::fabs(double(lpRect->right - lpRect->left));
 
     // Paragraphs, then lines.
@@ -583,7 +597,8 @@ int DrawText(HDC hDC, LPCSTR lpString, int nCount, LPRECT lpRect, UINT uFormat) 
             for (const std::string& piece : Wrap(dc, ts, l.text, boxWidth, uFormat)) {
                 Line w;
                 w.text = piece;
-                if (l.mnemonic >= static_cast<int>(consumed) && l.mnemonic < static_cast<int>(consumed + piece.size()))
+                if (l.mnemonic >= static_cast<int>(consumed) &&
+                    l.mnemonic < static_cast<int>(consumed + piece.size()))
                     w.mnemonic = l.mnemonic - static_cast<int>(consumed);
                 consumed += piece.size();
                 while (consumed < l.text.size() && l.text[consumed] == ' ') ++consumed;
@@ -610,8 +625,10 @@ int DrawText(HDC hDC, LPCSTR lpString, int nCount, LPRECT lpRect, UINT uFormat) 
     int y = lpRect->top;
     if (uFormat & DT_SINGLELINE) {
         int boxHeight = std::abs(lpRect->bottom - lpRect->top);
-        if (uFormat & DT_VCENTER) y = lpRect->top + (boxHeight - lineHeight) / 2 * down;
-        else if (uFormat & DT_BOTTOM) y = lpRect->bottom - lineHeight * down;
+        if (uFormat & DT_VCENTER)
+            y = lpRect->top + (boxHeight - lineHeight) / 2 * down;
+        else if (uFormat & DT_BOTTOM)
+            y = lpRect->bottom - lineHeight * down;
     }
     const int firstY = y;
     UINT align = dc->st.textAlign;
@@ -620,8 +637,10 @@ int DrawText(HDC hDC, LPCSTR lpString, int nCount, LPRECT lpRect, UINT uFormat) 
     for (const Line& l : lines) {
         int w = RoundDevice(Width(dc, ts, l.text));
         int x = lpRect->left;
-        if (uFormat & DT_CENTER) x = lpRect->left + (static_cast<int>(boxWidth) - w) / 2;
-        else if (uFormat & DT_RIGHT) x = lpRect->right - w;
+        if (uFormat & DT_CENTER)
+            x = lpRect->left + (static_cast<int>(boxWidth) - w) / 2;
+        else if (uFormat & DT_RIGHT)
+            x = lpRect->right - w;
         Run run = Decode(l.text.data(), static_cast<int>(l.text.size()));
         DrawRun(dc, x, y, options, lpRect, run, nullptr);
         if (l.mnemonic >= 0) {

@@ -100,8 +100,10 @@ bool AtomicFile::Commit() {
     // Checked again: a handle may have been opened on the target meanwhile.
     bool conflict = ShareConflictOnPath(m_path, FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     if (conflict || fchmod(m_fd, mode) != 0 || fsync(m_fd) != 0) {
-        if (conflict) SetLastError(ERROR_SHARING_VIOLATION);
-        else SetLastErrorFromErrno();
+        if (conflict)
+            SetLastError(ERROR_SHARING_VIOLATION);
+        else
+            SetLastErrorFromErrno();
         Abort();
         return false;
     }

@@ -116,7 +116,9 @@ CFile::~CFile() {
     if (m_hFile != hFileNull && m_bCloseOnDelete) CloseHandle(m_hFile);
 }
 
-void CFile::ThrowLastError() const { CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName); }
+void CFile::ThrowLastError() const {
+    CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), m_strFileName);
+}
 
 BOOL CFile::Open(LPCSTR lpszFileName, UINT nOpenFlags, CFileException* pError) {
     if (m_hFile != hFileNull) Abort();
@@ -265,8 +267,8 @@ CTime TimeOf(const FILETIME& ft) {
 }
 
 BYTE AttributeByte(DWORD attributes) {
-    return static_cast<BYTE>(attributes & (CFile::readOnly | CFile::hidden | CFile::system | CFile::directory |
-                                           CFile::archive));
+    return static_cast<BYTE>(
+        attributes & (CFile::readOnly | CFile::hidden | CFile::system | CFile::directory | CFile::archive));
 }
 
 void CopyName(const CString& name, CFileStatus& status) {
@@ -303,7 +305,8 @@ BOOL CFile::GetStatus(LPCSTR lpszFileName, CFileStatus& rStatus) {
     rStatus.m_ctime = TimeOf(data.ftCreationTime);
     rStatus.m_atime = TimeOf(data.ftLastAccessTime);
     rStatus.m_mtime = TimeOf(data.ftLastWriteTime);
-    rStatus.m_size = static_cast<LONGLONG>((static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+    rStatus.m_size =
+        static_cast<LONGLONG>((static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
     rStatus.m_attribute = AttributeByte(data.dwFileAttributes);
     CopyName(CString(full), rStatus);
     return TRUE;
@@ -332,5 +335,6 @@ void CFile::Rename(LPCSTR lpszOldName, LPCSTR lpszNewName) {
 }
 
 void CFile::Remove(LPCSTR lpszFileName) {
-    if (!DeleteFileA(lpszFileName)) CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), lpszFileName);
+    if (!DeleteFileA(lpszFileName))
+        CFileException::ThrowOsError(static_cast<LONG>(GetLastError()), lpszFileName);
 }

@@ -59,7 +59,7 @@ struct OpenPlan {
     bool wantWrite = false;
     bool wantDelete = false;
     bool appendOnly = false;
-    bool truncate = false;   // after the share check, never before
+    bool truncate = false;  // after the share check, never before
 };
 
 // Opens without creating first, so that we know whether the file existed;
@@ -159,11 +159,13 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, 
         SetPathError(err, native);
         return INVALID_HANDLE_VALUE;
     }
-    plan.truncate = existed && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == TRUNCATE_EXISTING);
+    plan.truncate =
+        existed && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == TRUNCATE_EXISTING);
 
     // The read-only attribute holds for every user, the super-user included.
     if (existed && fstat(fd, &st) == 0) {
-        if (S_ISDIR(st.st_mode) || ((plan.wantWrite || plan.truncate) && plat::kernel::IsReadOnlyMode(st.st_mode))) {
+        if (S_ISDIR(st.st_mode) ||
+            ((plan.wantWrite || plan.truncate) && plat::kernel::IsReadOnlyMode(st.st_mode))) {
             close(fd);
             return Fail(ERROR_ACCESS_DENIED);
         }
@@ -183,8 +185,10 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD dwShareMode, 
         SetLastError(plat::ErrorFromErrno(err));
         return INVALID_HANDLE_VALUE;
     }
-    HANDLE h = RegisterObject(std::make_shared<FileObject>(fd, native, plan.wantRead, plan.wantWrite, deleteOnClose));
-    bool reportExisting = existed && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
+    HANDLE h = RegisterObject(
+        std::make_shared<FileObject>(fd, native, plan.wantRead, plan.wantWrite, deleteOnClose));
+    bool reportExisting =
+        existed && (dwCreationDisposition == CREATE_ALWAYS || dwCreationDisposition == OPEN_ALWAYS);
     SetLastError(reportExisting ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return h;
 }
@@ -303,14 +307,16 @@ bool MovePointer(HANDLE hFile, int64_t distance, DWORD method, int64_t& newPosit
 
 DWORD SetFilePointer(HANDLE hFile, LONG lDistanceToMove, LPLONG lpDistanceToMoveHigh, DWORD dwMoveMethod) {
     int64_t distance = lpDistanceToMoveHigh
-                           ? static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(*lpDistanceToMoveHigh)) << 32) |
-                                                  static_cast<uint32_t>(lDistanceToMove))
+                           ? static_cast<int64_t>(
+                                 (static_cast<uint64_t>(static_cast<uint32_t>(*lpDistanceToMoveHigh)) << 32) |
+                                 static_cast<uint32_t>(lDistanceToMove))
                            : static_cast<int64_t>(lDistanceToMove);
     // Without the high part the new position must fit in 32 bits.
     int64_t limit = lpDistanceToMoveHigh ? INT64_MAX : 0xFFFFFFFELL;
     int64_t position = 0;
     if (!MovePointer(hFile, distance, dwMoveMethod, position, limit)) return INVALID_SET_FILE_POINTER;
-    if (lpDistanceToMoveHigh) *lpDistanceToMoveHigh = static_cast<LONG>(static_cast<uint64_t>(position) >> 32);
+    if (lpDistanceToMoveHigh)
+        *lpDistanceToMoveHigh = static_cast<LONG>(static_cast<uint64_t>(position) >> 32);
     SetLastError(NO_ERROR);
     return static_cast<DWORD>(static_cast<uint64_t>(position) & 0xFFFFFFFFu);
 }
@@ -372,7 +378,8 @@ BOOL FlushFileBuffers(HANDLE hFile) {
     return TRUE;
 }
 
-BOOL GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLastAccessTime, LPFILETIME lpLastWriteTime) {
+BOOL GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLastAccessTime,
+                 LPFILETIME lpLastWriteTime) {
     auto file = FileOf(hFile);
     if (!file) return FALSE;
     struct statx stx;
@@ -387,7 +394,8 @@ BOOL GetFileTime(HANDLE hFile, LPFILETIME lpCreationTime, LPFILETIME lpLastAcces
     return TRUE;
 }
 
-BOOL SetFileTime(HANDLE hFile, const FILETIME*, const FILETIME* lpLastAccessTime, const FILETIME* lpLastWriteTime) {
+BOOL SetFileTime(HANDLE hFile, const FILETIME*, const FILETIME* lpLastAccessTime,
+                 const FILETIME* lpLastWriteTime) {
     auto file = FileOf(hFile);
     if (!file) return FALSE;
     auto conv = [](const FILETIME* ft) {

@@ -17,8 +17,10 @@ namespace plat::kernel {
 
 DWORD AttributesFor(mode_t mode, std::string_view nativeName) {
     DWORD attributes = 0;
-    if (S_ISDIR(mode)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
-    else attributes |= FILE_ATTRIBUTE_ARCHIVE;
+    if (S_ISDIR(mode))
+        attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    else
+        attributes |= FILE_ATTRIBUTE_ARCHIVE;
     if (IsReadOnlyMode(mode)) attributes |= FILE_ATTRIBUTE_READONLY;
     size_t slash = nativeName.find_last_of('/');
     std::string_view base = slash == std::string_view::npos ? nativeName : nativeName.substr(slash + 1);
@@ -246,8 +248,10 @@ BOOL CreateDirectoryA(LPCSTR lpPathName, LPSECURITY_ATTRIBUTES) {
     std::string native;
     if (!NativeFromSystem(lpPathName, native)) return FALSE;
     if (mkdir(native.c_str(), 0777) != 0) {
-        if (errno == EEXIST) SetLastError(ERROR_ALREADY_EXISTS);
-        else SetPathError(errno, native);
+        if (errno == EEXIST)
+            SetLastError(ERROR_ALREADY_EXISTS);
+        else
+            SetPathError(errno, native);
         return FALSE;
     }
     return TRUE;
@@ -258,9 +262,12 @@ BOOL RemoveDirectoryA(LPCSTR lpPathName) {
     if (!NativeFromSystem(lpPathName, native)) return FALSE;
     if (rmdir(native.c_str()) != 0) {
         int err = errno;
-        if (err == ENOTDIR) SetLastError(ERROR_DIRECTORY);
-        else if (err == ENOTEMPTY || err == EEXIST) SetLastError(ERROR_DIR_NOT_EMPTY);
-        else SetPathError(err, native);
+        if (err == ENOTDIR)
+            SetLastError(ERROR_DIRECTORY);
+        else if (err == ENOTEMPTY || err == EEXIST)
+            SetLastError(ERROR_DIR_NOT_EMPTY);
+        else
+            SetPathError(err, native);
         return FALSE;
     }
     return TRUE;

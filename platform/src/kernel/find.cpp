@@ -27,7 +27,9 @@ public:
     size_t next = 0;
 };
 
-unsigned char Fold(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+unsigned char Fold(unsigned char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c;
+}
 
 // "*" matches any run of characters, "?" one character (one or two bytes);
 // ASCII letters match either case. Works on Shift-JIS characters.

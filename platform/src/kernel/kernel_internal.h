@@ -48,7 +48,7 @@ struct ShareRequest {
     bool read = false;
     bool write = false;
     bool del = false;
-    DWORD shareMode = 0;   // FILE_SHARE_* bits
+    DWORD shareMode = 0;  // FILE_SHARE_* bits
 };
 
 // Takes the share locks of one opener on fd and checks them against every other

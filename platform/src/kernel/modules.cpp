@@ -33,8 +33,8 @@ const BuiltinProc kKernelProcs[] = {
 // twice gives the same module handle, with a count as the window system keeps.
 struct Module {
     uintptr_t token = 0;
-    void* dl = nullptr;       // nullptr for the built-in "kernel32"
-    int references = 0;       // LoadLibrary calls not yet freed
+    void* dl = nullptr;  // nullptr for the built-in "kernel32"
+    int references = 0;  // LoadLibrary calls not yet freed
 };
 
 struct Modules {
@@ -253,10 +253,11 @@ FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
         SetLastError(ERROR_PROC_NOT_FOUND);
         return nullptr;
     }
-    std::string symbol = IS_INTRESOURCE(lpProcName)
-                             ? plat::OrdinalSymbolName(LibraryName(mod.dl),
-                                                       static_cast<unsigned>(reinterpret_cast<uintptr_t>(lpProcName)))
-                             : std::string(lpProcName);
+    std::string symbol =
+        IS_INTRESOURCE(lpProcName)
+            ? plat::OrdinalSymbolName(LibraryName(mod.dl),
+                                      static_cast<unsigned>(reinterpret_cast<uintptr_t>(lpProcName)))
+            : std::string(lpProcName);
     dlerror();
     void* proc = dlsym(mod.dl, symbol.c_str());
     if (proc == nullptr) {

@@ -49,8 +49,7 @@ public:
             pid_t pid = m_pid;
             std::thread([pid] {
                 int status;
-                while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-                }
+                while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
             }).detach();
         }
     }
@@ -69,7 +68,8 @@ public:
                 m_exitCode = static_cast<DWORD>(WEXITSTATUS(status));
             } else if (WIFSIGNALED(status)) {
                 int sig = WTERMSIG(status);
-                m_exitCode = (m_terminated && sig == SIGKILL) ? m_terminateCode : 128u + static_cast<DWORD>(sig);
+                m_exitCode =
+                    (m_terminated && sig == SIGKILL) ? m_terminateCode : 128u + static_cast<DWORD>(sig);
             }
         } else if (r < 0 && errno == ECHILD) {
             m_reaped = true;  // reaped elsewhere (SIGCHLD ignored); the code is lost

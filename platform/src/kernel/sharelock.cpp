@@ -63,7 +63,9 @@ bool HeldByOther(int fd, int byte) {
     return fl.l_type != F_UNLCK;
 }
 
-bool LocksUnsupported(int err) { return err == EINVAL || err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS; }
+bool LocksUnsupported(int err) {
+    return err == EINVAL || err == ENOLCK || err == EOPNOTSUPP || err == ENOSYS;
+}
 
 }  // namespace
 

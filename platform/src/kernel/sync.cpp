@@ -23,7 +23,8 @@ namespace {
 // time passes in that clock's sleeps (with the lock let go, so that what the
 // clock runs meanwhile may signal the object).
 template <class Ready>
-bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, DWORD milliseconds, Ready ready) {
+bool WaitFor(std::condition_variable& cv, std::unique_lock<std::mutex>& lock, DWORD milliseconds,
+             Ready ready) {
     if (milliseconds == INFINITE) {
         cv.wait(lock, ready);
         return true;
@@ -95,7 +96,8 @@ public:
     DWORD Wait(DWORD milliseconds) override {
         DWORD me = GetCurrentThreadId();
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (!WaitFor(m_cv, lock, milliseconds, [&] { return m_count == 0 || m_owner == me; })) return WAIT_TIMEOUT;
+        if (!WaitFor(m_cv, lock, milliseconds, [&] { return m_count == 0 || m_owner == me; }))
+            return WAIT_TIMEOUT;
         m_owner = me;
         ++m_count;
         return WAIT_OBJECT_0;
@@ -203,7 +205,8 @@ BOOL GetExitCodeThread(HANDLE hThread, LPDWORD lpExitCode) {
 
 HANDLE CreateMutexA(LPSECURITY_ATTRIBUTES, BOOL bInitialOwner, LPCSTR lpName) {
     bool existed;
-    HANDLE h = CreateNamed<MutexObject>(lpName, [] { return std::make_shared<MutexObject>(); }, existed);
+    HANDLE h = CreateNamed<MutexObject>(
+        lpName, [] { return std::make_shared<MutexObject>(); }, existed);
     if (bInitialOwner && !existed) Lookup<MutexObject>(h)->Wait(0);
     SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return h;
@@ -225,7 +228,8 @@ BOOL ReleaseMutex(HANDLE hMutex) {
 HANDLE CreateEventA(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState, LPCSTR lpName) {
     bool existed;
     HANDLE h = CreateNamed<EventObject>(
-        lpName, [&] { return std::make_shared<EventObject>(bManualReset != FALSE, bInitialState != FALSE); }, existed);
+        lpName, [&] { return std::make_shared<EventObject>(bManualReset != FALSE, bInitialState != FALSE); },
+        existed);
     SetLastError(existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return h;
 }

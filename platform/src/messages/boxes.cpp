@@ -56,8 +56,8 @@ int ShowNumbered(UINT number, const std::vector<Arg>& args, HWND owner, std::opt
 int MessageBox(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
     plat::msgseam::Request r;
     r.text = lpText ? lpText : "";
-    r.caption = lpCaption ? std::string(lpCaption)
-                          : plat::msgseam::PlatformText(IDS_PLAT_DEFAULT_CAPTION, "Error");
+    r.caption =
+        lpCaption ? std::string(lpCaption) : plat::msgseam::PlatformText(IDS_PLAT_DEFAULT_CAPTION, "Error");
     r.style = uType;
     r.owner = hWnd;
     return plat::msgseam::Message(r);

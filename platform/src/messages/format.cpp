@@ -83,7 +83,9 @@ std::string Pad(std::string body, const Directive& s) {
     return body;
 }
 
-bool IsWide64(const std::string& len) { return len == "ll" || len == "I64" || len == "j" || len == "q" || len == "L"; }
+bool IsWide64(const std::string& len) {
+    return len == "ll" || len == "I64" || len == "j" || len == "q" || len == "L";
+}
 
 long long Signed(long long v, const std::string& len) {
     if (IsWide64(len)) return v;
@@ -111,8 +113,9 @@ std::string Convert(const Directive& s, const Arg* a) {
     case 'X': return Printf(Head(s) + "ll" + s.conv, Unsigned(arg.AsInt(), s.length));
     case 'c':
     case 'C': {
-        long long v = arg.kind() == Arg::Kind::Text ? (arg.AsText().empty() ? 0 : static_cast<unsigned char>(arg.AsText()[0]))
-                                                    : arg.AsInt();
+        long long v = arg.kind() == Arg::Kind::Text
+                          ? (arg.AsText().empty() ? 0 : static_cast<unsigned char>(arg.AsText()[0]))
+                          : arg.AsInt();
         char ch = static_cast<char>(v & 0xFF);
         // A NUL character ends a C text; here it adds nothing.
         return Pad(ch ? std::string(1, ch) : std::string(), s);
@@ -189,7 +192,8 @@ std::string FormatText(std::string_view f, const std::vector<Arg>& args) {
             s.precision = Field(f, i, args, next, fromArg);
             if (s.precision < 0) s.precision = fromArg ? -1 : 0;
         }
-        static const char* const kLengths[] = {"I64", "I32", "hh", "ll", "h", "l", "L", "q", "j", "z", "t", "I"};
+        static const char* const kLengths[] = {"I64", "I32", "hh", "ll", "h", "l",
+                                               "L",   "q",   "j",  "z",  "t", "I"};
         for (const char* len : kLengths) {
             size_t n = std::strlen(len);
             if (f.substr(i, n) == len) {

@@ -1,10 +1,10 @@
 // The one function every message box goes through, and its three modes.
+#include <fcntl.h>
+#include <unistd.h>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "messages/seamstate.h"
 #include "plat/sjis.h"
@@ -153,8 +153,7 @@ int Message(const Request& request) {
         guard.unlock();
         WriteLog(LogLine(request, std::time(nullptr)));
         return DefaultAnswer(request.style);
-    case Mode::Show:
-        break;
+    case Mode::Show: break;
     }
     Shower shower = s.shower;
     guard.unlock();

@@ -61,8 +61,7 @@ CObject* CRuntimeClass::CreateObject() const {
         return m_pfnCreateObject();
     } catch (CException* e) {
         e->Delete();
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     return nullptr;
 }
 
@@ -89,15 +88,13 @@ CObject* CRuntimeClass::CreateObject(const char* lpszClassName) {
 
 // --- CObject ------------------------------------------------------------------------
 
-const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF,
-                                             nullptr, nullptr};
+const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr,
+                                             nullptr};
 static const plat::RuntimeClassRegistrar qiv_registrar_CObject(&CObject::classCObject);
 
 const CRuntimeClass* CObject::GetRuntimeClass() const { return &CObject::classCObject; }
 
-BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const {
-    return GetRuntimeClass()->IsDerivedFrom(pClass);
-}
+BOOL CObject::IsKindOf(const CRuntimeClass* pClass) const { return GetRuntimeClass()->IsDerivedFrom(pClass); }
 
 BOOL CObject::IsSerializable() const { return GetRuntimeClass()->m_wSchema != 0xFFFF; }
 
@@ -189,8 +186,7 @@ namespace {
 thread_local ExceptionLink* t_innermostLink = nullptr;
 }
 
-ExceptionLink::ExceptionLink()
-    : m_pOuter(t_innermostLink), m_nUncaught(std::uncaught_exceptions()) {
+ExceptionLink::ExceptionLink() : m_pOuter(t_innermostLink), m_nUncaught(std::uncaught_exceptions()) {
     t_innermostLink = this;
 }
 

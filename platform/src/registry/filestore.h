@@ -5,10 +5,10 @@
 // concurrent writer never loses a change nor fails because others write.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <functional>
+#include <string>
 
 namespace plat::filestore {
 
@@ -44,10 +44,10 @@ int ReadFile(const std::string& path, std::string& data, bool& exists, int* fdOu
 using UpdateFn = std::function<bool(std::string& content, bool exists, const FileStamp& current)>;
 
 struct UpdateOptions {
-    mode_t newFileMode = 0644;    // mode of a file that did not exist yet
-    bool createFolders = false;   // create missing parent folders
-    mode_t folderMode = 0700;     // mode of the folders created
-    int* keepFd = nullptr;        // receives the new file's descriptor when written
+    mode_t newFileMode = 0644;   // mode of a file that did not exist yet
+    bool createFolders = false;  // create missing parent folders
+    mode_t folderMode = 0700;    // mode of the folders created
+    int* keepFd = nullptr;       // receives the new file's descriptor when written
     FileStamp* newStamp = nullptr;
 };
 

@@ -227,7 +227,8 @@ bool DeleteEntry(File& f, const std::string& section, const std::string& key) {
 
 bool DeleteSection(File& f, const std::string& section) {
     bool changed = false;
-    for (size_t header = FindSection(f, section); header != std::string::npos; header = FindSection(f, section, header)) {
+    for (size_t header = FindSection(f, section); header != std::string::npos;
+         header = FindSection(f, section, header)) {
         f.lines.erase(f.lines.begin() + static_cast<long>(header),
                       f.lines.begin() + static_cast<long>(SectionEnd(f, header)));
         changed = true;
@@ -300,12 +301,15 @@ BOOL Update(LPCSTR fileName, const std::function<bool(File&)>& change) {
     }
     filestore::UpdateOptions options;
     options.createFolders = fileName[0] != '/' && fileName[0] != '\\';
-    int err = filestore::UpdateFile(path, [&](std::string& content, bool, const filestore::FileStamp&) {
-        File f = Parse(content);
-        if (!change(f)) return false;
-        content = Serialize(f);
-        return true;
-    }, options);
+    int err = filestore::UpdateFile(
+        path,
+        [&](std::string& content, bool, const filestore::FileStamp&) {
+            File f = Parse(content);
+            if (!change(f)) return false;
+            content = Serialize(f);
+            return true;
+        },
+        options);
     if (err != 0) {
         SetLastError(ErrorFromErrno(err));
         return FALSE;
@@ -419,11 +423,12 @@ DWORD GetPrivateProfileSectionNames(LPSTR lpszReturnBuffer, DWORD nSize, LPCSTR 
 }
 
 BOOL WritePrivateProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString, LPCSTR lpFileName) {
-    if (lpAppName == nullptr && lpKeyName == nullptr && lpString == nullptr) return TRUE;  // nothing is cached
+    if (lpAppName == nullptr && lpKeyName == nullptr && lpString == nullptr)
+        return TRUE;  // nothing is cached
     std::string section = Trimmed(lpAppName);
     std::string key = Trimmed(lpKeyName);
-    if (lpAppName == nullptr || !ValidSection(section) ||
-        (lpKeyName != nullptr && !ValidKey(key)) || (lpString != nullptr && HasLineBreak(lpString))) {
+    if (lpAppName == nullptr || !ValidSection(section) || (lpKeyName != nullptr && !ValidKey(key)) ||
+        (lpString != nullptr && HasLineBreak(lpString))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
@@ -451,7 +456,8 @@ BOOL WritePrivateProfileSection(LPCSTR lpAppName, LPCSTR lpString, LPCSTR lpFile
     return Update(lpFileName, [&](File& f) { return ReplaceSection(f, section, entries); });
 }
 
-DWORD GetProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString, DWORD nSize) {
+DWORD GetProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpDefault, LPSTR lpReturnedString,
+                       DWORD nSize) {
     return GetPrivateProfileString(lpAppName, lpKeyName, lpDefault, lpReturnedString, nSize, kSystemProfile);
 }
 

@@ -1,12 +1,12 @@
 // The profile side of the application object.
 #include "plat/profile.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 #include "plat/inifile.h"
 #include "plat/resource.h"
@@ -148,7 +148,8 @@ HKEY CWinApp::OpenSectionKeyForRead(LPCTSTR lpszSection) const {
     return key;
 }
 
-bool CWinApp::ReadRegistryValue(LPCTSTR lpszSection, LPCTSTR lpszEntry, DWORD& type, std::string& data) const {
+bool CWinApp::ReadRegistryValue(LPCTSTR lpszSection, LPCTSTR lpszEntry, DWORD& type,
+                                std::string& data) const {
     HKEY key = OpenSectionKeyForRead(lpszSection);
     if (key == nullptr) return false;
     DWORD size = 0;
@@ -176,7 +177,8 @@ UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault
         return v;
     }
     int value = 0;
-    if (type == REG_SZ && ParseDecimal(data.substr(0, data.find('\0')), value)) return static_cast<UINT>(value);
+    if (type == REG_SZ && ParseDecimal(data.substr(0, data.find('\0')), value))
+        return static_cast<UINT>(value);
     return static_cast<UINT>(nDefault);
 }
 

@@ -9,13 +9,13 @@
 // (ERROR_KEY_DELETED) instead of reached through a stale pointer.
 #include "plat/registry.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
-#include <unistd.h>
 #include <unordered_set>
 
 #include "registry/filestore.h"
@@ -82,7 +82,8 @@ void ReportDamage(RootState& st, const std::string& path, const ParseReport& rep
                      "the file is copied to %s.bad before it is next changed\n",
                      path.c_str(), report.badLines, report.firstBadLine, path.c_str());
     } else {
-        std::fprintf(stderr, "qiv: registry file %s: the format line is missing; the values are read anyway\n",
+        std::fprintf(stderr,
+                     "qiv: registry file %s: the format line is missing; the values are read anyway\n",
                      path.c_str());
     }
 }
@@ -246,7 +247,9 @@ const Key* ReadKey(HKEY h, LONG& result) {
     return FindTarget(*root, t, result);
 }
 
-std::vector<std::string> SubPath(LPCSTR sub) { return sub == nullptr ? std::vector<std::string>() : regtext::SplitPath(sub); }
+std::vector<std::string> SubPath(LPCSTR sub) {
+    return sub == nullptr ? std::vector<std::string>() : regtext::SplitPath(sub);
+}
 
 HKEY NewHandle(RootId root, std::vector<std::string> path) {
     auto* handle = new Handle{root, std::move(path)};
@@ -428,7 +431,8 @@ LONG RegQueryValueEx(HKEY hKey, LPCSTR lpValueName, LPDWORD, LPDWORD lpType, LPB
 LONG RegSetValueEx(HKEY hKey, LPCSTR lpValueName, DWORD, DWORD dwType, const BYTE* lpData, DWORD cbData) {
     if (lpData == nullptr && cbData > 0) return ERROR_INVALID_PARAMETER;
     std::string name = lpValueName == nullptr ? "" : lpValueName;
-    std::string data = lpData == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(lpData), cbData);
+    std::string data =
+        lpData == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(lpData), cbData);
     if ((dwType == REG_SZ || dwType == REG_EXPAND_SZ) && (data.empty() || data.back() != '\0')) data += '\0';
 
     std::lock_guard lock(g_mutex);

@@ -231,11 +231,16 @@ bool ReadDword(std::string_view s, std::string& out) {
 }
 
 bool ReadType(std::string_view tag, DWORD& type) {
-    if (tag == "sz") type = REG_SZ;
-    else if (tag == "expand") type = REG_EXPAND_SZ;
-    else if (tag == "multi") type = REG_MULTI_SZ;
-    else if (tag == "dword") type = REG_DWORD;
-    else if (tag == "binary") type = REG_BINARY;
+    if (tag == "sz")
+        type = REG_SZ;
+    else if (tag == "expand")
+        type = REG_EXPAND_SZ;
+    else if (tag == "multi")
+        type = REG_MULTI_SZ;
+    else if (tag == "dword")
+        type = REG_DWORD;
+    else if (tag == "binary")
+        type = REG_BINARY;
     else if (tag.size() > 5 && tag.substr(0, 4) == "hex(" && tag.back() == ')') {
         std::string_view num = tag.substr(4, tag.size() - 5);
         if (num.empty() || num.size() > 10) return false;
@@ -292,7 +297,8 @@ bool ReadKeyLine(std::string_view line, std::vector<std::string>& path) {
     size_t start = 0;
     for (;;) {
         size_t sep = inner.find('\\', start);
-        std::string_view part = inner.substr(start, sep == std::string_view::npos ? inner.size() - start : sep - start);
+        std::string_view part =
+            inner.substr(start, sep == std::string_view::npos ? inner.size() - start : sep - start);
         std::string name;
         if (part.empty() || !regtext::UnescapeText(part, name)) return false;
         if (sjis::FindChar(name, '\\') != sjis::npos) return false;
@@ -336,7 +342,8 @@ std::unique_ptr<Key> Parse(std::string_view text, ParseReport& report) {
     size_t start = 0;
     while (start < text.size()) {
         size_t nl = text.find('\n', start);
-        std::string_view raw = text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
+        std::string_view raw =
+            text.substr(start, nl == std::string_view::npos ? text.size() - start : nl - start);
         start = nl == std::string_view::npos ? text.size() : nl + 1;
         ++lineNo;
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);

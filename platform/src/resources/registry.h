@@ -25,8 +25,8 @@ struct Registry {
     // Every module ever named. A module's address is its handle, so modules
     // are never freed.
     std::vector<std::unique_ptr<Module>> modules;
-    std::vector<Module*> chain;             // load order
-    std::map<HINSTANCE, Module*> bound;     // other handles that stand for a module
+    std::vector<Module*> chain;          // load order
+    std::map<HINSTANCE, Module*> bound;  // other handles that stand for a module
     HINSTANCE current = nullptr;
 };
 

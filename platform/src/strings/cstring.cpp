@@ -136,7 +136,9 @@ CString operator+(char ch, const CString& a) {
 // --- comparison --------------------------------------------------------------------
 // As the C string functions do, comparisons stop at the first NUL.
 int CString::Compare(const char* psz) const { return Sign(std::strcmp(m_data.c_str(), psz ? psz : "")); }
-int CString::CompareNoCase(const char* psz) const { return sj::CompareNoCase(View(m_data.c_str()), View(psz)); }
+int CString::CompareNoCase(const char* psz) const {
+    return sj::CompareNoCase(View(m_data.c_str()), View(psz));
+}
 int CString::Collate(const char* psz) const { return Compare(psz); }
 int CString::CollateNoCase(const char* psz) const { return CompareNoCase(psz); }
 
@@ -208,8 +210,10 @@ int CString::Remove(char ch) {
     std::string result;
     int count = 0;
     for (size_t i = 0; i < m_data.size(); i = sj::NextChar(m_data, i)) {
-        if (IsSingle(m_data, i, ch)) ++count;
-        else result.append(m_data, i, sj::CharLength(m_data, i));
+        if (IsSingle(m_data, i, ch))
+            ++count;
+        else
+            result.append(m_data, i, sj::CharLength(m_data, i));
     }
     if (count > 0) m_data.swap(result);
     return count;
@@ -230,7 +234,8 @@ int CString::Insert(int nIndex, const char* psz) {
 int CString::Delete(int nIndex, int nCount) {
     nIndex = std::max(nIndex, 0);
     if (nCount > 0 && nIndex < GetLength()) {
-        m_data.erase(static_cast<size_t>(nIndex), static_cast<size_t>(std::min(nCount, GetLength() - nIndex)));
+        m_data.erase(static_cast<size_t>(nIndex),
+                     static_cast<size_t>(std::min(nCount, GetLength() - nIndex)));
     }
     return GetLength();
 }
@@ -272,7 +277,9 @@ int CString::Find(const char* lpszSub, int nStart) const {
     return ToInt(sj::FindString(m_data, View(lpszSub), static_cast<size_t>(std::max(nStart, 0))));
 }
 int CString::ReverseFind(char ch) const { return ToInt(sj::FindLastChar(m_data, ch)); }
-int CString::FindOneOf(const char* lpszCharSet) const { return ToInt(sj::FindOneOf(m_data, View(lpszCharSet))); }
+int CString::FindOneOf(const char* lpszCharSet) const {
+    return ToInt(sj::FindOneOf(m_data, View(lpszCharSet)));
+}
 
 // --- formatting ------------------------------------------------------------------------------
 void CString::FormatArgs(const char* lpszFormat, ...) {
@@ -355,9 +362,13 @@ BOOL CString::LoadString(UINT nID) {
 // U+FFFD and a character without a Shift-JIS equivalent becomes "?"; callers
 // that must reject such text use plat::sjis::Convert.
 std::string CString::ToUtf8() const { return sj::ToUtf8Lossy(m_data); }
-CString CString::FromUtf8(std::string_view utf8) { return CString(std::string_view(sj::FromUtf8Lossy(utf8))); }
+CString CString::FromUtf8(std::string_view utf8) {
+    return CString(std::string_view(sj::FromUtf8Lossy(utf8)));
+}
 std::u16string CString::ToUtf16() const { return sj::ToUtf16Lossy(m_data); }
-CString CString::FromUtf16(std::u16string_view utf16) { return CString(std::string_view(sj::FromUtf16Lossy(utf16))); }
+CString CString::FromUtf16(std::u16string_view utf16) {
+    return CString(std::string_view(sj::FromUtf16Lossy(utf16)));
+}
 
 CString SJ(const char* utf8) { return CString::FromUtf8(View(utf8)); }
 

@@ -15,9 +15,7 @@ std::string_view View(const unsigned char* p) {
 }
 std::string_view View(LPCSTR p) { return p ? std::string_view(p) : std::string_view(); }
 
-unsigned char* At(const unsigned char* base, size_t pos) {
-    return const_cast<unsigned char*>(base + pos);
-}
+unsigned char* At(const unsigned char* base, size_t pos) { return const_cast<unsigned char*>(base + pos); }
 
 // Finds the character value c (single byte, or lead << 8 | trail).
 size_t FindValue(std::string_view s, unsigned int c, bool last) {
@@ -44,7 +42,8 @@ int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
 
 // Converts UTF-16 bytes, putting fallback in place of each character that has
 // no equivalent in the target.
-std::string WithDefaultChar(std::string_view in, sj::Encoding to, std::string_view fallback, size_t& replaced) {
+std::string WithDefaultChar(std::string_view in, sj::Encoding to, std::string_view fallback,
+                            size_t& replaced) {
     std::string out, part;
     size_t pos = 0;
     while (pos < in.size()) {
@@ -95,8 +94,10 @@ int MultiByteToWideChar(UINT CodePage, DWORD dwFlags, LPCSTR lpMultiByteStr, int
         return 0;
     }
     sj::Encoding from;
-    if (IsShiftJisPage(CodePage)) from = sj::Encoding::Cp932;
-    else if (CodePage == CP_UTF8) from = sj::Encoding::Utf8;
+    if (IsShiftJisPage(CodePage))
+        from = sj::Encoding::Cp932;
+    else if (CodePage == CP_UTF8)
+        from = sj::Encoding::Utf8;
     else {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -131,8 +132,10 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, const WCHAR* lpWideCharStr
         return 0;
     }
     sj::Encoding to;
-    if (IsShiftJisPage(CodePage)) to = sj::Encoding::Cp932;
-    else if (CodePage == CP_UTF8) to = sj::Encoding::Utf8;
+    if (IsShiftJisPage(CodePage))
+        to = sj::Encoding::Cp932;
+    else if (CodePage == CP_UTF8)
+        to = sj::Encoding::Utf8;
     else {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
@@ -148,8 +151,10 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, const WCHAR* lpWideCharStr
             return 0;
         }
     } else {
-        std::string_view fallback = to == sj::Encoding::Utf8 ? std::string_view("\xEF\xBF\xBD") : std::string_view("?");
-        if (to == sj::Encoding::Cp932 && lpDefaultChar && *lpDefaultChar) fallback = sj::Cut(lpDefaultChar, 2);
+        std::string_view fallback =
+            to == sj::Encoding::Utf8 ? std::string_view("\xEF\xBF\xBD") : std::string_view("?");
+        if (to == sj::Encoding::Cp932 && lpDefaultChar && *lpDefaultChar)
+            fallback = sj::Cut(lpDefaultChar, 2);
         out = WithDefaultChar(in, to, fallback, replaced);
     }
     if (lpUsedDefaultChar) *lpUsedDefaultChar = replaced > 0 ? TRUE : FALSE;
@@ -165,7 +170,9 @@ int WideCharToMultiByte(UINT CodePage, DWORD dwFlags, const WCHAR* lpWideCharStr
 
 // --- multibyte run-time functions ---------------------------------------------
 int _ismbblead(unsigned int c) { return c <= 0xFF && sj::IsLeadByte(static_cast<unsigned char>(c)) ? 1 : 0; }
-int _ismbbtrail(unsigned int c) { return c <= 0xFF && sj::IsTrailByte(static_cast<unsigned char>(c)) ? 1 : 0; }
+int _ismbbtrail(unsigned int c) {
+    return c <= 0xFF && sj::IsTrailByte(static_cast<unsigned char>(c)) ? 1 : 0;
+}
 
 int _ismbslead(const unsigned char* str, const unsigned char* current) {
     if (str == nullptr || current == nullptr || current < str) return 0;
@@ -271,7 +278,9 @@ LPSTR lstrcat(LPSTR lpString1, LPCSTR lpString2) {
 }
 
 int lstrcmp(LPCSTR lpString1, LPCSTR lpString2) { return Sign(View(lpString1).compare(View(lpString2))); }
-int lstrcmpi(LPCSTR lpString1, LPCSTR lpString2) { return sj::CompareNoCase(View(lpString1), View(lpString2)); }
+int lstrcmpi(LPCSTR lpString1, LPCSTR lpString2) {
+    return sj::CompareNoCase(View(lpString1), View(lpString2));
+}
 
 int wvsprintf(LPSTR lpOut, LPCSTR lpFmt, va_list arglist) {
     if (lpOut == nullptr || lpFmt == nullptr) return 0;

@@ -5,10 +5,10 @@
 //
 // Opening a converter is costly, so each thread keeps one open handle per
 // direction and resets it before each use.
+#include <iconv.h>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 
 #include "plat/sjis.h"
 
@@ -189,10 +189,18 @@ std::string ConvertLossy(Encoding from, Encoding to, std::string_view in, size_t
     return out;
 }
 
-ConvResult ToUtf8(std::string_view sjis, std::string& out) { return Convert(Encoding::Cp932, Encoding::Utf8, sjis, out); }
-ConvResult FromUtf8(std::string_view utf8, std::string& out) { return Convert(Encoding::Utf8, Encoding::Cp932, utf8, out); }
-ConvResult FromEuc(std::string_view euc, std::string& out) { return Convert(Encoding::EucJpMs, Encoding::Cp932, euc, out); }
-ConvResult ToEuc(std::string_view sjis, std::string& out) { return Convert(Encoding::Cp932, Encoding::EucJpMs, sjis, out); }
+ConvResult ToUtf8(std::string_view sjis, std::string& out) {
+    return Convert(Encoding::Cp932, Encoding::Utf8, sjis, out);
+}
+ConvResult FromUtf8(std::string_view utf8, std::string& out) {
+    return Convert(Encoding::Utf8, Encoding::Cp932, utf8, out);
+}
+ConvResult FromEuc(std::string_view euc, std::string& out) {
+    return Convert(Encoding::EucJpMs, Encoding::Cp932, euc, out);
+}
+ConvResult ToEuc(std::string_view sjis, std::string& out) {
+    return Convert(Encoding::Cp932, Encoding::EucJpMs, sjis, out);
+}
 
 ConvResult FromUcs2(std::string_view bytes, bool bigEndian, std::string& out) {
     return Convert(bigEndian ? Encoding::Ucs2Be : Encoding::Ucs2Le, Encoding::Cp932, bytes, out);
@@ -216,8 +224,12 @@ ConvResult FromUtf16(std::u16string_view utf16, std::string& out) {
 }
 
 std::string ToUtf8Lossy(std::string_view sjis) { return ConvertLossy(Encoding::Cp932, Encoding::Utf8, sjis); }
-std::string FromUtf8Lossy(std::string_view utf8) { return ConvertLossy(Encoding::Utf8, Encoding::Cp932, utf8); }
-std::u16string ToUtf16Lossy(std::string_view sjis) { return ToU16(ConvertLossy(Encoding::Cp932, Encoding::Utf16, sjis)); }
+std::string FromUtf8Lossy(std::string_view utf8) {
+    return ConvertLossy(Encoding::Utf8, Encoding::Cp932, utf8);
+}
+std::u16string ToUtf16Lossy(std::string_view sjis) {
+    return ToU16(ConvertLossy(Encoding::Cp932, Encoding::Utf16, sjis));
+}
 std::string FromUtf16Lossy(std::u16string_view utf16) {
     return ConvertLossy(Encoding::Utf16, Encoding::Cp932, Bytes(utf16));
 }

@@ -1,19 +1,19 @@
 // CTime, CTimeSpan and the kernel's calendar-time calls.
 #include "plat/ctime.h"
 
+#include <locale.h>
 #include <chrono>
 #include <clocale>
 #include <cstdint>
-#include <locale.h>
 #include <string>
 
 namespace {
 
 using namespace std::chrono;
 
-constexpr int64_t kTicksPerSecond = 10'000'000;              // FILETIME: 100 ns
-constexpr int64_t kSecondsFrom1601To1970 = 11'644'473'600;   // 134774 days
-constexpr uint64_t kMaxFileTime = 0x7FFFFFFFFFFFFFFFull;     // the kernel's limit
+constexpr int64_t kTicksPerSecond = 10'000'000;             // FILETIME: 100 ns
+constexpr int64_t kSecondsFrom1601To1970 = 11'644'473'600;  // 134774 days
+constexpr uint64_t kMaxFileTime = 0x7FFFFFFFFFFFFFFFull;    // the kernel's limit
 constexpr int kFirstYear = 1601;
 constexpr int kLastYear = 30827;
 
@@ -37,7 +37,7 @@ long LocalOffsetAt(time_t t) {
 // Local time fields of t; all zero when t lies outside what the C library
 // can break down.
 struct tm LocalFields(time_t t) {
-    struct tm result{};
+    struct tm result {};
     if (localtime_r(&t, &result) == nullptr) result = tm{};
     return result;
 }
@@ -205,11 +205,19 @@ std::string StrftimeOne(const char* conv, const struct tm& fields) {
 
 bool IsNumericConversion(char c) {
     switch (c) {
-        case 'd': case 'H': case 'I': case 'j': case 'm': case 'M':
-        case 'S': case 'U': case 'w': case 'W': case 'y': case 'Y':
-            return true;
-        default:
-            return false;
+    case 'd':
+    case 'H':
+    case 'I':
+    case 'j':
+    case 'm':
+    case 'M':
+    case 'S':
+    case 'U':
+    case 'w':
+    case 'W':
+    case 'y':
+    case 'Y': return true;
+    default: return false;
     }
 }
 
@@ -275,12 +283,12 @@ CString CTimeSpan::Format(const char* pFormat) const {
             continue;
         }
         switch (*++p) {
-            case 'D': snprintf(buf, sizeof buf, "%ld", static_cast<long>(GetDays())); break;
-            case 'H': snprintf(buf, sizeof buf, "%02d", GetHours()); break;
-            case 'M': snprintf(buf, sizeof buf, "%02d", GetMinutes()); break;
-            case 'S': snprintf(buf, sizeof buf, "%02d", GetSeconds()); break;
-            case '%': snprintf(buf, sizeof buf, "%%"); break;
-            default: snprintf(buf, sizeof buf, "%%%c", *p); break;
+        case 'D': snprintf(buf, sizeof buf, "%ld", static_cast<long>(GetDays())); break;
+        case 'H': snprintf(buf, sizeof buf, "%02d", GetHours()); break;
+        case 'M': snprintf(buf, sizeof buf, "%02d", GetMinutes()); break;
+        case 'S': snprintf(buf, sizeof buf, "%02d", GetSeconds()); break;
+        case '%': snprintf(buf, sizeof buf, "%%"); break;
+        default: snprintf(buf, sizeof buf, "%%%c", *p); break;
         }
         out += buf;
     }
@@ -294,7 +302,7 @@ CString CTimeSpan::Format(UINT nFormatID) const { return Format(LoadFormat(nForm
 CTime CTime::GetCurrentTime() { return CTime(::time(nullptr)); }
 
 CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST) {
-    struct tm fields{};
+    struct tm fields {};
     fields.tm_year = nYear - 1900;
     fields.tm_mon = nMonth - 1;
     fields.tm_mday = nDay;
@@ -306,11 +314,12 @@ CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int
 }
 
 CTime::CTime(WORD wDosDate, WORD wDosTime, int nDST)
-    : CTime((wDosDate >> 9) + 1980, (wDosDate >> 5) & 0x0F, wDosDate & 0x1F, wDosTime >> 11, (wDosTime >> 5) & 0x3F,
-            (wDosTime & 0x1F) * 2, nDST) {}
+    : CTime((wDosDate >> 9) + 1980, (wDosDate >> 5) & 0x0F, wDosDate & 0x1F, wDosTime >> 11,
+            (wDosTime >> 5) & 0x3F, (wDosTime & 0x1F) * 2, nDST) {}
 
 CTime::CTime(const SYSTEMTIME& sysTime, int nDST)
-    : CTime(sysTime.wYear, sysTime.wMonth, sysTime.wDay, sysTime.wHour, sysTime.wMinute, sysTime.wSecond, nDST) {}
+    : CTime(sysTime.wYear, sysTime.wMonth, sysTime.wDay, sysTime.wHour, sysTime.wMinute, sysTime.wSecond,
+            nDST) {}
 
 CTime::CTime(const FILETIME& fileTime, int /*nDST*/) : m_time(plat::FileTimeToUnix(fileTime)) {}
 

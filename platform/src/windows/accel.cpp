@@ -44,7 +44,8 @@ using namespace plat::wnd::detail;
 HACCEL LoadAccelerators(HINSTANCE hInstance, LPCSTR lpTableName) {
     if (!IS_INTRESOURCE(lpTableName)) return nullptr;
     size_t size = 0;
-    const BYTE* data = FindTemplate(hInstance, 9, static_cast<UINT>(reinterpret_cast<uintptr_t>(lpTableName)), &size);
+    const BYTE* data =
+        FindTemplate(hInstance, 9, static_cast<UINT>(reinterpret_cast<uintptr_t>(lpTableName)), &size);
     if (!data) return nullptr;
     // Every load of one resource gives the same table, which lives for the
     // whole run (the system keeps one copy per module).
@@ -93,8 +94,9 @@ int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, MSG* lpMsg) {
     for (const ACCEL& a : t->entries) {
         bool match = false;
         if (a.fVirt & FVIRTKEY) {
-            match = keyDown && a.key == static_cast<WORD>(lpMsg->wParam) && shift == ((a.fVirt & FSHIFT) != 0) &&
-                    control == ((a.fVirt & FCONTROL) != 0) && alt == ((a.fVirt & FALT) != 0);
+            match = keyDown && a.key == static_cast<WORD>(lpMsg->wParam) &&
+                    shift == ((a.fVirt & FSHIFT) != 0) && control == ((a.fVirt & FCONTROL) != 0) &&
+                    alt == ((a.fVirt & FALT) != 0);
         } else {
             // A character entry matches the character typed (Alt as given).
             match = isChar && a.key == static_cast<WORD>(lpMsg->wParam & 0xFF) &&

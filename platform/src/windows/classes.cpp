@@ -3,9 +3,9 @@
 // notifications to the parent).
 #include <QApplication>
 
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "plat/dialog.h"
 #include "plat/font.h"
@@ -125,8 +125,10 @@ void Behavior::Layout(Window& w) {
 }
 
 void Behavior::ApplyFont(Window& w, const QFont& font) {
-    if (inner) inner->setFont(font);
-    else if (w.host) w.host->setFont(font);
+    if (inner)
+        inner->setFont(font);
+    else if (w.host)
+        w.host->setFont(font);
 }
 
 void Behavior::ApplyEnabled(Window& w, bool enabled) {
@@ -194,7 +196,8 @@ LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) 
         Window* spin = Find(w->spinOfBuddy);
         if (spin && (spin->style & UDS_ARROWKEYS) && spin->behavior) {
             bool ignored = false;
-            spin->behavior->Handle(*spin, kUpDownStep, wParam == VK_UP ? 1 : static_cast<WPARAM>(-1), 0, ignored);
+            spin->behavior->Handle(*spin, kUpDownStep, wParam == VK_UP ? 1 : static_cast<WPARAM>(-1), 0,
+                                   ignored);
             return 0;
         }
     }

@@ -7,19 +7,19 @@
 #include <QImage>
 #include <QMimeData>
 
-#include <cstring>
 #include <strings.h>
+#include <unistd.h>
+#include <cstring>
 #include <map>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "gdi/gdi_internal.h"
 #include "plat/clipboard.h"
 #include "plat/gdi.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "plat/wnd.h"
-#include "gdi/gdi_internal.h"
 #include "windows/clipboard_internal.h"
 #include "windows/controls_internal.h"
 #include "windows/wnd_internal.h"
@@ -38,12 +38,12 @@ struct Clipboard {
     bool open = false;
     HWND opener = nullptr;
     HWND owner = nullptr;
-    bool changed = false;                // set since the open: publish at the close
-    std::map<UINT, Entry> own;           // what this process put there, by format
-    std::map<UINT, Entry> converted;     // handles made for readers
-    std::string serial;                  // the mark of our last publication
+    bool changed = false;             // set since the open: publish at the close
+    std::map<UINT, Entry> own;        // what this process put there, by format
+    std::map<UINT, Entry> converted;  // handles made for readers
+    std::string serial;               // the mark of our last publication
     unsigned long long counter = 0;
-    std::vector<std::string> names;      // registered formats, from 0xC000
+    std::vector<std::string> names;  // registered formats, from 0xC000
 };
 
 Clipboard& C() {
@@ -55,8 +55,10 @@ bool IsBitmapFormat(UINT f) { return f == CF_BITMAP; }
 
 void Free(UINT format, Entry& e) {
     if (!e.handle) return;
-    if (IsBitmapFormat(format)) DeleteObject(e.handle);
-    else GlobalFree(e.handle);
+    if (IsBitmapFormat(format))
+        DeleteObject(e.handle);
+    else
+        GlobalFree(e.handle);
     e.handle = nullptr;
 }
 
@@ -91,8 +93,8 @@ QString MimeOf(UINT format) {
     std::string safe;
     static const char hex[] = "0123456789ABCDEF";
     for (unsigned char ch : name) {
-        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' || ch == '-' ||
-            ch == '+') {
+        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' ||
+            ch == '-' || ch == '+') {
             safe += static_cast<char>(ch);
         } else {
             safe += '_';
@@ -120,8 +122,10 @@ HANDLE GlobalOf(const std::string& bytes) {
         GlobalFree(h);
         return nullptr;
     }
-    if (!bytes.empty()) std::memcpy(p, bytes.data(), bytes.size());
-    else static_cast<char*>(p)[0] = 0;
+    if (!bytes.empty())
+        std::memcpy(p, bytes.data(), bytes.size());
+    else
+        static_cast<char*>(p)[0] = 0;
     GlobalUnlock(h);
     return h;
 }
@@ -139,11 +143,12 @@ std::string WideBytes(const std::u16string& w) {
     return out;
 }
 
-// --- pictures ----------------------------------------------------------------------------------------------------
+// --- pictures
+// ----------------------------------------------------------------------------------------------------
 
 QImage ImageOfPackedDib(const std::string& dib) {
-    QImage img = plat::gdi::DecodePackedDib(reinterpret_cast<const BYTE*>(dib.data()), dib.size(), DIB_RGB_COLORS,
-                                            nullptr);
+    QImage img = plat::gdi::DecodePackedDib(reinterpret_cast<const BYTE*>(dib.data()), dib.size(),
+                                            DIB_RGB_COLORS, nullptr);
     return img.isNull() ? img : img.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -177,12 +182,14 @@ HBITMAP BitmapOf(const QImage& source) {
     std::vector<uint32_t> bits(static_cast<size_t>(img.width()) * img.height());
     for (int y = 0; y < img.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) bits[static_cast<size_t>(y) * img.width() + x] = in[x] & 0x00FFFFFFu;
+        for (int x = 0; x < img.width(); ++x)
+            bits[static_cast<size_t>(y) * img.width() + x] = in[x] & 0x00FFFFFFu;
     }
     return CreateBitmap(img.width(), img.height(), 1, 32, bits.data());
 }
 
-// --- what is there ---------------------------------------------------------------------------------------------
+// --- what is there
+// ---------------------------------------------------------------------------------------------
 
 bool OwnHas(UINT f) { return C().own.count(f) && C().own[f].handle; }
 
@@ -268,7 +275,9 @@ void Publish() {
         if (!img.isNull()) m->setImageData(img);
     }
     for (auto& [f, e] : C().own) {
-        if (!e.handle || f == CF_TEXT || f == CF_UNICODETEXT || f == CF_OEMTEXT || f == CF_DIB || f == CF_BITMAP) continue;
+        if (!e.handle || f == CF_TEXT || f == CF_UNICODETEXT || f == CF_OEMTEXT || f == CF_DIB ||
+            f == CF_BITMAP)
+            continue;
         std::string b = Bytes(e.handle);
         m->setData(MimeOf(f), QByteArray(b.data(), static_cast<qsizetype>(b.size())));
     }
@@ -286,25 +295,25 @@ HANDLE Keep(UINT format, HANDLE h) {
 HANDLE FromOwn(UINT f) {
     if (OwnHas(f)) return C().own[f].handle;
     switch (f) {
-        case CF_TEXT:
-        case CF_OEMTEXT:
-            if (!OwnText()) return nullptr;
-            return Keep(f, GlobalOf(OwnSjisText() + std::string(1, '\0')));
-        case CF_UNICODETEXT: {
-            if (!OwnText()) return nullptr;
-            QString t = OwnQtText();
-            return Keep(f, GlobalOf(WideBytes(std::u16string(reinterpret_cast<const char16_t*>(t.utf16()),
-                                                              static_cast<size_t>(t.size())))));
-        }
-        case CF_DIB: {
-            QImage img = OwnImage();
-            return img.isNull() ? nullptr : Keep(f, GlobalOf(PackedDibOf(img)));
-        }
-        case CF_BITMAP: {
-            QImage img = OwnImage();
-            return img.isNull() ? nullptr : Keep(f, BitmapOf(img));
-        }
-        default: return nullptr;
+    case CF_TEXT:
+    case CF_OEMTEXT:
+        if (!OwnText()) return nullptr;
+        return Keep(f, GlobalOf(OwnSjisText() + std::string(1, '\0')));
+    case CF_UNICODETEXT: {
+        if (!OwnText()) return nullptr;
+        QString t = OwnQtText();
+        return Keep(f, GlobalOf(WideBytes(std::u16string(reinterpret_cast<const char16_t*>(t.utf16()),
+                                                         static_cast<size_t>(t.size())))));
+    }
+    case CF_DIB: {
+        QImage img = OwnImage();
+        return img.isNull() ? nullptr : Keep(f, GlobalOf(PackedDibOf(img)));
+    }
+    case CF_BITMAP: {
+        QImage img = OwnImage();
+        return img.isNull() ? nullptr : Keep(f, BitmapOf(img));
+    }
+    default: return nullptr;
     }
 }
 
@@ -313,33 +322,33 @@ HANDLE FromQtClipboard(UINT f) {
     const QMimeData* m = q ? q->mimeData() : nullptr;
     if (!m) return nullptr;
     switch (f) {
-        case CF_TEXT:
-        case CF_OEMTEXT: {
-            std::optional<QString> text = ForeignText(*m);
-            if (!text) return nullptr;
-            QString t = *text;
-            t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-            return Keep(f, GlobalOf(FromQt(t) + std::string(1, '\0')));
-        }
-        case CF_UNICODETEXT: {
-            std::optional<QString> t = ForeignText(*m);
-            if (!t) return nullptr;
-            return Keep(f, GlobalOf(WideBytes(std::u16string(reinterpret_cast<const char16_t*>(t->utf16()),
-                                                              static_cast<size_t>(t->size())))));
-        }
-        case CF_DIB:
-        case CF_BITMAP: {
-            QImage img = ForeignImage(*m);
-            if (img.isNull()) return nullptr;
-            return Keep(f, f == CF_DIB ? GlobalOf(PackedDibOf(img)) : static_cast<HANDLE>(BitmapOf(img)));
-        }
-        default: {
-            QString mime = MimeOf(f);
-            if (!m->hasFormat(mime)) return nullptr;
-            QByteArray b = m->data(mime);
-            return Keep(f, GlobalOf(std::string(b.constData(), static_cast<size_t>(b.size()))));
-        }
+    case CF_TEXT:
+    case CF_OEMTEXT: {
+        std::optional<QString> text = ForeignText(*m);
+        if (!text) return nullptr;
+        QString t = *text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        return Keep(f, GlobalOf(FromQt(t) + std::string(1, '\0')));
+    }
+    case CF_UNICODETEXT: {
+        std::optional<QString> t = ForeignText(*m);
+        if (!t) return nullptr;
+        return Keep(f, GlobalOf(WideBytes(std::u16string(reinterpret_cast<const char16_t*>(t->utf16()),
+                                                         static_cast<size_t>(t->size())))));
+    }
+    case CF_DIB:
+    case CF_BITMAP: {
+        QImage img = ForeignImage(*m);
+        if (img.isNull()) return nullptr;
+        return Keep(f, f == CF_DIB ? GlobalOf(PackedDibOf(img)) : static_cast<HANDLE>(BitmapOf(img)));
+    }
+    default: {
+        QString mime = MimeOf(f);
+        if (!m->hasFormat(mime)) return nullptr;
+        QByteArray b = m->data(mime);
+        return Keep(f, GlobalOf(std::string(b.constData(), static_cast<size_t>(b.size()))));
+    }
     }
 }
 

@@ -19,20 +19,23 @@ namespace {
 // nothing for other types or when it names no charset.
 std::optional<QString> CharsetOf(const QString& mime) {
     const QStringList parts = mime.split(QLatin1Char(';'));
-    if (parts.front().trimmed().compare(QLatin1String("text/plain"), Qt::CaseInsensitive) != 0) return std::nullopt;
+    if (parts.front().trimmed().compare(QLatin1String("text/plain"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
     for (qsizetype i = 1; i < parts.size(); ++i) {
         QString p = parts[i].trimmed();
         if (!p.startsWith(QLatin1String("charset="), Qt::CaseInsensitive)) continue;
         QString cs = p.mid(8).trimmed().toLower();
-        if (cs.size() >= 2 && cs.startsWith(QLatin1Char('"')) && cs.endsWith(QLatin1Char('"'))) cs = cs.mid(1, cs.size() - 2);
+        if (cs.size() >= 2 && cs.startsWith(QLatin1Char('"')) && cs.endsWith(QLatin1Char('"')))
+            cs = cs.mid(1, cs.size() - 2);
         if (!cs.isEmpty()) return cs;
     }
     return std::nullopt;
 }
 
 QString ThroughIconv(plat::sjis::Encoding from, const QByteArray& bytes) {
-    std::string utf8 = plat::sjis::ConvertLossy(from, plat::sjis::Encoding::Utf8,
-                                                std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    std::string utf8 =
+        plat::sjis::ConvertLossy(from, plat::sjis::Encoding::Utf8,
+                                 std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
@@ -46,13 +49,15 @@ QString ThroughQt(QStringDecoder::Encoding encoding, const QByteArray& bytes) {
 // characters the system's texts use); the Unicode ones and Latin-1 through Qt.
 std::optional<QString> Decode(const QString& charset, const QByteArray& bytes) {
     using plat::sjis::Encoding;
-    static const char* const kSjis[] = {"shift_jis", "shift-jis", "sjis", "x-sjis", "ms_kanji", "windows-31j", "cp932"};
+    static const char* const kSjis[] = {"shift_jis", "shift-jis",   "sjis", "x-sjis",
+                                        "ms_kanji",  "windows-31j", "cp932"};
     static const char* const kEuc[] = {"euc-jp", "eucjp", "x-euc-jp", "euc-jp-ms"};
     for (const char* n : kSjis)
         if (charset == QLatin1String(n)) return ThroughIconv(Encoding::Cp932, bytes);
     for (const char* n : kEuc)
         if (charset == QLatin1String(n)) return ThroughIconv(Encoding::EucJpMs, bytes);
-    if (charset == QLatin1String("utf-8") || charset == QLatin1String("utf8")) return QString::fromUtf8(bytes);
+    if (charset == QLatin1String("utf-8") || charset == QLatin1String("utf8"))
+        return QString::fromUtf8(bytes);
     if (charset == QLatin1String("utf-16")) return ThroughQt(QStringDecoder::Utf16, bytes);
     if (charset == QLatin1String("utf-16le")) return ThroughQt(QStringDecoder::Utf16LE, bytes);
     if (charset == QLatin1String("utf-16be")) return ThroughQt(QStringDecoder::Utf16BE, bytes);

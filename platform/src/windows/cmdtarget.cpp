@@ -61,12 +61,14 @@ void CCmdTarget::RestoreWaitCursor() { BeginWaitCursor(); }
 void CCmdUI::Enable(BOOL bOn) {
     if (m_pMenu) {
         if (m_pSubMenu) return;  // a popup's own state is left alone
-        ::EnableMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+        ::EnableMenuItem(m_pMenu->m_hMenu, m_nIndex,
+                         MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
     } else if (m_pOther) {
         // A control that loses its enabled state while it has the focus hands
         // the focus on, as the class library does.
         if (!bOn && ::GetFocus() == m_pOther->m_hWnd) {
-            if (CWnd* parent = m_pOther->GetParent()) parent->SendMessage(0x0028 /* WM_NEXTDLGCTL */, 0, FALSE);
+            if (CWnd* parent = m_pOther->GetParent())
+                parent->SendMessage(0x0028 /* WM_NEXTDLGCTL */, 0, FALSE);
         }
         m_pOther->EnableWindow(bOn);
     }

@@ -169,7 +169,8 @@ bool StoreFiles(LPOPENFILENAME ofn, const std::vector<std::string>& paths) {
         size_t nameAt = sep == std::string::npos ? 0 : sep + 1;
         size_t dot = plat::sjis::FindLastChar(buf, '.');
         ofn->nFileOffset = static_cast<WORD>(nameAt);
-        ofn->nFileExtension = static_cast<WORD>(dot != std::string::npos && dot >= nameAt ? dot + 1 : buf.size());
+        ofn->nFileExtension =
+            static_cast<WORD>(dot != std::string::npos && dot >= nameAt ? dot + 1 : buf.size());
     }
     buf.push_back('\0');
     if (buf.size() > ofn->nMaxFile) {
@@ -225,8 +226,10 @@ BOOL FileDialog(LPOPENFILENAME ofn, bool open) {
     std::vector<std::string> chosen;
     if (o == Outcome::Ok) {
         chosen = SplitLines(d.GetText(QIV_IDC_PATH));
-        if (d.GetCheck(1040) == BST_CHECKED) ofn->Flags |= OFN_READONLY;
-        else ofn->Flags &= ~static_cast<DWORD>(OFN_READONLY);
+        if (d.GetCheck(1040) == BST_CHECKED)
+            ofn->Flags |= OFN_READONLY;
+        else
+            ofn->Flags &= ~static_cast<DWORD>(OFN_READONLY);
     } else if (o == Outcome::Unanswered && ShowsDialogs()) {
         QString selected;
         QString filters = QtFilters(ofn->lpstrFilter, static_cast<int>(ofn->nFilterIndex), &selected);
@@ -237,7 +240,8 @@ BOOL FileDialog(LPOPENFILENAME ofn, bool open) {
         if (!(ofn->Flags & OFN_OVERWRITEPROMPT)) opts |= QFileDialog::DontConfirmOverwrite;
         NestedQtLoop nested;  // the layer's queue goes on while Qt's box runs
         if (open && (ofn->Flags & OFN_ALLOWMULTISELECT)) {
-            for (const QString& f : QFileDialog::getOpenFileNames(owner, title, start, filters, &selected, opts))
+            for (const QString& f :
+                 QFileDialog::getOpenFileNames(owner, title, start, filters, &selected, opts))
                 chosen.push_back(FromQt(f));
         } else {
             QString f = open ? QFileDialog::getOpenFileName(owner, title, start, filters, &selected, opts)
@@ -313,7 +317,8 @@ INT_PTR RunPrintDialog(CPrintDialog& dlg) {
     // The settings chosen (or, unattended, as they are) and the context asked for.
     if (dlg.m_pd.hDevNames == nullptr && !dlg.GetDefaults()) return IDCANCEL;
     if (!dlg.m_pd.hDC) {
-        if (dlg.m_pd.Flags & PD_RETURNDC) dlg.m_pd.hDC = dlg.CreatePrinterDC();
+        if (dlg.m_pd.Flags & PD_RETURNDC)
+            dlg.m_pd.hDC = dlg.CreatePrinterDC();
         else if (dlg.m_pd.Flags & PD_RETURNIC)
             dlg.m_pd.hDC = CreateIC(nullptr, dlg.GetDeviceName(), nullptr, dlg.GetDevMode());
     }
@@ -327,7 +332,8 @@ const struct PrintRunnerInstaller {
 
 }  // namespace
 
-// --- by handle -------------------------------------------------------------------------------------------------
+// --- by handle
+// -------------------------------------------------------------------------------------------------
 
 BOOL GetOpenFileName(LPOPENFILENAME lpofn) { return FileDialog(lpofn, true); }
 BOOL GetSaveFileName(LPOPENFILENAME lpofn) { return FileDialog(lpofn, false); }
@@ -377,7 +383,8 @@ BOOL ChooseFont(CHOOSEFONT* lpcf) {
         tenths = MulDiv(std::abs(lf.lfHeight), 720, dpi);
     if (tenths <= 0) tenths = 90;
     ValueDialog d(QIV_IDD_FONT);
-    d.texts[QIV_IDC_FACE] = (lpcf->Flags & CF_INITTOLOGFONTSTRUCT) ? std::string(lf.lfFaceName) : std::string();
+    d.texts[QIV_IDC_FACE] =
+        (lpcf->Flags & CF_INITTOLOGFONTSTRUCT) ? std::string(lf.lfFaceName) : std::string();
     d.texts[QIV_IDC_POINTS] = std::to_string(tenths);
     d.checks[1040 /* bold */] = lf.lfWeight >= 600 ? BST_CHECKED : BST_UNCHECKED;
     d.checks[1041 /* italic */] = lf.lfItalic ? BST_CHECKED : BST_UNCHECKED;
@@ -421,7 +428,8 @@ BOOL ChooseFont(CHOOSEFONT* lpcf) {
     return FALSE;
 }
 
-// --- folder browse ----------------------------------------------------------------------------------------------
+// --- folder browse
+// ----------------------------------------------------------------------------------------------
 
 struct _ITEMIDLIST {
     char path[1];  // the folder's path (Shift-JIS), NUL-terminated
@@ -454,8 +462,8 @@ LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO lpbi) {
             RegisterClass(&wc);
             registered = true;
         }
-        helper = CreateWindowEx(0, "QivBrowseForFolder", "", WS_POPUP, 0, 0, 0, 0, lpbi->hwndOwner, nullptr, nullptr,
-                                nullptr);
+        helper = CreateWindowEx(0, "QivBrowseForFolder", "", WS_POPUP, 0, 0, 0, 0, lpbi->hwndOwner, nullptr,
+                                nullptr, nullptr);
         if (helper) {
             SetWindowLongPtr(helper, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&path));
             lpbi->lpfn(helper, BFFM_INITIALIZED, 0, lpbi->lParam);
@@ -468,8 +476,8 @@ LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO lpbi) {
     if (o == Outcome::Ok) {
         chosen = d.GetText(QIV_IDC_PATH);
     } else if (o == Outcome::Unanswered && ShowsDialogs()) {
-        QString dir = QFileDialog::getExistingDirectory(OwnerWidget(lpbi->hwndOwner),
-                                                        lpbi->lpszTitle ? ToQt(lpbi->lpszTitle) : QString(), ToQt(path));
+        QString dir = QFileDialog::getExistingDirectory(
+            OwnerWidget(lpbi->hwndOwner), lpbi->lpszTitle ? ToQt(lpbi->lpszTitle) : QString(), ToQt(path));
         chosen = FromQt(dir);
     }
     if (helper) DestroyWindow(helper);
@@ -497,7 +505,8 @@ BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPSTR pszPath) {
 
 void CoTaskMemFree(void* pv) { std::free(pv); }
 
-// --- the class library's common dialogs --------------------------------------------------------------------------
+// --- the class library's common dialogs
+// --------------------------------------------------------------------------
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd)
@@ -534,7 +543,8 @@ INT_PTR CFileDialog::DoModal() {
 }
 
 CString CFileDialog::GetPathName() const {
-    if ((m_ofn.Flags & OFN_ALLOWMULTISELECT) && m_ofn.nFileOffset > 0 && m_ofn.lpstrFile[m_ofn.nFileOffset - 1] == '\0') {
+    if ((m_ofn.Flags & OFN_ALLOWMULTISELECT) && m_ofn.nFileOffset > 0 &&
+        m_ofn.lpstrFile[m_ofn.nFileOffset - 1] == '\0') {
         POSITION pos = GetStartPosition();
         return GetNextPathName(pos);
     }

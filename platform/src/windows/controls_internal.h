@@ -50,8 +50,8 @@ void AddControlClass(const char* name, UINT classStyle = CS_DBLCLKS) {
 
 // Lets the owner draw an item (WM_DRAWITEM): the item's rectangle of the
 // widget is drawn through a context on an image, which then goes on the painter.
-void OwnerDraw(Window& w, QPainter& painter, UINT ctlType, UINT itemID, UINT action, UINT state, const QRect& rect,
-               ULONG_PTR itemData);
+void OwnerDraw(Window& w, QPainter& painter, UINT ctlType, UINT itemID, UINT action, UINT state,
+               const QRect& rect, ULONG_PTR itemData);
 // Asks the owner for an item's height (WM_MEASUREITEM); 0 when it gives none.
 UINT OwnerMeasure(Window& w, UINT ctlType, UINT itemID, ULONG_PTR itemData, UINT defaultHeight);
 

@@ -66,12 +66,8 @@ public:
             }
             m_button->setAutoExclusive(false);
             break;
-        case BS_GROUPBOX:
-            m_group = new QGroupBox(WithoutMnemonic(text));
-            break;
-        case BS_OWNERDRAW:
-            m_button = new OwnerButton(&w);
-            break;
+        case BS_GROUPBOX: m_group = new QGroupBox(WithoutMnemonic(text)); break;
+        case BS_OWNERDRAW: m_button = new OwnerButton(&w); break;
         default: {
             auto* b = new QPushButton(text);
             b->setDefault(m_type == BS_DEFPUSHBUTTON);
@@ -98,7 +94,8 @@ public:
                 if (host && host->win && (host->win->style & BS_NOTIFY)) NotifyParent(*host->win, BN_HILITE);
             });
             QObject::connect(m_button, &QAbstractButton::released, m_button, [host]() {
-                if (host && host->win && (host->win->style & BS_NOTIFY)) NotifyParent(*host->win, BN_UNHILITE);
+                if (host && host->win && (host->win->style & BS_NOTIFY))
+                    NotifyParent(*host->win, BN_UNHILITE);
             });
             ShowCheck();
         }
@@ -132,7 +129,8 @@ public:
         case BM_GETCHECK: return m_check;
         case BM_SETCHECK:
             m_check = static_cast<int>(wParam) & 3;
-            if (m_check == BST_INDETERMINATE && m_type != BS_3STATE && m_type != BS_AUTO3STATE) m_check = BST_CHECKED;
+            if (m_check == BST_INDETERMINATE && m_type != BS_3STATE && m_type != BS_AUTO3STATE)
+                m_check = BST_CHECKED;
             ShowCheck();
             return 0;
         case BM_GETSTATE: {
@@ -146,7 +144,8 @@ public:
             return 0;
         case BM_SETSTYLE: {
             DWORD t = static_cast<DWORD>(wParam) & BS_TYPEMASK;
-            if ((t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON) && (m_type == BS_PUSHBUTTON || m_type == BS_DEFPUSHBUTTON)) {
+            if ((t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON) &&
+                (m_type == BS_PUSHBUTTON || m_type == BS_DEFPUSHBUTTON)) {
                 m_type = t;
                 w.style = (w.style & ~BS_TYPEMASK) | t;
                 if (auto* pb = dynamic_cast<QPushButton*>(m_button)) pb->setDefault(t == BS_DEFPUSHBUTTON);
@@ -164,7 +163,9 @@ public:
         case BM_SETIMAGE: {
             LRESULT old = reinterpret_cast<LRESULT>(m_image);
             m_image = reinterpret_cast<HANDLE>(lParam);
-            QImage img = wParam == IMAGE_ICON ? (IconOf(static_cast<HICON>(m_image)) ? IconOf(static_cast<HICON>(m_image))->image : QImage())
+            QImage img = wParam == IMAGE_ICON ? (IconOf(static_cast<HICON>(m_image))
+                                                     ? IconOf(static_cast<HICON>(m_image))->image
+                                                     : QImage())
                                               : ImageOfBitmap(static_cast<HBITMAP>(m_image));
             if (m_button) {
                 m_button->setIcon(img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
@@ -196,7 +197,8 @@ private:
         QSignalBlocker block(m_button);
         if (auto* c = dynamic_cast<QCheckBox*>(m_button)) {
             c->setCheckState(m_check == BST_INDETERMINATE ? Qt::PartiallyChecked
-                                                         : m_check ? Qt::Checked : Qt::Unchecked);
+                             : m_check                    ? Qt::Checked
+                                                          : Qt::Unchecked);
         } else if (m_button->isCheckable()) {
             m_button->setChecked(m_check != 0);
         }

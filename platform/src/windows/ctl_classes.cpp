@@ -65,8 +65,12 @@ void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw) { SendMessage(BM_SETSTYL
 HBITMAP CButton::SetBitmap(HBITMAP hBitmap) {
     return reinterpret_cast<HBITMAP>(SendMessage(BM_SETIMAGE, IMAGE_BITMAP, L(hBitmap)));
 }
-HBITMAP CButton::GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP)); }
-HICON CButton::SetIcon(HICON hIcon) { return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, L(hIcon))); }
+HBITMAP CButton::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(SendMessage(BM_GETIMAGE, IMAGE_BITMAP));
+}
+HICON CButton::SetIcon(HICON hIcon) {
+    return reinterpret_cast<HICON>(SendMessage(BM_SETIMAGE, IMAGE_ICON, L(hIcon)));
+}
 HICON CButton::GetIcon() const { return reinterpret_cast<HICON>(SendMessage(BM_GETIMAGE, IMAGE_ICON)); }
 void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
 BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -105,20 +109,30 @@ int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const {
     return GetLine(nIndex, lpszBuffer);
 }
 void CEdit::EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER); }
-int CEdit::LineIndex(int nLine) const { return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine))); }
+int CEdit::LineIndex(int nLine) const {
+    return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine)));
+}
 int CEdit::LineFromChar(int nIndex) const {
     return static_cast<int>(SendMessage(EM_LINEFROMCHAR, static_cast<WPARAM>(nIndex)));
 }
-int CEdit::LineLength(int nLine) const { return static_cast<int>(SendMessage(EM_LINELENGTH, static_cast<WPARAM>(nLine))); }
-void CEdit::LineScroll(int nLines, int nChars) { SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines); }
-void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo) { SendMessage(EM_REPLACESEL, bCanUndo, L(lpszNewText)); }
+int CEdit::LineLength(int nLine) const {
+    return static_cast<int>(SendMessage(EM_LINELENGTH, static_cast<WPARAM>(nLine)));
+}
+void CEdit::LineScroll(int nLines, int nChars) {
+    SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines);
+}
+void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo) {
+    SendMessage(EM_REPLACESEL, bCanUndo, L(lpszNewText));
+}
 void CEdit::SetPasswordChar(TCHAR ch) { SendMessage(EM_SETPASSWORDCHAR, static_cast<unsigned char>(ch)); }
 TCHAR CEdit::GetPasswordChar() const { return static_cast<TCHAR>(SendMessage(EM_GETPASSWORDCHAR)); }
 void CEdit::SetSel(DWORD dwSelection, BOOL) {
     SendMessage(EM_SETSEL, static_cast<WPARAM>(static_cast<short>(LOWORD(dwSelection))),
                 static_cast<short>(HIWORD(dwSelection)));
 }
-void CEdit::SetSel(int nStartChar, int nEndChar, BOOL) { SendMessage(EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar); }
+void CEdit::SetSel(int nStartChar, int nEndChar, BOOL) {
+    SendMessage(EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
+}
 BOOL CEdit::SetReadOnly(BOOL bReadOnly) { return static_cast<BOOL>(SendMessage(EM_SETREADONLY, bReadOnly)); }
 int CEdit::GetFirstVisibleLine() const { return static_cast<int>(SendMessage(EM_GETFIRSTVISIBLELINE)); }
 void CEdit::LimitText(int nChars) { SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars)); }
@@ -132,7 +146,9 @@ CPoint CEdit::PosFromChar(UINT nChar) const {
     LRESULT r = SendMessage(EM_POSFROMCHAR, nChar);
     return CPoint(static_cast<short>(LOWORD(r)), static_cast<short>(HIWORD(r)));
 }
-int CEdit::CharFromPos(CPoint pt) const { return static_cast<int>(SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(pt.x, pt.y))); }
+int CEdit::CharFromPos(CPoint pt) const {
+    return static_cast<int>(SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(pt.x, pt.y)));
+}
 BOOL CEdit::Undo() { return static_cast<BOOL>(SendMessage(EM_UNDO)); }
 void CEdit::Clear() { SendMessage(WM_CLEAR); }
 void CEdit::Copy() { SendMessage(WM_COPY); }
@@ -144,12 +160,16 @@ void CEdit::Paste() { SendMessage(WM_PASTE); }
 BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
 }
-HICON CStatic::SetIcon(HICON hIcon) { return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(hIcon))); }
+HICON CStatic::SetIcon(HICON hIcon) {
+    return reinterpret_cast<HICON>(SendMessage(STM_SETICON, reinterpret_cast<WPARAM>(hIcon)));
+}
 HICON CStatic::GetIcon() const { return reinterpret_cast<HICON>(SendMessage(STM_GETICON)); }
 HBITMAP CStatic::SetBitmap(HBITMAP hBitmap) {
     return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, L(hBitmap)));
 }
-HBITMAP CStatic::GetBitmap() const { return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP)); }
+HBITMAP CStatic::GetBitmap() const {
+    return reinterpret_cast<HBITMAP>(SendMessage(STM_GETIMAGE, IMAGE_BITMAP));
+}
 void CStatic::DrawItem(LPDRAWITEMSTRUCT) {}
 BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (message == WM_DRAWITEM) {
@@ -160,16 +180,21 @@ BOOL CStatic::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
-// --- CComboBox -----------------------------------------------------------------------------------------------
+// --- CComboBox
+// -----------------------------------------------------------------------------------------------
 
 BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("COMBOBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 int CComboBox::GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
 int CComboBox::GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
-int CComboBox::SetCurSel(int nSelect) { return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nSelect))); }
+int CComboBox::SetCurSel(int nSelect) {
+    return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(nSelect)));
+}
 DWORD CComboBox::GetEditSel() const { return static_cast<DWORD>(SendMessage(CB_GETEDITSEL)); }
-BOOL CComboBox::LimitText(int nMaxChars) { return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(nMaxChars))); }
+BOOL CComboBox::LimitText(int nMaxChars) {
+    return static_cast<BOOL>(SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(nMaxChars)));
+}
 BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar) {
     return static_cast<BOOL>(SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(nStartChar, nEndChar)));
 }
@@ -177,10 +202,13 @@ DWORD_PTR CComboBox::GetItemData(int nIndex) const {
     return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
 }
 int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-    return static_cast<int>(SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+    return static_cast<int>(
+        SendMessage(CB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 void* CComboBox::GetItemDataPtr(int nIndex) const { return reinterpret_cast<void*>(GetItemData(nIndex)); }
-int CComboBox::SetItemDataPtr(int nIndex, void* pData) { return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData)); }
+int CComboBox::SetItemDataPtr(int nIndex, void* pData) {
+    return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
+}
 int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const {
     return static_cast<int>(SendMessage(CB_GETLBTEXT, static_cast<WPARAM>(nIndex), L(lpszText)));
 }
@@ -198,7 +226,8 @@ int CComboBox::GetLBTextLen(int nIndex) const {
     return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex)));
 }
 int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
-    return static_cast<int>(SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(cyItemHeight)));
+    return static_cast<int>(
+        SendMessage(CB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(cyItemHeight)));
 }
 int CComboBox::GetItemHeight(int nIndex) const {
     return static_cast<int>(SendMessage(CB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
@@ -207,13 +236,21 @@ int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
     return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart), L(lpszFind)));
 }
 int CComboBox::GetTopIndex() const { return static_cast<int>(SendMessage(CB_GETTOPINDEX)); }
-int CComboBox::SetTopIndex(int nIndex) { return static_cast<int>(SendMessage(CB_SETTOPINDEX, static_cast<WPARAM>(nIndex))); }
+int CComboBox::SetTopIndex(int nIndex) {
+    return static_cast<int>(SendMessage(CB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
+}
 void CComboBox::ShowDropDown(BOOL bShowIt) { SendMessage(CB_SHOWDROPDOWN, bShowIt); }
 BOOL CComboBox::GetDroppedState() const { return static_cast<BOOL>(SendMessage(CB_GETDROPPEDSTATE)); }
-void CComboBox::GetDroppedControlRect(LPRECT lprect) const { SendMessage(CB_GETDROPPEDCONTROLRECT, 0, L(lprect)); }
+void CComboBox::GetDroppedControlRect(LPRECT lprect) const {
+    SendMessage(CB_GETDROPPEDCONTROLRECT, 0, L(lprect));
+}
 int CComboBox::GetDroppedWidth() const { return static_cast<int>(SendMessage(CB_GETDROPPEDWIDTH)); }
-int CComboBox::SetDroppedWidth(UINT nWidth) { return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, nWidth)); }
-int CComboBox::AddString(LPCTSTR lpszString) { return static_cast<int>(SendMessage(CB_ADDSTRING, 0, L(lpszString))); }
+int CComboBox::SetDroppedWidth(UINT nWidth) {
+    return static_cast<int>(SendMessage(CB_SETDROPPEDWIDTH, nWidth));
+}
+int CComboBox::AddString(LPCTSTR lpszString) {
+    return static_cast<int>(SendMessage(CB_ADDSTRING, 0, L(lpszString)));
+}
 int CComboBox::DeleteString(UINT nIndex) { return static_cast<int>(SendMessage(CB_DELETESTRING, nIndex)); }
 int CComboBox::InsertString(int nIndex, LPCTSTR lpszString) {
     return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(nIndex), L(lpszString)));
@@ -232,34 +269,45 @@ void CComboBox::Paste() { SendMessage(WM_PASTE); }
 void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
 void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (OwnerNotify(this, message, lParam, pResult,
-                    [](CWnd* s, LPDRAWITEMSTRUCT d) { static_cast<CComboBox*>(s)->DrawItem(d); },
-                    [](CWnd* s, LPMEASUREITEMSTRUCT m) { static_cast<CComboBox*>(s)->MeasureItem(m); }))
+    if (OwnerNotify(
+            this, message, lParam, pResult,
+            [](CWnd* s, LPDRAWITEMSTRUCT d) { static_cast<CComboBox*>(s)->DrawItem(d); },
+            [](CWnd* s, LPMEASUREITEMSTRUCT m) { static_cast<CComboBox*>(s)->MeasureItem(m); }))
         return TRUE;
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
-// --- CListBox ------------------------------------------------------------------------------------------------
+// --- CListBox
+// ------------------------------------------------------------------------------------------------
 
 BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("LISTBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 int CListBox::GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
-void CListBox::SetHorizontalExtent(int cxExtent) { SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(cxExtent)); }
+void CListBox::SetHorizontalExtent(int cxExtent) {
+    SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(cxExtent));
+}
 int CListBox::GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
-int CListBox::SetTopIndex(int nIndex) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex))); }
+int CListBox::SetTopIndex(int nIndex) {
+    return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
+}
 DWORD_PTR CListBox::GetItemData(int nIndex) const {
     return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
 }
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-    return static_cast<int>(SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+    return static_cast<int>(
+        SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
 }
 void* CListBox::GetItemDataPtr(int nIndex) const { return reinterpret_cast<void*>(GetItemData(nIndex)); }
-int CListBox::SetItemDataPtr(int nIndex, void* pData) { return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData)); }
+int CListBox::SetItemDataPtr(int nIndex, void* pData) {
+    return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
+}
 int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const {
     return static_cast<int>(SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), L(lpRect)));
 }
-int CListBox::GetSel(int nIndex) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(nIndex))); }
+int CListBox::GetSel(int nIndex) const {
+    return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(nIndex)));
+}
 int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
     return static_cast<int>(SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex), L(lpszBuffer)));
 }
@@ -273,9 +321,12 @@ void CListBox::GetText(int nIndex, CString& rString) const {
     GetText(nIndex, buf.data());
     rString = CString(buf.data(), n);
 }
-int CListBox::GetTextLen(int nIndex) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex))); }
+int CListBox::GetTextLen(int nIndex) const {
+    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
+}
 int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
-    return static_cast<int>(SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(cyItemHeight)));
+    return static_cast<int>(
+        SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(cyItemHeight)));
 }
 int CListBox::GetItemHeight(int nIndex) const {
     return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
@@ -288,13 +339,19 @@ int CListBox::SetCaretIndex(int nIndex, BOOL bScroll) {
     return static_cast<int>(SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(nIndex), bScroll));
 }
 int CListBox::GetCurSel() const { return static_cast<int>(SendMessage(LB_GETCURSEL)); }
-int CListBox::SetCurSel(int nSelect) { return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect))); }
-int CListBox::SetSel(int nIndex, BOOL bSelect) { return static_cast<int>(SendMessage(LB_SETSEL, bSelect, nIndex)); }
+int CListBox::SetCurSel(int nSelect) {
+    return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect)));
+}
+int CListBox::SetSel(int nIndex, BOOL bSelect) {
+    return static_cast<int>(SendMessage(LB_SETSEL, bSelect, nIndex));
+}
 int CListBox::GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
 int CListBox::GetSelItems(int nMaxItems, LPINT rgIndex) const {
     return static_cast<int>(SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(nMaxItems), L(rgIndex)));
 }
-int CListBox::AddString(LPCTSTR lpszItem) { return static_cast<int>(SendMessage(LB_ADDSTRING, 0, L(lpszItem))); }
+int CListBox::AddString(LPCTSTR lpszItem) {
+    return static_cast<int>(SendMessage(LB_ADDSTRING, 0, L(lpszItem)));
+}
 int CListBox::DeleteString(UINT nIndex) { return static_cast<int>(SendMessage(LB_DELETESTRING, nIndex)); }
 int CListBox::InsertString(int nIndex, LPCTSTR lpszItem) {
     return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), L(lpszItem)));
@@ -314,26 +371,32 @@ UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
 void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
 void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (OwnerNotify(this, message, lParam, pResult,
-                    [](CWnd* s, LPDRAWITEMSTRUCT d) { static_cast<CListBox*>(s)->DrawItem(d); },
-                    [](CWnd* s, LPMEASUREITEMSTRUCT m) { static_cast<CListBox*>(s)->MeasureItem(m); }))
+    if (OwnerNotify(
+            this, message, lParam, pResult,
+            [](CWnd* s, LPDRAWITEMSTRUCT d) { static_cast<CListBox*>(s)->DrawItem(d); },
+            [](CWnd* s, LPMEASUREITEMSTRUCT m) { static_cast<CListBox*>(s)->MeasureItem(m); }))
         return TRUE;
     return CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
 
-// --- CScrollBar --------------------------------------------------------------------------------------------------
+// --- CScrollBar
+// --------------------------------------------------------------------------------------------------
 
 BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("SCROLLBAR", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 int CScrollBar::GetScrollPos() const { return ::GetScrollPos(m_hWnd, SB_CTL); }
 int CScrollBar::SetScrollPos(int nPos, BOOL bRedraw) { return ::SetScrollPos(m_hWnd, SB_CTL, nPos, bRedraw); }
-void CScrollBar::GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const { ::GetScrollRange(m_hWnd, SB_CTL, lpMinPos, lpMaxPos); }
+void CScrollBar::GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const {
+    ::GetScrollRange(m_hWnd, SB_CTL, lpMinPos, lpMaxPos);
+}
 void CScrollBar::SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw) {
     ::SetScrollRange(m_hWnd, SB_CTL, nMinPos, nMaxPos, bRedraw);
 }
 void CScrollBar::ShowScrollBar(BOOL bShow) { ::ShowScrollBar(m_hWnd, SB_CTL, bShow); }
-BOOL CScrollBar::EnableScrollBar(UINT nArrowFlags) { return static_cast<BOOL>(SendMessage(SBM_ENABLE_ARROWS, nArrowFlags)); }
+BOOL CScrollBar::EnableScrollBar(UINT nArrowFlags) {
+    return static_cast<BOOL>(SendMessage(SBM_ENABLE_ARROWS, nArrowFlags));
+}
 BOOL CScrollBar::SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw) {
     ::SetScrollInfo(m_hWnd, SB_CTL, lpScrollInfo, bRedraw);
     return TRUE;
@@ -350,7 +413,8 @@ int CScrollBar::GetScrollLimit() {
     return limit < si.nMin ? si.nMin : limit;
 }
 
-// --- CSpinButtonCtrl -------------------------------------------------------------------------------------------------
+// --- CSpinButtonCtrl
+// -------------------------------------------------------------------------------------------------
 
 BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("msctls_updown32", nullptr, dwStyle, rect, pParentWnd, nID);
@@ -361,19 +425,31 @@ BOOL CSpinButtonCtrl::SetAccel(int nAccel, UDACCEL* pAccel) {
 UINT CSpinButtonCtrl::GetAccel(int nAccel, UDACCEL* pAccel) const {
     return static_cast<UINT>(SendMessage(UDM_GETACCEL, static_cast<WPARAM>(nAccel), L(pAccel)));
 }
-int CSpinButtonCtrl::SetBase(int nBase) { return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(nBase))); }
+int CSpinButtonCtrl::SetBase(int nBase) {
+    return static_cast<int>(SendMessage(UDM_SETBASE, static_cast<WPARAM>(nBase)));
+}
 UINT CSpinButtonCtrl::GetBase() const { return static_cast<UINT>(SendMessage(UDM_GETBASE)); }
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy) {
     return CWnd::FromHandle(reinterpret_cast<HWND>(
         SendMessage(UDM_SETBUDDY, reinterpret_cast<WPARAM>(pWndBuddy ? pWndBuddy->m_hWnd : nullptr))));
 }
-CWnd* CSpinButtonCtrl::GetBuddy() const { return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY))); }
-int CSpinButtonCtrl::SetPos(int nPos) { return static_cast<int>(static_cast<short>(SendMessage(UDM_SETPOS, 0, MAKELPARAM(nPos, 0)))); }
+CWnd* CSpinButtonCtrl::GetBuddy() const {
+    return CWnd::FromHandle(reinterpret_cast<HWND>(SendMessage(UDM_GETBUDDY)));
+}
+int CSpinButtonCtrl::SetPos(int nPos) {
+    return static_cast<int>(static_cast<short>(SendMessage(UDM_SETPOS, 0, MAKELPARAM(nPos, 0))));
+}
 int CSpinButtonCtrl::GetPos() const { return static_cast<int>(SendMessage(UDM_GETPOS)); }
 int CSpinButtonCtrl::SetPos32(int nPos) { return static_cast<int>(SendMessage(UDM_SETPOS32, 0, nPos)); }
-int CSpinButtonCtrl::GetPos32(LPBOOL lpbError) const { return static_cast<int>(SendMessage(UDM_GETPOS32, 0, L(lpbError))); }
-void CSpinButtonCtrl::SetRange(short nLower, short nUpper) { SendMessage(UDM_SETRANGE, 0, MAKELPARAM(nUpper, nLower)); }
-void CSpinButtonCtrl::SetRange32(int nLower, int nUpper) { SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper); }
+int CSpinButtonCtrl::GetPos32(LPBOOL lpbError) const {
+    return static_cast<int>(SendMessage(UDM_GETPOS32, 0, L(lpbError)));
+}
+void CSpinButtonCtrl::SetRange(short nLower, short nUpper) {
+    SendMessage(UDM_SETRANGE, 0, MAKELPARAM(nUpper, nLower));
+}
+void CSpinButtonCtrl::SetRange32(int nLower, int nUpper) {
+    SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper);
+}
 DWORD CSpinButtonCtrl::GetRange() const { return static_cast<DWORD>(SendMessage(UDM_GETRANGE)); }
 void CSpinButtonCtrl::GetRange(int& lower, int& upper) const {
     DWORD r = GetRange();
@@ -384,13 +460,18 @@ void CSpinButtonCtrl::GetRange32(int& lower, int& upper) const {
     SendMessage(UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), L(&upper));
 }
 
-// --- CProgressCtrl ------------------------------------------------------------------------------------------------------
+// --- CProgressCtrl
+// ------------------------------------------------------------------------------------------------------
 
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("msctls_progress32", nullptr, dwStyle, rect, pParentWnd, nID);
 }
-void CProgressCtrl::SetRange(short nLower, short nUpper) { SendMessage(PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper)); }
-void CProgressCtrl::SetRange32(int nLower, int nUpper) { SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper); }
+void CProgressCtrl::SetRange(short nLower, short nUpper) {
+    SendMessage(PBM_SETRANGE, 0, MAKELPARAM(nLower, nUpper));
+}
+void CProgressCtrl::SetRange32(int nLower, int nUpper) {
+    SendMessage(PBM_SETRANGE32, static_cast<WPARAM>(nLower), nUpper);
+}
 void CProgressCtrl::GetRange(int& nLower, int& nUpper) {
     PBRANGE r{0, 0};
     SendMessage(PBM_GETRANGE, TRUE, L(&r));
@@ -398,12 +479,19 @@ void CProgressCtrl::GetRange(int& nLower, int& nUpper) {
     nUpper = r.iHigh;
 }
 int CProgressCtrl::GetPos() { return static_cast<int>(SendMessage(PBM_GETPOS)); }
-int CProgressCtrl::OffsetPos(int nPos) { return static_cast<int>(SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(nPos))); }
-int CProgressCtrl::SetPos(int nPos) { return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos))); }
-int CProgressCtrl::SetStep(int nStep) { return static_cast<int>(SendMessage(PBM_SETSTEP, static_cast<WPARAM>(nStep))); }
+int CProgressCtrl::OffsetPos(int nPos) {
+    return static_cast<int>(SendMessage(PBM_DELTAPOS, static_cast<WPARAM>(nPos)));
+}
+int CProgressCtrl::SetPos(int nPos) {
+    return static_cast<int>(SendMessage(PBM_SETPOS, static_cast<WPARAM>(nPos)));
+}
+int CProgressCtrl::SetStep(int nStep) {
+    return static_cast<int>(SendMessage(PBM_SETSTEP, static_cast<WPARAM>(nStep)));
+}
 int CProgressCtrl::StepIt() { return static_cast<int>(SendMessage(PBM_STEPIT)); }
 
-// --- CTreeCtrl -----------------------------------------------------------------------------------------------------------
+// --- CTreeCtrl
+// -----------------------------------------------------------------------------------------------------------
 
 BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("SysTreeView32", nullptr, dwStyle, rect, pParentWnd, nID);
@@ -417,11 +505,13 @@ UINT CTreeCtrl::GetCount() const { return static_cast<UINT>(SendMessage(TVM_GETC
 UINT CTreeCtrl::GetIndent() const { return static_cast<UINT>(SendMessage(TVM_GETINDENT)); }
 void CTreeCtrl::SetIndent(UINT nIndent) { SendMessage(TVM_SETINDENT, nIndent); }
 CImageList* CTreeCtrl::GetImageList(int nImageList) const {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, static_cast<WPARAM>(nImageList))));
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(TVM_GETIMAGELIST, static_cast<WPARAM>(nImageList))));
 }
 CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType), pImageList ? L(pImageList->m_hImageList) : 0)));
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(TVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType),
+                                                 pImageList ? L(pImageList->m_hImageList) : 0)));
 }
 HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const {
     return reinterpret_cast<HTREEITEM>(SendMessage(TVM_GETNEXTITEM, nCode, L(hItem)));
@@ -431,13 +521,19 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const { return GetNextI
 HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PREVIOUS); }
 HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PARENT); }
 HTREEITEM CTreeCtrl::GetFirstVisibleItem() const { return GetNextItem(nullptr, TVGN_FIRSTVISIBLE); }
-HTREEITEM CTreeCtrl::GetNextVisibleItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_NEXTVISIBLE); }
-HTREEITEM CTreeCtrl::GetPrevVisibleItem(HTREEITEM hItem) const { return GetNextItem(hItem, TVGN_PREVIOUSVISIBLE); }
+HTREEITEM CTreeCtrl::GetNextVisibleItem(HTREEITEM hItem) const {
+    return GetNextItem(hItem, TVGN_NEXTVISIBLE);
+}
+HTREEITEM CTreeCtrl::GetPrevVisibleItem(HTREEITEM hItem) const {
+    return GetNextItem(hItem, TVGN_PREVIOUSVISIBLE);
+}
 HTREEITEM CTreeCtrl::GetLastVisibleItem() const { return GetNextItem(nullptr, TVGN_LASTVISIBLE); }
 HTREEITEM CTreeCtrl::GetSelectedItem() const { return GetNextItem(nullptr, TVGN_CARET); }
 HTREEITEM CTreeCtrl::GetDropHilightItem() const { return GetNextItem(nullptr, TVGN_DROPHILITE); }
 HTREEITEM CTreeCtrl::GetRootItem() const { return GetNextItem(nullptr, TVGN_ROOT); }
-BOOL CTreeCtrl::GetItem(TVITEM* pItem) const { return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, L(pItem))); }
+BOOL CTreeCtrl::GetItem(TVITEM* pItem) const {
+    return static_cast<BOOL>(SendMessage(TVM_GETITEM, 0, L(pItem)));
+}
 CString CTreeCtrl::GetItemText(HTREEITEM hItem) const {
     char buf[4096] = {};
     TVITEM it{};
@@ -467,8 +563,8 @@ DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const {
     return GetItem(&it) ? static_cast<DWORD_PTR>(it.lParam) : 0;
 }
 BOOL CTreeCtrl::SetItem(TVITEM* pItem) { return static_cast<BOOL>(SendMessage(TVM_SETITEM, 0, L(pItem))); }
-BOOL CTreeCtrl::SetItem(HTREEITEM hItem, UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage, UINT nState,
-                        UINT nStateMask, LPARAM lParam) {
+BOOL CTreeCtrl::SetItem(HTREEITEM hItem, UINT nMask, LPCTSTR lpszItem, int nImage, int nSelectedImage,
+                        UINT nState, UINT nStateMask, LPARAM lParam) {
     TVITEM it{};
     it.mask = nMask | TVIF_HANDLE;
     it.hItem = hItem;
@@ -480,7 +576,9 @@ BOOL CTreeCtrl::SetItem(HTREEITEM hItem, UINT nMask, LPCTSTR lpszItem, int nImag
     it.lParam = lParam;
     return SetItem(&it);
 }
-BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem) { return SetItem(hItem, TVIF_TEXT, lpszItem, 0, 0, 0, 0, 0); }
+BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem) {
+    return SetItem(hItem, TVIF_TEXT, lpszItem, 0, 0, 0, 0, 0);
+}
 BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage) {
     return SetItem(hItem, TVIF_IMAGE | TVIF_SELECTEDIMAGE, nullptr, nImage, nSelectedImage, 0, 0, 0);
 }
@@ -500,7 +598,9 @@ CEdit* CTreeCtrl::GetEditControl() const {
     return plat::FromHandleAs<CEdit>(reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL)));
 }
 UINT CTreeCtrl::GetVisibleCount() const { return static_cast<UINT>(SendMessage(TVM_GETVISIBLECOUNT)); }
-SHORT CTreeCtrl::SetItemHeight(SHORT cyHeight) { return static_cast<SHORT>(SendMessage(TVM_SETITEMHEIGHT, static_cast<WPARAM>(cyHeight))); }
+SHORT CTreeCtrl::SetItemHeight(SHORT cyHeight) {
+    return static_cast<SHORT>(SendMessage(TVM_SETITEMHEIGHT, static_cast<WPARAM>(cyHeight)));
+}
 SHORT CTreeCtrl::GetItemHeight() const { return static_cast<SHORT>(SendMessage(TVM_GETITEMHEIGHT)); }
 HTREEITEM CTreeCtrl::InsertItem(LPTVINSERTSTRUCT lpInsertStruct) {
     return reinterpret_cast<HTREEITEM>(SendMessage(TVM_INSERTITEM, 0, L(lpInsertStruct)));
@@ -524,13 +624,19 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, HTREEITEM hParent, HTREEITEM h
 }
 HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent,
                                 HTREEITEM hInsertAfter) {
-    return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, lpszItem, nImage, nSelectedImage, 0, 0, 0, hParent,
-                      hInsertAfter);
+    return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, lpszItem, nImage, nSelectedImage, 0, 0, 0,
+                      hParent, hInsertAfter);
 }
-BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) { return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, L(hItem))); }
+BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem) {
+    return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, L(hItem)));
+}
 BOOL CTreeCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(TVM_DELETEITEM, 0, L(TVI_ROOT))); }
-BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) { return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, L(hItem))); }
-BOOL CTreeCtrl::Select(HTREEITEM hItem, UINT nCode) { return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, nCode, L(hItem))); }
+BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode) {
+    return static_cast<BOOL>(SendMessage(TVM_EXPAND, nCode, L(hItem)));
+}
+BOOL CTreeCtrl::Select(HTREEITEM hItem, UINT nCode) {
+    return static_cast<BOOL>(SendMessage(TVM_SELECTITEM, nCode, L(hItem)));
+}
 BOOL CTreeCtrl::SelectItem(HTREEITEM hItem) { return Select(hItem, TVGN_CARET); }
 BOOL CTreeCtrl::SelectDropTarget(HTREEITEM hItem) { return Select(hItem, TVGN_DROPHILITE); }
 BOOL CTreeCtrl::SelectSetFirstVisible(HTREEITEM hItem) { return Select(hItem, TVGN_FIRSTVISIBLE); }
@@ -556,29 +662,44 @@ CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem) {
     list->Attach(h);
     return list;
 }
-BOOL CTreeCtrl::SortChildren(HTREEITEM hItem) { return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, L(hItem))); }
-BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB pSort) { return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, L(pSort))); }
-BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem) { return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, L(hItem))); }
+BOOL CTreeCtrl::SortChildren(HTREEITEM hItem) {
+    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDREN, 0, L(hItem)));
+}
+BOOL CTreeCtrl::SortChildrenCB(LPTVSORTCB pSort) {
+    return static_cast<BOOL>(SendMessage(TVM_SORTCHILDRENCB, 0, L(pSort)));
+}
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem) {
+    return static_cast<BOOL>(SendMessage(TVM_ENSUREVISIBLE, 0, L(hItem)));
+}
 
-// --- CListCtrl ------------------------------------------------------------------------------------------------------------
+// --- CListCtrl
+// ------------------------------------------------------------------------------------------------------------
 
 BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("SysListView32", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 COLORREF CListCtrl::GetBkColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETBKCOLOR)); }
-BOOL CListCtrl::SetBkColor(COLORREF cr) { return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(cr))); }
+BOOL CListCtrl::SetBkColor(COLORREF cr) {
+    return static_cast<BOOL>(SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(cr)));
+}
 CImageList* CListCtrl::GetImageList(int nImageList) const {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, static_cast<WPARAM>(nImageList))));
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, static_cast<WPARAM>(nImageList))));
 }
 CImageList* CListCtrl::SetImageList(CImageList* pImageList, int nImageListType) {
-    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
-        SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType), pImageList ? L(pImageList->m_hImageList) : 0)));
+    return CImageList::FromHandle(
+        reinterpret_cast<HIMAGELIST>(SendMessage(LVM_SETIMAGELIST, static_cast<WPARAM>(nImageListType),
+                                                 pImageList ? L(pImageList->m_hImageList) : 0)));
 }
 int CListCtrl::GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
-BOOL CListCtrl::GetItem(LVITEM* pItem) const { return static_cast<BOOL>(SendMessage(LVM_GETITEM, 0, L(pItem))); }
-BOOL CListCtrl::SetItem(const LVITEM* pItem) { return static_cast<BOOL>(SendMessage(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(pItem))); }
-BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState, UINT nStateMask,
-                        LPARAM lParam) {
+BOOL CListCtrl::GetItem(LVITEM* pItem) const {
+    return static_cast<BOOL>(SendMessage(LVM_GETITEM, 0, L(pItem)));
+}
+BOOL CListCtrl::SetItem(const LVITEM* pItem) {
+    return static_cast<BOOL>(SendMessage(LVM_SETITEM, 0, reinterpret_cast<LPARAM>(pItem)));
+}
+BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCTSTR lpszItem, int nImage, UINT nState,
+                        UINT nStateMask, LPARAM lParam) {
     LVITEM it{};
     it.mask = nMask;
     it.iItem = nItem;
@@ -611,23 +732,31 @@ BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const {
 BOOL CListCtrl::GetSubItemRect(int iItem, int iSubItem, int nArea, CRect& ref) {
     ref.top = iSubItem;
     ref.left = nArea;
-    return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(iItem), reinterpret_cast<LPARAM>(static_cast<RECT*>(&ref))));
+    return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(iItem),
+                                         reinterpret_cast<LPARAM>(static_cast<RECT*>(&ref))));
 }
-int CListCtrl::GetStringWidth(LPCTSTR lpsz) const { return static_cast<int>(SendMessage(LVM_GETSTRINGWIDTH, 0, L(lpsz))); }
+int CListCtrl::GetStringWidth(LPCTSTR lpsz) const {
+    return static_cast<int>(SendMessage(LVM_GETSTRINGWIDTH, 0, L(lpsz)));
+}
 BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const {
     return static_cast<BOOL>(SendMessage(LVM_GETCOLUMN, static_cast<WPARAM>(nCol), L(pColumn)));
 }
 BOOL CListCtrl::SetColumn(int nCol, const LVCOLUMN* pColumn) {
-    return static_cast<BOOL>(SendMessage(LVM_SETCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_SETCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
 }
-int CListCtrl::GetColumnWidth(int nCol) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol))); }
+int CListCtrl::GetColumnWidth(int nCol) const {
+    return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(nCol)));
+}
 BOOL CListCtrl::SetColumnWidth(int nCol, int cx) {
     return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(nCol), MAKELPARAM(cx, 0)));
 }
 int CListCtrl::GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
 int CListCtrl::GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
 COLORREF CListCtrl::GetTextColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETTEXTCOLOR)); }
-BOOL CListCtrl::SetTextColor(COLORREF cr) { return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(cr))); }
+BOOL CListCtrl::SetTextColor(COLORREF cr) {
+    return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(cr)));
+}
 COLORREF CListCtrl::GetTextBkColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETTEXTBKCOLOR)); }
 BOOL CListCtrl::SetTextBkColor(COLORREF cr) {
     return static_cast<BOOL>(SendMessage(LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(cr)));
@@ -673,20 +802,29 @@ DWORD_PTR CListCtrl::GetItemData(int nItem) const {
 }
 UINT CListCtrl::GetSelectedCount() const { return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT)); }
 int CListCtrl::GetSelectionMark() const { return static_cast<int>(SendMessage(LVM_GETSELECTIONMARK)); }
-int CListCtrl::SetSelectionMark(int iIndex) { return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, iIndex)); }
+int CListCtrl::SetSelectionMark(int iIndex) {
+    return static_cast<int>(SendMessage(LVM_SETSELECTIONMARK, 0, iIndex));
+}
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle) {
     return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(dwNewStyle)));
 }
-DWORD CListCtrl::GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
+DWORD CListCtrl::GetExtendedStyle() const {
+    return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE));
+}
 CEdit* CListCtrl::GetEditControl() const {
     return plat::FromHandleAs<CEdit>(reinterpret_cast<HWND>(SendMessage(LVM_GETEDITCONTROL)));
 }
-int CListCtrl::InsertItem(const LVITEM* pItem) { return static_cast<int>(SendMessage(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(pItem))); }
-int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem) { return InsertItem(LVIF_TEXT, nItem, lpszItem, 0, 0, 0, 0); }
+int CListCtrl::InsertItem(const LVITEM* pItem) {
+    return static_cast<int>(SendMessage(LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(pItem)));
+}
+int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem) {
+    return InsertItem(LVIF_TEXT, nItem, lpszItem, 0, 0, 0, 0);
+}
 int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage) {
     return InsertItem(LVIF_TEXT | LVIF_IMAGE, nItem, lpszItem, 0, 0, nImage, 0);
 }
-int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, UINT nStateMask, int nImage, LPARAM lParam) {
+int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, UINT nStateMask, int nImage,
+                          LPARAM lParam) {
     LVITEM it{};
     it.mask = nMask;
     it.iItem = nItem;
@@ -697,32 +835,44 @@ int CListCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, UINT nState, 
     it.lParam = lParam;
     return InsertItem(&it);
 }
-BOOL CListCtrl::DeleteItem(int nItem) { return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(nItem))); }
+BOOL CListCtrl::DeleteItem(int nItem) {
+    return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, static_cast<WPARAM>(nItem)));
+}
 BOOL CListCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
 int CListCtrl::FindItem(LVFINDINFO* pFindInfo, int nStart) const {
     return static_cast<int>(SendMessage(LVM_FINDITEM, static_cast<WPARAM>(nStart), L(pFindInfo)));
 }
-int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const { return static_cast<int>(SendMessage(LVM_HITTEST, 0, L(pHitTestInfo))); }
+int CListCtrl::HitTest(LVHITTESTINFO* pHitTestInfo) const {
+    return static_cast<int>(SendMessage(LVM_HITTEST, 0, L(pHitTestInfo)));
+}
 int CListCtrl::HitTest(CPoint pt, UINT* pFlags) const {
     LVHITTESTINFO hi{pt, 0, -1, 0};
     int i = HitTest(&hi);
     if (pFlags) *pFlags = hi.flags;
     return i;
 }
-int CListCtrl::SubItemHitTest(LPLVHITTESTINFO pInfo) { return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, L(pInfo))); }
+int CListCtrl::SubItemHitTest(LPLVHITTESTINFO pInfo) {
+    return static_cast<int>(SendMessage(LVM_SUBITEMHITTEST, 0, L(pInfo)));
+}
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL bPartialOK) {
     return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, static_cast<WPARAM>(nItem), bPartialOK));
 }
-BOOL CListCtrl::Scroll(CSize size) { return static_cast<BOOL>(SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy)); }
+BOOL CListCtrl::Scroll(CSize size) {
+    return static_cast<BOOL>(SendMessage(LVM_SCROLL, static_cast<WPARAM>(size.cx), size.cy));
+}
 BOOL CListCtrl::RedrawItems(int nFirst, int nLast) {
     return static_cast<BOOL>(SendMessage(LVM_REDRAWITEMS, static_cast<WPARAM>(nFirst), nLast));
 }
-BOOL CListCtrl::Update(int nItem) { return static_cast<BOOL>(SendMessage(LVM_UPDATE, static_cast<WPARAM>(nItem))); }
+BOOL CListCtrl::Update(int nItem) {
+    return static_cast<BOOL>(SendMessage(LVM_UPDATE, static_cast<WPARAM>(nItem)));
+}
 CEdit* CListCtrl::EditLabel(int nItem) {
-    return plat::FromHandleAs<CEdit>(reinterpret_cast<HWND>(SendMessage(LVM_EDITLABEL, static_cast<WPARAM>(nItem))));
+    return plat::FromHandleAs<CEdit>(
+        reinterpret_cast<HWND>(SendMessage(LVM_EDITLABEL, static_cast<WPARAM>(nItem))));
 }
 int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn) {
-    return static_cast<int>(SendMessage(LVM_INSERTCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
+    return static_cast<int>(
+        SendMessage(LVM_INSERTCOLUMN, static_cast<WPARAM>(nCol), reinterpret_cast<LPARAM>(pColumn)));
 }
 int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem) {
     LVCOLUMN c{};
@@ -739,19 +889,24 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, in
     }
     return InsertColumn(nCol, &c);
 }
-BOOL CListCtrl::DeleteColumn(int nCol) { return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, static_cast<WPARAM>(nCol))); }
+BOOL CListCtrl::DeleteColumn(int nCol) {
+    return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, static_cast<WPARAM>(nCol)));
+}
 CImageList* CListCtrl::CreateDragImage(int nItem, LPPOINT lpPoint) {
-    auto h = reinterpret_cast<HIMAGELIST>(SendMessage(LVM_CREATEDRAGIMAGE, static_cast<WPARAM>(nItem), L(lpPoint)));
+    auto h = reinterpret_cast<HIMAGELIST>(
+        SendMessage(LVM_CREATEDRAGIMAGE, static_cast<WPARAM>(nItem), L(lpPoint)));
     if (!h) return nullptr;
     auto* list = new CImageList;
     list->Attach(h);
     return list;
 }
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
-    return static_cast<BOOL>(SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(dwData), reinterpret_cast<LPARAM>(pfnCompare)));
+    return static_cast<BOOL>(
+        SendMessage(LVM_SORTITEMS, static_cast<WPARAM>(dwData), reinterpret_cast<LPARAM>(pfnCompare)));
 }
 
-// --- CTabCtrl ------------------------------------------------------------------------------------------------------
+// --- CTabCtrl
+// ------------------------------------------------------------------------------------------------------
 
 BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create("SysTabControl32", nullptr, dwStyle, rect, pParentWnd, nID);
@@ -760,8 +915,8 @@ CImageList* CTabCtrl::GetImageList() const {
     return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(SendMessage(TCM_GETIMAGELIST)));
 }
 CImageList* CTabCtrl::SetImageList(CImageList* pImageList) {
-    return CImageList::FromHandle(
-        reinterpret_cast<HIMAGELIST>(SendMessage(TCM_SETIMAGELIST, 0, pImageList ? L(pImageList->m_hImageList) : 0)));
+    return CImageList::FromHandle(reinterpret_cast<HIMAGELIST>(
+        SendMessage(TCM_SETIMAGELIST, 0, pImageList ? L(pImageList->m_hImageList) : 0)));
 }
 int CTabCtrl::GetItemCount() const { return static_cast<int>(SendMessage(TCM_GETITEMCOUNT)); }
 BOOL CTabCtrl::GetItem(int nItem, TCITEM* pTabCtrlItem) const {
@@ -774,7 +929,9 @@ BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const {
     return static_cast<BOOL>(SendMessage(TCM_GETITEMRECT, static_cast<WPARAM>(nItem), L(lpRect)));
 }
 int CTabCtrl::GetCurSel() const { return static_cast<int>(SendMessage(TCM_GETCURSEL)); }
-int CTabCtrl::SetCurSel(int nItem) { return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(nItem))); }
+int CTabCtrl::SetCurSel(int nItem) {
+    return static_cast<int>(SendMessage(TCM_SETCURSEL, static_cast<WPARAM>(nItem)));
+}
 void CTabCtrl::SetCurFocus(int nItem) { SendMessage(TCM_SETCURFOCUS, static_cast<WPARAM>(nItem)); }
 int CTabCtrl::GetCurFocus() const { return static_cast<int>(SendMessage(TCM_GETCURFOCUS)); }
 CSize CTabCtrl::SetItemSize(CSize size) {
@@ -787,7 +944,9 @@ int CTabCtrl::SetMinTabWidth(int cx) { return static_cast<int>(SendMessage(TCM_S
 LONG CTabCtrl::InsertItem(int nItem, TCITEM* pTabCtrlItem) {
     return static_cast<LONG>(SendMessage(TCM_INSERTITEM, static_cast<WPARAM>(nItem), L(pTabCtrlItem)));
 }
-LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem) { return InsertItem(TCIF_TEXT, nItem, lpszItem, 0, 0); }
+LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem) {
+    return InsertItem(TCIF_TEXT, nItem, lpszItem, 0, 0);
+}
 LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage) {
     return InsertItem(TCIF_TEXT | TCIF_IMAGE, nItem, lpszItem, nImage, 0);
 }
@@ -799,12 +958,17 @@ LONG CTabCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, int nImage, L
     it.lParam = lParam;
     return InsertItem(nItem, &it);
 }
-BOOL CTabCtrl::DeleteItem(int nItem) { return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(nItem))); }
+BOOL CTabCtrl::DeleteItem(int nItem) {
+    return static_cast<BOOL>(SendMessage(TCM_DELETEITEM, static_cast<WPARAM>(nItem)));
+}
 BOOL CTabCtrl::DeleteAllItems() { return static_cast<BOOL>(SendMessage(TCM_DELETEALLITEMS)); }
 void CTabCtrl::AdjustRect(BOOL bLarger, LPRECT lpRect) { SendMessage(TCM_ADJUSTRECT, bLarger, L(lpRect)); }
-int CTabCtrl::HitTest(TCHITTESTINFO* pHitTestInfo) const { return static_cast<int>(SendMessage(TCM_HITTEST, 0, L(pHitTestInfo))); }
+int CTabCtrl::HitTest(TCHITTESTINFO* pHitTestInfo) const {
+    return static_cast<int>(SendMessage(TCM_HITTEST, 0, L(pHitTestInfo)));
+}
 
-// --- CToolTipCtrl -----------------------------------------------------------------------------------------------------
+// --- CToolTipCtrl
+// -----------------------------------------------------------------------------------------------------
 
 BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
     return CWnd::CreateEx(0, "tooltips_class32", nullptr, WS_POPUP | dwStyle, 0, 0, 0, 0,
@@ -817,8 +981,10 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
     ti.hwnd = pWnd ? pWnd->m_hWnd : nullptr;
     ti.uFlags = lpRectTool || nIDTool ? 0 : TTF_IDISHWND;
     ti.uId = ti.uFlags & TTF_IDISHWND ? reinterpret_cast<UINT_PTR>(ti.hwnd) : nIDTool;
-    if (lpRectTool) ti.rect = *lpRectTool;
-    else if (pWnd) pWnd->GetClientRect(&ti.rect);
+    if (lpRectTool)
+        ti.rect = *lpRectTool;
+    else if (pWnd)
+        pWnd->GetClientRect(&ti.rect);
     ti.lpszText = const_cast<LPSTR>(lpszText);
     return static_cast<BOOL>(SendMessage(TTM_ADDTOOL, 0, L(&ti)));
 }
@@ -861,7 +1027,9 @@ void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect) {
 }
 int CToolTipCtrl::GetToolCount() const { return static_cast<int>(SendMessage(TTM_GETTOOLCOUNT)); }
 void CToolTipCtrl::RelayEvent(LPMSG lpMsg) { SendMessage(TTM_RELAYEVENT, 0, L(lpMsg)); }
-void CToolTipCtrl::SetDelayTime(UINT nDelay) { SendMessage(TTM_SETDELAYTIME, 0, static_cast<LPARAM>(nDelay)); }
+void CToolTipCtrl::SetDelayTime(UINT nDelay) {
+    SendMessage(TTM_SETDELAYTIME, 0, static_cast<LPARAM>(nDelay));
+}
 void CToolTipCtrl::UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool) {
     TOOLINFO ti{};
     ti.cbSize = sizeof ti;
@@ -875,11 +1043,14 @@ void CToolTipCtrl::UpdateTipText(UINT nIDText, CWnd* pWnd, UINT_PTR nIDTool) {
     LoadString(nullptr, nIDText, buf, sizeof buf);
     UpdateTipText(buf, pWnd, nIDTool);
 }
-int CToolTipCtrl::SetMaxTipWidth(int iWidth) { return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth)); }
+int CToolTipCtrl::SetMaxTipWidth(int iWidth) {
+    return static_cast<int>(SendMessage(TTM_SETMAXTIPWIDTH, 0, iWidth));
+}
 void CToolTipCtrl::Pop() { SendMessage(TTM_POP); }
 void CToolTipCtrl::Update() { SendMessage(TTM_UPDATE); }
 
-// --- CImageList ----------------------------------------------------------------------------------------------------------
+// --- CImageList
+// ----------------------------------------------------------------------------------------------------------
 
 namespace {
 std::map<HIMAGELIST, CImageList*>& Wrappers() {
@@ -927,7 +1098,8 @@ BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow) {
     return Attach(ImageList_Create(cx, cy, nFlags, nInitial, nGrow));
 }
 BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask) {
-    return Attach(ImageList_LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(nBitmapID), cx, nGrow, crMask));
+    return Attach(
+        ImageList_LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(nBitmapID), cx, nGrow, crMask));
 }
 BOOL CImageList::Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask) {
     return Attach(ImageList_LoadBitmap(AfxGetResourceHandle(), lpszBitmapID, cx, nGrow, crMask));
@@ -947,15 +1119,19 @@ int CImageList::Add(CBitmap* pbmImage, CBitmap* pbmMask) {
                          pbmMask ? static_cast<HBITMAP>(pbmMask->m_hObject) : nullptr);
 }
 int CImageList::Add(CBitmap* pbmImage, COLORREF crMask) {
-    return ImageList_AddMasked(m_hImageList, pbmImage ? static_cast<HBITMAP>(pbmImage->m_hObject) : nullptr, crMask);
+    return ImageList_AddMasked(m_hImageList, pbmImage ? static_cast<HBITMAP>(pbmImage->m_hObject) : nullptr,
+                               crMask);
 }
 int CImageList::Add(HICON hIcon) { return ImageList_ReplaceIcon(m_hImageList, -1, hIcon); }
 BOOL CImageList::Remove(int nImage) { return ImageList_Remove(m_hImageList, nImage); }
 BOOL CImageList::Replace(int nImage, CBitmap* pbmImage, CBitmap* pbmMask) {
-    return ImageList_Replace(m_hImageList, nImage, pbmImage ? static_cast<HBITMAP>(pbmImage->m_hObject) : nullptr,
+    return ImageList_Replace(m_hImageList, nImage,
+                             pbmImage ? static_cast<HBITMAP>(pbmImage->m_hObject) : nullptr,
                              pbmMask ? static_cast<HBITMAP>(pbmMask->m_hObject) : nullptr);
 }
-int CImageList::Replace(int nImage, HICON hIcon) { return ImageList_ReplaceIcon(m_hImageList, nImage, hIcon); }
+int CImageList::Replace(int nImage, HICON hIcon) {
+    return ImageList_ReplaceIcon(m_hImageList, nImage, hIcon);
+}
 HICON CImageList::ExtractIcon(int nImage) { return ImageList_GetIcon(m_hImageList, nImage, ILD_NORMAL); }
 BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle) {
     return ImageList_Draw(m_hImageList, nImage, pDC ? pDC->m_hDC : nullptr, pt.x, pt.y, nStyle);
@@ -972,7 +1148,9 @@ BOOL PASCAL CImageList::DragShowNolock(BOOL bShow) { return ImageList_DragShowNo
 BOOL PASCAL CImageList::DragEnter(CWnd* pWndLock, CPoint point) {
     return ImageList_DragEnter(pWndLock ? pWndLock->m_hWnd : nullptr, point.x, point.y);
 }
-BOOL PASCAL CImageList::DragLeave(CWnd* pWndLock) { return ImageList_DragLeave(pWndLock ? pWndLock->m_hWnd : nullptr); }
+BOOL PASCAL CImageList::DragLeave(CWnd* pWndLock) {
+    return ImageList_DragLeave(pWndLock ? pWndLock->m_hWnd : nullptr);
+}
 CImageList* PASCAL CImageList::GetDragImage(LPPOINT lpPoint, LPPOINT lpPointHotSpot) {
     return FromHandle(ImageList_GetDragImage(lpPoint, lpPointHotSpot));
 }

@@ -27,8 +27,8 @@ void RegisterControlClasses() {
     RegisterMiscClasses();
 }
 
-void OwnerDraw(Window& w, QPainter& painter, UINT ctlType, UINT itemID, UINT action, UINT state, const QRect& rect,
-               ULONG_PTR itemData) {
+void OwnerDraw(Window& w, QPainter& painter, UINT ctlType, UINT itemID, UINT action, UINT state,
+               const QRect& rect, ULONG_PTR itemData) {
     if (rect.isEmpty() || !w.IsChild() || !w.parent) return;
     QImage img(rect.size(), QImage::Format_RGB32);
     img.fill(BackgroundColor(w));
@@ -137,14 +137,15 @@ LRESULT CALLBACK LabelEditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 HWND StartLabelEdit(HWND parent, const QRect& rect, const std::string& text, QFont font,
                     std::function<void(const char*)> done) {
     EndLabelEdit(parent, true);
-    HWND edit = CreateWindowEx(0, "Edit", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, rect.left(), rect.top(),
-                               rect.width(), rect.height(), parent, nullptr, nullptr, nullptr);
+    HWND edit = CreateWindowEx(0, "Edit", text.c_str(), WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, rect.left(),
+                               rect.top(), rect.width(), rect.height(), parent, nullptr, nullptr, nullptr);
     if (!edit) return nullptr;
     Window* w = Find(edit);
     if (w && w->behavior && w->behavior->inner) w->behavior->inner->setFont(font);
     OpenEditor e;
     e.edit = edit;
-    e.original = reinterpret_cast<WNDPROC>(SetWindowLongPtr(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(LabelEditProc)));
+    e.original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtr(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(LabelEditProc)));
     e.done = std::move(done);
     Editors()[parent] = std::move(e);
     if (w && w->host) w->host->raise();

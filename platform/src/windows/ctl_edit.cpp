@@ -51,21 +51,26 @@ public:
 
     void ApplyStyle(Window& w) override {
         bool frame = (w.style & WS_BORDER) || (w.exStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE));
-        Qt::Alignment align = (w.style & ES_CENTER) ? Qt::AlignHCenter : (w.style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+        Qt::Alignment align = (w.style & ES_CENTER)  ? Qt::AlignHCenter
+                              : (w.style & ES_RIGHT) ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
         bool readOnly = (w.style & ES_READONLY) != 0;
         if (m_line) {
             m_line->setFrame(frame);
             m_line->setAlignment(align | Qt::AlignVCenter);
             m_line->setReadOnly(readOnly);
-            m_line->setEchoMode((w.style & ES_PASSWORD) || m_password ? QLineEdit::Password : QLineEdit::Normal);
+            m_line->setEchoMode((w.style & ES_PASSWORD) || m_password ? QLineEdit::Password
+                                                                      : QLineEdit::Normal);
         }
         if (m_text) {
             m_text->setFrameShape(frame ? QFrame::StyledPanel : QFrame::NoFrame);
             m_text->setReadOnly(readOnly);
             bool wrap = !(w.style & (WS_HSCROLL | ES_AUTOHSCROLL));
             m_text->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-            m_text->setVerticalScrollBarPolicy((w.style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            m_text->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            m_text->setVerticalScrollBarPolicy((w.style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                      : Qt::ScrollBarAlwaysOff);
+            m_text->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAlwaysOff);
         }
     }
 
@@ -91,7 +96,8 @@ public:
             }
             return TRUE;
         }
-        case WM_GETTEXT: return static_cast<LRESULT>(CopyOut(Sjis(), reinterpret_cast<char*>(lParam), wParam));
+        case WM_GETTEXT:
+            return static_cast<LRESULT>(CopyOut(Sjis(), reinterpret_cast<char*>(lParam), wParam));
         case WM_GETTEXTLENGTH: return static_cast<LRESULT>(Sjis().size());
         case EM_GETSEL: {
             auto [a, b] = Selection();
@@ -105,14 +111,15 @@ public:
         case EM_GETLIMITTEXT: return m_limit;
         case EM_GETMODIFY: return m_modified ? TRUE : FALSE;
         case EM_SETMODIFY: m_modified = wParam != 0; return 0;
-        case EM_CANUNDO:
-            return m_line ? m_line->isUndoAvailable() : m_text->document()->isUndoAvailable();
+        case EM_CANUNDO: return m_line ? m_line->isUndoAvailable() : m_text->document()->isUndoAvailable();
         case EM_UNDO:
         case WM_UNDO: {
             bool can = m_line ? m_line->isUndoAvailable() : m_text->document()->isUndoAvailable();
             if (!can) return FALSE;
-            if (m_line) m_line->undo();
-            else m_text->undo();
+            if (m_line)
+                m_line->undo();
+            else
+                m_text->undo();
             if (m_line) UserChanged(w);  // a plain-text edit reports through its own signal
             return TRUE;
         }
@@ -142,8 +149,10 @@ public:
             return static_cast<LRESULT>(n);
         }
         case EM_SETREADONLY:
-            if (wParam) w.style |= ES_READONLY;
-            else w.style &= ~static_cast<DWORD>(ES_READONLY);
+            if (wParam)
+                w.style |= ES_READONLY;
+            else
+                w.style &= ~static_cast<DWORD>(ES_READONLY);
             ApplyStyle(w);
             return TRUE;
         case EM_SETPASSWORDCHAR:
@@ -169,7 +178,9 @@ public:
         case EM_GETFIRSTVISIBLELINE:
             return m_text ? m_text->cursorForPosition(QPoint(0, 0)).blockNumber() : 0;
         case EM_LINESCROLL:
-            if (m_text) m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->value() + static_cast<int>(lParam));
+            if (m_text)
+                m_text->verticalScrollBar()->setValue(m_text->verticalScrollBar()->value() +
+                                                      static_cast<int>(lParam));
             return TRUE;
         case EM_POSFROMCHAR: {
             QRect r;
@@ -247,8 +258,10 @@ private:
 
     void SetContent(const QString& t) {
         Guard g(m_setting);
-        if (m_line) m_line->setText(t);
-        else m_text->setPlainText(t);
+        if (m_line)
+            m_line->setText(t);
+        else
+            m_text->setPlainText(t);
     }
 
     // Widget positions (with "\n") and window system positions (with "\r\n").
@@ -284,7 +297,8 @@ private:
             b = c.selectionEnd();
         }
         QString win = CrlfText();
-        return {static_cast<long>(ByteOfCharIndex(win, WidgetToWin(a))), static_cast<long>(ByteOfCharIndex(win, WidgetToWin(b)))};
+        return {static_cast<long>(ByteOfCharIndex(win, WidgetToWin(a))),
+                static_cast<long>(ByteOfCharIndex(win, WidgetToWin(b)))};
     }
 
     void SetSelection(int start, int end) {
@@ -294,7 +308,8 @@ private:
         int b = end < 0 ? n : CharIndexOfByte(win, static_cast<size_t>(end));
         if (a < 0) {
             // -1 takes the selection away, the caret stays.
-            if (m_line) m_line->deselect();
+            if (m_line)
+                m_line->deselect();
             else {
                 QTextCursor c = m_text->textCursor();
                 c.clearSelection();
@@ -332,16 +347,20 @@ private:
         }
         {
             Guard g(m_setting);
-            if (m_line) m_line->insert(ToQt(t));
-            else m_text->insertPlainText(ToQt(t));
+            if (m_line)
+                m_line->insert(ToQt(t));
+            else
+                m_text->insertPlainText(ToQt(t));
         }
         if (notify) UserChanged(w);
     }
 
     void Copy() {
         QString sel;
-        if (m_line) sel = m_line->selectedText();
-        else sel = m_text->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+        if (m_line)
+            sel = m_line->selectedText();
+        else
+            sel = m_text->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
         if (!sel.isEmpty() && HaveGui()) QApplication::clipboard()->setText(sel);
     }
 
@@ -430,7 +449,8 @@ private:
         QString now = Content();
         if (now == m_last) return;
         // Typing beyond the limit (a paste of Qt's own, an IME) is taken back.
-        if (FromQt(m_multi ? QString(now).replace(QLatin1Char('\n'), QLatin1String("\r\n")) : now).size() > m_limit) {
+        if (FromQt(m_multi ? QString(now).replace(QLatin1Char('\n'), QLatin1String("\r\n")) : now).size() >
+            m_limit) {
             SetContent(m_last);
             MessageBeep(0);
             NotifyParent(w, EN_MAXTEXT);
@@ -453,7 +473,8 @@ private:
 
     int LineFromByte(int byte) const {
         if (!m_multi) return 0;
-        int pos = byte < 0 ? m_text->textCursor().position() : WinToWidget(CharIndexOfByte(CrlfText(), static_cast<size_t>(byte)));
+        int pos = byte < 0 ? m_text->textCursor().position()
+                           : WinToWidget(CharIndexOfByte(CrlfText(), static_cast<size_t>(byte)));
         return m_text->document()->findBlock(pos).blockNumber();
     }
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 
 #include <strings.h>
 
@@ -35,7 +35,8 @@ public:
     int Place(const std::string& text, int at) const {
         if (m_sorted) {
             int i = 0;
-            while (i < Count() && plat::sjis::CompareNoCase(m_items[static_cast<size_t>(i)].text, text) <= 0) ++i;
+            while (i < Count() && plat::sjis::CompareNoCase(m_items[static_cast<size_t>(i)].text, text) <= 0)
+                ++i;
             return i;
         }
         return at < 0 || at > Count() ? Count() : at;
@@ -52,7 +53,8 @@ public:
             int i = (start + k) % n;
             const std::string& t = m_items[static_cast<size_t>(i)].text;
             if (exact ? plat::sjis::CompareNoCase(t, s) == 0
-                      : t.size() >= s.size() && plat::sjis::CompareNoCase(std::string_view(t).substr(0, s.size()), s) == 0)
+                      : t.size() >= s.size() &&
+                            plat::sjis::CompareNoCase(std::string_view(t).substr(0, s.size()), s) == 0)
                 return i;
         }
         return -1;
@@ -179,8 +181,7 @@ private:
 class ComboBehavior : public Behavior {
 public:
     explicit ComboBehavior(DWORD style)
-        : m_entries((style & CBS_SORT) != 0),
-          m_editable((style & 3) != CBS_DROPDOWNLIST),
+        : m_entries((style & CBS_SORT) != 0), m_editable((style & 3) != CBS_DROPDOWNLIST),
           m_ownerDraw((style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0) {}
 
     void Build(Window& w) override {
@@ -191,7 +192,8 @@ public:
         m_combo->setInsertPolicy(QComboBox::NoInsert);
         m_combo->setMaxVisibleItems(12);
         if (m_ownerDraw) {
-            m_delegate = new OwnerDelegate(m_combo, &w, ODT_COMBOBOX, &m_entries, (w.style & CBS_OWNERDRAWVARIABLE) != 0);
+            m_delegate = new OwnerDelegate(m_combo, &w, ODT_COMBOBOX, &m_entries,
+                                           (w.style & CBS_OWNERDRAWVARIABLE) != 0);
             m_combo->setItemDelegate(m_delegate);
         } else {
             m_rows = new RowDelegate(m_combo->view());
@@ -246,13 +248,16 @@ public:
     }
 
     // The selection field: the closed combo less the style's frame.
-    int FrameHeight() const { return m_combo->sizeHint().height() - EditField(m_combo->sizeHint().height()).height(); }
+    int FrameHeight() const {
+        return m_combo->sizeHint().height() - EditField(m_combo->sizeHint().height()).height();
+    }
     QRect EditField(int comboHeight) const {
         QStyleOptionComboBox opt;
         opt.initFrom(m_combo);
         opt.editable = m_combo->isEditable();
         opt.rect = QRect(0, 0, m_combo->width(), comboHeight);
-        return m_combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, m_combo);
+        return m_combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField,
+                                                m_combo);
     }
     int FieldHeight() const { return EditField(m_combo->height()).height(); }
     void SetFieldHeight(Window& w, int h) {
@@ -276,7 +281,8 @@ public:
             std::string text = s && (!m_ownerDraw || (w.style & CBS_HASSTRINGS)) ? s : "";
             int at = m_entries.Place(text, msg == CB_ADDSTRING ? -1 : static_cast<int>(wParam));
             m_entries.Insert(at, text);
-            if (m_ownerDraw && !(w.style & CBS_HASSTRINGS)) m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
+            if (m_ownerDraw && !(w.style & CBS_HASSTRINGS))
+                m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
             QSignalBlocker b(m_combo);
             m_combo->insertItem(at, ToQt(text));
             return at;
@@ -349,8 +355,10 @@ public:
         }
         case CB_LIMITTEXT: m_limit = wParam ? static_cast<UINT>(wParam) : 0x7FFFFFFE; return TRUE;
         case CB_SHOWDROPDOWN:
-            if (wParam) m_combo->showPopup();
-            else m_combo->hidePopup();
+            if (wParam)
+                m_combo->showPopup();
+            else
+                m_combo->hidePopup();
             return TRUE;
         case CB_GETDROPPEDSTATE: return m_combo->dropped ? TRUE : FALSE;
         case CB_SETITEMHEIGHT:
@@ -371,7 +379,8 @@ public:
             QString t = le->text();
             int a = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
             int b = le->hasSelectedText() ? a + static_cast<int>(le->selectedText().size()) : a;
-            DWORD ba = static_cast<DWORD>(ByteOfCharIndex(t, a)), bb = static_cast<DWORD>(ByteOfCharIndex(t, b));
+            DWORD ba = static_cast<DWORD>(ByteOfCharIndex(t, a)),
+                  bb = static_cast<DWORD>(ByteOfCharIndex(t, b));
             if (wParam) *reinterpret_cast<DWORD*>(wParam) = ba;
             if (lParam) *reinterpret_cast<DWORD*>(lParam) = bb;
             return MAKELRESULT(ba, bb);
@@ -478,16 +487,20 @@ public:
 
     void Build(Window& w) override {
         m_list = new QListWidget;
-        m_list->setSelectionMode((w.style & LBS_NOSEL) ? QAbstractItemView::NoSelection
-                                : (w.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
-                                : (w.style & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
-                                                              : QAbstractItemView::SingleSelection);
-        m_list->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
-        m_list->setVerticalScrollBarPolicy((w.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-        m_list->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        m_list->setSelectionMode((w.style & LBS_NOSEL)         ? QAbstractItemView::NoSelection
+                                 : (w.style & LBS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
+                                 : (w.style & LBS_MULTIPLESEL) ? QAbstractItemView::MultiSelection
+                                                               : QAbstractItemView::SingleSelection);
+        m_list->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel
+                                                                                      : QFrame::NoFrame);
+        m_list->setVerticalScrollBarPolicy((w.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                  : Qt::ScrollBarAlwaysOff);
+        m_list->setHorizontalScrollBarPolicy((w.style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                    : Qt::ScrollBarAlwaysOff);
         m_list->setUniformItemSizes(!(w.style & LBS_OWNERDRAWVARIABLE));
         if (m_ownerDraw) {
-            m_delegate = new OwnerDelegate(m_list, &w, ODT_LISTBOX, &m_entries, (w.style & LBS_OWNERDRAWVARIABLE) != 0);
+            m_delegate = new OwnerDelegate(m_list, &w, ODT_LISTBOX, &m_entries,
+                                           (w.style & LBS_OWNERDRAWVARIABLE) != 0);
             m_list->setItemDelegate(m_delegate);
         } else {
             m_rows = new RowDelegate(m_list);
@@ -523,7 +536,8 @@ public:
             std::string text = s && (!m_ownerDraw || (w.style & LBS_HASSTRINGS)) ? s : "";
             int at = m_entries.Place(text, msg == LB_ADDSTRING ? -1 : static_cast<int>(wParam));
             m_entries.Insert(at, text);
-            if (m_ownerDraw && !(w.style & LBS_HASSTRINGS)) m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
+            if (m_ownerDraw && !(w.style & LBS_HASSTRINGS))
+                m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
             Quiet q(m_setting);
             m_list->insertItem(at, ToQt(text));
             return at;

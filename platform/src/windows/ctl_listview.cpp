@@ -27,7 +27,7 @@ struct LvItem {
     LPARAM param = 0;
     int image = -1;
     int indent = 0;
-    UINT state = 0;                  // LVIS_CUT, LVIS_DROPHILITED, overlay and state images (the rest is Qt's)
+    UINT state = 0;  // LVIS_CUT, LVIS_DROPHILITED, overlay and state images (the rest is Qt's)
     QTreeWidgetItem* q = nullptr;
 };
 
@@ -52,7 +52,8 @@ public:
         m_view->setDragEnabled(false);
         m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
         m_view->setAllColumnsShowFocus(true);
-        m_view->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
+        m_view->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel
+                                                                                      : QFrame::NoFrame);
         ApplyStyle(w);
         AdoptWidget(w, m_view);
         QPointer<HostWidget> host(w.host);
@@ -83,7 +84,7 @@ public:
         m_report = type == LVS_REPORT;
         m_view->setHeaderHidden(!m_report || (w.style & LVS_NOCOLUMNHEADER));
         m_view->setSelectionMode((w.style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
-                                                          : QAbstractItemView::ExtendedSelection);
+                                                           : QAbstractItemView::ExtendedSelection);
         m_view->header()->setSectionsClickable(!(w.style & LVS_NOSORTHEADER));
         m_view->header()->setStretchLastSection(false);
         if (!m_report && m_view->columnCount() < 1) m_view->setColumnCount(1);
@@ -94,7 +95,8 @@ public:
     LRESULT Handle(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
         handled = true;
         switch (msg) {
-        case LVM_INSERTCOLUMN: return InsertColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMN*>(lParam));
+        case LVM_INSERTCOLUMN:
+            return InsertColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMN*>(lParam));
         case LVM_DELETECOLUMN: {
             int c = static_cast<int>(wParam);
             if (c < 0 || c >= static_cast<int>(m_columns.size())) return FALSE;
@@ -105,7 +107,8 @@ public:
             return TRUE;
         }
         case LVM_GETCOLUMN: return GetColumn(static_cast<int>(wParam), reinterpret_cast<LVCOLUMN*>(lParam));
-        case LVM_SETCOLUMN: return SetColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMN*>(lParam));
+        case LVM_SETCOLUMN:
+            return SetColumn(static_cast<int>(wParam), reinterpret_cast<const LVCOLUMN*>(lParam));
         case LVM_GETCOLUMNWIDTH: {
             int c = static_cast<int>(wParam);
             return c >= 0 && c < m_view->columnCount() ? m_view->columnWidth(c) : 0;
@@ -114,9 +117,12 @@ public:
             int c = static_cast<int>(wParam);
             int cx = static_cast<short>(LOWORD(lParam));
             if (c < 0 || c >= m_view->columnCount()) return FALSE;
-            if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER) m_view->resizeColumnToContents(c);
-            else m_view->setColumnWidth(c, cx);
-            if (c < static_cast<int>(m_columns.size())) m_columns[static_cast<size_t>(c)].width = m_view->columnWidth(c);
+            if (cx == LVSCW_AUTOSIZE || cx == LVSCW_AUTOSIZE_USEHEADER)
+                m_view->resizeColumnToContents(c);
+            else
+                m_view->setColumnWidth(c, cx);
+            if (c < static_cast<int>(m_columns.size()))
+                m_columns[static_cast<size_t>(c)].width = m_view->columnWidth(c);
             return TRUE;
         }
         case LVM_INSERTITEM: return InsertItem(reinterpret_cast<const LVITEM*>(lParam));
@@ -133,7 +139,8 @@ public:
             std::string t = it->iSubItem >= 0 && it->iSubItem < static_cast<int>(x.texts.size())
                                 ? x.texts[static_cast<size_t>(it->iSubItem)]
                                 : std::string();
-            return static_cast<LRESULT>(CopyOut(t, it->pszText, static_cast<size_t>(std::max(0, it->cchTextMax))));
+            return static_cast<LRESULT>(
+                CopyOut(t, it->pszText, static_cast<size_t>(std::max(0, it->cchTextMax))));
         }
         case LVM_SETITEMTEXT: {
             auto* it = reinterpret_cast<const LVITEM*>(lParam);
@@ -159,7 +166,8 @@ public:
             int i = static_cast<int>(wParam);
             return Valid(i) ? static_cast<LRESULT>(StateOf(i) & static_cast<UINT>(lParam)) : 0;
         }
-        case LVM_GETNEXTITEM: return NextItem(static_cast<int>(static_cast<intptr_t>(wParam)), static_cast<UINT>(lParam));
+        case LVM_GETNEXTITEM:
+            return NextItem(static_cast<int>(static_cast<intptr_t>(wParam)), static_cast<UINT>(lParam));
         case LVM_GETSELECTEDCOUNT: {
             int n = 0;
             for (int k = 0; k < Count(); ++k)
@@ -199,8 +207,10 @@ public:
             return TRUE;
         }
         case LVM_SCROLL:
-            m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + static_cast<int>(lParam) / std::max(1, RowHeight()));
-            m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + static_cast<int>(wParam));
+            m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() +
+                                                  static_cast<int>(lParam) / std::max(1, RowHeight()));
+            m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() +
+                                                    static_cast<int>(wParam));
             return TRUE;
         case LVM_REDRAWITEMS:
         case LVM_UPDATE: m_view->viewport()->update(); return TRUE;
@@ -219,16 +229,21 @@ public:
         case LVM_SETIMAGELIST: {
             HIMAGELIST old = wParam == LVSIL_NORMAL ? m_normal : wParam == LVSIL_SMALL ? m_small : m_state;
             auto l = reinterpret_cast<HIMAGELIST>(lParam);
-            if (wParam == LVSIL_NORMAL) m_normal = l;
-            else if (wParam == LVSIL_SMALL) m_small = l;
-            else m_state = l;
+            if (wParam == LVSIL_NORMAL)
+                m_normal = l;
+            else if (wParam == LVSIL_SMALL)
+                m_small = l;
+            else
+                m_state = l;
             SIZE s = ImageSize(Images());
             if (s.cx > 0) m_view->setIconSize(QSize(s.cx, s.cy));
             for (auto& it : m_items) Show(*it);
             return reinterpret_cast<LRESULT>(old);
         }
         case LVM_GETIMAGELIST:
-            return reinterpret_cast<LRESULT>(wParam == LVSIL_NORMAL ? m_normal : wParam == LVSIL_SMALL ? m_small : m_state);
+            return reinterpret_cast<LRESULT>(wParam == LVSIL_NORMAL  ? m_normal
+                                             : wParam == LVSIL_SMALL ? m_small
+                                                                     : m_state);
         case LVM_SETBKCOLOR:
         case LVM_SETTEXTBKCOLOR:
         case LVM_SETTEXTCOLOR: {
@@ -250,11 +265,15 @@ public:
             const char* s = reinterpret_cast<const char*>(lParam);
             return m_view->fontMetrics().horizontalAdvance(ToQt(s ? s : ""));
         }
-        case LVM_FINDITEM: return FindItem(static_cast<int>(static_cast<intptr_t>(wParam)), reinterpret_cast<const LVFINDINFO*>(lParam));
+        case LVM_FINDITEM:
+            return FindItem(static_cast<int>(static_cast<intptr_t>(wParam)),
+                            reinterpret_cast<const LVFINDINFO*>(lParam));
         case LVM_SORTITEMS: return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam));
         case LVM_EDITLABEL: return reinterpret_cast<LRESULT>(EditLabel(static_cast<int>(wParam)));
         case LVM_GETEDITCONTROL: return reinterpret_cast<LRESULT>(LabelEditOf(w.handle()));
-        case LVM_CREATEDRAGIMAGE: return reinterpret_cast<LRESULT>(DragImage(static_cast<int>(wParam), reinterpret_cast<POINT*>(lParam)));
+        case LVM_CREATEDRAGIMAGE:
+            return reinterpret_cast<LRESULT>(
+                DragImage(static_cast<int>(wParam), reinterpret_cast<POINT*>(lParam)));
         case LVM_GETHEADER: return 0;
         case LVM_GETITEMPOSITION: {
             auto* p = reinterpret_cast<POINT*>(lParam);
@@ -332,9 +351,11 @@ private:
         m_view->setHeaderLabels(labels);
         for (int i = 0; i < static_cast<int>(m_columns.size()); ++i) {
             m_view->setColumnWidth(i, m_columns[static_cast<size_t>(i)].width);
-            Qt::Alignment a = (m_columns[static_cast<size_t>(i)].fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT ? Qt::AlignRight
-                              : (m_columns[static_cast<size_t>(i)].fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? Qt::AlignHCenter
-                                                                                                               : Qt::AlignLeft;
+            Qt::Alignment a = (m_columns[static_cast<size_t>(i)].fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT
+                                  ? Qt::AlignRight
+                              : (m_columns[static_cast<size_t>(i)].fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER
+                                  ? Qt::AlignHCenter
+                                  : Qt::AlignLeft;
             m_view->headerItem()->setTextAlignment(i, a | Qt::AlignVCenter);
         }
         for (auto& it : m_items) Show(*it);
@@ -349,7 +370,8 @@ private:
         if (at < 0 || at > static_cast<int>(m_columns.size())) at = static_cast<int>(m_columns.size());
         m_columns.insert(m_columns.begin() + at, col);
         for (auto& it : m_items)
-            if (at <= static_cast<int>(it->texts.size()) && at > 0) it->texts.insert(it->texts.begin() + at, std::string());
+            if (at <= static_cast<int>(it->texts.size()) && at > 0)
+                it->texts.insert(it->texts.begin() + at, std::string());
         RebuildColumns();
         return at;
     }
@@ -357,7 +379,8 @@ private:
     LRESULT GetColumn(int i, LVCOLUMN* c) const {
         if (!c || i < 0 || i >= static_cast<int>(m_columns.size())) return FALSE;
         const LvColumn& col = m_columns[static_cast<size_t>(i)];
-        if (c->mask & LVCF_TEXT) CopyOut(col.text, c->pszText, static_cast<size_t>(std::max(0, c->cchTextMax)));
+        if (c->mask & LVCF_TEXT)
+            CopyOut(col.text, c->pszText, static_cast<size_t>(std::max(0, c->cchTextMax)));
         if (c->mask & LVCF_FMT) c->fmt = col.fmt;
         if (c->mask & LVCF_WIDTH) c->cx = m_view->columnWidth(i);
         if (c->mask & LVCF_SUBITEM) c->iSubItem = i;
@@ -377,11 +400,14 @@ private:
     void Show(LvItem& it) {
         int n = m_view->columnCount();
         for (int c = 0; c < n; ++c) {
-            std::string t = c < static_cast<int>(it.texts.size()) ? it.texts[static_cast<size_t>(c)] : std::string();
+            std::string t =
+                c < static_cast<int>(it.texts.size()) ? it.texts[static_cast<size_t>(c)] : std::string();
             it.q->setText(c, ToQt(t));
             if (c < static_cast<int>(m_columns.size())) {
                 int fmt = m_columns[static_cast<size_t>(c)].fmt & LVCFMT_JUSTIFYMASK;
-                it.q->setTextAlignment(c, (fmt == LVCFMT_RIGHT ? Qt::AlignRight : fmt == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
+                it.q->setTextAlignment(c, (fmt == LVCFMT_RIGHT    ? Qt::AlignRight
+                                           : fmt == LVCFMT_CENTER ? Qt::AlignHCenter
+                                                                  : Qt::AlignLeft) |
                                               Qt::AlignVCenter);
             }
         }
@@ -446,7 +472,8 @@ private:
         if (!li || li->iSubItem != 0) return -1;
         auto it = std::make_unique<LvItem>();
         it->texts.resize(std::max<size_t>(1, m_columns.size()));
-        if ((li->mask & LVIF_TEXT) && li->pszText && li->pszText != LPSTR_TEXTCALLBACK) it->texts[0] = li->pszText;
+        if ((li->mask & LVIF_TEXT) && li->pszText && li->pszText != LPSTR_TEXTCALLBACK)
+            it->texts[0] = li->pszText;
         if (li->mask & LVIF_PARAM) it->param = li->lParam;
         if (li->mask & LVIF_IMAGE) it->image = li->iImage;
         if (li->mask & LVIF_INDENT) it->indent = li->iIndent;
@@ -581,9 +608,12 @@ private:
             r = QRect(x, row.top(), m_view->columnWidth(sub), row.height());
         } else if (code == LVIR_LABEL || code == LVIR_ICON) {
             int x0 = m_view->header()->sectionViewportPosition(0);
-            int iconW = Images() && m_items[static_cast<size_t>(i)]->image >= 0 ? m_view->iconSize().width() + 4 : 0;
-            if (code == LVIR_ICON) r = QRect(x0, row.top(), iconW, row.height());
-            else r = QRect(x0 + iconW, row.top(), m_view->columnWidth(0) - iconW, row.height());
+            int iconW =
+                Images() && m_items[static_cast<size_t>(i)]->image >= 0 ? m_view->iconSize().width() + 4 : 0;
+            if (code == LVIR_ICON)
+                r = QRect(x0, row.top(), iconW, row.height());
+            else
+                r = QRect(x0 + iconW, row.top(), m_view->columnWidth(0) - iconW, row.height());
         } else if (m_report) {
             int total = 0;
             for (int c = 0; c < m_view->columnCount(); ++c) total += m_view->columnWidth(c);
@@ -602,8 +632,10 @@ private:
         QTreeWidgetItem* q = m_view->itemAt(vp);
         if (!q) {
             QSize s = m_win->host->size();
-            if (p.y() < 0) hi->flags = LVHT_ABOVE;
-            else if (p.y() >= s.height()) hi->flags = LVHT_BELOW;
+            if (p.y() < 0)
+                hi->flags = LVHT_ABOVE;
+            else if (p.y() >= s.height())
+                hi->flags = LVHT_BELOW;
             return -1;
         }
         int i = m_view->indexOfTopLevelItem(q);
@@ -631,7 +663,9 @@ private:
                 std::string_view s(fi->psz);
                 const std::string& t = it.texts[0];
                 if (fi->flags & LVFI_PARTIAL) {
-                    if (t.size() >= s.size() && plat::sjis::CompareNoCase(std::string_view(t).substr(0, s.size()), s) == 0) return i;
+                    if (t.size() >= s.size() &&
+                        plat::sjis::CompareNoCase(std::string_view(t).substr(0, s.size()), s) == 0)
+                        return i;
                 } else if (plat::sjis::CompareNoCase(t, s) == 0) {
                     return i;
                 }
@@ -643,9 +677,10 @@ private:
     LRESULT Sort(PFNLVCOMPARE cmp, LPARAM data) {
         if (!cmp) return FALSE;
         std::vector<UINT> states(m_items.size());
-        std::stable_sort(m_items.begin(), m_items.end(), [&](const std::unique_ptr<LvItem>& a, const std::unique_ptr<LvItem>& b) {
-            return cmp(a->param, b->param, data) < 0;
-        });
+        std::stable_sort(m_items.begin(), m_items.end(),
+                         [&](const std::unique_ptr<LvItem>& a, const std::unique_ptr<LvItem>& b) {
+                             return cmp(a->param, b->param, data) < 0;
+                         });
         Quiet q(m_quiet);
         std::vector<std::pair<bool, bool>> keep;
         for (auto& it : m_items) keep.emplace_back(it->q->isSelected(), m_view->currentItem() == it->q);
@@ -688,7 +723,8 @@ private:
             end.item.pszText = result ? t.data() : nullptr;
             end.item.cchTextMax = static_cast<int>(t.size());
             LRESULT keep = NotifyParent(*m_win, end.hdr, LVN_ENDLABELEDIT);
-            if (keep && result && Find(self) && index >= 0 && index < Count() && m_items[static_cast<size_t>(index)].get() == it)
+            if (keep && result && Find(self) && index >= 0 && index < Count() &&
+                m_items[static_cast<size_t>(index)].get() == it)
                 SetText(*it, 0, t.c_str());
         });
     }
@@ -735,7 +771,8 @@ private:
             Quiet q(m_quiet);
             m_view->clearSelection();
             m_items[static_cast<size_t>(m_press)]->q->setSelected(true);
-            m_view->setCurrentItem(m_items[static_cast<size_t>(m_press)]->q, 0, QItemSelectionModel::NoUpdate);
+            m_view->setCurrentItem(m_items[static_cast<size_t>(m_press)]->q, 0,
+                                   QItemSelectionModel::NoUpdate);
         }
         if (Find(self)) ReportStateChanges();
         return 0;
@@ -751,7 +788,8 @@ private:
             int dy = GET_Y_LPARAM(lParam) - m_pressPoint.y;
             if (std::abs(dx) > GetSystemMetrics(SM_CXDRAG) || std::abs(dy) > GetSystemMetrics(SM_CYDRAG)) {
                 m_dragStarted = true;
-                if (m_pressButton == WM_LBUTTONDOWN) Reinject(w, WM_LBUTTONUP, 0, MAKELPARAM(m_pressPoint.x, m_pressPoint.y));
+                if (m_pressButton == WM_LBUTTONDOWN)
+                    Reinject(w, WM_LBUTTONUP, 0, MAKELPARAM(m_pressPoint.x, m_pressPoint.y));
                 NMLISTVIEW nm{};
                 nm.iItem = m_press;
                 nm.ptAction = m_pressPoint;

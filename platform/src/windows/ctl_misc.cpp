@@ -199,7 +199,8 @@ private:
     ScrollState m_st;
 };
 
-// --- tooltips -------------------------------------------------------------------------------------------------
+// --- tooltips
+// -------------------------------------------------------------------------------------------------
 
 struct Tool {
     UINT flags = 0;
@@ -235,15 +236,18 @@ public:
             t.rect = ti->rect;
             t.param = ti->lParam;
             SetText(t, ti->lpszText, ti->hinst);
-            if (Tool* old = FindTool(ti->hwnd, ti->uId)) *old = t;
-            else m_tools.push_back(t);
+            if (Tool* old = FindTool(ti->hwnd, ti->uId))
+                *old = t;
+            else
+                m_tools.push_back(t);
             return TRUE;
         }
         case TTM_DELTOOL: {
             if (!ti) return 0;
-            m_tools.erase(std::remove_if(m_tools.begin(), m_tools.end(),
-                                        [&](const Tool& t) { return t.hwnd == ti->hwnd && t.id == ti->uId; }),
-                         m_tools.end());
+            m_tools.erase(
+                std::remove_if(m_tools.begin(), m_tools.end(),
+                               [&](const Tool& t) { return t.hwnd == ti->hwnd && t.id == ti->uId; }),
+                m_tools.end());
             return 0;
         }
         case TTM_NEWTOOLRECT:
@@ -258,8 +262,10 @@ public:
             return 0;
         case TTM_GETTEXT:
             if (ti) {
-                if (Tool* t = FindTool(ti->hwnd, ti->uId)) CopyOut(t->text, ti->lpszText, wParam ? wParam : 80);
-                else if (ti->lpszText) ti->lpszText[0] = 0;
+                if (Tool* t = FindTool(ti->hwnd, ti->uId))
+                    CopyOut(t->text, ti->lpszText, wParam ? wParam : 80);
+                else if (ti->lpszText)
+                    ti->lpszText[0] = 0;
             }
             return 0;
         case TTM_GETTOOLINFO:
@@ -333,8 +339,10 @@ private:
                 di.hdr.code = TTN_GETDISPINFO;
                 di.lParam = t.param;
                 SendMessage(t.hwnd, WM_NOTIFY, t.id, reinterpret_cast<LPARAM>(&di));
-                if (di.lpszText && !IS_INTRESOURCE(di.lpszText)) text = di.lpszText;
-                else if (di.szText[0]) text.assign(di.szText, strnlen(di.szText, sizeof di.szText));
+                if (di.lpszText && !IS_INTRESOURCE(di.lpszText))
+                    text = di.lpszText;
+                else if (di.szText[0])
+                    text.assign(di.szText, strnlen(di.szText, sizeof di.szText));
             }
             if (text.empty()) {
                 QToolTip::hideText();

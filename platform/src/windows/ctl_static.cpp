@@ -38,9 +38,18 @@ protected:
         case SS_BLACKRECT: p.fillRect(r, Sys(COLOR_3DDKSHADOW)); return;
         case SS_GRAYRECT: p.fillRect(r, Sys(COLOR_BTNSHADOW)); return;
         case SS_WHITERECT: p.fillRect(r, Sys(COLOR_BTNHIGHLIGHT)); return;
-        case SS_BLACKFRAME: p.setPen(Sys(COLOR_3DDKSHADOW)); p.drawRect(r.adjusted(0, 0, -1, -1)); return;
-        case SS_GRAYFRAME: p.setPen(Sys(COLOR_BTNSHADOW)); p.drawRect(r.adjusted(0, 0, -1, -1)); return;
-        case SS_WHITEFRAME: p.setPen(Sys(COLOR_BTNHIGHLIGHT)); p.drawRect(r.adjusted(0, 0, -1, -1)); return;
+        case SS_BLACKFRAME:
+            p.setPen(Sys(COLOR_3DDKSHADOW));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            return;
+        case SS_GRAYFRAME:
+            p.setPen(Sys(COLOR_BTNSHADOW));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            return;
+        case SS_WHITEFRAME:
+            p.setPen(Sys(COLOR_BTNHIGHLIGHT));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            return;
         case SS_ETCHEDFRAME:
             p.setPen(Sys(COLOR_BTNSHADOW));
             p.drawRect(r.adjusted(0, 0, -2, -2));
@@ -88,9 +97,12 @@ protected:
         // '&' underlines the next character and "&&" is a literal '&';
         // SS_NOPREFIX shows the text as it is.
         int flags = (win->style & SS_NOPREFIX) ? Qt::AlignTop : Qt::AlignTop | Qt::TextShowMnemonic;
-        if (type == SS_CENTER) flags |= Qt::AlignHCenter;
-        else if (type == SS_RIGHT) flags |= Qt::AlignRight;
-        else flags |= Qt::AlignLeft;
+        if (type == SS_CENTER)
+            flags |= Qt::AlignHCenter;
+        else if (type == SS_RIGHT)
+            flags |= Qt::AlignRight;
+        else
+            flags |= Qt::AlignLeft;
         if (win->style & SS_CENTERIMAGE) flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
         if (type != SS_LEFTNOWORDWRAP && type != SS_SIMPLE) flags |= Qt::TextWordWrap;
         p.setFont(font());
@@ -106,8 +118,9 @@ protected:
         if (!dc) return;
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        auto brush = reinterpret_cast<HBRUSH>(
-            Call(win->parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(win->handle())));
+        auto brush =
+            reinterpret_cast<HBRUSH>(Call(win->parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                          reinterpret_cast<LPARAM>(win->handle())));
         if (brush) {
             COLORREF t = GetTextColor(dc);
             text = QColor(GetRValue(t), GetGValue(t), GetBValue(t));
@@ -145,7 +158,8 @@ public:
         case STM_SETIMAGE:
         case STM_SETICON: {
             HANDLE old = m_image;
-            m_image = msg == STM_SETICON ? reinterpret_cast<HANDLE>(wParam) : reinterpret_cast<HANDLE>(lParam);
+            m_image =
+                msg == STM_SETICON ? reinterpret_cast<HANDLE>(wParam) : reinterpret_cast<HANDLE>(lParam);
             bool icon = msg == STM_SETICON || wParam == IMAGE_ICON || wParam == IMAGE_CURSOR;
             if (icon) {
                 const IconObject* o = IconOf(static_cast<HICON>(m_image));

@@ -24,7 +24,7 @@ struct TabItem {
 
 class Bar : public QTabBar {
 public:
-    QSize fixed;     // TCM_SETITEMSIZE with TCS_FIXEDWIDTH
+    QSize fixed;  // TCM_SETITEMSIZE with TCS_FIXEDWIDTH
     QSize padding{6, 3};
     int minWidth = 0;
 
@@ -36,8 +36,10 @@ protected:
         QSize s = QTabBar::tabSizeHint(index);
         int padded = fontMetrics().horizontalAdvance(tabText(index)) + padding.width() * 2 +
                      (tabIcon(index).isNull() ? 0 : iconSize().width() + 4);
-        if (fixed.width() > 0) s.setWidth(fixed.width());
-        else s.setWidth(std::max({minWidth, s.width(), padded}));
+        if (fixed.width() > 0)
+            s.setWidth(fixed.width());
+        else
+            s.setWidth(std::max({minWidth, s.width(), padded}));
         if (fixed.height() > 0) s.setHeight(fixed.height());
         return s;
     }
@@ -63,7 +65,8 @@ public:
     }
     QRect Display() const {
         QRect b = BarRect();
-        return m_bottom ? QRect(0, 0, width(), height() - b.height()) : QRect(0, b.height(), width(), height() - b.height());
+        return m_bottom ? QRect(0, 0, width(), height() - b.height())
+                        : QRect(0, b.height(), width(), height() - b.height());
     }
     void Place() { bar->setGeometry(BarRect()); }
 
@@ -162,7 +165,8 @@ public:
             int i = static_cast<int>(wParam);
             if (!it || i < 0 || i >= Count()) return FALSE;
             const TabItem& t = m_items[static_cast<size_t>(i)];
-            if (it->mask & TCIF_TEXT) CopyOut(t.text, it->pszText, static_cast<size_t>(std::max(0, it->cchTextMax)));
+            if (it->mask & TCIF_TEXT)
+                CopyOut(t.text, it->pszText, static_cast<size_t>(std::max(0, it->cchTextMax)));
             if (it->mask & TCIF_IMAGE) it->iImage = t.image;
             if (it->mask & TCIF_PARAM) it->lParam = t.param;
             if (it->mask & TCIF_STATE) it->dwState = t.state & it->dwStateMask;
@@ -176,7 +180,8 @@ public:
             if ((it->mask & TCIF_TEXT) && it->pszText) t.text = it->pszText;
             if (it->mask & TCIF_IMAGE) t.image = it->iImage;
             if (it->mask & TCIF_PARAM) t.param = it->lParam;
-            if (it->mask & TCIF_STATE) t.state = (t.state & ~it->dwStateMask) | (it->dwState & it->dwStateMask);
+            if (it->mask & TCIF_STATE)
+                t.state = (t.state & ~it->dwStateMask) | (it->dwState & it->dwStateMask);
             ShowItem(i);
             return TRUE;
         }

@@ -21,12 +21,12 @@
 
 struct _TREEITEM {
     QTreeWidgetItem* q = nullptr;
-    std::string text;       // Shift-JIS
+    std::string text;  // Shift-JIS
     LPARAM param = 0;
     int image = -1;
     int selectedImage = -1;
-    UINT state = 0;         // TVIS_SELECTED (as set by the code), TVIS_BOLD, TVIS_DROPHILITED ...
-    int children = 0;       // cChildren as the code gave it
+    UINT state = 0;    // TVIS_SELECTED (as set by the code), TVIS_BOLD, TVIS_DROPHILITED ...
+    int children = 0;  // cChildren as the code gave it
 };
 
 namespace plat::wnd::detail {
@@ -72,7 +72,8 @@ public:
         m_tree->setExpandsOnDoubleClick(true);
         m_tree->setUniformRowHeights(true);
         m_tree->setItemDelegate(m_delegate = new TreeDelegate(m_tree, this));
-        m_tree->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel : QFrame::NoFrame);
+        m_tree->setFrameShape((w.style & WS_BORDER) || (w.exStyle & WS_EX_CLIENTEDGE) ? QFrame::StyledPanel
+                                                                                      : QFrame::NoFrame);
         ApplyStyle(w);
         AdoptWidget(w, m_tree);
         QPointer<HostWidget> host(w.host);
@@ -97,9 +98,10 @@ public:
     void ApplyStyle(Window& w) override {
         m_tree->setRootIsDecorated((w.style & TVS_LINESATROOT) != 0);
         m_tree->setItemsExpandable(true);
-        m_tree->setVerticalScrollBarPolicy((w.style & TVS_NOSCROLL) ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-        m_tree->setHorizontalScrollBarPolicy((w.style & (TVS_NOSCROLL | TVS_NOHSCROLL)) ? Qt::ScrollBarAlwaysOff
-                                                                                      : Qt::ScrollBarAsNeeded);
+        m_tree->setVerticalScrollBarPolicy((w.style & TVS_NOSCROLL) ? Qt::ScrollBarAlwaysOff
+                                                                    : Qt::ScrollBarAsNeeded);
+        m_tree->setHorizontalScrollBarPolicy(
+            (w.style & (TVS_NOSCROLL | TVS_NOHSCROLL)) ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     }
 
     UINT DlgCode(const Window&) const override { return DLGC_WANTARROWS | DLGC_WANTCHARS; }
@@ -118,7 +120,8 @@ public:
     LRESULT Handle(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {
         handled = true;
         switch (msg) {
-        case TVM_INSERTITEM: return reinterpret_cast<LRESULT>(Insert(reinterpret_cast<TVINSERTSTRUCT*>(lParam)));
+        case TVM_INSERTITEM:
+            return reinterpret_cast<LRESULT>(Insert(reinterpret_cast<TVINSERTSTRUCT*>(lParam)));
         case TVM_DELETEITEM: {
             auto h = reinterpret_cast<HTREEITEM>(lParam);
             if (!h || h == TVI_ROOT) {
@@ -146,7 +149,8 @@ public:
         case TVM_GETCOUNT: return static_cast<LRESULT>(m_live.size());
         case TVM_GETINDENT: return m_tree->indentation();
         case TVM_SETINDENT: m_tree->setIndentation(static_cast<int>(wParam)); return 0;
-        case TVM_GETIMAGELIST: return reinterpret_cast<LRESULT>(wParam == TVSIL_NORMAL ? m_images : m_stateImages);
+        case TVM_GETIMAGELIST:
+            return reinterpret_cast<LRESULT>(wParam == TVSIL_NORMAL ? m_images : m_stateImages);
         case TVM_SETIMAGELIST: {
             HIMAGELIST old = wParam == TVSIL_NORMAL ? m_images : m_stateImages;
             if (wParam == TVSIL_NORMAL) {
@@ -159,7 +163,9 @@ public:
             }
             return reinterpret_cast<LRESULT>(old);
         }
-        case TVM_GETNEXTITEM: return reinterpret_cast<LRESULT>(Next(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam)));
+        case TVM_GETNEXTITEM:
+            return reinterpret_cast<LRESULT>(
+                Next(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam)));
         case TVM_SELECTITEM: return Select(reinterpret_cast<HTREEITEM>(lParam), static_cast<UINT>(wParam));
         case TVM_GETITEM: return Get(reinterpret_cast<TVITEM*>(lParam));
         case TVM_SETITEM: return Set(reinterpret_cast<TVITEM*>(lParam));
@@ -175,7 +181,8 @@ public:
             return row > 0 ? m_tree->viewport()->height() / row : 0;
         }
         case TVM_HITTEST: return reinterpret_cast<LRESULT>(HitTest(reinterpret_cast<TVHITTESTINFO*>(lParam)));
-        case TVM_CREATEDRAGIMAGE: return reinterpret_cast<LRESULT>(DragImage(reinterpret_cast<HTREEITEM>(lParam)));
+        case TVM_CREATEDRAGIMAGE:
+            return reinterpret_cast<LRESULT>(DragImage(reinterpret_cast<HTREEITEM>(lParam)));
         case TVM_SORTCHILDREN: {
             auto h = reinterpret_cast<HTREEITEM>(lParam);
             Sort(h, nullptr, 0);
@@ -201,7 +208,8 @@ public:
             m_tree->doItemsLayout();
             return old;
         }
-        case TVM_GETITEMHEIGHT: return m_delegate->m_height > 0 ? m_delegate->m_height : std::max(1, m_tree->sizeHintForRow(0));
+        case TVM_GETITEMHEIGHT:
+            return m_delegate->m_height > 0 ? m_delegate->m_height : std::max(1, m_tree->sizeHintForRow(0));
         case TVM_SETBKCOLOR:
         case TVM_SETTEXTCOLOR: {
             QPalette pal = m_tree->palette();
@@ -331,7 +339,8 @@ private:
         } else {
             m_tree->insertTopLevelItem(at, h->q);
         }
-        if ((it.mask & TVIF_STATE) && (it.stateMask & TVIS_EXPANDED) && (it.state & TVIS_EXPANDED)) h->q->setExpanded(true);
+        if ((it.mask & TVIF_STATE) && (it.stateMask & TVIS_EXPANDED) && (it.state & TVIS_EXPANDED))
+            h->q->setExpanded(true);
         return h;
     }
 
@@ -410,7 +419,8 @@ private:
     BOOL Get(TVITEM* it) const {
         if (!it || !Live(it->hItem)) return FALSE;
         HTREEITEM h = it->hItem;
-        if (it->mask & TVIF_TEXT) CopyOut(h->text, it->pszText, static_cast<size_t>(std::max(0, it->cchTextMax)));
+        if (it->mask & TVIF_TEXT)
+            CopyOut(h->text, it->pszText, static_cast<size_t>(std::max(0, it->cchTextMax)));
         if (it->mask & TVIF_PARAM) it->lParam = h->param;
         if (it->mask & TVIF_IMAGE) it->iImage = h->image;
         if (it->mask & TVIF_SELECTEDIMAGE) it->iSelectedImage = h->selectedImage;
@@ -436,8 +446,10 @@ private:
                 h->q->setExpanded((it->state & TVIS_EXPANDED) != 0);
             }
             if (mask & TVIS_DROPHILITED) {
-                if (it->state & TVIS_DROPHILITED) m_drop = h;
-                else if (m_drop == h) m_drop = nullptr;
+                if (it->state & TVIS_DROPHILITED)
+                    m_drop = h;
+                else if (m_drop == h)
+                    m_drop = nullptr;
             }
         }
         Show(h);
@@ -580,7 +592,8 @@ private:
         NotifyParent(*m_win, after.hdr, TVN_ITEMEXPANDED);
     }
 
-    // --- geometry -------------------------------------------------------------------------------------------
+    // --- geometry
+    // -------------------------------------------------------------------------------------------
 
     QRect ItemRect(HTREEITEM h, bool textOnly) const {
         QRect r = m_tree->visualItemRect(h->q);
@@ -627,11 +640,16 @@ private:
         QRect text = ItemRect(h, true);
         QRect row = m_tree->visualItemRect(q).translated(m_tree->viewport()->pos());
         int iconWidth = m_images && h->image >= 0 ? m_tree->iconSize().width() + 4 : 0;
-        if (text.contains(p)) info->flags = TVHT_ONITEMLABEL;
-        else if (iconWidth && p.x() >= text.left() - iconWidth && p.x() < text.left()) info->flags = TVHT_ONITEMICON;
-        else if (p.x() < row.left()) info->flags = TVHT_ONITEMINDENT;
-        else if (p.x() >= text.right()) info->flags = TVHT_ONITEMRIGHT;
-        else info->flags = TVHT_ONITEMINDENT;
+        if (text.contains(p))
+            info->flags = TVHT_ONITEMLABEL;
+        else if (iconWidth && p.x() >= text.left() - iconWidth && p.x() < text.left())
+            info->flags = TVHT_ONITEMICON;
+        else if (p.x() < row.left())
+            info->flags = TVHT_ONITEMINDENT;
+        else if (p.x() >= text.right())
+            info->flags = TVHT_ONITEMRIGHT;
+        else
+            info->flags = TVHT_ONITEMINDENT;
         return h;
     }
 
@@ -665,7 +683,8 @@ private:
         root->addChildren(kids);
     }
 
-    // --- label editing -------------------------------------------------------------------------------------------
+    // --- label editing
+    // -------------------------------------------------------------------------------------------
 
     HWND EditLabel(HTREEITEM h) {
         if (!Live(h)) return nullptr;
@@ -704,7 +723,8 @@ private:
         });
     }
 
-    // --- the mouse ---------------------------------------------------------------------------------------------
+    // --- the mouse
+    // ---------------------------------------------------------------------------------------------
 
     LRESULT Press(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
         HWND self = w.handle();
@@ -748,7 +768,8 @@ private:
             if (std::abs(dx) > GetSystemMetrics(SM_CXDRAG) || std::abs(dy) > GetSystemMetrics(SM_CYDRAG)) {
                 m_dragStarted = true;
                 // Qt's press ends here: the drag is the owner's business now.
-                if (m_pressButton == WM_LBUTTONDOWN) Reinject(w, WM_LBUTTONUP, 0, MAKELPARAM(m_pressPoint.x, m_pressPoint.y));
+                if (m_pressButton == WM_LBUTTONDOWN)
+                    Reinject(w, WM_LBUTTONUP, 0, MAKELPARAM(m_pressPoint.x, m_pressPoint.y));
                 NMTREEVIEW nm{};
                 nm.action = 0;
                 Fill(nm.itemNew, m_press);
@@ -781,11 +802,14 @@ private:
                     HTREEITEM target = Caret();
                     m_cancelClickEdit = false;
                     QPointer<HostWidget> host(w.host);
-                    QTimer::singleShot(static_cast<int>(GetDoubleClickTime()), m_tree, [this, host, target]() {
-                        if (!host || !host->win || m_cancelClickEdit || !Live(target) || target != Caret()) return;
-                        QtCallback cb;
-                        EditLabel(target);
-                    });
+                    QTimer::singleShot(static_cast<int>(GetDoubleClickTime()), m_tree,
+                                       [this, host, target]() {
+                                           if (!host || !host->win || m_cancelClickEdit || !Live(target) ||
+                                               target != Caret())
+                                               return;
+                                           QtCallback cb;
+                                           EditLabel(target);
+                                       });
                 }
             }
             m_wasCaret = false;
@@ -833,8 +857,10 @@ void TreeDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     opt.state &= ~QStyle::State_HasFocus;
     if (showCaret || marked) {
         opt.state |= QStyle::State_Selected;
-        if (!m_tree->Focused() && !marked) opt.state &= ~QStyle::State_Active;
-        else opt.state |= QStyle::State_Active;
+        if (!m_tree->Focused() && !marked)
+            opt.state &= ~QStyle::State_Active;
+        else
+            opt.state |= QStyle::State_Active;
     }
     QStyledItemDelegate::paint(p, opt, index);
 }

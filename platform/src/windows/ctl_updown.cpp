@@ -34,7 +34,8 @@ public:
             b->setAutoRepeatInterval(60);
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
-        QBoxLayout* lay = m_horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
+        QBoxLayout* lay =
+            m_horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(box)) : new QVBoxLayout(box);
         lay->setContentsMargins(0, 0, 0, 0);
         lay->setSpacing(0);
         if (m_horizontal) {
@@ -129,9 +130,7 @@ public:
             return wParam == 10 || wParam == 16 ? old : 0;
         }
         case UDM_GETBASE: return m_base;
-        case kUpDownStep:
-            Step(static_cast<int>(static_cast<INT_PTR>(wParam)) > 0 ? +1 : -1);
-            return 0;
+        case kUpDownStep: Step(static_cast<int>(static_cast<INT_PTR>(wParam)) > 0 ? +1 : -1); return 0;
         case UDM_SETACCEL: {
             auto* a = reinterpret_cast<const UDACCEL*>(lParam);
             m_accel.assign(a, a ? a + wParam : a);
@@ -167,8 +166,11 @@ public:
         ShowInBuddy();
         if (!Find(self) || !m_win->parent) return;
         UINT scroll = m_horizontal ? WM_HSCROLL : WM_VSCROLL;
-        Call(m_win->parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(m_pos)), reinterpret_cast<LPARAM>(self));
-        if (Find(self)) Call(m_win->parent, scroll, MAKEWPARAM(SB_ENDSCROLL, static_cast<WORD>(m_pos)), reinterpret_cast<LPARAM>(self));
+        Call(m_win->parent, scroll, MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(m_pos)),
+             reinterpret_cast<LPARAM>(self));
+        if (Find(self))
+            Call(m_win->parent, scroll, MAKEWPARAM(SB_ENDSCROLL, static_cast<WORD>(m_pos)),
+                 reinterpret_cast<LPARAM>(self));
     }
 
 private:
@@ -203,8 +205,10 @@ private:
     void ShowInBuddy() {
         if (!(m_win->style & UDS_SETBUDDYINT) || !IsWindow(m_buddy)) return;
         char buf[32];
-        if (m_base == 16) std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(m_pos));
-        else std::snprintf(buf, sizeof buf, "%d", m_pos);
+        if (m_base == 16)
+            std::snprintf(buf, sizeof buf, "0x%X", static_cast<unsigned>(m_pos));
+        else
+            std::snprintf(buf, sizeof buf, "%d", m_pos);
         std::string s(buf);
         if (m_base == 10 && !(m_win->style & UDS_NOTHOUSANDS)) {
             bool neg = !s.empty() && s[0] == '-';
@@ -221,7 +225,8 @@ private:
 
     // Beside its buddy: the buddy gives up the control's width on that side.
     void SetBuddy(HWND buddy) {
-        if (Window* old = Find(m_buddy); old && old->spinOfBuddy == m_win->handle()) old->spinOfBuddy = nullptr;
+        if (Window* old = Find(m_buddy); old && old->spinOfBuddy == m_win->handle())
+            old->spinOfBuddy = nullptr;
         m_buddy = buddy;
         if (Window* b = Find(buddy)) b->spinOfBuddy = m_win->handle();
         if (!IsWindow(buddy) || !(m_win->style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT))) return;
@@ -234,7 +239,8 @@ private:
             MoveWindow(buddy, r.left(), r.top(), std::max(0, r.width() - width + 2), r.height(), TRUE);
             MoveWindow(self, r.left() + r.width() - width, r.top(), width, r.height(), TRUE);
         } else {
-            MoveWindow(buddy, r.left() + width - 2, r.top(), std::max(0, r.width() - width + 2), r.height(), TRUE);
+            MoveWindow(buddy, r.left() + width - 2, r.top(), std::max(0, r.width() - width + 2), r.height(),
+                       TRUE);
             MoveWindow(self, r.left(), r.top(), width, r.height(), TRUE);
         }
     }

@@ -33,8 +33,8 @@ std::map<std::tuple<std::string, int, UINT>, HICON>& Loaded() {
 
 uint16_t U16(const BYTE* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t U32(const BYTE* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 int StockShape(UINT id) {
@@ -206,8 +206,9 @@ void DrawImageOn(HDC hdc, int x, int y, int cx, int cy, const QImage& source) {
     if (!hdc || source.isNull()) return;
     if (cx <= 0) cx = source.width();
     if (cy <= 0) cy = source.height();
-    QImage img = source.size() == QSize(cx, cy) ? source.convertToFormat(QImage::Format_ARGB32)
-                                                : source.scaled(cx, cy).convertToFormat(QImage::Format_ARGB32);
+    QImage img = source.size() == QSize(cx, cy)
+                     ? source.convertToFormat(QImage::Format_ARGB32)
+                     : source.scaled(cx, cy).convertToFormat(QImage::Format_ARGB32);
     int maskStride = ((cx + 15) / 16) * 2;
     std::vector<BYTE> mask(static_cast<size_t>(maskStride) * cy, 0);
     std::vector<uint32_t> color(static_cast<size_t>(cx) * cy, 0);
@@ -277,7 +278,8 @@ HANDLE LoadImage(HINSTANCE hInst, LPCSTR name, UINT type, int cx, int cy, UINT f
         if (!h || cx <= 0 || cy <= 0) return h;
         const IconObject* o = IconOf(h);
         if (!o || o->image.isNull() || o->image.size() == QSize(cx, cy)) return h;
-        return MakeIcon(o->image.scaled(cx, cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), o->hotspot, false);
+        return MakeIcon(o->image.scaled(cx, cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), o->hotspot,
+                        false);
     }
     default: return nullptr;
     }
@@ -301,4 +303,6 @@ BOOL DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWi
     return TRUE;
 }
 
-BOOL DrawIcon(HDC hDC, int X, int Y, HICON hIcon) { return DrawIconEx(hDC, X, Y, hIcon, 0, 0, 0, nullptr, DI_NORMAL); }
+BOOL DrawIcon(HDC hDC, int X, int Y, HICON hIcon) {
+    return DrawIconEx(hDC, X, Y, hIcon, 0, 0, 0, nullptr, DI_NORMAL);
+}

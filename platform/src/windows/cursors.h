@@ -11,10 +11,10 @@
 namespace plat::wnd::detail {
 
 struct IconObject {
-    QImage image;             // ARGB32, transparent where the icon is
+    QImage image;  // ARGB32, transparent where the icon is
     QPoint hotspot;
     bool cursor = false;
-    int shape = -1;           // a standard Qt cursor shape, or -1
+    int shape = -1;  // a standard Qt cursor shape, or -1
 };
 
 // The object behind a handle, or null for a handle that names none.

@@ -1,5 +1,6 @@
 // Dialog data exchange: moving values between controls and members, and the
 // checks that keep a dialog open with the focus on the faulty control.
+#include <strings.h>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -7,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <strings.h>
 
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -191,10 +191,18 @@ void DDX_Text(CDataExchange* pDX, int nIDC, LPTSTR value, int nMaxLen) {
         AfxSetWindowText(h, value);
 }
 
-void DDX_Text(CDataExchange* pDX, int nIDC, int& value) { IntExchange(pDX, nIDC, value, INT_MIN, INT_MAX, true); }
-void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) { IntExchange(pDX, nIDC, value, 0, UINT_MAX, false); }
-void DDX_Text(CDataExchange* pDX, int nIDC, long& value) { IntExchange(pDX, nIDC, value, LONG_MIN, LONG_MAX, true); }
-void DDX_Text(CDataExchange* pDX, int nIDC, short& value) { IntExchange(pDX, nIDC, value, SHRT_MIN, SHRT_MAX, true); }
+void DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
+    IntExchange(pDX, nIDC, value, INT_MIN, INT_MAX, true);
+}
+void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
+    IntExchange(pDX, nIDC, value, 0, UINT_MAX, false);
+}
+void DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
+    IntExchange(pDX, nIDC, value, LONG_MIN, LONG_MAX, true);
+}
+void DDX_Text(CDataExchange* pDX, int nIDC, short& value) {
+    IntExchange(pDX, nIDC, value, SHRT_MIN, SHRT_MAX, true);
+}
 void DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) { IntExchange(pDX, nIDC, value, 0, 255, false); }
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value) { RealExchange(pDX, nIDC, value, FLT_DIG); }
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value) { RealExchange(pDX, nIDC, value, DBL_DIG); }
@@ -242,7 +250,8 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
         value = CString(t.data(), static_cast<int>(t.size()));
         return;
     }
-    if (SendMessage(h, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.c_str())) == CB_ERR)
+    if (SendMessage(h, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.c_str())) ==
+        CB_ERR)
         SetWindowText(h, value);
 }
 
@@ -254,7 +263,8 @@ void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
         value = CString(t.data(), static_cast<int>(t.size()));
         return;
     }
-    LRESULT i = SendMessage(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.c_str()));
+    LRESULT i =
+        SendMessage(h, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.c_str()));
     if (i == CB_ERR)
         SetWindowText(h, value);
     else
@@ -291,7 +301,8 @@ void DDX_LBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
     if (pDX->m_bSaveAndValidate) return DDX_LBString(pDX, nIDC, value);
     HWND h = pDX->PrepareCtrl(nIDC);
     if (!h) return;
-    LRESULT i = SendMessage(h, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.c_str()));
+    LRESULT i =
+        SendMessage(h, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(value.c_str()));
     SendMessage(h, LB_SETCURSEL, static_cast<WPARAM>(i == LB_ERR ? -1 : i), 0);
 }
 
@@ -328,7 +339,9 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
         SendMessage(h, CB_LIMITTEXT, static_cast<WPARAM>(nChars), 0);
 }
 
-void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) { CheckRange(pDX, value, minVal, maxVal, true); }
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
+    CheckRange(pDX, value, minVal, maxVal, true);
+}
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
     CheckRange(pDX, value, minVal, maxVal, false);
 }

@@ -2,10 +2,10 @@
 // procedure, the dialog keys, modal runs through the modal seam, and CDialog.
 #include <QWidget>
 
+#include <strings.h>
 #include <cctype>
 #include <cstring>
 #include <functional>
-#include <strings.h>
 
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -26,8 +26,8 @@ namespace {
 
 // Messages whose dialog-procedure result is the message's result itself.
 bool DirectResult(UINT msg) {
-    return msg == WM_INITDIALOG || (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) || msg == WM_COMPAREITEM ||
-           msg == WM_VKEYTOITEM || msg == WM_CHARTOITEM || msg == WM_GETDLGCODE;
+    return msg == WM_INITDIALOG || (msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC) ||
+           msg == WM_COMPAREITEM || msg == WM_VKEYTOITEM || msg == WM_CHARTOITEM || msg == WM_GETDLGCODE;
 }
 
 HFONT MakeTemplateFont(const DialogTemplate& t) {
@@ -121,8 +121,8 @@ HWND CreateDialogWindow(const DialogTemplate& t, HINSTANCE inst, HWND hParent, D
     std::string cls = t.className.empty() ? std::string("#32770") : t.className;
     DWORD style = t.style & ~WS_VISIBLE;
     if (attach) SetPendingAttach(attach);
-    HWND h = CreateWindowImpl(t.exStyle, cls.c_str(), t.caption.c_str(), style, x, y, cx, cy, hParent, nullptr, inst,
-                              reinterpret_cast<LPVOID>(param));
+    HWND h = CreateWindowImpl(t.exStyle, cls.c_str(), t.caption.c_str(), style, x, y, cx, cy, hParent,
+                              nullptr, inst, reinterpret_cast<LPVOID>(param));
     SetPendingAttach(nullptr);
     if (!h) {
         if (font) DeleteObject(font);
@@ -143,7 +143,8 @@ HWND CreateDialogWindow(const DialogTemplate& t, HINSTANCE inst, HWND hParent, D
     HWND first = FirstTabStop(h);
     if (SendMessage(h, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) && IsWindow(h)) {
         HWND f = FirstTabStop(h);
-        if (f && !(GetFocus() && IsChild(h, GetFocus()))) SendMessage(h, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(f), TRUE);
+        if (f && !(GetFocus() && IsChild(h, GetFocus())))
+            SendMessage(h, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(f), TRUE);
     }
     if (!IsWindow(h)) return nullptr;
     if ((t.style & WS_VISIBLE) && !forceHidden && !w->dlgEnded) ShowWindow(h, SW_SHOWNORMAL);
@@ -170,7 +171,8 @@ class DialogAdapter : public plat::wnd::ScriptedDialog {
     using Win = plat::wnd::detail::Window;
 
 public:
-    DialogAdapter(HWND hwnd, UINT templateId, CWnd* obj) : m_hwnd(hwnd), m_templateId(templateId), m_obj(obj) {}
+    DialogAdapter(HWND hwnd, UINT templateId, CWnd* obj)
+        : m_hwnd(hwnd), m_templateId(templateId), m_obj(obj) {}
 
     UINT TemplateId() const override { return m_templateId; }
     bool HasControl(int id) const override { return Control(id) != nullptr; }
@@ -213,7 +215,8 @@ public:
             return SendMessage(h, BM_GETCHECK, 0, 0) == state;
         }
         SendMessage(h, BM_SETCHECK, static_cast<WPARAM>(state), 0);
-        SendMessage(GetParent(h), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), BN_CLICKED), reinterpret_cast<LPARAM>(h));
+        SendMessage(GetParent(h), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(h), BN_CLICKED),
+                    reinterpret_cast<LPARAM>(h));
         Pump();
         return true;
     }
@@ -224,7 +227,8 @@ public:
         if (cls == "combobox") return static_cast<int>(SendMessage(h, CB_GETCURSEL, 0, 0));
         if (cls == "listbox") return static_cast<int>(SendMessage(h, LB_GETCURSEL, 0, 0));
         if (cls == "systabcontrol32") return static_cast<int>(SendMessage(h, TCM_GETCURSEL, 0, 0));
-        if (cls == "syslistview32") return static_cast<int>(SendMessage(h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+        if (cls == "syslistview32")
+            return static_cast<int>(SendMessage(h, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
         return -1;
     }
     bool SetSelection(int id, int index) override {
@@ -234,11 +238,14 @@ public:
         HWND parent = GetParent(h);
         int cid = GetDlgCtrlID(h);
         if (cls == "combobox") {
-            if (SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == CB_ERR && index >= 0) return false;
+            if (SendMessage(h, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == CB_ERR && index >= 0)
+                return false;
             SendMessage(parent, WM_COMMAND, MAKEWPARAM(cid, CBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
-            if (IsWindow(h)) SendMessage(parent, WM_COMMAND, MAKEWPARAM(cid, CBN_SELENDOK), reinterpret_cast<LPARAM>(h));
+            if (IsWindow(h))
+                SendMessage(parent, WM_COMMAND, MAKEWPARAM(cid, CBN_SELENDOK), reinterpret_cast<LPARAM>(h));
         } else if (cls == "listbox") {
-            if (SendMessage(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0) == LB_ERR && index >= 0) return false;
+            if (SendMessage(h, LB_SETCURSEL, static_cast<WPARAM>(index), 0) == LB_ERR && index >= 0)
+                return false;
             if (GetWindowLong(h, GWL_STYLE) & LBS_NOTIFY)
                 SendMessage(parent, WM_COMMAND, MAKEWPARAM(cid, LBN_SELCHANGE), reinterpret_cast<LPARAM>(h));
         } else if (cls == "systabcontrol32") {
@@ -481,7 +488,8 @@ LRESULT DefDlgProc(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
         if (LOWORD(wParam) != WA_INACTIVE) {
             HWND f = GetFocus();
             if (!f || (f != hDlg && !IsChild(hDlg, f))) {
-                HWND to = IsWindow(w->lastFocus) && IsChild(hDlg, w->lastFocus) ? w->lastFocus : FirstTabStop(hDlg);
+                HWND to =
+                    IsWindow(w->lastFocus) && IsChild(hDlg, w->lastFocus) ? w->lastFocus : FirstTabStop(hDlg);
                 if (to) SetFocus(to);
             }
         }
@@ -551,7 +559,8 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg) {
     HWND target = lpMsg->hwnd;
     UINT code = 0;
     if (msg == WM_KEYDOWN || msg == WM_CHAR || msg == WM_SYSCHAR)
-        code = static_cast<UINT>(SendMessage(target, WM_GETDLGCODE, lpMsg->wParam, reinterpret_cast<LPARAM>(lpMsg)));
+        code = static_cast<UINT>(
+            SendMessage(target, WM_GETDLGCODE, lpMsg->wParam, reinterpret_cast<LPARAM>(lpMsg)));
     if (msg == WM_KEYDOWN && !(code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE))) {
         switch (lpMsg->wParam) {
         case VK_TAB:
@@ -568,10 +577,12 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg) {
         case VK_DOWN:
             if (!(code & DLGC_WANTARROWS)) {
                 bool back = lpMsg->wParam == VK_LEFT || lpMsg->wParam == VK_UP;
-                HWND next = GetNextDlgGroupItem(GetParent(target) ? GetParent(target) : hDlg, GetFocus(), back);
+                HWND next =
+                    GetNextDlgGroupItem(GetParent(target) ? GetParent(target) : hDlg, GetFocus(), back);
                 if (next && next != GetFocus()) {
                     SetFocus(next);
-                    if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) SendMessage(next, BM_CLICK, 0, 0);
+                    if (SendMessage(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON)
+                        SendMessage(next, BM_CLICK, 0, 0);
                 }
                 return TRUE;
             }
@@ -604,7 +615,8 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg) {
         // The characters of keys the dialog took.
         if ((lpMsg->wParam == '\t' && !(code & DLGC_WANTTAB)) || lpMsg->wParam == '\r' || lpMsg->wParam == 27)
             return TRUE;
-        if (!(code & DLGC_WANTCHARS) && HandleMnemonic(hDlg, std::toupper(static_cast<int>(lpMsg->wParam & 0xFF))))
+        if (!(code & DLGC_WANTCHARS) &&
+            HandleMnemonic(hDlg, std::toupper(static_cast<int>(lpMsg->wParam & 0xFF))))
             return TRUE;
     }
     if (msg == WM_SYSCHAR) {
@@ -631,7 +643,8 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
 
 CDialog::CDialog(LPCTSTR lpszTemplateName, CWnd* pParentWnd)
     : m_lpszTemplateName(lpszTemplateName), m_pParentWnd(pParentWnd) {
-    if (IS_INTRESOURCE(lpszTemplateName)) m_nIDHelp = static_cast<UINT>(reinterpret_cast<uintptr_t>(lpszTemplateName));
+    if (IS_INTRESOURCE(lpszTemplateName))
+        m_nIDHelp = static_cast<UINT>(reinterpret_cast<uintptr_t>(lpszTemplateName));
 }
 
 CDialog::~CDialog() {
@@ -756,4 +769,3 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
 }
 
 BOOL CWnd::IsDialogMessage(LPMSG lpMsg) { return ::IsDialogMessage(m_hWnd, lpMsg); }
-

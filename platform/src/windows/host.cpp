@@ -4,9 +4,9 @@
 #include "windows/host.h"
 
 #include <QCloseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QPaintEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -207,9 +207,7 @@ void HostWidget::closeEvent(QCloseEvent* event) {
     Post(m);
 }
 
-void HostWidget::changeEvent(QEvent* event) {
-    QWidget::changeEvent(event);
-}
+void HostWidget::changeEvent(QEvent* event) { QWidget::changeEvent(event); }
 
 void HostWidget::showEvent(QShowEvent* event) {
     QtCallback cb;

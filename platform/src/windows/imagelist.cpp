@@ -40,7 +40,8 @@ _IMAGELIST* ListOf(HIMAGELIST h) {
 
 QImage Fit(const QImage& img, int cx, int cy) {
     QImage out = img.convertToFormat(QImage::Format_ARGB32);
-    if (out.size() != QSize(cx, cy)) out = out.scaled(cx, cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (out.size() != QSize(cx, cy))
+        out = out.scaled(cx, cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return out;
 }
 
@@ -63,8 +64,10 @@ int AddStrip(_IMAGELIST* l, const QImage& strip, const QImage* mask, const COLOR
                 } else if (maskColor && (l->flags & ILC_MASK)) {
                     clear = (line[x] & 0x00FFFFFFu) == (key & 0x00FFFFFFu);
                 }
-                if (clear) line[x] = 0;
-                else line[x] |= 0xFF000000u;
+                if (clear)
+                    line[x] = 0;
+                else
+                    line[x] |= 0xFF000000u;
             }
         }
         l->images.push_back(tile);
@@ -168,7 +171,8 @@ HIMAGELIST ImageListOf(const QImage& image) {
 
 QImage ImageOfBitmap(HBITMAP bitmap) {
     BITMAP bm{};
-    if (!bitmap || GetObject(bitmap, sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0) return QImage();
+    if (!bitmap || GetObject(bitmap, sizeof bm, &bm) == 0 || bm.bmWidth <= 0 || bm.bmHeight <= 0)
+        return QImage();
     std::vector<BYTE> bits(static_cast<size_t>(bm.bmWidthBytes) * bm.bmHeight);
     if (GetBitmapBits(bitmap, static_cast<LONG>(bits.size()), bits.data()) == 0) return QImage();
     QImage img(bm.bmWidth, bm.bmHeight, QImage::Format_RGB32);
@@ -278,8 +282,8 @@ BOOL ImageList_Remove(HIMAGELIST himl, int i) {
     return TRUE;
 }
 
-BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk, COLORREF,
-                      UINT fStyle) {
+BOOL ImageList_DrawEx(HIMAGELIST himl, int i, HDC hdcDst, int x, int y, int dx, int dy, COLORREF rgbBk,
+                      COLORREF, UINT fStyle) {
     _IMAGELIST* l = ListOf(himl);
     if (!l || i < 0 || i >= static_cast<int>(l->images.size()) || !hdcDst) return FALSE;
     QImage img = l->images[static_cast<size_t>(i)];
@@ -348,7 +352,8 @@ HIMAGELIST ImageList_LoadBitmap(HINSTANCE hi, LPCSTR lpbmp, int cx, int cGrow, C
     if (!bmp) return nullptr;
     BITMAP bm{};
     GetObject(bmp, sizeof bm, &bm);
-    HIMAGELIST h = ImageList_Create(cx, bm.bmHeight, ILC_COLOR32 | (crMask != CLR_NONE ? ILC_MASK : 0), 4, cGrow);
+    HIMAGELIST h =
+        ImageList_Create(cx, bm.bmHeight, ILC_COLOR32 | (crMask != CLR_NONE ? ILC_MASK : 0), 4, cGrow);
     if (h) {
         if (crMask != CLR_NONE)
             ImageList_AddMasked(h, bmp, crMask);
@@ -367,7 +372,8 @@ HIMAGELIST ImageList_Duplicate(HIMAGELIST himl) {
     return h;
 }
 
-// --- drag images --------------------------------------------------------------------------------------------
+// --- drag images
+// --------------------------------------------------------------------------------------------
 
 BOOL ImageList_BeginDrag(HIMAGELIST himlTrack, int iTrack, int dxHotspot, int dyHotspot) {
     QImage img = ImageOf(himlTrack, iTrack);

@@ -62,8 +62,8 @@ void Press(std::array<BYTE, 256>& keys, UINT vk, bool down) {
 }
 
 bool IsMouse(QEvent::Type t) {
-    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick ||
-           t == QEvent::MouseMove;
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease ||
+           t == QEvent::MouseButtonDblClick || t == QEvent::MouseMove;
 }
 
 bool IsNative(const QWidget* w) {
@@ -110,7 +110,9 @@ void QueueMouse(Window* target, UINT msg, QPoint global, UINT extraFlags) {
 }
 
 UINT ButtonMessage(QEvent::Type t, Qt::MouseButton b, bool dblclk) {
-    int base = b == Qt::RightButton ? WM_RBUTTONDOWN : b == Qt::MiddleButton ? WM_MBUTTONDOWN : WM_LBUTTONDOWN;
+    int base = b == Qt::RightButton    ? WM_RBUTTONDOWN
+               : b == Qt::MiddleButton ? WM_MBUTTONDOWN
+                                       : WM_LBUTTONDOWN;
     if (t == QEvent::MouseButtonRelease) return base + 1;
     if (t == QEvent::MouseButtonDblClick && dblclk) return base + 2;
     return base;
@@ -126,7 +128,8 @@ bool FilterMouse(Window* w, QMouseEvent* me) {
     if (!g_capture && Blocked(target)) {
         // A click on a window disabled for a modal loop brings its dialog forward.
         if (me->type() == QEvent::MouseButtonPress)
-            if (Window* root = TopLevel(target); root && (root->style & WS_DISABLED)) ActivateOwnedPopup(*root);
+            if (Window* root = TopLevel(target); root && (root->style & WS_DISABLED))
+                ActivateOwnedPopup(*root);
         return true;
     }
     if (me->type() == QEvent::MouseMove) {
@@ -254,7 +257,8 @@ Qt::MouseButtons ButtonsOf(WPARAM flags) {
     return b;
 }
 
-void SendKeyEvent(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text) {
+void SendKeyEvent(QWidget* target, QEvent::Type type, int key, Qt::KeyboardModifiers mods,
+                  const QString& text) {
     QKeyEvent ev(type, key, mods, text);
     QCoreApplication::sendEvent(target, &ev);
 }
@@ -278,7 +282,9 @@ bool ReinjectChar(Window& w, QWidget* target, WPARAM wParam) {
     case 10: SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString()); return true;
     case 27: SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString()); return true;
     case 9: SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QString("\t")); return true;
-    case ' ': SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" ")); return true;
+    case ' ':
+        SendKeyEvent(target, QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(" "));
+        return true;
     default: break;
     }
     if (ch >= 1 && ch <= 26) {
@@ -409,7 +415,8 @@ bool FilterInput(QObject* object, QEvent* event) {
         if (w && wgt == w->host && !w->IsChild() && (w->style & WS_DISABLED)) {
             HWND h = w->handle();
             QTimer::singleShot(0, QCoreApplication::instance(), [h] {
-                if (Window* still = Find(h); still && (still->style & WS_DISABLED)) ActivateOwnedPopup(*still);
+                if (Window* still = Find(h); still && (still->style & WS_DISABLED))
+                    ActivateOwnedPopup(*still);
             });
         }
         return false;
@@ -438,8 +445,9 @@ namespace {
 bool ReinjectWheel(Window& w, WPARAM wParam, LPARAM lParam) {
     QPoint global(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
     QPoint client = global - ClientOrigin(w);
-    QWidget* target = QRect(QPoint(0, 0), ClientSize(w)).contains(client) ? w.behavior->InputWidgetAt(w, client)
-                                                                           : w.behavior->inner;
+    QWidget* target = QRect(QPoint(0, 0), ClientSize(w)).contains(client)
+                          ? w.behavior->InputWidgetAt(w, client)
+                          : w.behavior->inner;
     if (!target) return false;
     QPoint local = target->mapFromGlobal(global);
     QWheelEvent ev(QPointF(local), QPointF(global), QPoint(), QPoint(0, static_cast<short>(HIWORD(wParam))),
@@ -462,14 +470,38 @@ bool Reinject(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
         QEvent::Type type = QEvent::MouseMove;
         Qt::MouseButton button = Qt::NoButton;
         switch (msg) {
-        case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
-        case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
-        case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
-        case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
-        case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
-        case WM_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
-        case WM_MBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::MiddleButton; break;
-        case WM_MBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::MiddleButton; break;
+        case WM_LBUTTONDOWN:
+            type = QEvent::MouseButtonPress;
+            button = Qt::LeftButton;
+            break;
+        case WM_LBUTTONUP:
+            type = QEvent::MouseButtonRelease;
+            button = Qt::LeftButton;
+            break;
+        case WM_LBUTTONDBLCLK:
+            type = QEvent::MouseButtonDblClick;
+            button = Qt::LeftButton;
+            break;
+        case WM_RBUTTONDOWN:
+            type = QEvent::MouseButtonPress;
+            button = Qt::RightButton;
+            break;
+        case WM_RBUTTONUP:
+            type = QEvent::MouseButtonRelease;
+            button = Qt::RightButton;
+            break;
+        case WM_RBUTTONDBLCLK:
+            type = QEvent::MouseButtonDblClick;
+            button = Qt::RightButton;
+            break;
+        case WM_MBUTTONDOWN:
+            type = QEvent::MouseButtonPress;
+            button = Qt::MiddleButton;
+            break;
+        case WM_MBUTTONUP:
+            type = QEvent::MouseButtonRelease;
+            button = Qt::MiddleButton;
+            break;
         default: break;
         }
         Qt::MouseButtons buttons = ButtonsOf(wParam);
@@ -676,10 +708,14 @@ SHORT GetKeyState(int nVirtKey) {
     if (HaveGui()) {
         Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
         bool real = false;
-        if (vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT) real = m & Qt::ShiftModifier;
-        else if (vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL) real = m & Qt::ControlModifier;
-        else if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU) real = m & Qt::AltModifier;
-        else real = (g_realKeys[vk] & 0x80) != 0;
+        if (vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT)
+            real = m & Qt::ShiftModifier;
+        else if (vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL)
+            real = m & Qt::ControlModifier;
+        else if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU)
+            real = m & Qt::AltModifier;
+        else
+            real = (g_realKeys[vk] & 0x80) != 0;
         // Modifiers are taken from Qt (a release may have gone to another program).
         if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU || vk == VK_LSHIFT || vk == VK_RSHIFT ||
             vk == VK_LCONTROL || vk == VK_RCONTROL || vk == VK_LMENU || vk == VK_RMENU)
@@ -764,7 +800,8 @@ int ShowCursor(BOOL bShow) {
     return count;
 }
 
-// --- the input test seams -------------------------------------------------------------------------------------
+// --- the input test seams
+// -------------------------------------------------------------------------------------
 
 namespace plat::wnd {
 

@@ -156,7 +156,8 @@ HMENU Build(const std::vector<MenuTemplateItem>& items, bool popup) {
     return h;
 }
 
-// --- tracking -------------------------------------------------------------------------------------------------
+// --- tracking
+// -------------------------------------------------------------------------------------------------
 
 PopupMenuScript& Script() {
     static auto* s = new PopupMenuScript;
@@ -232,7 +233,8 @@ QImage DrawOwnerItem(HWND owner, MenuObject* m, const MenuItem& it, QSize size, 
     dis.itemID = it.id;
     dis.itemAction = ODA_DRAWENTIRE;
     dis.itemState = (selected ? ODS_SELECTED : 0) | ((it.flags & MF_GRAYED) ? ODS_GRAYED : 0) |
-                    ((it.flags & MF_DISABLED) ? ODS_DISABLED : 0) | ((it.flags & MF_CHECKED) ? ODS_CHECKED : 0);
+                    ((it.flags & MF_DISABLED) ? ODS_DISABLED : 0) |
+                    ((it.flags & MF_CHECKED) ? ODS_CHECKED : 0);
     dis.hwndItem = reinterpret_cast<HWND>(m->handle());
     dis.hDC = dc;
     dis.rcItem = RECT{0, 0, size.width(), size.height()};
@@ -252,8 +254,10 @@ void ExerciseOwnerDrawn(HWND owner, MenuObject* m, int depth = 0) {
         if (!(it.flags & MF_OWNERDRAW)) continue;
         UINT h = 0;
         UINT w = Measure(owner, it, &h);
-        DrawOwnerItem(owner, m, it, QSize(static_cast<int>(std::min<UINT>(w, 2000)), static_cast<int>(std::min<UINT>(h, 500))),
-                      false);
+        DrawOwnerItem(
+            owner, m, it,
+            QSize(static_cast<int>(std::min<UINT>(w, 2000)), static_cast<int>(std::min<UINT>(h, 500))),
+            false);
     }
 }
 
@@ -305,9 +309,9 @@ void Fill(QMenu* q, HWND owner, MenuObject* m, int depth = 0) {
             auto* wa = new QWidgetAction(q);
             UINT h = 0;
             UINT w = Measure(owner, it, &h);
-            wa->setDefaultWidget(new OwnerDrawnWidget(owner, m, i, wa,
-                                                      QSize(static_cast<int>(std::min<UINT>(w, 2000)),
-                                                            static_cast<int>(std::min<UINT>(h, 500)))));
+            wa->setDefaultWidget(new OwnerDrawnWidget(
+                owner, m, i, wa,
+                QSize(static_cast<int>(std::min<UINT>(w, 2000)), static_cast<int>(std::min<UINT>(h, 500)))));
             q->addAction(wa);
             a = wa;
         } else {
@@ -420,8 +424,10 @@ public:
         if (!m || index >= m->items.size() || !Enabled(m->items[index])) return;
         QAction* a = ActionOf(index);
         if (ShowsMenus() && !Script() && a) {
-            if (a->menu()) setActiveAction(a);
-            else a->trigger();
+            if (a->menu())
+                setActiveAction(a);
+            else
+                a->trigger();
             return;
         }
         // Nobody uses the bar (tests, unattended runs): the drop-down is
@@ -434,8 +440,8 @@ public:
         QPoint at = mapToGlobal(a ? actionGeometry(a).bottomLeft() : QPoint(0, height()));
         SendMessage(m_owner, WM_INITMENU, reinterpret_cast<WPARAM>(m_menu), 0);
         if (IsWindow(m_owner) && M(it.sub->handle()))
-            Track(it.sub->handle(), TPM_LEFTALIGN | TPM_TOPALIGN, at.x(), at.y(), m_owner, static_cast<UINT>(index),
-                  false);
+            Track(it.sub->handle(), TPM_LEFTALIGN | TPM_TOPALIGN, at.x(), at.y(), m_owner,
+                  static_cast<UINT>(index), false);
     }
 
 private:
@@ -580,7 +586,8 @@ BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool p
     }
     if (IsWindow(hWnd)) SendMessage(hWnd, WM_EXITMENULOOP, popup ? TRUE : FALSE, 0);
     if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
-    if (chosen && IsWindow(hWnd) && !(uFlags & TPM_NONOTIFY)) PostMessage(hWnd, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+    if (chosen && IsWindow(hWnd) && !(uFlags & TPM_NONOTIFY))
+        PostMessage(hWnd, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
     return TRUE;
 }
 
@@ -588,7 +595,8 @@ BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool p
 
 using namespace plat::wnd::detail;
 
-// --- menus by handle ----------------------------------------------------------------------------------------------
+// --- menus by handle
+// ----------------------------------------------------------------------------------------------
 
 HMENU CreateMenu() { return NewMenu(false); }
 HMENU CreatePopupMenu() { return NewMenu(true); }
@@ -609,7 +617,8 @@ BOOL IsMenu(HMENU hMenu) { return M(hMenu) ? TRUE : FALSE; }
 HMENU LoadMenu(HINSTANCE hInstance, LPCSTR lpMenuName) {
     if (!IS_INTRESOURCE(lpMenuName)) return nullptr;  // menus are known by number
     size_t size = 0;
-    const BYTE* data = FindTemplate(hInstance, 4, static_cast<UINT>(reinterpret_cast<uintptr_t>(lpMenuName)), &size);
+    const BYTE* data =
+        FindTemplate(hInstance, 4, static_cast<UINT>(reinterpret_cast<uintptr_t>(lpMenuName)), &size);
     if (!data) return nullptr;
     std::vector<MenuTemplateItem> items;
     if (!ParseMenuTemplate(data, size, items)) return nullptr;
@@ -640,7 +649,8 @@ UINT GetMenuState(HMENU hMenu, UINT uId, UINT uFlags) {
     Where w = Locate(hMenu, uId, uFlags);
     if (!w) return 0xFFFFFFFF;
     const MenuItem& it = w.item();
-    if (it.sub) return (static_cast<UINT>(std::min<size_t>(it.sub->items.size(), 255)) << 8) | (it.flags & 0xFF);
+    if (it.sub)
+        return (static_cast<UINT>(std::min<size_t>(it.sub->items.size(), 255)) << 8) | (it.flags & 0xFF);
     return it.flags & 0xFFFF;
 }
 
@@ -663,7 +673,8 @@ UINT EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable) {
     if (!w) return 0xFFFFFFFF;
     MenuItem& it = w.item();
     UINT old = it.flags & (MF_GRAYED | MF_DISABLED);
-    it.flags = (it.flags & ~static_cast<UINT>(MF_GRAYED | MF_DISABLED)) | (uEnable & (MF_GRAYED | MF_DISABLED));
+    it.flags =
+        (it.flags & ~static_cast<UINT>(MF_GRAYED | MF_DISABLED)) | (uEnable & (MF_GRAYED | MF_DISABLED));
     return old;
 }
 
@@ -680,7 +691,8 @@ BOOL CheckMenuRadioItem(HMENU hmenu, UINT first, UINT last, UINT check, UINT fla
     MenuObject* target = nullptr;
     if (flags & MF_BYPOSITION) {
         target = M(hmenu);
-        if (!target || first > last || last >= target->items.size() || check < first || check > last) return FALSE;
+        if (!target || first > last || last >= target->items.size() || check < first || check > last)
+            return FALSE;
         for (UINT i = first; i <= last; ++i) {
             MenuItem& it = target->items[i];
             it.flags &= ~static_cast<UINT>(MF_CHECKED);
@@ -761,8 +773,8 @@ BOOL GetMenuItemInfo(HMENU hmenu, UINT item, BOOL fByPosition, LPMENUITEMINFO lp
     Where w = Locate(hmenu, item, fByPosition ? MF_BYPOSITION : 0);
     if (!w) return FALSE;
     const MenuItem& it = w.item();
-    UINT typeBits = MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBARBREAK | MF_MENUBREAK | MFT_RADIOCHECK |
-                    MFT_RIGHTJUSTIFY | MFT_RIGHTORDER;
+    UINT typeBits = MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBARBREAK | MF_MENUBREAK |
+                    MFT_RADIOCHECK | MFT_RIGHTJUSTIFY | MFT_RIGHTORDER;
     UINT stateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT;
     if (lpmii->fMask & (MIIM_FTYPE | MIIM_TYPE)) lpmii->fType = it.flags & typeBits;
     if (lpmii->fMask & MIIM_STATE) lpmii->fState = it.flags & stateBits;
@@ -784,10 +796,11 @@ BOOL GetMenuItemInfo(HMENU hmenu, UINT item, BOOL fByPosition, LPMENUITEMINFO lp
 
 namespace {
 void ApplyInfo(MenuItem& it, LPCMENUITEMINFO lpmii) {
-    UINT typeBits = MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBARBREAK | MF_MENUBREAK | MFT_RADIOCHECK |
-                    MFT_RIGHTJUSTIFY | MFT_RIGHTORDER;
+    UINT typeBits = MF_BITMAP | MF_OWNERDRAW | MF_SEPARATOR | MF_MENUBARBREAK | MF_MENUBREAK |
+                    MFT_RADIOCHECK | MFT_RIGHTJUSTIFY | MFT_RIGHTORDER;
     UINT stateBits = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_HILITE | MF_DEFAULT;
-    if (lpmii->fMask & (MIIM_FTYPE | MIIM_TYPE)) it.flags = (it.flags & ~typeBits) | (lpmii->fType & typeBits);
+    if (lpmii->fMask & (MIIM_FTYPE | MIIM_TYPE))
+        it.flags = (it.flags & ~typeBits) | (lpmii->fType & typeBits);
     if (lpmii->fMask & MIIM_STATE) it.flags = (it.flags & ~stateBits) | (lpmii->fState & stateBits);
     if (lpmii->fMask & MIIM_ID) it.id = lpmii->wID;
     if (lpmii->fMask & MIIM_SUBMENU) {
@@ -917,7 +930,8 @@ std::vector<PopupMenu> TakeTrackedPopups() {
 }
 }  // namespace plat::wnd
 
-// --- CMenu ------------------------------------------------------------------------------------------------------
+// --- CMenu
+// ------------------------------------------------------------------------------------------------------
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
@@ -980,8 +994,12 @@ BOOL CMenu::InsertMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR
 BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR lpszNewItem) {
     return ::ModifyMenu(m_hMenu, nPosition, nFlags, nIDNewItem, lpszNewItem);
 }
-UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) { return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck); }
-UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) { return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable); }
+UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
+    return ::CheckMenuItem(m_hMenu, nIDCheckItem, nCheck);
+}
+UINT CMenu::EnableMenuItem(UINT nIDEnableItem, UINT nEnable) {
+    return ::EnableMenuItem(m_hMenu, nIDEnableItem, nEnable);
+}
 BOOL CMenu::CheckMenuRadioItem(UINT nIDFirst, UINT nIDLast, UINT nIDItem, UINT nFlags) {
     return ::CheckMenuRadioItem(m_hMenu, nIDFirst, nIDLast, nIDItem, nFlags);
 }
@@ -1006,7 +1024,9 @@ BOOL CMenu::SetMenuItemInfo(UINT uItem, LPMENUITEMINFO lpMenuItemInfo, BOOL fByP
 }
 CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
 BOOL CMenu::SetDefaultItem(UINT uItem, BOOL fByPos) { return ::SetMenuDefaultItem(m_hMenu, uItem, fByPos); }
-UINT CMenu::GetDefaultItem(UINT gmdiFlags, BOOL fByPos) { return ::GetMenuDefaultItem(m_hMenu, fByPos, gmdiFlags); }
+UINT CMenu::GetDefaultItem(UINT gmdiFlags, BOOL fByPos) {
+    return ::GetMenuDefaultItem(m_hMenu, fByPos, gmdiFlags);
+}
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
     return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd ? pWnd->m_hWnd : nullptr, lpRect);
 }

@@ -234,7 +234,8 @@ BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags
         const RECT* a = i == 0 ? area : nullptr;
         if (flags & RDW_INVALIDATE) InvalidateRect(h, a, (flags & RDW_ERASE) ? TRUE : FALSE);
         if (flags & RDW_VALIDATE) ValidateRect(h, a);
-        if (flags & RDW_UPDATENOW) UpdateWindow(h);
+        if (flags & RDW_UPDATENOW)
+            UpdateWindow(h);
         else if ((flags & RDW_ERASENOW) && Find(h)) {
             RECT dummy;
             GetUpdateRect(h, &dummy, TRUE);
@@ -273,7 +274,8 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT lpPaint) {
     RECT visible = lpPaint->rcPaint;
     HDC dc = OpenOn(*w, POINT{0, 0}, &visible);
     lpPaint->hdc = dc;
-    if (erase && dc) lpPaint->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
+    if (erase && dc)
+        lpPaint->fErase = SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
     if (Find(hwnd) && w->client) w->client->update(r);
     return dc;
 }
@@ -391,7 +393,9 @@ ScrollState* BarOf(HWND hWnd, int nBar, Window** out) {
 
 int SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
     if (!lpsi) return 0;
-    if (nBar == SB_CTL) return static_cast<int>(SendMessage(hwnd, SBM_SETSCROLLINFO_, redraw, reinterpret_cast<LPARAM>(lpsi)));
+    if (nBar == SB_CTL)
+        return static_cast<int>(
+            SendMessage(hwnd, SBM_SETSCROLLINFO_, redraw, reinterpret_cast<LPARAM>(lpsi)));
     Window* w = nullptr;
     ScrollState* s = BarOf(hwnd, nBar, &w);
     if (!s) return 0;
@@ -414,7 +418,8 @@ int SetScrollInfo(HWND hwnd, int nBar, LPCSCROLLINFO lpsi, BOOL redraw) {
 
 BOOL GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi) {
     if (!lpsi) return FALSE;
-    if (nBar == SB_CTL) return static_cast<BOOL>(SendMessage(hwnd, SBM_GETSCROLLINFO_, 0, reinterpret_cast<LPARAM>(lpsi)));
+    if (nBar == SB_CTL)
+        return static_cast<BOOL>(SendMessage(hwnd, SBM_GETSCROLLINFO_, 0, reinterpret_cast<LPARAM>(lpsi)));
     ScrollState* s = BarOf(hwnd, nBar, nullptr);
     if (!s) return FALSE;
     if (lpsi->fMask & SIF_RANGE) {
@@ -428,7 +433,8 @@ BOOL GetScrollInfo(HWND hwnd, int nBar, LPSCROLLINFO lpsi) {
 }
 
 int SetScrollPos(HWND hWnd, int nBar, int nPos, BOOL bRedraw) {
-    if (nBar == SB_CTL) return static_cast<int>(SendMessage(hWnd, SBM_SETPOS_, static_cast<WPARAM>(nPos), bRedraw));
+    if (nBar == SB_CTL)
+        return static_cast<int>(SendMessage(hWnd, SBM_SETPOS_, static_cast<WPARAM>(nPos), bRedraw));
     ScrollState* s = BarOf(hWnd, nBar, nullptr);
     if (!s) return 0;
     int old = s->pos;
@@ -456,7 +462,8 @@ BOOL SetScrollRange(HWND hWnd, int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
 
 BOOL GetScrollRange(HWND hWnd, int nBar, LPINT lpMinPos, LPINT lpMaxPos) {
     if (nBar == SB_CTL) {
-        SendMessage(hWnd, SBM_GETRANGE_, reinterpret_cast<WPARAM>(lpMinPos), reinterpret_cast<LPARAM>(lpMaxPos));
+        SendMessage(hWnd, SBM_GETRANGE_, reinterpret_cast<WPARAM>(lpMinPos),
+                    reinterpret_cast<LPARAM>(lpMaxPos));
         return TRUE;
     }
     ScrollState* s = BarOf(hWnd, nBar, nullptr);

@@ -52,7 +52,8 @@ HWND FirstStopOf(HWND page) { return page ? GetNextDlgTabItem(page, nullptr, FAL
 
 }  // namespace
 
-// --- CPropertyPage --------------------------------------------------------------------------------------------
+// --- CPropertyPage
+// --------------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CPropertyPage, CDialog)
 END_MESSAGE_MAP()
@@ -150,16 +151,16 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     if (hdr && m_pSheet && hdr->hwndFrom == m_pSheet->m_hWnd) {
         LRESULT r = 0;
         switch (hdr->code) {
-            case PSN_SETACTIVE: r = OnSetActive() ? 0 : -1; break;
-            case PSN_KILLACTIVE: r = OnKillActive() ? FALSE : TRUE; break;
-            case PSN_APPLY: r = OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE; break;
-            case PSN_RESET: OnReset(); break;
-            case PSN_QUERYCANCEL: r = OnQueryCancel() ? FALSE : TRUE; break;
-            case PSN_WIZNEXT: r = OnWizardNext(); break;
-            case PSN_WIZBACK: r = OnWizardBack(); break;
-            case PSN_WIZFINISH: r = OnWizardFinish() ? FALSE : TRUE; break;
-            case PSN_HELP: SendMessage(WM_COMMAND, ID_HELP); break;
-            default: return CDialog::OnNotify(wParam, lParam, pResult);
+        case PSN_SETACTIVE: r = OnSetActive() ? 0 : -1; break;
+        case PSN_KILLACTIVE: r = OnKillActive() ? FALSE : TRUE; break;
+        case PSN_APPLY: r = OnApply() ? PSNRET_NOERROR : PSNRET_INVALID_NOCHANGEPAGE; break;
+        case PSN_RESET: OnReset(); break;
+        case PSN_QUERYCANCEL: r = OnQueryCancel() ? FALSE : TRUE; break;
+        case PSN_WIZNEXT: r = OnWizardNext(); break;
+        case PSN_WIZBACK: r = OnWizardBack(); break;
+        case PSN_WIZFINISH: r = OnWizardFinish() ? FALSE : TRUE; break;
+        case PSN_HELP: SendMessage(WM_COMMAND, ID_HELP); break;
+        default: return CDialog::OnNotify(wParam, lParam, pResult);
         }
         if (pResult) *pResult = r;
         return TRUE;
@@ -172,7 +173,9 @@ BOOL CPropertyPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 class QivSheetAccess {
 public:
     static int Active(const CPropertySheet* s) { return s->m_nActive; }
-    static HWND Tab(const CPropertySheet* s) { return s->GetTabControl() ? s->GetTabControl()->m_hWnd : nullptr; }
+    static HWND Tab(const CPropertySheet* s) {
+        return s->GetTabControl() ? s->GetTabControl()->m_hWnd : nullptr;
+    }
 };
 
 namespace {
@@ -223,7 +226,8 @@ private:
 
 }  // namespace
 
-// --- CPropertySheet ------------------------------------------------------------------------------------------
+// --- CPropertySheet
+// ------------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
     ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
@@ -267,7 +271,8 @@ CPropertySheet::CPropertySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UINT iSelec
 
 CPropertySheet::~CPropertySheet() {
     if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
-    for (INT_PTR i = 0; i < m_pages.GetSize(); ++i) static_cast<CPropertyPage*>(m_pages[i])->m_pSheet = nullptr;
+    for (INT_PTR i = 0; i < m_pages.GetSize(); ++i)
+        static_cast<CPropertyPage*>(m_pages[i])->m_pSheet = nullptr;
 }
 
 void CPropertySheet::Construct(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage) {
@@ -296,7 +301,8 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
     // Added while the sheet is open: a new tab, the page made when shown.
     if (HWND tab = QivSheetAccess::Tab(this)) {
         CString title;
-        if (pPage->m_psp.dwFlags & PSP_USETITLE) title = pPage->m_psp.pszTitle ? pPage->m_psp.pszTitle : "";
+        if (pPage->m_psp.dwFlags & PSP_USETITLE)
+            title = pPage->m_psp.pszTitle ? pPage->m_psp.pszTitle : "";
         else {
             DialogTemplate t;
             if (ParsePageTemplate(pPage->m_psp, t)) title = t.caption.c_str();
@@ -304,7 +310,8 @@ void CPropertySheet::AddPage(CPropertyPage* pPage) {
         TCITEM item{};
         item.mask = TCIF_TEXT;
         item.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(title));
-        ::SendMessage(tab, TCM_INSERTITEM, static_cast<WPARAM>(m_pages.GetSize() - 1), reinterpret_cast<LPARAM>(&item));
+        ::SendMessage(tab, TCM_INSERTITEM, static_cast<WPARAM>(m_pages.GetSize() - 1),
+                      reinterpret_cast<LPARAM>(&item));
     }
     UpdateHelpButton();
 }
@@ -326,12 +333,15 @@ void CPropertySheet::RemovePage(int nPage) {
             }
         }
         if (page->m_hWnd) page->DestroyWindow();
-        if (HWND tab = QivSheetAccess::Tab(this)) ::SendMessage(tab, TCM_DELETEITEM, static_cast<WPARAM>(nPage), 0);
+        if (HWND tab = QivSheetAccess::Tab(this))
+            ::SendMessage(tab, TCM_DELETEITEM, static_cast<WPARAM>(nPage), 0);
     }
     m_pages.RemoveAt(nPage);
     page->m_pSheet = nullptr;
-    if (m_nActive > nPage) --m_nActive;
-    else if (m_nActive == nPage) m_nActive = -1;
+    if (m_nActive > nPage)
+        --m_nActive;
+    else if (m_nActive == nPage)
+        m_nActive = -1;
     if (m_nActive >= GetPageCount()) m_nActive = GetPageCount() - 1;
     if (!m_hWnd && m_psh.nStartPage >= static_cast<UINT>(std::max(1, GetPageCount()))) m_psh.nStartPage = 0;
     if (m_hWnd && m_nActive >= 0 && HWND(GetTabControl() ? GetTabControl()->m_hWnd : nullptr))
@@ -376,7 +386,8 @@ BOOL CPropertySheet::SetActivePage(CPropertyPage* pPage) { return SetActivePage(
 void CPropertySheet::SetTitle(LPCTSTR lpszText, UINT nStyle) {
     m_strCaption = lpszText ? lpszText : "";
     m_psh.dwFlags = (m_psh.dwFlags & ~static_cast<DWORD>(PSH_PROPTITLE)) | (nStyle & PSH_PROPTITLE);
-    if (m_hWnd) SendMessage(PSM_SETTITLE, nStyle, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_strCaption)));
+    if (m_hWnd)
+        SendMessage(PSM_SETTITLE, nStyle, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(m_strCaption)));
 }
 
 CTabCtrl* CPropertySheet::GetTabControl() const {
@@ -421,7 +432,8 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
     // Ctrl+Tab and Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp go from tab to tab.
     if (pMsg->message == WM_KEYDOWN && !IsWizard() && (::GetKeyState(VK_CONTROL) & 0x8000) &&
         (pMsg->wParam == VK_TAB || pMsg->wParam == VK_NEXT || pMsg->wParam == VK_PRIOR)) {
-        bool back = pMsg->wParam == VK_PRIOR || (pMsg->wParam == VK_TAB && (::GetKeyState(VK_SHIFT) & 0x8000));
+        bool back =
+            pMsg->wParam == VK_PRIOR || (pMsg->wParam == VK_TAB && (::GetKeyState(VK_SHIFT) & 0x8000));
         int n = GetPageCount();
         if (n > 1 && m_nActive >= 0) {
             if (HWND tab = QivSheetAccess::Tab(this)) ClickTabItem(tab, (m_nActive + (back ? n - 1 : 1)) % n);
@@ -444,7 +456,8 @@ UINT CPropertySheet::StartTemplateId() const {
     return p ? TemplateIdOf(p->m_psp.pszTemplate) : 0;
 }
 
-// --- making the sheet --------------------------------------------------------------------------------------------
+// --- making the sheet
+// --------------------------------------------------------------------------------------------
 
 namespace {
 
@@ -504,7 +517,8 @@ BOOL CPropertySheet::MakeWindow(CWnd* pParentWnd, bool modal, DWORD style, DWORD
     if (parent && ::IsWindowVisible(parent)) ::GetWindowRect(parent, &area);
     int w = wr.right - wr.left, hgt = wr.bottom - wr.top;
     ::SetWindowPos(h, nullptr, area.left + ((area.right - area.left) - w) / 2,
-                   area.top + ((area.bottom - area.top) - hgt) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                   area.top + ((area.bottom - area.top) - hgt) / 2, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
 
@@ -533,17 +547,18 @@ LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) {
     bool wizard = IsWizard();
     HINSTANCE inst = AfxGetResourceHandle();
     auto makeButton = [&](const std::string& text, int id, DWORD extra) {
-        HWND b = ::CreateWindowEx(0, "Button", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | extra, 0, 0, bw, bh,
-                                  h, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), inst, nullptr);
+        HWND b =
+            ::CreateWindowEx(0, "Button", text.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP | extra, 0, 0, bw,
+                             bh, h, reinterpret_cast<HMENU>(static_cast<intptr_t>(id)), inst, nullptr);
         if (b) ::SendMessage(b, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         return b;
     };
 
     int clientW = 0, clientH = 0;
     if (!wizard) {
-        HWND tab = ::CreateWindowEx(0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, mx,
-                                    my, 100, 100, h, reinterpret_cast<HMENU>(static_cast<intptr_t>(AFX_IDC_TAB_CONTROL)),
-                                    inst, nullptr);
+        HWND tab = ::CreateWindowEx(
+            0, "SysTabControl32", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, mx, my, 100, 100,
+            h, reinterpret_cast<HMENU>(static_cast<intptr_t>(AFX_IDC_TAB_CONTROL)), inst, nullptr);
         if (!tab) return FALSE;
         ::SendMessage(tab, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         for (int i = 0; i < GetPageCount(); ++i) {
@@ -578,9 +593,9 @@ LRESULT CPropertySheet::HandleInitDialog(WPARAM, LPARAM) {
     } else {
         m_rcPage = RECT{mx, my, mx + pageW, my + pageH};
         clientW = pageW + 2 * mx;
-        HWND line = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, 0, my + pageH + my,
-                                     clientW, 2, h, reinterpret_cast<HMENU>(static_cast<intptr_t>(0x3026)), inst,
-                                     nullptr);
+        HWND line = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, 0,
+                                     my + pageH + my, clientW, 2, h,
+                                     reinterpret_cast<HMENU>(static_cast<intptr_t>(0x3026)), inst, nullptr);
         (void)line;
         clientH = my + pageH + my + 2 + my + bh + my;
         makeButton(Text(IDS_WND_WIZARD_BACK, "< &Back"), ID_WIZBACK, BS_PUSHBUTTON);
@@ -640,7 +655,8 @@ void CPropertySheet::LayoutButtons() {
     std::vector<HWND> present;
     for (int id : order)
         if (HWND b = ::GetDlgItem(m_hWnd, id)) present.push_back(b);
-    int total = static_cast<int>(present.size()) * bw + std::max(0, static_cast<int>(present.size()) - 1) * gap;
+    int total =
+        static_cast<int>(present.size()) * bw + std::max(0, static_cast<int>(present.size()) - 1) * gap;
     int x = client.right - mx - total;
     for (HWND b : present) {
         int id = ::GetDlgCtrlID(b);
@@ -664,8 +680,8 @@ BOOL CPropertySheet::MakePage(int index) {
     DialogTemplate t;
     if (!ParsePageTemplate(page->m_psp, t)) return FALSE;
     // A page is a control of the sheet: a child dialog without frame.
-    t.style = (t.style & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_MODALFRAME |
-                                             WS_VISIBLE | WS_DISABLED)) |
+    t.style = (t.style & ~static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
+                                             DS_MODALFRAME | WS_VISIBLE | WS_DISABLED)) |
               WS_CHILD | DS_CONTROL;
     t.exStyle = (t.exStyle & ~static_cast<DWORD>(WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE | WS_EX_CLIENTEDGE)) |
                 WS_EX_CONTROLPARENT;
@@ -811,13 +827,17 @@ void CPropertySheet::ShowWizardButtons() {
         }
         if (finish) {
             ::ShowWindow(finish, finishShown ? SW_SHOW : SW_HIDE);
-            ::EnableWindow(finish, (f & PSWIZB_DISABLEDFINISH) ? FALSE : ((f & PSWIZB_FINISH) || hasFinish) ? TRUE : FALSE);
+            ::EnableWindow(finish, (f & PSWIZB_DISABLEDFINISH)          ? FALSE
+                                   : ((f & PSWIZB_FINISH) || hasFinish) ? TRUE
+                                                                        : FALSE);
         }
     }
     // The default button: Next, else Finish.
     UINT def = 0;
-    if (next && ::IsWindowVisible(next) && ::IsWindowEnabled(next)) def = ID_WIZNEXT;
-    else if (finish && ::IsWindowVisible(finish) && ::IsWindowEnabled(finish)) def = ID_WIZFINISH;
+    if (next && ::IsWindowVisible(next) && ::IsWindowEnabled(next))
+        def = ID_WIZNEXT;
+    else if (finish && ::IsWindowVisible(finish) && ::IsWindowEnabled(finish))
+        def = ID_WIZFINISH;
     if (def) ::SendMessage(m_hWnd, DM_SETDEFID, def, 0);
     // A button that went away hands the focus on.
     HWND focus = ::GetFocus();
@@ -836,7 +856,8 @@ void CPropertySheet::PageModified(CPropertyPage*, BOOL changed) {
     ::EnableWindow(apply, any ? TRUE : FALSE);
 }
 
-// --- running it --------------------------------------------------------------------------------------------------
+// --- running it
+// --------------------------------------------------------------------------------------------------
 
 INT_PTR CPropertySheet::DoModal() {
     plat::wnd::EnsureApplication();
@@ -862,14 +883,17 @@ INT_PTR CPropertySheet::DoModal() {
 
 BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle) {
     DWORD style = dwStyle;
-    if (style == static_cast<DWORD>(-1)) style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
+    if (style == static_cast<DWORD>(-1))
+        style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
     m_psh.dwFlags |= PSH_MODELESS;
-    if (!MakeWindow(pParentWnd ? pParentWnd : m_pParentWnd, false, style & ~WS_VISIBLE, dwExStyle)) return FALSE;
+    if (!MakeWindow(pParentWnd ? pParentWnd : m_pParentWnd, false, style & ~WS_VISIBLE, dwExStyle))
+        return FALSE;
     if (style & WS_VISIBLE) ShowWindow(SW_SHOW);
     return TRUE;
 }
 
-// --- buttons and messages ------------------------------------------------------------------------------------------
+// --- buttons and messages
+// ------------------------------------------------------------------------------------------
 
 void CPropertySheet::OnOK() {
     if (IsWizard()) return;
@@ -967,7 +991,8 @@ LRESULT CPropertySheet::HandleSetCurSel(WPARAM wParam, LPARAM lParam) {
     if (lParam) {
         // By page object (the system passes the page's handle; we also take the object).
         for (int i = 0; i < GetPageCount(); ++i)
-            if (reinterpret_cast<LPARAM>(GetPage(i)) == lParam || reinterpret_cast<LPARAM>(GetPage(i)->m_hWnd) == lParam)
+            if (reinterpret_cast<LPARAM>(GetPage(i)) == lParam ||
+                reinterpret_cast<LPARAM>(GetPage(i)->m_hWnd) == lParam)
                 index = i;
     }
     int dir = index >= m_nActive ? 1 : -1;
@@ -996,7 +1021,8 @@ LRESULT CPropertySheet::HandleUnchanged(WPARAM wParam, LPARAM) {
 }
 
 LRESULT CPropertySheet::HandleCancelToClose(WPARAM, LPARAM) {
-    if (HWND ok = ::GetDlgItem(m_hWnd, IDOK)) ::SetWindowText(ok, Text(IDS_WND_PROPSHEET_CLOSE, "Close").c_str());
+    if (HWND ok = ::GetDlgItem(m_hWnd, IDOK))
+        ::SetWindowText(ok, Text(IDS_WND_PROPSHEET_CLOSE, "Close").c_str());
     if (HWND cancel = ::GetDlgItem(m_hWnd, IDCANCEL)) ::EnableWindow(cancel, FALSE);
     return 0;
 }
@@ -1020,7 +1046,8 @@ LRESULT CPropertySheet::HandleSetTitle(WPARAM wParam, LPARAM lParam) {
     std::string text = lParam && !IS_INTRESOURCE(reinterpret_cast<LPCSTR>(lParam))
                            ? std::string(reinterpret_cast<LPCSTR>(lParam))
                            : std::string(static_cast<LPCSTR>(LoadCaption(static_cast<UINT>(lParam))));
-    if (wParam & PSH_PROPTITLE) text = plat::msgseam::FormatText(Text(IDS_WND_PROPERTIES_FOR, "%s Properties"), {text});
+    if (wParam & PSH_PROPTITLE)
+        text = plat::msgseam::FormatText(Text(IDS_WND_PROPERTIES_FOR, "%s Properties"), {text});
     ::SetWindowText(m_hWnd, text.c_str());
     return 0;
 }
@@ -1034,14 +1061,14 @@ LRESULT CPropertySheet::HandleSetWizButtons(WPARAM, LPARAM lParam) {
 LRESULT CPropertySheet::HandlePressButton(WPARAM wParam, LPARAM) {
     int id = 0;
     switch (static_cast<int>(wParam)) {
-        case PSBTN_BACK: id = ID_WIZBACK; break;
-        case PSBTN_NEXT: id = ID_WIZNEXT; break;
-        case PSBTN_FINISH: id = ID_WIZFINISH; break;
-        case PSBTN_OK: id = IDOK; break;
-        case PSBTN_APPLYNOW: id = ID_APPLY_NOW; break;
-        case PSBTN_CANCEL: id = IDCANCEL; break;
-        case PSBTN_HELP: id = IDHELP; break;
-        default: return FALSE;
+    case PSBTN_BACK: id = ID_WIZBACK; break;
+    case PSBTN_NEXT: id = ID_WIZNEXT; break;
+    case PSBTN_FINISH: id = ID_WIZFINISH; break;
+    case PSBTN_OK: id = IDOK; break;
+    case PSBTN_APPLYNOW: id = ID_APPLY_NOW; break;
+    case PSBTN_CANCEL: id = IDCANCEL; break;
+    case PSBTN_HELP: id = IDHELP; break;
+    default: return FALSE;
     }
     HWND b = ::GetDlgItem(m_hWnd, id);
     if (b && (!::IsWindowEnabled(b) || !::IsWindowVisible(b))) return FALSE;

@@ -9,13 +9,13 @@
 #include <QThread>
 #include <QTimerEvent>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
-#include <unistd.h>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -192,15 +192,18 @@ void RemoveTimerMessages(HWND hwnd, UINT_PTR id) {
     Queue& q = TheQueue();
     std::lock_guard<std::mutex> guard(q.lock);
     q.posted.erase(std::remove_if(q.posted.begin(), q.posted.end(),
-                                  [&](const MSG& m) { return m.message == WM_TIMER && m.hwnd == hwnd && m.wParam == id; }),
+                                  [&](const MSG& m) {
+                                      return m.message == WM_TIMER && m.hwnd == hwnd && m.wParam == id;
+                                  }),
                    q.posted.end());
 }
 
 void RemoveWindowMessages(HWND hwnd) {
     Queue& q = TheQueue();
     std::lock_guard<std::mutex> guard(q.lock);
-    q.posted.erase(std::remove_if(q.posted.begin(), q.posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
-                   q.posted.end());
+    q.posted.erase(
+        std::remove_if(q.posted.begin(), q.posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),
+        q.posted.end());
 }
 
 void KillWindowTimers(HWND hwnd) {
@@ -383,7 +386,9 @@ BOOL PostMessage(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     return TRUE;
 }
 
-BOOL PostThreadMessage(DWORD, UINT Msg, WPARAM wParam, LPARAM lParam) { return PostMessage(nullptr, Msg, wParam, lParam); }
+BOOL PostThreadMessage(DWORD, UINT Msg, WPARAM wParam, LPARAM lParam) {
+    return PostMessage(nullptr, Msg, wParam, lParam);
+}
 
 BOOL PeekMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
     plat::wnd::EnsureApplication();
@@ -477,7 +482,8 @@ UINT RegisterWindowMessage(LPCSTR lpString) {
     return id;
 }
 
-// --- timers --------------------------------------------------------------------------------------------------------
+// --- timers
+// --------------------------------------------------------------------------------------------------------
 
 UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
     plat::wnd::EnsureApplication();

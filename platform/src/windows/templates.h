@@ -18,17 +18,17 @@ struct ControlTemplate {
     DWORD exStyle = 0;
     short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     std::string className;
-    std::string text;                    // Shift-JIS
-    UINT image = 0;                      // bitmap or icon of a picture control
+    std::string text;  // Shift-JIS
+    UINT image = 0;    // bitmap or icon of a picture control
     UINT help = 0;
-    std::vector<std::string> items;      // initial strings of a list or combo box
+    std::vector<std::string> items;  // initial strings of a list or combo box
 };
 
 struct DialogTemplate {
     DWORD style = 0;
     DWORD exStyle = 0;
     short x = 0, y = 0, cx = 0, cy = 0;
-    UINT fontPoints = 0;                 // 0: the default dialog font
+    UINT fontPoints = 0;  // 0: the default dialog font
     UINT fontWeight = 400;
     bool fontItalic = false;
     BYTE fontCharset = 128;

@@ -11,7 +11,7 @@ namespace {
 // side of the coordinate it is drawn on (-1: before it), and the handle it
 // becomes when the rectangle is inverted across x and across y.
 struct HandleInfo {
-    int x, y;            // 0 left, 1 top, 2 right, 3 bottom
+    int x, y;  // 0 left, 1 top, 2 right, 3 bottom
     int centreX, centreY;
     int drawX, drawY;
     int invertX, invertY;
@@ -30,10 +30,10 @@ const HandleInfo kHandles[8] = {
 
 int* Coord(RECT& r, int which) {
     switch (which) {
-        case 0: return &r.left;
-        case 1: return &r.top;
-        case 2: return &r.right;
-        default: return &r.bottom;
+    case 0: return &r.left;
+    case 1: return &r.top;
+    case 2: return &r.right;
+    default: return &r.bottom;
     }
 }
 int CoordOf(const RECT& r, int which) { return *Coord(const_cast<RECT&>(r), which); }
@@ -115,7 +115,8 @@ void DrawDragRect(CDC* pDC, LPCRECT lpRect, SIZE size, LPCRECT lpRectLast, SIZE 
     DeleteObject(now);
 }
 
-// --- CRectTracker ----------------------------------------------------------------------------------------------
+// --- CRectTracker
+// ----------------------------------------------------------------------------------------------
 
 CRectTracker::CRectTracker() { Construct(); }
 
@@ -203,7 +204,7 @@ int CRectTracker::HitTestHandles(CPoint point) const {
     if (!(m_nStyle & hatchedBorder)) {
         CRect inner = m_rect;
         inner.NormalizeRect();
-        inner.InflateRect(1, 1);  // the frame line counts
+        inner.InflateRect(1, 1);                        // the frame line counts
         if (!inner.PtInRect(point)) return hitNothing;  // between handles outside the rectangle
     }
     return hitMiddle;
@@ -262,15 +263,19 @@ void CRectTracker::AdjustRect(int nHandle, LPRECT) {
     int absW = m_bAllowInvert ? std::abs(w) : w;
     if (px && absW < m_sizeMin.cx) {
         int sign = absW != 0 ? w / absW : 1;
-        if (px == &m_rect.left) *px = m_rect.right - sign * m_sizeMin.cx;
-        else *px = m_rect.left + sign * m_sizeMin.cx;
+        if (px == &m_rect.left)
+            *px = m_rect.right - sign * m_sizeMin.cx;
+        else
+            *px = m_rect.left + sign * m_sizeMin.cx;
     }
     int h = m_rect.Height();
     int absH = m_bAllowInvert ? std::abs(h) : h;
     if (py && absH < m_sizeMin.cy) {
         int sign = absH != 0 ? h / absH : 1;
-        if (py == &m_rect.top) *py = m_rect.bottom - sign * m_sizeMin.cy;
-        else *py = m_rect.top + sign * m_sizeMin.cy;
+        if (py == &m_rect.top)
+            *py = m_rect.bottom - sign * m_sizeMin.cy;
+        else
+            *py = m_rect.top + sign * m_sizeMin.cy;
     }
 }
 
@@ -308,7 +313,8 @@ void CRectTracker::Draw(CDC* pDC) const {
     r.NormalizeRect();
     HDC dc = pDC->GetSafeHdc();
     if (m_nStyle & (dottedLine | solidLine)) {
-        SelectObject(dc, (m_nStyle & dottedLine) ? DottedPen() : static_cast<HPEN>(GetStockObject(BLACK_PEN)));
+        SelectObject(dc,
+                     (m_nStyle & dottedLine) ? DottedPen() : static_cast<HPEN>(GetStockObject(BLACK_PEN)));
         SelectObject(dc, GetStockObject(NULL_BRUSH));
         int rop = SetROP2(dc, R2_COPYPEN);
         CRect f = r;
@@ -386,50 +392,48 @@ BOOL CRectTracker::TrackHandle(int nHandle, CWnd* pWnd, CPoint point, CWnd* pWnd
         if (!::IsWindow(self) || ::GetCapture() != self) break;
         bool done = false;
         switch (msg.message) {
-            case WM_LBUTTONUP:
-            case WM_MOUSEMOVE: {
-                CRect old = m_rect;
-                if (px) *px = GET_X_LPARAM(msg.lParam) - dx;
-                if (py) *py = GET_Y_LPARAM(msg.lParam) - dy;
-                if (nHandle == hitMiddle) {
-                    m_rect.right = m_rect.left + width;
-                    m_rect.bottom = m_rect.top + height;
-                }
-                AdjustRect(nHandle, &m_rect);
-                m_bFinalErase = msg.message == WM_LBUTTONUP;
-                bool changed = !old.EqualRect(&m_rect);
-                if (changed || m_bFinalErase) {
-                    if (moved) {
-                        m_bErase = TRUE;
-                        DrawTrackerRect(&old, pWndClipTo, dc, pWnd);
-                    }
-                    OnChangedRect(old);
-                    if (msg.message != WM_LBUTTONUP) moved = true;
-                }
-                if (m_bFinalErase) {
-                    done = true;
-                    break;
-                }
-                if (changed) {
-                    m_bErase = FALSE;
-                    DrawTrackerRect(&m_rect, pWndClipTo, dc, pWnd);
-                }
-                break;
+        case WM_LBUTTONUP:
+        case WM_MOUSEMOVE: {
+            CRect old = m_rect;
+            if (px) *px = GET_X_LPARAM(msg.lParam) - dx;
+            if (py) *py = GET_Y_LPARAM(msg.lParam) - dy;
+            if (nHandle == hitMiddle) {
+                m_rect.right = m_rect.left + width;
+                m_rect.bottom = m_rect.top + height;
             }
-            case WM_KEYDOWN:
-                if (msg.wParam != VK_ESCAPE) break;
-                [[fallthrough]];
-            case WM_RBUTTONDOWN:
+            AdjustRect(nHandle, &m_rect);
+            m_bFinalErase = msg.message == WM_LBUTTONUP;
+            bool changed = !old.EqualRect(&m_rect);
+            if (changed || m_bFinalErase) {
                 if (moved) {
-                    m_bErase = m_bFinalErase = TRUE;
-                    DrawTrackerRect(&m_rect, pWndClipTo, dc, pWnd);
+                    m_bErase = TRUE;
+                    DrawTrackerRect(&old, pWndClipTo, dc, pWnd);
                 }
-                m_rect = saved;
+                OnChangedRect(old);
+                if (msg.message != WM_LBUTTONUP) moved = true;
+            }
+            if (m_bFinalErase) {
                 done = true;
                 break;
-            default:
-                ::DispatchMessage(&msg);
-                break;
+            }
+            if (changed) {
+                m_bErase = FALSE;
+                DrawTrackerRect(&m_rect, pWndClipTo, dc, pWnd);
+            }
+            break;
+        }
+        case WM_KEYDOWN:
+            if (msg.wParam != VK_ESCAPE) break;
+            [[fallthrough]];
+        case WM_RBUTTONDOWN:
+            if (moved) {
+                m_bErase = m_bFinalErase = TRUE;
+                DrawTrackerRect(&m_rect, pWndClipTo, dc, pWnd);
+            }
+            m_rect = saved;
+            done = true;
+            break;
+        default: ::DispatchMessage(&msg); break;
         }
         if (done) break;
     }

@@ -91,7 +91,9 @@ void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
 HCURSOR CWinApp::LoadCursor(UINT nIDResource) const {
     return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
 }
-HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const { return ::LoadCursor(nullptr, lpszCursorName); }
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const {
+    return ::LoadCursor(nullptr, lpszCursorName);
+}
 HICON CWinApp::LoadIcon(UINT nIDResource) const {
     return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
 }

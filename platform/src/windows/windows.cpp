@@ -252,8 +252,8 @@ void NotifyGeometry(Window& w) {
     }
 }
 
-HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DWORD style, int x, int y, int cx,
-                      int cy, HWND hParent, HMENU hMenu, HINSTANCE hInstance, LPVOID param) {
+HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DWORD style, int x, int y,
+                      int cx, int cy, HWND hParent, HMENU hMenu, HINSTANCE hInstance, LPVOID param) {
     EnsureApplication();
     EnsureBuiltinClasses();
     CWnd* attach = TakePendingAttach();
@@ -358,9 +358,10 @@ using namespace plat::wnd::detail;
 // --- creation and destruction ---------------------------------------------------------------------
 
 HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DWORD dwStyle, int X, int Y,
-                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance, LPVOID lpParam) {
-    return CreateWindowImpl(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent, hMenu,
-                            hInstance, lpParam);
+                    int nWidth, int nHeight, HWND hWndParent, HMENU hMenu, HINSTANCE hInstance,
+                    LPVOID lpParam) {
+    return CreateWindowImpl(dwExStyle, lpClassName, lpWindowName, dwStyle, X, Y, nWidth, nHeight, hWndParent,
+                            hMenu, hInstance, lpParam);
 }
 
 BOOL DestroyWindow(HWND hWnd) {
@@ -479,7 +480,8 @@ int GetWindowText(HWND hWnd, LPSTR lpString, int nMaxCount) {
     if (lpString && nMaxCount > 0) lpString[0] = 0;
     Window* w = Lookup(hWnd);
     if (!w || !lpString || nMaxCount <= 0) return 0;
-    return static_cast<int>(Call(w, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
+    return static_cast<int>(
+        Call(w, WM_GETTEXT, static_cast<WPARAM>(nMaxCount), reinterpret_cast<LPARAM>(lpString)));
 }
 
 int GetWindowTextLength(HWND hWnd) {
@@ -507,7 +509,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
         if (!(wp.flags & SWP_NOZORDER)) {
             if (wp.hwndInsertAfter == HWND_TOP || wp.hwndInsertAfter == HWND_TOPMOST) {
                 // (The offscreen platform stacks no top-level windows.)
-                if (w->parent || QGuiApplication::platformName() != QLatin1String("offscreen")) w->host->raise();
+                if (w->parent || QGuiApplication::platformName() != QLatin1String("offscreen"))
+                    w->host->raise();
                 if (w->parent) {
                     auto& c = w->parent->children;
                     c.erase(std::remove(c.begin(), c.end(), w), c.end());
@@ -520,7 +523,8 @@ BOOL SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
                     c.erase(std::remove(c.begin(), c.end(), w), c.end());
                     c.push_back(w);
                 }
-            } else if (Window* after = Find(wp.hwndInsertAfter); after && after->parent == w->parent && after != w) {
+            } else if (Window* after = Find(wp.hwndInsertAfter);
+                       after && after->parent == w->parent && after != w) {
                 if (after->host) w->host->stackUnder(after->host);
                 if (w->parent) {
                     auto& c = w->parent->children;
@@ -626,7 +630,9 @@ BOOL AdjustWindowRectEx(LPRECT lpRect, DWORD dwStyle, BOOL bMenu, DWORD dwExStyl
     return TRUE;
 }
 
-BOOL AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu) { return AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0); }
+BOOL AdjustWindowRect(LPRECT lpRect, DWORD dwStyle, BOOL bMenu) {
+    return AdjustWindowRectEx(lpRect, dwStyle, bMenu, 0);
+}
 
 HWND WindowFromPoint(POINT Point) {
     if (!HaveGui()) return nullptr;
@@ -648,7 +654,8 @@ HWND ChildWindowFromPoint(HWND hWndParent, POINT Point) {
     return hWndParent;
 }
 
-// --- the window tree ----------------------------------------------------------------------------------------
+// --- the window tree
+// ----------------------------------------------------------------------------------------
 
 HWND GetParent(HWND hWnd) {
     Window* w = Lookup(hWnd);
@@ -774,11 +781,10 @@ BOOL EnumChildWindows(HWND hWndParent, WNDENUMPROC lpEnumFunc, LPARAM lParam) {
     return TRUE;
 }
 
-BOOL BringWindowToTop(HWND hWnd) {
-    return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-}
+BOOL BringWindowToTop(HWND hWnd) { return SetWindowPos(hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
 
-// --- longs and properties -------------------------------------------------------------------------------------
+// --- longs and properties
+// -------------------------------------------------------------------------------------
 
 LONG_PTR GetWindowLongPtr(HWND hWnd, int nIndex) {
     Window* w = Lookup(hWnd);
@@ -852,9 +858,10 @@ LONG_PTR SetWindowLongPtr(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
 
 LONG GetWindowLong(HWND hWnd, int nIndex) { return static_cast<LONG>(GetWindowLongPtr(hWnd, nIndex)); }
 LONG SetWindowLong(HWND hWnd, int nIndex, LONG dwNewLong) {
-    return static_cast<LONG>(SetWindowLongPtr(hWnd, nIndex, nIndex == GWL_STYLE || nIndex == GWL_EXSTYLE
-                                                               ? static_cast<LONG_PTR>(static_cast<DWORD>(dwNewLong))
-                                                               : dwNewLong));
+    return static_cast<LONG>(SetWindowLongPtr(hWnd, nIndex,
+                                              nIndex == GWL_STYLE || nIndex == GWL_EXSTYLE
+                                                  ? static_cast<LONG_PTR>(static_cast<DWORD>(dwNewLong))
+                                                  : dwNewLong));
 }
 
 BOOL SetProp(HWND hWnd, LPCSTR lpString, HANDLE hData) {
@@ -881,7 +888,8 @@ HANDLE RemoveProp(HWND hWnd, LPCSTR lpString) {
     return h;
 }
 
-// --- dialog items ---------------------------------------------------------------------------------------------------
+// --- dialog items
+// ---------------------------------------------------------------------------------------------------
 
 HWND GetDlgItem(HWND hDlg, int nIDDlgItem) {
     Window* w = Lookup(hDlg);
@@ -1040,7 +1048,8 @@ HWND GetNextDlgGroupItem(HWND hDlg, HWND hCtl, BOOL bPrevious) {
     return hCtl;
 }
 
-// --- bridge helpers -----------------------------------------------------------------------------------------------
+// --- bridge helpers
+// -----------------------------------------------------------------------------------------------
 
 namespace plat::wnd {
 

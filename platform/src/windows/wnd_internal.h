@@ -88,23 +88,23 @@ struct Window {
     DWORD style = 0;
     DWORD exStyle = 0;
     UINT id = 0;
-    Window* parent = nullptr;          // the parent of a child window
-    Window* owner = nullptr;           // the owner of a top-level window
-    std::vector<Window*> children;     // in z-order, the first on top (creation order)
-    std::string text;                  // Shift-JIS
-    CWnd* cwnd = nullptr;              // the object attached to the window
-    CWnd* temp = nullptr;              // the temporary wrapper of FromHandle
+    Window* parent = nullptr;       // the parent of a child window
+    Window* owner = nullptr;        // the owner of a top-level window
+    std::vector<Window*> children;  // in z-order, the first on top (creation order)
+    std::string text;               // Shift-JIS
+    CWnd* cwnd = nullptr;           // the object attached to the window
+    CWnd* temp = nullptr;           // the temporary wrapper of FromHandle
     // The temporaries of plat::FromHandleAs, deleted with this record.
     std::vector<std::unique_ptr<CWnd>> typedTemps;
-    WNDPROC proc = nullptr;            // the current window procedure
+    WNDPROC proc = nullptr;  // the current window procedure
     std::unique_ptr<Behavior> behavior;
-    HostWidget* host = nullptr;        // the outer widget (window rectangle)
-    QWidget* client = nullptr;         // the client area: parent of child windows
+    HostWidget* host = nullptr;  // the outer widget (window rectangle)
+    QWidget* client = nullptr;   // the client area: parent of child windows
     HFONT font = nullptr;
-    QImage image;                      // backing image of a generic window's client area
-    int openDCs = 0;                   // contexts open on the image
-    bool imageStale = false;           // resize waits for the contexts to close
-    QRegion update;                    // invalid part of the client area
+    QImage image;             // backing image of a generic window's client area
+    int openDCs = 0;          // contexts open on the image
+    bool imageStale = false;  // resize waits for the contexts to close
+    QRegion update;           // invalid part of the client area
     bool erase = false;
     ScrollState scroll[2];
     bool scrollShown[2] = {false, false};
@@ -113,16 +113,16 @@ struct Window {
     LONG_PTR dlgResult = 0;
     LONG_PTR dlgUser = 0;
     HMENU menu = nullptr;
-    QPointer<QWidget> menuBar;         // top-level windows: the bar that shows menu
+    QPointer<QWidget> menuBar;  // top-level windows: the bar that shows menu
     HICON icons[2] = {nullptr, nullptr};
-    HWND lastFocus = nullptr;          // dialogs: the control that had the focus
-    UINT defId = IDOK;                 // dialogs: the default push button
+    HWND lastFocus = nullptr;  // dialogs: the control that had the focus
+    UINT defId = IDOK;         // dialogs: the default push button
     bool isDialog = false;
-    HWND spinOfBuddy = nullptr;        // the up-down control whose buddy this is
+    HWND spinOfBuddy = nullptr;  // the up-down control whose buddy this is
     INT_PTR(CALLBACK* dlgProc)(HWND, UINT, WPARAM, LPARAM) = nullptr;  // the dialog procedure, if any
-    HFONT ownedFont = nullptr;         // dialogs: the template's font, deleted with the window
-    bool dlgEnded = false;             // EndDialog was called
-    bool dlgModal = false;             // the dialog runs a modal loop
+    HFONT ownedFont = nullptr;  // dialogs: the template's font, deleted with the window
+    bool dlgEnded = false;      // EndDialog was called
+    bool dlgModal = false;      // the dialog runs a modal loop
     INT_PTR dlgModalResult = 0;
     bool destroying = false;
     bool destroyed = false;
@@ -175,8 +175,8 @@ bool InQtCallback();
 LRESULT CALLBACK AfxWndProcBase(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // CWnd::Create hands its object to the next window made.
 void SetPendingAttach(CWnd* wnd);
-HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DWORD style, int x, int y, int cx,
-                      int cy, HWND hParent, HMENU hMenu, HINSTANCE hInstance, LPVOID param);
+HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DWORD style, int x, int y,
+                      int cx, int cy, HWND hParent, HMENU hMenu, HINSTANCE hInstance, LPVOID param);
 
 // --- painting --------------------------------------------------------------------------------
 void InvalidateClient(Window& w, const QRect& rect, bool erase);
@@ -200,14 +200,20 @@ public:
     // The widget that keys go to.
     virtual QWidget* FocusWidget(Window& w);
     // Whether a click gives the control the focus.
-    virtual bool TakesFocus(const Window& w) const { (void)w; return true; }
+    virtual bool TakesFocus(const Window& w) const {
+        (void)w;
+        return true;
+    }
     // Places the inner widget after the host was resized (default: all of it).
     virtual void Layout(Window& w);
     virtual void ApplyFont(Window& w, const QFont& font);
     virtual void ApplyEnabled(Window& w, bool enabled);
     virtual void ApplyStyle(Window& w) { (void)w; }
     // The dialog code (WM_GETDLGCODE).
-    virtual UINT DlgCode(const Window& w) const { (void)w; return 0; }
+    virtual UINT DlgCode(const Window& w) const {
+        (void)w;
+        return 0;
+    }
     // The widget that mouse input at a client point goes to (the deepest one).
     virtual QWidget* InputWidgetAt(Window& w, QPoint clientPoint);
     // Text stored with WM_SETTEXT reaches the control.
@@ -221,7 +227,10 @@ class GenericBehavior : public Behavior {
 public:
     void Build(Window& w) override;
     bool IsGeneric() const override { return true; }
-    bool TakesFocus(const Window& w) const override { (void)w; return false; }
+    bool TakesFocus(const Window& w) const override {
+        (void)w;
+        return false;
+    }
 };
 
 // Installs the control's widget as the single child of the host, taking its
@@ -301,11 +310,13 @@ class Bridge;
 Bridge* TheBridge();
 bool HaveGui();
 
-// --- dialogs ---------------------------------------------------------------------------------------------------
-// Dialog base units of a dialog window's font.
+// --- dialogs
+// --------------------------------------------------------------------------------------------------- Dialog
+// base units of a dialog window's font.
 SIZE DialogBaseUnits(HFONT font);
 
-// --- menus (for the window's menu bar) ------------------------------------------------------------------------
+// --- menus (for the window's menu bar)
+// ------------------------------------------------------------------------
 bool IsMenu(HMENU menu);
 // The permanent menu object holding a command of the popup being tracked.
 CMenu* MenuObjectOfItem(UINT itemID);

@@ -65,8 +65,8 @@ void ReportOpenPopup() {
         if (a->isSeparator()) continue;
         QRect g = menu->actionGeometry(a);
         QPoint c = menu->mapToGlobal(g.center());
-        Report("popup item %u %d %d enabled=%d checked=%d", a->data().toUInt(), c.x(), c.y(), a->isEnabled() ? 1 : 0,
-               a->isChecked() ? 1 : 0);
+        Report("popup item %u %d %d enabled=%d checked=%d", a->data().toUInt(), c.x(), c.y(),
+               a->isEnabled() ? 1 : 0, a->isChecked() ? 1 : 0);
     }
 }
 
@@ -284,8 +284,8 @@ private:
         CRect client;
         GetClientRect(&client);
         ClientToScreen(&client);
-        Report("main shown xid=0x%lx client %d %d %d %d", XidOf(m_hWnd), client.left, client.top, client.Width(),
-               client.Height());
+        Report("main shown xid=0x%lx client %d %d %d %d", XidOf(m_hWnd), client.left, client.top,
+               client.Width(), client.Height());
         QFontInfo font(QApplication::font());
         Report("look style=%s font=%s fixed=%d", QApplication::style()->name().toUtf8().constData(),
                font.family().toUtf8().constData(), font.fixedPitch() ? 1 : 0);

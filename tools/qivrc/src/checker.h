@@ -33,7 +33,7 @@ public:
         if (!r) return std::nullopt;
         if (*r < lo || *r > hi) {
             m_diag.Error(v.loc, std::string(what) + " " + std::to_string(*r) + " must lie between " +
-                                   std::to_string(lo) + " and " + std::to_string(hi));
+                                    std::to_string(lo) + " and " + std::to_string(hi));
             return std::nullopt;
         }
         return static_cast<uint32_t>(*r);
@@ -51,7 +51,7 @@ public:
         if (!r) return std::nullopt;
         if (*r < lo || *r > hi) {
             m_diag.Error(v.loc, std::string(what) + " " + std::to_string(*r) + " must lie between " +
-                                   std::to_string(lo) + " and " + std::to_string(hi));
+                                    std::to_string(lo) + " and " + std::to_string(hi));
             return std::nullopt;
         }
         return r;
@@ -70,7 +70,7 @@ public:
         }
         if (out.size() > kMaxTextBytes) {
             m_diag.Error(v.loc, std::string(what) + " is " + std::to_string(out.size()) +
-                                   " bytes long; at most " + std::to_string(kMaxTextBytes) + " are allowed");
+                                    " bytes long; at most " + std::to_string(kMaxTextBytes) + " are allowed");
             return std::nullopt;
         }
         return out;
@@ -92,12 +92,14 @@ public:
                 positional.push_back(&it.value);
                 continue;
             }
-            bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key == a; });
+            bool known =
+                std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return it.key == a; });
             if (!known) {
                 std::string list;
                 for (const char* a : allowed) list += list.empty() ? std::string(a) : ", " + std::string(a);
-                m_diag.Error(it.keyLoc, "unknown attribute '" + it.key + "' " + where +
-                                           (list.empty() ? std::string(" (it takes none)") : " (known: " + list + ")"));
+                m_diag.Error(it.keyLoc,
+                             "unknown attribute '" + it.key + "' " + where +
+                                 (list.empty() ? std::string(" (it takes none)") : " (known: " + list + ")"));
                 ok = false;
             } else if (!keyed.emplace(it.key, &it).second) {
                 m_diag.Error(it.keyLoc, "attribute '" + it.key + "' is given twice");
@@ -113,14 +115,14 @@ public:
         return false;
     }
 
-    bool Unique(std::map<uint64_t, Location>& seen, uint64_t key, const Location& loc, const std::string& what) {
+    bool Unique(std::map<uint64_t, Location>& seen, uint64_t key, const Location& loc,
+                const std::string& what) {
         auto [it, fresh] = seen.emplace(key, loc);
         if (fresh) return true;
         m_diag.Error(loc, what + " is defined twice");
         m_diag.Note(it->second, "first defined here");
         return false;
     }
-
 
 protected:
     Document& m_doc;

@@ -62,7 +62,8 @@ public:
 
 private:
     void TopLevel(const Node& n) {
-        std::string kind = n.items.empty() || !n.items[0].key.empty() ? std::string() : n.items[0].value.Word();
+        std::string kind =
+            n.items.empty() || !n.items[0].key.empty() ? std::string() : n.items[0].value.Word();
         if (kind == "strings") return StringTable(n);
         if (kind == "messages") return MessageTable(n);
         for (const BinaryKind& b : kBinaryKinds)
@@ -77,8 +78,10 @@ private:
             }
         }
         if (kind.empty()) {
-            m_diag.Error(n.loc, "expected a kind of resource (strings, messages, bitmap, icon, cursor, data, dialog, "
-                               "menu, accelerators) or a constant definition NAME = value");
+            m_diag.Error(
+                n.loc,
+                "expected a kind of resource (strings, messages, bitmap, icon, cursor, data, dialog, "
+                "menu, accelerators) or a constant definition NAME = value");
         } else {
             m_diag.Error(n.loc, "unknown kind of resource '" + kind + "'");
         }
@@ -164,8 +167,9 @@ private:
                 !NoBlock(row, "a message"))
                 continue;
             if (pos.size() != 2) {
-                m_diag.Error(row.loc, "a message is written as: id \"text\" [style = ...] [caption = \"...\"] "
-                                     "[help = id]");
+                m_diag.Error(row.loc,
+                             "a message is written as: id \"text\" [style = ...] [caption = \"...\"] "
+                             "[help = id]");
                 continue;
             }
             MessageRes m;
@@ -206,7 +210,8 @@ private:
         std::string where = std::string("of a ") + kind.word;
         if (!Split(n, 1, pos, keyed, {}, where.c_str()) || !NoBlock(n, kind.word)) return;
         if (pos.size() != 2) {
-            m_diag.Error(n.loc, std::string("a ") + kind.word + " is written as: " + kind.word + " id \"file\"");
+            m_diag.Error(n.loc,
+                         std::string("a ") + kind.word + " is written as: " + kind.word + " id \"file\"");
             return;
         }
         auto id = Id(*pos[0], 0xFFFF);
@@ -224,7 +229,8 @@ private:
             m_diag.Error(pos[1]->loc, "cannot embed '" + path + "': " + why);
             return;
         }
-        if (kind.magic && (data.size() < kind.magicLen || std::memcmp(data.data(), kind.magic, kind.magicLen) != 0)) {
+        if (kind.magic &&
+            (data.size() < kind.magicLen || std::memcmp(data.data(), kind.magic, kind.magicLen) != 0)) {
             m_diag.Error(pos[1]->loc, "'" + path + "' is not " + kind.what);
             return;
         }

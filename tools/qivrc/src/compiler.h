@@ -51,7 +51,7 @@ struct BinaryRes {
 
 struct ResourceSet {
     std::string module;
-    std::string source;  // the input file's name, for the generated comment
+    std::string source;                // the input file's name, for the generated comment
     std::vector<StringRes> strings;    // sorted by id
     std::vector<MessageRes> messages;  // sorted by id
     std::vector<BinaryRes> binaries;   // sorted by type, then id

@@ -54,23 +54,23 @@ void EmitBytes(std::string& out, const std::string& name, const std::string& dat
 
 std::string EmitCpp(const ResourceSet& set) {
     std::string o;
-    o += "// Resources of module " + CommentSafe(set.module) + ", compiled by qivrc from " + CommentSafe(set.source) +
-         ".\n// Generated file: edit the resource file instead.\n";
+    o += "// Resources of module " + CommentSafe(set.module) + ", compiled by qivrc from " +
+         CommentSafe(set.source) + ".\n// Generated file: edit the resource file instead.\n";
     o += "#include \"plat/resource.h\"\n\nnamespace {\n\n";
 
     if (!set.strings.empty()) {
         o += "const plat::res::StringEntry kStrings[] = {\n";
         for (const StringRes& s : set.strings)
-            o += "    {" + std::to_string(s.id) + "u, " + Literal(s.text) + ", " + std::to_string(s.text.size()) +
-                 "u},\n";
+            o += "    {" + std::to_string(s.id) + "u, " + Literal(s.text) + ", " +
+                 std::to_string(s.text.size()) + "u},\n";
         o += "};\n\n";
     }
     if (!set.messages.empty()) {
         o += "const plat::res::MessageEntry kMessages[] = {\n";
         for (const MessageRes& m : set.messages)
-            o += "    {" + std::to_string(m.id) + "u, " + Literal(m.text) + ", " + std::to_string(m.text.size()) +
-                 "u, " + Hex(m.style) + ", " + Literal(m.caption) + ", " + std::to_string(m.caption.size()) + "u, " +
-                 std::to_string(m.help) + "u},\n";
+            o += "    {" + std::to_string(m.id) + "u, " + Literal(m.text) + ", " +
+                 std::to_string(m.text.size()) + "u, " + Hex(m.style) + ", " + Literal(m.caption) + ", " +
+                 std::to_string(m.caption.size()) + "u, " + std::to_string(m.help) + "u},\n";
         o += "};\n\n";
     }
     for (size_t i = 0; i < set.binaries.size(); ++i) {
@@ -82,8 +82,8 @@ std::string EmitCpp(const ResourceSet& set) {
         o += "const plat::res::BinaryEntry kBinaries[] = {\n";
         for (size_t i = 0; i < set.binaries.size(); ++i) {
             const BinaryRes& b = set.binaries[i];
-            o += "    {" + std::to_string(b.type) + "u, " + std::to_string(b.id) + "u, kBinary" + std::to_string(i) +
-                 ", " + std::to_string(b.data.size()) + "u},\n";
+            o += "    {" + std::to_string(b.type) + "u, " + std::to_string(b.id) + "u, kBinary" +
+                 std::to_string(i) + ", " + std::to_string(b.data.size()) + "u},\n";
         }
         o += "};\n\n";
     }

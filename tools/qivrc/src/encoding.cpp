@@ -1,8 +1,8 @@
 #include "encoding.h"
 
+#include <iconv.h>
 #include <cerrno>
 #include <cstdio>
-#include <iconv.h>
 
 namespace qivrc {
 namespace {

@@ -91,7 +91,8 @@ private:
             ExprPtr inner = Binary(1);
             if (!inner) return nullptr;
             if (!IsPunct(Cur(), ")")) {
-                m_diag.Error(Cur().loc, "expected ')' to close the '(' at column " + std::to_string(open.column));
+                m_diag.Error(Cur().loc,
+                             "expected ')' to close the '(' at column " + std::to_string(open.column));
                 return nullptr;
             }
             --m_depth;

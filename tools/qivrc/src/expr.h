@@ -22,10 +22,10 @@ using ExprPtr = std::shared_ptr<const Expr>;
 struct Expr {
     enum Kind { Number, Name, Unary, Binary };
     Kind kind = Number;
-    int64_t value = 0;   // Number
-    std::string name;    // Name
-    std::string op;      // Unary, Binary
-    ExprPtr lhs, rhs;    // Unary uses lhs
+    int64_t value = 0;  // Number
+    std::string name;   // Name
+    std::string op;     // Unary, Binary
+    ExprPtr lhs, rhs;   // Unary uses lhs
     Location loc;
 };
 
@@ -38,12 +38,12 @@ bool StartsExpr(const Token& t);
 
 // A named constant: from "NAME = value", "#define NAME value", or built in.
 struct Constant {
-    ExprPtr expr;                 // null for a #define of a header whose value is no constant
+    ExprPtr expr;  // null for a #define of a header whose value is no constant
     Location loc;
-    std::string unusableReason;   // why a header's #define cannot be used
+    std::string unusableReason;  // why a header's #define cannot be used
     bool builtin = false;
     // Evaluation state (the table caches results and detects cycles).
-    mutable int state = 0;        // 0 not yet, 1 in progress, 2 done, 3 failed
+    mutable int state = 0;  // 0 not yet, 1 in progress, 2 done, 3 failed
     mutable int64_t value = 0;
 };
 

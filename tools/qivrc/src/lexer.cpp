@@ -152,7 +152,8 @@ private:
             int d = HexValue(Peek());
             if (d < 0 || (base == 10 && d > 9) || (base == 8 && d > 9)) break;
             if (base == 8 && d > 7) badDigit = true;
-            if (value > (UINT64_MAX - static_cast<uint64_t>(d)) / static_cast<uint64_t>(base)) overflow = true;
+            if (value > (UINT64_MAX - static_cast<uint64_t>(d)) / static_cast<uint64_t>(base))
+                overflow = true;
             value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
             any = true;
             Advance();
@@ -220,7 +221,8 @@ private:
             }
             bool ok = braced ? (digits > 0 && p < m_text.size() && m_text[p] == '}') : digits == 4;
             if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-                Fail(where, "'\\u' must be followed by four hexadecimal digits or {digits} of a Unicode character");
+                Fail(where,
+                     "'\\u' must be followed by four hexadecimal digits or {digits} of a Unicode character");
                 return false;
             }
             if (braced) ++p;
@@ -230,7 +232,8 @@ private:
             break;
         }
         default:
-            Fail(where, std::string("unknown escape sequence '\\") + (c == '\n' || c == '\0' ? ' ' : c) + "'");
+            Fail(where,
+                 std::string("unknown escape sequence '\\") + (c == '\n' || c == '\0' ? ' ' : c) + "'");
             return false;
         }
         Advance();
@@ -313,7 +316,8 @@ private:
             return;
         }
         size_t len = 1;
-        while (m_pos + len < m_text.size() && IsContinuation(static_cast<unsigned char>(m_text[m_pos + len]))) ++len;
+        while (m_pos + len < m_text.size() && IsContinuation(static_cast<unsigned char>(m_text[m_pos + len])))
+            ++len;
         std::string shown(m_text.substr(m_pos, len));
         for (size_t i = 0; i < len; ++i) Advance();
         Fail(t.loc, "unexpected character '" + shown + "'");

@@ -27,7 +27,7 @@ struct Token {
     uint64_t number = 0;              // value of a number or character literal
     std::vector<StringPiece> pieces;  // contents of a string literal
     Location loc;
-    bool lineStart = false;           // first token of its line
+    bool lineStart = false;  // first token of its line
 };
 
 // Tokenizes a whole file. The result always ends with a line end and an End

@@ -5,6 +5,7 @@
 //
 // Errors are reported as "file:line:column: error: ..."; on any error no
 // output is written and the exit status is 1.
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 #include "compiler.h"
 #include "emitter.h"
@@ -20,7 +20,8 @@
 namespace {
 
 void Usage() {
-    std::cerr << "usage: qivrc --module <name> --output <file.cpp> [--depfile <file.d>] [-I <dir>]... <input.rsc>\n";
+    std::cerr << "usage: qivrc --module <name> --output <file.cpp> [--depfile <file.d>] [-I <dir>]... "
+                 "<input.rsc>\n";
 }
 
 // Writes beside the target, then renames, so that a build never sees half a file.

@@ -16,8 +16,8 @@ namespace {
 constexpr int kMaxIncludeDepth = 16;
 constexpr uintmax_t kMaxSourceSize = 16u << 20;
 
-const char* const kReserved[] = {"strings", "messages", "bitmap", "icon", "cursor", "data",
-                                 "dialog", "menu", "accelerators", "version"};
+const char* const kReserved[] = {"strings", "messages", "bitmap", "icon",         "cursor",
+                                 "data",    "dialog",   "menu",   "accelerators", "version"};
 
 bool IsHeaderName(const std::string& path) {
     std::string ext = fs::path(path).extension().string();
@@ -214,7 +214,8 @@ private:
         int depth = 0;
         for (size_t p = m_pos; p < m_t.size() && m_t[p].kind != TokKind::End; ++p) {
             const Token& t = m_t[p];
-            if (IsPunct(t, "(")) ++depth;
+            if (IsPunct(t, "("))
+                ++depth;
             else if (IsPunct(t, ")")) {
                 if (--depth == 0) return false;
             } else if (depth == 1 && (IsPunct(t, ",") || t.kind == TokKind::String)) {
@@ -264,7 +265,7 @@ private:
                     return true;
                 }
                 m_diag.Error(Cur().loc, "expected ',' or ')' in the list opened at column " +
-                                           std::to_string(open.column));
+                                            std::to_string(open.column));
                 return false;
             }
         }
@@ -275,7 +276,7 @@ private:
         }
         std::string found = EndsLine(Cur()) ? "the end of the line" : "'" + Cur().text + "'";
         m_diag.Error(Cur().loc, "expected a value" + (context.empty() ? std::string() : " " + context) +
-                                   ", found " + found);
+                                    ", found " + found);
         return false;
     }
 
@@ -401,7 +402,7 @@ void Reader::ReadFile(const std::string& path, const Location* includedFrom) {
     if (!m_seen.insert(key).second) return;  // every file is read once
     if (m_depth >= kMaxIncludeDepth) {
         m_diag.Error(includedFrom ? *includedFrom : Location{path, 0, 0},
-                    "includes are nested more than " + std::to_string(kMaxIncludeDepth) + " deep");
+                     "includes are nested more than " + std::to_string(kMaxIncludeDepth) + " deep");
         return;
     }
     std::string text;
@@ -515,7 +516,8 @@ void Reader::ReadHeaderText(const std::string& file, std::string_view text) {
         if (p >= s.size() || s[p] != '#') continue;
         ++p;
         skipBlanks();
-        if (s.substr(p, 6) != "define" || p + 6 >= s.size() || !(s[p + 6] == ' ' || s[p + 6] == '\t')) continue;
+        if (s.substr(p, 6) != "define" || p + 6 >= s.size() || !(s[p + 6] == ' ' || s[p + 6] == '\t'))
+            continue;
         p += 6;
         skipBlanks();
         size_t nameStart = p;

@@ -22,8 +22,8 @@ constexpr uint32_t kDsSetfont = 0x40u;
 constexpr uint32_t kMfPopup = 0x10u;
 constexpr uint32_t kMfSeparator = 0x800u;
 // State and type bits a menu item may carry in its flags.
-constexpr uint32_t kMenuFlagMask = 0x00000001 | 0x00000002 | 0x00000008 | 0x00000020 | 0x00000040 | 0x00000100 |
-                                   0x00000200 | 0x00001000 | 0x00004000;
+constexpr uint32_t kMenuFlagMask = 0x00000001 | 0x00000002 | 0x00000008 | 0x00000020 | 0x00000040 |
+                                   0x00000100 | 0x00000200 | 0x00001000 | 0x00004000;
 
 // Little-endian writer of the compiled layouts.
 struct Blob {
@@ -55,25 +55,26 @@ struct ControlKind {
 
 const ControlKind kControlKinds[] = {
     {"control", nullptr, 0},
-    {"static", "Static", 0x0000},                                    // SS_LEFT
-    {"rstatic", "Static", 0x0002},                                   // SS_RIGHT
-    {"cstatic", "Static", 0x0001},                                   // SS_CENTER
-    {"picture", "Static", 0x000E},                                   // SS_BITMAP
-    {"edit", "Edit", 0x0080 | kWsBorder | kWsTabstop},               // ES_AUTOHSCROLL
-    {"button", "Button", 0x0000 | kWsTabstop},                       // BS_PUSHBUTTON
-    {"defbutton", "Button", 0x0001 | kWsTabstop},                    // BS_DEFPUSHBUTTON
-    {"check", "Button", 0x0003 | kWsTabstop},                        // BS_AUTOCHECKBOX
-    {"radio", "Button", 0x0009},                                     // BS_AUTORADIOBUTTON
-    {"groupbox", "Button", 0x0007},                                  // BS_GROUPBOX
-    {"combo", "ComboBox", 0x0003 | kWsVscroll | kWsTabstop},         // CBS_DROPDOWNLIST
+    {"static", "Static", 0x0000},                                          // SS_LEFT
+    {"rstatic", "Static", 0x0002},                                         // SS_RIGHT
+    {"cstatic", "Static", 0x0001},                                         // SS_CENTER
+    {"picture", "Static", 0x000E},                                         // SS_BITMAP
+    {"edit", "Edit", 0x0080 | kWsBorder | kWsTabstop},                     // ES_AUTOHSCROLL
+    {"button", "Button", 0x0000 | kWsTabstop},                             // BS_PUSHBUTTON
+    {"defbutton", "Button", 0x0001 | kWsTabstop},                          // BS_DEFPUSHBUTTON
+    {"check", "Button", 0x0003 | kWsTabstop},                              // BS_AUTOCHECKBOX
+    {"radio", "Button", 0x0009},                                           // BS_AUTORADIOBUTTON
+    {"groupbox", "Button", 0x0007},                                        // BS_GROUPBOX
+    {"combo", "ComboBox", 0x0003 | kWsVscroll | kWsTabstop},               // CBS_DROPDOWNLIST
     {"listbox", "ListBox", 0x0001 | kWsBorder | kWsVscroll | kWsTabstop},  // LBS_NOTIFY
-    {"spin", "msctls_updown32", 0x0004 | 0x0010 | 0x0020 | 0x0002},  // ALIGNRIGHT AUTOBUDDY ARROWKEYS SETBUDDYINT
+    {"spin", "msctls_updown32",
+     0x0004 | 0x0010 | 0x0020 | 0x0002},  // ALIGNRIGHT AUTOBUDDY ARROWKEYS SETBUDDYINT
     {"tree", "SysTreeView32", kWsBorder | kWsTabstop},
     {"listview", "SysListView32", 0x0001 | kWsBorder | kWsTabstop},  // LVS_REPORT
     {"tab", "SysTabControl32", kWsTabstop},
     {"progress", "msctls_progress32", kWsBorder},
-    {"hscroll", "ScrollBar", 0x0000},                                // SBS_HORZ
-    {"vscroll", "ScrollBar", 0x0001},                                // SBS_VERT
+    {"hscroll", "ScrollBar", 0x0000},  // SBS_HORZ
+    {"vscroll", "ScrollBar", 0x0001},  // SBS_VERT
 };
 
 const ControlKind* FindKind(const std::string& word) {
@@ -137,15 +138,16 @@ bool Control(Checker& c, const Node& row, Blob& b) {
     std::string word = WordOf(row);
     const ControlKind* kind = FindKind(word);
     if (!kind) {
-        c.diag().Error(row.loc, word.empty() ? std::string("expected a control (control, static, edit, button, ...)")
-                                            : "unknown kind of control '" + word + "'");
+        c.diag().Error(row.loc, word.empty()
+                                    ? std::string("expected a control (control, static, edit, button, ...)")
+                                    : "unknown kind of control '" + word + "'");
         return false;
     }
     std::vector<const Value*> pos;
     std::map<std::string, const Item*> keyed;
     if (!c.Split(row, 1, pos, keyed,
-                 {"class", "text", "rect", "style", "exstyle", "image", "items", "help", "visible", "disabled", "group",
-                  "tabstop"},
+                 {"class", "text", "rect", "style", "exstyle", "image", "items", "help", "visible",
+                  "disabled", "group", "tabstop"},
                  "of a control") ||
         !c.NoBlock(row, "a control"))
         return false;
@@ -215,7 +217,8 @@ bool Control(Checker& c, const Node& row, Blob& b) {
     }
     std::vector<std::string> items;
     if (const Value* v = Attr(keyed, "items")) ok = Items(c, *v, items) && ok;
-    bool visible = true, disabled = false, group = (style & kWsGroup) != 0, tabstop = (style & kWsTabstop) != 0;
+    bool visible = true, disabled = false, group = (style & kWsGroup) != 0,
+         tabstop = (style & kWsTabstop) != 0;
     ok = Flag(c, Attr(keyed, "visible"), visible) && ok;
     ok = Flag(c, Attr(keyed, "disabled"), disabled) && ok;
     ok = Flag(c, Attr(keyed, "group"), group) && ok;
@@ -239,8 +242,8 @@ bool Control(Checker& c, const Node& row, Blob& b) {
     return true;
 }
 
-bool Header(Checker& c, const Node& n, const char* word, uint32_t& id, std::map<std::string, const Item*>& keyed,
-            std::initializer_list<const char*> allowed) {
+bool Header(Checker& c, const Node& n, const char* word, uint32_t& id,
+            std::map<std::string, const Item*>& keyed, std::initializer_list<const char*> allowed) {
     std::vector<const Value*> pos;
     bool ok = c.Split(n, 1, pos, keyed, allowed, (std::string("of a ") + word).c_str());
     if (pos.size() != 1) {
@@ -257,11 +260,12 @@ bool Header(Checker& c, const Node& n, const char* word, uint32_t& id, std::map<
     return ok;
 }
 
-void Add(Checker& c, const Node& n, ResourceSet& out, std::map<uint64_t, Location>& ids, uint32_t type, uint32_t id,
-         const char* word, Blob& b) {
+void Add(Checker& c, const Node& n, ResourceSet& out, std::map<uint64_t, Location>& ids, uint32_t type,
+         uint32_t id, const char* word, Blob& b) {
     uint64_t key = (static_cast<uint64_t>(type) << 32) | id;
     if (!c.Unique(ids, key, n.loc, std::string(word) + " " + std::to_string(id))) return;
-    out.binaries.push_back(BinaryRes{type, id, std::move(b.data), std::string(word) + " " + std::to_string(id), n.loc});
+    out.binaries.push_back(
+        BinaryRes{type, id, std::move(b.data), std::string(word) + " " + std::to_string(id), n.loc});
 }
 
 // --- menus --------------------------------------------------------------------------------------------
@@ -272,8 +276,8 @@ struct MenuCount {
 
 bool MenuItems(Checker& c, const std::vector<Node>& rows, Blob& b, size_t depth, MenuCount& count) {
     if (depth > kMaxMenuDepth) {
-        c.diag().Error(rows.empty() ? Location{} : rows.front().loc, "menus nest more than " +
-                                                                        std::to_string(kMaxMenuDepth) + " deep");
+        c.diag().Error(rows.empty() ? Location{} : rows.front().loc,
+                       "menus nest more than " + std::to_string(kMaxMenuDepth) + " deep");
         return false;
     }
     b.U16(static_cast<uint32_t>(rows.size()));
@@ -307,7 +311,8 @@ bool MenuItems(Checker& c, const std::vector<Node>& rows, Blob& b, size_t depth,
         bool popup = word == "popup";
         std::vector<const Value*> pos;
         std::map<std::string, const Item*> keyed;
-        if (!c.Split(row, 1, pos, keyed, {"text", "state", "type"}, popup ? "of a popup" : "of a menu item")) {
+        if (!c.Split(row, 1, pos, keyed, {"text", "state", "type"},
+                     popup ? "of a popup" : "of a menu item")) {
             ok = false;
             continue;
         }
@@ -351,7 +356,8 @@ bool MenuItems(Checker& c, const std::vector<Node>& rows, Blob& b, size_t depth,
                     continue;
                 }
                 if (*f & ~kMenuFlagMask) {
-                    c.diag().Error(v->loc, std::string("the ") + key + " holds bits that are no menu item state or type");
+                    c.diag().Error(v->loc, std::string("the ") + key +
+                                               " holds bits that are no menu item state or type");
                     ok = false;
                     continue;
                 }
@@ -378,7 +384,8 @@ bool MenuItems(Checker& c, const std::vector<Node>& rows, Blob& b, size_t depth,
 void CompileDialog(Checker& c, const Node& n, ResourceSet& out, std::map<uint64_t, Location>& ids) {
     uint32_t id = 0;
     std::map<std::string, const Item*> keyed;
-    if (!Header(c, n, "dialog", id, keyed, {"rect", "caption", "style", "exstyle", "font", "menu", "class", "help"}))
+    if (!Header(c, n, "dialog", id, keyed,
+                {"rect", "caption", "style", "exstyle", "font", "menu", "class", "help"}))
         return;
     bool ok = true;
     int64_t r[4] = {0, 0, 0, 0};
@@ -424,7 +431,8 @@ void CompileDialog(Checker& c, const Node& n, ResourceSet& out, std::map<uint64_
     uint32_t points = 0, weight = 400, italic = 0;
     if (const Value* v = Attr(keyed, "font")) {
         if (v->kind != Value::Tuple || v->items.size() < 2 || v->items.size() > 4) {
-            c.diag().Error(v->loc, "a font is written as (points, \"face\") or (points, \"face\", weight, italic)");
+            c.diag().Error(v->loc,
+                           "a font is written as (points, \"face\") or (points, \"face\", weight, italic)");
             ok = false;
         } else {
             auto p = c.Number(v->items[0], "the point size", 1, 72);
@@ -489,7 +497,8 @@ void CompileAccelerators(Checker& c, const Node& n, ResourceSet& out, std::map<u
     std::map<std::string, const Item*> keyed;
     if (!Header(c, n, "accelerators", id, keyed, {})) return;
     if (n.children.size() > kMaxAccelerators) {
-        c.diag().Error(n.loc, "an accelerator table holds more than " + std::to_string(kMaxAccelerators) + " keys");
+        c.diag().Error(n.loc,
+                       "an accelerator table holds more than " + std::to_string(kMaxAccelerators) + " keys");
         return;
     }
     Blob b;
@@ -500,12 +509,14 @@ void CompileAccelerators(Checker& c, const Node& n, ResourceSet& out, std::map<u
     for (const Node& row : n.children) {
         std::vector<const Value*> pos;
         std::map<std::string, const Item*> rowKeyed;
-        if (!c.Split(row, 0, pos, rowKeyed, {"flags"}, "of an accelerator") || !c.NoBlock(row, "an accelerator")) {
+        if (!c.Split(row, 0, pos, rowKeyed, {"flags"}, "of an accelerator") ||
+            !c.NoBlock(row, "an accelerator")) {
             ok = false;
             continue;
         }
         if (pos.size() != 2) {
-            c.diag().Error(row.loc, "an accelerator is written as: key command [flags = FVIRTKEY | FCONTROL ...]");
+            c.diag().Error(row.loc,
+                           "an accelerator is written as: key command [flags = FVIRTKEY | FCONTROL ...]");
             ok = false;
             continue;
         }

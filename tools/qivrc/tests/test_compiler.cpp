@@ -47,7 +47,7 @@ std::string StringOf(UINT id) {
 
 TEST(CompiledSample, TextsArriveAsShiftJis) {
     EXPECT_EQ(StringOf(101), "\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd");  // こんにちは
-    EXPECT_EQ(StringOf(0x66), "\xcc\xdf\xdb\xca\xdf\xc3\xa8");            // half-width kana
+    EXPECT_EQ(StringOf(0x66), "\xcc\xdf\xdb\xca\xdf\xc3\xa8");             // half-width kana
     // The wave dash and the minus take the vendor code points 0x8160 and 0x817C.
     EXPECT_EQ(StringOf(110), "\x81\x60\x81\x7c");
     EXPECT_EQ(StringOf(103), "tab\there, joined");
@@ -117,21 +117,22 @@ TEST(CompiledSample, DialogsMenusAndAcceleratorsHaveTheDocumentedLayout) {
     EXPECT_EQ(r.Magic(), "QDLG");
     EXPECT_EQ(r.U16(), 1u);
     EXPECT_EQ(r.U16(), 0u);
-    EXPECT_EQ(r.U32(), 0x80000000u | 0x00C00000u | 0x00080000u | 0x80u | 0x40u);  // popup, caption, menu, frame, font
+    EXPECT_EQ(r.U32(),
+              0x80000000u | 0x00C00000u | 0x00080000u | 0x80u | 0x40u);  // popup, caption, menu, frame, font
     EXPECT_EQ(r.U32(), 0u);
     EXPECT_EQ(r.I16(), 0);
     EXPECT_EQ(r.I16(), 0);
     EXPECT_EQ(r.I16(), 100);
     EXPECT_EQ(r.I16(), 40);
-    EXPECT_EQ(r.U16(), 9u);    // points
-    EXPECT_EQ(r.U16(), 400u);  // weight
-    EXPECT_EQ(r.U8(), 0u);     // italic
-    EXPECT_EQ(r.U8(), 128u);   // character set
+    EXPECT_EQ(r.U16(), 9u);                                                      // points
+    EXPECT_EQ(r.U16(), 400u);                                                    // weight
+    EXPECT_EQ(r.U8(), 0u);                                                       // italic
+    EXPECT_EQ(r.U8(), 128u);                                                     // character set
     EXPECT_EQ(r.Str(), "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e");  // ＭＳ ゴシック
-    EXPECT_EQ(r.Str(), "\x8c\xa9\x96\x7b");                                          // 見本
-    EXPECT_EQ(r.Str(), "");                                                          // class
-    EXPECT_EQ(r.U32(), 0u);                                                          // menu
-    EXPECT_EQ(r.U32(), 0u);                                                          // help
+    EXPECT_EQ(r.Str(), "\x8c\xa9\x96\x7b");                                      // 見本
+    EXPECT_EQ(r.Str(), "");                                                      // class
+    EXPECT_EQ(r.U32(), 0u);                                                      // menu
+    EXPECT_EQ(r.U32(), 0u);                                                      // help
     ASSERT_EQ(r.U16(), 4u);
     // The label: id -1, a child that is visible.
     EXPECT_EQ(static_cast<int32_t>(r.U32()), -1);
@@ -178,26 +179,26 @@ TEST(CompiledSample, DialogsMenusAndAcceleratorsHaveTheDocumentedLayout) {
     EXPECT_EQ(mr.Magic(), "QMNU");
     EXPECT_EQ(mr.U16(), 1u);
     EXPECT_EQ(mr.U16(), 0u);
-    ASSERT_EQ(mr.U16(), 1u);   // one item at the top
-    EXPECT_EQ(mr.U8(), 1u);    // a popup
+    ASSERT_EQ(mr.U16(), 1u);  // one item at the top
+    EXPECT_EQ(mr.U8(), 1u);   // a popup
     EXPECT_EQ(mr.U8(), 0u);
     EXPECT_EQ(mr.U32(), 0x10u);  // flags: MF_POPUP
     EXPECT_EQ(mr.U32(), 0u);     // id
     mr.Str();
-    ASSERT_EQ(mr.U16(), 3u);   // its items
+    ASSERT_EQ(mr.U16(), 3u);  // its items
     EXPECT_EQ(mr.U8(), 0u);
     mr.U8();
     EXPECT_EQ(mr.U32(), 0u);
     EXPECT_EQ(mr.U32(), 411u);
     mr.Str();
-    EXPECT_EQ(mr.U8(), 2u);    // the separator
+    EXPECT_EQ(mr.U8(), 2u);  // the separator
     mr.U8();
     EXPECT_EQ(mr.U32(), 0x800u);  // MF_SEPARATOR
     mr.U32();
     EXPECT_EQ(mr.Str(), "");
     EXPECT_EQ(mr.U8(), 0u);
     mr.U8();
-    EXPECT_EQ(mr.U32(), 3u);   // MFS_GRAYED
+    EXPECT_EQ(mr.U32(), 3u);  // MFS_GRAYED
     EXPECT_EQ(mr.U32(), 412u);
 
     plat::res::Bytes a = plat::res::FindResource("qivrcsample", plat::res::Type::Accelerator, 420);
@@ -244,20 +245,47 @@ TEST(CompiledSample, ModulesAreSearchedCurrentFirstThenInLoadOrder) {
 // must be those of the run-time header.
 TEST(CompiledSample, BuiltInNamesMatchTheRunTimeHeader) {
     const std::pair<const char*, int64_t> expected[] = {
-        {"MB_OK", MB_OK}, {"MB_OKCANCEL", MB_OKCANCEL}, {"MB_ABORTRETRYIGNORE", MB_ABORTRETRYIGNORE},
-        {"MB_YESNOCANCEL", MB_YESNOCANCEL}, {"MB_YESNO", MB_YESNO}, {"MB_RETRYCANCEL", MB_RETRYCANCEL},
-        {"MB_CANCELTRYCONTINUE", MB_CANCELTRYCONTINUE}, {"MB_ICONHAND", MB_ICONHAND},
-        {"MB_ICONSTOP", MB_ICONSTOP}, {"MB_ICONERROR", MB_ICONERROR}, {"MB_ICONQUESTION", MB_ICONQUESTION},
-        {"MB_ICONEXCLAMATION", MB_ICONEXCLAMATION}, {"MB_ICONWARNING", MB_ICONWARNING},
-        {"MB_ICONASTERISK", MB_ICONASTERISK}, {"MB_ICONINFORMATION", MB_ICONINFORMATION},
-        {"MB_DEFBUTTON1", MB_DEFBUTTON1}, {"MB_DEFBUTTON2", MB_DEFBUTTON2}, {"MB_DEFBUTTON3", MB_DEFBUTTON3},
-        {"MB_DEFBUTTON4", MB_DEFBUTTON4}, {"MB_APPLMODAL", MB_APPLMODAL}, {"MB_SYSTEMMODAL", MB_SYSTEMMODAL},
-        {"MB_TASKMODAL", MB_TASKMODAL}, {"MB_HELP", MB_HELP}, {"MB_NOFOCUS", MB_NOFOCUS},
-        {"MB_SETFOREGROUND", MB_SETFOREGROUND}, {"MB_DEFAULT_DESKTOP_ONLY", MB_DEFAULT_DESKTOP_ONLY},
-        {"MB_TOPMOST", MB_TOPMOST}, {"MB_RIGHT", MB_RIGHT}, {"MB_RTLREADING", MB_RTLREADING},
-        {"MB_SERVICE_NOTIFICATION", MB_SERVICE_NOTIFICATION}, {"IDOK", IDOK}, {"IDCANCEL", IDCANCEL},
-        {"IDABORT", IDABORT}, {"IDRETRY", IDRETRY}, {"IDIGNORE", IDIGNORE}, {"IDYES", IDYES}, {"IDNO", IDNO},
-        {"IDCLOSE", IDCLOSE}, {"IDHELP", IDHELP}, {"IDTRYAGAIN", IDTRYAGAIN}, {"IDCONTINUE", IDCONTINUE},
+        {"MB_OK", MB_OK},
+        {"MB_OKCANCEL", MB_OKCANCEL},
+        {"MB_ABORTRETRYIGNORE", MB_ABORTRETRYIGNORE},
+        {"MB_YESNOCANCEL", MB_YESNOCANCEL},
+        {"MB_YESNO", MB_YESNO},
+        {"MB_RETRYCANCEL", MB_RETRYCANCEL},
+        {"MB_CANCELTRYCONTINUE", MB_CANCELTRYCONTINUE},
+        {"MB_ICONHAND", MB_ICONHAND},
+        {"MB_ICONSTOP", MB_ICONSTOP},
+        {"MB_ICONERROR", MB_ICONERROR},
+        {"MB_ICONQUESTION", MB_ICONQUESTION},
+        {"MB_ICONEXCLAMATION", MB_ICONEXCLAMATION},
+        {"MB_ICONWARNING", MB_ICONWARNING},
+        {"MB_ICONASTERISK", MB_ICONASTERISK},
+        {"MB_ICONINFORMATION", MB_ICONINFORMATION},
+        {"MB_DEFBUTTON1", MB_DEFBUTTON1},
+        {"MB_DEFBUTTON2", MB_DEFBUTTON2},
+        {"MB_DEFBUTTON3", MB_DEFBUTTON3},
+        {"MB_DEFBUTTON4", MB_DEFBUTTON4},
+        {"MB_APPLMODAL", MB_APPLMODAL},
+        {"MB_SYSTEMMODAL", MB_SYSTEMMODAL},
+        {"MB_TASKMODAL", MB_TASKMODAL},
+        {"MB_HELP", MB_HELP},
+        {"MB_NOFOCUS", MB_NOFOCUS},
+        {"MB_SETFOREGROUND", MB_SETFOREGROUND},
+        {"MB_DEFAULT_DESKTOP_ONLY", MB_DEFAULT_DESKTOP_ONLY},
+        {"MB_TOPMOST", MB_TOPMOST},
+        {"MB_RIGHT", MB_RIGHT},
+        {"MB_RTLREADING", MB_RTLREADING},
+        {"MB_SERVICE_NOTIFICATION", MB_SERVICE_NOTIFICATION},
+        {"IDOK", IDOK},
+        {"IDCANCEL", IDCANCEL},
+        {"IDABORT", IDABORT},
+        {"IDRETRY", IDRETRY},
+        {"IDIGNORE", IDIGNORE},
+        {"IDYES", IDYES},
+        {"IDNO", IDNO},
+        {"IDCLOSE", IDCLOSE},
+        {"IDHELP", IDHELP},
+        {"IDTRYAGAIN", IDTRYAGAIN},
+        {"IDCONTINUE", IDCONTINUE},
     };
     qivrc::Symbols symbols;
     size_t builtins = 0;
@@ -287,14 +315,16 @@ const BadCase kBadCases[] = {
     {"strings {\n 1 \"\xff\"\n}\n", "2:5: error: the file is not valid UTF-8"},
     {"strings {\n 1 \"a\"\n", "1:9: error: block is not closed"},
     {"}\n", "1:1: error: '}' without an open block"},
-    {"messages {\n 1 \"a\" style = MB_YESNO | 7\n}\n", "2:16: error: the style names no known set of buttons"},
+    {"messages {\n 1 \"a\" style = MB_YESNO | 7\n}\n",
+     "2:16: error: the style names no known set of buttons"},
     {"messages {\n 1 \"a\" style = 0x800000\n}\n", "2:16: error: the style holds bits"},
     {"strings {\n -1 \"a\"\n}\n", "2:2: error: the id -1 must lie between 0 and 4294967295"},
     {"strngs {\n}\n", "1:1: error: unknown kind of resource 'strngs'"},
     {"version 1 {\n}\n", "1:1: error: 'version' resources are not built"},
     {"A = B\nB = A\n", "2:5: error: 'A' is defined in terms of itself"},
     {"X = 1 / (2 - 2)\n", "1:7: error: cannot compute '/': division by zero"},
-    {"#include \"hdr.h\"\nstrings {\n SAMPLE_TEXT \"a\"\n}\n", "3:2: error: 'SAMPLE_TEXT' has no constant value"},
+    {"#include \"hdr.h\"\nstrings {\n SAMPLE_TEXT \"a\"\n}\n",
+     "3:2: error: 'SAMPLE_TEXT' has no constant value"},
     {"#include \"hdr.h\"\nstrings {\n IDS_HIDDEN \"a\"\n}\n", "3:2: error: unknown name 'IDS_HIDDEN'"},
     {"#include \"hdr.h\"\nMB_OK = 3\n", "2:1: error: 'MB_OK' is defined again with another value"},
     {"#include \"hdr.h\"\nIDS_FROM_HEADER = 8\n", "2:1: error: 'IDS_FROM_HEADER' is defined again"},
@@ -324,7 +354,8 @@ const BadCase kBadCases[] = {
     {"messages style = 5 7 {\n}\n", "1:20: error: plain values come before"},
     {"dialog 1 caption = \"x\" {\n}\n", "1:1: error: a dialog needs its size: rect = (x, y, width, height)"},
     {"dialog 1 rect = (0, 0, 10) {\n}\n", "1:17: error: a rectangle is written as (x, y, width, height)"},
-    {"dialog 1 rect = (0, 0, 10, 10) font = 9 {\n}\n", "1:39: error: a font is written as (points, \"face\")"},
+    {"dialog 1 rect = (0, 0, 10, 10) font = 9 {\n}\n",
+     "1:39: error: a font is written as (points, \"face\")"},
     {"dialog 1 rect = (0, 0, 10, 10) {\n    slider 5 rect = (0, 0, 1, 1)\n}\n",
      "2:5: error: unknown kind of control 'slider'"},
     {"dialog 1 rect = (0, 0, 10, 10) {\n    edit 5\n}\n", "2:5: error: a control needs its place"},
@@ -332,7 +363,8 @@ const BadCase kBadCases[] = {
      "2:5: error: a control needs its window class"},
     {"dialog 1 rect = (0, 0, -4, 10) {\n}\n", "1:24: error: the width"},
     {"menu 1 {\n    item 5\n}\n", "2:5: error: a menu item needs its text"},
-    {"menu 1 {\n    item 5 \"a\" state = 0x80000\n}\n", "2:24: error: the state holds bits that are no menu item"},
+    {"menu 1 {\n    item 5 \"a\" state = 0x80000\n}\n",
+     "2:24: error: the state holds bits that are no menu item"},
     {"menu 1 {\n    popup \"p\"\n}\n", "2:5: error: a popup needs a block of items"},
     {"accelerators 1 {\n    \"x\"\n}\n", "2:5: error: an accelerator is written as: key command"},
 };
@@ -368,7 +400,8 @@ TEST(BadInput, TooLongTextIsRefused) {
     qivrc::ResourceSet set;
     EXPECT_FALSE(qivrc::CompileText("long.rsc", text, qivrc::Options{"m", {}}, set, diag));
     ASSERT_FALSE(diag.Messages().empty());
-    EXPECT_NE(diag.Messages()[0].find("long.rsc:2:4: error: the text is 70000 bytes long"), std::string::npos);
+    EXPECT_NE(diag.Messages()[0].find("long.rsc:2:4: error: the text is 70000 bytes long"),
+              std::string::npos);
 }
 
 TEST(BadInput, ErrorsStopAfterALimit) {
@@ -389,7 +422,8 @@ TEST(BadInput, DamagedVersionsOfTheSampleNeverCrash) {
     auto compile = [&](const std::string& text) {
         qivrc::Diagnostics diag;
         qivrc::ResourceSet set;
-        bool ok = qivrc::CompileText(std::string(QIVRC_SAMPLE_DIR) + "/damaged.rsc", text, options, set, diag);
+        bool ok =
+            qivrc::CompileText(std::string(QIVRC_SAMPLE_DIR) + "/damaged.rsc", text, options, set, diag);
         EXPECT_TRUE(ok || !diag.Messages().empty());
     };
     for (size_t n = 0; n <= sample.size(); n += 3) compile(sample.substr(0, n));
@@ -436,8 +470,8 @@ TEST(Output, TheProgramWritesNothingOnErrors) {
     EXPECT_FALSE(std::filesystem::exists(out));
     EXPECT_NE(ReadFile(err).find("broken.rsc:3:2: error: string 1 is defined twice"), std::string::npos);
 
-    cmd = std::string("'") + QIVRC_PROGRAM + "' --module m --output '" + out + "' --depfile '" + out + ".d' '" +
-          dir + "/good.rsc'";
+    cmd = std::string("'") + QIVRC_PROGRAM + "' --module m --output '" + out + "' --depfile '" + out +
+          ".d' '" + dir + "/good.rsc'";
     rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 0);
     EXPECT_NE(ReadFile(out).find("plat::res::RegisterModule"), std::string::npos);

@@ -2,7 +2,7 @@
 #pragma once
 
 #define IDS_SAMPLE_BASE 100
-#define IDS_GREETING (IDS_SAMPLE_BASE + 1)  /* 101 */
+#define IDS_GREETING (IDS_SAMPLE_BASE + 1) /* 101 */
 #define IDS_KANA 0x66
 #define IDS_SHARED 300
 #define IDM_QUESTION 208u
@@ -10,5 +10,4 @@
 /* #define IDS_HIDDEN 5 */
 #define SAMPLE_TITLE "not a number"
 #define SAMPLE_NEXT(x) ((x) + 1)
-#define IDS_LONG_LINE \
-    (IDS_SAMPLE_BASE + 7)
+#define IDS_LONG_LINE (IDS_SAMPLE_BASE + 7)
