@@ -131,7 +131,7 @@ Stock& Stocks() {
         // The interface font is the proportional Gothic face (the fixed one
         // that a blank face of the Japanese set would give looks like a terminal).
         auto gui = font(-12, VARIABLE_PITCH | FF_SWISS);
-        std::strncpy(gui->lf.lfFaceName, "MS UI Gothic", LF_FACESIZE - 1);
+        std::strncpy(gui->lf.lfFaceName, "IPAPGothic", LF_FACESIZE - 1);
         s->objects[DEFAULT_GUI_FONT] = gui;
         auto pal = std::make_shared<PaletteObj>();
         pal->entries.assign(kDefaultPalette.begin(), kDefaultPalette.end());
