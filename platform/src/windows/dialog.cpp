@@ -367,6 +367,19 @@ INT_PTR RunModalDialog(HWND hwnd, plat::wnd::ScriptedDialog& adapter, const std:
     return w ? w->dlgModalResult : IDCANCEL;
 }
 
+int MnemonicOf(const std::string& text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(text[i + 1]);
+        return c < 0x80 ? std::toupper(c) : 0;
+    }
+    return 0;
+}
+
 }  // namespace plat::wnd::detail
 
 // --- dialogs by handle -------------------------------------------------------------------------------
@@ -507,19 +520,6 @@ LRESULT DefDlgProc(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
 
 namespace {
 
-// The mnemonic of a text ('&' before it), upper-cased, or 0.
-int MnemonicOf(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        unsigned char c = static_cast<unsigned char>(text[i + 1]);
-        return c < 0x80 ? std::toupper(c) : 0;
-    }
-    return 0;
-}
 
 bool HandleMnemonic(HWND hDlg, int key) {
     Window* d = Find(hDlg);

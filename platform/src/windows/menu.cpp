@@ -357,20 +357,6 @@ BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool p
 
 namespace {
 
-// The mnemonic of an item's text (the character after a single '&'),
-// upper-cased; 0 for none.
-int MnemonicOf(const std::string& text) {
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != '&') continue;
-        if (text[i + 1] == '&') {
-            ++i;
-            continue;
-        }
-        unsigned char c = static_cast<unsigned char>(text[i + 1]);
-        return c < 0x80 ? std::toupper(c) : 0;
-    }
-    return 0;
-}
 
 // The menu bar of a top-level window. Qt draws it and handles its mouse and
 // keyboard use (mnemonics, Alt, arrows); each drop-down is filled from the

@@ -330,4 +330,8 @@ void ForgetWindowMenus(Window& w);
 // Closes the clipboard a dying window holds open, and forgets it as the owner.
 void ForgetClipboardWindow(HWND hwnd);
 
+// The mnemonic of a menu item's or a control's text (the character after a
+// single '&'), upper-cased; 0 for none. "&&" stands for a plain '&'.
+int MnemonicOf(const std::string& text);
+
 }  // namespace plat::wnd::detail
