@@ -1,20 +1,9 @@
-# Engine: the option handling and the operators over data values, with the
-# engine's modules compiled into each target (QIV_FUZZ_ENGINE_SOURCES comes
-# from engine.cmake). The stand-ins' readers of outside input: decimals,
-# connection strings and the script library behind its handles, their
-# sources compiled in.
-foreach(target fuzz_engine_options fuzz_engine_operators)
-    add_executable(${target} ${target}.cpp ${QIV_FUZZ_ENGINE_SOURCES})
-    target_include_directories(${target} PRIVATE
-        ${CMAKE_SOURCE_DIR}/engine/include ${CMAKE_SOURCE_DIR}/engine/src ${CMAKE_SOURCE_DIR}/engine/res)
-    target_compile_options(${target} PRIVATE ${QIV_FUZZ_FLAGS})
-    target_link_options(${target} PRIVATE ${QIV_FUZZ_FLAGS})
-    target_link_libraries(${target} PRIVATE qivplatform qivlog qivcmnutil qivfolder qivcharconv qivdecimal
-        qivdatabase Qt6::Widgets)
-    if(TARGET qivscript)
-        target_link_libraries(${target} PRIVATE qivscript)
-    endif()
-endforeach()
+# Engine: the option handling and the operators over data values, over the
+# engine's modules of engine.cmake. The stand-ins' readers of outside input:
+# decimals, connection strings and the script library behind its handles,
+# their sources compiled in.
+qiv_add_engine_fuzz_target(fuzz_engine_options)
+qiv_add_engine_fuzz_target(fuzz_engine_operators)
 
 find_package(Boost 1.74 REQUIRED)
 set(QIV_DECIMAL_DIR ${CMAKE_SOURCE_DIR}/libs/qivdecimal)

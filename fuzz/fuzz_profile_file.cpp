@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzzsupport.h"
 #include "plat/inifile.h"
 
 namespace {
@@ -44,17 +45,7 @@ std::string DumpAll() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // On the memory file system when there is one: every input is written
-    // and replaced with fsyncs.
-    char shm[] = "/dev/shm/qivfuzz-ini.XXXXXX", tmp[] = "/tmp/qivfuzz-ini.XXXXXX";
-    char* templ = access("/dev/shm", W_OK) == 0 ? shm : tmp;
-    if (mkdtemp(templ) == nullptr) std::abort();
-    static const std::string folder = templ;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
-    g_file = std::string(templ) + "/fuzz.ini";
+    g_file = qivfuzz::ScratchFolder("qivfuzz-ini") + "/fuzz.ini";
     return 0;
 }
 

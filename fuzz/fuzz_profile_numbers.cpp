@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "fuzzsupport.h"
 #include "plat/inifile.h"
 #include "plat/profile.h"
 #include "plat/registry.h"
@@ -52,16 +53,7 @@ bool IsHexText(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // On the memory file system when there is one: every input writes files.
-    char shm[] = "/dev/shm/qivfuzz-num.XXXXXX", tmp[] = "/tmp/qivfuzz-num.XXXXXX";
-    char* templ = access("/dev/shm", W_OK) == 0 ? shm : tmp;
-    if (mkdtemp(templ) == nullptr) std::abort();
-    static const std::string folder = templ;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
-    g_folder = templ;
+    g_folder = qivfuzz::ScratchFolder("qivfuzz-num");
     setenv("XDG_CONFIG_HOME", g_folder.c_str(), 1);
     setenv("QIV_USER_REGISTRY", (g_folder + "/user.reg").c_str(), 1);
     return 0;

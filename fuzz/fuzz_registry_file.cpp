@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "fuzzsupport.h"
 #include "plat/registry.h"
 
 namespace {
@@ -54,17 +55,8 @@ std::string Get(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // On the memory file system when there is one: every input is written
-    // and replaced with fsyncs.
-    char shm[] = "/dev/shm/qivfuzz-reg.XXXXXX", tmp[] = "/tmp/qivfuzz-reg.XXXXXX";
-    char* templ = access("/dev/shm", W_OK) == 0 ? shm : tmp;
-    if (mkdtemp(templ) == nullptr) std::abort();
-    static const std::string folder = templ;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
-    g_folder = templ;  // run with -close_fd_mask=2: damaged inputs are reported on stderr
+    g_folder = qivfuzz::ScratchFolder(
+        "qivfuzz-reg");  // run with -close_fd_mask=2: damaged inputs are reported on stderr
     return 0;
 }
 

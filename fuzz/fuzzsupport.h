@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "plat/kernel.h"
@@ -34,5 +35,19 @@ struct ScratchFile {
         return std::fclose(f) == 0 && ok;
     }
 };
+
+// A folder of the process's own for targets that write files with every
+// input: on the memory file system when there is one, removed at exit.
+inline std::string ScratchFolder(const char* stem) {
+    std::string templ = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") + stem + ".XXXXXX";
+    if (mkdtemp(templ.data()) == nullptr) std::abort();
+    static std::string folder;
+    folder = templ;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    });
+    return templ;
+}
 
 }  // namespace qivfuzz
