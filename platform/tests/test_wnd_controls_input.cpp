@@ -235,6 +235,25 @@ TEST_F(WndControlInput, StaticLabelsUnderlineTheirMnemonic) {
     EXPECT_NE(asIs, plain);
 }
 
+// A group box's pixels on white.
+QImage Group(CWnd& parent, const char* text) {
+    CButton group;
+    EXPECT_TRUE(group.Create(text, WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(5, 5, 95, 45), &parent, 1));
+    plat::wnd::PumpMessages();
+    QImage shot = plat::wnd::GrabWindow(group.m_hWnd).convertToFormat(QImage::Format_RGB32);
+    group.DestroyWindow();
+    return shot;
+}
+
+TEST_F(WndControlInput, GroupBoxTitlesUnderlineTheirMnemonic) {
+    QImage plain = Group(parent, "Ab");
+    QImage mnemonic = Group(parent, "&Ab");
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_NE(mnemonic, plain);
+    EXPECT_TRUE(InkWithin(plain, mnemonic));
+    EXPECT_NE(Group(parent, "&&Ab"), plain);  // a literal '&' before the letters
+}
+
 TEST_F(WndControlInput, TabsAreWideEnoughForTheStyleToDrawTheirLabels) {
     CTabCtrl tabs;
     ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(5, 5, 395, 60), &parent, 1));

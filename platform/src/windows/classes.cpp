@@ -51,22 +51,6 @@ std::string FromQt(const QString& text) {
     return plat::sjis::FromUtf16Lossy(u);
 }
 
-QString WithoutMnemonic(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (i + 1 < text.size() && text[i + 1] == u'&') {
-                out += u'&';
-                ++i;
-            }
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 WindowClass* FindClass(const char* name) {
     if (!name) name = "AfxWnd";
     std::string n = AtomName(name);

@@ -66,7 +66,7 @@ public:
             }
             m_button->setAutoExclusive(false);
             break;
-        case BS_GROUPBOX: m_group = new QGroupBox(WithoutMnemonic(text)); break;
+        case BS_GROUPBOX: m_group = new QGroupBox(text); break;  // Qt underlines the mnemonic
         case BS_OWNERDRAW: m_button = new OwnerButton(&w); break;
         default: {
             auto* b = new QPushButton(text);
@@ -120,7 +120,7 @@ public:
     void TextChanged(Window& w) override {
         QString text = ToQt(w.text);
         if (m_button) m_button->setText(text);
-        if (m_group) m_group->setTitle(WithoutMnemonic(text));
+        if (m_group) m_group->setTitle(text);
     }
 
     LRESULT Handle(Window& w, UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override {

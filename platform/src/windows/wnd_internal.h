@@ -39,9 +39,6 @@ class HostWidget;
 // --- text at the edge --------------------------------------------------------------
 QString ToQt(std::string_view sjis);
 std::string FromQt(const QString& text);
-// "&File" as Qt shows a mnemonic (the same), "a && b" likewise; for labels
-// that show no mnemonics the single '&' is dropped and "&&" becomes "&".
-QString WithoutMnemonic(const QString& text);
 
 // --- classes ---------------------------------------------------------------------------
 struct WindowClass {
