@@ -339,6 +339,29 @@ TEST_F(WndMenu, AltAndAMnemonicOpenTheBarsDropDown) {
     ::SetMenu(owner.m_hWnd, nullptr);
 }
 
+TEST_F(WndMenu, F10OpensTheFirstDropDownThatCanOpen) {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDM_BAR));
+    ::SetMenu(owner.m_hWnd, menu.m_hMenu);
+    owner.SetFocus();
+    plat::wnd::SetPopupMenuScript([](const plat::wnd::PopupMenu&) { return 0u; });
+    auto f10 = [&] {
+        plat::wnd::InjectKeyStroke(VK_F10, false, false, owner.m_hWnd);
+        plat::wnd::PumpMessages();
+        return plat::wnd::TakeTrackedPopups();
+    };
+    std::vector<plat::wnd::PopupMenu> tracked = f10();
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].menu, ::GetSubMenu(menu.m_hMenu, 0));
+    menu.EnableMenuItem(0, MF_BYPOSITION | MF_GRAYED);  // a grayed title is passed over
+    owner.DrawMenuBar();
+    tracked = f10();
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0].menu, ::GetSubMenu(menu.m_hMenu, 1));
+    EXPECT_TRUE(owner.commands.empty());
+    ::SetMenu(owner.m_hWnd, nullptr);
+}
+
 TEST_F(WndMenu, SafeHandleOfNoMenuIsNull) {
     EXPECT_EQ(plat::SafeHmenu(nullptr), nullptr);
     CMenu menu;

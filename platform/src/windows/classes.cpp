@@ -314,6 +314,12 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             SendMessage(hWnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hWnd), -1);
             return 0;
         }
+        if (wParam == VK_F10) {
+            // F10 opens the top-level window's menu bar.
+            Window* root = w;
+            while (root->IsChild() && root->parent) root = root->parent;
+            if (OpenMenuBarFirst(*root)) return 0;
+        }
         if (Msg == WM_SYSKEYDOWN && wParam == VK_F4 && !w->IsChild()) {
             PostMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;

@@ -525,6 +525,18 @@ bool OpenMenuBarMnemonic(Window& w, int ch) {
     return false;
 }
 
+bool OpenMenuBarFirst(Window& w) {
+    auto* bar = dynamic_cast<MenuBarWidget*>(w.menuBar.data());
+    MenuObject* m = M(w.menu);
+    if (!bar || !m) return false;
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        if (!m->items[i].sub || !Enabled(m->items[i])) continue;
+        bar->OpenItem(i);
+        return true;
+    }
+    return false;
+}
+
 void ForgetWindowMenus(Window& w) {
     if (w.menu && M(w.menu)) Destroy(M(w.menu));
     w.menu = nullptr;

@@ -322,6 +322,8 @@ void SyncMenuBar(Window& w);
 // Opens the drop-down of the bar item whose mnemonic is the character, as
 // Alt and the key do; false when the window's bar has no such item.
 bool OpenMenuBarMnemonic(Window& w, int ch);
+// F10: the first drop-down of the bar that can open; false without one.
+bool OpenMenuBarFirst(Window& w);
 // Destroys a window's menu and system menu with the window.
 void ForgetWindowMenus(Window& w);
 // Closes the clipboard a dying window holds open, and forgets it as the owner.
