@@ -108,6 +108,10 @@ struct Request {
     std::vector<std::string> args;  // the arguments, as texts (for tests)
     UINT helpId = 0;
     HWND owner = nullptr;
+    // Without an owner, the box of the application (AfxMessageBox, numbered
+    // messages) belongs to its active window, as dialogs do; a plain
+    // MessageBox without an owner belongs to nobody.
+    bool applicationBox = false;
 };
 
 // THE function every message box goes through. Returns the answer (IDOK ...).

@@ -35,6 +35,7 @@ int ShowNumbered(UINT number, const std::vector<Arg>& args, HWND owner, std::opt
     Request r;
     r.number = number;
     r.owner = owner;
+    r.applicationBox = true;
     for (const Arg& a : args) r.args.push_back(a.AsText());
     plat::res::MessageText entry;
     if (plat::res::LoadMessageEntry(number, entry)) {
@@ -68,6 +69,7 @@ int AfxMessageBox(LPCSTR lpszText, UINT nType, UINT nIDHelp) {
     r.text = lpszText ? lpszText : "";
     r.caption = plat::msgseam::AppTitle();
     r.style = nType;
+    r.applicationBox = true;
     r.helpId = nIDHelp;
     return plat::msgseam::Message(r);
 }
@@ -78,6 +80,7 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {
     plat::res::LoadStringEntry(nIDPrompt, r.text);  // an unknown id shows an empty text
     r.caption = plat::msgseam::AppTitle();
     r.style = nType;
+    r.applicationBox = true;
     r.helpId = nIDHelp == static_cast<UINT>(-1) ? nIDPrompt : nIDHelp;
     return plat::msgseam::Message(r);
 }

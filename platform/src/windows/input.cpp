@@ -70,6 +70,9 @@ bool IsNative(const QWidget* w) {
     for (const QWidget* p = w; p; p = p->parentWidget()) {
         if (p->property("qivNative").toBool()) return true;
         if (p->property("qivHost").toBool()) return false;
+        // A window of Qt's own (a message box, a common dialog, a popup)
+        // takes its input itself, even when one of ours owns it.
+        if (p->isWindow()) return true;
     }
     return true;  // not ours at all (menus, popups, Qt's dialogs)
 }

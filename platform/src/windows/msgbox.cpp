@@ -1,12 +1,17 @@
 // The message seam's shower for a desktop run: a real box drawn by Qt.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSpacerItem>
 
 #include <map>
 
 #include "plat/msgseam.h"
+#include "plat/winapp.h"
+#include "plat/wnd.h"
 #include "windows/host.h"
 #include "windows/wnd_internal.h"
 
@@ -41,10 +46,41 @@ QMessageBox::ButtonRole RoleOf(int answer) {
     }
 }
 
+// A box in the middle of its owner's window, wide enough to show its caption
+// whole. Qt places a box before its size is known, so the box is placed again
+// once it is shown.
+class OwnedBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+    void FitCaption() {
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (grid == nullptr) return;
+        // The caption, the frame's buttons and some room on either side.
+        const int width = fontMetrics().horizontalAdvance(windowTitle()) + 160;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
+                      1, grid->columnCount());
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (QWidget* p = parentWidget()) {
+            const QRect owner = p->window()->geometry();
+            move(owner.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+};
+
 int ShowBox(const plat::msgseam::Request& r) {
+    HWND ownerWnd = r.owner;
+    if (ownerWnd == nullptr && r.applicationBox) {
+        ownerWnd = ::GetActiveWindow();
+        if (ownerWnd == nullptr && AfxGetMainWnd() != nullptr) ownerWnd = AfxGetMainWnd()->m_hWnd;
+    }
     QWidget* parent = nullptr;
-    if (Window* owner = Find(r.owner)) parent = owner->host ? owner->host->window() : nullptr;
-    QMessageBox box(parent);
+    if (Window* owner = Find(ownerWnd)) parent = owner->host ? owner->host->window() : nullptr;
+    OwnedBox box(parent);
     box.setWindowTitle(ToQt(r.caption));
     box.setText(ToQt(r.text));
     switch (r.style & MB_ICONMASK) {
@@ -63,6 +99,7 @@ int ShowBox(const plat::msgseam::Request& r) {
         if (a == def) box.setDefaultButton(b);
         if (a == IDCANCEL || (buttons.size() == 1 && a == IDOK)) box.setEscapeButton(b);
     }
+    box.FitCaption();  // last: setting texts and buttons lays the box out afresh
     {
         NestedQtLoop nested;
         box.exec();

@@ -98,6 +98,18 @@ ticks_advance() {
 
 dec() { printf '%d' "$1"; }
 
+# The centre of a window on the screen, as "x y".
+centre_of() {
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null |
+        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END { print x + w / 2, y + h / 2 }'
+}
+
+# Whether window $1 stands in the middle of window $2 (within a frame's width).
+centred_over() {
+    set -- "$(centre_of "$1")" "$(centre_of "$2")"
+    echo "$1 $2" | awk '{ dx = $1 - $3; dy = $2 - $4; exit !(dx * dx < 900 && dy * dy < 900) }'
+}
+
 openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
 WM=$!
 n=0
@@ -166,6 +178,12 @@ if wait_for "$m" '^command message' 30; then
     pass "the mnemonic of an item chooses it"
     sleep 0.3
     shot messagebox
+    BOX=$(xdotool getactivewindow 2>/dev/null)
+    if [ -n "$BOX" ] && [ "$BOX" != "$(dec "$MAIN")" ] && centred_over "$BOX" "$(dec "$MAIN")"; then
+        pass "the box stands in the middle of the window it belongs to"
+    else
+        fail "the box is not in the middle of its window (box $(centre_of "$BOX"), window $(centre_of "$(dec "$MAIN")"))"
+    fi
     start=$(field "$(line_of "$m" '^command message')" 3 | sed 's/ticks=//')
     if ticks_advance "$start"; then pass "timers are delivered while a message box is open"; else fail "no timer while a message box is open"; fi
     key Return
