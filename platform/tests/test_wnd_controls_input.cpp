@@ -278,8 +278,7 @@ TEST_F(WndControlInput, TabsAreWideEnoughForTheStyleToDrawTheirLabels) {
     EXPECT_GT(after.Width(), before.Width());
     // A larger font makes the strip higher; the tabs stay whole under the pointer.
     CFont big;
-    ASSERT_TRUE(
-        big.CreateFont(-28, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "IPAPGothic"));
+    ASSERT_TRUE(big.CreateFont(-28, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "IPAPGothic"));
     tabs.SetFont(&big);
     CRect tall;
     ASSERT_TRUE(tabs.GetItemRect(0, &tall));
@@ -289,8 +288,7 @@ TEST_F(WndControlInput, TabsAreWideEnoughForTheStyleToDrawTheirLabels) {
 
 TEST_F(WndControlInput, ListRowsAreAsHighAsReported) {
     CFont big;
-    ASSERT_TRUE(
-        big.CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "IPAPGothic"));
+    ASSERT_TRUE(big.CreateFont(-24, 0, 0, 0, FW_NORMAL, 0, 0, 0, SHIFTJIS_CHARSET, 0, 0, 0, 0, "IPAPGothic"));
     for (CFont* font : {static_cast<CFont*>(nullptr), &big}) {
         SCOPED_TRACE(font ? "big font" : "default font");
         CListBox list;

@@ -520,7 +520,6 @@ LRESULT DefDlgProc(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
 
 namespace {
 
-
 bool HandleMnemonic(HWND hDlg, int key) {
     Window* d = Find(hDlg);
     if (!d) return false;

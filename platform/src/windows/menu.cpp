@@ -357,7 +357,6 @@ BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool p
 
 namespace {
 
-
 // The menu bar of a top-level window. Qt draws it and handles its mouse and
 // keyboard use (mnemonics, Alt, arrows); each drop-down is filled from the
 // menu when it opens, after the owner's update handlers ran on it, as for a

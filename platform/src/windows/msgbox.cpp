@@ -58,8 +58,8 @@ public:
         if (grid == nullptr) return;
         // The caption, the frame's buttons and some room on either side.
         const int width = fontMetrics().horizontalAdvance(windowTitle()) + 160;
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0,
-                      1, grid->columnCount());
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
     }
 
 protected:
