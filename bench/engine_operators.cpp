@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "itemtable.h"
 #include "plat/kernel.h"
 #include "qivalloc.h"
 #include "qivcasestr.h"
@@ -118,44 +119,18 @@ void BM_ParseLargeScript(benchmark::State& state) {
 
 // --- the operators over a million records ------------------------------------------------------
 
-struct Item {
-    MEDTBL record{};
-    std::string buffer;
-};
-
-class Form {
+// Numeric items whose values start as zeros, with their operator.
+class Form : public enginetest::ItemTable {
 public:
     MEDTBL* Add(const char* name, int length, int places, BYTE ope = OPE_NONE, const char* first = "",
                 const char* second = "") {
-        m_items.emplace_back(new Item);
-        Item& it = *m_items.back();
-        std::memset(&it.record, 0, sizeof it.record);
-        it.buffer.assign(static_cast<size_t>(length) + 8, '0');
-        MEDTBL& m = it.record;
-        std::strcpy(m.caName, name);
-        m.cDataKind = MED_KIND_NUMERIC;
-        m.sLength = m.sSlotLength = static_cast<uint16_t>(length);
-        m.sPlaces = static_cast<uint16_t>(places);
-        m.pValue = it.buffer.data() + 8;
-        m.cOpe = ope;
-        std::strcpy(m.caOpe1, first);
-        std::strcpy(m.caOpe2, second);
-        return &m;
+        MEDTBL* m = Numeric(name, length, places);
+        std::memset(m->pValue, '0', ValueBytes(*m));
+        m->cOpe = ope;
+        std::strcpy(m->caOpe1, first);
+        std::strcpy(m->caOpe2, second);
+        return m;
     }
-    MEDTBL** Table() {
-        m_table.clear();
-        for (auto& it : m_items) m_table.push_back(&it->record);
-        m_table.push_back(nullptr);
-        return m_table.data();
-    }
-    ~Form() {
-        for (auto& it : m_items)
-            if (it->record.pWork) Kefrfree(it->record.pWork);
-    }
-
-private:
-    std::vector<std::unique_ptr<Item>> m_items;
-    std::vector<MEDTBL*> m_table;
 };
 
 // Zoned digits of a whole number scaled by `places`, sign in the last digit.

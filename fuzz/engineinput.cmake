@@ -4,6 +4,7 @@
 # their sources compiled in.
 qiv_add_engine_fuzz_target(fuzz_engine_options)
 qiv_add_engine_fuzz_target(fuzz_engine_operators)
+target_include_directories(fuzz_engine_operators PRIVATE ${CMAKE_SOURCE_DIR}/engine/tests)  # the item table
 
 find_package(Boost 1.74 REQUIRED)
 set(QIV_DECIMAL_DIR ${CMAKE_SOURCE_DIR}/libs/qivdecimal)

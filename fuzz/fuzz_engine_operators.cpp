@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "enginefuzz.h"
+#include "itemtable.h"
 #include "kedatacnv.h"
 #include "ketext.h"
 #include "qivalloc.h"
@@ -24,43 +25,15 @@
 namespace {
 
 // The items of one form, their value bytes taken from the input.
-class Form {
+class Form : public enginetest::ItemTable {
 public:
-    ~Form() {
-        for (auto& item : m_items)
-            if (item->pWork) Kefrfree(item->pWork);
-    }
     MEDTBL* Add(const char* name, int kind, int length, int places, int rep, FuzzedDataProvider& in) {
-        auto item = std::make_unique<MEDTBL>();
-        std::memset(item.get(), 0, sizeof(MEDTBL));
-        ke::CopyField(item->caName, sizeof item->caName, name);
-        item->cDataKind = static_cast<BYTE>(kind);
-        item->sLength = item->sSlotLength = static_cast<uint16_t>(length);
-        item->sPlaces = static_cast<uint16_t>(places);
-        item->sRep = static_cast<uint16_t>(rep);
-        const size_t bytes = static_cast<size_t>(length) * (rep > 1 ? rep : 1);
-        auto buffer = std::make_unique<std::string>(bytes + 8, '\0');
-        std::string value = in.ConsumeBytesAsString(bytes);
-        std::memcpy(buffer->data() + 8, value.data(), value.size());
-        item->pValue = buffer->data() + 8;  // room for an attribute prefix before the value
-        m_buffers.push_back(std::move(buffer));
-        m_items.push_back(std::move(item));
-        return m_items.back().get();
+        MEDTBL* item = ItemTable::Add(name, kind, length, places, rep);
+        const std::string value = in.ConsumeBytesAsString(ValueBytes(*item));
+        std::memcpy(item->pValue, value.data(), value.size());
+        return item;
     }
-    MEDTBL** Table() {
-        m_table.clear();
-        for (auto& item : m_items) m_table.push_back(item.get());
-        m_table.push_back(nullptr);
-        return m_table.data();
-    }
-    MEDTBL* Pick(FuzzedDataProvider& in) {
-        return m_items[in.ConsumeIntegralInRange<size_t>(0, m_items.size() - 1)].get();
-    }
-
-private:
-    std::vector<std::unique_ptr<MEDTBL>> m_items;
-    std::vector<std::unique_ptr<std::string>> m_buffers;
-    std::vector<MEDTBL*> m_table;
+    MEDTBL* Pick(FuzzedDataProvider& in) { return At(in.ConsumeIntegralInRange<size_t>(0, Size() - 1)); }
 };
 
 void Operands(MEDTBL* item, BYTE code, const std::string& first, const std::string& second) {
@@ -73,19 +46,7 @@ int Arithmetic(MEDTBL** table, MEDTBL* item, int which, char round) {
     static const BYTE kCodes[] = {OPE_ADD, OPE_SUB, OPE_MUL, OPE_DIV, OPE_SUM, OPE_MEAN,
                                   OPE_MAX, OPE_MIN, OPE_CNT, OPE_ALL, OPE_SET};
     item->cOpe = kCodes[which % (sizeof kCodes)];
-    switch (item->cOpe) {
-    case OPE_ADD: return OperateAddSub(table, item, 0, 0, round, 1);
-    case OPE_SUB: return OperateAddSub(table, item, 0, 0, round, 2);
-    case OPE_MUL: return OperateMul(table, item, 0, 0, round);
-    case OPE_DIV: return OperateDiv(table, item, 0, 0, round);
-    case OPE_SUM: return OperateSum(table, item, 0, 0, round);
-    case OPE_MEAN: return OperateMean(table, item, 0, 0, round);
-    case OPE_MAX: return OperateMaxMin(table, item, 0, 0, round, 1);
-    case OPE_MIN: return OperateMaxMin(table, item, 0, 0, round, 2);
-    case OPE_CNT: return OperateCnt(table, item, 0, 0, round);
-    case OPE_ALL: return OperateAll(table, item, 0, 0, round);
-    default: return OperateSet(table, item, 0, 0, round);
-    }
+    return enginetest::RunOperator(table, item, round);
 }
 
 void Selection(ENVTBL* env, MEDTBL* target, const std::string& text, bool isCase) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "enginetest.h"
+#include "itemtable.h"
 #include "qivalloc.h"
 #include "qivdecimal.h"
 #include "qivmedtbl.h"
@@ -71,33 +72,10 @@ inline std::string Show(const std::string& zoned) {
     return out;
 }
 
-// The items of a form, with a value buffer each (length x occurrences).
-class Items {
+// The items of a form, with a value buffer each (length x occurrences), and
+// their values set and read as the tests write them.
+class Items : public enginetest::ItemTable {
 public:
-    ~Items() {
-        for (auto& item : m_items)
-            if (item->pWork) Kefrfree(item->pWork);
-    }
-
-    MEDTBL* Add(const std::string& name, int kind, int length, int places = 0, int rep = 0) {
-        auto item = std::make_unique<MEDTBL>();
-        std::memset(item.get(), 0, sizeof(MEDTBL));
-        std::strncpy(item->caName, name.c_str(), sizeof item->caName - 1);
-        item->cDataKind = static_cast<BYTE>(kind);
-        item->sLength = static_cast<uint16_t>(length);
-        item->sSlotLength = static_cast<uint16_t>(length);
-        item->sPlaces = static_cast<uint16_t>(places);
-        item->sRep = static_cast<uint16_t>(rep);
-        auto buffer =
-            std::make_unique<std::string>(static_cast<size_t>(length * (rep > 1 ? rep : 1)) + 8, '\0');
-        item->pValue = buffer->data() + 8;  // room for an attribute prefix before the value
-        m_buffers.push_back(std::move(buffer));
-        m_items.push_back(std::move(item));
-        return m_items.back().get();
-    }
-    MEDTBL* Numeric(const std::string& name, int length, int places = 0, int rep = 0) {
-        return Add(name, MED_KIND_NUMERIC, length, places, rep);
-    }
     // Sets occurrence `i` of the item's value.
     void Set(MEDTBL* item, const std::string& bytes, int i = 0) {
         ASSERT_EQ(bytes.size(), item->sLength);
@@ -109,17 +87,6 @@ public:
     std::string Value(const MEDTBL* item, int i = 0) const {
         return std::string(item->pValue + i * item->sSlotLength, item->sLength);
     }
-    MEDTBL** Table() {
-        m_table.clear();
-        for (auto& item : m_items) m_table.push_back(item.get());
-        m_table.push_back(nullptr);
-        return m_table.data();
-    }
-
-private:
-    std::vector<std::unique_ptr<MEDTBL>> m_items;
-    std::vector<std::unique_ptr<std::string>> m_buffers;
-    std::vector<MEDTBL*> m_table;
 };
 
 }  // namespace scripttest

@@ -43,23 +43,6 @@ void Operands(MEDTBL* item, BYTE code, const char* first, const char* second = "
     std::strcpy(item->caOpe2, second);
 }
 
-int RunOpe(MEDTBL** table, MEDTBL* item, char round) {
-    switch (item->cOpe) {
-    case OPE_ADD: return OperateAddSub(table, item, 0, 0, round, 1);
-    case OPE_SUB: return OperateAddSub(table, item, 0, 0, round, 2);
-    case OPE_MUL: return OperateMul(table, item, 0, 0, round);
-    case OPE_DIV: return OperateDiv(table, item, 0, 0, round);
-    case OPE_SUM: return OperateSum(table, item, 0, 0, round);
-    case OPE_MEAN: return OperateMean(table, item, 0, 0, round);
-    case OPE_MAX: return OperateMaxMin(table, item, 0, 0, round, 1);
-    case OPE_MIN: return OperateMaxMin(table, item, 0, 0, round, 2);
-    case OPE_CNT: return OperateCnt(table, item, 0, 0, round);
-    case OPE_ALL: return OperateAll(table, item, 0, 0, round);
-    case OPE_SET: return OperateSet(table, item, 0, 0, round);
-    }
-    return -99;
-}
-
 }  // namespace
 
 // The four arithmetic operators with constants, with each rounding mode and
@@ -93,7 +76,7 @@ TEST_F(Operators, ArithmeticWithEveryRoundingMode) {
             MEDTBL* t = items.Numeric("T", c.length, c.places);
             if (c.unsignedItem) t->cDataKind |= MED_KIND_UNSIGNED;
             Operands(t, c.code, c.first, c.second);
-            ASSERT_EQ(OPE_OK, RunOpe(items.Table(), t, round)) << c.first << " " << c.second;
+            ASSERT_EQ(OPE_OK, enginetest::RunOperator(items.Table(), t, round)) << c.first << " " << c.second;
             const char* expected = round == 'D' ? c.down : round == 'H' ? c.half : c.up;
             EXPECT_EQ(expected, Show(items.Value(t)))
                 << int(c.code) << " " << c.first << " " << c.second << " " << round;
@@ -107,7 +90,7 @@ TEST_F(Operators, IntegerTruncationIsTraced) {
     MEDTBL* t = m_items.Numeric("T", 3);
     Operands(t, OPE_ADD, "12345", "0");
     enginetest::TraceCapture traces;
-    ASSERT_EQ(OPE_OK, RunOpe(m_items.Table(), t, 'D'));
+    ASSERT_EQ(OPE_OK, enginetest::RunOperator(m_items.Table(), t, 'D'));
     EXPECT_EQ("345+", Show(m_items.Value(t)));
     auto lines = traces.Texts(KE_EV_LOG);
     ASSERT_EQ(1u, lines.size());
@@ -128,10 +111,10 @@ TEST_F(Operators, ItemOperandsAndFailures) {
     MEDTBL** table = m_items.Table();
 
     Operands(t, OPE_ADD, "A", "B");
-    ASSERT_EQ(OPE_OK, RunOpe(table, t, 'D'));
+    ASSERT_EQ(OPE_OK, enginetest::RunOperator(table, t, 'D'));
     EXPECT_EQ("001034+", Show(m_items.Value(t)));
     Operands(t, OPE_DIV, "A", "B");
-    ASSERT_EQ(OPE_OK, RunOpe(table, t, 'D'));
+    ASSERT_EQ(OPE_OK, enginetest::RunOperator(table, t, 'D'));
     EXPECT_EQ("000617-", Show(m_items.Value(t)));
 
     struct Failure {
@@ -153,12 +136,12 @@ TEST_F(Operators, ItemOperandsAndFailures) {
     for (const auto& f : failures) {
         enginetest::EventCapture events;
         Operands(t, f.code, f.first, f.second);
-        EXPECT_EQ(f.result, RunOpe(table, t, 'D')) << f.first << " " << f.second;
+        EXPECT_EQ(f.result, enginetest::RunOperator(table, t, 'D')) << f.first << " " << f.second;
         EXPECT_EQ(f.message, FirstMessage(events)) << f.first << " " << f.second;
     }
     iZeroDiv = 1;
     Operands(t, OPE_DIV, "A", "0");
-    ASSERT_EQ(OPE_OK, RunOpe(table, t, 'D'));
+    ASSERT_EQ(OPE_OK, enginetest::RunOperator(table, t, 'D'));
     EXPECT_EQ("000000+", Show(m_items.Value(t)));
     (void)empty;
     (void)r;
@@ -189,7 +172,7 @@ TEST_F(Operators, Totals) {
     for (int i = 0; i < 3; ++i) {
         m_items.SetNumber(v, inputs[i]);
         for (MEDTBL* item : {sum, mean, max, min, cnt})
-            ASSERT_EQ(OPE_OK, RunOpe(table, item, 'D')) << item->caName;
+            ASSERT_EQ(OPE_OK, enginetest::RunOperator(table, item, 'D')) << item->caName;
         EXPECT_EQ(sums[i], Show(m_items.Value(sum)));
         EXPECT_EQ(means[i], Show(m_items.Value(mean)));
         EXPECT_EQ(maxes[i], Show(m_items.Value(max)));
@@ -198,7 +181,7 @@ TEST_F(Operators, Totals) {
     }
     for (int i = 0; i < 3; ++i) m_items.SetNumber(rep, std::to_string(10 * (i + 1)), i);
     Operands(all, OPE_ALL, "REP");
-    ASSERT_EQ(OPE_OK, RunOpe(table, all, 'D'));
+    ASSERT_EQ(OPE_OK, enginetest::RunOperator(table, all, 'D'));
     EXPECT_EQ("060+", Show(m_items.Value(all, 0)));
 }
 
@@ -248,10 +231,10 @@ TEST_F(Operators, SetAndMove) {
     MEDTBL** table = m_items.Table();
 
     Operands(n, OPE_SET, "-1.005");
-    ASSERT_EQ(OPE_OK, RunOpe(table, n, 'H'));
+    ASSERT_EQ(OPE_OK, enginetest::RunOperator(table, n, 'H'));
     EXPECT_EQ("00101-", Show(m_items.Value(n)));
     Operands(n, OPE_SET, "SRC");  // an item: moved with the run's rounding
-    ASSERT_EQ(OPE_OK, RunOpe(table, n, 'H'));
+    ASSERT_EQ(OPE_OK, enginetest::RunOperator(table, n, 'H'));
     EXPECT_EQ("00124+", Show(m_items.Value(n)));
     ASSERT_EQ(OPE_OK, ProcMove(table, "BLANK", "N", nullptr, 0, 0, 'D'));
     EXPECT_EQ("     ", m_items.Value(n));
@@ -286,7 +269,7 @@ TEST_F(Operators, SetAndMove) {
         {OPE_REPORTED, "85",
          [&] {
              Operands(an, OPE_SET, "SRC");
-             return RunOpe(table, an, 'D');
+             return enginetest::RunOperator(table, an, 'D');
          }},
     };
     for (const auto& r : refusals) {
