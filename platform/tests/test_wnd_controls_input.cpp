@@ -201,6 +201,25 @@ TEST_F(WndControlInput, DroppedListTakesArrowsEnterAndEsc) {
     EXPECT_EQ(parent.Count(CBN_SELCHANGE), 1);
 }
 
+TEST_F(WndControlInput, DroppedListIsAsHighAsTheWindowAskedFor) {
+    CComboBox combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL, CRect(5, 5, 150, 105),
+                             &parent, 1));
+    for (int i = 0; i < 30; ++i) combo.AddString(std::to_string(i).c_str());
+    combo.ShowDropDown(TRUE);
+    plat::wnd::PumpMessages();
+    auto* qt = plat::wnd::WidgetOf(combo.m_hWnd)->findChild<QComboBox*>();
+    ASSERT_NE(qt, nullptr);
+    const QWidget* popup = qt->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    // 100 pixels with the field: a few rows, never all thirty.
+    const int rows = (100 - qt->height()) / qt->view()->sizeHintForRow(0);
+    EXPECT_EQ(qt->maxVisibleItems(), std::max(1, rows));
+    EXPECT_LT(popup->height(), 30 * qt->view()->sizeHintForRow(0));
+    EXPECT_GE(popup->geometry().top(), qt->mapToGlobal(QPoint(0, 0)).y());  // below the field, not over it
+    combo.ShowDropDown(FALSE);
+}
+
 // A static label's pixels on white.
 QImage Label(CWnd& parent, const char* text, DWORD style) {
     CStatic label;

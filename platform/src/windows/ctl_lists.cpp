@@ -137,10 +137,15 @@ public:
     Combo(Window* w, bool ownerDraw) : win(w), m_ownerDraw(ownerDraw) {}
     Window* win;
     Entries* entries = nullptr;
+    int dropHeight = 0;  // the window's height with the list dropped
 
     void showPopup() override {
         QtCallback cb;
         if (win) NotifyParent(*win, CBN_DROPDOWN);
+        // The dropped list is as high as the window's template asked: as many
+        // rows as fit below the field, at least one.
+        const int row = count() > 0 ? std::max(1, view()->sizeHintForRow(0)) : fontMetrics().height();
+        if (dropHeight > 0) setMaxVisibleItems(std::max(1, (dropHeight - height()) / row));
         QComboBox::showPopup();
         dropped = true;
     }
@@ -191,6 +196,9 @@ public:
         m_combo->setEditable(m_editable);
         m_combo->setInsertPolicy(QComboBox::NoInsert);
         m_combo->setMaxVisibleItems(12);
+        // The style's own popup (all items, over the field) would ignore the
+        // number of rows the window's height gives: a plain list instead.
+        m_combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         if (m_ownerDraw) {
             m_delegate = new OwnerDelegate(m_combo, &w, ODT_COMBOBOX, &m_entries,
                                            (w.style & CBS_OWNERDRAWVARIABLE) != 0);
@@ -232,6 +240,7 @@ public:
             });
         }
         m_dropHeight = w.host->height();
+        m_combo->dropHeight = m_dropHeight;
         Layout(w);
     }
 
@@ -240,7 +249,7 @@ public:
     void Layout(Window& w) override {
         int h = m_fieldHeight > 0 ? m_fieldHeight + FrameHeight() : m_combo->sizeHint().height();
         if (w.host->height() != h) {
-            if (w.host->height() > h) m_dropHeight = w.host->height();
+            if (w.host->height() > h) m_dropHeight = m_combo->dropHeight = w.host->height();
             OwnGeometry own;
             w.host->resize(w.host->width(), h);
         }
