@@ -36,36 +36,36 @@ constexpr std::array<const char*, 6> kHopperValues = {"NO", "H1", "H2", "H3", "A
 // Member paper size of the form constants' paper code (low five bits).
 int PaperFromFormCode(unsigned char code) {
     switch (code) {
-        case 3: return 0;
-        case 4: return 1;
-        case 5: return 2;
-        case 6: return 3;
-        case 7: return 7;
-        case 8: return 8;
-        case 20: return 4;
-        case 21: return 5;
-        default: return 9;
+    case 3: return 0;
+    case 4: return 1;
+    case 5: return 2;
+    case 6: return 3;
+    case 7: return 7;
+    case 8: return 8;
+    case 20: return 4;
+    case 21: return 5;
+    default: return 9;
     }
 }
 
 // Paper source of the form constants' top three bits of byte 60.
 int HopperFromFormBits(unsigned char bits) {
     switch (bits) {
-        case 0x00: return 0;
-        case 0x20: return 1;
-        case 0x40: return 2;
-        case 0x60: return 3;
-        case 0xE0: return 5;
-        default: return 4;  // 0x80, 0xA0, 0xC0: automatic
+    case 0x00: return 0;
+    case 0x20: return 1;
+    case 0x40: return 2;
+    case 0x60: return 3;
+    case 0xE0: return 5;
+    default: return 4;  // 0x80, 0xA0, 0xC0: automatic
     }
 }
 
 int PrintsideFromFormBits(unsigned char bits) {
     switch (bits) {
-        case 0x40: return 1;
-        case 0x80: return 2;
-        case 0xC0: return 3;
-        default: return 0;
+    case 0x40: return 1;
+    case 0x80: return 2;
+    case 0xC0: return 3;
+    default: return 0;
     }
 }
 
@@ -91,10 +91,10 @@ const char* HopperValue(int hopper) {
 const char* CompactValue(int on, int type) {
     if (!on) return "NO";
     switch (type) {
-        case 0: return "2E";
-        case 1: return "4H";
-        case 2: return "4V";
-        default: return "NO";
+    case 0: return "2E";
+    case 1: return "4H";
+    case 2: return "4V";
+    default: return "NO";
     }
 }
 
@@ -163,7 +163,8 @@ int CMngScript::GetScriptData(CString path, int fromOldKeys, tagmedConst* consts
     if (PrScriptIsKeyExist(m_scriptHandle, kPrinter, 14, nullptr) == 1) {
         std::array<char, 4> part1{};
         std::array<char, 257> part2{};
-        PrScriptGetMAPINFO(m_scriptHandle, kPrinter, 14, nullptr, part1.data(), 4, part2.data(), 257, kReadText);
+        PrScriptGetMAPINFO(m_scriptHandle, kPrinter, 14, nullptr, part1.data(), 4, part2.data(), 257,
+                           kReadText);
         part1.back() = '\0';
         part2.back() = '\0';
         mapName = part1.data();
@@ -174,14 +175,20 @@ int CMngScript::GetScriptData(CString path, int fromOldKeys, tagmedConst* consts
     if (ReadKey(kEnv, 49, nullptr, 3, kReadText, value)) m_scriptPreprt = value == "N" ? 1 : 0;
     if (ReadKey(kPrinter, 38, nullptr, 3, kReadCode, value)) {
         m_scriptCmpctPrt = 1;
-        if (value == "2E") m_scriptCmpctType = 0;
-        else if (value == "4H") m_scriptCmpctType = 1;
-        else if (value == "4V") m_scriptCmpctType = 2;
-        else m_scriptCmpctPrt = m_scriptCmpctType = 0;
+        if (value == "2E")
+            m_scriptCmpctType = 0;
+        else if (value == "4H")
+            m_scriptCmpctType = 1;
+        else if (value == "4V")
+            m_scriptCmpctType = 2;
+        else
+            m_scriptCmpctPrt = m_scriptCmpctType = 0;
     }
     if (bytes[97] == 0 && ReadKey(kPrinter, 23, nullptr, 2, kReadCode, value)) {
-        if (value == "L") lineMode = 0;
-        else if (value == "U") lineMode = 1;
+        if (value == "L")
+            lineMode = 0;
+        else if (value == "U")
+            lineMode = 1;
     }
     if ((bytes[71] & 0x04) == 0) ReadPosition(position);
 
@@ -204,11 +211,15 @@ void CMngScript::ReadPaper(int fromOldKeys, const CString& mapName) {
         return;
     }
     if (ReadKey(kEnv, 47, nullptr, 3, kReadCode, value)) {
-        if (value == "PS") m_scriptPsize = 6;
-        else if (value == "OT") m_scriptPsize = 9;
+        if (value == "PS")
+            m_scriptPsize = 6;
+        else if (value == "OT")
+            m_scriptPsize = 9;
     }
-    if (ReadKey(kEnv, 48, nullptr, 257, kReadText, value)) m_scriptPrtname = value;
-    else if (m_scriptPsize == 6) m_scriptPrtname = "";
+    if (ReadKey(kEnv, 48, nullptr, 257, kReadText, value))
+        m_scriptPrtname = value;
+    else if (m_scriptPsize == 6)
+        m_scriptPrtname = "";
 }
 
 // The print position: hundredths keys first; the tenths keys only when the
@@ -255,18 +266,25 @@ int CMngScript::WritePaper(const CString& paper) const {
     if (paper == "PS")
         ok &= PrScriptSetMAPINFO(m_scriptHandle, kPrinter, 14, nullptr, "OT", kPostcardName, 0) == 0 ? 1 : 0;
     else if (paper == "OT")
-        ok &= PrScriptSetMAPINFO(m_scriptHandle, kPrinter, 14, nullptr, "OT", m_scriptPrtname, 0) == 0 ? 1 : 0;
+        ok &=
+            PrScriptSetMAPINFO(m_scriptHandle, kPrinter, 14, nullptr, "OT", m_scriptPrtname, 0) == 0 ? 1 : 0;
     else
         DeleteKeyIfPresent(kPrinter, 14);
 
-    if (!m_scriptPrtname.IsEmpty()) ok &= WriteKey(kEnv, 48, nullptr, m_scriptPrtname, QIVSCR_WRITE_QUOTED);
-    else DeleteKeyIfPresent(kEnv, 48);
+    if (!m_scriptPrtname.IsEmpty())
+        ok &= WriteKey(kEnv, 48, nullptr, m_scriptPrtname, QIVSCR_WRITE_QUOTED);
+    else
+        DeleteKeyIfPresent(kEnv, 48);
 
-    if (m_scriptPkind == 0 && paper == "NO") ok &= WriteKey(kPrinter, 0, "LOGICALSIZE", "U");
-    else DeleteKeyIfPresent(kPrinter, 0, "LOGICALSIZE");
+    if (m_scriptPkind == 0 && paper == "NO")
+        ok &= WriteKey(kPrinter, 0, "LOGICALSIZE", "U");
+    else
+        DeleteKeyIfPresent(kPrinter, 0, "LOGICALSIZE");
 
-    if (m_scriptPkind == 0 && paper == "OT") ok &= WriteKey(kPrinter, 21, nullptr, "Y");
-    else if (m_scriptPkind == 1 || paper != "OT") DeleteKeyIfPresent(kPrinter, 21);
+    if (m_scriptPkind == 0 && paper == "OT")
+        ok &= WriteKey(kPrinter, 21, nullptr, "Y");
+    else if (m_scriptPkind == 1 || paper != "OT")
+        DeleteKeyIfPresent(kPrinter, 21);
     return ok;
 }
 

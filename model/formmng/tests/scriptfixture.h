@@ -34,7 +34,8 @@ inline std::string MakeScript(const std::string& name, const std::vector<std::pa
     int h = PrScriptOpen(path.c_str(), QIVSCR_OPEN_CREATE | QIVSCR_OPEN_SCRIPT);
     EXPECT_GE(h, 0);
     for (const auto& [k, value] : keys)
-        EXPECT_EQ(0, PrScriptSetKeyValue(h, k.section, k.key, k.name, value.c_str(), 0)) << k.section << "," << k.key;
+        EXPECT_EQ(0, PrScriptSetKeyValue(h, k.section, k.key, k.name, value.c_str(), 0))
+            << k.section << "," << k.key;
     EXPECT_EQ(0, PrScriptClose(h, QIVSCR_CLOSE_WRITE));
     return path;
 }
@@ -55,7 +56,8 @@ public:
     std::string Value(Key k) const {
         if (PrScriptIsKeyExist(m_h, k.section, k.key, k.name) != 1) return "<absent>";
         std::array<char, 300> buffer{};
-        PrScriptGetKeyValue(m_h, k.section, k.key, k.name, buffer.data(), static_cast<int>(buffer.size()), 11);
+        PrScriptGetKeyValue(m_h, k.section, k.key, k.name, buffer.data(), static_cast<int>(buffer.size()),
+                            11);
         return buffer.data();
     }
     // The two parts of a map entry joined by "|", or "<absent>".

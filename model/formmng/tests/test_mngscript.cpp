@@ -94,17 +94,37 @@ TEST(MngScript, WritesTheSettingsKeys) {
     badCodes.cmpct = 1;
     badCodes.cmpctType = 7;
     const std::vector<Case> cases = {
-        {"free size without a name", freeNoName,
-         {{kFormSize, "NO"}, {kLogical, "U"}, {kFormName, "<absent>"}, {kPaperName, "<absent>"},
-          {kUserPaper, "<absent>"}, {kPaperKind, "F"}, {kBin, "H2"}, {kDuplex, "N"}, {kCompact, "NO"},
-          {kOrient, "PO"}, {kOvl, "Y"}}},
-        {"free size with a printer paper", freeNamed,
-         {{kFormSize, "OT"}, {kFormName, "Wide roll"}, {kPaperName, "OT|Wide roll"}, {kUserPaper, "Y"},
+        {"free size without a name",
+         freeNoName,
+         {{kFormSize, "NO"},
+          {kLogical, "U"},
+          {kFormName, "<absent>"},
+          {kPaperName, "<absent>"},
+          {kUserPaper, "<absent>"},
+          {kPaperKind, "F"},
+          {kBin, "H2"},
+          {kDuplex, "N"},
+          {kCompact, "NO"},
+          {kOrient, "PO"},
+          {kOvl, "Y"}}},
+        {"free size with a printer paper",
+         freeNamed,
+         {{kFormSize, "OT"},
+          {kFormName, "Wide roll"},
+          {kPaperName, "OT|Wide roll"},
+          {kUserPaper, "Y"},
           {kLogical, "<absent>"}}},
-        {"postcard", postcard,
-         {{kFormSize, "PS"}, {kPaperName, std::string("OT|") + kPostcard}, {kFormName, "<absent>"},
-          {kUserPaper, "<absent>"}, {kPaperKind, "C"}, {kOrient, "LA"}, {kOvl, "N"}}},
-        {"B4, manual feed, both sides, four down", others,
+        {"postcard",
+         postcard,
+         {{kFormSize, "PS"},
+          {kPaperName, std::string("OT|") + kPostcard},
+          {kFormName, "<absent>"},
+          {kUserPaper, "<absent>"},
+          {kPaperKind, "C"},
+          {kOrient, "LA"},
+          {kOvl, "N"}}},
+        {"B4, manual feed, both sides, four down",
+         others,
          {{kFormSize, "B4"}, {kBin, "MA"}, {kDuplex, "Y"}, {kCompact, "4V"}, {kPaperName, "<absent>"}}},
         {"codes out of range", badCodes, {{kFormSize, "A4"}, {kBin, "NO"}, {kCompact, "NO"}}},
     };
@@ -187,17 +207,53 @@ TEST(MngScript, ReadsFormValuesAndKeys) {
         {"code 9 of the form", 0, 0x40, 9 | 0x20, 0, 0, {}, 9, 0, 1, 1, -1, {-1, -1}, ""},
         {"automatic bin, both sides", 0, 0xC0, 4 | 0xA0, 0, 0, {}, 1, 0, 4, 3, -1, {-1, -1}, ""},
         {"manual bin, back side", 0, 0x80, 3 | 0xE0, 0, 0, {}, 0, 0, 5, 2, -1, {-1, -1}, ""},
-        {"postcard without a name", 0, 0, 4, 0, 0, {{kFormSize, "PS"}, {kPaperName, "OT"}}, 6, 0, 0, 0, -1,
-         {-1, -1}, ""},
-        {"printer paper", 0, 0, 4, 0, 0, {{kFormSize, "OT"}, {kFormName, "Roll"}}, 9, 0, 0, 0, -1, {-1, -1},
+        {"postcard without a name",
+         0,
+         0,
+         4,
+         0,
+         0,
+         {{kFormSize, "PS"}, {kPaperName, "OT"}},
+         6,
+         0,
+         0,
+         0,
+         -1,
+         {-1, -1},
+         ""},
+        {"printer paper",
+         0,
+         0,
+         4,
+         0,
+         0,
+         {{kFormSize, "OT"}, {kFormName, "Roll"}},
+         9,
+         0,
+         0,
+         0,
+         -1,
+         {-1, -1},
          "Roll"},
         {"older keys", 1, 0, 4, 0, 0, {{kOldSize, "B5"}, {kOldOrient, "LP"}}, 5, 1, 0, 0, -1, {-1, -1}, ""},
         {"older keys, none there: A4", 1, 0, 3, 0, 0, {}, 1, -1, 0, 0, -1, {-1, -1}, ""},
         {"older unknown size", 1, 0, 3, 0, 0, {{kOldSize, "ZZ"}}, 1, -1, 0, 0, -1, {-1, -1}, ""},
         {"line mode U", 0, 0, 4, 0, 0, {{kLineMode, "U"}}, 1, 0, 0, 0, 1, {-1, -1}, ""},
         {"line mode not read", 0, 0, 4, 0, 1, {{kLineMode, "U"}}, 1, 0, 0, 0, -1, {-1, -1}, ""},
-        {"hundredths win", 0, 0, 4, 0, 0, {{kX100, "2540"}, {kX10, "5"}, {kY10, "5"}}, 1, 0, 0, 0, -1,
-         {720, -1}, ""},
+        {"hundredths win",
+         0,
+         0,
+         4,
+         0,
+         0,
+         {{kX100, "2540"}, {kX10, "5"}, {kY10, "5"}},
+         1,
+         0,
+         0,
+         0,
+         -1,
+         {720, -1},
+         ""},
         {"tenths", 0, 0, 4, 0, 0, {{kX10, "10"}, {kY10, "5"}}, 1, 0, 0, 0, -1, {720, 360}, ""},
         {"position not taken", 0, 0, 4, 4, 0, {{kX10, "10"}}, 1, 0, 0, 0, -1, {-1, -1}, ""},
     };
@@ -211,7 +267,8 @@ TEST(MngScript, ReadsFormValuesAndKeys) {
         CMngScript s;
         int lineMode = -1;
         CPoint position(-1, -1);
-        ASSERT_EQ(1, s.GetScriptData(path.c_str(), c.fromOldKeys, consts.get(), lineMode, position)) << c.what;
+        ASSERT_EQ(1, s.GetScriptData(path.c_str(), c.fromOldKeys, consts.get(), lineMode, position))
+            << c.what;
         EXPECT_EQ(c.psize, s.GetScriptPsize()) << c.what;
         EXPECT_EQ(c.orient, s.GetScriptOrient()) << c.what;
         EXPECT_EQ(c.hopper, s.GetScriptHopper()) << c.what;
@@ -278,8 +335,13 @@ TEST(MngScript, RenamesItemNamedKeys) {
 TEST(MngScript, ResetsTheDataPart) {
     const Key keep{0, 1}, paging{0, 9}, round{0, 8}, field{3, 0, "F1"}, rhField{2, 0, "H1"};
     for (int crtbyRec : {0, 1}) {
-        std::string path = MakeScript("z.qiv", {{keep, "FORM1"}, {paging, "PF"}, {round, "UP"}, {field, "X"},
-                                                {rhField, "Y"}, {{4, 0, "DETAIL"}, ""}, {{7, 0, "SELECT"}, "a"}});
+        std::string path = MakeScript("z.qiv", {{keep, "FORM1"},
+                                                {paging, "PF"},
+                                                {round, "UP"},
+                                                {field, "X"},
+                                                {rhField, "Y"},
+                                                {{4, 0, "DETAIL"}, ""},
+                                                {{7, 0, "SELECT"}, "a"}});
         CMngScript s;
         s.SetScriptFileName(path.c_str());
         s.SetCrtbyRec(crtbyRec);

@@ -34,7 +34,8 @@ std::vector<Field> UndoFields() {
          [](CMngSub& s) { return Text(s.GetComment()); }},
         {"MediaDir", "", [](CMngSub& s) { s.SetMediaDir("/srv/media"); }, "/srv/media",
          [](CMngSub& s) { return Text(s.GetMediaDir()); }},
-        {"Accent", "1", [](CMngSub& s) { s.SetAccent(0); }, "0", [](CMngSub& s) { return Num(s.GetAccent()); }},
+        {"Accent", "1", [](CMngSub& s) { s.SetAccent(0); }, "0",
+         [](CMngSub& s) { return Num(s.GetAccent()); }},
         {"AccentFontColor", "0", [](CMngSub& s) { s.SetAccentFontColor(255); }, "255",
          [](CMngSub& s) { return Num(s.GetAccentFontColor()); }},
         {"AccentBackColor", "0", [](CMngSub& s) { s.SetAccentBackColor(31); }, "31",
@@ -57,7 +58,8 @@ std::vector<Field> UndoFields() {
          [](CMngSub& s) { return Num(s.GetBarDrawQuietZone()); }},
         {"BarFuncCharFnc1", "", [](CMngSub& s) { s.SetBarFuncCharFnc1("~1"); }, "~1",
          [](CMngSub& s) { return Text(s.GetBarFuncCharFnc1()); }},
-        {"PrtOvd", "1", [](CMngSub& s) { s.SetPrtOvd(0); }, "0", [](CMngSub& s) { return Num(s.GetPrtOvd()); }},
+        {"PrtOvd", "1", [](CMngSub& s) { s.SetPrtOvd(0); }, "0",
+         [](CMngSub& s) { return Num(s.GetPrtOvd()); }},
         {"PaperColor", "0", [](CMngSub& s) { s.SetPaperColor(0xFFFFFF); }, "16777215",
          [](CMngSub& s) { return Num(s.GetPaperColor()); }},
         {"AllBackColorFlag", "0", [](CMngSub& s) { s.SetAllBackColorFlag(1); }, "1",
@@ -81,7 +83,8 @@ TEST(MngSub, DefaultsAndAccessors) {
         CMngSub one;
         f.set(one);
         for (const auto& other : fields)
-            EXPECT_EQ(&other == &f ? other.afterSet : other.byDefault, other.get(one)) << f.name << " / " << other.name;
+            EXPECT_EQ(&other == &f ? other.afterSet : other.byDefault, other.get(one))
+                << f.name << " / " << other.name;
     }
     CMngSub root;
     root.SetDRootName("root");
