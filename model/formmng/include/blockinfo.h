@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "plat/collections.h"
 #include "plat/geometry.h"
@@ -20,13 +21,14 @@ class CMedItem;
 // Header of the block record, followed by the block entries (8 bytes each,
 // bytes 0-1 the block width in 1/1440 inch).
 struct tagDangInf {
-    uint8_t len = 16;     // 16 + 8 x count
-    uint8_t flags = 0;    // bit 7: equal widths
-    uint16_t count = 0;   // entries: 1 with equal widths, else the block count
-    uint8_t rsv[12] = {};
+    uint8_t len;      // 16 + 8 x count
+    uint8_t flags;    // bit 7: equal widths
+    uint16_t count;   // entries: 1 with equal widths, else the block count
+    uint8_t rsv[12];  // 0
 };
 #pragma pack(pop)
 static_assert(sizeof(tagDangInf) == 16, "tagDangInf is 16 bytes");
+static_assert(std::is_trivially_copyable_v<tagDangInf>, "tagDangInf is copied as bytes");
 
 #define DANG_SAMEWIDTH 0x80
 #define DANG_ENTRY_SIZE 8
