@@ -215,8 +215,10 @@ void CGrid::Draw(CDC* dc, const DWORD* colours, const CRect* clip) const {
     const bool metafile = dc->GetDeviceCaps(TECHNOLOGY) == DT_METAFILE;
     const bool printer = dc->IsPrinting() && !metafile;
     const bool bitblt = (dc->GetDeviceCaps(RASTERCAPS) & RC_BITBLT) != 0;
+    // Printing in black and white prints the grid black, as every drawing
+    // of the form does; a colour index outside the table draws black too.
     COLORREF colour = 0;
-    if (!(dc->IsPrinting() && GetColorPrint() != 0) && colours != nullptr && m_color >= 0 && m_color < kColours)
+    if (!(dc->IsPrinting() && GetColorPrint() == 0) && colours != nullptr && m_color >= 0 && m_color < kColours)
         colour = colours[m_color];
     dc->SetBkMode(TRANSPARENT);
 

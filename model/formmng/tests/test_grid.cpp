@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdlib>
 
 #include "cmnsettings.h"
 #include "grid.h"
@@ -250,40 +251,54 @@ TEST(GridDraw, EmphasisWithAZeroIntervalMarksNoDot) {
 }
 
 // A printer context (no single pixels): every dot is a short line placed on
-// the device's pixel grid, drawn with a pen six units wide.
-TEST(GridDraw, DotsOnAPrinterAreShortLines) {
+// the device's pixel grid, drawn with a pen six units wide; in the grid's
+// colour when printing in colour, black when printing in black and white.
+QImage PrintDots(int colourPrint) {
     QImage image(144, 108, QImage::Format_RGB32);
     image.fill(Qt::white);
-    {
-        plat::gdi::ImageDCOptions options;
-        options.dpiX = options.dpiY = 72;
-        options.technology = DT_RASPRINTER;
-        CDC dc;
-        ASSERT_TRUE(dc.Attach(plat::gdi::CreateImageDC(&image, options)));
-        dc.m_bPrinting = TRUE;  // a printer's page on an image we can read back
-        dc.SetMapMode(MM_ANISOTROPIC);
-        dc.SetWindowExt(720, 720);
-        dc.SetViewportExt(72, 72);
-        CGrid dots = FormGrid(0);
-        dots.SetColor(1);
-        dots.SetSpace(2, 2);
-        dots.SetDivision(10, 10);
-        SetColorPrint(0);  // the grid's own colour when colour printing is off
-        dots.Draw(&dc, g_colours, nullptr);
-        SetColorPrint(1);
-        ::DeleteDC(dc.Detach());
-    }
-    // Dots every 0.2 inch = 14.4 pixels, in the grid's red; nothing between.
-    const auto redNear = [&](int cx, int cy) {
-        for (int y = std::max(cy - 1, 0); y <= cy + 1; ++y)
-            for (int x = std::max(cx - 1, 0); x <= cx + 1; ++x)
-                if (qRed(image.pixel(x, y)) > 128 && qBlue(image.pixel(x, y)) < 128) return true;
-        return false;
+    plat::gdi::ImageDCOptions options;
+    options.dpiX = options.dpiY = 72;
+    options.technology = DT_RASPRINTER;
+    CDC dc;
+    EXPECT_TRUE(dc.Attach(plat::gdi::CreateImageDC(&image, options)));
+    dc.m_bPrinting = TRUE;  // a printer's page on an image we can read back
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(720, 720);
+    dc.SetViewportExt(72, 72);
+    CGrid dots = FormGrid(0);
+    dots.SetColor(1);
+    dots.SetSpace(2, 2);
+    dots.SetDivision(10, 10);
+    SetColorPrint(colourPrint);
+    dots.Draw(&dc, g_colours, nullptr);
+    SetColorPrint(1);
+    ::DeleteDC(dc.Detach());
+    return image;
+}
+
+TEST(GridDraw, DotsOnAPrinterAreShortLines) {
+    struct Case {
+        int colourPrint;
+        QRgb ink;
     };
-    for (int x : {0, 14, 29})
-        for (int y : {0, 14, 29}) EXPECT_TRUE(redNear(x, y)) << x << "," << y;
-    EXPECT_FALSE(redNear(7, 7));
-    EXPECT_FALSE(redNear(21, 21));
+    for (const Case c : {Case{1, qRgb(255, 0, 0)}, Case{0, qRgb(0, 0, 0)}}) {
+        const QImage image = PrintDots(c.colourPrint);
+        const auto inkNear = [&](int cx, int cy) {
+            for (int y = std::max(cy - 1, 0); y <= cy + 1; ++y)
+                for (int x = std::max(cx - 1, 0); x <= cx + 1; ++x) {
+                    const QRgb p = image.pixel(x, y);
+                    if (std::abs(qRed(p) - qRed(c.ink)) + std::abs(qGreen(p) - qGreen(c.ink)) +
+                            std::abs(qBlue(p) - qBlue(c.ink)) < 200)
+                        return true;
+                }
+            return false;
+        };
+        // Dots every 0.2 inch = 14.4 pixels; nothing between them.
+        for (int x : {0, 14, 29})
+            for (int y : {0, 14, 29}) EXPECT_TRUE(inkNear(x, y)) << c.colourPrint << ": " << x << "," << y;
+        EXPECT_FALSE(inkNear(7, 7)) << c.colourPrint;
+        EXPECT_FALSE(inkNear(21, 21)) << c.colourPrint;
+    }
 }
 
 }  // namespace
