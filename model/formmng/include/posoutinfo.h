@@ -1,21 +1,27 @@
 // CPosOutInfo: one output entry of the page layout: which partition is
 // printed on which page, in which block and where. The page layout keeps a
 // list of them per view and hands out copies.
+//
+// It has no CObject base of its own: the display entries of the page layout
+// combine it with CObject and their control part, and a second CObject base
+// would make every conversion to CObject ambiguous.
 #pragma once
 
 #include "plat/geometry.h"
-#include "plat/object.h"
 
 class CMedGroup;
 
-#define POSBLOCK_ALLVIEW (-2)  // block number in the single-page layout of the All view
+#define POSBLOCK_ALLVIEW (-2)  // spans the page width, outside the blocks
 
-class CPosOutInfo : public CObject {
+class CPosOutInfo {
 public:
     CPosOutInfo() = default;
-    ~CPosOutInfo() override = default;
-    CPosOutInfo(const CPosOutInfo& other);
-    CPosOutInfo& operator=(const CPosOutInfo& other);
+    virtual ~CPosOutInfo() = default;
+    CPosOutInfo(const CPosOutInfo& other) = default;
+    CPosOutInfo& operator=(const CPosOutInfo& other) = default;
+    void Copy(const CPosOutInfo* from) {
+        if (from != nullptr) *this = *from;
+    }
 
     int GetPage() const { return m_page; }
     int GetBlockNo() const { return m_blockNo; }
@@ -31,9 +37,9 @@ public:
     void SetMedGroup(CMedGroup* group) { m_group = group; }
 
 private:
-    int m_page = 0;
-    int m_blockNo = 0;        // 0-based
-    CRect m_blockRect;        // where the partition lies on the page
-    int m_auto = 0;           // added by the layout itself, not editable
-    CMedGroup* m_group = nullptr;  // not owned
+    int m_page = 1;                // 0: not placed
+    int m_blockNo = 0;             // 0-based
+    CRect m_blockRect;             // where the partition lies on the page
+    int m_auto = 0;                // added by the layout itself, not editable
+    CMedGroup* m_group = nullptr;  // not owned; none for break entries
 };

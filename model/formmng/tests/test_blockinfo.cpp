@@ -208,15 +208,17 @@ TEST(RepeatedLiteral, CopyItemAtrKeepsNameAndList) {
 
 TEST(LayoutEntry, CopiesAllFields) {
     CPosOutInfo entry;
+    EXPECT_EQ(entry.GetPage(), 1);
     entry.SetPage(3);
     entry.SetBlockNo(POSBLOCK_ALLVIEW);
     entry.SetBlockRect(CRect(10, 20, 300, 400));
     entry.SetAutoItem(1);
     int partition = 0;  // any address: the entry does not own its partition
     entry.SetMedGroup(reinterpret_cast<CMedGroup*>(&partition));
-    CPosOutInfo copy(entry), assigned;
+    CPosOutInfo copy(entry), assigned, copied;
     assigned = entry;
-    for (const CPosOutInfo* e : {&copy, &assigned}) {
+    copied.Copy(&entry);
+    for (const CPosOutInfo* e : {&copy, &assigned, &copied}) {
         EXPECT_EQ(e->GetPage(), 3);
         EXPECT_EQ(e->GetBlockNo(), -2);
         EXPECT_EQ(e->GetBlockRect(), CRect(10, 20, 300, 400));
