@@ -56,8 +56,8 @@ struct GridPaint {
         dc->DPtoLP(&p);
         return p;
     }
-    int ColumnX(int i) const { return area.left + static_cast<int>(area.Width() * i / nx); }
-    int RowY(int j) const { return area.top + static_cast<int>(area.Height() * j / ny); }
+    int ColumnX(int i) const { return area.left + static_cast<int>(static_cast<double>(area.Width()) * i / nx); }
+    int RowY(int j) const { return area.top + static_cast<int>(static_cast<double>(area.Height()) * j / ny); }
 };
 
 void DrawDividedLines(const GridPaint& g) {
@@ -170,7 +170,7 @@ int CGrid::SnapDivided(int c, int edit, int division, int nearEdge, int farEdge)
     const int m = std::min(c, farEdge);
     int before = 0, after = 0;
     for (int d = 0; d <= n; ++d) {
-        const int p = static_cast<int>(edit * d / n);
+        const int p = static_cast<int>(static_cast<double>(edit) * d / n);
         if (p >= m) {
             after = p;
             break;

@@ -58,6 +58,7 @@ TEST(GridSnap, EveryUnitAndDivision) {
         {"far edge keeps the point inside", 0, {10, 10}, {1000, 1000}, {0, 0, 1000, 1000}, {936, 936}, 1},
         {"near edge keeps the point inside", 0, {10, 10}, {110, 110}, {100, 100, 1000, 1000}, {144, 144}, 1},
         {"a point beyond a narrow limit", 0, {10, 10}, {500, 50}, {0, 0, 100, 100}, {72, 72}, 1},
+        {"a division finer than a unit", 0, {100000, 10}, {30000, 107}, page, {30000, 72}, 1},
         {"no division leaves the axis", 0, {0, 10}, {107, 107}, page, {107, 72}, 1},
         {"empty limit leaves the point", 0, {10, 10}, {107, 107}, {0, 0, 0, 100}, {107, 107}, 0},
     };
