@@ -145,8 +145,7 @@ int CMedConst::NeedsLevel133() {
     return AnyItem(m_host->GetItemList(), [](CMedItem* item) {
         CMedItemText* text = AsText(item);
         if (text && (text->IsWordWrap() || text->IsFbSuppress())) return true;
-        if (item->GetKind() == MEDKIND_LTR && text && text->IsTextBox() &&
-            static_cast<CMedItemLtr*>(item)->GetPltdata().Find('\n') >= 0) {
+        if (item->GetKind() == MEDKIND_LTR && static_cast<CMedItemLtr*>(item)->GetPltdata().Find('\n') >= 0) {
             return true;
         }
         return item->IsBreak() && (item->GetBreakCtrl() & 1);

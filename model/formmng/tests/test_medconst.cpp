@@ -210,6 +210,20 @@ TEST(MedConstLevel, ItemKindsThatRaiseTheLevel) {
         {"word wrap", [](FakeHost& h) { Add<CMedItemAnk>(h)->SetWordWrap(1); }, 0, 133},
         {"break control bit 0", [](FakeHost& h) { auto* a = Add<CMedItemAnk>(h); a->SetBreak(1); a->SetBreakCtrl(1); }, 0, 133},
         {"break without bit 0", [](FakeHost& h) { auto* a = Add<CMedItemAnk>(h); a->SetBreak(1); a->SetBreakCtrl(2); }, 0, 131},
+        {"literal with a line feed",
+         [](FakeHost& h) {
+             auto* l = Add<CMedItemLtr>(h);
+             l->SetTextBox(1);
+             l->SetPltdata("A\nB");
+         },
+         0, 133},
+        {"literal box without a line feed",
+         [](FakeHost& h) {
+             auto* l = Add<CMedItemLtr>(h);
+             l->SetTextBox(1);
+             l->SetPltdata("AB");
+         },
+         0, 132},
         {"text box", [](FakeHost& h) { Add<CMedItemAnk>(h)->SetTextBox(1); }, 0, 132},
         {"partition line of kind 9",
          [](FakeHost& h) {
