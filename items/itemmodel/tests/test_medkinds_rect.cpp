@@ -21,13 +21,13 @@
 
 using itemtest::Bytes;
 using itemtest::Expected;
-using itemtest::Picture;
 using itemtest::SameBytes;
+using qivtest::Picture;
 
 namespace {
 
 // This picture is compared colour for colour: any changed pixel counts.
-void ExpectGolden(const char* name, const QImage& image) { itemtest::ExpectGolden(name, image, 0); }
+void ExpectGolden(const char* name, const QImage& image) { qivtest::ExpectGolden(name, image, 0); }
 
 // A media item whose DrawTiledBitmap can be watched through a recording DC.
 struct Media : CMedItemMedia {

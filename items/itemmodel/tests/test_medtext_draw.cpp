@@ -13,8 +13,8 @@
 #include "medtextkinds.h"
 #include "plat/dc.h"
 
-using itemtest::ExpectGolden;
-using itemtest::Picture;
+using qivtest::ExpectGolden;
+using qivtest::Picture;
 
 namespace {
 
@@ -115,9 +115,9 @@ TEST_F(MedTextDraw, OneLineItems) {
     // The red item is drawn in red; its underline runs under the text, the
     // strike-out through the middle of the mixed item's.
     EXPECT_GT(CountHue(image, QRect(10, 5, 200, 13), 0), 20);
-    EXPECT_GE(itemtest::InkRows(image, QRect(17, 14, 34, 5)), 1) << "underline";
-    EXPECT_EQ(itemtest::InkRows(image, QRect(17, 4, 34, 10)), 0) << "the text alone";
-    EXPECT_GE(itemtest::InkRows(image, QRect(18, 27, 30, 7)), 1) << "strike-out";
+    EXPECT_GE(qivtest::InkRows(image, QRect(17, 14, 34, 5)), 1) << "underline";
+    EXPECT_EQ(qivtest::InkRows(image, QRect(17, 4, 34, 10)), 0) << "the text alone";
+    EXPECT_GE(qivtest::InkRows(image, QRect(18, 27, 30, 7)), 1) << "strike-out";
     // Reverse: the text ends at the right edge, the number starts at the left.
     EXPECT_GT(CountInk(image, QRect(190, 45, 20, 12)), 5);
     EXPECT_EQ(CountInk(image, QRect(10, 45, 100, 12)), 0);

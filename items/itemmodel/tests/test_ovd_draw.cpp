@@ -16,8 +16,8 @@
 #include "ovdrect.h"
 #include "ovdtext.h"
 
-using itemtest::ExpectGolden;
-using itemtest::Picture;
+using qivtest::ExpectGolden;
+using qivtest::Picture;
 
 namespace {
 

@@ -38,7 +38,9 @@ public:
     void SetLine(UINT line) { m_line = line; }
     int GetUnit() const { return m_unit; }
     // A value outside 0..3 becomes inch.
-    void SetUnit(int unit) { m_unit = (unit >= GRIDUNIT_INCH && unit <= GRIDUNIT_FIXED) ? unit : GRIDUNIT_INCH; }
+    void SetUnit(int unit) {
+        m_unit = (unit >= GRIDUNIT_INCH && unit <= GRIDUNIT_FIXED) ? unit : GRIDUNIT_INCH;
+    }
 
     CSize GetSpace() const { return m_space; }
     void SetSpace(int x, int y) { m_space = CSize(x, y); }

@@ -19,11 +19,11 @@ public:
     // record attributes; the name and the item list stay.
     void CopyItemAtr(const CMedItem* item);
 
-    CString m_name;              // base item name, the side-file key
-    unsigned char m_dir = 0;     // repeat direction
-    unsigned short m_count = 0;  // repeat count
-    unsigned short m_width = 0;  // horizontal repeat pitch
-    unsigned short m_height = 0; // vertical repeat pitch
-    unsigned short m_limit = 0;  // repeat limit
-    CStringList m_itemList;      // names of the repeated copies
+    CString m_name;               // base item name, the side-file key
+    unsigned char m_dir = 0;      // repeat direction
+    unsigned short m_count = 0;   // repeat count
+    unsigned short m_width = 0;   // horizontal repeat pitch
+    unsigned short m_height = 0;  // vertical repeat pitch
+    unsigned short m_limit = 0;   // repeat limit
+    CStringList m_itemList;       // names of the repeated copies
 };

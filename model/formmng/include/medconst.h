@@ -25,9 +25,7 @@ struct tagmedConst {
 
     uint8_t Byte(int off) const { return bytes[off]; }
     void SetByte(int off, uint8_t v) { bytes[off] = v; }
-    uint16_t Word(int off) const {
-        return static_cast<uint16_t>(bytes[off] | (bytes[off + 1] << 8));
-    }
+    uint16_t Word(int off) const { return static_cast<uint16_t>(bytes[off] | (bytes[off + 1] << 8)); }
     void SetWord(int off, uint16_t v) {
         bytes[off] = static_cast<uint8_t>(v & 0xFF);
         bytes[off + 1] = static_cast<uint8_t>(v >> 8);

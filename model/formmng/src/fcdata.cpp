@@ -28,7 +28,9 @@ void CFcdata::SetFcd(const unsigned char* codes, unsigned short n) {
     std::memcpy(m_code, codes, n);
 }
 
-unsigned short CFcdata::GetXpitch(unsigned short line) const { return (GetCode(line) & kWideColumns) ? 120 : 144; }
+unsigned short CFcdata::GetXpitch(unsigned short line) const {
+    return (GetCode(line) & kWideColumns) ? 120 : 144;
+}
 
 unsigned short CFcdata::GetYpitch(unsigned short line) const {
     switch (GetCode(line) & kLineBits) {

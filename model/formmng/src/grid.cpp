@@ -56,7 +56,9 @@ struct GridPaint {
         dc->DPtoLP(&p);
         return p;
     }
-    int ColumnX(int i) const { return area.left + static_cast<int>(static_cast<double>(area.Width()) * i / nx); }
+    int ColumnX(int i) const {
+        return area.left + static_cast<int>(static_cast<double>(area.Width()) * i / nx);
+    }
     int RowY(int j) const { return area.top + static_cast<int>(static_cast<double>(area.Height()) * j / ny); }
 };
 
@@ -218,7 +220,8 @@ void CGrid::Draw(CDC* dc, const DWORD* colours, const CRect* clip) const {
     // Printing in black and white prints the grid black, as every drawing
     // of the form does; a colour index outside the table draws black too.
     COLORREF colour = 0;
-    if (!(dc->IsPrinting() && GetColorPrint() == 0) && colours != nullptr && m_color >= 0 && m_color < kColours)
+    if (!(dc->IsPrinting() && GetColorPrint() == 0) && colours != nullptr && m_color >= 0 &&
+        m_color < kColours)
         colour = colours[m_color];
     dc->SetBkMode(TRANSPARENT);
 
@@ -238,13 +241,18 @@ void CGrid::Draw(CDC* dc, const DWORD* colours, const CRect* clip) const {
     }
     CPen* old = dc->SelectObject(&normal);
 
-    GridPaint g{dc, area, m_rect,
+    GridPaint g{dc,
+                area,
+                m_rect,
                 LineCount(m_rect.Width(), m_division.cx, m_space.cx),
                 LineCount(m_rect.Height(), m_division.cy, m_space.cy),
-                px, py,
+                px,
+                py,
                 m_emphasis ? static_cast<int>(m_emphasisInterval.cx) : 0,
                 m_emphasis ? static_cast<int>(m_emphasisInterval.cy) : 0,
-                &normal, &emphasis, colour};
+                &normal,
+                &emphasis,
+                colour};
     const int sx = m_forceInterval.cx * m_space.cx, sy = m_forceInterval.cy * m_space.cy;
     const bool pixels = !printer && bitblt;
     if (m_line != GRIDLINE_DOT)
@@ -296,7 +304,9 @@ int CGrid::SetRegistry(CRegistryData* store, int write) {
     return 1;
 }
 
-int CGrid::UnitCmbToData(int pos) { return pos == 2 ? GRIDUNIT_FIXED : pos == 1 ? GRIDUNIT_CM : GRIDUNIT_INCH; }
+int CGrid::UnitCmbToData(int pos) {
+    return pos == 2 ? GRIDUNIT_FIXED : pos == 1 ? GRIDUNIT_CM : GRIDUNIT_INCH;
+}
 
 // Unit 2 has no combo position of its own: it behaves as inch.
 int CGrid::UnitDataToCmb(int unit) { return unit == GRIDUNIT_FIXED ? 2 : unit == GRIDUNIT_CM ? 1 : 0; }

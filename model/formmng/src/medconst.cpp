@@ -18,12 +18,11 @@ namespace {
 
 // Byte ranges (offset, count) that the defaults clear.
 constexpr std::pair<int, int> kClearedRanges[] = {
-    {9, 3},    {26, 2},   {34, 2},   {46, 2},   {48, 6},   {55, 1},   {57, 2},   {62, 1},
-    {64, 4},   {68, 3},   {72, 2},   {76, 2},   {84, 2},   {86, 2},   {92, 2},   {97, 1},
-    {98, 2},   {104, 2},  {114, 2},  {122, 2},  {128, 4},  {132, 2},  {136, 4},  {140, 4},
-    {144, 4},  {148, 4},  {152, 2},  {154, 2},  {212, 12}, {250, 6},  {259, 1},  {260, 2},
-    {262, 6},  {268, 12}, {280, 20}, {300, 12}, {312, 6},  {324, 8},  {336, 4},  {340, 16},
-    {356, 12}, {370, 2},  {372, 8},  {380, 4},
+    {9, 3},   {26, 2},   {34, 2},  {46, 2},   {48, 6},   {55, 1},  {57, 2},   {62, 1},   {64, 4},
+    {68, 3},  {72, 2},   {76, 2},  {84, 2},   {86, 2},   {92, 2},  {97, 1},   {98, 2},   {104, 2},
+    {114, 2}, {122, 2},  {128, 4}, {132, 2},  {136, 4},  {140, 4}, {144, 4},  {148, 4},  {152, 2},
+    {154, 2}, {212, 12}, {250, 6}, {259, 1},  {260, 2},  {262, 6}, {268, 12}, {280, 20}, {300, 12},
+    {312, 6}, {324, 8},  {336, 4}, {340, 16}, {356, 12}, {370, 2}, {372, 8},  {380, 4},
 };
 
 CMedItemText* AsText(CMedItem* item) { return item->IsText() ? static_cast<CMedItemText*>(item) : nullptr; }
@@ -112,12 +111,9 @@ int CMedConst::NeedsLevel136() {
         switch (item->GetKind()) {
         case MEDKIND_REC:
             return item->GetRectype() == 1 && static_cast<CMedItemRec*>(item)->GetDecimal() != 0;
-        case MEDKIND_NUM:
-            return static_cast<CMedItemNum*>(item)->IsDecimalInsert() != 0;
-        case MEDKIND_BAR:
-            return IsOneOf(static_cast<CMedItemBar*>(item)->GetBc(), {216, 217, 218});
-        default:
-            return false;
+        case MEDKIND_NUM: return static_cast<CMedItemNum*>(item)->IsDecimalInsert() != 0;
+        case MEDKIND_BAR: return IsOneOf(static_cast<CMedItemBar*>(item)->GetBc(), {216, 217, 218});
+        default: return false;
         }
     });
 }
@@ -157,9 +153,8 @@ int CMedConst::NeedsLevel132() {
         CMedItemText* text = AsText(item);
         if (!text) return false;
         if (text->IsTextBox()) return true;
-        return LowNibble(item) == 1 &&
-               (text->GetSigntype() || text->GetSigncolorflag() ||
-                (text->GetFmtkind() == 2 && (text->GetDateatr() & 0x100)));
+        return LowNibble(item) == 1 && (text->GetSigntype() || text->GetSigncolorflag() ||
+                                        (text->GetFmtkind() == 2 && (text->GetDateatr() & 0x100)));
     });
     if (items) return 1;
     CTypedPtrList<CPtrList, CMedGroup*>& groups = m_host->GetGroupList();
@@ -168,14 +163,17 @@ int CMedConst::NeedsLevel132() {
         for (POSITION g = graphs.GetHeadPosition(); g;) {
             COvdItemGraph* graph = graphs.GetNext(g);
             int kind = graph->GetGraphKind(), line = graph->GetLineKind();
-            if ((kind == OVD_GRAPH_LINE || kind == OVD_GRAPH_RECT) && (line == 6 || (line >= 8 && line <= 12))) return 1;
+            if ((kind == OVD_GRAPH_LINE || kind == OVD_GRAPH_RECT) &&
+                (line == 6 || (line >= 8 && line <= 12)))
+                return 1;
         }
     }
     return 0;
 }
 
 int CMedConst::NeedsLevel131() {
-    if ((m_medConst.Byte(MEDCONST_FLAG28) & MEDC28_PACKED) || (m_medConst.Byte(MEDCONST_FLAG36) & MEDC36_LEVEL131)) {
+    if ((m_medConst.Byte(MEDCONST_FLAG28) & MEDC28_PACKED) ||
+        (m_medConst.Byte(MEDCONST_FLAG36) & MEDC36_LEVEL131)) {
         return 1;
     }
     return AnyItem(m_host->GetItemList(), [](CMedItem* item) {

@@ -22,15 +22,10 @@ CMedGroup::SheetRunner& Runner() {
 // also raises the block bit of byte 25.
 uint8_t EncodeControl(unsigned int ctrl, unsigned int lines, uint8_t& flag2) {
     switch (ctrl) {
-    case GRPCTRL_LINES:
-        return static_cast<uint8_t>(lines > MEDGRP_LINEMASK ? MEDGRP_LINEMASK : lines);
-    case GRPCTRL_NEWPAGE:
-        return MEDGRP_BREAK;
-    case GRPCTRL_NEWBLOCK:
-        flag2 |= MEDGRP_NEWBLOCK;
-        return MEDGRP_BREAK;
-    default:
-        return 0;
+    case GRPCTRL_LINES: return static_cast<uint8_t>(lines > MEDGRP_LINEMASK ? MEDGRP_LINEMASK : lines);
+    case GRPCTRL_NEWPAGE: return MEDGRP_BREAK;
+    case GRPCTRL_NEWBLOCK: flag2 |= MEDGRP_NEWBLOCK; return MEDGRP_BREAK;
+    default: return 0;
     }
 }
 
@@ -175,17 +170,16 @@ int CMedGroup::SortLine(CMedItem* item) {
     switch (item->GetKind()) {
     case MEDKIND_MEDIA:
     case MEDKIND_BAR:
-    case MEDKIND_BARFIM:
-        return y;
+    case MEDKIND_BARFIM: return y;
     case MEDKIND_DUMMY: {
         auto* dummy = static_cast<CMedItemDummy*>(item);
         int parentKind = dummy->GetParentKind();
-        if (parentKind == MEDKIND_BAR || parentKind == MEDKIND_BARFIM || parentKind == MEDKIND_MEDIA) return y;
+        if (parentKind == MEDKIND_BAR || parentKind == MEDKIND_BARFIM || parentKind == MEDKIND_MEDIA)
+            return y;
         CMedItem* parent = dummy->GetOrgParent();
         return (parent && parent->IsText() && !parent->IsTextBox()) ? bottom : y;
     }
-    default:
-        return item->IsTextBox() ? y : bottom;
+    default: return item->IsTextBox() ? y : bottom;
     }
 }
 
@@ -351,7 +345,8 @@ void CMedGroup::ApplySheet(const CMedGroupSheetData& data) {
     // A fixed partition starts where it stands: no lines are fed before it.
     unsigned int beforLines = m_kind == 1 ? static_cast<unsigned int>(data.beforLines) : 0u;
     ChoiceToControl(data.beforChoice, beforLines, m_beforControl, m_beforPrint);
-    ChoiceToControl(data.afterChoice, static_cast<unsigned int>(data.afterLines), m_afterControl, m_afterPrint);
+    ChoiceToControl(data.afterChoice, static_cast<unsigned int>(data.afterLines), m_afterControl,
+                    m_afterPrint);
     m_chgPageOutput = data.chgPage;
 }
 

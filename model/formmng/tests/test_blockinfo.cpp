@@ -152,8 +152,8 @@ TEST(FormsControl, PitchesAndLines) {
     struct Gyo {
         unsigned short y, line;
     };
-    for (const Gyo& g : {Gyo{0, 0}, Gyo{239, 0}, Gyo{240, 1}, Gyo{419, 1}, Gyo{420, 2}, Gyo{540, 3},
-                         Gyo{65000, 1}})
+    for (const Gyo& g :
+         {Gyo{0, 0}, Gyo{239, 0}, Gyo{240, 1}, Gyo{419, 1}, Gyo{420, 2}, Gyo{540, 3}, Gyo{65000, 1}})
         EXPECT_EQ(fcd.GetGyo(g.y), g.line) << g.y;
 }
 

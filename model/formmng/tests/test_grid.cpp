@@ -9,13 +9,13 @@
 #include <cstdlib>
 
 #include "cmnsettings.h"
+#include "goldenimage.h"
 #include "grid.h"
-#include "gridgolden.h"
 #include "plat/dc.h"
 #include "registrydata.h"
 
-using gridtest::ExpectGolden;
-using gridtest::Picture;
+using qivtest::ExpectGolden;
+using qivtest::Picture;
 
 namespace {
 
@@ -46,7 +46,13 @@ TEST(GridSnap, EveryUnitAndDivision) {
         {"fixed: rounds up", 3, {10, 6}, {40, 70}, {0, 0, 1000, 1000}, {72, 120}, 1},
         {"fixed: rounds down", 3, {10, 6}, {30, 50}, {0, 0, 1000, 1000}, {0, 0}, 1},
         {"fixed: past the far edge steps back", 3, {10, 6}, {990, 990}, {0, 0, 1000, 1000}, {936, 960}, 1},
-        {"fixed: before the near edge steps on", 3, {10, 6}, {110, 130}, {100, 150, 1000, 1000}, {144, 240}, 1},
+        {"fixed: before the near edge steps on",
+         3,
+         {10, 6},
+         {110, 130},
+         {100, 150, 1000, 1000},
+         {144, 240},
+         1},
         {"inch: below the middle", 0, {10, 10}, {107, 107}, page, {72, 72}, 1},
         {"inch: the middle itself goes back", 0, {10, 10}, {108, 108}, page, {72, 72}, 1},
         {"inch: above the middle", 0, {10, 10}, {109, 109}, page, {144, 144}, 1},
@@ -91,7 +97,7 @@ TEST(GridSettings, StepsAndKeptRanges) {
         {0, {10, 6}, {7200, 7200}, {7200, 12000}},
         {1, {10, 6}, {2835, 2835}, {2835, 4725}},
         {2, {10, 6}, {7200, 7200}, {7200, 12000}},
-        {3, {10, 6}, {100, 100}, {7200, 12000}},  // the fixed interval (72, 120)
+        {3, {10, 6}, {100, 100}, {7200, 12000}},    // the fixed interval (72, 120)
         {0, {0, 3}, {7200, 7200}, {72000, 24000}},  // no division: one step a unit
     };
     for (const Case& c : cases) {
@@ -248,7 +254,7 @@ TEST(GridDraw, EmphasisWithAZeroIntervalMarksNoDot) {
     halfEmphasis.SetEmphasis(1);
     halfEmphasis.SetEmphasisInterval(5, 0);
     const CRect clip(0, 0, 1440, 1080);
-    EXPECT_EQ(gridtest::Differences(DrawGrid(plain, &clip), DrawGrid(halfEmphasis, &clip), 0), 0);
+    EXPECT_EQ(qivtest::Differences(DrawGrid(plain, &clip), DrawGrid(halfEmphasis, &clip), 0), 0);
 }
 
 // A printer context (no single pixels): every dot is a short line placed on
@@ -289,7 +295,8 @@ TEST(GridDraw, DotsOnAPrinterAreShortLines) {
                 for (int x = std::max(cx - 1, 0); x <= cx + 1; ++x) {
                     const QRgb p = image.pixel(x, y);
                     if (std::abs(qRed(p) - qRed(c.ink)) + std::abs(qGreen(p) - qGreen(c.ink)) +
-                            std::abs(qBlue(p) - qBlue(c.ink)) < 200)
+                            std::abs(qBlue(p) - qBlue(c.ink)) <
+                        200)
                         return true;
                 }
             return false;

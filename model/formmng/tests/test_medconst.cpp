@@ -45,7 +45,9 @@ public:
     int PosCreateInfo(int type) override { return calls.push_back("create " + std::to_string(type)), posOk; }
     int PosSetDesInfo(tagmedConst*) override { return calls.push_back("desinfo"), 1; }
     void PosSetGroupList() override { calls.push_back("groups"); }
-    void PosShowGroup(const CString& name) override { calls.push_back("show " + std::string(static_cast<const char*>(name))); }
+    void PosShowGroup(const CString& name) override {
+        calls.push_back("show " + std::string(static_cast<const char*>(name)));
+    }
     int PosUpdateOutInfo() override { return calls.push_back("update"), 1; }
 
     CMedGroup* AddGroup(unsigned char partKind, unsigned short pos = 0, unsigned height = 1440) {
@@ -135,17 +137,17 @@ struct HeaderCase {
 
 TEST(MedConstHeader, ChecksOfALoadedHeader) {
     const HeaderCase cases[] = {
-        {0x88, 0, 0x80, 0x20, 1, 0, false},   // 136 of the current family
-        {0x89, 0, 0x80, 0x20, 0, 102, false}, // above 136
-        {15, 0, 0x80, 0x00, 1, 0, true},      // an older level gets the defaults
+        {0x88, 0, 0x80, 0x20, 1, 0, false},    // 136 of the current family
+        {0x89, 0, 0x80, 0x20, 0, 102, false},  // above 136
+        {15, 0, 0x80, 0x00, 1, 0, true},       // an older level gets the defaults
         {16, 0, 0x80, 0x00, 0, 102, false},
-        {14, 0, 0x80, 0x20, 1, 0, false},     // fine units: kept
+        {14, 0, 0x80, 0x20, 1, 0, false},  // fine units: kept
         {13, 0, 0x80, 0x00, 1, 0, true},
-        {0x81, 1, 0x80, 0x20, 0, 116, false}, // refused by the converter
+        {0x81, 1, 0x80, 0x20, 0, 116, false},  // refused by the converter
         {0x81, 0, 0x00, 0x20, 0, 116, false},
         {0x81, 0, 0xA0, 0x20, 0, 117, false},
-        {0x81, 0, 0x80, 0x00, 0, 102, false}, // fine level without fine header
-        {13, 0, 0x80, 0x80, 0, 102, false},   // newer header at an older level
+        {0x81, 0, 0x80, 0x00, 0, 102, false},  // fine level without fine header
+        {13, 0, 0x80, 0x80, 0, 102, false},    // newer header at an older level
         {13, 0, 0x80, 0xA0, 1, 0, true},
     };
     for (const HeaderCase& c : cases) {
@@ -195,21 +197,49 @@ TEST(MedConstLevel, ItemKindsThatRaiseTheLevel) {
     const SiaCase cases[] = {
         {"plain form", [](FakeHost& h) { Add<CMedItemAnk>(h); }, 0, 129},
         {"plain form asked for 131", [](FakeHost& h) { Add<CMedItemAnk>(h); }, 1, 131},
-        {"record with decimals", [](FakeHost& h) { auto* r = Add<CMedItemRec>(h); r->SetRectype(1); r->SetDecimal(2); }, 0, 136},
-        {"record type 0 with decimals", [](FakeHost& h) { auto* r = Add<CMedItemRec>(h); r->SetDecimal(2); }, 0, 129},
+        {"record with decimals",
+         [](FakeHost& h) {
+             auto* r = Add<CMedItemRec>(h);
+             r->SetRectype(1);
+             r->SetDecimal(2);
+         },
+         0, 136},
+        {"record type 0 with decimals",
+         [](FakeHost& h) {
+             auto* r = Add<CMedItemRec>(h);
+             r->SetDecimal(2);
+         },
+         0, 129},
         {"QR code", [](FakeHost& h) { Add<CMedItemBar>(h)->SetBc(217); }, 0, 136},
         {"check digit property", [](FakeHost& h) { h.barChk = 1; }, 0, 135},
         {"radio button", [](FakeHost& h) { Add<CMedItemRadio>(h); }, 0, 135},
         {"length 1000", [](FakeHost& h) { Add<CMedItemAnk>(h)->SetLength(1000); }, 0, 135},
         {"strike-through", [](FakeHost& h) { Add<CMedItemAnk>(h)->SetFontEraseline(1); }, 0, 135},
         {"FIM barcode", [](FakeHost& h) { Add<CMedItemBarFIM>(h); }, 0, 134},
-        {"FIM before blocks", [](FakeHost& h) { Add<CMedItemBarFIM>(h); h.block = 1; }, 0, 134},
+        {"FIM before blocks",
+         [](FakeHost& h) {
+             Add<CMedItemBarFIM>(h);
+             h.block = 1;
+         },
+         0, 134},
         {"barcode type 194", [](FakeHost& h) { Add<CMedItemBar>(h)->SetBc(194); }, 0, 134},
         {"barcode type 196", [](FakeHost& h) { Add<CMedItemBar>(h)->SetBc(196); }, 0, 129},
         {"blocks", [](FakeHost& h) { h.block = 1; }, 0, 133},
         {"word wrap", [](FakeHost& h) { Add<CMedItemAnk>(h)->SetWordWrap(1); }, 0, 133},
-        {"break control bit 0", [](FakeHost& h) { auto* a = Add<CMedItemAnk>(h); a->SetBreak(1); a->SetBreakCtrl(1); }, 0, 133},
-        {"break without bit 0", [](FakeHost& h) { auto* a = Add<CMedItemAnk>(h); a->SetBreak(1); a->SetBreakCtrl(2); }, 0, 131},
+        {"break control bit 0",
+         [](FakeHost& h) {
+             auto* a = Add<CMedItemAnk>(h);
+             a->SetBreak(1);
+             a->SetBreakCtrl(1);
+         },
+         0, 133},
+        {"break without bit 0",
+         [](FakeHost& h) {
+             auto* a = Add<CMedItemAnk>(h);
+             a->SetBreak(1);
+             a->SetBreakCtrl(2);
+         },
+         0, 131},
         {"literal with a line feed",
          [](FakeHost& h) {
              auto* l = Add<CMedItemLtr>(h);
@@ -254,7 +284,8 @@ TEST(MedConstLevel, ItemKindsThatRaiseTheLevel) {
 }
 
 TEST(MedConstLevel, HeaderFlagsAskFor131) {
-    for (auto [off, bit] : {std::pair{MEDCONST_FLAG28, MEDC28_PACKED}, std::pair{MEDCONST_FLAG36, MEDC36_LEVEL131}}) {
+    for (auto [off, bit] :
+         {std::pair{MEDCONST_FLAG28, MEDC28_PACKED}, std::pair{MEDCONST_FLAG36, MEDC36_LEVEL131}}) {
         FakeHost host;
         CMedConst constants(&host);
         tagmedConst& c = constants.GetMedConst();
@@ -340,7 +371,8 @@ TEST(MedConstPosMng, LayoutStepsInOrder) {
     host.AddGroup(4)->SetName("Body");
     CMedConst constants(&host);
     EXPECT_EQ(constants.InitPosMng(), 1);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"create 5", "desinfo", "groups", "show Head", "show Body", "update"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"create 5", "desinfo", "groups", "show Head", "show Body",
+                                                    "update"}));
     host.calls.clear();
     host.posOk = 0;
     EXPECT_EQ(constants.InitPosMng(), 0);

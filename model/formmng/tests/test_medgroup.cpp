@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "goldenimage.h"
 #include "medbarcode.h"
 #include "medgroup.h"
 #include "medtext.h"
@@ -79,23 +80,128 @@ struct ControlCase {
 };
 
 const ControlCase kControlCases[] = {
-    {"fixed with lines", 0, 300, 0, 4, 0, 2, 0, 0, {{3, 1, 0x20}, {4, 1, 4}, {5, 1, 2}, {8, 2, 600}, {10, 2, 2880}},
-     0, 300, 0, 4, 0, 2, 0},
-    {"floating ignores its start", 1, 300, 0, 0, 0, 1, 0, 0, {{3, 1, 0x21}, {5, 1, 1}, {10, 2, 2880}},
-     1, 0, 0, 0, 0, 1, 0},
-    {"lines cut to 127", 1, 0, 0, 200, 0, 128, 0, 0, {{3, 1, 0x21}, {4, 1, 127}, {5, 1, 127}, {10, 2, 2880}},
-     1, 0, 0, 127, 0, 127, 0},
-    {"new page both", 1, 0, 1, 9, 1, 9, 0, 0, {{3, 1, 0x21}, {4, 1, 0x80}, {5, 1, 0x80}, {10, 2, 2880}},
-     1, 0, 1, 0, 1, 0, 0},
+    {"fixed with lines",
+     0,
+     300,
+     0,
+     4,
+     0,
+     2,
+     0,
+     0,
+     {{3, 1, 0x20}, {4, 1, 4}, {5, 1, 2}, {8, 2, 600}, {10, 2, 2880}},
+     0,
+     300,
+     0,
+     4,
+     0,
+     2,
+     0},
+    {"floating ignores its start",
+     1,
+     300,
+     0,
+     0,
+     0,
+     1,
+     0,
+     0,
+     {{3, 1, 0x21}, {5, 1, 1}, {10, 2, 2880}},
+     1,
+     0,
+     0,
+     0,
+     0,
+     1,
+     0},
+    {"lines cut to 127",
+     1,
+     0,
+     0,
+     200,
+     0,
+     128,
+     0,
+     0,
+     {{3, 1, 0x21}, {4, 1, 127}, {5, 1, 127}, {10, 2, 2880}},
+     1,
+     0,
+     0,
+     127,
+     0,
+     127,
+     0},
+    {"new page both",
+     1,
+     0,
+     1,
+     9,
+     1,
+     9,
+     0,
+     0,
+     {{3, 1, 0x21}, {4, 1, 0x80}, {5, 1, 0x80}, {10, 2, 2880}},
+     1,
+     0,
+     1,
+     0,
+     1,
+     0,
+     0},
     // One block bit serves both breaks: page before, block after reads back
     // as block on both sides.
-    {"page then block share the bit", 1, 0, 1, 0, 2, 0, 0, 0,
-     {{3, 1, 0x21}, {4, 1, 0x80}, {5, 1, 0x80}, {10, 2, 2880}, {25, 1, 0x80}}, 1, 0, 2, 0, 2, 0, 0},
+    {"page then block share the bit",
+     1,
+     0,
+     1,
+     0,
+     2,
+     0,
+     0,
+     0,
+     {{3, 1, 0x21}, {4, 1, 0x80}, {5, 1, 0x80}, {10, 2, 2880}, {25, 1, 0x80}},
+     1,
+     0,
+     2,
+     0,
+     2,
+     0,
+     0},
     {"unknown control writes 0", 1, 0, 5, 3, 0, 0, 0, 0, {{3, 1, 0x21}, {10, 2, 2880}}, 1, 0, 0, 0, 0, 0, 0},
-    {"page change with control head", 1, 0, 0, 0, 0, 0, 3, 1,
-     {{3, 1, 0x29}, {10, 2, 2880}, {24, 1, 3}}, 1, 0, 0, 0, 0, 0, 1},
-    {"page change dropped for detail", 1, 0, 0, 0, 0, 0, 4, 1, {{3, 1, 0x21}, {10, 2, 2880}, {24, 1, 4}},
-     1, 0, 0, 0, 0, 0, 0},
+    {"page change with control head",
+     1,
+     0,
+     0,
+     0,
+     0,
+     0,
+     3,
+     1,
+     {{3, 1, 0x29}, {10, 2, 2880}, {24, 1, 3}},
+     1,
+     0,
+     0,
+     0,
+     0,
+     0,
+     1},
+    {"page change dropped for detail",
+     1,
+     0,
+     0,
+     0,
+     0,
+     0,
+     4,
+     1,
+     {{3, 1, 0x21}, {10, 2, 2880}, {24, 1, 4}},
+     1,
+     0,
+     0,
+     0,
+     0,
+     0,
+     0},
 };
 
 TEST(MedGroupRecord, ControlsWriteAndReadBack) {
@@ -140,7 +246,7 @@ TEST(MedGroupRecord, OlderCodingAndOwnGrid) {
     rec.cGridLine = 2;
     rec.cGridSpaceX = 4;
     rec.cGridSpaceY = 7;
-    rec.cGridDivX = 0;   // kept within 1..63
+    rec.cGridDivX = 0;  // kept within 1..63
     rec.cGridDivY = 99;
     CMedGroup group(&rec);
     EXPECT_EQ(group.GetKind(), 0);
@@ -204,17 +310,18 @@ TEST(MedGroupItems, ReadingOrder) {
         item.SetItmPos(p);
         item.SetItmFrame(s);
     };
-    place(low, 0, 0, 500);          // bottom line 499
+    place(low, 0, 0, 500);                // bottom line 499
     place(sameLineLeft, 100, 300, 101);   // bottom line 400
     place(sameLineRight, 400, 300, 101);  // bottom line 400
-    place(box, 0, 450, 100);        // a text box: top line 450
+    place(box, 0, 450, 100);              // a text box: top line 450
     box.SetTextBox(1);
-    place(bar, 50, 10, 900);        // top line 10
+    place(bar, 50, 10, 900);  // top line 10
     CMedGroup group;
     for (CMedItem* item : std::initializer_list<CMedItem*>{&low, &sameLineRight, &box, &bar, &sameLineLeft})
         group.AddItem(item, 0);
     std::vector<CMedItem*> order;
-    for (POSITION pos = group.GetItemList().GetHeadPosition(); pos;) order.push_back(group.GetItemList().GetNext(pos));
+    for (POSITION pos = group.GetItemList().GetHeadPosition(); pos;)
+        order.push_back(group.GetItemList().GetNext(pos));
     EXPECT_EQ(order, (std::vector<CMedItem*>{&bar, &sameLineLeft, &sameLineRight, &box, &low}));
 
     // Same line and same x: the later one goes first; the save list is apart.
@@ -368,39 +475,18 @@ TEST(MedGroupSheet, RefusalsAndApply) {
 
 // Drag outlines at 100 %: 72 pixels per inch, logical unit 1/720 inch.
 QImage Tracks(int repeat) {
-    QImage image(240, 160, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        CDC dc(&image);
-        dc.SetMapMode(MM_ANISOTROPIC);
-        dc.SetWindowExt(720, 720);
-        dc.SetViewportExt(72, 72);
+    return qivtest::Picture(240, 160, [repeat](CDC* dc) {
         CMedGroup group;
         for (int i = 0; i < repeat; ++i) {
-            group.DrawTrack(1, CPoint(100, 100), CPoint(2300, 400), &dc);
-            group.DrawTrack(2, CPoint(100, 700), CPoint(2300, 1400), &dc);
+            group.DrawTrack(1, CPoint(100, 100), CPoint(2300, 400), dc);
+            group.DrawTrack(2, CPoint(100, 700), CPoint(2300, 1400), dc);
         }
-    }
-    return image;
-}
-
-std::string GoldenPath(const char* name) {
-    std::string dir(QIV_MODEL_TESTDATA);
-    dir.erase(dir.find_last_of('/') + 1);
-    return dir + "golden/" + name + ".png";
+    });
 }
 
 TEST(MedGroupTrack, GoldenAndErasedByRepeat) {
     QImage image = Tracks(1);
-    const std::string path = GoldenPath("medgroup_tracks");
-    const char* update = std::getenv("QIV_UPDATE_GOLDEN");
-    if (update && std::strcmp(update, "1") == 0) {
-        ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
-    } else {
-        QImage golden(QString::fromStdString(path));
-        ASSERT_FALSE(golden.isNull()) << "no golden picture " << path;
-        EXPECT_EQ(golden.convertToFormat(QImage::Format_RGB32), image);
-    }
+    qivtest::ExpectGolden("medgroup_tracks", image, 0);  // XOR dashes: exact
     // Three rows of ink: one line for mode 1, two for mode 2.
     int inkRows = 0;
     for (int y = 0; y < image.height(); ++y) {

@@ -1,4 +1,4 @@
-#include "gridgolden.h"
+#include "goldenimage.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace gridtest {
-
-namespace {
-
-// The build names the tests' data folder (which need not exist); golden/
-// lies beside it, wherever the build tree is.
-std::string GoldenPath(const char* name) {
-    std::string dir(QIV_MODEL_TESTDATA);
-    dir.erase(dir.find_last_of('/') + 1);
-    return dir + "golden/" + name + ".png";
-}
-
-}  // namespace
+namespace qivtest {
 
 QImage Picture(int w, int h, const std::function<void(CDC*)>& draw) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -46,8 +34,8 @@ int Differences(const QImage& a, const QImage& b, int drift) {
     return n;
 }
 
-void ExpectGolden(const char* name, const QImage& image, int drift) {
-    const std::string path = GoldenPath(name);
+void ExpectGoldenIn(const std::string& folder, const char* name, const QImage& image, int drift) {
+    const std::string path = folder + "/" + name + ".png";
     const char* update = std::getenv("QIV_UPDATE_GOLDEN");
     if (update != nullptr && std::strcmp(update, "1") == 0) {
         ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
@@ -77,4 +65,4 @@ int InkRows(const QImage& image, const QRect& band, double share, int drift) {
     return rows;
 }
 
-}  // namespace gridtest
+}  // namespace qivtest
