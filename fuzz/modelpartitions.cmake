@@ -4,7 +4,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/itemslib.cmake)
 set(QIV_FORMMNG_DIR ${CMAKE_CURRENT_LIST_DIR}/../model/formmng)
 add_executable(fuzz_model_partitions ${CMAKE_CURRENT_LIST_DIR}/fuzz_model_partitions.cpp
-    ${QIV_FORMMNG_DIR}/src/medgroup.cpp ${QIV_FORMMNG_DIR}/src/medconst.cpp)
+    ${QIV_FORMMNG_DIR}/src/medgroup.cpp ${QIV_FORMMNG_DIR}/src/medconst.cpp ${QIV_FORMMNG_DIR}/src/grid.cpp)
 target_include_directories(fuzz_model_partitions PRIVATE ${QIV_FORMMNG_DIR}/include)
 target_compile_options(fuzz_model_partitions PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_options(fuzz_model_partitions PRIVATE ${QIV_FUZZ_FLAGS})
