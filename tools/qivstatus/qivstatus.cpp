@@ -23,7 +23,9 @@ const Component kDeliverables[] = {
     {"qivitems", "libqivitems.so",
      "item model: form items, overlay objects, attributes, records, drawing, sample texts, "
      "initial values (no property sheets yet)"},
-    {"qivmodel", "libqivmodel.so", "form model: managers, form definition and overlay files"},
+    {"qivmodel", "libqivmodel.so",
+     "form model: partitions, edit grid, page blocks, form constants, form and script properties "
+     "(no managers, page layout or files yet)"},
     {"qivengine", "libqivengine.so",
      "print engine: script parsing, computing, input files and database rows "
      "(no form reading, page output or run driver yet)"},
