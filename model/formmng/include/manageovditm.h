@@ -1,0 +1,291 @@
+// CManageOvdItm, the in-memory model of one overlay: the fixed graphics
+// (lines, rectangles, ellipses, texts, images) printed under a form's data.
+// It owns the overlay objects (head of OvdItemList = drawn first), keeps the
+// selection (the selected roots and their leaves), groups objects through
+// its group manager, and carries every file-level setting of the overlay
+// that the overlay reader fills and the writer puts back.
+//
+// Overlay types: 0 the native type (ASCII header, 32 colours), 1 to 3 the
+// printer overlay family (EBCDIC header, 16 colours). Positions are in
+// 1/720 inch.
+//
+// The object list, the selection lists, HoldOvdItemList and GroupMng are
+// public: the designer walks and fills them directly.
+#pragma once
+
+#include <cstdint>
+
+#include "ovdgroupstandin.h"
+#include "ovditem.h"
+#include "plat/collections.h"
+#include "plat/cstring.h"
+#include "plat/geometry.h"
+
+class CDC;
+class COvdItemGrp;
+class CRegistryData;
+
+// Entries of the image-length table of a joined image body.
+#define OVD_QOV5_IMGLEN_MAX 100
+// What GetQov5ImgLen answers for an index outside the table.
+#define OVD_QOV5_IMGLEN_NONE 0xFFFFFFFFul
+
+// Hit categories of HitTestSub.
+#define OVD_HIT_ANY 0
+#define OVD_HIT_TEXT 1
+#define OVD_HIT_FIGURE 2
+#define OVD_HIT_SHADE 3
+
+// Draw mode of the selection marks (the marks, not the object).
+#define OVD_DRAW_MARKS (OVD_DRAW_SELECT | OVD_DRAW_NOITEM)
+
+class CManageOvdItm : public CObject {
+public:
+    using OvdList = CTypedPtrList<CPtrList, COvdItem*>;
+
+    CManageOvdItm();
+    ~CManageOvdItm() override;
+    CManageOvdItm(const CManageOvdItm&) = delete;
+    CManageOvdItm& operator=(const CManageOvdItm&) = delete;
+
+    // --- the objects and the selection (public: the designer uses them) --------
+    OvdList OvdItemList;      // owned, in drawing order
+    OvdList SelectItemList;   // the selected leaves; borrowed
+    OvdList SelectRootList;   // the selected roots; borrowed
+    OvdList HoldOvdItemList;  // the designer's holding list; borrowed
+    // STAND-IN for the grouping manager until grouping lands (mode 2).
+    ovdstandin::CMngGroupItem GroupMng;
+
+    // --- object list -----------------------------------------------------------------
+    // Appends at the tail (drawn last); the manager owns the object from then.
+    void AddOvdItem(COvdItem* item);
+    // At the tail when toTail is set; else behind after when after is in the
+    // list, at the tail when after is given but not there, at the head when
+    // after is null. Always 1.
+    int InsertOvdItemListAfter(COvdItem* item, COvdItem* after, int toTail);
+    // Takes the first occurrence out of the list without deleting it; the
+    // selection and the groups are left as they are.
+    void DelOvdItem(COvdItem* item);
+    // The 32-entry colour table (basic colours, then the custom ones).
+    unsigned long* GetOvdColorHead() { return m_colorTable; }
+
+    // --- drawing -----------------------------------------------------------------------
+    void Draw(CDC* dc, CRect clip);
+    void DrawSelect(CDC* dc, CRect clip);
+    // Hands the colour-drawing flag and colour to every object.
+    void SetOvdColorItem();
+
+    // --- selection ---------------------------------------------------------------------
+    void AddOvdItemSelect(COvdItem* item);
+    void DelOvdItemSelect(COvdItem* item);
+    void ClearSelect();
+    void UpdateStateOvdSelect();
+    // Mode 0: the number of selected roots. Mode 1: 0 when none is locked, the
+    // number of roots when all are, else minus the number of unlocked roots.
+    int GetStateOvdSelect(unsigned int mode);
+    // Appends the selected leaves in drawing order.
+    void GetSortSelect(OvdList* out);
+
+    // --- hit tests ---------------------------------------------------------------------
+    // The object under the point; clicking again with the last hit as start
+    // steps to the next one below in the same category, then to the others.
+    COvdItem* HitTest(CPoint point, COvdItem* start);
+    COvdItem* HitTestSub(CPoint point, COvdItem* start, int category);
+    // Selects every object (or whole group) lying inside the rectangle, with a
+    // tolerance of 2 units on every side.
+    void HitTest(CRect rect);
+
+    // --- creation and copies (the caller adds the result to the list) ------------------
+    COvdItem* CreateItem(int kind, int floatValue, int textBox);
+    COvdItem* CreateNewItem(int kind, int floatValue, CRegistryData* initial, unsigned long* colours,
+                            int textBox, unsigned char subKind);
+    // A copy of every attribute; an image gets its own copy of the bitmap.
+    COvdItem* CreateCopyItem(COvdItem* source);
+    // Exchanges the attributes of the two objects (images their bitmaps).
+    void dataExchangeOvdItem(COvdItem* first, COvdItem* second);
+
+    // --- groups and locks ----------------------------------------------------------------
+    void CreateGroupSelect(OvdList* out);
+    COvdItemGrp* CreateGroupItem(OvdList* objects, OvdList* out);
+    void ReleaseGroupItem(int all, OvdList* out);
+    void LockSelect(OvdList* out);
+    void UnlockSelect(OvdList* out);
+
+    // --- identities and positions ----------------------------------------------------------
+    // When two objects share an identity, or one has none (pasted objects all
+    // come back as "0"), every object is numbered again "OV%x" of its
+    // position. Call before building an identity list. 1 when it renumbered.
+    int RenumberSharedIDs();
+    // 1 when a start or end point of an object of the list lies left of 0.
+    int ChkUnder0data(OvdList* objects);
+    // Moves every object of the list by offset along x.
+    void OffsetOvdPosition(int offset, OvdList* objects);
+    // The x below which the readers count a coordinate as negative.
+    short GetOvdChkPosUnder0();
+
+    // --- accessors ---------------------------------------------------------------------------
+    short GetHightSize() const { return m_hightSize; }
+    void SetHightSize(short v) { m_hightSize = v; }
+    short GetWidthSize() const { return m_widthSize; }
+    void SetWidthSize(short v) { m_widthSize = v; }
+    unsigned char GetPrtPaper() const { return m_prtPaper; }
+    void SetPrtPaper(unsigned char v) { m_prtPaper = v; }
+    unsigned char GetPrtMode() const { return m_prtMode; }
+    void SetPrtMode(unsigned char v) { m_prtMode = v; }
+    unsigned char GetUlineMode() const { return m_ulineMode; }
+    void SetUlineMode(unsigned char v) { m_ulineMode = v; }
+    void* GetMemoryHandle() const { return m_memoryHandle; }
+    void SetMemoryHandle(void* v) { m_memoryHandle = v; }
+    unsigned long GetMemorySize() const { return m_memorySize; }
+    void SetMemorySize(unsigned long v) { m_memorySize = static_cast<uint32_t>(v); }
+    int GetChgOvdFlg() const { return m_chgOvdFlg; }
+    void SetChgOvdFlg(int v) { m_chgOvdFlg = v; }
+    int GetChgOvd1() const { return m_chgOvd1; }
+    void SetChgOvd1(int v) { m_chgOvd1 = v; }
+    int GetChgOvd2() const { return m_chgOvd2; }
+    void SetChgOvd2(int v) { m_chgOvd2 = v; }
+    int GetChgOvd3() const { return m_chgOvd3; }
+    void SetChgOvd3(int v) { m_chgOvd3 = v; }
+    CString GetChgFileName() const { return m_chgFileName; }
+    void SetChgFileName(CString v) { m_chgFileName = v; }
+    CString GetChgOvdPath() const { return m_chgOvdPath; }
+    void SetChgOvdPath(CString v) { m_chgOvdPath = v; }
+    CString GetFileNameBk() const { return m_fileNameBk; }
+    void SetFileNameBk(CString v) { m_fileNameBk = v; }
+    int GetUpdFlg() const { return m_updFlg; }
+    void SetUpdFlg(int v) { m_updFlg = v; }
+    CString GetOvdFileName() const { return m_ovdFileName; }
+    void SetOvdFileName(CString v) { m_ovdFileName = v; }
+    int IsZqOvd() const { return m_zqOvd; }
+    void SetZqOvd(int v) { m_zqOvd = v; }
+    int IsChgZqOvd() const { return m_chgZqOvd; }
+    void SetChgZqOvd(int v) { m_chgZqOvd = v; }
+    int GetChgCreateFlg() const { return m_chgCreateFlg; }
+    void SetChgCreateFlg(int v) { m_chgCreateFlg = v; }
+    unsigned long GetQov5ImgNum() const { return m_qov5ImgNum; }
+    void SetQov5ImgNum(int v) { m_qov5ImgNum = static_cast<uint32_t>(v); }
+    // OVD_QOV5_IMGLEN_NONE for an index outside 0 to 99.
+    unsigned long GetQov5ImgLen(int index) const;
+    // FALSE (nothing stored) for an index outside 0 to 99.
+    BOOL SetQov5ImgLen(int index, unsigned long length);
+    int GetQov5Flg() const { return m_qov5Flg; }
+    void SetQov5Flg(int v) { m_qov5Flg = v; }
+    int GetQov2Flg() const { return m_qov2Flg; }
+    void SetQov2Flg(int v) { m_qov2Flg = v; }
+    int GetIconvMode() const { return m_iconvMode; }
+    void SetIconvMode(int v) { m_iconvMode = v; }
+    unsigned char GetOvdType() const { return m_ovdType; }
+    void SetOvdType(unsigned char v) { m_ovdType = v; }
+    int GetChkTypeFlag() const { return m_chkTypeFlag; }
+    void SetChkTypeFlag(int v) { m_chkTypeFlag = v; }
+    void SetColorFlg(int v) { m_colorFlg = v; }
+    void SetDrawcolor(unsigned long v) { m_drawcolor = static_cast<COLORREF>(v); }
+    // Exactly 12 bytes out; in, 12 bytes and the terminating zero.
+    void GetCreateDateString(char* out) const;
+    void SetCreateDateString(char* in);
+    CString GetLoadFileName() const { return m_loadFileName; }
+    void SetLoadFileName(CString v) { m_loadFileName = v; }
+    unsigned short GetEdhition() const { return m_edhition; }
+    short GetBreakKind() const { return m_breakKind; }
+    void SetBreakKind(short v) { m_breakKind = v; }
+    short GetBreakLine() const { return m_breakLine; }
+    void SetBreakLine(short v) { m_breakLine = v; }
+    short GetBreakSpace() const { return m_breakSpace; }
+    void SetBreakSpace(short v) { m_breakSpace = v; }
+    short GetDotKind() const { return m_dotKind; }
+    void SetDotKind(short v) { m_dotKind = v; }
+    short GetDotline() const { return m_dotLine; }
+    void SetDotLine(short v) { m_dotLine = v; }
+    short GetDotSpace() const { return m_dotSpace; }
+    void SetDotSpace(short v) { m_dotSpace = v; }
+    short GetChainKind() const { return m_chainKind; }
+    void SetChainKind(short v) { m_chainKind = v; }
+    short GetChainLine1() const { return m_chainLine1; }
+    void SetChainLine1(short v) { m_chainLine1 = v; }
+    short GetChainSpace1() const { return m_chainSpace1; }
+    void SetChainSpace1(short v) { m_chainSpace1 = v; }
+    short GetChainLine2() const { return m_chainLine2; }
+    void SetChainLine2(short v) { m_chainLine2 = v; }
+    short GetChainSpace2() const { return m_chainSpace2; }
+    void SetChainSpace2(short v) { m_chainSpace2 = v; }
+    short GetDpi() const { return m_dpi; }
+    void SetDpi(short v) { m_dpi = v; }
+    short GetSyukutai() const { return m_syukutai; }
+    void SetSyukutai(short v) { m_syukutai = v; }
+    short GetAnkString() const { return m_ankString; }
+    void SetAnkString(short v) { m_ankString = v; }
+    int GetConvStrFlag() const { return m_convStrFlag; }
+    void SetConvStrFlag(int v) { m_convStrFlag = v; }
+    int GetConvStrFlag2() const { return m_convStrFlag2; }
+    void SetConvStrFlag2(int v) { m_convStrFlag2 = v; }
+    int GetSkipStrFlag() const { return m_skipStrFlag; }
+    void SetSkipStrFlag(int v) { m_skipStrFlag = v; }
+    int GetOvdOffsetFlag() const { return m_ovdOffsetFlag; }
+    void SetOvdOffsetFlag(int v) { m_ovdOffsetFlag = v; }
+    int GetOvdOffset() const { return m_ovdOffset; }
+    void SetOvdOffset(int v) { m_ovdOffset = v; }
+
+protected:
+    // Numbers the objects 1, 2, ... in list order (the reader and the writer
+    // pass the overlay's identity edition).
+    void SetUniqueIDAllItem(unsigned short edition);
+    // Editions 0 and 1: the identity "OV%x" of number; others leave it.
+    void SetItemUniqueID(unsigned short edition, COvdItem* object, int number);
+
+    // Read by the file layer and the writer beside the accessors.
+    uint16_t m_edhition = 0;
+    int16_t m_fileEdition = 5;
+    int m_loadItemCount = 0;
+
+private:
+    COvdItem* RootOf(COvdItem* item) const;
+    bool PassesCategory(COvdItem* item, int category) const;
+    COvdItem* TestObject(COvdItem* item, CPoint point, int category) const;
+    void DrawPass(CDC* dc, const CRect& clip, int underline, int category);
+    COvdItem* NewOfKind(int kind, int floatValue, int textBox);
+    COvdItem* CopyOf(COvdItem* source);
+
+    int m_lockedSelectCount = 0;
+    // The basic colours and, directly behind them, the custom colours: one
+    // 32-entry table whose address every object keeps.
+    unsigned long m_colorTable[32];
+    int16_t m_hightSize = 0;
+    int16_t m_widthSize = 0;
+    uint8_t m_prtPaper = 0;
+    uint8_t m_prtMode = 0;
+    uint8_t m_ulineMode = 0;
+    int16_t m_breakKind = 0, m_breakLine = 0, m_breakSpace = 0;
+    int16_t m_dotKind = 0, m_dotLine = 0, m_dotSpace = 0;
+    int16_t m_chainKind = 0, m_chainLine1 = 0, m_chainSpace1 = 0, m_chainLine2 = 0, m_chainSpace2 = 0;
+    int16_t m_dpi = 0;
+    int16_t m_syukutai = 0;
+    int16_t m_ankString = 0;
+    char m_createDate[13] = {};
+    CString m_loadFileName;
+    void* m_memoryHandle = nullptr;
+    uint32_t m_memorySize = 0;
+    CString m_ovdFileName;
+    int m_zqOvd = 1;
+    CString m_chgFileName;
+    int m_chgZqOvd = 1;
+    CString m_fileNameBk;
+    CString m_chgOvdPath;
+    int m_chgOvdFlg = 0;
+    int m_chgOvd1 = 0, m_chgOvd2 = 0, m_chgOvd3 = 0;
+    int m_updFlg = 0;
+    int m_chgCreateFlg = 0;
+    uint32_t m_qov5ImgNum = 0;
+    uint32_t m_qov5ImgLen[OVD_QOV5_IMGLEN_MAX] = {};
+    int m_qov5Flg = 0;
+    int m_qov2Flg = 0;
+    int m_convStrFlag = 0;
+    int m_convStrFlag2 = 0;
+    int m_skipStrFlag = 0;
+    int m_colorFlg = 0;
+    COLORREF m_drawcolor = 0xFF0000;
+    uint8_t m_ovdType = 0;
+    int m_chkTypeFlag = 0;
+    int m_iconvMode = 0;
+    int m_ovdOffsetFlag = 0;
+    int m_ovdOffset = 0;
+};
