@@ -154,6 +154,6 @@ void CManageOvdItm::OffsetOvdPosition(int offset, OvdList* objects) {
 short CManageOvdItm::GetOvdChkPosUnder0() {
     // Type 3 readers compare x with minus twice the designer's offset; the
     // other types only with -1.
-    if (m_ovdType == 3) return static_cast<short>(-2 * m_ovdOffset);
+    if (m_ovdType == 3) return static_cast<short>(-2LL * m_ovdOffset);
     return -1;
 }

@@ -4,10 +4,12 @@
 // negative positions, over the small fixture overlay of ovdfixture.h.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <set>
 
-#include "ovdfixture.h"
 #include "cmndraw.h"
+#include "ovdfixture.h"
 #include "ovdgroup.h"
 
 using namespace ovdfix;
