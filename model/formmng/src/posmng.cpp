@@ -41,7 +41,6 @@ void CPosDesInfo::SetContent(const tagmedConst* constants, const CBlockInfo* blo
     m_width = static_cast<int16_t>(constants->Word(MEDCONST_MEDWIDTH));
     m_height = static_cast<int16_t>(constants->Word(MEDCONST_MEDHEIGHT));
     m_blockInfo.Copy(blocks);
-    m_blockInfo.SetBlock(blocks->IsBlock());
     m_linePitch = constants->Word(MEDCONST_LINEPITCH);
     m_prtStart = constants->Word(MEDCONST_PRTSTART);
     m_ctrlHeadLimit = constants->Word(MEDCONST_PRT390);
