@@ -51,21 +51,21 @@ struct tagmedConst;
 
 // Error codes of a pagination.
 #define POSERR_NONE 0
-#define POSERR_MODE 1            // the view's mode is not 1, 2 or 4
-#define POSERR_OVER 2            // more than POS_MAXENTRY entries
-#define POSERR_HEIGHT 11         // a frame partition ends below the page height
-#define POSERR_FIXBODYEND 12     // a fixed body partition ends below the print end line
-#define POSERR_FLOATBODYEND 13   // a floating body partition ends below the print end line
-#define POSERR_FIXBODYSTART 14   // a fixed body partition starts above the print start line
-#define POSERR_PAGEFOOTPOS 15    // a fixed page footer lies above the current line
-#define POSERR_PH_RH 21          // the page header starts above the report header's last line
-#define POSERR_RF_PF 22          // report footer and page footer overlap
-#define POSERR_PF_RH 23          // the page footer starts above the report header's last line
-#define POSERR_RF_PH 24          // the report footer starts above the page header's last line
-#define POSERR_RH_START 25       // the report header's last line is below the print start line
-#define POSERR_PH_START 26       // the page header's last line is below the print start line
-#define POSERR_RF_END 27         // the report footer starts above the print end line
-#define POSERR_PF_END 28         // the page footer starts above the print end line
+#define POSERR_MODE 1           // the view's mode is not 1, 2 or 4
+#define POSERR_OVER 2           // more than POS_MAXENTRY entries
+#define POSERR_HEIGHT 11        // a frame partition ends below the page height
+#define POSERR_FIXBODYEND 12    // a fixed body partition ends below the print end line
+#define POSERR_FLOATBODYEND 13  // a floating body partition ends below the print end line
+#define POSERR_FIXBODYSTART 14  // a fixed body partition starts above the print start line
+#define POSERR_PAGEFOOTPOS 15   // a fixed page footer lies above the current line
+#define POSERR_PH_RH 21         // the page header starts above the report header's last line
+#define POSERR_RF_PF 22         // report footer and page footer overlap
+#define POSERR_PF_RH 23         // the page footer starts above the report header's last line
+#define POSERR_RF_PH 24         // the report footer starts above the page header's last line
+#define POSERR_RH_START 25      // the report header's last line is below the print start line
+#define POSERR_PH_START 26      // the page header's last line is below the print start line
+#define POSERR_RF_END 27        // the report footer starts above the print end line
+#define POSERR_PF_END 28        // the page footer starts above the print end line
 
 // What an entry of a display list stands for: a partition (by name), a page
 // break or a block break, with a repeat count (1 in a display list).
@@ -283,8 +283,8 @@ private:
     int CheckGroup(CMedGroup* group, int* error) const;
 
     unsigned char m_mode = 0;
-    CPosDesInfo* m_desInfo = nullptr;      // the manager's, not owned
-    DispList m_list;                       // owned entries
+    CPosDesInfo* m_desInfo = nullptr;       // the manager's, not owned
+    DispList m_list;                        // owned entries
     CMapStringToPtr* m_groupMap = nullptr;  // the manager's, not owned
     POSITION m_current = nullptr;
     int m_currentPage = 1;

@@ -103,7 +103,8 @@ int CPosViewInfo::CheckGroup(CMedGroup* group, int* error) const {
         const int start = m_desInfo->GetPrtStart();
         if (fixed && Top(group) < start) return Fail(POSERR_FIXBODYSTART, error);
         const int y = fixed ? Top(group) : start;
-        if (m_desInfo->GetPrtEnd() < y + height) return Fail(fixed ? POSERR_FIXBODYEND : POSERR_FLOATBODYEND, error);
+        if (m_desInfo->GetPrtEnd() < y + height)
+            return Fail(fixed ? POSERR_FIXBODYEND : POSERR_FLOATBODYEND, error);
         return 1;
     }
     int y = Top(group);
@@ -181,14 +182,17 @@ int CPosViewInfo::InsertPageChanges(POSITION from, const Specials& sp, int heade
         const CPosDispInfo* entry = m_list.GetNext(pos);
         // Entries placement passes over keep no page of their own.
         const unsigned char kind = entry->GetKind();
-        if (kind != POSCTRL_GROUP && kind != POSCTRL_PAGE && !(kind == POSCTRL_BLOCK && blockBreaks)) continue;
+        if (kind != POSCTRL_GROUP && kind != POSCTRL_PAGE && !(kind == POSCTRL_BLOCK && blockBreaks))
+            continue;
         const CMedGroup* group = kind == POSCTRL_GROUP ? entry->GetMedGroup() : nullptr;
         if (entry->GetPage() != prevPage) {
-            const bool headerPage =
-                prevKind == POSCTRL_GROUP && sp.reportHead != nullptr && opener == sp.reportHead && !headerFlows;
-            if (sp.pageFoot != nullptr && !headerPage && InsertAuto(sp.pageFoot, here, 0) == nullptr) return 0;
+            const bool headerPage = prevKind == POSCTRL_GROUP && sp.reportHead != nullptr &&
+                                    opener == sp.reportHead && !headerFlows;
+            if (sp.pageFoot != nullptr && !headerPage && InsertAuto(sp.pageFoot, here, 0) == nullptr)
+                return 0;
             const bool footerPage = group != nullptr && group == sp.reportFoot && !footerFlows;
-            if (sp.pageHead != nullptr && !footerPage && InsertAuto(sp.pageHead, here, 0) == nullptr) return 0;
+            if (sp.pageHead != nullptr && !footerPage && InsertAuto(sp.pageHead, here, 0) == nullptr)
+                return 0;
             opener = group;
             firstPage = false;
         } else if (firstPage) {

@@ -19,8 +19,8 @@ bool Covers(const CRect& rect, CPoint point) {
 POSITION CPosViewInfo::FindInfo(const CPosOutInfo& info) const {
     for (POSITION pos = m_list.GetHeadPosition(); pos != nullptr; pos = GetNextCtrl(pos, 0)) {
         const CPosDispInfo* entry = m_list.GetAt(pos);
-        if (IsGroup(entry) && entry->GetPage() == info.GetPage() && entry->GetBlockNo() == info.GetBlockNo() &&
-            entry->GetBlockRect() == info.GetBlockRect())
+        if (IsGroup(entry) && entry->GetPage() == info.GetPage() &&
+            entry->GetBlockNo() == info.GetBlockNo() && entry->GetBlockRect() == info.GetBlockRect())
             return pos;
     }
     return nullptr;
@@ -55,7 +55,8 @@ POSITION CPosViewInfo::FindY(int y, int block, int page) const {
 }
 
 POSITION CPosViewInfo::FindName(const CString& name, POSITION from) const {
-    for (POSITION pos = from != nullptr ? from : m_list.GetHeadPosition(); pos != nullptr; pos = GetNextCtrl(pos, 0)) {
+    for (POSITION pos = from != nullptr ? from : m_list.GetHeadPosition(); pos != nullptr;
+         pos = GetNextCtrl(pos, 0)) {
         const CPosDispInfo* entry = m_list.GetAt(pos);
         if (IsGroup(entry) && entry->GetName() == name) return pos;
     }
@@ -78,7 +79,8 @@ bool CPosViewInfo::OnPage(const CPosDispInfo* entry, int page) const {
 
 // The partition entry at pos, or the nearest one beyond it.
 POSITION CPosViewInfo::FirstGroupFrom(POSITION pos, bool forward) const {
-    while (pos != nullptr && !IsGroup(m_list.GetAt(pos))) pos = forward ? GetNextCtrl(pos, 0) : GetPrevCtrl(pos, 0);
+    while (pos != nullptr && !IsGroup(m_list.GetAt(pos)))
+        pos = forward ? GetNextCtrl(pos, 0) : GetPrevCtrl(pos, 0);
     return pos;
 }
 

@@ -334,7 +334,8 @@ int CPosMng::UpdateOutInfo(BYTE views) {
                 result = 0;
             }
         }
-        if (info->GetErrCode() == POSERR_NONE && info->GetMaxPage() < page) info->SetCurrentPage(info->GetMaxPage());
+        if (info->GetErrCode() == POSERR_NONE && info->GetMaxPage() < page)
+            info->SetCurrentPage(info->GetMaxPage());
     }
     SetCurrentBlock(block);
     return result;

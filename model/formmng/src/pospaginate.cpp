@@ -87,7 +87,8 @@ int CPosViewInfo::FixPass() {
         const int top = group->GetPosInPage();
         const CRect candidate(0, top, edit.cx - 1, top + Height(group) - 1);
         bool hidden = false;
-        for (POSITION later = GetNextCtrl(here, 0); later != nullptr && !hidden; later = GetNextCtrl(later, 0)) {
+        for (POSITION later = GetNextCtrl(here, 0); later != nullptr && !hidden;
+             later = GetNextCtrl(later, 0)) {
             const CPosDispInfo* other = m_list.GetAt(later);
             if (other->GetKind() != POSCTRL_GROUP) continue;
             const CRect rect = other->GetBlockRect();
@@ -137,7 +138,8 @@ int CPosViewInfo::PreviewPass(POSITION start) {
     if (m_printLine) start = InsertAutoEntries(start);
     const int result = PlacePass(start);
     // An entry that pagination destroyed is found again by name and page.
-    if (result && m_current == nullptr && hadCurrent && !m_lock) m_current = FindName(currentName, currentPage);
+    if (result && m_current == nullptr && hadCurrent && !m_lock)
+        m_current = FindName(currentName, currentPage);
     return result;
 }
 
@@ -303,8 +305,9 @@ int CPosViewInfo::BeforeStep(Cursor& cur, CMedGroup* group) {
         return 1;
     }
     if (group->GetBeforControl() != GRPCTRL_LINES) return 1;
-    if (cls == 1 && (moved == 1 || cur.y < start || (cur.y == 0 && start == 0) ||
-                     cur.prevPartKind == PARTKIND_PAGEHEAD || (cur.prevPartKind == PARTKIND_REPORTHEAD && cur.y <= start))) {
+    if (cls == 1 &&
+        (moved == 1 || cur.y < start || (cur.y == 0 && start == 0) || cur.prevPartKind == PARTKIND_PAGEHEAD ||
+         (cur.prevPartKind == PARTKIND_REPORTHEAD && cur.y <= start))) {
         cur.y = start;
         moved = des.GetPrtLine();
     }

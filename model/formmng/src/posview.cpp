@@ -8,7 +8,8 @@ IMPLEMENT_DYNAMIC(CPosViewInfo, CObject)
 
 CPosViewInfo::~CPosViewInfo() { RemoveAll(); }
 
-void CPosViewInfo::Init(unsigned char mode, CPosDesInfo* desInfo, CMapStringToPtr* groupMap, int previewMode) {
+void CPosViewInfo::Init(unsigned char mode, CPosDesInfo* desInfo, CMapStringToPtr* groupMap,
+                        int previewMode) {
     m_mode = mode;
     m_desInfo = desInfo;
     m_groupMap = groupMap;

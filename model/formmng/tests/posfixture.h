@@ -96,7 +96,8 @@ public:
     // Arms, then every partition once into the view, in list order.
     void ArmAndShow(BYTE view) {
         Arm();
-        for (POSITION pos = groups.GetHeadPosition(); pos != nullptr;) mng.ShowGroup(groups.GetNext(pos)->GetName(), 1, 1, view);
+        for (POSITION pos = groups.GetHeadPosition(); pos != nullptr;)
+            mng.ShowGroup(groups.GetNext(pos)->GetName(), 1, 1, view);
     }
     // A display list given by names: "|page" and "|block" are breaks.
     void Show(BYTE view, std::initializer_list<const char*> names) {

@@ -13,7 +13,8 @@ namespace {
 // Preview: A (0-299) and B (300-599) on page 1, a page break, C (0-499) on
 // page 2. All: the three stacked on one page.
 struct LookupForm : Form {
-    LookupForm() : Form({{.name = "A", .height = 300}, {.name = "B", .height = 300}, {.name = "C", .height = 500}}) {
+    LookupForm()
+        : Form({{.name = "A", .height = 300}, {.name = "B", .height = 300}, {.name = "C", .height = 500}}) {
         Arm();
         Show(POSVIEW_PREVIEW, {"A", "B", "|page", "C"});
         Show(POSVIEW_ALL, {"A", "B", "C"});
@@ -46,12 +47,17 @@ struct FindCase {
 
 TEST(PosLookup, FindersTakeOnlyPlacedPartitions) {
     const FindCase cases[] = {
-        {"point on the last row", [](LookupForm& f) { return f.mng.Find(CPoint(10, 299), 1, POSVIEW_PREVIEW); }, "A"},
-        {"point on the last column", [](LookupForm& f) { return f.mng.Find(CPoint(599, 0), 1, POSVIEW_PREVIEW); }, "A"},
+        {"point on the last row",
+         [](LookupForm& f) { return f.mng.Find(CPoint(10, 299), 1, POSVIEW_PREVIEW); }, "A"},
+        {"point on the last column",
+         [](LookupForm& f) { return f.mng.Find(CPoint(599, 0), 1, POSVIEW_PREVIEW); }, "A"},
         {"one row below", [](LookupForm& f) { return f.mng.Find(CPoint(10, 300), 1, POSVIEW_PREVIEW); }, "B"},
-        {"below every partition", [](LookupForm& f) { return f.mng.Find(CPoint(10, 600), 1, POSVIEW_PREVIEW); }, ""},
-        {"right of the page", [](LookupForm& f) { return f.mng.Find(CPoint(600, 10), 1, POSVIEW_PREVIEW); }, ""},
-        {"a page beyond the last", [](LookupForm& f) { return f.mng.Find(CPoint(10, 10), 3, POSVIEW_PREVIEW); }, ""},
+        {"below every partition",
+         [](LookupForm& f) { return f.mng.Find(CPoint(10, 600), 1, POSVIEW_PREVIEW); }, ""},
+        {"right of the page", [](LookupForm& f) { return f.mng.Find(CPoint(600, 10), 1, POSVIEW_PREVIEW); },
+         ""},
+        {"a page beyond the last",
+         [](LookupForm& f) { return f.mng.Find(CPoint(10, 10), 3, POSVIEW_PREVIEW); }, ""},
         {"the current page",
          [](LookupForm& f) {
              f.mng.SetCurrentPage(2, POSVIEW_PREVIEW);
@@ -60,13 +66,18 @@ TEST(PosLookup, FindersTakeOnlyPlacedPartitions) {
          "C"},
         {"y in block 0", [](LookupForm& f) { return f.mng.Find(450, 0, 1, POSVIEW_PREVIEW); }, "B"},
         {"y in another block", [](LookupForm& f) { return f.mng.Find(450, 1, 1, POSVIEW_PREVIEW); }, ""},
-        {"y in the current block", [](LookupForm& f) { return f.mng.Find(450, POSBLOCK_CURRENT, 1, POSVIEW_PREVIEW); }, "B"},
+        {"y in the current block",
+         [](LookupForm& f) { return f.mng.Find(450, POSBLOCK_CURRENT, 1, POSVIEW_PREVIEW); }, "B"},
         {"All ignores the block", [](LookupForm& f) { return f.mng.Find(700, 5, 1, POSVIEW_ALL); }, "C"},
-        {"name from the head", [](LookupForm& f) { return f.mng.Find(CString("B"), nullptr, POSVIEW_PREVIEW); }, "B"},
-        {"name from its own position", [](LookupForm& f) { return f.mng.Find(CString("B"), f.Index(1), POSVIEW_PREVIEW); }, "B"},
-        {"name before the start", [](LookupForm& f) { return f.mng.Find(CString("A"), f.Index(1), POSVIEW_PREVIEW); }, ""},
+        {"name from the head",
+         [](LookupForm& f) { return f.mng.Find(CString("B"), nullptr, POSVIEW_PREVIEW); }, "B"},
+        {"name from its own position",
+         [](LookupForm& f) { return f.mng.Find(CString("B"), f.Index(1), POSVIEW_PREVIEW); }, "B"},
+        {"name before the start",
+         [](LookupForm& f) { return f.mng.Find(CString("A"), f.Index(1), POSVIEW_PREVIEW); }, ""},
         {"name on its page", [](LookupForm& f) { return f.mng.Find(CString("C"), 2, POSVIEW_PREVIEW); }, "C"},
-        {"name on another page", [](LookupForm& f) { return f.mng.Find(CString("A"), 2, POSVIEW_PREVIEW); }, ""},
+        {"name on another page", [](LookupForm& f) { return f.mng.Find(CString("A"), 2, POSVIEW_PREVIEW); },
+         ""},
         {"output information",
          [](LookupForm& f) {
              CPosOutInfo info;
