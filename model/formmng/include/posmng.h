@@ -243,7 +243,7 @@ public:
 
 private:
     struct Cursor;
-    struct Specials {
+    struct FrameGroups {
         CMedGroup* reportHead = nullptr;
         CMedGroup* pageHead = nullptr;
         CMedGroup* pageFoot = nullptr;
@@ -275,11 +275,11 @@ private:
     void SortByTop();
 
     // The automatic frame partitions of print-line forms.
-    Specials FindSpecials() const;
+    FrameGroups FindFrameGroups() const;
     POSITION InsertAutoEntries(POSITION start);
     POSITION InsertAuto(CMedGroup* group, POSITION pos, int after);
-    int InsertPageChanges(POSITION from, const Specials& sp, int headerFlows, int footerFlows);
-    int CheckFrame(const Specials& sp, int* error, CString* name) const;
+    int InsertPageChanges(POSITION from, const FrameGroups& sp, int headerFlows, int footerFlows);
+    int CheckFrame(const FrameGroups& sp, int* error, CString* name) const;
     int CheckGroup(CMedGroup* group, int* error) const;
 
     unsigned char m_mode = 0;

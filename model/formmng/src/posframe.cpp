@@ -27,8 +27,8 @@ int FailNamed(int code, const CMedGroup* group, int* error, CString* name) {
 }  // namespace
 
 // The frame partitions, by part kind; of several, the last one in the map.
-CPosViewInfo::Specials CPosViewInfo::FindSpecials() const {
-    Specials sp;
+CPosViewInfo::FrameGroups CPosViewInfo::FindFrameGroups() const {
+    FrameGroups sp;
     if (m_groupMap == nullptr) return sp;
     CString key;
     void* value = nullptr;
@@ -48,7 +48,7 @@ CPosViewInfo::Specials CPosViewInfo::FindSpecials() const {
 
 int CPosViewInfo::CheckDesInfo(int* error, CString* name) {
     if (m_desInfo == nullptr) return 1;
-    if (m_desInfo->IsPrintLineMode() && !CheckFrame(FindSpecials(), error, name)) return 0;
+    if (m_desInfo->IsPrintLineMode() && !CheckFrame(FindFrameGroups(), error, name)) return 0;
     if (m_groupMap == nullptr) return 1;
     CString key;
     void* value = nullptr;
@@ -66,7 +66,7 @@ int CPosViewInfo::CheckDesInfo(int* error, CString* name) {
 // The frame partitions against the print lines and against each other. A
 // header or footer that has a page of its own (a page break after the report
 // header, before the report footer) does not meet the others.
-int CPosViewInfo::CheckFrame(const Specials& sp, int* error, CString* name) const {
+int CPosViewInfo::CheckFrame(const FrameGroups& sp, int* error, CString* name) const {
     const int pitch = m_desInfo->GetLinePitch();
     const int start = m_desInfo->GetPrtStart();
     const int end = m_desInfo->GetPrtEnd();
@@ -135,7 +135,7 @@ POSITION CPosViewInfo::InsertAutoEntries(POSITION start) {
         if (entry->GetKind() == POSCTRL_GROUP && entry->IsAutoItem()) Destroy(here);
     }
     if (m_list.IsEmpty()) return nullptr;
-    const Specials sp = FindSpecials();
+    const FrameGroups sp = FindFrameGroups();
     // Whether the page header follows the report header on its page, and the
     // report footer shares its page with the page frame.
     int headerFlows = 1;
@@ -168,7 +168,7 @@ POSITION CPosViewInfo::InsertAutoEntries(POSITION start) {
 
 // A page footer closes and a page header opens every page change of the
 // placed list.
-int CPosViewInfo::InsertPageChanges(POSITION from, const Specials& sp, int headerFlows, int footerFlows) {
+int CPosViewInfo::InsertPageChanges(POSITION from, const FrameGroups& sp, int headerFlows, int footerFlows) {
     POSITION pos = from != nullptr ? from : m_list.GetHeadPosition();
     if (pos == nullptr) return 1;
     const int blockBreaks = m_desInfo->GetBlockInfo()->IsBlock();
