@@ -72,6 +72,8 @@ struct MedFixture {
         radio2 = static_cast<CMedItemRadio*>(Add(MEDKIND_RADIO, 0, body, "Choice2", 2600, 900, 600, 120));
         radio1->SetRadioGroup("Choices");
         radio2->SetRadioGroup("Choices");
+        radio1->SetCaption("Yes");
+        radio2->SetCaption("No");
         caption = Add(MEDKIND_LTR, 0, head, "Caption", 200, 350, 1600, 120);
 
         frame = new COvdItemRect;
