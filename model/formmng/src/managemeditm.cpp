@@ -46,9 +46,9 @@ CManageMedItm::~CManageMedItm() {
     while (!m_ltrRepList.IsEmpty()) delete m_ltrRepList.RemoveHead();
 }
 
-int CManageMedItm::MngMessageBox(unsigned int message, int) {
+int CManageMedItm::MngMessageBox(unsigned int message, int flag) {
     if (!m_dspMessage) return 1;
-    return frMessageBox(message);
+    return frMessageBox(message, flag);
 }
 
 int CManageMedItm::MngMessageBox3(unsigned int message, const char* text) {

@@ -1,8 +1,6 @@
 // CManageMedItm: making items and partitions, copying and exchanging them.
 // Nothing made here is inserted anywhere: the caller inserts, names and
 // records it.
-#include <new>
-
 #include "cmnmessage.h"
 #include "cmnsettings.h"
 #include "managemeditm.h"
@@ -58,9 +56,14 @@ CMedItem* MakeItem(int kind, int recType) {
 
 CMedItem* CManageMedItm::CreateItem(int kind, int recType, int textBox) {
     CMedItem* item = nullptr;
-    try {
+    TRY {
         item = MakeItem(kind, recType);
-    } catch (const std::bad_alloc&) {
+    }
+    CATCH(CMemoryException, e) {
+        item = nullptr;
+    }
+    END_CATCH
+    if (item == nullptr) {
         MngMessageBox(2, 0);
         return nullptr;
     }
@@ -112,12 +115,16 @@ void CManageMedItm::dataExchangeMedItem(CMedItem* a, CMedItem* b) {
 }
 
 CMedGroup* CManageMedItm::CreateGroup() {
-    try {
-        return new CMedGroup;
-    } catch (const std::bad_alloc&) {
-        MngMessageBox(2, 0);
-        return nullptr;
+    CMedGroup* group = nullptr;
+    TRY {
+        group = new CMedGroup;
     }
+    CATCH(CMemoryException, e) {
+        group = nullptr;
+    }
+    END_CATCH
+    if (group == nullptr) MngMessageBox(2, 0);
+    return group;
 }
 
 CMedGroup* CManageMedItm::CreateNewGroup(CRegistryData* store) {
@@ -147,11 +154,16 @@ CMedGroup* CManageMedItm::CreateCopyGroup(CMedGroup* group) {
 
 void CManageMedItm::dataExchangeMedGroup(CMedGroup* a, CMedGroup* b) {
     CMedGroup* temp = nullptr;
-    try {
+    TRY {
         temp = new CMedGroup;
-    } catch (const std::bad_alloc&) {
+    }
+    CATCH(CMemoryException, e) {
+        temp = nullptr;
+    }
+    END_CATCH
+    if (temp == nullptr) {
         // Shown whatever the message flags: the exchange is the user's command.
-        frMessageBox(2);
+        frMessageBox(2, 0);
         return;
     }
     temp->CopyGrp(a, 0);

@@ -57,6 +57,20 @@ TEST(ManageMedItm, ConstructionDefaults) {
     EXPECT_EQ(mng.GetDenType(), 1);
 }
 
+TEST(ManageMedItm, MessagesFollowTheDisplayFlag) {
+    CManageMedItm mng;
+    plat::msgseam::Clear();
+    plat::msgseam::PushAnswer(IDCANCEL);
+    EXPECT_EQ(mng.MngMessageBox(2, 0), IDCANCEL);
+    mng.SetDspMessageFlag(0);
+    EXPECT_EQ(mng.GetDspSaveMessageFlag(), 0);
+    EXPECT_EQ(mng.MngMessageBox(2, 0), 1);
+    EXPECT_EQ(mng.MngMessageBox3(2, "x"), 1);
+    const auto shown = plat::msgseam::Recorded();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].number, 2u);
+}
+
 // --- lists ----------------------------------------------------------------------------------------
 
 TEST(ManageMedItmLists, ItemLimitCountsNonLiteralsAndRepeats) {
