@@ -84,8 +84,9 @@ public:
     int GetEditMode() const { return m_editMode; }
     DWORD* GetMedColorHead() { return m_medColor; }
     DWORD* GetBackColorHead() { return m_backColor; }
-    DWORD GetMngDrawColor(int n) const { return m_medColor[n & 0x1F]; }
-    DWORD GetMngBkDrawColor(int n) const { return m_backColor[n & 0x1F]; }
+    // Entry n of the 32-entry tables; black for an index beyond them.
+    DWORD GetMngDrawColor(int n) const { return (n >= 0 && n < 32) ? m_medColor[n] : 0; }
+    DWORD GetMngBkDrawColor(int n) const { return (n >= 0 && n < 32) ? m_backColor[n] : 0; }
     DWORD GetDspBackDrawColor(int n) const { return GetMngBkDrawColor(n); }
     void SetDspMessageFlag(int flag) { m_dspMessage = m_dspSaveMessage = flag; }
     int GetDspMessageFlag() const { return m_dspMessage; }

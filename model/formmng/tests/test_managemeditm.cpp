@@ -42,6 +42,9 @@ TEST(ManageMedItm, ConstructionDefaults) {
     EXPECT_EQ(colors[12], 0x800000u);  // navy
     EXPECT_EQ(colors[15], 0x808080u);
     for (int i = 16; i < 32; ++i) EXPECT_EQ(colors[i], 0xFFFFFFu) << i;
+    EXPECT_EQ(mng.GetMngDrawColor(31), 0xFFFFFFu);
+    EXPECT_EQ(mng.GetMngDrawColor(32), 0u);  // beyond the table: black
+    EXPECT_EQ(mng.GetMngBkDrawColor(255), 0u);
     // A4 less no printer margin.
     EXPECT_EQ(mng.GetMedConst()->Word(MEDCONST_MEDHEIGHT), 8416);
     EXPECT_EQ(mng.GetMedConst()->Word(MEDCONST_MEDWIDTH), 5954);
@@ -69,6 +72,16 @@ TEST(ManageMedItm, MessagesFollowTheDisplayFlag) {
     const auto shown = plat::msgseam::Recorded();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].number, 2u);
+}
+
+TEST(ManageMedItm, FormConstantsWorkOnTheManagersLists) {
+    MedFixture f;
+    // The deepest record level of the data items: the record group's member.
+    EXPECT_EQ(f.mng.GetMedConstMng()->GetDeepestRecLevel(), 2);
+    f.mng.SetFormatType(5);
+    f.head->SetPartKind(PARTKIND_REPORTHEAD);
+    f.mng.GetMedConstMng()->SetPartFlag();
+    EXPECT_EQ(f.mng.GetMedConst()->Byte(MEDCONST_PARTFLAG) & 0x80, 0x80);
 }
 
 // --- lists ----------------------------------------------------------------------------------------
