@@ -247,7 +247,8 @@ public:
     void DrawBody(CDC* dc, CRect clip);
     void DrawGroupBorder(CDC* dc, CRect clip);
 
-    // --- hit tests and search ----------------------------------------------------------------------------------
+    // --- hit tests and search
+    // ----------------------------------------------------------------------------------
     CMedItem* HitTest(CPoint point, CMedItem* from);
     COvdItemGraph* HitTestGraphItem(CPoint point, COvdItemGraph* from);
     int HitTest(CMedItem* item, CPoint point);
@@ -268,7 +269,8 @@ public:
     void GetGroupNameList(CStringList& list, CMedGroup* except);
     CMedItem* SearchNextSelectMedItem(int forward);
 
-    // --- geometry ------------------------------------------------------------------------------------------------
+    // --- geometry
+    // ------------------------------------------------------------------------------------------------
     int GetItmRect(CMedItem* item, CRect& rect, int drawing);
     int GetItmRectSub(CMedItem* item, CRect& rect);
     int GetRepeatRect(CMedItem* item, CRect& rect);
@@ -285,7 +287,8 @@ public:
     void HideAllGroup();
     void ResetGrpID(int all);
 
-    // --- permissions ---------------------------------------------------------------------------------------------
+    // --- permissions
+    // ---------------------------------------------------------------------------------------------
     int EnableInsertPart();
     int EnableResizePart();
     int EnableDspPart();
@@ -321,7 +324,8 @@ public:
     int EnableOccers(CMedItem* item, int adding);
     int EnableAddGroupItem(CMedItem* item, CMedGroup* group, int countItself);
 
-    // --- what the form constants need (CMedConstHost) ----------------------------------------------------------
+    // --- what the form constants need (CMedConstHost)
+    // ----------------------------------------------------------
     int IsBlock() override { return m_blockInfo.IsBlock(); }
     int IsDummyListEmpty() override { return m_dummyList.IsEmpty() ? 1 : 0; }
     int GetFormData(CMedFormData& data) override;

@@ -154,7 +154,8 @@ int CManageMedItm::FixLevel(CMedItem* item) {
     CMedItem* first = m_itemList.GetAt(head);
     if (first == item) {
         m_itemList.GetNext(head);
-        if (head != nullptr && !IsLiteral(m_itemList.GetAt(head))) item->SetLevel(m_itemList.GetAt(head)->GetLevel());
+        if (head != nullptr && !IsLiteral(m_itemList.GetAt(head)))
+            item->SetLevel(m_itemList.GetAt(head)->GetLevel());
     } else if (first->GetLevel() >= item->GetLevel()) {
         item->SetLevel(first->GetLevel());
     }
@@ -231,7 +232,8 @@ int CManageMedItm::InsertMedItemList(CMedItem* item, CMedItem* after, int append
     GetChildMedItemList(members, body, 0);
     POSITION second = members.GetHeadPosition();
     members.GetNext(second);
-    item->SetLevel(second != nullptr ? members.GetAt(second)->GetLevel() : static_cast<BYTE>(body->GetLevel() + 1));
+    item->SetLevel(second != nullptr ? members.GetAt(second)->GetLevel()
+                                     : static_cast<BYTE>(body->GetLevel() + 1));
     return InsertMedItemListAfter(item, members.GetTail(), 0);
 }
 
@@ -433,10 +435,14 @@ int CManageMedItm::GetFormData(CMedFormData& data) {
 
 int CManageMedItm::PosCreateInfo(int formatType) { return m_posMng.CreateInfo(formatType); }
 
-int CManageMedItm::PosSetDesInfo(tagmedConst* constants) { return m_posMng.SetDesInfo(constants, &m_blockInfo); }
+int CManageMedItm::PosSetDesInfo(tagmedConst* constants) {
+    return m_posMng.SetDesInfo(constants, &m_blockInfo);
+}
 
 void CManageMedItm::PosSetGroupList() { m_posMng.SetGroupList(&m_groupList); }
 
-void CManageMedItm::PosShowGroup(const CString& name) { m_posMng.ShowGroup(name, nullptr, 0, POSMODE_CURRENT); }
+void CManageMedItm::PosShowGroup(const CString& name) {
+    m_posMng.ShowGroup(name, nullptr, 0, POSMODE_CURRENT);
+}
 
 int CManageMedItm::PosUpdateOutInfo() { return m_posMng.UpdateOutInfo(POSMODE_CURRENT); }

@@ -56,12 +56,8 @@ CMedItem* MakeItem(int kind, int recType) {
 
 CMedItem* CManageMedItm::CreateItem(int kind, int recType, int textBox) {
     CMedItem* item = nullptr;
-    TRY {
-        item = MakeItem(kind, recType);
-    }
-    CATCH(CMemoryException, e) {
-        item = nullptr;
-    }
+    TRY { item = MakeItem(kind, recType); }
+    CATCH(CMemoryException, e) { item = nullptr; }
     END_CATCH
     if (item == nullptr) {
         MngMessageBox(2, 0);
@@ -69,7 +65,8 @@ CMedItem* CManageMedItm::CreateItem(int kind, int recType, int textBox) {
     }
     // Text boxes exist for the alphanumeric, Japanese, mixed and literal
     // kinds only, never for record groups and fillers.
-    const bool boxKind = kind == MEDKIND_ANK || kind == MEDKIND_JPN || kind == MEDKIND_MIX || kind == MEDKIND_LTR;
+    const bool boxKind =
+        kind == MEDKIND_ANK || kind == MEDKIND_JPN || kind == MEDKIND_MIX || kind == MEDKIND_LTR;
     if (textBox && boxKind && recType != RECTYPE_GROUP && recType != RECTYPE_FILLER) {
         if (auto* text = dynamic_cast<CMedItemText*>(item)) text->SetTextBox(1);
     }
@@ -116,12 +113,8 @@ void CManageMedItm::dataExchangeMedItem(CMedItem* a, CMedItem* b) {
 
 CMedGroup* CManageMedItm::CreateGroup() {
     CMedGroup* group = nullptr;
-    TRY {
-        group = new CMedGroup;
-    }
-    CATCH(CMemoryException, e) {
-        group = nullptr;
-    }
+    TRY { group = new CMedGroup; }
+    CATCH(CMemoryException, e) { group = nullptr; }
     END_CATCH
     if (group == nullptr) MngMessageBox(2, 0);
     return group;
@@ -133,14 +126,17 @@ CMedGroup* CManageMedItm::CreateNewGroup(CRegistryData* store) {
     if (store != nullptr) group->SetRegistry(store, 0);
     // What the edit area leaves beside the partitions already there.
     const long room = static_cast<long>(GetEditSize().cy) - static_cast<long>(CalcGroupHeight());
-    if (room < static_cast<long>(group->GetHeight())) group->SetHeight(static_cast<unsigned int>(room < 0 ? 0 : room));
+    if (room < static_cast<long>(group->GetHeight()))
+        group->SetHeight(static_cast<unsigned int>(room < 0 ? 0 : room));
     const int mediumHeight = static_cast<short>(m_medConst.GetMedConst().Word(MEDCONST_MEDHEIGHT));
     if (group->GetKind() != 0) {
-        if (static_cast<int>(group->GetHeight()) > mediumHeight) group->SetHeight(static_cast<unsigned int>(mediumHeight));
+        if (static_cast<int>(group->GetHeight()) > mediumHeight)
+            group->SetHeight(static_cast<unsigned int>(mediumHeight));
         return group;
     }
     // A partition at a fixed place on the page stays on the medium.
-    if (group->GetPosInPage() > mediumHeight) group->SetPosInPage(static_cast<unsigned short>(mediumHeight - 60));
+    if (group->GetPosInPage() > mediumHeight)
+        group->SetPosInPage(static_cast<unsigned short>(mediumHeight - 60));
     if (group->GetPosInPage() + static_cast<int>(group->GetHeight()) > mediumHeight)
         group->SetHeight(static_cast<unsigned int>(mediumHeight - group->GetPosInPage()));
     return group;
@@ -154,12 +150,8 @@ CMedGroup* CManageMedItm::CreateCopyGroup(CMedGroup* group) {
 
 void CManageMedItm::dataExchangeMedGroup(CMedGroup* a, CMedGroup* b) {
     CMedGroup* temp = nullptr;
-    TRY {
-        temp = new CMedGroup;
-    }
-    CATCH(CMemoryException, e) {
-        temp = nullptr;
-    }
+    TRY { temp = new CMedGroup; }
+    CATCH(CMemoryException, e) { temp = nullptr; }
     END_CATCH
     if (temp == nullptr) {
         // Shown whatever the message flags: the exchange is the user's command.

@@ -169,7 +169,8 @@ unsigned int CManageMedItm::CalcGroupHeight() {
 }
 
 unsigned int CManageMedItm::GetMaxGroupHeight(CMedGroup* group, unsigned int wanted) {
-    const unsigned int most = static_cast<unsigned int>(GetEditSize().cy) + group->GetHeight() - CalcGroupHeight();
+    const unsigned int most =
+        static_cast<unsigned int>(GetEditSize().cy) + group->GetHeight() - CalcGroupHeight();
     return wanted < most ? wanted : most;
 }
 

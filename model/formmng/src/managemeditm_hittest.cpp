@@ -262,7 +262,8 @@ CMedGroup* CManageMedItm::SearchGroup(CMedItem* item) {
     }
     if (!item->IsDefItem()) return nullptr;
     for (CMedGroup* special : {m_idGrp, m_zipGrp})
-        if (special != nullptr && !special->GetItemList().IsEmpty() && special->GetItemList().GetHead() == item)
+        if (special != nullptr && !special->GetItemList().IsEmpty() &&
+            special->GetItemList().GetHead() == item)
             return special;
     for (POSITION pos = m_groupList.GetHeadPosition(); pos;) {
         CMedGroup* group = m_groupList.GetNext(pos);
@@ -316,7 +317,8 @@ CMedItem* CManageMedItm::SearchShareItem(CString name, CMedItemList& list) {
 }
 
 CMedItem* CManageMedItm::SearchBarcode(CMedItem* record) {
-    auto* rec = record != nullptr && record->GetKind() == MEDKIND_REC ? dynamic_cast<CMedItemRec*>(record) : nullptr;
+    auto* rec =
+        record != nullptr && record->GetKind() == MEDKIND_REC ? dynamic_cast<CMedItemRec*>(record) : nullptr;
     if (rec == nullptr || !rec->IsAddon()) return nullptr;
     for (POSITION pos = m_itemList.GetHeadPosition(); pos;) {
         CMedItem* item = m_itemList.GetNext(pos);

@@ -94,7 +94,9 @@ int CManageMedItm::EnableInsertRgrp(CMedItem* item) {
     return (!IsRecordGroup(item) && item->GetParent() == nullptr && !Repeats(item)) ? 1 : 0;
 }
 
-int CManageMedItm::EnableDeleteItem(CMedItem* item) { return (!IsBodyRgrp(item) && !IsAddonRecord(item)) ? 1 : 0; }
+int CManageMedItm::EnableDeleteItem(CMedItem* item) {
+    return (!IsBodyRgrp(item) && !IsAddonRecord(item)) ? 1 : 0;
+}
 
 int CManageMedItm::EnableChgItemName(CMedItem* item) { return EnableDeleteItem(item); }
 
@@ -114,7 +116,8 @@ int CManageMedItm::EnableMoveRec(CMedItem* item, CMedItem* target) {
 int CManageMedItm::EnableShare(CMedItem* item) {
     const int kind = item->GetKind();
     const int low = item->GetType() & 0x0F;
-    if (item->GetLockMode() != 0 || kind == MEDKIND_RADIO || kind == MEDKIND_CHECK || IsLiteral(item)) return 0;
+    if (item->GetLockMode() != 0 || kind == MEDKIND_RADIO || kind == MEDKIND_CHECK || IsLiteral(item))
+        return 0;
     if (low < 1 || low > 4) return 0;
     return RepeatLevels(item) == 0 ? 1 : 0;
 }
@@ -147,7 +150,9 @@ int CManageMedItm::EnableRepRec(CMedItem* item) {
         members.RemoveHead();  // the group itself
         for (POSITION pos = members.GetHeadPosition(); pos;) {
             CMedItem* member = members.GetNext(pos);
-            if (member->GetShareItem() || IsAddonBarcode(member) || IsAddonRecord(member) || member->IsBreak()) return 0;
+            if (member->GetShareItem() || IsAddonBarcode(member) || IsAddonRecord(member) ||
+                member->IsBreak())
+                return 0;
         }
     } else {
         if (item->GetParent() != nullptr) return 0;

@@ -38,7 +38,7 @@ TEST(ManageMedItm, ConstructionDefaults) {
     CManageMedItm mng;
     const DWORD* colors = mng.GetMedColorHead();
     EXPECT_EQ(colors[0], 0x000000u);
-    EXPECT_EQ(colors[2], 0x0000FFu);  // red
+    EXPECT_EQ(colors[2], 0x0000FFu);   // red
     EXPECT_EQ(colors[12], 0x800000u);  // navy
     EXPECT_EQ(colors[15], 0x808080u);
     for (int i = 16; i < 32; ++i) EXPECT_EQ(colors[i], 0xFFFFFFu) << i;
@@ -89,7 +89,8 @@ TEST(ManageMedItm, FormConstantsWorkOnTheManagersLists) {
 TEST(ManageMedItmLists, ItemLimitCountsNonLiteralsAndRepeats) {
     CManageMedItm mng;
     for (int i = 0; i < MEDITEM_MAX; ++i)
-        ASSERT_EQ(mng.InsertMedItemListAfter(mng.CreateItem(MEDKIND_REC, 0, 0), nullptr, 1), MEDINSERT_DONE) << i;
+        ASSERT_EQ(mng.InsertMedItemListAfter(mng.CreateItem(MEDKIND_REC, 0, 0), nullptr, 1), MEDINSERT_DONE)
+            << i;
     EXPECT_EQ(mng.GetItemCount(1), 2000);
     std::unique_ptr<CMedItem> refused(mng.CreateItem(MEDKIND_REC, 0, 0));
     EXPECT_EQ(mng.InsertMedItemListAfter(refused.get(), nullptr, 1), MEDINSERT_REFUSED);
@@ -114,8 +115,8 @@ TEST(ManageMedItmLists, PartitionLimitAndOrder) {
     CMedGroup* third = mng.CreateGroup();
     CMedGroup* stranger = mng.CreateGroup();
     EXPECT_EQ(mng.InsertMedGroupAfter(second, nullptr, 0), 1);
-    EXPECT_EQ(mng.InsertMedGroupAfter(first, nullptr, 0), 1);      // none: first
-    EXPECT_EQ(mng.InsertMedGroupAfter(third, stranger, 0), 1);     // not listed: appended
+    EXPECT_EQ(mng.InsertMedGroupAfter(first, nullptr, 0), 1);   // none: first
+    EXPECT_EQ(mng.InsertMedGroupAfter(third, stranger, 0), 1);  // not listed: appended
     EXPECT_EQ(mng.GetPrevMedGroup(second), first);
     EXPECT_EQ(mng.GetPrevMedGroup(first), nullptr);
     EXPECT_EQ(mng.GetPrevMedGroup(stranger), nullptr);
@@ -138,11 +139,11 @@ TEST(ManageMedItmLists, PlacementKeepsLiteralsLast) {
     CMedItem* d = Named(mng, MEDKIND_MIX, "d");
     CMedItem* stranger = Named(mng, MEDKIND_ANK, "stranger");
     mng.InsertMedItemListAfter(a, nullptr, 1);
-    mng.InsertMedItemListAfter(lit, nullptr, 1);       // literal: at the end
-    mng.InsertMedItemListAfter(b, nullptr, 1);         // after the last data item
-    mng.InsertMedItemListAfter(lit2, stranger, 0);     // after an unlisted item: as appended
-    mng.InsertMedItemListAfter(c, nullptr, 0);         // no position: first
-    mng.InsertMedItemListAfter(d, a, 0);               // after a
+    mng.InsertMedItemListAfter(lit, nullptr, 1);    // literal: at the end
+    mng.InsertMedItemListAfter(b, nullptr, 1);      // after the last data item
+    mng.InsertMedItemListAfter(lit2, stranger, 0);  // after an unlisted item: as appended
+    mng.InsertMedItemListAfter(c, nullptr, 0);      // no position: first
+    mng.InsertMedItemListAfter(d, a, 0);            // after a
     EXPECT_EQ(Names(mng.GetItemList()), (std::vector<std::string>{"c", "a", "d", "b", "lit", "lit2"}));
     EXPECT_EQ(mng.GetPrevMedItem(a), c);
     delete stranger;
@@ -343,13 +344,20 @@ TEST(ManageMedItmCreate, ClassAndSettingsPerKind) {
         BYTE type;  // 0: not checked
     };
     const Case cases[] = {
-        {MEDKIND_ANK, 0, 1, MEDKIND_ANK, true, 0},      {MEDKIND_NUM, 0, 1, MEDKIND_NUM, false, 0},
-        {MEDKIND_JPN, 0, 1, MEDKIND_JPN, true, 0},      {MEDKIND_MIX, 0, 1, MEDKIND_MIX, true, 0},
-        {MEDKIND_LTR, 0, 1, MEDKIND_LTR, true, 0x44},   {MEDKIND_DATE, 0, 1, MEDKIND_DATE, false, 0x4B},
-        {MEDKIND_TIME, 0, 0, MEDKIND_TIME, false, 0x4C}, {MEDKIND_MEDIA, 0, 0, MEDKIND_MEDIA, false, 0},
-        {MEDKIND_BAR, 0, 0, MEDKIND_BAR, false, 0},     {MEDKIND_BARFIM, 0, 0, MEDKIND_BARFIM, false, 0},
-        {MEDKIND_RADIO, 0, 0, MEDKIND_RADIO, false, 0}, {MEDKIND_CHECK, 0, 0, MEDKIND_CHECK, false, 0},
-        {MEDKIND_REC, 1, 0, MEDKIND_REC, false, 0},     {MEDKIND_MIX, RECTYPE_GROUP, 1, MEDKIND_REC, false, 0},
+        {MEDKIND_ANK, 0, 1, MEDKIND_ANK, true, 0},
+        {MEDKIND_NUM, 0, 1, MEDKIND_NUM, false, 0},
+        {MEDKIND_JPN, 0, 1, MEDKIND_JPN, true, 0},
+        {MEDKIND_MIX, 0, 1, MEDKIND_MIX, true, 0},
+        {MEDKIND_LTR, 0, 1, MEDKIND_LTR, true, 0x44},
+        {MEDKIND_DATE, 0, 1, MEDKIND_DATE, false, 0x4B},
+        {MEDKIND_TIME, 0, 0, MEDKIND_TIME, false, 0x4C},
+        {MEDKIND_MEDIA, 0, 0, MEDKIND_MEDIA, false, 0},
+        {MEDKIND_BAR, 0, 0, MEDKIND_BAR, false, 0},
+        {MEDKIND_BARFIM, 0, 0, MEDKIND_BARFIM, false, 0},
+        {MEDKIND_RADIO, 0, 0, MEDKIND_RADIO, false, 0},
+        {MEDKIND_CHECK, 0, 0, MEDKIND_CHECK, false, 0},
+        {MEDKIND_REC, 1, 0, MEDKIND_REC, false, 0},
+        {MEDKIND_MIX, RECTYPE_GROUP, 1, MEDKIND_REC, false, 0},
         {MEDKIND_ANK, RECTYPE_FILLER, 1, MEDKIND_REC, false, 0},
     };
     CManageMedItm mng;
@@ -485,9 +493,9 @@ TEST(ManageMedItmNames, FamiliesNumberOnTheirOwnCounters) {
 TEST(ManageMedItmNames, KeptNamesAreCutOnWholeCharacters) {
     const std::string dbl = "\x82\xA0";  // one double-byte character
     std::string single = "X";
-    for (int i = 0; i < 13; ++i) single += dbl;          // 27 bytes; byte 26 is a lead byte
+    for (int i = 0; i < 13; ++i) single += dbl;  // 27 bytes; byte 26 is a lead byte
     std::string doubled = dbl + "a";
-    for (int i = 0; i < 11; ++i) doubled += dbl;         // 25 bytes; byte 24 is a lead byte
+    for (int i = 0; i < 11; ++i) doubled += dbl;  // 25 bytes; byte 24 is a lead byte
     const CString wideDigits = ConvStr("0001", 1, CONVSTR_DIGITS | CONVSTR_BLANK);
     struct Case {
         std::string name;
@@ -568,7 +576,8 @@ TEST(ManageMedItmNames, RadioGroups) {
 TEST(ManageMedItmTabs, DefaultOrderAndItsReturn) {
     MedFixture f;
     unsigned previous = 100;
-    for (POSITION pos = f.mng.GetItemList().GetHeadPosition(); pos;) f.mng.GetItemList().GetNext(pos)->SetTabOrder(previous++);
+    for (POSITION pos = f.mng.GetItemList().GetHeadPosition(); pos;)
+        f.mng.GetItemList().GetNext(pos)->SetTabOrder(previous++);
     f.mng.SetDefaultTabOrder();
     // Top to bottom, then left to right by the positions inside the
     // partitions; an item on the same spot as one listed goes first. The
@@ -577,7 +586,7 @@ TEST(ManageMedItmTabs, DefaultOrderAndItsReturn) {
         CMedItem* item;
         unsigned tab;
     };
-    const Want wants[] = {{f.title, 2}, {f.amount, 1}, {f.mark, 3}, {f.radio1, 4}, {f.radio2, 5},
+    const Want wants[] = {{f.title, 2}, {f.amount, 1},  {f.mark, 3},   {f.radio1, 4}, {f.radio2, 5},
                           {f.code, 0},  {f.caption, 0}, {f.detail, 0}, {f.addon, 0}};
     for (const Want& w : wants) EXPECT_EQ(w.item->GetTabOrder(), w.tab) << w.item->GetItemName().str();
     f.mng.SetReturnDefaultTabOrder();

@@ -58,16 +58,14 @@ TEST(ManageMedItmHit, EdgesAndOverlaps) {
         CMedItem* want;
     };
     const Case cases[] = {
-        {CPoint(200, 100), f.title},    // top-left corner is inside
-        {CPoint(2199, 219), f.title},   // last unit inside
-        {CPoint(2200, 150), nullptr},   // right edge is outside
-        {CPoint(300, 220), nullptr},    // bottom edge is outside
-        {CPoint(1100, 200), over},      // overlap: the later item wins
-        {InBody(250, 150), f.amount},
-        {InBody(200, 700), f.code},
-        {CPoint(4500, 399), nullptr},   // 201 above the body: search ends
-        {CPoint(4500, 400), tall},
-        {CPoint(-5, 150), nullptr},
+        {CPoint(200, 100), f.title},   // top-left corner is inside
+        {CPoint(2199, 219), f.title},  // last unit inside
+        {CPoint(2200, 150), nullptr},  // right edge is outside
+        {CPoint(300, 220), nullptr},   // bottom edge is outside
+        {CPoint(1100, 200), over},     // overlap: the later item wins
+        {InBody(250, 150), f.amount}, {InBody(200, 700), f.code},
+        {CPoint(4500, 399), nullptr},  // 201 above the body: search ends
+        {CPoint(4500, 400), tall},    {CPoint(-5, 150), nullptr},
     };
     for (const Case& c : cases)
         EXPECT_EQ(f.mng.HitTest(c.point, nullptr), c.want) << c.point.x << "," << c.point.y;
@@ -99,8 +97,8 @@ TEST(ManageMedItmHit, GroupsAreHitThroughAnyMember) {
     EXPECT_EQ(f.mng.HitTest(group, InBody(2500, 850)), 0);
 
     // Rectangle selection: wholly inside only.
-    f.mng.HitTest(CRect(100, 50, 2300, 300));  // covers the title
-    f.mng.HitTest(CRect(0, 0, 1000, 2000));    // only part of the caption
+    f.mng.HitTest(CRect(100, 50, 2300, 300));            // covers the title
+    f.mng.HitTest(CRect(0, 0, 1000, 2000));              // only part of the caption
     EXPECT_EQ(f.mng.GetSelectRootList().GetCount(), 2);  // the title and the amount
     EXPECT_NE(f.mng.GetSelectRootList().Find(f.title), nullptr);
     EXPECT_NE(f.mng.GetSelectRootList().Find(f.amount), nullptr);
@@ -145,11 +143,12 @@ TEST(ManageMedItmSearch, PartitionsAndEdges) {
         bool found;
     };
     const Case cases[] = {
-        {1783, 100, true}, {1782, 100, false}, {1783, 0, true},
-        {1792, 200, true}, {1791, 200, false}, {590, 100, true}, {600, 100, false}, {-1, 100, false},
+        {1783, 100, true},  {1782, 100, false}, {1783, 0, true},   {1792, 200, true},
+        {1791, 200, false}, {590, 100, true},   {600, 100, false}, {-1, 100, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(f.mng.SearchGroupEdge(CPoint(10, c.y), c.zoom) != nullptr, c.found) << c.y << " at " << c.zoom;
+        EXPECT_EQ(f.mng.SearchGroupEdge(CPoint(10, c.y), c.zoom) != nullptr, c.found)
+            << c.y << " at " << c.zoom;
 }
 
 TEST(ManageMedItmSearch, ItemsByName) {
@@ -183,10 +182,10 @@ TEST(ManageMedItmSearch, TabKeyMovesThroughTheLaidOutPartitions) {
         CMedItem* want;
     };
     const Case cases[] = {
-        {nullptr, 1, f.title},        {nullptr, 0, f.radio2},
-        {f.title, 1, f.caption},      {f.caption, 1, f.amount},  // on to the next partition
-        {f.radio2, 1, f.title},       // round the end
-        {f.title, 0, f.radio2},       // round the start
+        {nullptr, 1, f.title},   {nullptr, 0, f.radio2},
+        {f.title, 1, f.caption}, {f.caption, 1, f.amount},  // on to the next partition
+        {f.radio2, 1, f.title},                             // round the end
+        {f.title, 0, f.radio2},                             // round the start
         {f.mark, 0, f.amount},
     };
     for (const Case& c : cases) {
@@ -263,13 +262,17 @@ TEST(ManageMedItmGeometry, DroppedItemsMustEndInsideThePartition) {
         CMedGroup* want;
     };
     const Case cases[] = {
-        {InBody(50, 1160), f.body}, {InBody(50, 1161), nullptr}, {CPoint(50, 100), f.head}, {CPoint(50, 5000), nullptr},
+        {InBody(50, 1160), f.body},
+        {InBody(50, 1161), nullptr},
+        {CPoint(50, 100), f.head},
+        {CPoint(50, 5000), nullptr},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CMedItem> item(f.mng.CreateItem(MEDKIND_ANK, 0, 0));
         medtest::Place(item.get(), 7, 7, 100, 40);
         EXPECT_EQ(f.mng.SetItemPos(item.get(), c.at), c.want) << c.at.y;
-        const CPoint expect = c.want == f.body ? CPoint(50, 1160) : (c.want == f.head ? CPoint(50, 100) : CPoint(7, 7));
+        const CPoint expect =
+            c.want == f.body ? CPoint(50, 1160) : (c.want == f.head ? CPoint(50, 100) : CPoint(7, 7));
         EXPECT_EQ(item->GetItmPos(), expect) << c.at.y;
     }
 }
@@ -359,7 +362,8 @@ TEST(ManageMedItmDraw, FormInTheAllView) {
     // Culling: a clip over the head leaves the body's items undrawn.
     MedFixture culled;
     ShowNames(culled);
-    const QImage head = qivtest::Picture(596, 181, [&](CDC* dc) { culled.mng.Draw(dc, CRect(0, 0, 5954, 500)); });
+    const QImage head =
+        qivtest::Picture(596, 181, [&](CDC* dc) { culled.mng.Draw(dc, CRect(0, 0, 5954, 500)); });
     EXPECT_FALSE(BlankRows(head, 10, 22));
     EXPECT_TRUE(BlankRows(head, 62, 181));
 }
@@ -375,7 +379,8 @@ TEST(ManageMedItmDraw, BodyGridAndFadedGraphics) {
     data->m_lineCnt = 4;
     data->m_dir = 0;
     f.mng.SetDenData(data);
-    const QImage grid = qivtest::Picture(400, 100, [&](CDC* dc) { f.mng.DrawBody(dc, CRect(0, 0, 4000, 1000)); });
+    const QImage grid =
+        qivtest::Picture(400, 100, [&](CDC* dc) { f.mng.DrawBody(dc, CRect(0, 0, 4000, 1000)); });
     // 3 columns of 4 rows: lines at y 100, 300, 500, 700, 900 and x 1000,
     // 2000, 3000.
     const auto white = qRgb(255, 255, 255);
@@ -394,7 +399,8 @@ TEST(ManageMedItmDraw, BodyGridAndFadedGraphics) {
                    }),
               3);
     f.mng.SetFormatType(0);
-    const QImage none = qivtest::Picture(400, 100, [&](CDC* dc) { f.mng.DrawBody(dc, CRect(0, 0, 4000, 1000)); });
+    const QImage none =
+        qivtest::Picture(400, 100, [&](CDC* dc) { f.mng.DrawBody(dc, CRect(0, 0, 4000, 1000)); });
     EXPECT_TRUE(BlankRows(none, 0, 100));
 
     f.mng.AddGraphItemSelect(f.rule);

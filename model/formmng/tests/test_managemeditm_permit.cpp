@@ -16,7 +16,8 @@ namespace {
 void SetClassIF(CManageMedItm& mng, bool on) {
     tagmedConst* c = mng.GetMedConst();
     const uint8_t flags = c->Byte(MEDCONST_FLAG36);
-    c->SetByte(MEDCONST_FLAG36, static_cast<uint8_t>(on ? (flags | MEDC36_CLASSIF) : (flags & ~MEDC36_CLASSIF)));
+    c->SetByte(MEDCONST_FLAG36,
+               static_cast<uint8_t>(on ? (flags | MEDC36_CLASSIF) : (flags & ~MEDC36_CLASSIF)));
 }
 
 using FormRule = int (CManageMedItm::*)();
@@ -46,7 +47,8 @@ TEST(ManageMedItmPermit, FormRulesPerFormType) {
     CManageMedItm mng;
     for (int type = 0; type < 6; ++type) {
         mng.SetFormatType(type);
-        for (const Row& row : rows) EXPECT_EQ((mng.*row.rule)(), row.byType[type]) << row.name << " in type " << type;
+        for (const Row& row : rows)
+            EXPECT_EQ((mng.*row.rule)(), row.byType[type]) << row.name << " in type " << type;
         EXPECT_EQ(mng.EnableChgPartPrintCtrl(nullptr), type == 5 ? 1 : 0) << type;
     }
     EXPECT_EQ(mng.IsClassIF(), 0);
@@ -69,7 +71,7 @@ TEST(ManageMedItmPermit, PartitionRules) {
         {0, false, 0, 0, "P", 1, 1, 1, 0, 0},
         {0, false, 0, 1, "P", 1, 1, 1, 0, 1},
         {3, false, 0, 1, "P", 0, 1, 1, 0, 1},
-        {5, false, PARTKIND_DETAIL, 1, "DE", 0, 0, 1, 0, 1},     // the detail named by the library stays
+        {5, false, PARTKIND_DETAIL, 1, "DE", 0, 0, 1, 0, 1},  // the detail named by the library stays
         {5, false, PARTKIND_DETAIL, 1, "DE1", 1, 0, 1, 0, 1},
         {5, false, PARTKIND_CTRLFOOT, 1, "CF1", 1, 1, 1, 0, 0},
         {5, false, PARTKIND_REPORTHEAD, 1, "RH", 1, 0, 0, 0, 0},
@@ -104,13 +106,12 @@ TEST(ManageMedItmPermit, ItemRulesOfTheFixture) {
         int bodyRgrp, insertRgrp, deleteItem, createDef, defToRec, share;
     };
     const Row rows[] = {
-        {f.detail, 1, 0, 0, 0, 0, 0},  // the body record group
-        {f.amount, 0, 0, 1, 0, 1, 0},  // a record group above it repeats
-        {f.title, 0, 1, 1, 0, 1, 1},
-        {f.mark, 0, 0, 1, 0, 1, 0},    // repeats itself
-        {f.caption, 0, 1, 1, 0, 0, 0}, // literal
-        {f.addon, 0, 1, 0, 0, 0, 0},   // the bar code's add-on record
-        {f.code, 0, 1, 1, 0, 0, 0},    // an add-on bar code
+        {f.detail, 1, 0, 0, 0, 0, 0},                               // the body record group
+        {f.amount, 0, 0, 1, 0, 1, 0},                               // a record group above it repeats
+        {f.title, 0, 1, 1, 0, 1, 1},   {f.mark, 0, 0, 1, 0, 1, 0},  // repeats itself
+        {f.caption, 0, 1, 1, 0, 0, 0},                              // literal
+        {f.addon, 0, 1, 0, 0, 0, 0},                                // the bar code's add-on record
+        {f.code, 0, 1, 1, 0, 0, 0},                                 // an add-on bar code
         {f.radio1, 0, 1, 1, 0, 1, 0},
     };
     for (const Row& r : rows) {
@@ -139,15 +140,15 @@ TEST(ManageMedItmPermit, RulesThatFollowTheFormType) {
     struct Case {
         int type;
         bool classIF;
-        int repeatExpand;   // of the body group
-        int printGrp;       // of the body's member, in the body partition
-        int printGrpTop;    // of the title, in a detail partition
-        int setBreak;       // of the title
-        int setBreakRep;    // of the repeated item
+        int repeatExpand;  // of the body group
+        int printGrp;      // of the body's member, in the body partition
+        int printGrpTop;   // of the title, in a detail partition
+        int setBreak;      // of the title
+        int setBreakRep;   // of the repeated item
     };
     const Case cases[] = {
-        {0, false, 1, 0, 0, 0, 0}, {1, true, 1, 0, 0, 0, 0},  {2, false, 0, 1, 0, 0, 0},
-        {2, true, 0, 1, 0, 1, 1},  {3, true, 0, 1, 0, 0, 0},  {4, true, 1, 0, 0, 0, 0},
+        {0, false, 1, 0, 0, 0, 0}, {1, true, 1, 0, 0, 0, 0}, {2, false, 0, 1, 0, 0, 0},
+        {2, true, 0, 1, 0, 1, 1},  {3, true, 0, 1, 0, 0, 0}, {4, true, 1, 0, 0, 0, 0},
         {5, false, 1, 0, 1, 0, 0}, {5, true, 1, 0, 1, 1, 0},
     };
     for (const Case& c : cases) {
