@@ -1,0 +1,409 @@
+// CManageMedItm: the in-memory model of one form. It owns the form's
+// partitions and form items, keeps the selection of items and of the
+// partitions' overlay graphics, makes new items and partitions, names them,
+// orders the tab stops, draws the form, answers hit tests and searches,
+// computes where items and partitions lie and tells what the form's type
+// allows. It embeds the grouping, the page layout, the page blocks, the form
+// constants, the document properties and the print-script settings.
+//
+// Sources by family: managemeditm.cpp (construction, lists, selection),
+// managemeditm_create.cpp, managemeditm_names.cpp, managemeditm_draw.cpp,
+// managemeditm_hittest.cpp, managemeditm_geometry.cpp,
+// managemeditm_permit.cpp. All coordinates are in 1/720 inch.
+#pragma once
+
+#include "blockinfo.h"
+#include "medconst.h"
+#include "medgroup.h"
+#include "mnggroupitem.h"
+#include "mngscript.h"
+#include "mngsub.h"
+#include "plat/collections.h"
+#include "plat/cstring.h"
+#include "plat/geometry.h"
+#include "posmng.h"
+
+class CDC;
+class CLtrRepData;
+class CMedItem;
+class COvdItem;
+class COvdItemGraph;
+class CRegistryData;
+
+// Results of inserting an item into the item list. An item whose record
+// level had to be brought into 1..48 is in the list all the same: only a
+// refused item may be deleted by the caller.
+enum MedInsertResult {
+    MEDINSERT_REFUSED = 0,
+    MEDINSERT_DONE = 1,
+    MEDINSERT_LEVELFIXED = 2,
+};
+
+// Auto-name counters by item family.
+enum MedNameCounter {
+    MEDNAME_ANK = 0,
+    MEDNAME_OCRB,
+    MEDNAME_NUM,
+    MEDNAME_JPN,
+    MEDNAME_MIX,
+    MEDNAME_LTR,
+    MEDNAME_DATE,
+    MEDNAME_TIME,
+    MEDNAME_MEDIA,
+    MEDNAME_BAR,
+    MEDNAME_FILLER,
+    MEDNAME_RGROUP,
+    MEDNAME_PARTITION,
+    MEDNAME_RADIO,
+    MEDNAME_CHECK,
+    MEDNAME_COUNT
+};
+
+#define MEDITEM_MAX 2000
+#define MEDGROUP_MAX 999
+#define MEDLEVEL_MAX 48
+// Mode of the layout calls that means the current view.
+#define POSMODE_CURRENT 0x80
+
+using CMedItemList = CTypedPtrList<CPtrList, CMedItem*>;
+using CMedGroupList = CTypedPtrList<CPtrList, CMedGroup*>;
+using CGraphItemList = CTypedPtrList<CPtrList, COvdItemGraph*>;
+
+class CManageMedItm : public CObject, public CMedConstHost {
+public:
+    CManageMedItm();
+    ~CManageMedItm() override;
+    CManageMedItm(const CManageMedItm&) = delete;
+    CManageMedItm& operator=(const CManageMedItm&) = delete;
+
+    // --- messages -------------------------------------------------------------------------
+    int MngMessageBox(unsigned int message, int flag) override;
+    int MngMessageBox3(unsigned int message, const char* text);
+
+    // --- accessors ------------------------------------------------------------------------
+    int GetEditMode() const { return m_editMode; }
+    DWORD* GetMedColorHead() { return m_medColor; }
+    DWORD* GetBackColorHead() { return m_backColor; }
+    // Entry n of the 32-entry tables; black for an index beyond them.
+    DWORD GetMngDrawColor(int n) const { return (n >= 0 && n < 32) ? m_medColor[n] : 0; }
+    DWORD GetMngBkDrawColor(int n) const { return (n >= 0 && n < 32) ? m_backColor[n] : 0; }
+    DWORD GetDspBackDrawColor(int n) const { return GetMngBkDrawColor(n); }
+    void SetDspMessageFlag(int flag) { m_dspMessage = m_dspSaveMessage = flag; }
+    int GetDspMessageFlag() const { return m_dspMessage; }
+    void SetDspSaveMessageFlag(int flag) { m_dspSaveMessage = flag; }
+    int GetDspSaveMessageFlag() const { return m_dspSaveMessage; }
+    void SetSpecialGrp(CMedGroup* group) { m_specialGrp = group; }
+    CMedGroup* GetSpecialGrp() const { return m_specialGrp; }
+    void SetIdGrp(CMedGroup* group) { m_idGrp = group; }
+    CMedGroup* GetIdGrp() const { return m_idGrp; }
+    void SetZipGrp(CMedGroup* group) { m_zipGrp = group; }
+    CMedGroup* GetZipGrp() const { return m_zipGrp; }
+    int GetErrDetail() const { return m_errDetail; }
+    CMngScript* GetMngScript() { return &m_mngScript; }
+    CMngSub* GetMngSub() { return &m_mngSub; }
+    CPosMng* GetPosMng() { return &m_posMng; }
+    CBlockInfo* GetBlockInfo() { return &m_blockInfo; }
+    CMngGroupItem* GetMngGroupItem() { return &m_mngGroup; }
+    CMedConst* GetMedConstMng() { return &m_medConst; }
+    tagmedConst* GetMedConst() { return &m_medConst.GetMedConst(); }
+    void SetColorFlg(int flag) { m_colorFlag = flag; }
+    void SetDrawcolor(DWORD color) { m_drawColor = color; }
+    int GetFormatType() override { return m_formatType; }
+    void SetFormatType(int type);
+    int GetDenType() const { return m_denType; }
+    void SetDenType(int type) { m_denType = type; }
+    int GetFloatLineMode() const { return m_floatLineMode; }
+    void SetFloatLineMode(int mode) { m_floatLineMode = mode; }
+    int GetAttached() const { return m_attached; }
+    void SetAttached(int flag) { m_attached = flag; }
+    int* GetAutonameRadio() { return &m_autoName[MEDNAME_RADIO]; }
+    int* GetAutonameCheck() { return &m_autoName[MEDNAME_CHECK]; }
+    int* GetAutonameAtcd() { return &m_autoNameAtcd; }
+    CString GetUserScriptStr() const { return m_userScript; }
+    void SetUserScriptStr(CString text) { m_userScript = text; }
+    int GetAddTabIndexCnt() const { return m_addTabIndexCnt; }
+    void SetAddTabIndexCnt(int count) { m_addTabIndexCnt = count; }
+    int GetCursorSet() const { return m_cursorSet; }
+    void SetCursorSet(int option) { m_cursorSet = option; }
+    // The form data (body grid) of format types 2 and 4; the manager owns it.
+    CDenData* GetDenData() const { return m_denData; }
+    void SetDenData(CDenData* data);
+
+    // --- document-property forwarders ---------------------------------------------------------
+    void SetDefName(CString v) { m_mngSub.SetDefName(v); }
+    CString GetDefName() const { return m_mngSub.GetDefName(); }
+    void SetTitle(CString v) { m_mngSub.SetTitle(v); }
+    CString GetTitle() const { return m_mngSub.GetTitle(); }
+    void SetComment(CString v) { m_mngSub.SetComment(v); }
+    CString GetComment() const { return m_mngSub.GetComment(); }
+    void SetMediaDir(CString v) { m_mngSub.SetMediaDir(v); }
+    CString GetMediaDir() const { return m_mngSub.GetMediaDir(); }
+    void SetDRootName(CString v) { m_mngSub.SetDRootName(v); }
+    CString GetDRootName() const { return m_mngSub.GetDRootName(); }
+    void SetBarElementProportion(CString v) { m_mngSub.SetBarElementProportion(v); }
+    CString GetBarElementProportion() const { return m_mngSub.GetBarElementProportion(); }
+    void SetBarFuncCharFnc1(CString v) { m_mngSub.SetBarFuncCharFnc1(v); }
+    CString GetBarFuncCharFnc1() const { return m_mngSub.GetBarFuncCharFnc1(); }
+    void SetAccent(int v) { m_mngSub.SetAccent(v); }
+    int GetAccent() const { return m_mngSub.GetAccent(); }
+    void SetDataOpenSave(int v) { m_mngSub.SetDataOpenSave(v); }
+    int GetDataOpenSave() const { return m_mngSub.GetDataOpenSave(); }
+    void SetPopupZoom(int v) { m_mngSub.SetPopupZoom(v); }
+    int GetPopupZoom() const { return m_mngSub.GetPopupZoom(); }
+    void SetBarChkBarcode(int v) { m_mngSub.SetBarChkBarcode(v); }
+    int GetBarChkBarcode() override { return m_mngSub.GetBarChkBarcode(); }
+    void SetBarCharGap(int v) { m_mngSub.SetBarCharGap(v); }
+    int GetBarCharGap() const { return m_mngSub.GetBarCharGap(); }
+    void SetBarQuietZone(int v) { m_mngSub.SetBarQuietZone(v); }
+    int GetBarQuietZone() const { return m_mngSub.GetBarQuietZone(); }
+    void SetPrtOvd(int v) { m_mngSub.SetPrtOvd(v); }
+    int GetPrtOvd() const { return m_mngSub.GetPrtOvd(); }
+    void SetPaperColor(int v) { m_mngSub.SetPaperColor(v); }
+    int GetPaperColor() const { return m_mngSub.GetPaperColor(); }
+    void SetAllBackColorFlag(int v) { m_mngSub.SetAllBackColorFlag(v); }
+    int GetAllBackColorFlag() const { return m_mngSub.GetAllBackColorFlag(); }
+    void SetAccentFontColor(BYTE v) { m_mngSub.SetAccentFontColor(v); }
+    BYTE GetAccentFontColor() const { return m_mngSub.GetAccentFontColor(); }
+    void SetAccentBackColor(BYTE v) { m_mngSub.SetAccentBackColor(v); }
+    BYTE GetAccentBackColor() const { return m_mngSub.GetAccentBackColor(); }
+    void SetTransData(BYTE v) { m_mngSub.SetTransData(v); }
+    BYTE GetTransData() const { return m_mngSub.GetTransData(); }
+    void SetBarDrawQuietZone(BYTE v) { m_mngSub.SetBarDrawQuietZone(v); }
+    BYTE GetBarDrawQuietZone() const { return m_mngSub.GetBarDrawQuietZone(); }
+    CStringList& GetReserveTag() { return m_mngSub.GetReserveTag(); }
+
+    // --- form-constant readers ----------------------------------------------------------------
+    BYTE GetDspBackColor() { return m_medConst.GetDspBackColor(); }
+    BYTE GetDspBackColor2() { return m_medConst.GetDspBackColor2(); }
+    int IsChkULine() { return m_medConst.GetMedConst().Byte(MEDCONST_ULINE) == 0x80 ? 1 : 0; }
+
+    // --- partition list ------------------------------------------------------------------------
+    CMedGroupList& GetGroupList() override { return m_groupList; }
+    int InsertMedGroupAfter(CMedGroup* group, CMedGroup* after, int toTail);
+    void DelMedGroup(CMedGroup* group);
+    CMedGroup* GetPrevMedGroup(CMedGroup* group);
+    int GetGroupCount() const { return static_cast<int>(m_groupList.GetCount()); }
+
+    // --- item list (results of the inserts: MedInsertResult) -------------------------------------
+    CMedItemList& GetItemList() override { return m_itemList; }
+    int AddMedItem(CMedItem* item, CMedGroup* group, CMedItem* after);
+    int InsertMedItemListAfter(CMedItem* item, CMedItem* after, int append);
+    int InsertMedItemList(CMedItem* item, CMedItem* after, int append, int unused, int setCrossing);
+    void DelMedItemList(CMedItem* item);
+    void DelMedItem(CMedItem* item);
+    CMedItem* GetPrevMedItem(CMedItem* item);
+    int GetItemCount(int mode);
+    int GetRepItemCount(CMedItem* item);
+
+    // --- selection -------------------------------------------------------------------------------
+    CMedItemList& GetSelectList() { return m_selectItems; }
+    CMedItemList& GetSelectRootList() { return m_selectRoots; }
+    CGraphItemList& GetSelectGraphList() { return m_selectGraphs; }
+    CGraphItemList& GetSelectGraphRootList() { return m_selectGraphRoots; }
+    void AddMedItemSelect(CMedItem* item);
+    void DelMedItemSelect(CMedItem* item);
+    void AddGraphItemSelect(COvdItemGraph* graph);
+    void DelGraphItemSelect(COvdItemGraph* graph);
+    void ClearSelect();
+    void ClearGraphSelect();
+    void UpdateStateSelect();
+    int GetStateMedSelect(int what);
+    int GetStateGraphSelect(int what);
+    void GetSortGraphSelect(CGraphItemList& list);
+
+    // --- creation, copy, exchange ---------------------------------------------------------------------
+    CMedItem* CreateItem(int kind, int recType, int textBox);
+    CMedItem* CreateNewItem(int kind, int recType, CRegistryData* store, int addon, int textBox);
+    CMedItem* CreateCopyItem(CMedItem* item, int mask);
+    void dataExchangeMedItem(CMedItem* a, CMedItem* b);
+    CMedGroup* CreateGroup();
+    CMedGroup* CreateNewGroup(CRegistryData* store);
+    CMedGroup* CreateCopyGroup(CMedGroup* group);
+    void dataExchangeMedGroup(CMedGroup* a, CMedGroup* b);
+    int GetChildMedItemList(CMedItemList& list, CMedItem* group, int expandShares);
+
+    // --- names and tab order ----------------------------------------------------------------------------
+    void SetAutoName(CMedItem* item, CRegistryData* store, int keepName);
+    void SetAutoName(CMedGroup* group, CRegistryData* store, int special, int partKind);
+    CString GetGrpAutoName(int partKind);
+    void SetAutoNameRGroup(CMedItem* radio, CRegistryData* store, int keepName);
+    void SetDefaultTabOrder();
+    void SetReturnDefaultTabOrder();
+    void GetItemPosList(CMedItemList& list, int orderMode);
+    void CalcUserSetTabOrder();
+    int GetAutoNameCounter(int family) const { return m_autoName[family]; }
+    void SetAutoNameCounter(int family, int value) { m_autoName[family] = value; }
+    int GetAutoNameRGroupCounter() const { return m_autoNameRGroup; }
+    void SetAutoNameRGroupCounter(int value) { m_autoNameRGroup = value; }
+
+    // --- drawing ------------------------------------------------------------------------------------------
+    void SetMedColorItem();
+    void SetGraphColorItem();
+    void Draw(CDC* dc, CRect clip);
+    void DrawGraph(CDC* dc, CRect clip);
+    void DrawDisableItem(CDC* dc, CRect clip);
+    void DrawSelect(CDC* dc, CRect clip);
+    void DrawSelectGraph(CDC* dc, CRect clip);
+    void DrawBody(CDC* dc, CRect clip);
+    void DrawGroupBorder(CDC* dc, CRect clip);
+
+    // --- hit tests and search
+    // ----------------------------------------------------------------------------------
+    CMedItem* HitTest(CPoint point, CMedItem* from);
+    COvdItemGraph* HitTestGraphItem(CPoint point, COvdItemGraph* from);
+    int HitTest(CMedItem* item, CPoint point);
+    int HitTest(COvdItemGraph* graph, CPoint point);
+    void HitTest(CRect rect);
+    void HitTestGraphItem(CRect rect);
+    CMedGroup* SearchGroup(CString name);
+    CMedGroup* SearchGroup(CPoint point);
+    POSITION SearchGroupEdge(CPoint point, int zoom);
+    CMedGroup* SearchGroup(CMedItem* item);
+    CMedGroup* SearchGroup(COvdItemGraph* graph);
+    CMedItem* SearchItem(CString name, int any);
+    CMedItem* SearchItem(CMedItem* except, CString name);
+    CMedItem* SearchShareItem(CString name, CMedItemList& list);
+    CMedItem* SearchBarcode(CMedItem* record);
+    CMedItem* SearchRGroupItem(CString name);
+    void GetItemNameList(CStringList& list, CMedItem* except);
+    void GetGroupNameList(CStringList& list, CMedGroup* except);
+    CMedItem* SearchNextSelectMedItem(int forward);
+
+    // --- geometry
+    // ------------------------------------------------------------------------------------------------
+    int GetItmRect(CMedItem* item, CRect& rect, int drawing);
+    int GetItmRectSub(CMedItem* item, CRect& rect);
+    int GetRepeatRect(CMedItem* item, CRect& rect);
+    CSize GetRepeatFrame(CMedItem* item);
+    int GetPartRect(CMedGroup* group, CRect& rect);
+    CRect CalcDocSize();
+    CMedGroup* SetItemPos(CMedItem* item, CPoint point);
+    unsigned int CalcGroupHeight();
+    unsigned int GetMaxGroupHeight(CMedGroup* group, unsigned int wanted);
+    int GetMinGroupHeight(CMedGroup* group);
+    void SetEditMode(int mode);
+    void ChangeEditMode();
+    int SetGroupDisp(int show, CMedGroup* group, POSITION pos);
+    void HideAllGroup();
+    void ResetGrpID(int all);
+
+    // --- permissions
+    // ---------------------------------------------------------------------------------------------
+    int EnableInsertPart();
+    int EnableResizePart();
+    int EnableDspPart();
+    int EnableDspPartName();
+    int EnableInsertFloatLine();
+    int EnableFixMode();
+    int EnableMovePartTree();
+    int EnableChgPartName();
+    int EnableInsertZip();
+    int EnableInsertId();
+    int EnableChgRecLevel();
+    int EnableChgPartPrintCtrl(CMedGroup* group);
+    int EnableFloatLineOverPart();
+    int IsViewGrpcrass();
+    int IsClassIF();
+    int EnableDeletePart(CMedGroup* group);
+    int EnableChgPartKind(CMedGroup* group);
+    int EnableChgPartStrPos(CMedGroup* group);
+    int EnableSetPrintChgPage(CMedGroup* group);
+    int IsDispGroupRepNumDialog(CMedGroup* group);
+    int IsBodyRgrp(CMedItem* item);
+    int IsRepeatExpand(CMedItem* item);
+    int EnableInsertRgrp(CMedItem* item);
+    int EnableDeleteItem(CMedItem* item);
+    int EnableChgItemName(CMedItem* item);
+    int EnableCreateDefItem(CMedItem* item);
+    int EnableDefItemToRec(CMedItem* item);
+    int EnableMoveRec(CMedItem* item, CMedItem* target);
+    int EnableShare(CMedItem* item);
+    int EnablePrintGrp(CMedItem* item, CMedGroup* group);
+    int EnableSetBreak(CMedItem* item);
+    int EnableRepRec(CMedItem* item);
+    int EnableOccers(CMedItem* item, int adding);
+    int EnableAddGroupItem(CMedItem* item, CMedGroup* group, int countItself);
+
+    // --- what the form constants need (CMedConstHost)
+    // ----------------------------------------------------------
+    int IsBlock() override { return m_blockInfo.IsBlock(); }
+    int IsDummyListEmpty() override { return m_dummyList.IsEmpty() ? 1 : 0; }
+    int GetFormData(CMedFormData& data) override;
+    int PosCreateInfo(int formatType) override;
+    int PosSetDesInfo(tagmedConst* constants) override;
+    void PosSetGroupList() override;
+    void PosShowGroup(const CString& name) override;
+    int PosUpdateOutInfo() override;
+
+private:
+    // Lists
+    POSITION SharePlacement(CMedItem* item, CMedItem* after);
+    void PlaceAtEnd(CMedItem* item);
+    int FixLevel(CMedItem* item);
+    int DecideCrossing(CMedItem* item, int& crossing);
+    CMedItem* SelectRoot(CMedItem* item);
+    COvdItemGraph* SelectRoot(COvdItemGraph* graph);
+    int IsShareCopy(CMedItem* item);
+
+    // Names
+    CString NamePrefix(CRegistryData* store, const char* keyWord);
+    int* NameCounter(CMedItem* item, const char** keyWord);
+    CString NumberedName(const CString& prefix, int& counter, int limit, const char* format);
+
+    // Drawing and hit tests
+    int Culling(CDC* dc);
+    int EntryOrigin(CMedGroup* group, CPoint& origin);
+    int ItemMeetsClip(CMedItem* item, CRect& clip, CPoint origin);
+    int HitMember(CMedItem* root, CPoint point, CPoint origin);
+    CMedItem* FirstOrLastItem(int forward);
+
+    // Geometry
+    void GetRepRectSub(CMedItem* item, CRect& rect);
+    void GetRepRectRec(CMedItem* group, CRect& rect);
+    static CSize RepeatSize(CMedItem* item, CSize frame);
+
+    // Permissions
+    int RepeatsAbove(CMedItem* item);
+    int HasBodyAbove(CMedItem* item);
+
+    CMedGroupList m_groupList;
+    CMedItemList m_itemList;
+    CMedItemList m_selectItems;
+    CMedItemList m_selectRoots;
+    CGraphItemList m_selectGraphs;
+    CGraphItemList m_selectGraphRoots;
+    CMngGroupItem m_mngGroup;
+    CTypedPtrList<CPtrList, CLtrRepData*> m_ltrRepList;
+    CPosMng m_posMng;
+    CBlockInfo m_blockInfo;
+    CDenData* m_denData = nullptr;
+    CPtrList m_grpCrsList;
+    CMedItemList m_dummyList;
+    DWORD m_medColor[32];
+    DWORD m_backColor[32] = {};
+    int m_autoName[MEDNAME_COUNT];
+    int m_autoNameRGroup = 1;
+    int m_autoNameAtcd = 0;
+    CMedGroup* m_specialGrp = nullptr;
+    CMedGroup* m_idGrp = nullptr;
+    CMedGroup* m_zipGrp = nullptr;
+    int m_editMode = 0;
+    int m_formatType = 0;
+    int m_denType = 1;
+    int m_errDetail = 0;
+    int m_floatLineMode = 0;
+    int m_colorFlag = 0;
+    DWORD m_drawColor = 0;
+    CMngSub m_mngSub;
+    int m_lockSelect = 0;
+    int m_lockGraphSelect = 0;
+    int m_dspMessage = 1;
+    int m_dspSaveMessage = 1;
+    int m_attached = 0;
+    CString m_userScript;
+    int m_addTabIndexCnt = 0;
+    int m_cursorSet = 0;
+    CMapStringToString m_tabOrderMap;
+    CMedConst m_medConst;
+    CMngScript m_mngScript;
+};
