@@ -338,10 +338,10 @@ void ShowNames(MedFixture& f) {
     }
 }
 
-// The All view at 72 pixels per inch: 596 x 181 pixels.
-QImage DrawForm(MedFixture& f, CRect clip) {
+// At 72 pixels per inch: 596 pixels wide (the All view is 181 high).
+QImage DrawForm(MedFixture& f, CRect clip, int height = 181) {
     ShowNames(f);
-    return qivtest::Picture(596, 181, [&](CDC* dc) {
+    return qivtest::Picture(596, height, [&](CDC* dc) {
         f.mng.DrawGraph(dc, clip);
         f.mng.Draw(dc, clip);
         f.mng.DrawGroupBorder(dc, clip);
@@ -371,6 +371,34 @@ TEST(ManageMedItmDraw, FormInTheAllView) {
         qivtest::Picture(596, 181, [&](CDC* dc) { culled.mng.Draw(dc, CRect(0, 0, 5954, 500)); });
     EXPECT_FALSE(BlankRows(head, 10, 22));
     EXPECT_TRUE(BlankRows(head, 62, 181));
+}
+
+// The same form in the Fix view (fixed partitions where they stand on the page,
+// the body above the head here) and in the Preview view (the printed page,
+// partitions following each other).
+TEST(ManageMedItmDraw, FormInTheFixAndPreviewViews) {
+    struct Case {
+        int editMode;
+        bool fixed;
+        const char* golden;
+    };
+    const Case cases[] = {{2, true, "managemeditm_fixview"}, {3, false, "managemeditm_preview"}};
+    for (const Case& c : cases) {
+        MedFixture f;
+        if (c.fixed) {
+            f.head->SetKind(0);  // fixed partitions, which the Fix view shows
+            f.body->SetKind(0);
+            f.head->SetPosInPage(1400);
+            f.body->SetPosInPage(100);
+        }
+        f.mng.SetEditMode(c.editMode);
+        // Loading shows the partitions in the All view only; each view is
+        // filled when the user first shows them there.
+        ASSERT_EQ(f.mng.SetGroupDisp(1, f.head, nullptr), 1);
+        ASSERT_EQ(f.mng.SetGroupDisp(1, f.body, nullptr), 1);
+        ASSERT_EQ(f.mng.PosUpdateOutInfo(), 1) << c.golden;
+        qivtest::ExpectGolden(c.golden, DrawForm(f, CRect(0, 0, 5954, 2500), 250));
+    }
 }
 
 TEST(ManageMedItmDraw, BodyGridAndFadedGraphics) {
