@@ -333,6 +333,17 @@ struct DirEntry {
 // Every slot of the directory, slots 33 to 55 included.
 const DirEntry* Directory(size_t& count);
 
+// Follows the references between the slots of a current-level work area and
+// the lengths of their variable records: partition index and records, item
+// and media index entries, basic, media, layout and input-attribute records,
+// graphics index and graphics, colour and font tables, bodies, control
+// breaks, extension index with its strings and texts, block layout, radio
+// groups and the name pool. A reference whose kind depends on the item (the
+// layout reference of a letter record) is followed when its flag says it is
+// one. 1 when every one lies whole inside the slot it points into, 0 at the
+// first that does not: a read failure of the definition.
+int CheckWorkArea(const tagICNVWK* table);
+
 }  // namespace smd
 
 // Fills one slot from its start. Every record is put at the current end;
