@@ -15,6 +15,7 @@ constexpr size_t kOffOption = 12;
 constexpr size_t kOffLevel = 13;
 constexpr size_t kOffSlotCount = 14;
 constexpr size_t kOffDataLength = 16;
+constexpr size_t kOffReserved = 20;  // to the header's end: zero
 // Directory entry fields.
 constexpr size_t kEntSlot = 0;
 constexpr size_t kEntLength = 2;
@@ -94,6 +95,8 @@ int DecodePmd(const BYTE* bytes, size_t size, PmdImage& image) {
     const size_t slotCount = GetWord(bytes + kOffSlotCount);
     if (version == 0 || GetWord(bytes + kOffHeaderSize) != kPmdHeaderSize || slotCount > CNVWK_FILE_SLOTS)
         return FCR_ERR_DIRECTORY;
+    for (size_t i = kOffReserved; i < kPmdHeaderSize; ++i)
+        if (bytes[i] != 0) return FCR_ERR_DIRECTORY;
 
     // Every size below is bounded (100 entries, a 32-bit data length), so the
     // sum cannot wrap on a 64-bit size_t.

@@ -183,6 +183,7 @@ TEST(PmdFile, DirectoryFaultsBehindAGoodCheckSum) {
         {"version 2", 8, 2, FCR_ERR_VERSION},
         {"header size", 10, 31, FCR_ERR_DIRECTORY},
         {"slot count above 100", 14, 101, FCR_ERR_DIRECTORY},
+        {"reserved header byte", 27, 1, FCR_ERR_DIRECTORY},
         {"slot number 100", 32 + 8, 100, FCR_ERR_DIRECTORY},
         {"slots not ascending", 32 + 8, 3, FCR_ERR_DIRECTORY},
         {"reserved entry word", 32 + 6, 1, FCR_ERR_DIRECTORY},

@@ -150,6 +150,7 @@ TEST(SmdConverter, TheDirectoryInTheConstants) {
     EXPECT_EQ(t[64].pData, nullptr);
     EXPECT_EQ(t[7].pData[t[7].wLength - 1], 0xFF);
     EXPECT_EQ(t[34].pData[t[34].wLength - 1], 0x00);
+    cnv.ExitWrite();
 }
 
 // One damaged field at a time, in a work area whose other references hold.
@@ -194,6 +195,7 @@ TEST(SmdConverter, ADamagedReferenceFailsTheCheck) {
         p[0] = static_cast<BYTE>(c.value & 0xFF);
         p[1] = static_cast<BYTE>(c.value >> 8);
         EXPECT_EQ(smd::CheckWorkArea(t), 0) << c.what;
+        cnv.ExitWrite();
     }
 }
 
