@@ -1,7 +1,8 @@
 // The ".pmd" reader: any bytes go through the converter's read entry as a
 // file, and what it accepts through the work area's slot readers. A file the
-// reader accepts must encode back to the same bytes, and a slot must come
-// back as it was read.
+// reader accepts must encode back to the same bytes. Each input is also tried
+// with a right check sum put on it, so that mutations reach the directory and
+// the slots behind the sum.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <boost/crc.hpp>
 
 #include "pmdformat.h"
 #include "smdconverter.h"
@@ -64,13 +67,11 @@ void WalkSlots(const tagICNVWK* table) {
     smd::CheckWorkArea(table);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+void ReadBack(const uint8_t* data, size_t size) {
     static MemFile file;
-    if (!file.Put(data, size)) return 0;
+    if (!file.Put(data, size)) return;
     CSmdConverter reader(1);
-    if (reader.ReadMain(file.path, 0) < 0) return 0;
+    if (reader.ReadMain(file.path, 0) < 0) return;
 
     const tagICNVWK* table = reader.GetWKTOP();
     WalkSlots(table);
@@ -80,5 +81,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (qivcodeconv::EncodePmd(reader.GetInMedPB().bOption, reader.GetInMedPB().bLevel, table, again) != FCCNV_OK ||
         again.size() != size || std::memcmp(again.data(), data, size) != 0)
         std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ReadBack(data, size);
+    if (size < qivcodeconv::kPmdHeaderSize + qivcodeconv::kPmdCheckSize) return 0;
+    std::vector<uint8_t> sealed(data, data + size);
+    boost::crc_32_type crc;
+    crc.process_bytes(sealed.data(), size - 4);
+    const uint32_t sum = crc.checksum();
+    for (int i = 0; i < 4; ++i) sealed[size - 4 + i] = static_cast<uint8_t>(sum >> (8 * i));
+    if (std::memcmp(sealed.data(), data, size) != 0) ReadBack(sealed.data(), size);
     return 0;
 }
