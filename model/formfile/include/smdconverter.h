@@ -333,6 +333,13 @@ struct DirEntry {
 // Every slot of the directory, slots 33 to 55 included.
 const DirEntry* Directory(size_t& count);
 
+// The copy of the form constants in slot 0, changed after the directory is
+// written: the 16-bit values at 20, 22, 98, 108, 110, 152, 154, 256 and 384
+// to 394 doubled (the model counts 1/720 inch, the file 1/1440 inch); the
+// paper fields 386 and 384 5670 and 8392 for the print script's paper size
+// 6, kept for size 9, 0 for any other; bytes 26, 418 and 419 zero.
+void PrepareConstCopy(tagmedConst& copy, int scriptPaperSize);
+
 // Follows the references between the slots of a current-level work area and
 // the lengths of their variable records: partition index and records, item
 // and media index entries, basic, media, layout and input-attribute records,
@@ -343,6 +350,56 @@ const DirEntry* Directory(size_t& count);
 // one. 1 when every one lies whole inside the slot it points into, 0 at the
 // first that does not: a read failure of the definition.
 int CheckWorkArea(const tagICNVWK* table);
+
+}  // namespace smd
+
+class CSmdSlotWriter;
+class CBlockInfo;
+
+namespace smd {
+
+// --- record writers: each puts one record at the writer's end, in the shape
+// the slot layout fixes, and answers false (nothing written) when it does not
+// fit the slot or its fields.
+
+// Partition index entry: the first six bytes of the name, blank-padded, and
+// the half offset of the partition record.
+bool PutGrpIdx(CSmdSlotWriter& w, const CString& name, size_t grpRecOffset);
+// Item index entry: the six-byte short code and a reference made by the caller.
+bool PutItemIdx(CSmdSlotWriter& w, const CString& code, WORD ref);
+// Print-group or date string record: n = the string's length (1 when below
+// 2), size n rounded up to even + 6, the string from byte 4 with its end mark.
+bool PutExtStr(CSmdSlotWriter& w, const CString& text, BYTE flags);
+// The flags byte of a date string record from the date attributes.
+BYTE DateStrFlags(WORD dateatr);
+// Radio-group entry with its name field (name length + 4 - length % 4).
+bool PutRadioEntry(CSmdSlotWriter& w, WORD group, const CString& name, bool inputCheck);
+// Name-pool entry: short code, flag (1 for an empty name or one that starts
+// with an ASCII letter or digit), length and the name without end mark.
+bool PutNameEntry(CSmdSlotWriter& w, const CString& code, const CString& name);
+// Colour table of the 16 drawing colours (bytes 0 and 1 = 68).
+bool PutColorTable(CSmdSlotWriter& w, const COLORREF (&colors)[16]);
+// Block layout: the tagDangInf of the blocks and one width entry (width x2)
+// per entry its count field names.
+bool PutBlockLayout(CSmdSlotWriter& w, const CBlockInfo& blocks, int formWidth);
+
+// The output name record fills its whole slot (length L): form code by the
+// output name kind and the name, the name in capitals from byte 4, at most
+// L - 4 bytes of it. False when the slot is shorter than 4 bytes.
+BYTE OutNameForm(int kind, const CString& name);
+bool WriteOutName(tagICNVWK& slot, int kind, const CString& name);
+
+// One font of the font table: its number and face name.
+struct FontName {
+    BYTE number;
+    CString name;
+};
+// Bytes of a font table for these names: the header, the entries and the
+// names with their end marks, rounded up to four.
+size_t FontTableSize(const FontName* fonts, size_t count);
+// Writes the whole font table into its slot, which must have that size at
+// least; the rest of the slot is zero.
+bool WriteFontTable(tagICNVWK& slot, const FontName* fonts, size_t count);
 
 }  // namespace smd
 

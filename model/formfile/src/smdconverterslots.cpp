@@ -1,7 +1,9 @@
 // The slot layout: references, fill bytes, the directory in the form
 // constants, and the checked writer and reader of one slot.
+#include <algorithm>
 #include <cstdint>
 
+#include "blockinfo.h"
 #include "smdconverter.h"
 
 namespace smd {
@@ -218,3 +220,162 @@ bool CSmdSlot::Walk(size_t start, bool wordSize, size_t minSize,
     }
     return true;
 }
+
+// --- the form constants' copy and the record writers -----------------------------------------
+
+namespace smd {
+
+namespace {
+
+void PutCode(char (&field)[6], const CString& text) {
+    std::memset(field, ' ', sizeof field);
+    const size_t n = std::min(static_cast<size_t>(text.GetLength()), sizeof field);
+    std::memcpy(field, static_cast<LPCSTR>(text), n);
+}
+
+bool IsAsciiAlpha(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsAsciiAlnum(char c) { return IsAsciiAlpha(c) || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+void PrepareConstCopy(tagmedConst& copy, int scriptPaperSize) {
+    for (int at : {20, 22, 98, 108, 110, 152, 154, 256, 384, 386, 388, 390, 392, 394})
+        copy.SetWord(at, static_cast<uint16_t>(copy.Word(at) * 2));
+    if (scriptPaperSize == 6) {
+        copy.SetWord(386, 5670);  // 100 mm by 148 mm at 1/1440 inch
+        copy.SetWord(384, 8392);
+    } else if (scriptPaperSize != 9) {
+        copy.SetWord(386, 0);
+        copy.SetWord(384, 0);
+    }
+    copy.SetByte(26, 0);
+    copy.SetByte(418, 0);
+    copy.SetByte(419, 0);
+}
+
+bool PutGrpIdx(CSmdSlotWriter& w, const CString& name, size_t grpRecOffset) {
+    medGrpIdx e;
+    PutCode(e.szName, name);
+    return MakeRef(Ref::Half, grpRecOffset, e.wGroupRec) && w.Put(e) != nullptr;
+}
+
+bool PutItemIdx(CSmdSlotWriter& w, const CString& code, WORD ref) {
+    medItemIdx e;
+    PutCode(e.szCode, code);
+    e.wRecord = ref;
+    return w.Put(e) != nullptr;
+}
+
+bool PutExtStr(CSmdSlotWriter& w, const CString& text, BYTE flags) {
+    const size_t len = static_cast<size_t>(text.GetLength());
+    const size_t n = len < 2 ? 1 : len;
+    const size_t size = (n + 1) / 2 * 2 + 6;
+    if (size > 0xFF || size > w.GetRoom()) return false;
+    BYTE* rec = w.PutZero(size);
+    rec[0] = static_cast<BYTE>(size);
+    rec[1] = flags;
+    std::memcpy(rec + sizeof(medExtStr), static_cast<LPCSTR>(text), len);
+    return true;
+}
+
+BYTE DateStrFlags(WORD dateatr) {
+    return static_cast<BYTE>(((dateatr & 0x8000) ? 0x80 : 0) | ((dateatr & 0x0100) ? 0x40 : 0));
+}
+
+bool PutRadioEntry(CSmdSlotWriter& w, WORD group, const CString& name, bool inputCheck) {
+    const size_t len = static_cast<size_t>(name.GetLength());
+    const size_t field = len + 4 - len % 4;  // always room for the end mark
+    if (field > 0xFFFF || sizeof(medRadioEntry) + field > w.GetRoom()) return false;
+    medRadioEntry e{};
+    e.wGroup = static_cast<WORD>(group & 0x7FFF);
+    e.wNameSize = static_cast<WORD>(field);
+    e.bFlags = inputCheck ? 0x40 : 0;
+    w.Put(e);
+    std::memcpy(w.PutZero(field), static_cast<LPCSTR>(name), len);
+    return true;
+}
+
+bool PutNameEntry(CSmdSlotWriter& w, const CString& code, const CString& name) {
+    const size_t len = static_cast<size_t>(name.GetLength());
+    if (len > 0xFF || sizeof(medNameEntry) + len > w.GetRoom()) return false;
+    medNameEntry e{};
+    PutCode(e.szCode, code);
+    e.bFlag = name.IsEmpty() || IsAsciiAlnum(name.GetAt(0)) ? 1 : 0;
+    e.bLength = static_cast<BYTE>(len);
+    w.Put(e);
+    w.Put(static_cast<LPCSTR>(name), len);
+    return true;
+}
+
+bool PutColorTable(CSmdSlotWriter& w, const COLORREF (&colors)[16]) {
+    medColorTbl t{};
+    t.wLength = kColorTblLength;
+    for (int k = 0; k < 16; ++k)
+        t.aColor[k] = {0, GetRValue(colors[k]), GetGValue(colors[k]), GetBValue(colors[k])};
+    return w.Put(t) != nullptr;
+}
+
+bool PutBlockLayout(CSmdSlotWriter& w, const CBlockInfo& blocks, int formWidth) {
+    tagDangInf dang;
+    blocks.GetContent(&dang);
+    if (sizeof dang + static_cast<size_t>(dang.count) * sizeof(medBlockWidth) > w.GetRoom()) return false;
+    w.Put(dang);
+    for (int i = 0; i < dang.count; ++i) {
+        medBlockWidth e{};
+        e.wWidth = static_cast<WORD>(blocks.GetBlockWidth(i, formWidth) * 2);
+        w.Put(e);
+    }
+    return true;
+}
+
+BYTE OutNameForm(int kind, const CString& name) {
+    const int len = name.GetLength();
+    if (kind == 2) return len <= 8 ? 0x41 : 0xC1;
+    bool plain = len == 0 || (len <= 8 && IsAsciiAlpha(name.GetAt(0)));
+    for (int i = 1; plain && i < len; ++i) plain = IsAsciiAlnum(name.GetAt(i));
+    return plain ? 0x00 : 0xC0;
+}
+
+bool WriteOutName(tagICNVWK& slot, int kind, const CString& name) {
+    const size_t length = slot.pData != nullptr ? slot.wLength : 0;
+    if (length < sizeof(medOutName)) return false;
+    const BYTE form = OutNameForm(kind, name);
+    const bool longForm = (form & 0x80) != 0;
+    std::memset(slot.pData, 0, length);
+    medOutName head{};
+    head.bLength = static_cast<BYTE>(longForm && length > 254 ? 255 : length & 0xFF);
+    head.bForm = form;
+    head.wLongLength = static_cast<WORD>(longForm ? length : 0);
+    std::memcpy(slot.pData, &head, sizeof head);
+    CString upper = name;
+    upper.MakeUpper();
+    const size_t n = std::min(static_cast<size_t>(upper.GetLength()), length - sizeof head);
+    std::memcpy(slot.pData + sizeof head, static_cast<LPCSTR>(upper), n);
+    return true;
+}
+
+size_t FontTableSize(const FontName* fonts, size_t count) {
+    size_t size = sizeof(medFontHead) + count * sizeof(medFontEntry);
+    for (size_t i = 0; i < count; ++i) size += static_cast<size_t>(fonts[i].name.GetLength()) + 1;
+    return (size + 3) / 4 * 4;
+}
+
+bool WriteFontTable(tagICNVWK& slot, const FontName* fonts, size_t count) {
+    const size_t length = slot.pData != nullptr ? slot.wLength : 0;
+    const size_t head = sizeof(medFontHead) + count * sizeof(medFontEntry);
+    if (FontTableSize(fonts, count) > length || head > 0xFFFF) return false;
+    std::memset(slot.pData, 0, length);
+    const medFontHead h{static_cast<WORD>(head), static_cast<WORD>(length - head)};
+    std::memcpy(slot.pData, &h, sizeof h);
+    size_t name = head;
+    for (size_t i = 0; i < count; ++i) {
+        const medFontEntry e{fonts[i].number, 0, static_cast<WORD>(name)};
+        std::memcpy(slot.pData + sizeof h + i * sizeof e, &e, sizeof e);
+        const size_t n = static_cast<size_t>(fonts[i].name.GetLength());
+        std::memcpy(slot.pData + name, static_cast<LPCSTR>(fonts[i].name), n);
+        name += n + 1;
+    }
+    return true;
+}
+
+}  // namespace smd

@@ -56,20 +56,16 @@ bool FillEverySlot(CSmdConverter& cnv) {
     cnv.GetOutMedPB().bLevel = 136;
 
     CSmdSlotWriter grpIdx(table, 6), itemIdx(table, 7), mediaIdx(table, 8), basic(table, 9), letter(table, 10),
-        ext(table, 11), grpRec(table, 12), media(table, 13), layout(table, 14), outName(table, 22), graph(table, 28),
-        graphIdx(table, 29), color(table, 33), font(table, 34), body(table, 35), brk(table, 36), extIdx(table, 37),
+        ext(table, 11), grpRec(table, 12), media(table, 13), layout(table, 14), graph(table, 28),
+        graphIdx(table, 29), color(table, 33), body(table, 35), brk(table, 36), extIdx(table, 37),
         printGrp(table, 38), date(table, 39), blocks(table, 40), inAttr(table, 42), radio(table, 46),
         caption(table, 49), select(table, 53), noSelect(table, 54), names(table, 59), recTbl(table, 61);
 
     // Strings and texts first: the extension index points at them.
     const size_t pgAt = printGrp.GetPos();
-    medExtStr pg{10, 0, 0};
-    printGrp.Put(pg);
-    printGrp.Put("PG1\0\0\0", 6);
+    smd::PutExtStr(printGrp, "PG1", 0);
     const size_t dateAt = date.GetPos();
-    medExtStr ds{12, 0xC0, 0};
-    date.Put(ds);
-    date.Put("YYMMDD\0\0", 8);
+    smd::PutExtStr(date, "YYMMDD", smd::DateStrFlags(0x8100));
     const size_t capAt = caption.GetPos(), selAt = select.GetPos(), noSelAt = noSelect.GetPos();
     for (auto* w : {&caption, &select, &noSelect}) {
         BYTE rec[8] = {};
@@ -192,12 +188,8 @@ bool FillEverySlot(CSmdConverter& cnv) {
     grpRec.Put(head, sizeof head);
     grpRec.PutEndMark();
     const size_t grpIdxAt = grpIdx.GetPos();
-    for (auto [name, at] : {std::pair{"HEADER", grpA}, std::pair{"DETAIL", grpB}}) {
-        medGrpIdx e{};
-        Code(e.szName, name);
-        e.wGroupRec = R(Ref::Half, at);
-        grpIdx.Put(e);
-    }
+    smd::PutGrpIdx(grpIdx, "HEADER1", grpA);
+    smd::PutGrpIdx(grpIdx, "DETAIL", grpB);
 
     // Graphics of the header partition.
     tagmedDiagonal line{};
@@ -214,16 +206,12 @@ bool FillEverySlot(CSmdConverter& cnv) {
                          R(Ref::FlaggedHalf, selAt), R(Ref::FlaggedHalf, noSelAt), R(Ref::FlaggedHalf, capAt), 0});
 
     // Output name, colours, fonts.
-    const BYTE outRec[12] = {12, 0x41, 0, 0, 'O', 'U', 'T', 'N', 'A', 'M', 'E', '1'};
-    outName.Put(outRec, sizeof outRec);
-    medColorTbl colors{};
-    colors.wLength = smd::kColorTblLength;
-    for (int k = 0; k < 16; ++k) colors.aColor[k] = {0, static_cast<BYTE>(k * 16), 0x80, static_cast<BYTE>(255 - k)};
-    color.Put(colors);
-    font.Put(medFontHead{12, 16});
-    font.Put(medFontEntry{0, 0, 12});
-    font.Put(medFontEntry{1, 0, 19});
-    font.Put("Mincho\0Gothic\0", 14);
+    smd::WriteOutName(table[smd::kSlotOutName], 2, "outname1");
+    COLORREF colors[16];
+    for (int k = 0; k < 16; ++k) colors[k] = RGB(k * 16, 0x80, 255 - k);
+    smd::PutColorTable(color, colors);
+    const smd::FontName fonts[] = {{0, "Mincho"}, {1, "Gothic"}};
+    smd::WriteFontTable(table[smd::kSlotFont], fonts, 2);
 
     // A body with the literal and the media item.
     body.Put(medBodyHead{16, 0, 2, 0, 1});
@@ -251,20 +239,15 @@ bool FillEverySlot(CSmdConverter& cnv) {
     medRadioHead rh{};
     rh.wLength = 30;
     radio.Put(rh);
-    radio.Put(medRadioEntry{1, 4, 0x40, {}});
-    radio.Put("RG1\0", 4);
+    smd::PutRadioEntry(radio, 0x8001, "RG1", true);
     medNameHead nh{};
     nh.wFirst = smd::kNamePoolHead;
     nh.wTotal = 0;
     BYTE* pool = names.Put(&nh, sizeof nh);
     for (auto [c, n] : {std::pair{"]LIT01", "Title"}, std::pair{"NUM001", "Amount"}, std::pair{"REC001", "Row"}}) {
-        medNameEntry e{};
-        Code(e.szCode, c);
-        e.bFlag = 1;
-        e.bLength = static_cast<BYTE>(std::strlen(n));
-        names.Put(e);
-        names.Put(n, e.bLength);
-        nh.wTotal = static_cast<WORD>(nh.wTotal + sizeof e + e.bLength);
+        const size_t before = names.GetPos();
+        smd::PutNameEntry(names, c, n);
+        nh.wTotal = static_cast<WORD>(nh.wTotal + names.GetPos() - before);
     }
     std::memcpy(pool, &nh, sizeof nh);
 
@@ -273,8 +256,7 @@ bool FillEverySlot(CSmdConverter& cnv) {
     constants.SetByte(MEDCONST_LEVEL, 136);
     smd::WriteDirectory(constants, table);
     std::memcpy(table[0].pData, &constants, sizeof constants);
-    for (CSmdSlotWriter* w : {&grpIdx, &itemIdx, &mediaIdx, &basic, &letter, &ext, &grpRec, &media, &layout,
-                              &outName, &graph, &graphIdx, &color, &font, &body, &brk, &extIdx, &printGrp, &date,
+    for (CSmdSlotWriter* w : {&grpIdx, &itemIdx, &mediaIdx, &basic, &letter, &ext, &grpRec, &media, &layout, &graph, &graphIdx, &color, &body, &brk, &extIdx, &printGrp, &date,
                               &blocks, &inAttr, &radio, &caption, &select, &noSelect, &names, &recTbl})
         w->FillRest();
     smd::ClearPaddingSlots(table);

@@ -3,7 +3,9 @@
 // read back byte for byte, and the checks that refuse a damaged one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -250,6 +252,136 @@ TEST(SmdSlot, EveryAccessStaysInsideTheSlot) {
     EXPECT_FALSE(s.Walk(0, false, 2, visit));
     bytes[4] = 1;
     EXPECT_FALSE(s.Walk(0, false, 2, visit));
+}
+
+// The bytes one record writer puts into a fresh slot of 24 bytes.
+std::vector<BYTE> Written(const std::function<bool(CSmdSlotWriter&)>& put, int slot = 40) {
+    std::vector<BYTE> bytes(24, 0xEE);
+    tagICNVWK table[CNVWK_WRITE_SLOTS]{};
+    table[slot] = {bytes.data(), 24, 1};
+    CSmdSlotWriter w(table, slot);
+    if (!put(w)) return {};
+    bytes.resize(w.GetPos());
+    return bytes;
+}
+
+TEST(SmdSlot, RecordWritersAsTheLayoutFixesThem) {
+    using V = std::vector<BYTE>;
+    const struct {
+        const char* what;
+        std::function<bool(CSmdSlotWriter&)> put;
+        V bytes;
+    } cases[] = {
+        {"partition of seven characters", [](auto& w) { return smd::PutGrpIdx(w, "HEADER1", 12); },
+         {'H', 'E', 'A', 'D', 'E', 'R', 6, 0}},
+        {"short partition name", [](auto& w) { return smd::PutGrpIdx(w, "PH", 0); },
+         {'P', 'H', ' ', ' ', ' ', ' ', 0, 0}},
+        {"partition record at an odd offset", [](auto& w) { return smd::PutGrpIdx(w, "PH", 3); }, {}},
+        {"string shorter than 2", [](auto& w) { return smd::PutExtStr(w, "", 0); }, {8, 0, 0, 0, 0, 0, 0, 0}},
+        {"one character", [](auto& w) { return smd::PutExtStr(w, "G", 0); }, {8, 0, 0, 0, 'G', 0, 0, 0}},
+        {"odd length", [](auto& w) { return smd::PutExtStr(w, "PG1", 0); },
+         {10, 0, 0, 0, 'P', 'G', '1', 0, 0, 0}},
+        {"date flags", [](auto& w) { return smd::PutExtStr(w, "YY", smd::DateStrFlags(0x8100)); },
+         {8, 0xC0, 0, 0, 'Y', 'Y', 0, 0}},
+        {"string beyond the slot", [](auto& w) { return smd::PutExtStr(w, CString('x', 20), 0); }, {}},
+        {"radio name of 3: field 4", [](auto& w) { return smd::PutRadioEntry(w, 0x8002, "RG1", true); },
+         {2, 0, 4, 0, 0x40, 0, 0, 0, 'R', 'G', '1', 0}},
+        {"radio name of 4: field 8", [](auto& w) { return smd::PutRadioEntry(w, 3, "ABCD", false); },
+         {3, 0, 8, 0, 0, 0, 0, 0, 'A', 'B', 'C', 'D', 0, 0, 0, 0}},
+        {"name starting with a letter", [](auto& w) { return smd::PutNameEntry(w, "]A0001", "Ab"); },
+         {']', 'A', '0', '0', '0', '1', 0, 0, 1, 2, 'A', 'b'}},
+        {"empty name", [](auto& w) { return smd::PutNameEntry(w, "B", ""); },
+         {'B', ' ', ' ', ' ', ' ', ' ', 0, 0, 1, 0}},
+        {"name starting with a lead byte", [](auto& w) { return smd::PutNameEntry(w, "C", "\x82\xa0"); },
+         {'C', ' ', ' ', ' ', ' ', ' ', 0, 0, 0, 2, 0x82, 0xA0}},
+        {"name starting with a mark", [](auto& w) { return smd::PutNameEntry(w, "D", "_"); },
+         {'D', ' ', ' ', ' ', ' ', ' ', 0, 0, 0, 1, '_'}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Written(c.put), c.bytes) << c.what;
+
+    // The rest of a slot: 0xFF, but zero in the font table and outside 7 to 63.
+    for (auto [slot, fill] : {std::pair{7, 0xFF}, std::pair{63, 0xFF}, std::pair{34, 0x00}, std::pair{6, 0x00},
+                              std::pair{64, 0x00}}) {
+        BYTE bytes[4] = {1, 1, 1, 1};
+        tagICNVWK table[CNVWK_WRITE_SLOTS]{};
+        table[slot] = {bytes, 4, 1};
+        CSmdSlotWriter w(table, slot);
+        w.PutWord(0x1234);
+        w.FillRest();
+        EXPECT_EQ(V(bytes, bytes + 4), (V{0x34, 0x12, static_cast<BYTE>(fill), static_cast<BYTE>(fill)})) << slot;
+    }
+}
+
+TEST(SmdSlot, OutputNameRecord) {
+    const struct {
+        int kind;
+        const char* name;
+        size_t length;
+        std::vector<BYTE> head;  // bytes 0 to 3
+        const char* text;        // from byte 4; zero behind it to the slot's end
+    } cases[] = {
+        {2, "outname1", 12, {12, 0x41, 0, 0}, "OUTNAME1"},
+        {2, "outname12", 14, {14, 0xC1, 14, 0}, "OUTNAME12"},
+        {0, "A1234567", 12, {12, 0x00, 0, 0}, "A1234567"},
+        {0, "", 8, {8, 0x00, 0, 0}, ""},
+        {0, "1ABC", 8, {8, 0xC0, 8, 0}, "1ABC"},
+        {0, "A12345678", 10, {10, 0xC0, 10, 0}, "A12345"},  // cut to the slot
+        {1, "a_b", 300, {255, 0xC0, 0x2C, 0x01}, "A_B"},
+    };
+    for (const auto& c : cases) {
+        std::vector<BYTE> bytes(c.length, 0xEE);
+        tagICNVWK slot{bytes.data(), static_cast<WORD>(c.length), 1};
+        ASSERT_TRUE(smd::WriteOutName(slot, c.kind, c.name)) << c.name;
+        std::vector<BYTE> want = c.head;
+        want.insert(want.end(), c.text, c.text + std::strlen(c.text));
+        want.resize(c.length, 0);
+        EXPECT_EQ(bytes, want) << c.name;
+    }
+    BYTE small[3];
+    tagICNVWK tiny{small, 3, 1};
+    EXPECT_FALSE(smd::WriteOutName(tiny, 2, "X"));
+}
+
+TEST(SmdSlot, FontTable) {
+    const smd::FontName fonts[] = {{3, "Mincho"}, {0, "Courier New"}};
+    EXPECT_EQ(smd::FontTableSize(fonts, 2), 32u);  // 12 + 7 + 12 = 31, rounded up
+    std::vector<BYTE> bytes(34, 0xEE);
+    tagICNVWK slot{bytes.data(), 34, 1};
+    ASSERT_TRUE(smd::WriteFontTable(slot, fonts, 2));
+    const std::vector<BYTE> head = {12, 0, 22, 0, 3, 0, 12, 0, 0, 0, 19, 0};
+    EXPECT_EQ(std::vector<BYTE>(bytes.begin(), bytes.begin() + 12), head);
+    EXPECT_EQ(std::memcmp(bytes.data() + 12, "Mincho\0Courier New\0\0\0\0", 22), 0);
+    tagICNVWK small{bytes.data(), 31, 1};
+    EXPECT_FALSE(smd::WriteFontTable(small, fonts, 2));
+}
+
+TEST(SmdSlot, ConstantsCopyOfTheFile) {
+    const struct {
+        int paper;
+        WORD height, width;  // bytes 384 and 386 after the change
+    } cases[] = {{6, 8392, 5670}, {9, 2 * 700, 2 * 500}, {4, 0, 0}};
+    for (const auto& c : cases) {
+        tagmedConst k{};
+        k.SetWord(20, 8000);
+        k.SetWord(22, 5000);
+        k.SetWord(256, 120);
+        k.SetWord(384, 700);
+        k.SetWord(386, 500);
+        k.SetWord(394, 0x9000);  // doubled in 16 bits
+        k.SetByte(26, 7);
+        k.SetByte(418, 1);
+        k.SetByte(419, 1);
+        k.SetByte(21 + 1000, 9);  // untouched
+        smd::PrepareConstCopy(k, c.paper);
+        EXPECT_EQ(k.Word(20), 16000) << c.paper;
+        EXPECT_EQ(k.Word(22), 10000);
+        EXPECT_EQ(k.Word(256), 240);
+        EXPECT_EQ(k.Word(394), 0x2000);
+        EXPECT_EQ(k.Word(384), c.height) << c.paper;
+        EXPECT_EQ(k.Word(386), c.width) << c.paper;
+        EXPECT_EQ(k.Byte(26) + k.Byte(418) + k.Byte(419), 0);
+        EXPECT_EQ(k.Byte(1021), 9);
+    }
 }
 
 TEST(SmdSlot, ReferencesThatCannotBeWritten) {
