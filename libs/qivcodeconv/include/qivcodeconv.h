@@ -37,7 +37,7 @@
 // every record is zeroed before use. Nothing of them reaches a file as a
 // pointer: the file stores slot numbers and lengths.
 
-// One work-area slot.
+// One work-area slot (8 bytes with a 32-bit pointer; here a native one).
 struct tagICNVWK {
     BYTE* pData;   // 0: start of the slot's bytes; null when the slot is empty
     WORD wLength;  // 4: number of bytes at pData
@@ -55,7 +55,7 @@ struct tagCNVSTATUS {
 };
 static_assert(sizeof(tagCNVSTATUS) == 100, "tagCNVSTATUS is a 100-byte record");
 
-// Memory record (320 bytes in the 32-bit layout).
+// Memory record (320 bytes in the 32-bit layout; native pointers here).
 struct tagCNVMEMAREA {
     BYTE* pReadBlock;     // 0: the library's block of the last read, until fcmfree kind 1
     DWORD dwReadLength;   // 4: its length
@@ -67,7 +67,7 @@ struct tagCNVMEMAREA {
     BYTE abRes32[288];    // 32
 };
 
-// Read parameter record (44 bytes in the 32-bit layout).
+// Read parameter record (44 bytes in the 32-bit layout; native pointers here).
 struct tagINMEDPB {
     const char* pszPath;  // 0: path of the definition to read (Shift-JIS)
     BYTE* pCodeA;         // 4: code field A
@@ -90,7 +90,7 @@ struct tagINMEDPB {
     BYTE abRes32[12];     // 32
 };
 
-// Write parameter record (44 bytes in the 32-bit layout).
+// Write parameter record (44 bytes in the 32-bit layout; native pointers here).
 struct tagOUTMEDPB {
     const char* pszPath;  // 0: path of the definition to write (Shift-JIS)
     BYTE* pCodeA;         // 4: code field A
@@ -112,7 +112,7 @@ struct tagOUTMEDPB {
     BYTE abRes32[12];     // 32
 };
 
-// Common record (44 bytes in the 32-bit layout).
+// Common record (44 bytes in the 32-bit layout; native pointers here).
 struct tagCNVCOMMON {
     BYTE b0;                   // 0: 1
     BYTE b1;                   // 1: 1
@@ -125,6 +125,11 @@ struct tagCNVCOMMON {
     tagCNVMEMAREA* pMemArea;   // 32: the memory record
     BYTE abRes36[8];           // 36
 };
+
+// The scalar bytes of the 32-bit layout, with native pointers in place of
+// the 32-bit ones (and the alignment the compiler gives them).
+static_assert(sizeof(tagINMEDPB) == 44 - 3 * 4 + 3 * sizeof(void*));
+static_assert(sizeof(tagOUTMEDPB) == 44 - 3 * 4 + 3 * sizeof(void*));
 
 // --- results -------------------------------------------------------------------------
 #define FCCNV_OK 0
