@@ -34,7 +34,8 @@ int ReadWholeFile(const char* systemPath, std::vector<BYTE>& out) {
     std::string native;
     if (systemPath == nullptr || *systemPath == '\0' || !plat::ToNativePath(systemPath, native))
         return FCR_ERR_PATH;
-    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO in place of the file cannot stall the read.
+    const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return FCR_ERR_OPEN;
     int result = FCCNV_OK;
     struct stat st;

@@ -236,6 +236,9 @@ TEST(PmdFile, ReadFailuresOfTheFileItself) {
     WorkArea wa;
     EXPECT_EQ(wa.ReadFile(PathOf("missing.pmd")), FCR_ERR_OPEN);
     EXPECT_EQ(wa.ReadFile(qivtest::PrivateRoot()), FCR_ERR_OPEN);
+    const std::string fifo = PathOf("fifo.pmd");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(wa.ReadFile(fifo), FCR_ERR_OPEN);  // refused at once, not waited on
     EXPECT_EQ(wa.ReadFile(""), FCR_ERR_PATH);
     EXPECT_EQ(wa.ReadFile("\x81"), FCR_ERR_PATH);  // a lead byte without its trail byte
     EXPECT_EQ(fcrmain(&wa.in, nullptr, &wa.status, 1), FCCNV_ERR_ARGUMENT);
