@@ -96,7 +96,9 @@ inline constexpr int kSlotGrpIdx = 6;      // partition index (medGrpIdx)
 inline constexpr int kSlotItemIdx = 7;     // ordinary-item index (medItemIdx)
 inline constexpr int kSlotMediaIdx = 8;    // media-item index (medItemIdx)
 inline constexpr int kSlotBasic = 9;       // basic records (tagmedBasic)
-inline constexpr int kSlotLetter = 10;     // letter and record-item records
+inline constexpr int kSlotLetter = 10;     // letter records (medoutLetinf and its long forms) and
+                                           // record-item records (24 bytes: size 24, record type
+                                           // code at byte 2, decimals at byte 11; read as medoutLetinf)
 inline constexpr int kSlotItemExt = 11;    // literal texts, bar-code and postal-code extensions
 inline constexpr int kSlotGrpRec = 12;     // partition records
 inline constexpr int kSlotMedia = 13;      // media records (medIdEx)
