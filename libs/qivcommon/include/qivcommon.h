@@ -13,3 +13,5 @@
 #include "dibitmap.h"
 #include "fontmng.h"
 #include "laycheck.h"
+#include "numedit.h"
+#include "spinctrl.h"
