@@ -15,3 +15,7 @@
 #include "laycheck.h"
 #include "numedit.h"
 #include "spinctrl.h"
+#include "colorctl.h"
+#include "linecmb.h"
+#include "textcmb.h"
+#include "listedit.h"
