@@ -19,3 +19,5 @@
 #include "linecmb.h"
 #include "textcmb.h"
 #include "listedit.h"
+#include "kldialog.h"
+#include "preview.h"
