@@ -100,6 +100,10 @@ void CLineStyleCmb::DrawSample(CDC* dc, const CRect& rect, int lineKind, COLORRE
     dc->SetViewportExt(kScreenDpi, kScreenDpi);
     auto toUnits = [](int pixels) { return pixels * kUnitsPerInch / kScreenDpi; };
     int foKind = ExLineKind(lineKind);
+    // A double line needs room for its two strokes and the gap, a bold one
+    // must look bold: both get a width of their own in the sample.
+    if (foKind == FOLINE_DOUBLE) widthPixels = std::max(widthPixels, 5);
+    if (foKind == FOLINE_BOLD) widthPixels = std::max(widthPixels, 3);
     FOEXTLINE line = LineRecord(foKind, toUnits(std::max(widthPixels, 1)), color);
     if (foKind == FOLINE_WAVE) line.waveWidth = toUnits(std::max(rect.Height() / 3, 2));
     int y = toUnits(rect.Height()) / 2;
