@@ -41,6 +41,9 @@ public:
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+protected:
+    void PreSubclassWindow() override;
 };
 
 namespace qivcommon {
@@ -50,4 +53,7 @@ CString NameAt(const CStringList* names, int index);
 // colour behind a selected one, the window colour otherwise; returns the
 // colour its text takes.
 COLORREF DrawEntryBackground(CDC* dc, const CRect& rect, UINT state);
+// An owner-drawn box keeps the texts of its entries (CBS_HASSTRINGS), so
+// that their texts can be read and found whatever style its template gave.
+void KeepEntryTexts(CComboBox& combo);
 }  // namespace qivcommon

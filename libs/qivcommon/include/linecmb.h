@@ -29,6 +29,9 @@ public:
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+protected:
+    void PreSubclassWindow() override;
 };
 
 // Line widths: entry i is text i with a solid line of width m_pWidthTable[i]
@@ -51,6 +54,9 @@ public:
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+protected:
+    void PreSubclassWindow() override;
 };
 
 // Shadings: entry i is a swatch of pattern bitmap m_pPatternIds[i] (0 for no
@@ -76,4 +82,7 @@ public:
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+protected:
+    void PreSubclassWindow() override;
 };

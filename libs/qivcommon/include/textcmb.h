@@ -49,6 +49,7 @@ public:
     static constexpr COLORREF kOvdColor = RGB(0, 0, 255);
 
 protected:
+    void PreSubclassWindow() override;
     afx_msg BOOL OnSelendok();
     DECLARE_MESSAGE_MAP()
 

@@ -19,6 +19,10 @@ COLORREF DrawEntryBackground(CDC* dc, const CRect& rect, UINT state) {
     return GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
 }
 
+void KeepEntryTexts(CComboBox& combo) {
+    if (combo.GetStyle() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) combo.ModifyStyle(0, CBS_HASSTRINGS);
+}
+
 }  // namespace qivcommon
 
 namespace {
@@ -71,6 +75,11 @@ void CColorCmb::LoadList() {
         SetItemData(at, static_cast<DWORD_PTR>(i));
     }
     if (keep >= 0 && keep < GetCount()) SetCurSel(keep);
+}
+
+void CColorCmb::PreSubclassWindow() {
+    qivcommon::KeepEntryTexts(*this);
+    CComboBox::PreSubclassWindow();
 }
 
 void CColorCmb::MeasureItem(LPMEASUREITEMSTRUCT mis) { mis->itemHeight = 18; }

@@ -88,6 +88,11 @@ IMPLEMENT_DYNAMIC(CLineStyleCmb, CComboBox)
 
 void CLineStyleCmb::LoadList() { FillEntries(*this, m_pNameList, m_pKindTable ? m_nKindCount : 0); }
 
+void CLineStyleCmb::PreSubclassWindow() {
+    qivcommon::KeepEntryTexts(*this);
+    CComboBox::PreSubclassWindow();
+}
+
 void CLineStyleCmb::MeasureItem(LPMEASUREITEMSTRUCT mis) { mis->itemHeight = kRowHeight; }
 
 void CLineStyleCmb::DrawSample(CDC* dc, const CRect& rect, int lineKind, COLORREF color, int widthPixels) {
@@ -139,6 +144,11 @@ int CLineWidthCmb::GetWidth(int index) const {
     return m_pWidthTable[index];
 }
 
+void CLineWidthCmb::PreSubclassWindow() {
+    qivcommon::KeepEntryTexts(*this);
+    CComboBox::PreSubclassWindow();
+}
+
 void CLineWidthCmb::MeasureItem(LPMEASUREITEMSTRUCT mis) { mis->itemHeight = kRowHeight; }
 
 void CLineWidthCmb::DrawItem(LPDRAWITEMSTRUCT dis) {
@@ -172,6 +182,11 @@ BOOL CShadeCmb::GetPatternRows(UINT bitmapId, BYTE rows[8]) {
 }
 
 void CShadeCmb::LoadList() { FillEntries(*this, m_pNameList, m_pPatternIds ? m_nPatternCount : 0); }
+
+void CShadeCmb::PreSubclassWindow() {
+    qivcommon::KeepEntryTexts(*this);
+    CComboBox::PreSubclassWindow();
+}
 
 void CShadeCmb::MeasureItem(LPMEASUREITEMSTRUCT mis) { mis->itemHeight = kRowHeight; }
 

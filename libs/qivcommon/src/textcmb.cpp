@@ -98,6 +98,11 @@ BOOL CFontComboBox2::OnSelendok() {
     return FALSE;  // the parent sees the selection too
 }
 
+void CFontComboBox2::PreSubclassWindow() {
+    qivcommon::KeepEntryTexts(*this);
+    CComboBox::PreSubclassWindow();
+}
+
 void CFontComboBox2::MeasureItem(LPMEASUREITEMSTRUCT mis) { mis->itemHeight = 16; }
 
 void CFontComboBox2::DrawItem(LPDRAWITEMSTRUCT dis) {

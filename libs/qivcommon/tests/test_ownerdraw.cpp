@@ -26,8 +26,8 @@ QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, y));
 class OwnerDraw : public ControlTest {
 protected:
     // An owner-drawn drop-down list subclassed by the object under test.
-    void Subclass(CComboBox& combo, UINT id) {
-        ASSERT_TRUE(MakeControl(parent, "ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL,
+    void Subclass(CComboBox& combo, UINT id, DWORD strings = CBS_HASSTRINGS) {
+        ASSERT_TRUE(MakeControl(parent, "ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | strings | WS_VSCROLL,
                                 CRect(5, 5, 5 + kWidth, 200), id));
         ASSERT_TRUE(combo.SubclassDlgItem(id, &parent));
     }
@@ -127,7 +127,7 @@ TEST_F(OwnerDraw, ColourListAndButtonShowTheirColours) {
     names.AddTail("black");
     names.AddTail("red");  // the third colour has no name: it shows empty
     CColorCmb combo;
-    Subclass(combo, 303);
+    Subclass(combo, 303, 0);  // a template that did not ask for texts: the list keeps them all the same
     combo.m_pColorTable = table;
     combo.m_nColorCount = 3;
     combo.m_pNameList = &names;
@@ -136,6 +136,8 @@ TEST_F(OwnerDraw, ColourListAndButtonShowTheirColours) {
     combo.LoadList();  // a reload keeps the choice
     EXPECT_EQ(combo.GetCurSel(), 2);
     CString name;
+    combo.GetLBText(1, name);
+    EXPECT_EQ(name, CString("red"));
     combo.GetLBText(2, name);
     EXPECT_TRUE(name.IsEmpty());
     QImage image = DrawList(combo);
