@@ -1,5 +1,9 @@
 // The number, hexadecimal and text edits and the spin control, driven as a
-// user drives them: typed characters, pastes, focus changes and arrow keys.
+// user drives them: typed characters, pastes, focus changes, arrow keys and
+// the spin's own arrow buttons.
+#include <QToolButton>
+#include <QWidget>
+
 #include <functional>
 
 #include "ctlfixture.h"
@@ -235,6 +239,14 @@ TEST_F(SpinCtrl, ArrowsStepTheBuddyWithinTheRange) {
         EXPECT_EQ(TextOf(edit), CString(c.expect));
         EXPECT_EQ(plat::wnd::TakeBeeps() > 0, c.beeps);
     }
+    // The arrow buttons step as the keys do.
+    spin.Set2num(0);
+    edit.SetWindowText("1in");
+    auto buttons = plat::wnd::WidgetOf(spin.m_hWnd)->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 2);
+    buttons[1]->click();  // down
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(TextOf(edit), CString("0.99in"));
 }
 
 TEST_F(SpinCtrl, DecimalsReachTheBuddy) {
