@@ -140,6 +140,12 @@ TEST_F(OwnerDraw, ColourListAndButtonShowTheirColours) {
     EXPECT_EQ(name, CString("red"));
     combo.GetLBText(2, name);
     EXPECT_TRUE(name.IsEmpty());
+    // The field as the window paints it shows the chosen colour.
+    QImage field = plat::wnd::GrabWindow(combo.m_hWnd);
+    int blue = 0;
+    for (int y = 0; y < field.height(); ++y)
+        for (int x = 0; x < field.width(); ++x) blue += QColor(field.pixel(x, y)) == QColor(0, 0, 255);
+    EXPECT_GT(blue, 20);
     QImage image = DrawList(combo);
     for (int i = 0; i < 3; ++i) {
         COLORREF c = table[i];
