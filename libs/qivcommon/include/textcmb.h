@@ -15,8 +15,10 @@
 #define FONTENTRY_DEVICE 0x08
 #define FONTENTRY_RECENT 0x10  // a copy in the recently-chosen part at the top
 
-// The font-name box. When the user chooses a face it tells its owner with
-// WM_COMMAND, notification code 0 and its own id; the chosen face moves into
+// The font-name box. When the user chooses a face (from the list, or by
+// typing it into the field of a drop-down box and pressing Enter) it tells
+// its owner with WM_COMMAND, notification code 0 and its own id; the chosen
+// face moves into
 // the recently-chosen part at the top (as many as SetRecentNum allows).
 // When owner-drawn, replacement faces show grey and, with the overlay-colour
 // mode on, the faces only overlays may use show in the overlay colour.
@@ -51,10 +53,13 @@ public:
 protected:
     void PreSubclassWindow() override;
     afx_msg BOOL OnSelendok();
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
     // Puts the chosen face at the top of the recent part.
     void Remember(const CString& face, DWORD_PTR flags);
+    // Remembers the face and tells the owner.
+    void Chosen(const CString& face, DWORD_PTR flags);
 
     int m_recentMax = 0;
     int m_recentCount = 0;

@@ -12,6 +12,7 @@ IMPLEMENT_DYNAMIC(CFontComboBox2, CComboBox)
 
 BEGIN_MESSAGE_MAP(CFontComboBox2, CComboBox)
     ON_CONTROL_REFLECT_EX(CBN_SELENDOK, OnSelendok)
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 int CFontComboBox2::AddFont(LPCTSTR face, int installed, int trueType, int replace, int device) {
@@ -87,15 +88,33 @@ void CFontComboBox2::Remember(const CString& face, DWORD_PTR flags) {
     SetCurSel(0);
 }
 
+void CFontComboBox2::Chosen(const CString& face, DWORD_PTR flags) {
+    Remember(face, flags & ~static_cast<DWORD_PTR>(FONTENTRY_RECENT));
+    if (CWnd* owner = GetOwner())
+        owner->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), 0), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
 BOOL CFontComboBox2::OnSelendok() {
     int at = GetCurSel();
     if (at < 0) return FALSE;
     CString face;
     GetLBText(at, face);
-    Remember(face, GetItemData(at) & ~static_cast<DWORD_PTR>(FONTENTRY_RECENT));
-    if (CWnd* owner = GetOwner())
-        owner->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), 0), reinterpret_cast<LPARAM>(m_hWnd));
+    Chosen(face, GetItemData(at));
     return FALSE;  // the parent sees the selection too
+}
+
+// Enter in the field of a drop-down box chooses the face typed there.
+void CFontComboBox2::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (nChar != VK_RETURN || (GetStyle() & 3) == CBS_DROPDOWNLIST) {
+        CComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
+        return;
+    }
+    CString face;
+    GetWindowText(face);
+    if (face.IsEmpty()) return;
+    int at = FindStringExact(-1, face);
+    Chosen(face, at >= 0 ? GetItemData(at) : 0);
+    SetFontText(face);
 }
 
 void CFontComboBox2::PreSubclassWindow() {

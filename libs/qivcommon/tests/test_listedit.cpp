@@ -222,6 +222,25 @@ TEST_F(FontBox, ChosenFacesComeFirstAndTellTheOwner) {
     EXPECT_EQ(box.GetCurSel(), CB_ERR);
 }
 
+TEST_F(ControlTest, AFaceTypedIntoTheToolbarBoxIsChosenWithEnter) {
+    CFontComboBox2 box;
+    ASSERT_TRUE(box.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWN, CRect(5, 5, 155, 158),
+                           &parent, 32856));
+    box.SetRecentNum(5);
+    box.AddFont("Arial", 1, 1, 0, 0);
+    box.AddFont("Gothic", 1, 1, 0, 0);
+    box.SetFontText("");
+    box.SetFocus();
+    plat::wnd::InjectText("Gothic", box.m_hWnd);
+    plat::wnd::InjectKeyStroke(VK_RETURN);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(parent.Count(0, 32856), 1);
+    CString face;
+    box.GetFontFace(face);
+    EXPECT_EQ(face, CString("Gothic"));
+    EXPECT_EQ(box.GetRecentCount(), 1);
+}
+
 TEST_F(FontBox, FacesOfTheFontManagerAndTheOverlayColour) {
     CFontMng fonts;
     fonts.AddFontFace("NoSuchFaceHere");
