@@ -169,6 +169,22 @@ LRESULT NotifyParent(Window& w, NMHDR& header, UINT code) {
 LRESULT Call(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w || w->destroyed) return 0;
     WNDPROC proc = w->proc ? w->proc : ::DefWindowProc;
+    // The message is the current one while its window handles it, as for a
+    // sent one: a parent reflects a notification that the layer sends in the
+    // middle of another message (a control's step during a key press, an
+    // owner-drawn row during a paint) back to the control that sent it.
+    const MSG* outer = Current();
+    if (outer && outer->hwnd == w->handle() && outer->message == msg && outer->wParam == wParam &&
+        outer->lParam == lParam)
+        return proc(w->handle(), msg, wParam, lParam);
+    MSG m{};
+    m.hwnd = w->handle();
+    m.message = msg;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.time = outer ? outer->time : Now();
+    if (outer) m.pt = outer->pt;
+    CurrentMessage scope(m);
     return proc(w->handle(), msg, wParam, lParam);
 }
 

@@ -31,9 +31,11 @@ public:
     bool Valid(int i) const { return i >= 0 && i < Count(); }
     const Entry& At(int i) const { return m_items[static_cast<size_t>(i)]; }
     Entry& At(int i) { return m_items[static_cast<size_t>(i)]; }
-    // Where a new text goes: in sorted order, or at 'at' (-1: the end).
-    int Place(const std::string& text, int at) const {
-        if (m_sorted) {
+    // Where a new text goes: in sorted order when added to a sorted box, else
+    // at 'at' (-1: the end); an inserted text goes where it is put, sorted
+    // box or not, as the window system does it.
+    int Place(const std::string& text, int at, bool added) const {
+        if (m_sorted && added) {
             int i = 0;
             while (i < Count() && plat::sjis::CompareNoCase(m_items[static_cast<size_t>(i)].text, text) <= 0)
                 ++i;
@@ -288,7 +290,8 @@ public:
         case CB_INSERTSTRING: {
             const char* s = reinterpret_cast<const char*>(lParam);
             std::string text = s && (!m_ownerDraw || (w.style & CBS_HASSTRINGS)) ? s : "";
-            int at = m_entries.Place(text, msg == CB_ADDSTRING ? -1 : static_cast<int>(wParam));
+            bool added = msg == CB_ADDSTRING;
+            int at = m_entries.Place(text, added ? -1 : static_cast<int>(wParam), added);
             m_entries.Insert(at, text);
             if (m_ownerDraw && !(w.style & CBS_HASSTRINGS))
                 m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
@@ -543,7 +546,8 @@ public:
         case LB_INSERTSTRING: {
             const char* s = reinterpret_cast<const char*>(lParam);
             std::string text = s && (!m_ownerDraw || (w.style & LBS_HASSTRINGS)) ? s : "";
-            int at = m_entries.Place(text, msg == LB_ADDSTRING ? -1 : static_cast<int>(wParam));
+            bool added = msg == LB_ADDSTRING;
+            int at = m_entries.Place(text, added ? -1 : static_cast<int>(wParam), added);
             m_entries.Insert(at, text);
             if (m_ownerDraw && !(w.style & LBS_HASSTRINGS))
                 m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
