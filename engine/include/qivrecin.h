@@ -48,7 +48,6 @@ extern int iRepeat2;       // label mode: the label of the row being read
 extern int iTpgeNo;     // total pages of the counting pass
 extern int iDivPageNo;  // page number in the division
 extern int iDivTotal;   // total pages of the division
-extern int iRunPageNo;  // the run's page counter
 extern int iBPageInGroup;  // page number in the break group (BODYT)
 
 // Reads the next record (mode 0), the report-head fields (1) or the other

@@ -8,6 +8,7 @@
 
 #include "plat/kernel.h"
 #include "qivalloc.h"
+#include "qivbill.h"
 #include "qivcasestr.h"
 #include "qiverr.h"
 #include "qivlib2.h"
@@ -615,7 +616,7 @@ int OperatorSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item) {
         if (!HasDivision(envTbl)) {
             item->cOpe = OPE_STPAGE;
         } else if (!pTpgChain) {
-            pTpgChain = static_cast<KETPGNODE*>(Kefralloc(sizeof(KETPGNODE)));
+            pTpgChain = static_cast<KETPGNODE*>(QivAlloc(sizeof(KETPGNODE)));
             if (!pTpgChain) return qiverr(10, 0), -1;
         }
         break;
@@ -637,7 +638,6 @@ void MedInfoFree() {
         Kefrfree(pGrpTbl);
         pGrpTbl = nullptr;
     }
-    Kefrfree(pTpgChain);
-    pTpgChain = nullptr;
+    pTpgChain = nullptr;  // lives in the run's block store (QivFree)
     g_medCapacity = g_grpCapacity = 0;
 }

@@ -38,7 +38,6 @@ int iRepeat2 = 0;
 int iTpgeNo = 0;
 int iDivPageNo = 1;
 int iDivTotal = 0;
-int iRunPageNo = 0;
 int iBPageInGroup = 1;
 
 namespace {
@@ -540,7 +539,7 @@ int SetCounterItem(ENVTBL* envTbl, MEDTBL* item, int line, int page, int positio
     case OPE_STPAGE: number = iTpgeNo; break;
     case OPE_PAGE: number = iDivPageNo; break;
     case OPE_TPAGE: number = iDivTotal; break;
-    case OPE_PAGEALL: number = iRunPageNo; break;
+    case OPE_PAGEALL: number = pKeEnv ? pKeEnv->kecRunPages : 0; break;
     case OPE_TPAGEALL: number = iTpgeNo; break;
     case OPE_BODY:
         return OperatorResult(item, OperateBody(pMedTbl, item, offset, 0, line + 1));
