@@ -122,12 +122,14 @@ bool InPage(const MEDTBL* item, const ENVTBL* envTbl) {
     const long page = envTbl->iPageLength;
     if (item->sLength == 0 && (item->cFlags & MED_FLAG_RECORD)) return true;
     long start = static_cast<long>(item->sOffset) - prefix;
-    long end = static_cast<long>(item->sOffset) + item->sLength;
+    // A record item's value is its members one after the other, each with
+    // its prefix.
+    long end = static_cast<long>(item->sOffset) + (item->ppParts ? item->sSlotLength : item->sLength);
     if (item->sRep > 1) end += static_cast<long>(item->sRep - 1) * item->sSlotLength;
-    long lines = 1;
-    if (item->cFlags & MED_FLAG_BODY) lines = envTbl->iBodyLines > 0 ? envTbl->iBodyLines : 1;
-    if (iSheelf == 1 && iRepeat > lines) lines = iRepeat;
-    end += (lines - 1) * static_cast<long>(envTbl->iBodyLineLen);
+    long extraLines = 0;
+    if (item->cFlags & MED_FLAG_BODY) extraLines += (envTbl->iBodyLines > 0 ? envTbl->iBodyLines : 1) - 1;
+    if (iSheelf == 1 && iRepeat > 1) extraLines += iRepeat - 1;
+    end += extraLines * static_cast<long>(envTbl->iBodyLineLen);
     return start >= 0 && end <= page;
 }
 
@@ -231,8 +233,14 @@ int ReadRecordItem(FRCTL* ctl, const FRITEM& f, MEDTBL* rec, ENVTBL* envTbl) {
         if (i == 0) rec->sOffset = static_cast<uint16_t>(m.sDataLength ? m.sOffset : runningBody + prefix);
         int length = member->sLength;
         if (!cMedCurrent && MedKind(member) == MED_KIND_MIXED) length -= MED_MIXED_LENPREFIX;
-        rec->sLength = static_cast<uint16_t>(rec->sLength + (length > 0 ? length : 0));
-        rec->sSlotLength = static_cast<uint16_t>(rec->sSlotLength + member->sSlotLength);
+        const long total = static_cast<long>(rec->sLength) + (length > 0 ? length : 0);
+        const long slotTotal = static_cast<long>(rec->sSlotLength) + member->sSlotLength;
+        if (slotTotal > 0xFFFF) {
+            qiverr(418, 0);  // longer than any page
+            return -1;
+        }
+        rec->sLength = static_cast<uint16_t>(total);
+        rec->sSlotLength = static_cast<uint16_t>(slotTotal);
     }
     return 0;
 }

@@ -302,7 +302,10 @@ std::string MediaName(const MEDTBL* item, const char* slot) {
 // --- StringDiv and the setters ------------------------------------------------------------
 
 const char* StringDiv(ENVTBL* envTbl, const char* text, MEDTBL* item, int inLength, char* out, size_t outSize) {
-    if (outSize < KE_NUMFIELD + 1) outSize = KE_NUMFIELD + 1;
+    if (!out || outSize < (MedIsNumeric(item) ? KE_NUMFIELD + 1u : 1u)) {
+        qiverr(175, 0, "StringDiv");
+        return nullptr;
+    }
     if (envTbl->cFieldType == SCPT_FIELD_FIXED && IsSpaces(envTbl)) {
         qiverr(117, 0);
         return nullptr;
