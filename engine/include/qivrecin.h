@@ -73,6 +73,12 @@ const char* SetMdata(const char* text, MEDTBL* item, ENVTBL* envTbl, int inLengt
 // reported error.
 int RecDataSet(ENVTBL* envTbl, MEDTBL* item, int line, int page, int position);
 
+// Runs the arithmetic or string operator of an item once at `offset`
+// (OPE_ codes of qivlib2.h), and turns an operator result into 0, or -1
+// after message 46 naming the operator (other failures are only traced).
+int KeRunOperator(ENVTBL* envTbl, MEDTBL* item, int offset, int occurrence);
+int KeOperatorResult(const MEDTBL* item, int rc);
+
 // Sets the page image to the blank state of every item kind: 0, or -1
 // after message 10.
 int BufferInit(MEDTBL** items, int lineLength, int lines, int startLine, ENVTBL* envTbl);

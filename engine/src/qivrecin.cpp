@@ -277,13 +277,19 @@ const char* OperatorName(BYTE ope) {
     }
 }
 
+}  // namespace
+
 // The result of an operator: -1 is message 46, other failures were reported.
-int OperatorResult(const MEDTBL* item, int rc) {
+int KeOperatorResult(const MEDTBL* item, int rc) {
     if (rc == OPE_OK) return 0;
     if (rc == OPE_FAILED) qiverr(46, 0, OperatorName(item->cOpe));
     else KE_ERR_TRACE(46);
     return -1;
 }
+
+namespace {
+
+int OperatorResult(const MEDTBL* item, int rc) { return KeOperatorResult(item, rc); }
 
 bool AllBlank(const char* p, size_t n) {
     for (size_t i = 0; i < n; ++i)
@@ -557,8 +563,10 @@ int SetCounterItem(ENVTBL* envTbl, MEDTBL* item, int line, int page, int positio
     return OperatorResult(item, rc);
 }
 
+}  // namespace
+
 // Runs the arithmetic or string operator of an item once.
-int RunOperator(ENVTBL* envTbl, MEDTBL* item, int offset, int occurrence) {
+int KeRunOperator(ENVTBL* envTbl, MEDTBL* item, int offset, int occurrence) {
     const char round = envTbl->cRound ? static_cast<char>(envTbl->cRound) : 'D';
     switch (item->cOpe) {
     case OPE_ADD: return OperateAddSub(pMedTbl, item, offset, occurrence, round, 1);
@@ -585,6 +593,12 @@ int RunOperator(ENVTBL* envTbl, MEDTBL* item, int offset, int occurrence) {
     case OPE_CONNECTSTR: return OperateConnectStr(envTbl, item, offset, occurrence) < 0 ? OPE_FAILED : OPE_OK;
     default: return OPE_OK;
     }
+}
+
+namespace {
+
+int RunOperator(ENVTBL* envTbl, MEDTBL* item, int offset, int occurrence) {
+    return KeRunOperator(envTbl, item, offset, occurrence);
 }
 
 bool IsPlain(BYTE ope) {

@@ -19,12 +19,14 @@
 
 namespace recordtest {
 
-// One DATA FORMAT entry: item name, operator, input length, break level.
+// One DATA FORMAT entry: item name, operator, input length, break level,
+// first operand.
 struct Def {
     const char* name;
     BYTE ope = OPE_NONE;
     int length = 0;
     int level = 0;
+    const char* operand = "";
 };
 
 class FormRun : public ::testing::Test {
@@ -64,6 +66,7 @@ protected:
             e.cOpe = defs[i].ope;
             e.sLength = static_cast<uint16_t>(defs[i].length);
             e.sBreakLevel = static_cast<uint16_t>(defs[i].level);
+            std::strncpy(e.caOpe1, defs[i].operand, sizeof e.caOpe1 - 1);
             pUsrTbl[i] = &e;
         }
         return KeItemInputSetup(&m_env) == 0;
