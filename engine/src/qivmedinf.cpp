@@ -432,6 +432,8 @@ int MedInfo(const char* path, ENVTBL* envTbl) {
     iRepeat = 1;
     iFreep = 0;
     caWriteName[0] = '\0';
+    // The break items of a previous form are gone with its table.
+    std::memset(envTbl->pBreakItem, 0, sizeof envTbl->pBreakItem);
     int rc = ReadForm(path, envTbl);
     if (rc < 0) {
         MedInfoFree();

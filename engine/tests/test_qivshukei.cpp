@@ -34,8 +34,9 @@ protected:
                     enginetest::FixGroup("CH", "CH0001", 0, 6, {"AN0001"}),
                     enginetest::FixGroup("DE", "DE0001", 0, 6, {"AN0002", "NM0001"}),
                     enginetest::FixGroup("CF", "CF0001", 0, 6, {"NM0002"}),
-                    enginetest::FixGroup("PF", "PF0001", 54, 6, {})};
-        for (int g : {1, 2, 3}) f.groups[g].group.cBefore = 1;
+                    enginetest::FixGroup("PF", "PF0001", 54, 6, {}),
+                    enginetest::FixGroup("DX", "DX0001", 0, 6, {"AN0002", "NM0001"})};
+        for (int g : {1, 2, 3, 5}) f.groups[g].group.cBefore = 1;
         f.groups[4].group.cBefore = 0x80;
     }
     void TearDown() override {
@@ -111,6 +112,92 @@ TEST_F(SummaryTable, MissingParagraphsAndPartitions) {
         auto m = scripttest::Messages(events);
         EXPECT_EQ(m.empty() ? 0 : m[0].number, c.message);
         EXPECT_TRUE(m_journal.Of("ps_write_partition").empty());
+    }
+}
+
+// One paragraph of a scenario: kind, partition, break item, condition
+// (0 none, 1 AMT > 0, 2 AMT > 1, 3 ELSE).
+struct ParaDef {
+    BYTE kind;
+    const char* part;
+    const char* key;
+    int condition;
+};
+
+TEST_F(SummaryTable, ParagraphScenarios) {
+    const auto PH = ParaDef{PARA_PAGE_HEAD, "PH", "", 0}, PF = ParaDef{PARA_PAGE_FOOT, "PF", "", 0};
+    const struct {
+        const char* what;
+        std::vector<ParaDef> paras;
+        int conditionAll;
+        std::string data;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"details overflow the page",
+         {PH, {PARA_CNTL_HEAD, "CH", "KEY", 0}, {PARA_DETAIL, "DE", "", 0}, {PARA_CNTL_FOOT, "CF", "KEY", 0}, PF},
+         0,
+         "A,1,1\nA,2,1\nA,3,1\nA,4,1\nA,5,1\nA,6,1\nA,7,1\n",
+         {"PH0001", "CH0001", "DE0001", "DE0001", "DE0001", "DE0001", "DE0001", "PF0001", "EJECT", "PH0001",
+          "DE0001", "DE0001", "CF0001", "PF0001"}},
+        {"two true details, ONCE",
+         {PH, {PARA_DETAIL, "DE", "", 1}, {PARA_DETAIL, "DX", "", 1}, PF},
+         0,
+         "A,1,1\nA,2,2\n",
+         {"PH0001", "DE0001", "DE0001", "PF0001"}},
+        {"two true details, ALL",
+         {PH, {PARA_DETAIL, "DE", "", 1}, {PARA_DETAIL, "DX", "", 1}, PF},
+         1,
+         "A,1,1\nA,2,2\n",
+         {"PH0001", "DE0001", "DX0001", "DE0001", "DX0001", "PF0001"}},
+        {"ELSE after a true detail",
+         {PH, {PARA_DETAIL, "DE", "", 2}, {PARA_DETAIL, "DX", "", 3}, PF},
+         0,
+         "A,1,1\nA,2,2\n",
+         {"PH0001", "DX0001", "DE0001", "PF0001"}},
+        {"a foot of the end of the data",
+         {PH, {PARA_DETAIL, "DE", "", 0}, {PARA_CNTL_FOOT, "CF", "$EOD", 0}, PF},
+         0,
+         "A,1,1\nA,2,1\nB,3,1\n",
+         {"PH0001", "DE0001", "DE0001", "DE0001", "CF0001", "PF0001"}},
+    };
+    IFTBL conditions[4] = {};
+    auto clause = [](IFCLAUSE& c, const char* name, const char* op, const char* value) {
+        std::strcpy(c.caName, name);
+        std::memcpy(c.caOpe, op, 2);
+        std::strcpy(c.caValue, value);
+    };
+    clause(conditions[1].clause[0], "AMT", "> ", "0");
+    clause(conditions[2].clause[0], "AMT", "> ", "1");
+    clause(conditions[3].clause[0], "", "EL", "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Load("SUMMARY", {{"KEY", OPE_BREAK, 0, 1}, {"NAME"}, {"AMT"}}));
+        m_env.cPaging = 'C';
+        iConditionf = c.conditionAll;
+        m_paras.clear();
+        std::memset(pExtTbl, 0, sizeof pExtTbl);
+        m_env.pPageHead = m_env.pPageFoot = nullptr;
+        for (size_t i = 0; i < c.paras.size(); ++i) {
+            EXTTBL* e = Para(c.paras[i].kind, c.paras[i].part, c.paras[i].key);
+            if (c.paras[i].condition) e->pIf = &conditions[c.paras[i].condition];
+            if (e->cKind == PARA_PAGE_HEAD) m_env.pPageHead = e;
+            if (e->cKind == PARA_PAGE_FOOT) m_env.pPageFoot = e;
+            pExtTbl[i] = e;
+        }
+        m_journal.calls.clear();
+        m_journal.pageLength = m_env.iPageLength;
+        Input(c.data);
+        ASSERT_EQ(QivShukei(&m_env), 0) << FirstNumber();
+        std::vector<std::string> got;
+        for (const auto& call : m_journal.calls) {
+            if (call.name == "ps_write_partition") got.push_back(call.args[0]);
+            if (call.name == "ps_control_printer" && call.args[0] == "0") got.push_back("EJECT");
+        }
+        EXPECT_EQ(got, c.expected);
+        Qiv1Win32_fclose(pKeInFile);
+        pKeInFile = nullptr;
+        KeRecInFree();
+        MedInfoFree();
     }
 }
 
