@@ -200,6 +200,30 @@ TEST_F(Writer, PageRangeWritesExactlyItsPages) {
     }
 }
 
+// The counting pass and the page-count-only run compose every page and
+// write none; the counting pass hands the count back for the printing pass.
+TEST_F(Writer, CountingPassesWriteNothing) {
+    const struct {
+        int mode, result, totalPages;
+    } cases[] = {{1, KE_BILL_RECOUNT, 3}, {2, 3, 0}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(Load("COLUMN", kColumnDefs));
+        m_journal.calls.clear();
+        iTpage = c.mode;
+        iTpgeNo = 0;
+        EXPECT_EQ(Run(Records(21)), c.result);
+        EXPECT_EQ(iTpgeNo, c.totalPages);
+        EXPECT_EQ(Pages("ALLF").size(), c.mode == 0 ? 3u : 0u);
+        EXPECT_EQ(pKeInFile == nullptr, c.mode == 1);  // the counting pass closes the input
+        if (pKeInFile) Qiv1Win32_fclose(pKeInFile);
+        pKeInFile = nullptr;
+        KeRecInFree();
+        MedInfoFree();
+    }
+    iTpage = 0;
+}
+
 TEST_F(Writer, PageCountDivisionRunsBeforePagesThreeAndFive) {
     ASSERT_TRUE(Load("CARD", kCardDefs));
     m_env.iPagesPerDiv = 2;
