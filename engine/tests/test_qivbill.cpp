@@ -245,6 +245,26 @@ TEST_F(Writer, StreamFailureIsReportedWithItsCode) {
     EXPECT_EQ(m[0].values, (std::vector<std::string>{"P", "W"}));
 }
 
+// Labels: a row takes as many records as the label group repeats; a row
+// cut short by the end of the data leaves its other labels zeroed. A form
+// with partition groups and a postal item sends the postal record first.
+TEST_F(Writer, LabelRowsAndThePostalRecord) {
+    iSheelf = 1;
+    ASSERT_TRUE(Load("LABEL", {{"LNAME"}, {"LZIP"}}));
+    ASSERT_EQ(iRepeat, 3);
+    ASSERT_EQ(Run("a,1000001\nb,1000002\nc,1000003\nd,1000004\n"), 0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ZIP", "LABEL", "ZIP", "LABEL"}));
+    auto pages = Pages("LABEL");
+    ASSERT_EQ(pages.size(), 2u);
+    const auto label = [](const std::string& page, int k) { return page.substr(static_cast<size_t>(k * 17), 17); };
+    EXPECT_EQ(label(pages[0], 0), "a         1000001");
+    EXPECT_EQ(label(pages[0], 2), "c         1000003");
+    EXPECT_EQ(label(pages[1], 0), "d         1000004");
+    EXPECT_EQ(label(pages[1], 1), std::string(17, '\0'));
+    EXPECT_EQ(label(pages[1], 2), std::string(17, '\0'));
+    iSheelf = 0;
+}
+
 TEST(BlockStore, BlocksAndTheirLimit) {
     QivFree();
     char* a = static_cast<char*>(QivAlloc(KE_ALLOC_BLOCK));

@@ -115,6 +115,29 @@ TEST_F(SummaryTable, MissingParagraphsAndPartitions) {
     }
 }
 
+// A report head as tall as the page has a page of its own.
+TEST_F(SummaryTable, ReportHeadOnAPageOfItsOwn) {
+    auto& f = m_forms.forms["SUMMARY"];
+    f.groups.insert(f.groups.begin(), enginetest::FixGroup("RH", "RH0001", 0, 60, {"AN0001"}));
+    ASSERT_TRUE(Load("SUMMARY", {{"KEY"}, {"NAME"}, {"AMT"}}));
+    ASSERT_EQ(cRhInfo, 1);
+    const EXTTBL* paras[] = {Para(PARA_REPORT_HEAD, "RH"), Para(PARA_PAGE_HEAD, "PH"), Para(PARA_DETAIL, "DE"),
+                             Para(PARA_PAGE_FOOT, "PF")};
+    for (size_t i = 0; i < std::size(paras); ++i) pExtTbl[i] = const_cast<EXTTBL*>(paras[i]);
+    m_env.pPageHead = pExtTbl[1];
+    m_env.pPageFoot = pExtTbl[3];
+    m_env.cPaging = 'C';
+    Input("A,a1,1\nB,b1,2\n");
+    ASSERT_EQ(QivShukei(&m_env), 0) << FirstNumber();
+    std::vector<std::string> got;
+    for (const auto& call : m_journal.calls) {
+        if (call.name == "ps_write_partition") got.push_back(call.args[0]);
+        if (call.name == "ps_control_printer") got.push_back("EJECT");
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"RH0001", "EJECT", "PH0001", "DE0001", "DE0001", "PF0001"}));
+    EXPECT_EQ(m_keEnv.kecPagesOut, 2);
+}
+
 // One paragraph of a scenario: kind, partition, break item, condition
 // (0 none, 1 AMT > 0, 2 AMT > 1, 3 ELSE).
 struct ParaDef {
