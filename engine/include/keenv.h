@@ -98,6 +98,12 @@ struct KEENVTbl {
     DWORD kecLogSize;
     // OVL of the print script: 'Y' print the overlay, 'N' do not, 0 not given.
     BYTE kecOverlay;
+    // Page counters of the run, kept by the page writers.
+    int32_t kecRunPages;     // the run's page counter (PAGE-ALL)
+    int32_t kecMethodPages;  // the output method's page counter
+    int32_t kecPagesOut;     // pages output
+    BYTE kecDivTotals;       // total pages are counted per division
+    BYTE kecInputShared;     // a counting pass leaves the input file open
 };
 
 // Converter slots of kecCnvHandle.

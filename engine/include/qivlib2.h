@@ -99,7 +99,12 @@ size_t TrimmedLength(const char* text, size_t n);
 // Writes a text into a text item by its kind: alphanumeric blank-filled,
 // Japanese filled with full-width blanks, mixed without splitting a
 // character, blank-filled, with its length prefix and attribute byte.
-void WriteText(MEDTBL* item, char* slot, const char* text, size_t textLen);
+// `attribute` false writes no attribute byte: a value buffer without a
+// prefix in front of it (an item's input value).
+void WriteText(MEDTBL* item, char* slot, const char* text, size_t textLen, bool attribute = true);
+// Mixed items of forms without partition groups begin with the length of
+// their text.
+bool HasLengthPrefix(const MEDTBL* item);
 // The text of a text item's value (a mixed item's without its length prefix).
 std::string_view TextOf(const MEDTBL* item, const char* value);
 

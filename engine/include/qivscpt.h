@@ -186,6 +186,10 @@ struct ENVTBL {
     int32_t iPaperWidth;
     int32_t iPaperHeight;
     BYTE cPrefixLen;  // control prefix before every slot: 0, 3 or 5
+    int32_t iBodyLineLen;  // bytes between two body lines of the page image
+    BYTE cCurrentForm;     // the form is of the current generation
+    // Set by the run driver before the page writers run.
+    int32_t iPagesPerDiv;  // pages per division; 0 none
     // The break items by level 1 to 16 (index 0 unused), set by the form reader.
     MEDTBL* pBreakItem[17];
 };

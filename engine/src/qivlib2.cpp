@@ -447,15 +447,13 @@ size_t CharLen(const unsigned char* p, size_t left) {
     }
 }
 
-// Mixed items of forms without partition groups begin with the length of
-// their text.
-bool HasLengthPrefix(const MEDTBL* item) {
-    return MedKind(item) == MED_KIND_MIXED && iFreep != 1000 && item->sLength > MED_MIXED_LENPREFIX;
-}
-
 }  // namespace
 
 namespace ope {
+
+bool HasLengthPrefix(const MEDTBL* item) {
+    return MedKind(item) == MED_KIND_MIXED && iFreep != 1000 && item->sLength > MED_MIXED_LENPREFIX;
+}
 
 size_t CopyChars(char* dst, size_t room, const char* src, size_t srcLen) {
     size_t n = 0;
@@ -474,7 +472,7 @@ size_t TrimmedLength(const char* text, size_t n) {
     return n;
 }
 
-void WriteText(MEDTBL* item, char* slot, const char* text, size_t textLen) {
+void WriteText(MEDTBL* item, char* slot, const char* text, size_t textLen, bool attribute) {
     const size_t length = item->sLength;
     switch (MedKind(item)) {
     case MED_KIND_JAPANESE: {
@@ -494,7 +492,7 @@ void WriteText(MEDTBL* item, char* slot, const char* text, size_t textLen) {
             slot[0] = static_cast<char>(n & 0xFF);
             slot[1] = static_cast<char>(n >> 8);
         }
-        SetPrintItemAttr(item, slot);
+        if (attribute) SetPrintItemAttr(item, slot);
         break;
     }
     default: {

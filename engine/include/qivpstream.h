@@ -1,0 +1,50 @@
+// The print stream as the page writers call it.
+//
+// Pages leave the engine through the outside print-stream library. The run
+// driver binds its calls once (KePsBind); the writers go through the
+// wrappers below, which fail with the code "NB" while nothing is bound.
+// Every call returns 0 on success; after a failure the stream's return code
+// holds two characters, high byte first, which message 50 shows.
+#pragma once
+
+#include <cstdint>
+
+typedef void* PSHANDLE;
+
+// The overlay printed under the pages that follow.
+struct PSOVERLAY {
+    char caName[8];  // 8 blanks for none
+    int32_t lReserved;
+    int32_t lPages;
+};
+
+struct KePsCalls {
+    PSHANDLE (*ps_open)(const char* attrFile, int mode, uint16_t* rc, int flag);
+    int (*ps_set_codetype)(int codeType, int flag);
+    int (*ps_set_formatsize)(PSHANDLE stream, const char* formName, int pageLength);
+    int (*ps_set_overlay)(PSHANDLE stream, int mode, const PSOVERLAY* overlay);
+    int (*ps_control_printer)(PSHANDLE stream, int command, int value, const void* data);
+    int (*ps_write)(PSHANDLE stream, const void* reserved, const char* recordName, const char* page,
+                    const void* reserved2);
+    int (*ps_write_partition)(PSHANDLE stream, const char* shortName, int mode, int position, const char* page);
+    uint16_t (*ps_get_return_code)(PSHANDLE stream);
+    int (*ps_close)(PSHANDLE stream, uint16_t* rc);
+};
+
+// The code of a call made while nothing is bound.
+#define KE_PS_UNBOUND 0x4E42  // "NB"
+
+// Binds the stream's calls (copied; null unbinds).
+void KePsBind(const KePsCalls* calls);
+
+// The open print stream of the run (set by the run driver).
+extern PSHANDLE pKePs;
+
+int KePsWrite(PSHANDLE stream, const char* recordName, const char* page);
+int KePsWritePartition(PSHANDLE stream, const char* shortName, int mode, int position, const char* page);
+int KePsControl(PSHANDLE stream, int command, int value, const void* data);
+uint16_t KePsReturnCode(PSHANDLE stream);
+
+// Reports a failed stream call: message 50 with the two characters of the
+// stream's return code, and the error log naming the call.
+void KePsReportFailure(PSHANDLE stream, const char* call);

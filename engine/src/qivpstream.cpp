@@ -1,0 +1,45 @@
+// The bound print-stream calls and their wrappers.
+#include "qivpstream.h"
+
+#include "qiverr.h"
+
+PSHANDLE pKePs = nullptr;
+
+namespace {
+
+KePsCalls g_calls{};
+bool g_bound = false;
+uint16_t g_unboundCode = 0;
+
+}  // namespace
+
+void KePsBind(const KePsCalls* calls) {
+    g_bound = calls != nullptr;
+    g_calls = calls ? *calls : KePsCalls{};
+}
+
+int KePsWrite(PSHANDLE stream, const char* recordName, const char* page) {
+    if (!g_bound || !g_calls.ps_write) return g_unboundCode = KE_PS_UNBOUND, -1;
+    return g_calls.ps_write(stream, nullptr, recordName, page, nullptr);
+}
+
+int KePsWritePartition(PSHANDLE stream, const char* shortName, int mode, int position, const char* page) {
+    if (!g_bound || !g_calls.ps_write_partition) return g_unboundCode = KE_PS_UNBOUND, -1;
+    return g_calls.ps_write_partition(stream, shortName, mode, position, page);
+}
+
+int KePsControl(PSHANDLE stream, int command, int value, const void* data) {
+    if (!g_bound || !g_calls.ps_control_printer) return g_unboundCode = KE_PS_UNBOUND, -1;
+    return g_calls.ps_control_printer(stream, command, value, data);
+}
+
+uint16_t KePsReturnCode(PSHANDLE stream) {
+    if (!g_bound || !g_calls.ps_get_return_code) return g_unboundCode;
+    return g_calls.ps_get_return_code(stream);
+}
+
+void KePsReportFailure(PSHANDLE stream, const char* call) {
+    const uint16_t code = KePsReturnCode(stream);
+    KeErrLogOutput(pKeEnv, call, -1, code);
+    qiverr(KE_MSG_STREAM, 0, static_cast<int>(code >> 8), static_cast<int>(code & 0xFF));
+}

@@ -1,0 +1,107 @@
+// Fuzzes the input records over a fixture form: the first bytes choose the
+// form (card, or column with a control prefix), the field type, delimiter,
+// input code and null handling; the rest is one record, cut into fields by
+// DataRead and StringDiv with the setters of every data kind, and moved into
+// the page image by RecDataSet.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "enginefuzz.h"
+#include "mediafixture.h"
+#include "plat/kernel.h"
+#include "qivmedinf.h"
+#include "qivrecin.h"
+
+namespace {
+
+// The fixture forms, each opened once from a file of its recorded size.
+struct Forms {
+    enginetest::FixtureProvider provider;
+    std::string folder;
+    Forms() {
+        char tmpl[] = "/tmp/fuzzdataXXXXXX";
+        folder = mkdtemp(tmpl) ? tmpl : "/tmp";
+        for (const char* name : {"CARD", "COLUMN"}) {
+            std::FILE* f = std::fopen((folder + "/" + name + ".pmd").c_str(), "wb");
+            if (!f) continue;
+            std::string bytes(provider.forms[name].header.lFileSize, 'p');
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fclose(f);
+        }
+    }
+    std::string Path(const char* name) const { return plat::FromNativePath(folder + "/" + name + ".pmd"); }
+};
+
+// The DATA FORMAT entries of each form: every item, one of them with an operator.
+const char* const kCardNames[] = {"NAME", "CODE", "PRICE", "KANA", "ZIP", "MARK", "PG"};
+const char* const kColumnNames[] = {"PG", "TITLE", "DEPT", "DNAME", "DQTY"};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (qivfuzz::QuietEngineOutput(), true);
+    (void)quiet;
+    static Forms forms;
+    FuzzedDataProvider in(data, size);
+    const bool column = in.ConsumeBool();
+    static const BYTE kFieldTypes[] = {SCPT_FIELD_VARIABLE, SCPT_FIELD_FIXED, SCPT_FIELD_CSV, SCPT_FIELD_PRO};
+    static const BYTE kDelimiters[] = {0, ' ', ',', '\t', SCPT_DELIM_SPACES, ';'};
+    static const BYTE kCodes[] = {KE_CODE_SJIS, KE_CODE_UTF8, KE_CODE_EUC};
+
+    ENVTBL env;
+    std::memset(&env, 0, sizeof env);
+    KEENVTbl keEnv;
+    std::memset(&keEnv, 0, sizeof keEnv);
+    env.cFieldType = kFieldTypes[in.ConsumeIntegralInRange<size_t>(0, 3)];
+    env.cDelimiter = kDelimiters[in.ConsumeIntegralInRange<size_t>(0, 5)];
+    env.cCurrency = in.ConsumeBool() ? '\\' : '$';
+    keEnv.kecInDataCode = kCodes[in.ConsumeIntegralInRange<size_t>(0, 2)];
+    keEnv.kecOptFlags = in.ConsumeIntegral<BYTE>() & (KE_OPT_NUMNULL | KE_OPT_BARNULL);
+    keEnv.kecBarNlEnd = in.ConsumeBool();
+    pKeEnv = &keEnv;
+    iSheelf = 0;
+
+    if (MedInfo(forms.Path(column ? "COLUMN" : "CARD").c_str(), &env) != 0) return 0;
+    std::deque<USRTBL> entries;
+    const auto* names = column ? kColumnNames : kCardNames;
+    const size_t count = column ? std::size(kColumnNames) : std::size(kCardNames);
+    const size_t withOperator = in.ConsumeIntegralInRange<size_t>(0, count - 1);
+    for (size_t i = 0; i < count; ++i) {
+        USRTBL& e = entries.emplace_back();
+        std::memset(&e, 0, sizeof e);
+        ke::CopyField(e.caName, sizeof e.caName, names[i]);
+        e.sLength = in.ConsumeIntegralInRange<uint16_t>(0, 40);
+        if (i == withOperator) e.cOpe = in.ConsumeBool() ? OPE_SPAGE : OPE_BODY;
+        pUsrTbl[i] = &e;
+    }
+    pUsrTbl[count] = nullptr;
+    std::string page(static_cast<size_t>(env.iPageLength), '\0');
+    if (KeItemInputSetup(&env) == 0) {
+        for (MEDTBL** p = pMedTbl; *p; ++p)
+            if (!((*p)->cFlags & MED_FLAG_NODEF)) (*p)->pValue = page.data() + (*p)->sOffset;
+        BufferInit(pMedTbl, env.iBodyLineLen, env.iBodyLines, 0, &env);
+        // The record stands in the current line buffer and is parsed again
+        // from there, as a re-read does.
+        std::string record = in.ConsumeRemainingBytesAsString();
+        if (record.size() > KE_INBUF_SIZE - 2) record.resize(KE_INBUF_SIZE - 2);
+        std::memcpy(caInBuf, record.data(), record.size());
+        caInBuf[record.size()] = '\0';
+        cBunkaif = KE_REREAD_CURRENT;
+        if (DataRead(&env, KE_READ_RECORD) == KE_READ_OK) {
+            const int line = column ? static_cast<int>(record.size() % 10) : 0;
+            for (MEDTBL** p = pMedTbl; *p; ++p)
+                if (!((*p)->cFlags & MED_FLAG_NODEF)) RecDataSet(&env, *p, line, 1, line);
+        }
+    }
+    std::memset(pUsrTbl, 0, sizeof(USRTBL*) * (count + 1));
+    KeRecInFree();
+    MedInfoFree();
+    pKeEnv = nullptr;
+    return 0;
+}
