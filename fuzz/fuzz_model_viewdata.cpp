@@ -14,9 +14,9 @@
 
 namespace {
 
-// Entries a fuzzed list may ask for: enough for pages of breaks and blocks,
-// few enough to lay out quickly.
-constexpr long kMaxEntries = 4000;
+// Entries a fuzzed list may ask for: past the longest display list a view
+// lays out, and few enough to lay out quickly.
+constexpr long kMaxEntries = 1200;
 
 std::vector<std::string> Image(CPosViewInfo* info) {
     std::unique_ptr<CPosCtrlList> image(info->MakeImage());
