@@ -59,7 +59,8 @@ protected:
     // Reads one category's section into the category; 0 only when memory ran out.
     int LoadFileItem(const char* category, CCategory* target, const char* path, int& first);
     // Reads one entry; 0 only when memory ran out.
-    int CreateFileItem(const char* category, const char* item, CCategory* target, const char* path, int& first);
+    int CreateFileItem(const char* category, const char* item, CCategory* target, const char* path,
+                       int& first);
 
 private:
     CategoryList m_categories{10};  // owned

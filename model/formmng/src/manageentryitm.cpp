@@ -90,7 +90,9 @@ Value SplitValue(const CString& text) {
     return v;
 }
 
-const CString* Field(const Value& v, size_t index) { return index < v.fields.size() ? &v.fields[index] : nullptr; }
+const CString* Field(const Value& v, size_t index) {
+    return index < v.fields.size() ? &v.fields[index] : nullptr;
+}
 
 // A text length from a field, 1 when absent.
 short Length(const Value& v, int high) {
@@ -105,7 +107,8 @@ CSize LineFrame(const Value& v, size_t first) {
     const CString* w = Field(v, first + 1);
     const double lines = h != nullptr ? Clamp(ToDouble(*h), 1.0, 12.0) : 1.0;
     const double chars = w != nullptr ? Clamp(ToDouble(*w), 1.0, 20.0) : 1.0;
-    return CSize(UNITtoLP(UNIT_INCH, static_cast<float>(chars / 10)), UNITtoLP(UNIT_INCH, static_cast<float>(lines / 6)));
+    return CSize(UNITtoLP(UNIT_INCH, static_cast<float>(chars / 10)),
+                 UNITtoLP(UNIT_INCH, static_cast<float>(lines / 6)));
 }
 
 // The choice text of a radio button or check box.
@@ -160,7 +163,8 @@ bool FillEntry(CItemEntry& entry, Value v) {
 // it cannot be found.
 bool ProgramFolder(CString& folder) {
     CWinApp* app = AfxGetApp();
-    HMODULE module = app != nullptr && app->m_pszAppName != nullptr ? GetModuleHandleA(app->m_pszAppName) : nullptr;
+    HMODULE module =
+        app != nullptr && app->m_pszAppName != nullptr ? GetModuleHandleA(app->m_pszAppName) : nullptr;
     char name[kMaxPath + 1] = {};
     const DWORD n = GetModuleFileNameA(module, name, sizeof name);
     if (n == 0 || n >= sizeof name) return false;
@@ -179,7 +183,8 @@ CManageEntryItm::~CManageEntryItm() { DelCategoryList(&m_categories); }
 
 int CManageEntryItm::LoadFile() {
     CString folder;
-    if (!ProgramFolder(folder) || folder.GetLength() + static_cast<int>(sizeof kCatalogueFile) - 1 > kMaxPath) {
+    if (!ProgramFolder(folder) ||
+        folder.GetLength() + static_cast<int>(sizeof kCatalogueFile) - 1 > kMaxPath) {
         DelCategoryList(&m_categories);
         m_errorText = MyLoadCString(kMsgNoCatalogue);
         return 0;
@@ -244,8 +249,8 @@ int CManageEntryItm::LoadFileItem(const char* category, CCategory* target, const
     return 1;
 }
 
-int CManageEntryItm::CreateFileItem(const char* category, const char* item, CCategory* target, const char* path,
-                                    int& first) {
+int CManageEntryItm::CreateFileItem(const char* category, const char* item, CCategory* target,
+                                    const char* path, int& first) {
     char value[kValueSize] = {};
     GetPrivateProfileStringA(category, item, "", value, kValueSize, path);
     if (value[0] == '\0' && first) {

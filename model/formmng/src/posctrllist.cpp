@@ -76,7 +76,8 @@ int CPosCtrlList::Save(CPsfio* store, const CString& key) const {
     if (store == nullptr) return 0;
     CStringList lines;
     TRY {
-        for (POSITION pos = m_items.GetHeadPosition(); pos != nullptr;) lines.AddTail(FormatLine(*m_items.GetNext(pos)));
+        for (POSITION pos = m_items.GetHeadPosition(); pos != nullptr;)
+            lines.AddTail(FormatLine(*m_items.GetNext(pos)));
     }
     CATCH(CMemoryException, e) {
         frMessageBox(2, 0);

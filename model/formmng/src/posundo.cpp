@@ -163,7 +163,8 @@ int CPosMng::Undo(BYTE views) {
     int result = 1;
     for (POSITION v = m_views.GetHeadPosition(); v != nullptr;) {
         CPosViewInfo* info = m_views.GetNext(v);
-        if (InMask(mask, info->GetMode()) && !Step(info, info->GetUndoList(), info->GetRedoList())) result = 0;
+        if (InMask(mask, info->GetMode()) && !Step(info, info->GetUndoList(), info->GetRedoList()))
+            result = 0;
     }
     return result;
 }
@@ -174,7 +175,8 @@ int CPosMng::Redo(BYTE views) {
     int result = 1;
     for (POSITION v = m_views.GetHeadPosition(); v != nullptr;) {
         CPosViewInfo* info = m_views.GetNext(v);
-        if (InMask(mask, info->GetMode()) && !Step(info, info->GetRedoList(), info->GetUndoList())) result = 0;
+        if (InMask(mask, info->GetMode()) && !Step(info, info->GetRedoList(), info->GetUndoList()))
+            result = 0;
     }
     return result;
 }

@@ -117,7 +117,8 @@ TEST(ManageEntryItm, EveryDocumentGetsItsOwnCopy) {
     CManageEntryItm::CategoryList copy;
     ASSERT_EQ(catalogue.CopyCategoryList(&catalogue.GetCategoryList(), &copy), 1);
     ASSERT_EQ(copy.GetCount(), catalogue.GetCategoryList().GetCount());
-    for (POSITION a = catalogue.GetCategoryList().GetHeadPosition(), b = copy.GetHeadPosition(); a != nullptr;) {
+    for (POSITION a = catalogue.GetCategoryList().GetHeadPosition(), b = copy.GetHeadPosition();
+         a != nullptr;) {
         CCategory* original = catalogue.GetCategoryList().GetNext(a);
         CCategory* copied = copy.GetNext(b);
         EXPECT_NE(original, copied);

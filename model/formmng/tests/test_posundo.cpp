@@ -57,10 +57,14 @@ Lines Names(Form& f, BYTE view) {
     for (POSITION pos = info->GetHeadPosition(); pos != nullptr;) {
         info->GetNext(pos, &e);
         std::string mark = e.IsAutoItem() ? "*" : "";
-        if (e.GetKind() == POSCTRL_GROUP) out.push_back(mark + e.GetName().str());
-        else if (e.GetKind() == POSCTRL_PAGE) out.push_back("|page");
-        else if (e.GetKind() == POSCTRL_BLOCK) out.push_back("|block");
-        else out.push_back("?" + std::to_string(e.GetKind()));
+        if (e.GetKind() == POSCTRL_GROUP)
+            out.push_back(mark + e.GetName().str());
+        else if (e.GetKind() == POSCTRL_PAGE)
+            out.push_back("|page");
+        else if (e.GetKind() == POSCTRL_BLOCK)
+            out.push_back("|block");
+        else
+            out.push_back("?" + std::to_string(e.GetKind()));
     }
     return out;
 }
@@ -75,7 +79,8 @@ TEST(PosUndo, AnImageHoldsTheUsersEntriesInRuns) {
         std::initializer_list<const char*> list;
         Lines image;
     } cases[] = {
-        {{"A", "A", "|page", "B", "B", "B", "|block", "A"}, {"010002A", "040001", "010003B", "030001", "010001A"}},
+        {{"A", "A", "|page", "B", "B", "B", "|block", "A"},
+         {"010002A", "040001", "010003B", "030001", "010001A"}},
         {{"|page", "|page", "C"}, {"040002", "010001C"}},
         {{}, {}},
     };
@@ -199,7 +204,8 @@ TEST(PosUndo, ARestoredViewStandsWhereItStood) {
     EXPECT_EQ(info->GetIndex(info->GetCurrentPos()), 1);
     EXPECT_EQ(info->GetCurrentPage(), 3);
     EXPECT_EQ(info->GetCurrentBlock(), 1);
-    EXPECT_EQ(f.Layout(POSVIEW_ALL), (Lines{"A 1/-2 0-99", "B 1/-2 100-199", "C 1/-2 200-299"})) << "laid out";
+    EXPECT_EQ(f.Layout(POSVIEW_ALL), (Lines{"A 1/-2 0-99", "B 1/-2 100-199", "C 1/-2 200-299"}))
+        << "laid out";
 
     // A locked view takes its entries back but not its place.
     ASSERT_EQ(f.mng.Redo(POSVIEW_ALL), 1);
@@ -243,7 +249,9 @@ TEST(PosUndo, MasksSelectTheViewsAndALockedManagerRecordsNothing) {
 const struct {
     const char* key;
     BYTE view;
-} kViewKeys[] = {{"/Item/View/Preview", POSVIEW_PREVIEW}, {"/Item/View/Fix", POSVIEW_FIX}, {"/Item/View/All", POSVIEW_ALL}};
+} kViewKeys[] = {{"/Item/View/Preview", POSVIEW_PREVIEW},
+                 {"/Item/View/Fix", POSVIEW_FIX},
+                 {"/Item/View/All", POSVIEW_ALL}};
 
 CStringList* Stored(CPsfio& store, const char* key, CStringList& lines, int& page) {
     store.ChgKey(key);
@@ -291,7 +299,8 @@ TEST(PosUndo, ViewsAreWrittenToSideDataAndReadBack) {
     }
     EXPECT_EQ(loaded.mng.GetCurrentPage(POSVIEW_PREVIEW), 2);
     EXPECT_EQ(loaded.mng.GetCurrentBlock(), 0);
-    EXPECT_EQ(loaded.Layout(POSVIEW_ALL), (Lines{"B 1/-2 0-99", "|block 1/0", "C 1/-2 100-199", "C 1/-2 200-299"}));
+    EXPECT_EQ(loaded.Layout(POSVIEW_ALL),
+              (Lines{"B 1/-2 0-99", "|block 1/0", "C 1/-2 100-199", "C 1/-2 200-299"}));
     // A view the form lacks is neither written nor read.
     EXPECT_EQ(loaded.mng.PSFSave(&read, "/Item/View/X", 3), 0);
     EXPECT_EQ(loaded.mng.PSFLoad(&read, "/Item/View/All", 3), 0);
