@@ -23,8 +23,10 @@
 #include "plat/geometry.h"
 #include "plat/object.h"
 #include "plat/types.h"
+#include "posctrllist.h"
 #include "posoutinfo.h"
 
+class CPsfio;
 struct tagmedConst;
 
 // View modes. A view argument selects one view (POSVIEW_CURRENT: the current
@@ -35,11 +37,6 @@ struct tagmedConst;
 #define POSVIEW_PREVIEW 4
 #define POSVIEW_CURRENT 0x80
 #define POSVIEW_EVERY 255
-
-// Kinds of a display entry.
-#define POSCTRL_GROUP 1
-#define POSCTRL_BLOCK 3
-#define POSCTRL_PAGE 4
 
 // Page and block values of the lookups.
 #define POSPAGE_CURRENT (-1)
@@ -66,32 +63,6 @@ struct tagmedConst;
 #define POSERR_PH_START 26      // the page header's last line is below the print start line
 #define POSERR_RF_END 27        // the report footer starts above the print end line
 #define POSERR_PF_END 28        // the page footer starts above the print end line
-
-// What an entry of a display list stands for: a partition (by name), a page
-// break or a block break, with a repeat count (1 in a display list).
-class CPosCtrlItem {
-public:
-    CPosCtrlItem() = default;
-    virtual ~CPosCtrlItem() = default;
-    CPosCtrlItem(const CPosCtrlItem&) = default;
-    CPosCtrlItem& operator=(const CPosCtrlItem&) = default;
-
-    unsigned char GetKind() const { return m_kind; }
-    // Only partitions carry a name.
-    void SetKind(unsigned char kind) {
-        m_kind = kind;
-        if (kind != POSCTRL_GROUP) m_name.Empty();
-    }
-    CString GetName() const { return m_name; }
-    void SetName(const CString& name) { m_name = name; }
-    unsigned short GetCount() const { return m_count; }
-    void SetCount(unsigned short count) { m_count = count; }
-
-private:
-    unsigned char m_kind = 0;
-    CString m_name;
-    unsigned short m_count = 1;
-};
 
 // One entry of a display list: what it stands for and where pagination put it.
 class CPosDispInfo : public CObject, public CPosOutInfo, public CPosCtrlItem {
@@ -218,6 +189,19 @@ public:
     // Replaces this layout by a copy of another (its lock stays).
     void Copy(CPosViewInfo* source);
 
+    // Undo and redo of the display list. An image holds the entries the user
+    // placed, in runs, and where the view stands; none on memory exhaustion
+    // (after message 2). Restoring lays the view out from an image and, unless
+    // the view is locked, puts its current entry, block and page back; it
+    // fails (0) when a run yields no entries (a partition the form lacks, a
+    // count of 0, memory), and the view then keeps what it had.
+    using RecList = CTypedPtrList<CPtrList, CPosCtrlList*>;
+    CPosCtrlList* MakeImage() const;
+    int Restore(const CPosCtrlList& image);
+    // The view's records, newest at the tail (owned).
+    RecList& GetUndoList() { return m_undo; }
+    RecList& GetRedoList() { return m_redo; }
+
     // Pagination (Preview may start at a position; the entries before it
     // keep their places). 1 on success, else 0 with the error code set.
     int UpdateOutInfo(POSITION start);
@@ -252,6 +236,7 @@ private:
 
     POSITION NewEntry(POSITION pos, int after, unsigned char kind, const CString& name);
     void Destroy(POSITION pos);
+    void RemoveFrom(POSITION pos);
     int WantedPage(int page) const { return page == POSPAGE_CURRENT ? m_currentPage : page; }
     bool OnPage(const CPosDispInfo* entry, int page) const;
     POSITION FirstGroupFrom(POSITION pos, bool forward) const;
@@ -294,6 +279,8 @@ private:
     int m_errCode = 0;
     int m_printLine = 0;
     int m_previewMode = 0;
+    RecList m_undo{10};  // owned images
+    RecList m_redo{10};  // owned images
 };
 
 class CPosMng : public CObject {
@@ -374,6 +361,24 @@ public:
     // The layout of one view (none while locked or without that view).
     CPosViewInfo* GetViewInfo(BYTE view);
 
+    // Undo of layouts, for each view of a mask: Rec records the view, RecCancel
+    // drops the newest record (restore: after putting the view back), Undo and
+    // Redo move between the records, RemoveUndo and RemoveRedo drop the oldest
+    // one. 1 when every selected view succeeded; a view whose restore fails
+    // keeps what it had and fails. Locked: 0 (the Remove calls do nothing).
+    int Rec(BYTE views);
+    int RecCancel(BYTE views, int restore);
+    int Undo(BYTE views);
+    int Redo(BYTE views);
+    void RemoveUndo(BYTE views);
+    void RemoveRedo(BYTE views);
+
+    // One view's display list as side data under the key. Load restores the
+    // view from it; a missing or damaged list fails and leaves the view as it
+    // was. Locked: 1.
+    int PSFSave(CPsfio* store, CString key, BYTE view);
+    int PSFLoad(CPsfio* store, CString key, BYTE view);
+
     // The layout editor is built by the designer's dialogs; until one is
     // installed EditList refuses (result 0).
     static void SetListEditor(ListEditor editor);
@@ -381,6 +386,9 @@ public:
 private:
     void Clear();
     CPosViewInfo* SelectView(BYTE view) const;
+    // A view mask with the current view's bit added for POSVIEW_CURRENT.
+    BYTE ViewMask(BYTE views) const;
+    int Step(CPosViewInfo* info, CPosViewInfo::RecList& from, CPosViewInfo::RecList& to);
     POSITION ShowPosition(CPosViewInfo* info, int append, int& after);
 
     int m_lock = 0;

@@ -130,6 +130,10 @@ CPosViewInfo* CPosMng::SelectView(BYTE view) const {
     return nullptr;
 }
 
+BYTE CPosMng::ViewMask(BYTE views) const {
+    return (views & POSVIEW_CURRENT) ? static_cast<BYTE>(views | m_currentView) : views;
+}
+
 CPosViewInfo* CPosMng::GetViewInfo(BYTE view) { return m_lock ? nullptr : SelectView(view); }
 
 // --- partitions -------------------------------------------------------------------
@@ -316,7 +320,7 @@ int CPosMng::EditList(GroupList* groups, BYTE view) {
 int CPosMng::UpdateOutInfo(BYTE views) {
     if (m_lock) return 1;
     int result = 1;
-    const BYTE mask = (views & POSVIEW_CURRENT) ? static_cast<BYTE>(views | m_currentView) : views;
+    const BYTE mask = ViewMask(views);
     const int block = GetCurrentBlock();
     for (POSITION v = m_views.GetHeadPosition(); v != nullptr;) {
         CPosViewInfo* info = m_views.GetNext(v);

@@ -6,7 +6,11 @@
 
 IMPLEMENT_DYNAMIC(CPosViewInfo, CObject)
 
-CPosViewInfo::~CPosViewInfo() { RemoveAll(); }
+CPosViewInfo::~CPosViewInfo() {
+    RemoveAll();
+    while (!m_undo.IsEmpty()) delete m_undo.RemoveHead();
+    while (!m_redo.IsEmpty()) delete m_redo.RemoveHead();
+}
 
 void CPosViewInfo::Init(unsigned char mode, CPosDesInfo* desInfo, CMapStringToPtr* groupMap,
                         int previewMode) {
