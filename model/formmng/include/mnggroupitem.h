@@ -307,6 +307,7 @@ private:
 
     // Transaction steps.
     void DeleteRecord(CGroupUndoRecord* record);
+    void SwapTables(CGroupUndoRecord* record);
     void DropRecord(CGroupUndoRecord* record, int undone);
     int RecStopLevel();
     int RecCancelLevel();

@@ -3,7 +3,6 @@
 #include "mnggroupitem.h"
 
 #include <memory>
-#include <utility>
 
 #include "meditem.h"
 #include "mnggroupitem_table.h"
@@ -432,6 +431,14 @@ void CMngGroupItem::Initialize(int mode) {
 
 void CMngGroupItem::DeleteRecord(CGroupUndoRecord* record) { delete record; }
 
+// The step's table and the live table change places.
+void CMngGroupItem::SwapTables(CGroupUndoRecord* record) {
+    const POSITION head = record->m_snapshots.GetHeadPosition();
+    CGroupTable* kept = record->m_snapshots.GetAt(head);
+    record->m_snapshots.SetAt(head, m_table);
+    m_table = kept;
+}
+
 void CMngGroupItem::DropRecord(CGroupUndoRecord* record, int undone) {
     POSITION pos = record->m_done.GetHeadPosition();
     while (pos != nullptr) {
@@ -536,8 +543,9 @@ int CMngGroupItem::RecCancel() {
 int CMngGroupItem::RecCancelLevel() {
     CGroupUndoRecord* record = m_record;
     record->m_state = CGroupUndoRecord::kCancelling;
-    CGroupTable* top = record->m_snapshots.RemoveTail();
-    record->m_snapshots.AddTail(m_table);
+    const POSITION tail = record->m_snapshots.GetTailPosition();
+    CGroupTable* top = record->m_snapshots.GetAt(tail);
+    record->m_snapshots.SetAt(tail, m_table);
     m_table = top;
     CGroupRecLevel* level = record->m_levels.RemoveTail();
     // Newest first, so that each node takes back the snapshot it took last.
@@ -569,7 +577,7 @@ int CMngGroupItem::Undo() {
         if (record->m_done.GetNext(pos)->CanUndo() == 0) return 0;
     }
     m_undo.RemoveTail();
-    std::swap(record->m_snapshots.GetHead(), m_table);
+    SwapTables(record);
     pos = record->m_done.GetHeadPosition();
     while (pos != nullptr) record->m_done.GetNext(pos)->Undo();
     record->m_state = CGroupUndoRecord::kUndone;
@@ -585,7 +593,7 @@ int CMngGroupItem::Redo() {
         if (record->m_done.GetNext(pos)->CanRedo() == 0) return 0;
     }
     m_redo.RemoveTail();
-    std::swap(record->m_snapshots.GetHead(), m_table);
+    SwapTables(record);
     pos = record->m_done.GetHeadPosition();
     while (pos != nullptr) record->m_done.GetNext(pos)->Redo();
     record->m_state = CGroupUndoRecord::kDone;

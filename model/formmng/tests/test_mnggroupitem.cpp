@@ -4,6 +4,7 @@
 // damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,20 +84,21 @@ TEST(GroupTransaction, CommitCancelAndNesting) {
         const char* name;
         std::function<void(Form&)> edit;
         int undoSteps;
-        // Leaves of the root group of item 0 after the edit, and after an undo.
-        std::vector<int> after, afterUndo;
+        // Leaves of the root group of item 0 after the edit; undoing the
+        // last step leaves no group in every case.
+        std::vector<int> after;
     };
     const std::vector<Case> cases = {
         {"committed", [](Form& f) {
              f.g.RecStart();
              f.Group({f.I(0), f.I(1)});
              EXPECT_EQ(f.g.RecStop(), 1);
-         }, 1, {0, 1}, {}},
+         }, 1, {0, 1}},
         {"cancelled", [](Form& f) {
              f.g.RecStart();
              f.Group({f.I(0), f.I(1)});
              EXPECT_EQ(f.g.RecCancel(), 1);
-         }, 0, {}, {}},
+         }, 0, {}},
         {"nested, one step", [](Form& f) {
              f.g.RecStart();
              CMedItemGrp* inner = f.Group({f.I(0), f.I(1)});
@@ -105,7 +107,7 @@ TEST(GroupTransaction, CommitCancelAndNesting) {
              EXPECT_EQ(f.g.RecStop(), 1);
              EXPECT_EQ(f.g.IsRecording(), 1);
              EXPECT_EQ(f.g.RecStop(), 1);
-         }, 1, {0, 1, 2}, {}},
+         }, 1, {0, 1, 2}},
         // The inner level takes back only what it did itself.
         {"inner cancel keeps the outer edit", [](Form& f) {
              f.g.RecStart();
@@ -115,7 +117,7 @@ TEST(GroupTransaction, CommitCancelAndNesting) {
              f.g.RemoveItem(f.I(1));
              EXPECT_EQ(f.g.RecCancel(), 1);
              EXPECT_EQ(f.g.RecStop(), 1);
-         }, 1, {0, 1}, {}},
+         }, 1, {0, 1}},
         // A cancelled step leaves the older snapshots: undo still restores
         // the state before the committed step.
         {"cancel after a commit", [](Form& f) {
@@ -126,7 +128,7 @@ TEST(GroupTransaction, CommitCancelAndNesting) {
              f.g.RemoveItem(f.I(1));
              f.g.ReleaseGroupAll(f.I(0));
              EXPECT_EQ(f.g.RecCancel(), 1);
-         }, 1, {0, 1}, {}},
+         }, 1, {0, 1}},
         {"outer cancel after an inner commit", [](Form& f) {
              f.g.RecStart();
              f.Group({f.I(0), f.I(1)});
@@ -136,7 +138,7 @@ TEST(GroupTransaction, CommitCancelAndNesting) {
              f.g.RemoveItem(f.I(1));
              f.g.RecStop();
              EXPECT_EQ(f.g.RecCancel(), 1);
-         }, 1, {0, 1}, {}},
+         }, 1, {0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +155,8 @@ TEST(GroupTransaction, CommitCancelAndNesting) {
         expect(c.after);
         if (c.undoSteps == 0) continue;
         EXPECT_EQ(f.g.Undo(), 1);
-        expect(c.afterUndo);
+        EXPECT_EQ(f.Roots(), 0);
+        expect({});
         EXPECT_EQ(f.g.Redo(), 1);
         expect(c.after);
     }
@@ -278,14 +281,13 @@ TEST(GroupTree, FormGroupsCarryTheirPartitionGraphics) {
 TEST(GroupTree, RectanglesAndTheBaseItem) {
     struct Case {
         const char* name;
-        bool textFirst;   // a one-line text stands for its foot line
-        CPoint rectAt;
+        CPoint rectAt;    // beside a one-line text at (100, 100), 50 high: its foot is at 150
         int base;         // index of the expected base item
     };
     const Case cases[] = {
-        {"rectangle higher than the text's foot", true, CPoint(300, 120), 1},
-        {"text foot higher", true, CPoint(300, 160), 0},
-        {"same height, the left one", true, CPoint(50, 150), 1},
+        {"rectangle higher than the text's foot", CPoint(300, 120), 1},
+        {"text foot higher", CPoint(300, 160), 0},
+        {"same height, the left one", CPoint(50, 150), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
