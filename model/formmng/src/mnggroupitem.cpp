@@ -455,9 +455,19 @@ void CMngGroupItem::Rec(CGroupBase* node) {
     if (m_record == nullptr || node == nullptr) return;
     CGroupRecLevel* level = m_record->m_levels.GetTail();
     if (Contains(level->set, node)) return;
-    node->Rec();
     level->set.SetAt(node, node);
-    level->list.AddTail(node);
+    try {
+        level->list.AddTail(node);
+        try {
+            node->Rec();
+        } catch (...) {
+            level->list.RemoveTail();
+            throw;
+        }
+    } catch (...) {
+        level->set.RemoveKey(node);
+        throw;
+    }
 }
 
 void CMngGroupItem::RecStart() {
