@@ -346,6 +346,9 @@ TEST(GroupSideData, NumberedWrittenAndReadBack) {
     CMedItemGrp* outer = f.Group({inner, f.I(2)});
     f.g.AddItem(f.g.GetLinkItem(outer), f.L(1));
     f.g.ResetGroupInfo(outer);
+    // A group that has no identity yet cannot be written.
+    CPsfio early;
+    EXPECT_EQ(f.g.PSFOutGrp(&early, "/Item/Group", f.I(0)), 0);
     Lists lists(f);
     f.g.SetPSFInfo(&lists.med, &lists.ovd);
     // Numbered in the order the groups were made; a pair shares its number.
