@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "ovdgroupstandin.h"
+#include "mnggroupitem.h"
 #include "ovditem.h"
 #include "plat/collections.h"
 #include "plat/cstring.h"
@@ -53,8 +53,8 @@ public:
     OvdList SelectItemList;   // the selected leaves; borrowed
     OvdList SelectRootList;   // the selected roots; borrowed
     OvdList HoldOvdItemList;  // the designer's holding list; borrowed
-    // STAND-IN for the grouping manager until grouping lands (mode 2).
-    ovdstandin::CMngGroupItem GroupMng;
+    // The overlay's groups (mode 2: overlay objects only), with undo.
+    CMngGroupItem GroupMng;
 
     // --- object list -----------------------------------------------------------------
     // Appends at the tail (drawn last); the manager owns the object from then.

@@ -224,11 +224,12 @@ TEST(OvdHitTest, AGroupIsHitThroughAnyLeafAndAnsweredByItsBase) {
     pair.AddTail(s.f1);
     COvdItemGrp* g = s.m.CreateGroupItem(&pair, nullptr);
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(g->GetBaseItem(), s.l1);
+    // The member standing highest (the frame) represents the group.
+    ASSERT_EQ(g->GetBaseItem(), s.f1);
     // (900, 300) lies on the frame's right edge only, inside the outer shading.
-    EXPECT_EQ(s.m.HitTestSub(CPoint(900, 300), nullptr, OVD_HIT_FIGURE), s.l1);
-    EXPECT_EQ(s.m.HitTestSub(CPoint(900, 300), nullptr, OVD_HIT_ANY), s.l1);
-    EXPECT_EQ(s.m.HitTestSub(CPoint(900, 300), s.l1, OVD_HIT_ANY), s.s1);
+    EXPECT_EQ(s.m.HitTestSub(CPoint(900, 300), nullptr, OVD_HIT_FIGURE), s.f1);
+    EXPECT_EQ(s.m.HitTestSub(CPoint(900, 300), nullptr, OVD_HIT_ANY), s.f1);
+    EXPECT_EQ(s.m.HitTestSub(CPoint(900, 300), s.f1, OVD_HIT_ANY), s.s1);
     EXPECT_EQ(s.m.HitTestSub(CPoint(5000, 5000), nullptr, OVD_HIT_ANY), nullptr);
 }
 
