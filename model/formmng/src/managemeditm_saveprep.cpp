@@ -48,10 +48,14 @@ constexpr int kFieldGap = 5;
 constexpr size_t kLtrCopyStem = CMN_ITEMNAME_MAX - 6;
 constexpr int kErrDetailOutsideAreas = 11;
 
-bool IsRecordGroup(CMedItem* item) { return item->GetKind() == MEDKIND_REC && item->GetRectype() == RECTYPE_GROUP; }
+bool IsRecordGroup(CMedItem* item) {
+    return item->GetKind() == MEDKIND_REC && item->GetRectype() == RECTYPE_GROUP;
+}
 
 // How often an item stands on the form: its repeat count when it repeats.
-int RepeatCount(CMedItem* item) { return item->GetRepflag() == 1 && item->GetRepcnt() > 1 ? item->GetRepcnt() : 1; }
+int RepeatCount(CMedItem* item) {
+    return item->GetRepflag() == 1 && item->GetRepcnt() > 1 ? item->GetRepcnt() : 1;
+}
 
 // The item a placeholder stands for, the item itself otherwise.
 CMedItem* BaseItem(CMedItem* item) {
@@ -158,7 +162,8 @@ CMedItemDummy* CManageMedItm::MakeDummy(SavePrep& prep, CMedItem* base, CPoint a
 }
 
 // Placeholders for the repetitions 2 ... count of the item itself.
-int CManageMedItm::MakeRepeatDummies(SavePrep& prep, CMedItem* item, CMedGroup* group, CMedItemList* members) {
+int CManageMedItm::MakeRepeatDummies(SavePrep& prep, CMedItem* item, CMedGroup* group,
+                                     CMedItemList* members) {
     const int count = RepeatCount(item);
     for (int j = 2; j <= count; ++j) {
         CMedItemDummy* dummy = MakeDummy(prep, item, item->GetRepPoint(j, item->GetItmPos()), group);
@@ -190,7 +195,8 @@ int CManageMedItm::MakeGroupRepeats(SavePrep& prep, CMedItem* group, CMedItemLis
         for (INT_PTR k = 0; k < listed; ++k) {
             CMedItem* member = members.GetNext(pos);
             CMedItem* base = BaseItem(member);
-            CMedItemDummy* dummy = MakeDummy(prep, base, group->GetRepPoint(j, member->GetItmPos()), SearchGroup(base));
+            CMedItemDummy* dummy =
+                MakeDummy(prep, base, group->GetRepPoint(j, member->GetItmPos()), SearchGroup(base));
             if (dummy == nullptr) return 0;
             if (rootBody) dummy->SetGrpCRSS(DENBODY_BODY, static_cast<WORD>(j));
             members.AddTail(dummy);
@@ -199,9 +205,9 @@ int CManageMedItm::MakeGroupRepeats(SavePrep& prep, CMedItem* group, CMedItemLis
     return 1;
 }
 
-CMedItem* CManageMedItm::MakeItemDummyGroup(CMedItem* group, CMapStringToString& nameMap, CMedItemList& members,
-                                            CStringList& partNames, int& recordPos, int& fieldNum, int& idCounter,
-                                            int& dummyCounter) {
+CMedItem* CManageMedItm::MakeItemDummyGroup(CMedItem* group, CMapStringToString& nameMap,
+                                            CMedItemList& members, CStringList& partNames, int& recordPos,
+                                            int& fieldNum, int& idCounter, int& dummyCounter) {
     SavePrep prep{nameMap, partNames, recordPos, fieldNum, idCounter, dummyCounter};
     POSITION pos = m_itemList.Find(group);
     if (pos == nullptr) return nullptr;
@@ -290,7 +296,8 @@ int CManageMedItm::MakeLtrCopies(SavePrep& prep, CMedItem* item, CMedGroup* grou
 // --- the preparation -----------------------------------------------------------------------------
 
 int CManageMedItm::MakeItemDummy(CMapStringToString& nameMap) {
-    for (POSITION pos = m_groupList.GetHeadPosition(); pos;) m_groupList.GetNext(pos)->GetSaveItemList().RemoveAll();
+    for (POSITION pos = m_groupList.GetHeadPosition(); pos;)
+        m_groupList.GetNext(pos)->GetSaveItemList().RemoveAll();
     CStringList partNames;
     GetGroupNameList(partNames, nullptr);
     if (GetItemCount(0) > MEDITEM_MAX) {
@@ -321,8 +328,8 @@ int CManageMedItm::MakeItemDummy(CMapStringToString& nameMap) {
         SetRecordInf(item, recordPos, fieldNum);
         if (IsRecordGroup(item)) {
             CMedItemList members;
-            CMedItem* last = MakeItemDummyGroup(item, nameMap, members, partNames, recordPos, fieldNum, idCounter,
-                                                dummyCounter);
+            CMedItem* last = MakeItemDummyGroup(item, nameMap, members, partNames, recordPos, fieldNum,
+                                                idCounter, dummyCounter);
             if (last == nullptr) return 0;
             pos = m_itemList.Find(last);
             m_itemList.GetNext(pos);
@@ -375,7 +382,8 @@ int CManageMedItm::MakeCrsEntries(const CDenData& den) {
         }
         const int left = column * den.m_width;
         const int top = den.m_strpos + row * den.m_pitch;
-        if (AddCrsEntry(DENBODY_BODY, i, CRect(left, top, left + den.m_width - 1, top + den.m_pitch - 1)) == nullptr)
+        if (AddCrsEntry(DENBODY_BODY, i, CRect(left, top, left + den.m_width - 1, top + den.m_pitch - 1)) ==
+            nullptr)
             return 0;
     }
     if (m_formatType == 2) {
@@ -535,7 +543,8 @@ void CManageMedItm::DeleteItemDummy() {
         }
         list.RemoveAll();
     };
-    for (POSITION pos = m_groupList.GetHeadPosition(); pos;) release(m_groupList.GetNext(pos)->GetSaveItemList());
+    for (POSITION pos = m_groupList.GetHeadPosition(); pos;)
+        release(m_groupList.GetNext(pos)->GetSaveItemList());
     for (CMedGroup* special : {m_idGrp, m_zipGrp})
         if (special != nullptr) release(special->GetSaveItemList());
     release(m_dummyList);

@@ -61,8 +61,8 @@ void SetWord(tagmedConst& c, int offset, uint16_t value, int& changed) {
 }
 
 void SetPaperCode(tagmedConst& c, uint8_t code, int& changed) {
-    SetByte(c, MEDCONST_PAPERSIZE, static_cast<uint8_t>((c.Byte(MEDCONST_PAPERSIZE) & ~kPaperCodeMask) | code),
-            changed);
+    SetByte(c, MEDCONST_PAPERSIZE,
+            static_cast<uint8_t>((c.Byte(MEDCONST_PAPERSIZE) & ~kPaperCodeMask) | code), changed);
 }
 
 }  // namespace
@@ -76,7 +76,8 @@ void CManageMedItm::MergePaperSize(tagmedConst& c, int& changed) {
         SetWord(c, kUserWidth, static_cast<uint16_t>(UNITtoLP(1, 3.94f)), changed);
         SetWord(c, kUserHeight, static_cast<uint16_t>(UNITtoLP(1, 5.83f)), changed);
     } else if (PaperCodeOf(size) == kUserPaper && c.Word(kUserHeight) == 0 && c.Word(kUserWidth) == 0) {
-        SetWord(c, kUserHeight, static_cast<uint16_t>(c.Word(MEDCONST_MEDHEIGHT) + c.Word(kOffsetY)), changed);
+        SetWord(c, kUserHeight, static_cast<uint16_t>(c.Word(MEDCONST_MEDHEIGHT) + c.Word(kOffsetY)),
+                changed);
         SetWord(c, kUserWidth, static_cast<uint16_t>(c.Word(MEDCONST_MEDWIDTH) + c.Word(kOffsetX)), changed);
     }
 }
@@ -147,7 +148,8 @@ int CManageMedItm::WriteScriptData() {
             item->SetItemOrgName(item->GetItemName());
         }
     }
-    for (auto it = moved.begin(); it != moved.end() && ok; ++it) ok = m_mngScript.RenameScriptData(*it, *it + "*", 0);
+    for (auto it = moved.begin(); it != moved.end() && ok; ++it)
+        ok = m_mngScript.RenameScriptData(*it, *it + "*", 0);
     if (!ok) {
         m_mngScript.CloseScriptFile(1);
         return 0;

@@ -48,7 +48,8 @@ struct Shown {
 
 std::vector<Shown> Messages() {
     std::vector<Shown> out;
-    for (const auto& m : plat::msgseam::Recorded()) out.push_back({m.number, m.args.empty() ? "" : m.args[0]});
+    for (const auto& m : plat::msgseam::Recorded())
+        out.push_back({m.number, m.args.empty() ? "" : m.args[0]});
     return out;
 }
 
@@ -106,10 +107,10 @@ TEST(ManageMedItmSavePrep, RecordsIdentifiersAndPlaceholders) {
         int recptr, fldnum;
     };
     const Row rows[] = {
-        {"Title", "ITM001", 5, 1},      {"Detail", "MAS002", 0, 0},     {"Amount", "ITM003", 20, 2},
-        {"]DUMMY001", "]00004", 31, 3}, {"Mark", "ITM005", 42, 4},      {"]DUMMY002", "]00006", 49, 5},
-        {"]DUMMY003", "]00007", 56, 6}, {"Code", "ITM008", 63, 7},      {"CodeAdd", "ITM009", 76, 8},
-        {"Choice1", "ITM00A", 86, 9},   {"Choice2", "ITM00B", 92, 10},  {"Caption", "ITM00C", 0, 0},
+        {"Title", "ITM001", 5, 1},      {"Detail", "MAS002", 0, 0},    {"Amount", "ITM003", 20, 2},
+        {"]DUMMY001", "]00004", 31, 3}, {"Mark", "ITM005", 42, 4},     {"]DUMMY002", "]00006", 49, 5},
+        {"]DUMMY003", "]00007", 56, 6}, {"Code", "ITM008", 63, 7},     {"CodeAdd", "ITM009", 76, 8},
+        {"Choice1", "ITM00A", 86, 9},   {"Choice2", "ITM00B", 92, 10}, {"Caption", "ITM00C", 0, 0},
     };
     CMedItemList& bodySave = f.body->GetSaveItemList();
     for (const Row& r : rows) {
@@ -185,8 +186,8 @@ TEST(ManageMedItmSavePrep, IdentifierCounters) {
         const char* nextId;
     };
     const Case cases[] = {
-        {"P", 4, "]DUMMY003", "ITM005"},         {"ITM002", 1, "", "ITM003"},
-        {"P", 4093, "]DUMMYFFC", "ITMFFE"},      {"P", 4094, "]DUMMYFFD", "IT0FFF"},
+        {"P", 4, "]DUMMY003", "ITM005"},    {"ITM002", 1, "", "ITM003"},
+        {"P", 4093, "]DUMMYFFC", "ITMFFE"}, {"P", 4094, "]DUMMYFFD", "IT0FFF"},
         {"P", 4096, "]DUMM0FFF", "IT1001"},
     };
     for (const Case& k : cases) {
@@ -228,7 +229,8 @@ TEST(ManageMedItmSavePrep, ItemLimit) {
         Answers({});
         CMapStringToString ids;
         EXPECT_EQ(f.mng.MakeItemDummy(ids), 0);
-        const std::vector<Shown> expected = saveMessages ? std::vector<Shown>{{222, "0"}} : std::vector<Shown>{};
+        const std::vector<Shown> expected =
+            saveMessages ? std::vector<Shown>{{222, "0"}} : std::vector<Shown>{};
         EXPECT_EQ(Messages(), expected);
         f.mng.DeleteItemDummy();
     }
@@ -254,7 +256,9 @@ TEST(ManageMedItmSavePrep, LiteralCopies) {
         {"Caption", "Caption001", {"Caption002", "Caption003"}},
         {sixteen, nullptr, {thirteen + "001", thirteen + "002"}},
         {"A" + fifteen, nullptr, {"A" + twelve + "001", "A" + twelve + "002"}},
-        {"abcdefghijklmnopqrstuvwxyz0123", nullptr, {"abcdefghijklmnopqrstuvwxyz001", "abcdefghijklmnopqrstuvwxyz002"}},
+        {"abcdefghijklmnopqrstuvwxyz0123",
+         nullptr,
+         {"abcdefghijklmnopqrstuvwxyz001", "abcdefghijklmnopqrstuvwxyz002"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.copies.front());
@@ -320,10 +324,23 @@ TEST(ManageMedItmSavePrep, MediumChecks) {
     auto wide = [](CMedItem* item) { medtest::Place(item, 200, item->GetItmPos().y, 6000, 120); };
     const Case cases[] = {
         {"fits", [](MedFixture&) {}, 1, {}, 1, {}},
-        {"partition taller than the medium", [](MedFixture& f) { f.body->SetHeight(9000); }, 1, {}, 0, {{230, "0"}}},
-        {"item below its partition", [](MedFixture& f) { medtest::Place(f.title, 200, 550, 2000, 120); }, 1, {}, 0,
+        {"partition taller than the medium",
+         [](MedFixture& f) { f.body->SetHeight(9000); },
+         1,
+         {},
+         0,
+         {{230, "0"}}},
+        {"item below its partition",
+         [](MedFixture& f) { medtest::Place(f.title, 200, 550, 2000, 120); },
+         1,
+         {},
+         0,
          {{229, "Title"}}},
-        {"repetition below its partition", [](MedFixture& f) { medtest::Repeat(f.mark, 3, 0, 0, 1100); }, 1, {}, 0,
+        {"repetition below its partition",
+         [](MedFixture& f) { medtest::Repeat(f.mark, 3, 0, 0, 1100); },
+         1,
+         {},
+         0,
          {{229, "Mark"}}},
         {"wider than the medium, kept", [&](MedFixture& f) { wide(f.title); }, 1, {IDYES}, 1, {{209, "0"}}},
         {"wider than the medium, refused", [&](MedFixture& f) { wide(f.title); }, 1, {IDNO}, 0, {{209, "0"}}},
@@ -332,13 +349,19 @@ TEST(ManageMedItmSavePrep, MediumChecks) {
              wide(f.title);
              wide(f.caption);
          },
-         1, {IDYES}, 1, {{209, "0"}}},
+         1,
+         {IDYES},
+         1,
+         {{209, "0"}}},
         {"save messages off: not checked",
          [&](MedFixture& f) {
              f.body->SetHeight(9000);
              medtest::Place(f.title, 200, 550, 6000, 120);
          },
-         0, {}, 1, {}},
+         0,
+         {},
+         1,
+         {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.label);

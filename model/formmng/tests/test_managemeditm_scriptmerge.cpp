@@ -96,9 +96,11 @@ TEST(ManageMedItmScript, BindingAndOffsets) {
 // temporary names, a renamed field takes its entries along, a shared field's
 // entries move once, and untouched entries stay.
 TEST(ManageMedItmScript, RenamedFieldsFollowOnSave) {
-    const Key a{3, 0, "Title"}, b{3, 0, "Mark"}, bRh{2, 0, "Mark"}, code{3, 0, "Code"}, amount{3, 0, "Amount"};
-    const std::string path = MakeScript(
-        "rename.qiv", {{a, "T"}, {b, "M"}, {bRh, "RH-M"}, {code, "C"}, {amount, "A"}, {{3, 0, "Total"}, "old"}});
+    const Key a{3, 0, "Title"}, b{3, 0, "Mark"}, bRh{2, 0, "Mark"}, code{3, 0, "Code"},
+        amount{3, 0, "Amount"};
+    const std::string path =
+        MakeScript("rename.qiv",
+                   {{a, "T"}, {b, "M"}, {bRh, "RH-M"}, {code, "C"}, {amount, "A"}, {{3, 0, "Total"}, "old"}});
     medtest::MedFixture f;
     CMedItem* share = f.mng.CreateItem(MEDKIND_BAR, 0, 0);
     share->SetItemName("Code");
@@ -129,7 +131,8 @@ TEST(ManageMedItmScript, RenamedFieldsFollowOnSave) {
             {{3, 0, "Title*"}, "<absent>"},
             {{3, 0, "Total*"}, "<absent>"},
         };
-        for (const auto& [key, value] : want) EXPECT_EQ(read.Value(key), value) << key.name << " in " << key.section;
+        for (const auto& [key, value] : want)
+            EXPECT_EQ(read.Value(key), value) << key.name << " in " << key.section;
     }
     // Saved again without changes: nothing moves.
     ASSERT_EQ(f.mng.WriteScriptData(), 1);
