@@ -9,7 +9,10 @@
 // Sources by family: managemeditm.cpp (construction, lists, selection),
 // managemeditm_create.cpp, managemeditm_names.cpp, managemeditm_draw.cpp,
 // managemeditm_hittest.cpp, managemeditm_geometry.cpp,
-// managemeditm_permit.cpp. All coordinates are in 1/720 inch.
+// managemeditm_permit.cpp, managemeditm_saveprep.cpp (expanding the model into
+// the shape the definition file stores, and undoing it),
+// managemeditm_scriptmerge.cpp (keeping the print script in step with the
+// form). All coordinates are in 1/720 inch.
 #pragma once
 
 #include "blockinfo.h"
@@ -26,6 +29,7 @@
 class CDC;
 class CLtrRepData;
 class CMedItem;
+class CMedItemDummy;
 class COvdItem;
 class COvdItemGraph;
 class CRegistryData;
@@ -68,6 +72,10 @@ enum MedNameCounter {
 using CMedItemList = CTypedPtrList<CPtrList, CMedItem*>;
 using CMedGroupList = CTypedPtrList<CPtrList, CMedGroup*>;
 using CGraphItemList = CTypedPtrList<CPtrList, COvdItemGraph*>;
+using CLtrRepList = CTypedPtrList<CPtrList, CLtrRepData*>;
+// Radio-group name to its number (0x8000 added when the group's first button
+// has the input check).
+using CRadioGrpMap = CMap<CString, const char*, int, int>;
 
 class CManageMedItm : public CObject, public CMedConstHost {
 public:
@@ -324,6 +332,40 @@ public:
     int EnableOccers(CMedItem* item, int adding);
     int EnableAddGroupItem(CMedItem* item, CMedGroup* group, int countItself);
 
+    // --- save preparation
+    // ------------------------------------------------------------------------------
+    // Before a save the model is expanded into the records the file stores:
+    // every item and placeholder gets an identifier in nameMap (item name to
+    // identifier), every repetition a placeholder or literal copy, every
+    // record item its record position and field number; DeleteItemDummy
+    // removes all that was made. Each gives 1 when done, 0 after a failure
+    // (then the caller calls DeleteItemDummy).
+    int MakeItemDummy(CMapStringToString& nameMap);
+    // Prepares one record group and its members (appended to members);
+    // returns the last item of the item list it consumed, none on failure.
+    CMedItem* MakeItemDummyGroup(CMedItem* group, CMapStringToString& nameMap, CMedItemList& members,
+                                 CStringList& partNames, int& recordPos, int& fieldNum, int& idCounter,
+                                 int& dummyCounter);
+    void SetRecordInf(CMedItem* item, int& recordPos, int& fieldNum);
+    int MakeGrpCRSList();
+    int MakeRadioGrpMap(CRadioGrpMap& map);
+    int IsItemInMedSize();
+    int IsLineInMedSize();
+    void DeleteItemDummy();
+    // What a preparation made, for the writer of the records.
+    CPtrList& GetGrpCrsList() { return m_grpCrsList; }  // CDenBody*
+    CMedItemList& GetDummyItemList() { return m_dummyList; }
+    CLtrRepList& GetRepStaticList() { return m_ltrRepList; }
+
+    // --- print-script merge
+    // -----------------------------------------------------------------------------
+    // On open: the script's paper data into the form constants (changed is 1
+    // when they were altered), and every item remembers its name.
+    int MargeScriptData(CString script, int& changed);
+    // On save: the settings written, and the entries of renamed fields moved
+    // to their present names.
+    int WriteScriptData();
+
     // --- what the form constants need (CMedConstHost)
     // ----------------------------------------------------------
     int IsBlock() override { return m_blockInfo.IsBlock(); }
@@ -366,6 +408,27 @@ private:
     int RepeatsAbove(CMedItem* item);
     int HasBodyAbove(CMedItem* item);
 
+    // Save preparation
+    struct SavePrep;
+    int SaveMessage(unsigned int message, int flag);
+    int SaveMessage3(unsigned int message, const char* text);
+    int NextIdentifier(SavePrep& prep, const char* format, int replaceAt, char with, CString& id);
+    int GiveIdentifier(SavePrep& prep, CMedItem* item);
+    int PrepareItem(SavePrep& prep, CMedItem* item, CMedGroup* group, CMedItemList* members);
+    CMedItemDummy* MakeDummy(SavePrep& prep, CMedItem* base, CPoint at, CMedGroup* group);
+    int MakeRepeatDummies(SavePrep& prep, CMedItem* item, CMedGroup* group, CMedItemList* members);
+    int MakeGroupRepeats(SavePrep& prep, CMedItem* group, CMedItemList& members, POSITION first);
+    int MakeLtrCopies(SavePrep& prep, CMedItem* item, CMedGroup* group, CStringList& used);
+    CString LtrCopyName(const CString& base, CStringList& used, int& number);
+    int MakeCrsEntries(const CDenData& den);
+    CDenBody* AddCrsEntry(int kind, int number, CRect rect);
+    CDenBody* FindCrsEntry(CMedItem* item);
+    int AssignCrsEntries(CMedGroup* group);
+    void DropMadeItem(CMedItem* item);
+
+    // Print-script merge
+    void MergePaperSize(tagmedConst& constants, int& changed);
+
     CMedGroupList m_groupList;
     CMedItemList m_itemList;
     CMedItemList m_selectItems;
@@ -373,7 +436,7 @@ private:
     CGraphItemList m_selectGraphs;
     CGraphItemList m_selectGraphRoots;
     CMngGroupItem m_mngGroup;
-    CTypedPtrList<CPtrList, CLtrRepData*> m_ltrRepList;
+    CLtrRepList m_ltrRepList;
     CPosMng m_posMng;
     CBlockInfo m_blockInfo;
     CDenData* m_denData = nullptr;
