@@ -298,6 +298,9 @@ protected:
     // Update handlers of the child controls (the bar's own map first, then
     // the target); only push buttons are disabled for want of a handler.
     void UpdateChildControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+    // Leaves the docking site, then destroys the window (the destructors of
+    // the bars: a floating bar is first taken out of its floating window).
+    void DestroyBar();
     // The frame that shows the bar's prompts.
     CWnd* PromptFrame() const;
     // The inside of the bar, less its borders and gripper.

@@ -19,6 +19,11 @@ CControlBar::~CControlBar() {
     if (m_pDockBar) m_pDockBar->RemoveBar(this);
 }
 
+void CControlBar::DestroyBar() {
+    if (m_pDockBar) m_pDockBar->RemoveBar(this);
+    if (m_hWnd && IsWindow(m_hWnd)) DestroyWindow();
+}
+
 void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle & CBRS_ALL; }
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
@@ -169,9 +174,7 @@ void CControlBar::UpdateChildControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndl
 
 CDialogBar::CDialogBar() { m_cxLeftBorder = m_cyTopBorder = m_cxRightBorder = m_cyBottomBorder = 0; }
 
-CDialogBar::~CDialogBar() {
-    if (m_hWnd && IsWindow(m_hWnd)) DestroyWindow();
-}
+CDialogBar::~CDialogBar() { DestroyBar(); }
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID) {
     return Create(pParentWnd, MAKEINTRESOURCE(nIDTemplate), nStyle, nID);

@@ -49,7 +49,7 @@ CStatusBar::CStatusBar() {
 }
 
 CStatusBar::~CStatusBar() {
-    if (m_hWnd && IsWindow(m_hWnd)) DestroyWindow();
+    DestroyBar();
 }
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) { return CreateEx(pParentWnd, 0, dwStyle, nID); }

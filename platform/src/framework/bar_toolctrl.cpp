@@ -15,6 +15,11 @@
 #include "plat/bars.h"
 #include "plat/gdi.h"
 
+namespace plat::bars {
+// A bitmap resource, also from its embedded bytes (bar_toolbar.cpp).
+HBITMAP LoadBarBitmap(HINSTANCE inst, LPCTSTR name);
+}  // namespace plat::bars
+
 namespace {
 
 // The cross-axis margin around the buttons and the length of a separator.
@@ -219,7 +224,7 @@ int AddImages(HWND h, Toolbar& t, int count, const TBADDBITMAP* add) {
         bmp = reinterpret_cast<HBITMAP>(add->nID);
     } else {
         HINSTANCE inst = add->hInst == HINST_COMMCTRL ? nullptr : add->hInst;
-        bmp = LoadBitmap(inst, MAKEINTRESOURCE(add->nID));
+        bmp = plat::bars::LoadBarBitmap(inst, MAKEINTRESOURCE(add->nID));
         owned = true;
     }
     if (!bmp) return -1;
@@ -578,12 +583,16 @@ LRESULT Messages(HWND h, Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK ToolbarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_NCCREATE || msg == WM_CREATE) {
-        if (!Of(h)) Create(h);
-        return msg == WM_NCCREATE ? TRUE : 0;
-    }
+    // The state is made with the first message that reaches the control (its
+    // creation messages may go to an attached object's handlers first).
     Toolbar* t = Of(h);
-    if (!t) return DefWindowProc(h, msg, wParam, lParam);
+    if (!t) {
+        if (msg == WM_NCDESTROY) return DefWindowProc(h, msg, wParam, lParam);
+        Create(h);
+        t = Of(h);
+    }
+    if (msg == WM_NCCREATE) return TRUE;
+    if (msg == WM_CREATE) return 0;
     switch (msg) {
     case WM_NCDESTROY: Destroy(h); return 0;
     case WM_PAINT: Paint(h, *t); return 0;

@@ -65,7 +65,14 @@ public:
         else
             DestroyWindow();
     }
+    // The same after the current message: for a bar whose own window is
+    // being destroyed inside this one.
+    void RetireLater() {
+        ShowWindow(SW_HIDE);
+        PostMessage(kRetireMessage);
+    }
     void PostNcDestroy() override { delete this; }
+    static constexpr UINT kRetireMessage = WM_APP + 0x3F1;
 
     BOOL Make(CWnd* frame, CPoint at) {
         LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
@@ -126,6 +133,10 @@ protected:
         if (point.y < kTitle) Busy([&] { m_site->DockControlBar(m_bar, kDockBarId[m_lastSide]); });
     }
     afx_msg void OnClose() { m_site->ShowControlBar(m_bar, FALSE, FALSE); }
+    afx_msg LRESULT OnRetire(WPARAM, LPARAM) {
+        DestroyWindow();
+        return 0;
+    }
 
     template <class F>
     void Busy(F work) {
@@ -170,6 +181,7 @@ BEGIN_MESSAGE_MAP(FloatHost, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CLOSE()
+    ON_MESSAGE(FloatHost::kRetireMessage, OnRetire)
 END_MESSAGE_MAP()
 
 }  // namespace
@@ -261,10 +273,17 @@ CWnd* CDockSite::GetFloatingWindow(const CControlBar* pBar) const {
 // Takes a bar out of its row or its floating window (back onto the frame).
 void CDockSite::Undock(Entry& e) {
     if (e.host) {
-        if (e.bar->m_hWnd && m_pFrame->m_hWnd) ::SetParent(e.bar->m_hWnd, m_pFrame->m_hWnd);
         FloatHost* host = e.host;
         e.host = nullptr;
-        host->Retire();
+        HWND bar = e.bar->m_hWnd;
+        if (bar && ::IsWindow(bar) && ::GetParent(bar) == host->m_hWnd && m_pFrame->m_hWnd) {
+            ::SetParent(bar, m_pFrame->m_hWnd);
+            host->Retire();
+        } else {
+            // The bar's window is going down inside the floating window:
+            // that one goes once the bar's destruction is over.
+            host->RetireLater();
+        }
     }
     if (e.side >= 0 && e.side < 4) e.lastSide = e.side;
     e.side = kSideNone;
