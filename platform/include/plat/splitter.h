@@ -23,7 +23,7 @@ public:
                               UINT nID = AFX_IDW_PANE_FIRST);
     // Makes pane (row, col) of class pViewClass (a CWnd with dynamic
     // creation); sizeInit is the ideal width of its column and height of its row.
-    virtual BOOL CreateView(int row, int col, CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
+    virtual BOOL CreateView(int row, int col, const CRuntimeClass* pViewClass, SIZE sizeInit, CCreateContext* pContext);
 
     int GetRowCount() const { return m_nRows; }
     int GetColumnCount() const { return m_nCols; }
