@@ -200,8 +200,14 @@ TEST(FwToolbar, PlaceholderHoldsAChildControlWhoseNotificationsGoToTheOwner) {
     frame.site.EnableDocking(CBRS_ALIGN_ANY);
     bar.EnableDocking(CBRS_ALIGN_ANY);
     frame.site.DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    CRect docked;
+    bar.GetWindowRect(&docked);
 
     bar.SetButtonInfo(2, ID_FW_COMBO, TBBS_SEPARATOR, 150);
+    frame.site.SendIdleUpdate(FALSE);  // the bar grows at the next idle time
+    CRect grown;
+    bar.GetWindowRect(&grown);
+    EXPECT_EQ(grown.Width(), docked.Width() - 8 + 150);
     UINT id = 0, style = 0;
     int width = 0;
     bar.GetButtonInfo(2, id, style, width);

@@ -425,6 +425,9 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    // Buttons added, removed or resized change the bar's size: the frame is
+    // laid out again at the next idle time.
+    afx_msg LRESULT OnButtonsChanged(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };
 
@@ -519,6 +522,8 @@ public:
     void AddBar(CControlBar* pBar);  // every bar created with the frame as parent
     void RemoveBar(CControlBar* pBar);
     CControlBar* GetControlBar(UINT nID) const;
+    // Every bar of the frame, in the order they joined it.
+    std::vector<CControlBar*> GetControlBars() const;
     // Lays the docked bars (and the status bar, and any CBRS_ALIGN bar not docked) along the frame's
     // client edges; shrinks rcClient to what is left for the view or MDI client.
     void RepositionBars(CRect& rcClient);

@@ -19,6 +19,11 @@ BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
     ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
     ON_WM_WINDOWPOSCHANGING()
+    ON_MESSAGE(TB_INSERTBUTTON, OnButtonsChanged)
+    ON_MESSAGE(TB_ADDBUTTONS, OnButtonsChanged)
+    ON_MESSAGE(TB_DELETEBUTTON, OnButtonsChanged)
+    ON_MESSAGE(TB_HIDEBUTTON, OnButtonsChanged)
+    ON_MESSAGE(TB_SETBUTTONINFO, OnButtonsChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -328,4 +333,10 @@ void CToolBar::OnTimer(UINT_PTR nIDEvent) {
 void CToolBar::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
     SyncOrientation();
     CControlBar::OnWindowPosChanging(lpwndpos);
+}
+
+LRESULT CToolBar::OnButtonsChanged(WPARAM, LPARAM) {
+    LRESULT result = Default();
+    if (m_pDockBar && IsVisible()) m_pDockBar->ShowControlBar(this, TRUE, TRUE);
+    return result;
 }

@@ -255,6 +255,12 @@ CControlBar* CDockSite::GetControlBar(UINT nID) const {
     return nullptr;
 }
 
+std::vector<CControlBar*> CDockSite::GetControlBars() const {
+    std::vector<CControlBar*> bars;
+    for (const auto& e : m_entries) bars.push_back(e->bar);
+    return bars;
+}
+
 UINT CDockSite::GetDockSide(const CControlBar* pBar) const {
     Entry* e = EntryOf(pBar);
     return e && e->side >= 0 && e->side < 4 ? kDockBarId[e->side] : 0;
@@ -399,6 +405,9 @@ void CDockSite::RecalcLayout() {
 }
 
 void CDockSite::RepositionBars(CRect& rcClient) {
+    // A floating bar's window follows the bar's size.
+    for (const auto& e : m_entries)
+        if (e->host) e->host->Fit();
     // Bars that lay themselves along an edge (the status bar, a dialog bar)
     // come first, in the order they were made, then the docked rows.
     for (const auto& e : m_entries) {
@@ -473,9 +482,7 @@ void CDockSite::PlaceSide(int side, CRect& rc) {
 void CDockSite::SendIdleUpdate(BOOL bDisableIfNoHndler) {
     if (m_bDelayedLayout) RecalcLayout();
     // A copy: an update handler may add or remove bars.
-    std::vector<CControlBar*> bars;
-    for (const auto& e : m_entries) bars.push_back(e->bar);
-    for (CControlBar* bar : bars)
+    for (CControlBar* bar : GetControlBars())
         if (EntryOf(bar) && bar->m_hWnd) bar->SendMessage(WM_IDLEUPDATECMDUI, static_cast<WPARAM>(bDisableIfNoHndler), 0);
 }
 
