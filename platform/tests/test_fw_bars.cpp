@@ -34,6 +34,7 @@ public:
     std::vector<UINT> commands;  // WM_COMMAND ids, in order
     std::vector<UINT> codes;     // their notification codes
     std::vector<WPARAM> prompts;
+    std::vector<UINT> notes;  // WM_NOTIFY codes
     BOOL boldEnabled = FALSE;
     int colorCheck = 1;
     BOOL applyEnabled = FALSE;
@@ -53,6 +54,10 @@ protected:
         commands.push_back(LOWORD(wParam));
         codes.push_back(HIWORD(wParam));
         return CWnd::OnCommand(wParam, lParam);
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        notes.push_back(reinterpret_cast<NMHDR*>(lParam)->code);
+        return CWnd::OnNotify(wParam, lParam, pResult);
     }
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM) {
         prompts.push_back(wParam);
@@ -670,6 +675,9 @@ TEST(FwDialogBar, TemplateControlsNotifyTheOwnerAndUpdateAtIdle) {
     bar.GetDlgItem(IDC_FW_APPLY)->SendMessage(BM_CLICK);
     plat::wnd::PumpMessages();
     EXPECT_EQ(frame.Count(IDC_FW_APPLY), 1);
+    NMHDR hdr{bar.GetDlgItem(IDC_FW_TABS)->m_hWnd, IDC_FW_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+    bar.SendMessage(WM_NOTIFY, IDC_FW_TABS, reinterpret_cast<LPARAM>(&hdr));
+    EXPECT_EQ(frame.notes, std::vector<UINT>{static_cast<UINT>(TCN_SELCHANGE)});
 
     // At idle: the frame's handler decides for Apply; the spare push button
     // has no handler and is disabled; the check box keeps its state.

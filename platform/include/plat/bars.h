@@ -380,6 +380,8 @@ class CToolBar : public CControlBar {
 public:
     CToolBar();
     ~CToolBar() override;
+    using CWnd::Create;
+    using CWnd::CreateEx;
 
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
@@ -437,6 +439,8 @@ class CStatusBar : public CControlBar {
 public:
     CStatusBar();
     ~CStatusBar() override;
+    using CWnd::Create;
+    using CWnd::CreateEx;
 
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
                 UINT nID = AFX_IDW_STATUS_BAR);
@@ -492,6 +496,7 @@ class CDialogBar : public CControlBar {
 public:
     CDialogBar();
     ~CDialogBar() override;
+    using CWnd::Create;
 
     BOOL Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID);
     BOOL Create(CWnd* pParentWnd, LPCTSTR lpszTemplateName, UINT nStyle, UINT nID);
