@@ -496,6 +496,54 @@ TEST(FwDock, FloatingBarKeepsItsOwnerAndDocksBack) {
     EXPECT_EQ(frame.site.GetDockSide(&bar), static_cast<UINT>(AFX_IDW_DOCKBAR_RIGHT));
 }
 
+TEST(FwDock, DraggingTheGripperFloatsAndDocksTheBar) {
+    Frame frame;
+    ASSERT_TRUE(frame.Make(800, 500));
+    frame.site.EnableDocking(CBRS_ALIGN_ANY);
+    CToolBar bar;
+    ASSERT_TRUE(MakeToolbar(bar, frame));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame.site.DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+
+    // Held by the gripper and let go in the middle of the frame: it floats there.
+    plat::wnd::InjectMouse(bar.m_hWnd, WM_LBUTTONDOWN, CPoint(4, 8));
+    plat::wnd::PumpMessages();  // the press takes the capture
+    plat::wnd::InjectMouse(frame.m_hWnd, WM_MOUSEMOVE, CPoint(400, 250), MK_LBUTTON);
+    plat::wnd::InjectMouse(frame.m_hWnd, WM_LBUTTONUP, CPoint(400, 250));
+    plat::wnd::PumpMessages();
+    CWnd* host = frame.site.GetFloatingWindow(&bar);
+    ASSERT_NE(host, nullptr);
+    CRect rc;
+    host->GetWindowRect(&rc);
+    CPoint drop(400, 250);
+    frame.ClientToScreen(&drop);
+    EXPECT_EQ(rc.TopLeft(), CPoint(drop.x - 4, drop.y - 8));
+
+    // Its window dragged by the title to the frame's left edge: it docks there.
+    plat::wnd::InjectMouse(host->m_hWnd, WM_LBUTTONDOWN, CPoint(5, 5));
+    plat::wnd::PumpMessages();
+    plat::wnd::InjectMouse(frame.m_hWnd, WM_MOUSEMOVE, CPoint(6, 200), MK_LBUTTON);
+    plat::wnd::InjectMouse(frame.m_hWnd, WM_LBUTTONUP, CPoint(6, 200));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(frame.site.GetDockSide(&bar), static_cast<UINT>(AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_EQ(frame.site.GetFloatingWindow(&bar), nullptr);
+
+    // A double-click on the gripper floats it where it is; on the title, back home.
+    CRect docked;
+    bar.GetWindowRect(&docked);
+    plat::wnd::InjectMouse(bar.m_hWnd, WM_LBUTTONDBLCLK, CPoint(8, 4));
+    plat::wnd::InjectMouse(bar.m_hWnd, WM_LBUTTONUP, CPoint(8, 4));
+    plat::wnd::PumpMessages();
+    ASSERT_NE(frame.site.GetFloatingWindow(&bar), nullptr);
+    frame.site.GetFloatingWindow(&bar)->GetWindowRect(&rc);
+    EXPECT_EQ(rc.TopLeft(), docked.TopLeft());
+    HWND host2 = frame.site.GetFloatingWindow(&bar)->m_hWnd;
+    plat::wnd::InjectMouse(host2, WM_LBUTTONDBLCLK, CPoint(5, 5));
+    plat::wnd::InjectMouse(host2, WM_LBUTTONUP, CPoint(5, 5));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(frame.site.GetDockSide(&bar), static_cast<UINT>(AFX_IDW_DOCKBAR_LEFT));
+}
+
 // An application object with a profile of its own for the bar places.
 class BarStateTest : public ::testing::Test {
 protected:

@@ -311,7 +311,18 @@ protected:
     // The text after '\n' of the command's string (its tip), else the whole text.
     static CString TipOfCommand(UINT nID);
 
+    // Dragging a docked bar by its gripper: dropped near an edge of the frame
+    // that takes it, it docks there, elsewhere it floats; a double-click on
+    // the gripper floats it where it is.
+    BOOL InGripper(CPoint point) const;
+    BOOL m_bDragging = FALSE;
+    CPoint m_ptGrab;
+
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
 
     friend class plat::CDockSite;
     DECLARE_MESSAGE_MAP()
@@ -524,6 +535,11 @@ public:
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // A bar dragged with the mouse and let go at ptScreen (ptGrab: where the
+    // bar was held, in its own coordinates): near an edge of the frame that
+    // both take, it docks there on the row under the point; elsewhere it
+    // floats there when bFloatElsewhere (else it stays as it is).
+    void DropControlBar(CControlBar* pBar, CPoint ptScreen, CPoint ptGrab, BOOL bFloatElsewhere);
     void AddBar(CControlBar* pBar);  // every bar created with the frame as parent
     void RemoveBar(CControlBar* pBar);
     CControlBar* GetControlBar(UINT nID) const;

@@ -3,6 +3,10 @@
 // CDialogBar, a bar made from a dialog template.
 #include <strings.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
 #include "plat/bars.h"
 #include "windows/dialog_internal.h"
 
@@ -11,7 +15,17 @@ IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
+
+namespace {
+constexpr int kGripperSize = 10;
+// How far the pointer must go before a press on the gripper is a drag.
+constexpr int kDragDistance = 4;
+}  // namespace
 
 CControlBar::CControlBar() = default;
 
@@ -140,6 +154,52 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
     CWnd* target = GetOwner();
     if (target) OnUpdateCmdUI(target, static_cast<BOOL>(wParam));
     return 0;
+}
+
+BOOL CControlBar::InGripper(CPoint point) const {
+    if (!(m_dwStyle & CBRS_GRIPPER) || IsFloating()) return FALSE;
+    return IsHorizontal() ? point.x < kGripperSize : point.y < kGripperSize;
+}
+
+void CControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    (void)nFlags;
+    if (m_pDockBar && m_dwDockStyle && InGripper(point)) {
+        m_bDragging = TRUE;
+        m_ptGrab = point;
+        SetCapture();
+        return;
+    }
+    Default();
+}
+
+void CControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
+    (void)nFlags;
+    if (!m_bDragging) {
+        Default();
+        return;
+    }
+    m_bDragging = FALSE;
+    if (CWnd::GetCapture() == this) ReleaseCapture();
+    if (std::abs(point.x - m_ptGrab.x) < kDragDistance && std::abs(point.y - m_ptGrab.y) < kDragDistance) return;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    if (m_pDockBar) m_pDockBar->DropControlBar(this, screen, m_ptGrab, TRUE);
+}
+
+void CControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    (void)nFlags;
+    if (m_pDockBar && InGripper(point)) {
+        CRect rc;
+        GetWindowRect(&rc);
+        m_pDockBar->FloatControlBar(this, rc.TopLeft());
+        return;
+    }
+    Default();
+}
+
+void CControlBar::OnCaptureChanged(CWnd* pWnd) {
+    if (pWnd != this) m_bDragging = FALSE;
+    Default();
 }
 
 void CControlBar::PostNcDestroy() {

@@ -112,21 +112,23 @@ protected:
         m_grab = point;
         SetCapture();
     }
-    afx_msg void OnMouseMove(UINT, CPoint point) {
+    // The pointer in screen coordinates as the message found it: the window
+    // moves under the pointer while it is dragged.
+    static CPoint MessagePoint() {
+        DWORD pos = ::GetMessagePos();
+        return CPoint(static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos)));
+    }
+    afx_msg void OnMouseMove(UINT, CPoint) {
         if (!m_dragging) return;
-        CRect rc;
-        GetWindowRect(&rc);
-        CPoint screen = point;
-        ClientToScreen(&screen);
+        CPoint screen = MessagePoint();
         SetWindowPos(nullptr, screen.x - m_grab.x, screen.y - m_grab.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    afx_msg void OnLButtonUp(UINT, CPoint point) {
+    afx_msg void OnLButtonUp(UINT, CPoint) {
         if (!m_dragging) return;
         m_dragging = false;
         ReleaseCapture();
-        CPoint screen = point;
-        ClientToScreen(&screen);
+        CPoint screen = MessagePoint();
         Busy([&] { DropAt(screen); });
     }
     afx_msg void OnLButtonDblClk(UINT, CPoint point) {
@@ -146,23 +148,10 @@ protected:
         if (m_retired) DestroyWindow();
     }
 
-    // Docks the bar at the frame edge the point is near, if that side takes it.
     void DropAt(CPoint screen) {
-        CWnd* frame = m_site->GetFrame();
-        CRect client;
-        frame->GetClientRect(&client);
-        frame->ClientToScreen(&client);
-        if (!client.PtInRect(screen)) return;
-        int dist[4] = {screen.y - client.top, client.bottom - screen.y, screen.x - client.left,
-                       client.right - screen.x};
-        for (int s = 0; s < 4; ++s) {
-            if (dist[s] > kDockZone) continue;
-            if (!(m_site->GetDockStyle() & kAlign[s]) || !(m_bar->m_dwDockStyle & kAlign[s])) continue;
-            CRect at(screen, m_bar->CalcFixedLayout(FALSE, s < 2));
-            m_site->DockControlBar(m_bar, kDockBarId[s], &at);
-            return;
-        }
+        m_site->DropControlBar(m_bar, screen, CPoint(m_grab.x, m_grab.y - kTitle - 1), FALSE);
     }
+
     plat::CDockSite* m_site;
     CControlBar* m_bar;
     int m_lastSide;
@@ -379,6 +368,31 @@ void CDockSite::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) 
     e->host = host;
     e->side = kSideFloat;
     RecalcLayout();
+}
+
+void CDockSite::DropControlBar(CControlBar* pBar, CPoint ptScreen, CPoint ptGrab, BOOL bFloatElsewhere) {
+    if (!pBar || !pBar->m_hWnd || !m_pFrame->m_hWnd) return;
+    CPoint corner(ptScreen.x - ptGrab.x, ptScreen.y - ptGrab.y);
+    CRect client;
+    m_pFrame->GetClientRect(&client);
+    m_pFrame->ClientToScreen(&client);
+    if (client.PtInRect(ptScreen)) {
+        int dist[4] = {ptScreen.y - client.top, client.bottom - ptScreen.y, ptScreen.x - client.left,
+                       client.right - ptScreen.x};
+        for (int s = 0; s < 4; ++s) {
+            if (dist[s] > kDockZone || !(m_dwDockStyle & kAlign[s]) || !(pBar->m_dwDockStyle & kAlign[s])) continue;
+            CSize sz = pBar->CalcFixedLayout(FALSE, s < 2);
+            CRect at(corner, sz);
+            // The row under the pointer takes the bar.
+            if (s < 2)
+                at.top = ptScreen.y;
+            else
+                at.left = ptScreen.x;
+            DockControlBar(pBar, kDockBarId[s], &at);
+            return;
+        }
+    }
+    if (bFloatElsewhere) FloatControlBar(pBar, corner);
 }
 
 void CDockSite::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) {
