@@ -575,8 +575,12 @@ private:
     void Undock(Entry& e);
     void DockAt(Entry& e, int side, LPCRECT lpRect);
     void PlaceSide(int side, CRect& rc);
+    // The strip behind one side's rows, in the bars' face colour, so that the
+    // rest of a row does not show the frame's background.
+    void PlaceBand(int side, const CRect& band);
 
     CWnd* m_pFrame;
+    HWND m_bands[4] = {nullptr, nullptr, nullptr, nullptr};
     DWORD m_dwDockStyle = 0;
     bool m_bDelayedLayout = false;
     std::function<void()> m_layout;

@@ -198,6 +198,10 @@ CDockSite::~CDockSite() {
         Undock(*e);
     }
     m_entries.clear();
+    for (HWND& band : m_bands) {
+        if (band && ::IsWindow(band)) ::DestroyWindow(band);
+        band = nullptr;
+    }
     auto& sites = Sites();
     auto it = sites.find(m_pFrame);
     if (it != sites.end() && it->second == this) sites.erase(it);
@@ -460,6 +464,7 @@ void CDockSite::PlaceSide(int side, CRect& rc) {
         return a->row != b->row ? a->row < b->row : a->offset < b->offset;
     });
     bool horz = side < 2;
+    const CRect before = rc;
     size_t i = 0;
     while (i < bars.size()) {
         size_t end = i;
@@ -491,6 +496,30 @@ void CDockSite::PlaceSide(int side, CRect& rc) {
     }
     rc.bottom = std::max(rc.bottom, rc.top);
     rc.right = std::max(rc.right, rc.left);
+    CRect band = before;
+    if (side == 0) band.bottom = rc.top;
+    if (side == 1) band.top = rc.bottom;
+    if (side == 2) band.right = rc.left;
+    if (side == 3) band.left = rc.right;
+    PlaceBand(side, band);
+}
+
+void CDockSite::PlaceBand(int side, const CRect& band) {
+    HWND& h = m_bands[side];
+    if (band.IsRectEmpty()) {
+        if (h && ::IsWindow(h)) ::ShowWindow(h, SW_HIDE);
+        return;
+    }
+    if (!h || !::IsWindow(h)) {
+        LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
+                                          reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_BTNFACE + 1)));
+        h = ::CreateWindowEx(0, cls, nullptr, WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_pFrame->m_hWnd,
+                             reinterpret_cast<HMENU>(static_cast<uintptr_t>(kDockBarId[side])), nullptr, nullptr);
+        if (!h) return;
+    }
+    // Below every bar, so that it never covers one.
+    ::SetWindowPos(h, HWND_BOTTOM, band.left, band.top, band.Width(), band.Height(),
+                   SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void CDockSite::SendIdleUpdate(BOOL bDisableIfNoHndler) {
