@@ -777,7 +777,7 @@ TEST(FwGolden, DialogBar) {
     CDialogBar bar;
     ASSERT_TRUE(bar.Create(&frame, IDD_FW_MODEBAR, CBRS_TOP | WS_VISIBLE, ID_FW_MODEBAR));
     frame.site.RecalcLayout();
-    auto* tabs = static_cast<CTabCtrl*>(bar.GetDlgItem(IDC_FW_TABS));
+    auto* tabs = plat::FromHandleAs<CTabCtrl>(bar.GetDlgItem(IDC_FW_TABS)->m_hWnd);
     tabs->InsertItem(0, "All");
     tabs->InsertItem(1, "Fix");
     plat::wnd::PumpMessages();

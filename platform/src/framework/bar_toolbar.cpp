@@ -4,6 +4,7 @@
 // prompt of the button under the pointer in the frame's status bar and
 // runs the buttons' update handlers at idle time.
 #include <cstring>
+#include <vector>
 
 #include "plat/bars.h"
 #include "plat/gdi.h"
@@ -117,9 +118,11 @@ HBITMAP BitmapFromResourceBytes(HMODULE module, LPCTSTR name) {
     size_t row = (static_cast<size_t>(bih.biWidth) * bih.biBitCount + 31) / 32 * 4;
     size_t rows = static_cast<size_t>(bih.biHeight < 0 ? -bih.biHeight : bih.biHeight);
     if (bits > size || row * rows > size - bits) return nullptr;
+    // The DIB behind a 14-byte file header is not aligned for its records: a copy is.
+    std::vector<BYTE> dib(p + off, p + size);
     HDC screen = ::GetDC(nullptr);
-    HBITMAP bmp = ::CreateDIBitmap(screen, &bih, CBM_INIT, p + bits, reinterpret_cast<const BITMAPINFO*>(p + off),
-                                   DIB_RGB_COLORS);
+    HBITMAP bmp = ::CreateDIBitmap(screen, &bih, CBM_INIT, dib.data() + (bits - off),
+                                   reinterpret_cast<const BITMAPINFO*>(dib.data()), DIB_RGB_COLORS);
     if (screen) ::ReleaseDC(nullptr, screen);
     return bmp;
 }
