@@ -37,6 +37,7 @@ struct Toolbar {
     CSize button{23, 22};
     HWND notify = nullptr;
     HWND tips = nullptr;
+    bool ownTips = false;  // made by the control, destroyed with it
     int indent = 0;
     int hot = -1;
     int pressed = -1;  // the button held down with the mouse
@@ -429,6 +430,7 @@ void Create(HWND h) {
     if (GetWindowLong(h, GWL_STYLE) & TBSTYLE_TOOLTIPS) {
         t->tips = CreateWindowEx(0, "tooltips_class32", nullptr, WS_POPUP, 0, 0, 0, 0, h, nullptr, nullptr,
                                  nullptr);
+        t->ownTips = t->tips != nullptr;
     }
     Toolbars()[h] = std::move(t);
 }
@@ -437,8 +439,10 @@ void Destroy(HWND h) {
     auto& all = Toolbars();
     auto it = all.find(h);
     if (it == all.end()) return;
-    if (it->second->ownImages && it->second->images) ImageList_Destroy(it->second->images);
+    std::unique_ptr<Toolbar> t = std::move(it->second);
     all.erase(it);
+    if (t->ownImages && t->images) ImageList_Destroy(t->images);
+    if (t->ownTips && IsWindow(t->tips)) DestroyWindow(t->tips);
 }
 
 LRESULT Sizes(HWND h, Toolbar& t, UINT msg, LPARAM lParam) {
@@ -506,7 +510,12 @@ LRESULT Messages(HWND h, Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
     case TB_GETBUTTONSIZE: return MAKELONG(t.button.cx, t.button.cy);
     case TB_AUTOSIZE: Changed(h, t); return 0;
     case TB_GETTOOLTIPS: return reinterpret_cast<LRESULT>(t.tips);
-    case TB_SETTOOLTIPS: t.tips = reinterpret_cast<HWND>(wParam); Layout(h, t); return 0;
+    case TB_SETTOOLTIPS:
+        if (t.ownTips && IsWindow(t.tips) && t.tips != reinterpret_cast<HWND>(wParam)) DestroyWindow(t.tips);
+        t.tips = reinterpret_cast<HWND>(wParam);
+        t.ownTips = false;
+        Layout(h, t);
+        return 0;
     case TB_SETPARENT: {
         HWND old = t.notify ? t.notify : GetParent(h);
         t.notify = reinterpret_cast<HWND>(wParam);
