@@ -254,9 +254,13 @@ TEST(FwToolbar, ClickSendsTheCommandAndTogglesCheckButtons) {
     ASSERT_TRUE(MakeToolbar(bar, frame));
     frame.site.RecalcLayout();
     bar.SetButtonStyle(1, TBBS_CHECKBOX);
+    CEdit view;  // what has the focus keeps it: a bar never takes it
+    ASSERT_TRUE(view.Create(WS_CHILD | WS_VISIBLE, CRect(10, 100, 200, 130), &frame, 77));
+    view.SetFocus();
 
     Click(bar.m_hWnd, Centre(bar, 0));
     EXPECT_EQ(frame.Count(ID_FW_BOLD), 1);
+    EXPECT_EQ(::GetFocus(), view.m_hWnd);
     EXPECT_FALSE(bar.GetToolBarCtrl().IsButtonPressed(ID_FW_BOLD));
 
     Click(bar.m_hWnd, Centre(bar, 1));
