@@ -197,6 +197,40 @@ TEST(FwToolbar, MessagesReadAndChangeButtons) {
     EXPECT_EQ(ImageList_GetImageCount(bar.GetToolBarCtrl().GetImageListHandle()), 8);
 }
 
+TEST(FwToolbar, ControlOnItsOwnReportsToItsParentOrTheWindowItIsGiven) {
+    Frame frame;
+    ASSERT_TRUE(frame.Make());
+    CToolBarCtrl ctrl;
+    ASSERT_TRUE(ctrl.Create(WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT, CRect(0, 0, 300, 30), &frame, 501));
+    EXPECT_EQ(ctrl.AddBitmap(4, IDB_FW_TOOLBAR), 0);
+    TBBUTTON buttons[3] = {};
+    const int ids[3] = {ID_FW_BOLD, 0, ID_FW_CROSS};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i].idCommand = ids[i];
+        buttons[i].iBitmap = ids[i] ? i : 0;
+        buttons[i].fsState = TBSTATE_ENABLED;
+        buttons[i].fsStyle = ids[i] ? TBSTYLE_CHECK : TBSTYLE_SEP;
+    }
+    ASSERT_TRUE(ctrl.AddButtons(3, buttons));
+    EXPECT_EQ(ctrl.GetButtonCount(), 3);
+    CRect rc;
+    ASSERT_TRUE(ctrl.GetItemRect(2, &rc));
+    Click(ctrl.m_hWnd, rc.CenterPoint());
+    ASSERT_EQ(frame.Count(ID_FW_CROSS), 1);
+    EXPECT_TRUE(ctrl.IsButtonChecked(ID_FW_CROSS));
+    // Notifications then go to the window the control is given.
+    Frame other;
+    ASSERT_TRUE(other.Make(100, 100));
+    ctrl.SetOwner(&other);
+    Click(ctrl.m_hWnd, rc.CenterPoint());
+    EXPECT_EQ(frame.Count(ID_FW_CROSS), 1);
+    EXPECT_EQ(other.Count(ID_FW_CROSS), 1);
+    CRect sepRect;
+    ctrl.GetItemRect(1, &sepRect);
+    POINT sep = sepRect.CenterPoint();
+    EXPECT_EQ(ctrl.HitTest(&sep), -2);  // the separator at index 1
+}
+
 TEST(FwToolbar, PlaceholderHoldsAChildControlWhoseNotificationsGoToTheOwner) {
     Frame frame;
     ASSERT_TRUE(frame.Make());
