@@ -43,26 +43,53 @@ class CDockSite;
 #ifndef ID_SEPARATOR
 #define ID_SEPARATOR 0
 #endif
+// Each is defined once, whichever header of the framework comes first.
 #ifndef AFX_IDW_CONTROLBAR_FIRST
 #define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#endif
+#ifndef AFX_IDW_CONTROLBAR_LAST
 #define AFX_IDW_CONTROLBAR_LAST 0xE8FF
+#endif
+#ifndef AFX_IDW_TOOLBAR
 #define AFX_IDW_TOOLBAR 0xE800
+#endif
+#ifndef AFX_IDW_STATUS_BAR
 #define AFX_IDW_STATUS_BAR 0xE801
+#endif
+#ifndef AFX_IDW_PREVIEW_BAR
 #define AFX_IDW_PREVIEW_BAR 0xE802
+#endif
+#ifndef AFX_IDW_RESIZE_BAR
 #define AFX_IDW_RESIZE_BAR 0xE803
+#endif
+#ifndef AFX_IDW_DIALOGBAR
 #define AFX_IDW_DIALOGBAR 0xE805
+#endif
+#ifndef AFX_IDW_DOCKBAR_TOP
 #define AFX_IDW_DOCKBAR_TOP 0xE81B
+#endif
+#ifndef AFX_IDW_DOCKBAR_LEFT
 #define AFX_IDW_DOCKBAR_LEFT 0xE81C
+#endif
+#ifndef AFX_IDW_DOCKBAR_RIGHT
 #define AFX_IDW_DOCKBAR_RIGHT 0xE81D
+#endif
+#ifndef AFX_IDW_DOCKBAR_BOTTOM
 #define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
+#endif
+#ifndef AFX_IDW_DOCKBAR_FLOAT
 #define AFX_IDW_DOCKBAR_FLOAT 0xE81F
 #endif
 #ifndef AFX_IDW_PANE_FIRST
 #define AFX_IDW_PANE_FIRST 0xE900
+#endif
+#ifndef AFX_IDW_PANE_LAST
 #define AFX_IDW_PANE_LAST 0xE9FF
 #endif
 #ifndef ID_VIEW_TOOLBAR
 #define ID_VIEW_TOOLBAR 0xE800
+#endif
+#ifndef ID_VIEW_STATUS_BAR
 #define ID_VIEW_STATUS_BAR 0xE801
 #endif
 
