@@ -547,14 +547,23 @@ TEST(FwDock, DraggingTheGripperFloatsAndDocksTheBar) {
     plat::wnd::InjectMouse(bar.m_hWnd, WM_LBUTTONDOWN, CPoint(4, 8));
     plat::wnd::PumpMessages();  // the press takes the capture
     plat::wnd::InjectMouse(frame.m_hWnd, WM_MOUSEMOVE, CPoint(400, 250), MK_LBUTTON);
+    plat::wnd::PumpMessages();
+    // While it is dragged a box of its size follows the pointer.
+    CPoint drop(400, 250);
+    frame.ClientToScreen(&drop);
+    CPoint under(drop.x + 10, drop.y + 6);
+    HWND ghost = ::WindowFromPoint(under);
+    ASSERT_NE(ghost, nullptr);
+    EXPECT_NE(ghost, frame.m_hWnd);
+    EXPECT_EQ(::GetWindow(ghost, GW_OWNER), frame.m_hWnd);
     plat::wnd::InjectMouse(frame.m_hWnd, WM_LBUTTONUP, CPoint(400, 250));
     plat::wnd::PumpMessages();
     CWnd* host = frame.site.GetFloatingWindow(&bar);
     ASSERT_NE(host, nullptr);
+    // The box is gone (its handle may come back as the floating window's).
+    EXPECT_TRUE(!::IsWindow(ghost) || ghost == host->m_hWnd);
     CRect rc;
     host->GetWindowRect(&rc);
-    CPoint drop(400, 250);
-    frame.ClientToScreen(&drop);
     EXPECT_EQ(rc.TopLeft(), CPoint(drop.x - 4, drop.y - 8));
 
     // Its window dragged by the title to the frame's left edge: it docks there.

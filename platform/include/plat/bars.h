@@ -342,11 +342,15 @@ protected:
     // that takes it, it docks there, elsewhere it floats; a double-click on
     // the gripper floats it where it is.
     BOOL InGripper(CPoint point) const;
+    void EndDrag();
     BOOL m_bDragging = FALSE;
     CPoint m_ptGrab;
+    // A grey box of the bar's size that follows the pointer while it drags.
+    std::unique_ptr<CWnd> m_dragGhost;
 
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCaptureChanged(CWnd* pWnd);

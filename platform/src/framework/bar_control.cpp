@@ -16,6 +16,7 @@ IMPLEMENT_DYNAMIC(CDialogBar, CControlBar)
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CAPTURECHANGED()
@@ -172,13 +173,41 @@ void CControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
     Default();
 }
 
+void CControlBar::OnMouseMove(UINT nFlags, CPoint point) {
+    (void)nFlags;
+    if (!m_bDragging) {
+        Default();
+        return;
+    }
+    if (std::abs(point.x - m_ptGrab.x) < kDragDistance && std::abs(point.y - m_ptGrab.y) < kDragDistance) return;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    CSize size = CalcFixedLayout(FALSE, TRUE);
+    if (!m_dragGhost) {
+        auto ghost = std::make_unique<CWnd>();
+        LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
+                                          reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_BTNSHADOW + 1)));
+        HWND owner = m_pDockSite ? m_pDockSite->m_hWnd : nullptr;
+        if (!ghost->CreateEx(WS_EX_TOOLWINDOW, cls, nullptr, WS_POPUP, 0, 0, size.cx, size.cy, owner, nullptr))
+            return;
+        m_dragGhost = std::move(ghost);
+    }
+    m_dragGhost->SetWindowPos(nullptr, screen.x - m_ptGrab.x, screen.y - m_ptGrab.y, size.cx, size.cy,
+                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void CControlBar::EndDrag() {
+    m_bDragging = FALSE;
+    m_dragGhost.reset();
+}
+
 void CControlBar::OnLButtonUp(UINT nFlags, CPoint point) {
     (void)nFlags;
     if (!m_bDragging) {
         Default();
         return;
     }
-    m_bDragging = FALSE;
+    EndDrag();
     if (CWnd::GetCapture() == this) ReleaseCapture();
     if (std::abs(point.x - m_ptGrab.x) < kDragDistance && std::abs(point.y - m_ptGrab.y) < kDragDistance) return;
     CPoint screen = point;
@@ -198,7 +227,7 @@ void CControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
 }
 
 void CControlBar::OnCaptureChanged(CWnd* pWnd) {
-    if (pWnd != this) m_bDragging = FALSE;
+    if (pWnd != this) EndDrag();
     Default();
 }
 

@@ -310,6 +310,10 @@ void CToolBar::SetFlyBy(UINT nID) {
 }
 
 void CToolBar::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_bDragging) {
+        CControlBar::OnMouseMove(nFlags, point);
+        return;
+    }
     Default();
     if (!(m_dwStyle & CBRS_FLYBY) || GetCapture() == this) return;
     POINT p = point;
