@@ -1,0 +1,603 @@
+// The docking site of a frame: which sides take bars, the rows of bars on
+// each side, the small tool windows that floating bars live in, the layout
+// of them all along the frame's client edges, and their places kept in the
+// profile.
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
+#include <algorithm>
+#include <map>
+
+#include "framework/barstate.h"
+#include "plat/bars.h"
+#include "plat/profile.h"
+
+namespace {
+
+using plat::bars::kSideFloat;
+using plat::bars::kSideNone;
+
+constexpr int kTitle = 14;     // the title strip of a floating bar's window
+constexpr int kDockZone = 24;  // how near a frame's edge a dropped bar docks
+
+const DWORD kAlign[4] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
+const UINT kDockBarId[4] = {AFX_IDW_DOCKBAR_TOP, AFX_IDW_DOCKBAR_BOTTOM, AFX_IDW_DOCKBAR_LEFT,
+                            AFX_IDW_DOCKBAR_RIGHT};
+
+int SideOfId(UINT id) {
+    for (int s = 0; s < 4; ++s)
+        if (kDockBarId[s] == id) return s;
+    return kSideNone;
+}
+
+std::map<const CWnd*, plat::CDockSite*>& Sites() {
+    static auto* sites = new std::map<const CWnd*, plat::CDockSite*>;
+    return *sites;
+}
+
+void Place(CWnd* wnd, int x, int y, int cx, int cy) {
+    wnd->SetWindowPos(nullptr, x, y, std::max(0, cx), std::max(0, cy), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool OnSomeScreen(const QRect& r) {
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->geometry().intersects(r)) return true;
+    return false;
+}
+
+// The window a floating bar lives in: a popup owned by the frame with a
+// thin title strip of its own (no frame of the window system), which moves
+// the window when dragged, docks the bar when dropped near an edge of the
+// frame and docks it back when double-clicked.
+class FloatHost : public CWnd {
+public:
+    FloatHost(plat::CDockSite* site, CControlBar* bar, int lastSide)
+        : m_site(site), m_bar(bar), m_lastSide(lastSide) {}
+
+    // The window goes once no handler of its own is running (a drop or a
+    // double-click docks the bar from inside one); the object deletes itself
+    // with its window.
+    void Retire() {
+        ShowWindow(SW_HIDE);
+        if (m_busy)
+            m_retired = true;
+        else
+            DestroyWindow();
+    }
+    // The same after the current message: for a bar whose own window is
+    // being destroyed inside this one.
+    void RetireLater() {
+        ShowWindow(SW_HIDE);
+        PostMessage(kRetireMessage);
+    }
+    void PostNcDestroy() override { delete this; }
+    static constexpr UINT kRetireMessage = WM_APP + 0x3F1;
+
+    BOOL Make(CWnd* frame, CPoint at) {
+        LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW),
+                                          reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_BTNFACE + 1)));
+        CString title;
+        m_bar->GetWindowText(title);
+        return CreateEx(WS_EX_TOOLWINDOW, cls, title, WS_POPUP | WS_CLIPCHILDREN, at.x, at.y, 10, 10,
+                        frame->m_hWnd, nullptr);
+    }
+    // Sizes the window round the bar's horizontal size.
+    void Fit() {
+        CSize sz = m_bar->CalcFixedLayout(FALSE, TRUE);
+        SetWindowPos(nullptr, 0, 0, sz.cx + 2, sz.cy + kTitle + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Place(m_bar, 1, kTitle + 1, sz.cx, sz.cy);
+    }
+
+protected:
+    afx_msg void OnPaint() {
+        CPaintDC dc(this);
+        CRect rc;
+        GetClientRect(&rc);
+        dc.Draw3dRect(&rc, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_3DDKSHADOW));
+        CRect strip(1, 1, rc.right - 1, kTitle);
+        dc.FillSolidRect(&strip, ::GetSysColor(COLOR_ACTIVECAPTION));
+        CString title;
+        m_bar->GetWindowText(title);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(::GetSysColor(COLOR_CAPTIONTEXT));
+        CFont* old = dc.SelectObject(CFont::FromHandle(static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))));
+        strip.left += 3;
+        dc.DrawText(title, &strip, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
+        dc.SelectObject(old);
+    }
+    afx_msg void OnLButtonDown(UINT, CPoint point) {
+        if (point.y >= kTitle) return;
+        m_dragging = true;
+        m_grab = point;
+        SetCapture();
+    }
+    // The pointer in screen coordinates as the message found it: the window
+    // moves under the pointer while it is dragged.
+    static CPoint MessagePoint() {
+        DWORD pos = ::GetMessagePos();
+        return CPoint(static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos)));
+    }
+    afx_msg void OnMouseMove(UINT, CPoint) {
+        if (!m_dragging) return;
+        CPoint screen = MessagePoint();
+        SetWindowPos(nullptr, screen.x - m_grab.x, screen.y - m_grab.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    afx_msg void OnLButtonUp(UINT, CPoint) {
+        if (!m_dragging) return;
+        m_dragging = false;
+        ReleaseCapture();
+        CPoint screen = MessagePoint();
+        Busy([&] { DropAt(screen); });
+    }
+    afx_msg void OnLButtonDblClk(UINT, CPoint point) {
+        if (point.y < kTitle) Busy([&] { m_site->DockControlBar(m_bar, kDockBarId[m_lastSide]); });
+    }
+    afx_msg void OnClose() { m_site->ShowControlBar(m_bar, FALSE, FALSE); }
+    afx_msg LRESULT OnRetire(WPARAM, LPARAM) {
+        DestroyWindow();
+        return 0;
+    }
+
+    template <class F>
+    void Busy(F work) {
+        m_busy = true;
+        work();
+        m_busy = false;
+        if (m_retired) DestroyWindow();
+    }
+
+    void DropAt(CPoint screen) {
+        m_site->DropControlBar(m_bar, screen, CPoint(m_grab.x, m_grab.y - kTitle - 1), FALSE);
+    }
+
+    plat::CDockSite* m_site;
+    CControlBar* m_bar;
+    int m_lastSide;
+    bool m_busy = false;
+    bool m_retired = false;
+    bool m_dragging = false;
+    CPoint m_grab;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(FloatHost, CWnd)
+    ON_WM_PAINT()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CLOSE()
+    ON_MESSAGE(FloatHost::kRetireMessage, OnRetire)
+END_MESSAGE_MAP()
+
+}  // namespace
+
+namespace plat {
+
+struct CDockSite::Entry {
+    CControlBar* bar = nullptr;
+    int side = kSideNone;  // 0 top, 1 bottom, 2 left, 3 right, kSideFloat
+    int row = 0;           // 0 along the frame's edge
+    int offset = 0;        // along the row, in pixels from the client edge
+    int lastSide = 0;      // where a floating bar docks back
+    FloatHost* host = nullptr;  // the window of a floating bar; it deletes itself
+};
+
+}  // namespace plat
+
+namespace plat {
+
+CDockSite::CDockSite(CWnd* pFrame) : m_pFrame(pFrame) { Sites()[pFrame] = this; }
+
+CDockSite::~CDockSite() {
+    for (auto& e : m_entries) {
+        e->bar->m_pDockBar = nullptr;
+        Undock(*e);
+    }
+    m_entries.clear();
+    for (HWND& band : m_bands) {
+        if (band && ::IsWindow(band)) ::DestroyWindow(band);
+        band = nullptr;
+    }
+    auto& sites = Sites();
+    auto it = sites.find(m_pFrame);
+    if (it != sites.end() && it->second == this) sites.erase(it);
+}
+
+CDockSite* CDockSite::Find(const CWnd* pFrame) {
+    auto& sites = Sites();
+    auto it = sites.find(pFrame);
+    return it == sites.end() ? nullptr : it->second;
+}
+
+void CDockSite::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+
+void CDockSite::SetLayoutHandler(std::function<void()> handler) { m_layout = std::move(handler); }
+
+CDockSite::Entry* CDockSite::EntryOf(const CControlBar* pBar) const {
+    for (const auto& e : m_entries)
+        if (e->bar == pBar) return e.get();
+    return nullptr;
+}
+
+void CDockSite::AddBar(CControlBar* pBar) {
+    if (!pBar || EntryOf(pBar)) return;
+    auto e = std::make_unique<Entry>();
+    e->bar = pBar;
+    pBar->m_pDockBar = this;
+    pBar->m_pDockSite = m_pFrame;
+    m_entries.push_back(std::move(e));
+}
+
+void CDockSite::RemoveBar(CControlBar* pBar) {
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if ((*it)->bar != pBar) continue;
+        Undock(**it);
+        pBar->m_pDockBar = nullptr;
+        m_entries.erase(it);
+        return;
+    }
+}
+
+CControlBar* CDockSite::GetControlBar(UINT nID) const {
+    for (const auto& e : m_entries)
+        if (e->bar->m_hWnd && static_cast<UINT>(e->bar->GetDlgCtrlID()) == nID) return e->bar;
+    return nullptr;
+}
+
+std::vector<CControlBar*> CDockSite::GetControlBars() const {
+    std::vector<CControlBar*> bars;
+    for (const auto& e : m_entries) bars.push_back(e->bar);
+    return bars;
+}
+
+UINT CDockSite::GetDockSide(const CControlBar* pBar) const {
+    Entry* e = EntryOf(pBar);
+    return e && e->side >= 0 && e->side < 4 ? kDockBarId[e->side] : 0;
+}
+
+int CDockSite::GetDockRow(const CControlBar* pBar) const {
+    Entry* e = EntryOf(pBar);
+    return e && e->side >= 0 && e->side < 4 ? e->row : -1;
+}
+
+CWnd* CDockSite::GetFloatingWindow(const CControlBar* pBar) const {
+    Entry* e = EntryOf(pBar);
+    return e ? e->host : nullptr;
+}
+
+// Takes a bar out of its row or its floating window (back onto the frame).
+void CDockSite::Undock(Entry& e) {
+    if (e.host) {
+        FloatHost* host = e.host;
+        e.host = nullptr;
+        HWND bar = e.bar->m_hWnd;
+        if (bar && ::IsWindow(bar) && ::GetParent(bar) == host->m_hWnd && m_pFrame->m_hWnd) {
+            ::SetParent(bar, m_pFrame->m_hWnd);
+            host->Retire();
+        } else {
+            // The bar's window is going down inside the floating window:
+            // that one goes once the bar's destruction is over.
+            host->RetireLater();
+        }
+    }
+    if (e.side >= 0 && e.side < 4) e.lastSide = e.side;
+    e.side = kSideNone;
+}
+
+void CDockSite::DockAt(Entry& e, int side, LPCRECT lpRect) {
+    CControlBar* bar = e.bar;
+    // The side is set before the bar moves, so that its WM_WINDOWPOSCHANGING
+    // already sees where it goes.
+    bar->m_dwStyle = (bar->m_dwStyle & ~static_cast<DWORD>(CBRS_ALIGN_ANY | CBRS_FLOATING)) | kAlign[side];
+    Undock(e);
+    int row = -1;
+    int offset = 0;
+    int lastRow = -1;
+    for (const auto& other : m_entries)
+        if (other.get() != &e && other->side == side) lastRow = std::max(lastRow, other->row);
+    if (lpRect && m_pFrame->m_hWnd) {
+        CPoint origin(0, 0);
+        m_pFrame->ClientToScreen(&origin);
+        bool horz = side < 2;
+        offset = std::max<int>(0, horz ? lpRect->left - origin.x : lpRect->top - origin.y);
+        // The row whose band holds the rectangle's leading edge.
+        for (const auto& other : m_entries) {
+            if (other.get() == &e || other->side != side || !other->bar->m_hWnd) continue;
+            CRect rc;
+            other->bar->GetWindowRect(&rc);
+            int edge = horz ? lpRect->top : lpRect->left;
+            if (horz ? (edge >= rc.top && edge < rc.bottom) : (edge >= rc.left && edge < rc.right)) {
+                row = other->row;
+                break;
+            }
+        }
+    }
+    e.side = side;
+    e.row = row >= 0 ? row : lastRow + 1;
+    e.offset = offset;
+    e.lastSide = side;
+}
+
+void CDockSite::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRect) {
+    if (!pBar || !pBar->m_hWnd) return;
+    Entry* e = EntryOf(pBar);
+    if (!e) {
+        AddBar(pBar);
+        e = EntryOf(pBar);
+    }
+    int side = SideOfId(nDockBarID);
+    if (side == kSideNone) {
+        // The bar's own side when both take it, else the first side that both take.
+        DWORD own = pBar->m_dwStyle & CBRS_ALIGN_ANY;
+        for (int s = 0; s < 4 && side == kSideNone; ++s)
+            if ((own & kAlign[s]) && (m_dwDockStyle & kAlign[s]) && (pBar->m_dwDockStyle & kAlign[s])) side = s;
+        for (int s = 0; s < 4 && side == kSideNone; ++s)
+            if ((m_dwDockStyle & kAlign[s]) && (pBar->m_dwDockStyle & kAlign[s])) side = s;
+    }
+    if (side == kSideNone || !(m_dwDockStyle & kAlign[side]) || !(pBar->m_dwDockStyle & kAlign[side])) return;
+    DockAt(*e, side, lpRect);
+    RecalcLayout();
+}
+
+void CDockSite::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) {
+    if (!pBar || !pBar->m_hWnd || !m_pFrame->m_hWnd) return;
+    Entry* e = EntryOf(pBar);
+    if (!e) {
+        AddBar(pBar);
+        e = EntryOf(pBar);
+    }
+    if (e->host) {
+        e->host->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    bool visible = (pBar->GetStyle() & WS_VISIBLE) != 0;
+    Undock(*e);
+    // Commands and prompts still go to the frame while the bar's parent is
+    // its floating window.
+    if (!pBar->m_hWndOwner) pBar->SetOwner(m_pFrame);
+    DWORD align = (dwStyle & CBRS_ALIGN_ANY) ? (dwStyle & CBRS_ALIGN_ANY) : CBRS_ALIGN_TOP;
+    pBar->m_dwStyle = (pBar->m_dwStyle & ~static_cast<DWORD>(CBRS_ALIGN_ANY)) | CBRS_FLOATING | align;
+    auto* host = new FloatHost(this, pBar, e->lastSide);
+    if (!host->Make(m_pFrame, point)) {
+        delete host;
+        return;
+    }
+    ::SetParent(pBar->m_hWnd, host->m_hWnd);
+    host->Fit();
+    if (visible) host->ShowWindow(SW_SHOWNA);
+    e->host = host;
+    e->side = kSideFloat;
+    RecalcLayout();
+}
+
+void CDockSite::DropControlBar(CControlBar* pBar, CPoint ptScreen, CPoint ptGrab, BOOL bFloatElsewhere) {
+    if (!pBar || !pBar->m_hWnd || !m_pFrame->m_hWnd) return;
+    CPoint corner(ptScreen.x - ptGrab.x, ptScreen.y - ptGrab.y);
+    CRect client;
+    m_pFrame->GetClientRect(&client);
+    m_pFrame->ClientToScreen(&client);
+    if (client.PtInRect(ptScreen)) {
+        int dist[4] = {ptScreen.y - client.top, client.bottom - ptScreen.y, ptScreen.x - client.left,
+                       client.right - ptScreen.x};
+        for (int s = 0; s < 4; ++s) {
+            if (dist[s] > kDockZone || !(m_dwDockStyle & kAlign[s]) || !(pBar->m_dwDockStyle & kAlign[s])) continue;
+            CSize sz = pBar->CalcFixedLayout(FALSE, s < 2);
+            CRect at(corner, sz);
+            // The row under the pointer takes the bar.
+            if (s < 2)
+                at.top = ptScreen.y;
+            else
+                at.left = ptScreen.x;
+            DockControlBar(pBar, kDockBarId[s], &at);
+            return;
+        }
+    }
+    if (bFloatElsewhere) FloatControlBar(pBar, corner);
+}
+
+void CDockSite::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) {
+    if (!pBar || !pBar->m_hWnd) return;
+    pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+    if (Entry* e = EntryOf(pBar); e && e->host) e->host->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+    if (bDelay)
+        m_bDelayedLayout = true;
+    else
+        RecalcLayout();
+}
+
+void CDockSite::RecalcLayout() {
+    m_bDelayedLayout = false;
+    if (m_layout) {
+        m_layout();
+        return;
+    }
+    if (!m_pFrame->m_hWnd) return;
+    CRect rc;
+    m_pFrame->GetClientRect(&rc);
+    RepositionBars(rc);
+    if (CWnd* pane = m_pFrame->GetDlgItem(AFX_IDW_PANE_FIRST)) pane->MoveWindow(&rc);
+}
+
+void CDockSite::RepositionBars(CRect& rcClient) {
+    // A floating bar's window follows the bar's size.
+    for (const auto& e : m_entries)
+        if (e->host) e->host->Fit();
+    // Bars that lay themselves along an edge (the status bar, a dialog bar)
+    // come first, in the order they were made, then the docked rows.
+    for (const auto& e : m_entries) {
+        CControlBar* bar = e->bar;
+        if (e->side != kSideNone || !bar->m_hWnd || !(bar->GetStyle() & WS_VISIBLE)) continue;
+        DWORD align = bar->m_dwStyle & CBRS_ALIGN_ANY;
+        if (!align || bar->IsFloating()) continue;
+        bool horz = (align & CBRS_ORIENT_HORZ) != 0;
+        CSize sz = bar->CalcFixedLayout(TRUE, horz);
+        if (align & CBRS_ALIGN_TOP) {
+            Place(bar, rcClient.left, rcClient.top, rcClient.Width(), sz.cy);
+            rcClient.top += sz.cy;
+        } else if (align & CBRS_ALIGN_BOTTOM) {
+            rcClient.bottom -= sz.cy;
+            Place(bar, rcClient.left, rcClient.bottom, rcClient.Width(), sz.cy);
+        } else if (align & CBRS_ALIGN_LEFT) {
+            Place(bar, rcClient.left, rcClient.top, sz.cx, rcClient.Height());
+            rcClient.left += sz.cx;
+        } else {
+            rcClient.right -= sz.cx;
+            Place(bar, rcClient.right, rcClient.top, sz.cx, rcClient.Height());
+        }
+        rcClient.bottom = std::max(rcClient.bottom, rcClient.top);
+        rcClient.right = std::max(rcClient.right, rcClient.left);
+    }
+    for (int side = 0; side < 4; ++side) PlaceSide(side, rcClient);
+}
+
+// Lays one side's rows from the frame's edge inwards; along a row each bar
+// keeps its offset unless the bar before it reaches further.
+void CDockSite::PlaceSide(int side, CRect& rc) {
+    std::vector<Entry*> bars;
+    for (const auto& e : m_entries)
+        if (e->side == side && e->bar->m_hWnd && (e->bar->GetStyle() & WS_VISIBLE)) bars.push_back(e.get());
+    std::stable_sort(bars.begin(), bars.end(), [](const Entry* a, const Entry* b) {
+        return a->row != b->row ? a->row < b->row : a->offset < b->offset;
+    });
+    bool horz = side < 2;
+    const CRect before = rc;
+    size_t i = 0;
+    while (i < bars.size()) {
+        size_t end = i;
+        int thickness = 0;
+        while (end < bars.size() && bars[end]->row == bars[i]->row) {
+            CSize sz = bars[end]->bar->CalcFixedLayout(FALSE, horz);
+            thickness = std::max<int>(thickness, horz ? sz.cy : sz.cx);
+            ++end;
+        }
+        int length = horz ? rc.Width() : rc.Height();
+        int base = side == 0 ? rc.top : side == 1 ? rc.bottom - thickness : side == 2 ? rc.left : rc.right - thickness;
+        int pos = 0;
+        for (size_t k = i; k < end; ++k) {
+            CSize sz = bars[k]->bar->CalcFixedLayout(FALSE, horz);
+            int along = horz ? sz.cx : sz.cy;
+            int at = std::max(bars[k]->offset, pos);
+            if (at + along > length) at = std::max(pos, length - along);
+            if (horz)
+                Place(bars[k]->bar, rc.left + at, base, sz.cx, thickness);
+            else
+                Place(bars[k]->bar, base, rc.top + at, thickness, sz.cy);
+            pos = at + along;
+        }
+        if (side == 0) rc.top += thickness;
+        if (side == 1) rc.bottom -= thickness;
+        if (side == 2) rc.left += thickness;
+        if (side == 3) rc.right -= thickness;
+        i = end;
+    }
+    rc.bottom = std::max(rc.bottom, rc.top);
+    rc.right = std::max(rc.right, rc.left);
+    CRect band = before;
+    if (side == 0) band.bottom = rc.top;
+    if (side == 1) band.top = rc.bottom;
+    if (side == 2) band.right = rc.left;
+    if (side == 3) band.left = rc.right;
+    PlaceBand(side, band);
+}
+
+void CDockSite::PlaceBand(int side, const CRect& band) {
+    HWND& h = m_bands[side];
+    if (band.IsRectEmpty()) {
+        if (h && ::IsWindow(h)) ::ShowWindow(h, SW_HIDE);
+        return;
+    }
+    if (!h || !::IsWindow(h)) {
+        LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursor(nullptr, IDC_ARROW),
+                                          reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_BTNFACE + 1)));
+        h = ::CreateWindowEx(0, cls, nullptr, WS_CHILD | WS_CLIPSIBLINGS, 0, 0, 0, 0, m_pFrame->m_hWnd,
+                             reinterpret_cast<HMENU>(static_cast<uintptr_t>(kDockBarId[side])), nullptr, nullptr);
+        if (!h) return;
+    }
+    // Below every bar, so that it never covers one.
+    ::SetWindowPos(h, HWND_BOTTOM, band.left, band.top, band.Width(), band.Height(),
+                   SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+void CDockSite::SendIdleUpdate(BOOL bDisableIfNoHndler) {
+    if (m_bDelayedLayout) RecalcLayout();
+    // A copy: an update handler may add or remove bars.
+    for (CControlBar* bar : GetControlBars())
+        if (EntryOf(bar) && bar->m_hWnd) bar->SendMessage(WM_IDLEUPDATECMDUI, static_cast<WPARAM>(bDisableIfNoHndler), 0);
+}
+
+// --- the bars' places in the profile ------------------------------------------------------------------
+
+namespace {
+CString EntryName(int i) {
+    CString name;
+    name.Format("Bar%d", i);
+    return name;
+}
+}  // namespace
+
+void CDockSite::SaveBarState(LPCTSTR lpszProfileName) const {
+    CWinApp* app = AfxGetApp();
+    if (!app || !lpszProfileName) return;
+    app->WriteProfileString(lpszProfileName, nullptr, nullptr);
+    int n = 0;
+    for (const auto& e : m_entries) {
+        CControlBar* bar = e->bar;
+        if (!bar->m_hWnd || bar->GetDlgCtrlID() <= 0) continue;
+        bars::BarStateEntry s;
+        s.id = static_cast<UINT>(bar->GetDlgCtrlID());
+        s.visible = (bar->GetStyle() & WS_VISIBLE) != 0;
+        s.side = e->side;
+        if (e->side >= 0 && e->side < 4) {
+            s.row = e->row;
+            s.offset = std::min(e->offset, bars::kMaxCoordinate);
+        }
+        if (e->host) {
+            CRect rc;
+            e->host->GetWindowRect(&rc);
+            s.x = std::clamp<int>(rc.left, -bars::kMaxCoordinate, bars::kMaxCoordinate);
+            s.y = std::clamp<int>(rc.top, -bars::kMaxCoordinate, bars::kMaxCoordinate);
+        }
+        app->WriteProfileString(lpszProfileName, EntryName(n), bars::FormatBarEntry(s).c_str());
+        ++n;
+    }
+    app->WriteProfileInt(lpszProfileName, "BarCount", n);
+}
+
+void CDockSite::LoadBarState(LPCTSTR lpszProfileName) {
+    CWinApp* app = AfxGetApp();
+    if (!app || !lpszProfileName) return;
+    int count = static_cast<int>(app->GetProfileInt(lpszProfileName, "BarCount", 0));
+    std::vector<bars::BarStateEntry> saved = bars::ReadBarEntries(count, [&](int i) {
+        return std::string(static_cast<LPCTSTR>(app->GetProfileString(lpszProfileName, EntryName(i))));
+    });
+    std::stable_sort(saved.begin(), saved.end(), [](const bars::BarStateEntry& a, const bars::BarStateEntry& b) {
+        return a.side != b.side ? a.side < b.side : a.row != b.row ? a.row < b.row : a.offset < b.offset;
+    });
+    for (const bars::BarStateEntry& s : saved) {
+        CControlBar* bar = GetControlBar(s.id);
+        Entry* e = bar ? EntryOf(bar) : nullptr;
+        if (!e) continue;  // a bar this frame does not have
+        if (s.side >= 0 && s.side < 4) {
+            if (!(m_dwDockStyle & kAlign[s.side]) || !(bar->m_dwDockStyle & kAlign[s.side])) continue;
+            DockAt(*e, s.side, nullptr);
+            e->row = s.row;
+            e->offset = s.offset;
+        } else if (s.side == kSideFloat) {
+            CSize sz = bar->CalcFixedLayout(FALSE, TRUE);
+            if (!OnSomeScreen(QRect(s.x, s.y, sz.cx + 2, sz.cy + kTitle + 2))) continue;
+            if (!e->host) FloatControlBar(bar, CPoint(s.x, s.y));
+            else e->host->SetWindowPos(nullptr, s.x, s.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        } else if (e->side != kSideNone) {
+            continue;  // a docked bar is not turned into one that docks nowhere
+        }
+        bar->ShowWindow(s.visible ? SW_SHOWNA : SW_HIDE);
+        if (e->host) e->host->ShowWindow(s.visible ? SW_SHOWNA : SW_HIDE);
+    }
+    RecalcLayout();
+}
+
+}  // namespace plat
