@@ -95,43 +95,10 @@ void CToolBar::SetHeight(int cyHeight) {
 BOOL CToolBar::LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCE(nIDResource)); }
 
 namespace plat::bars {
-// A bitmap resource read from its embedded bytes (a bitmap file: the file
-// header, then the DIB), for modules whose bitmaps LoadBitmap does not find.
-// Every offset and length is checked against the bytes present.
-HBITMAP BitmapFromResourceBytes(HMODULE module, LPCTSTR name) {
-    HRSRC res = ::FindResource(module, name, RT_BITMAP);
-    if (!res) return nullptr;
-    DWORD size = ::SizeofResource(module, res);
-    const auto* p = static_cast<const BYTE*>(::LockResource(::LoadResource(module, res)));
-    size_t off = (p && size >= 2 && p[0] == 'B' && p[1] == 'M') ? 14 : 0;
-    if (!p || size < off + sizeof(BITMAPINFOHEADER)) return nullptr;
-    BITMAPINFOHEADER bih;
-    std::memcpy(&bih, p + off, sizeof bih);
-    if (bih.biSize < sizeof bih || bih.biWidth <= 0 || bih.biHeight == 0 || bih.biWidth > 32768 ||
-        bih.biHeight > 32768 || bih.biHeight < -32768 || bih.biCompression != 0 ||
-        (bih.biBitCount != 1 && bih.biBitCount != 4 && bih.biBitCount != 8 && bih.biBitCount != 24 &&
-         bih.biBitCount != 32))
-        return nullptr;
-    size_t colours = bih.biClrUsed ? bih.biClrUsed : (bih.biBitCount <= 8 ? (1u << bih.biBitCount) : 0);
-    if (colours > 256) return nullptr;
-    size_t bits = off + bih.biSize + colours * 4;
-    size_t row = (static_cast<size_t>(bih.biWidth) * bih.biBitCount + 31) / 32 * 4;
-    size_t rows = static_cast<size_t>(bih.biHeight < 0 ? -bih.biHeight : bih.biHeight);
-    if (bits > size || row * rows > size - bits) return nullptr;
-    // The DIB behind a 14-byte file header is not aligned for its records: a copy is.
-    std::vector<BYTE> dib(p + off, p + size);
-    HDC screen = ::GetDC(nullptr);
-    HBITMAP bmp = ::CreateDIBitmap(screen, &bih, CBM_INIT, dib.data() + (bits - off),
-                                   reinterpret_cast<const BITMAPINFO*>(dib.data()), DIB_RGB_COLORS);
-    if (screen) ::ReleaseDC(nullptr, screen);
-    return bmp;
-}
-
 HBITMAP LoadBarBitmap(HINSTANCE inst, LPCTSTR name) {
+    // The resource module first, then the whole chain.
     HBITMAP bmp = ::LoadBitmap(inst, name);
-    if (!bmp) bmp = ::LoadBitmap(nullptr, name);
-    if (!bmp) bmp = BitmapFromResourceBytes(inst, name);
-    if (!bmp && inst) bmp = BitmapFromResourceBytes(nullptr, name);
+    if (!bmp && inst) bmp = ::LoadBitmap(nullptr, name);
     return bmp;
 }
 }  // namespace plat::bars

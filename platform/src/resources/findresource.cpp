@@ -1,5 +1,6 @@
 // Resources of one module as bytes, and the window system's FindResource
 // family over the embedded files.
+#include "plat/gdi.h"
 #include "resources/registry.h"
 
 namespace plat::res {
@@ -100,3 +101,34 @@ DWORD SizeofResource(HMODULE, HRSRC hResInfo) {
 }
 
 BOOL FreeResource(HGLOBAL) { return FALSE; }
+
+// --- bitmap resources for LoadBitmap --------------------------------------------------
+// The drawing layer decodes packed DIBs; a bitmap resource compiled from a
+// bitmap file still carries the file's 14-byte header, which is skipped here.
+// A null module searches the current module, then the chain, as FindResource.
+namespace {
+
+bool LookupBitmapResource(HINSTANCE module, LPCSTR name, const BYTE** data, size_t* size) {
+    HRSRC res = ::FindResource(reinterpret_cast<HMODULE>(module), name, RT_BITMAP);
+    if (!res) return false;
+    const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, res)));
+    size_t length = SizeofResource(nullptr, res);
+    if (bytes == nullptr) return false;
+    constexpr size_t kFileHeader = 14;
+    if (length >= kFileHeader && bytes[0] == 'B' && bytes[1] == 'M') {
+        bytes += kFileHeader;
+        length -= kFileHeader;
+    }
+    *data = bytes;
+    *size = length;
+    return true;
+}
+
+// Installed when the platform library loads, so LoadBitmap finds the bitmaps
+// of every module registered with the resource layer.
+[[maybe_unused]] const bool g_bitmapLookupInstalled = [] {
+    plat::gdi::SetBitmapResourceLookup(&LookupBitmapResource);
+    return true;
+}();
+
+}  // namespace
