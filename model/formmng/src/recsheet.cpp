@@ -44,7 +44,7 @@ CString Decimal(int value) {
     return text;
 }
 
-CString UnitText(int unit, int lp) { return UNITftostr(unit, LPtoUNIT(unit, lp)); }
+CString UnitText(int unit, int lp) { return UNITftostr(unit, LPtoUNIT(unit, lp)) + GetUNITStr(unit); }
 
 WORD ToWord(int value) { return static_cast<WORD>(value < 0 ? 0 : value > 0xFFFF ? 0xFFFF : value); }
 
@@ -271,9 +271,10 @@ BOOL CRecRepeatPage::CheckRepeat(UINT& message, unsigned short& itemCount) {
         CMedGroup* group = m_medItemMng ? m_medItemMng->SearchGroup(item) : nullptr;
         CRect part;
         if (!group || !m_medItemMng->GetPartRect(group, part)) continue;
+        // Items stand relative to their partition: the area they may fill is
+        // the partition's, from its corner to the edit area's right edge.
         CPropertyData scratch;
-        scratch.SetEditRect(CRect(part.left, part.top, GetEditSize().cx,
-                                  part.top + static_cast<int>(group->GetHeight())));
+        scratch.SetEditRect(CRect(0, 0, GetEditSize().cx - part.left, static_cast<int>(group->GetHeight())));
         scratch.CItemBase::CopyItem(item, 0);
         scratch.CItemRecord::CopyItem(item, 0);
         info.Clear();
