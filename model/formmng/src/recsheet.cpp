@@ -46,6 +46,12 @@ CString Decimal(int value) {
 
 CString UnitText(int unit, int lp) { return UNITftostr(unit, LPtoUNIT(unit, lp)) + GetUNITStr(unit); }
 
+// The form's items outside this repeat; a stored count that claims more
+// items than the form holds leaves none outside rather than wrapping round.
+unsigned short OutsideCount(unsigned short formItems, unsigned short repeated) {
+    return static_cast<unsigned short>(formItems > repeated ? formItems - repeated : 0);
+}
+
 WORD ToWord(int value) { return static_cast<WORD>(value < 0 ? 0 : value > 0xFFFF ? 0xFFFF : value); }
 
 void EnableIds(CWnd* page, std::initializer_list<int> ids, BOOL on) {
@@ -395,7 +401,7 @@ BOOL CPageGrpRec::OnInitDialog() {
     unsigned short count = 0;
     // A record whose members cannot repeat as they stand keeps its setting.
     if (!CheckRepeat(message, count) || !m_repeatAllowed) EnableIds(this, {IDC_REP_REPEAT}, FALSE);
-    m_outsideItemCount = static_cast<unsigned short>(m_formItemCount - count);
+    m_outsideItemCount = OutsideCount(m_formItemCount, count);
     EnableIds(this, {IDC_REP_FORMAT, IDC_REP_LEVEL}, FALSE);
     if (CComboBox* format = static_cast<CComboBox*>(GetDlgItem(IDC_REP_FORMAT))) {
         format->ResetContent();
@@ -483,7 +489,7 @@ BOOL CPageRepInfo::OnInitDialog() {
     UINT message = 0;
     unsigned short count = 0;
     CheckRepeat(message, count);
-    m_outsideItemCount = static_cast<unsigned short>(m_formItemCount - count);
+    m_outsideItemCount = OutsideCount(m_formItemCount, count);
     m_startText = UnitText(m_unit, data.GetBodyStart());
     ShowStored(*this, data, true);
     MakePreview(*this);

@@ -179,6 +179,7 @@ TEST_F(RecSheet, RefusesEachFaultAndCancelChangesNothing) {
         {"pitch zero", 0, -1, then(counts("1", "2"), IDC_REP_WIDTH, "0"), 1958, IDC_REP_WIDTH},
         {"pitch with decimals", 0, -1, then(counts("1", "2"), IDC_REP_HEIGHT, "300.5"), 1958, IDC_REP_HEIGHT},
         {"form beyond 2000 items", 0, 1500, counts("1", "999"), 1959, IDC_REP_TOTAL},
+        {"copies below the partition", 0, -1, counts("1", "5"), 1951, IDOK},  // the focus stays
         {"body start beyond its range", 1, -1, then(counts("1", "2"), IDC_REP_START, "16201"), 1968, IDC_REP_START},
         {"body pitch beyond its range", 1, -1, then(counts("1", "2"), IDC_REP_HEIGHT, "16201"), 1969,
          IDC_REP_HEIGHT},
@@ -186,6 +187,8 @@ TEST_F(RecSheet, RefusesEachFaultAndCancelChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         seam::Clear();
+        data.CItemRecord::CopyItem(fx.detail, 0);  // a failed member check leaves its values
+        data.SetRepw(200);
         const Repeat before = Of(data);
         const CString name = data.GetItemName();
         bool ended = true;
@@ -206,7 +209,7 @@ TEST_F(RecSheet, RefusesEachFaultAndCancelChangesNothing) {
         EXPECT_EQ(data.GetItemName(), name);
         // The name page writes only once it is left; the repeat page may have
         // written its values before its member check failed.
-        if (c.message != 1959) {
+        if (c.message != 1959 && c.message != 1951) {
             EXPECT_TRUE(Of(data) == before);
         }
     }
