@@ -39,9 +39,9 @@ dialog IDD_PPG_GRID rect = (0, 0, 236, 196) caption = "ｸﾞﾘｯﾄﾞ" style
     edit IDC_GRID_SPACE_Y rect = (180, 142, 30, 12)
     spin IDC_GRID_SPACE_Y_SPIN rect = (210, 142, 10, 12)
 
-    check IDC_GRID_EMPHASIS "強調表示(&M)" rect = (10, 174, 56, 10)
-    static IDC_GRID_EMPHASIS_X_LABEL "横(&D) :" rect = (68, 175, 28, 8)
-    edit IDC_GRID_EMPHASIS_X rect = (98, 173, 30, 12)
+    check IDC_GRID_EMPHASIS "強調表示(&M)" rect = (10, 174, 64, 10)
+    static IDC_GRID_EMPHASIS_X_LABEL "横(&D) :" rect = (76, 175, 26, 8)
+    edit IDC_GRID_EMPHASIS_X rect = (104, 173, 24, 12)
     spin IDC_GRID_EMPHASIS_X_SPIN rect = (128, 173, 10, 12)
     static IDC_GRID_EMPHASIS_Y_LABEL "縦(&F) :" rect = (150, 175, 28, 8)
     edit IDC_GRID_EMPHASIS_Y rect = (180, 173, 30, 12)
