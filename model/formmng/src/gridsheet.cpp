@@ -179,7 +179,7 @@ void CPpgGrid::OnSelchangeUnit() {
 
 BOOL CPpgGrid::Refuse(int id, UINT message) {
     frMessageBox(message, 0);
-    if (CEdit* edit = static_cast<CEdit*>(GetDlgItem(id))) {
+    if (CEdit* edit = plat::FromHandleAs<CEdit>(::GetDlgItem(m_hWnd, id))) {
         GotoDlgCtrl(edit);
         edit->SetSel(0, -1);
     }

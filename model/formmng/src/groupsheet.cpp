@@ -109,7 +109,7 @@ void CPpgMedGroup::Enable(std::initializer_list<int> ids, BOOL on) {
 
 BOOL CPpgMedGroup::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    if (CEdit* name = static_cast<CEdit*>(GetDlgItem(IDC_GRP_NAME)))
+    if (CEdit* name = plat::FromHandleAs<CEdit>(::GetDlgItem(m_hWnd, IDC_GRP_NAME)))
         name->SetLimitText(m_initMode ? kInitNameChars : kNameChars);
     // The page-change output is kept for the partition but never offered.
     if (CWnd* output = GetDlgItem(IDC_GRP_OUTPUT)) {
@@ -295,7 +295,7 @@ void CPpgMedGroup::OnCheckOutput() {
 
 BOOL CPpgMedGroup::Refuse(int id, UINT message, BOOL select) {
     frMessageBox(message, m_unit);
-    if (CEdit* edit = static_cast<CEdit*>(GetDlgItem(id))) {
+    if (CEdit* edit = plat::FromHandleAs<CEdit>(::GetDlgItem(m_hWnd, id))) {
         GotoDlgCtrl(edit);
         if (select) edit->SetSel(0, -1);
     }

@@ -403,7 +403,7 @@ BOOL CPageGrpRec::OnInitDialog() {
     if (!CheckRepeat(message, count) || !m_repeatAllowed) EnableIds(this, {IDC_REP_REPEAT}, FALSE);
     m_outsideItemCount = OutsideCount(m_formItemCount, count);
     EnableIds(this, {IDC_REP_FORMAT, IDC_REP_LEVEL}, FALSE);
-    if (CComboBox* format = static_cast<CComboBox*>(GetDlgItem(IDC_REP_FORMAT))) {
+    if (CComboBox* format = plat::FromHandleAs<CComboBox>(::GetDlgItem(m_hWnd, IDC_REP_FORMAT))) {
         format->ResetContent();
         format->AddString(MyLoadString(kRecordTitle));
     }
@@ -543,7 +543,7 @@ void CPageGrpAtr::DoDataExchange(CDataExchange* pDX) {
 BOOL CPageGrpAtr::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_unit = m_propertyData->GetUnit();
-    if (CEdit* name = static_cast<CEdit*>(GetDlgItem(IDC_ATR_NAME)))
+    if (CEdit* name = plat::FromHandleAs<CEdit>(::GetDlgItem(m_hWnd, IDC_ATR_NAME)))
         name->SetLimitText(static_cast<UINT>(GetPropTextLimit(1)));
     if (!m_nameEditable) EnableIds(this, {IDC_ATR_NAME}, FALSE);
     EnableIds(this, {IDC_ATR_LENGTH, IDC_ATR_LENGTH_LABEL}, FALSE);
