@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cmnmessage.h"
 #include "grid.h"
 #include "gridsheet.h"
 #include "plat/msg.h"
@@ -18,6 +19,12 @@ namespace seam = plat::msgseam;
 DWORD g_colours[32] = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000};
 
 plat::wnd::ScriptedSheet& Sheet(seam::ModalDialog& d) { return dynamic_cast<plat::wnd::ScriptedSheet&>(d); }
+
+std::string Title(seam::ModalDialog& d) {
+    char text[128] = {};
+    ::GetWindowText(Sheet(d).Hwnd(), text, sizeof text);
+    return text;
+}
 
 std::vector<UINT> Numbers() {
     std::vector<UINT> out;
@@ -68,6 +75,7 @@ protected:
 TEST_F(GridSheet, FilledFromTheGridAndWrittenBackAfterOk) {
     CGrid grid = DotGrid();
     seam::SetDialogScript(IDD_PPG_GRID, [](seam::ModalDialog& d) {
+        EXPECT_EQ(Title(d), MyLoadString(344));
         EXPECT_FALSE(d.HasControl(ID_APPLY_NOW));
         EXPECT_FALSE(d.HasControl(IDC_BTN_RESET));  // not the initial grid
         EXPECT_EQ(d.GetCheck(IDC_GRID_DISPLAY), BST_CHECKED);
@@ -187,6 +195,7 @@ TEST_F(GridSheet, ResetGoesBackToTheInitialGrid) {
             d.PressButton(answer);
         });
         seam::SetDialogScript(IDD_PPG_GRID, [&](seam::ModalDialog& d) {
+            EXPECT_EQ(Title(d), MyLoadString(371));
             ASSERT_TRUE(d.HasControl(IDC_BTN_RESET));
             EXPECT_TRUE(d.PressButton(IDC_BTN_RESET));
             d.PressButton(IDOK);

@@ -30,6 +30,12 @@ std::vector<UINT> Numbers() {
     return out;
 }
 
+std::string Title(seam::ModalDialog& d) {
+    char text[128] = {};
+    ::GetWindowText(Sheet(d).Hwnd(), text, sizeof text);
+    return text;
+}
+
 std::string CodeText(int code) { return MyLoadString(512 + code); }
 
 // The arguments of CMedGroup::PropertyDlg that the cases vary.
@@ -92,6 +98,7 @@ protected:
 
 TEST_F(GroupSheet, FilledFromThePartitionAndWrittenBackAfterOk) {
     const int result = Run(Open{}, [](seam::ModalDialog& d) {
+        EXPECT_EQ(Title(d), MyLoadString(345));
         EXPECT_FALSE(d.HasControl(IDC_BTN_RESET));
         EXPECT_FALSE(d.HasControl(ID_APPLY_NOW));
         EXPECT_EQ(d.GetText(IDC_GRP_NAME), "Body");
@@ -312,6 +319,7 @@ TEST_F(GroupSheet, InitialValuesAreNotComparedAndResetToTheDefaults) {
         int floating = 0;
         EXPECT_EQ(Run(o,
                       [&](seam::ModalDialog& d) {
+                          EXPECT_EQ(Title(d), MyLoadString(373));
                           d.SetText(IDC_GRP_NAME, "Head");  // another partition's name: allowed here
                           EXPECT_TRUE(d.PressButton(IDC_BTN_RESET));
                           name = d.GetText(IDC_GRP_NAME);
