@@ -78,6 +78,9 @@ public:
     void CopyGrid(const CGrid* from);
     // write 0 loads the initial values from the store, else stores them.
     int SetRegistry(CRegistryData* store, int write);
+    // Edits the grid in the grid sheet; mode 1 edits the initial grid, with
+    // initial (when given) as the values a reset goes back to. 1 after OK.
+    int PropertyGrid(const COLORREF* colors, int mode, CGrid* initial = nullptr);
 
     int m_display = 1;  // the grid is drawn
     int m_force = 0;    // points are snapped

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cmnmessage.h"
 #include "cmnsettings.h"
+#include "gridsheet.h"
 #include "plat/dc.h"
 #include "plat/gdi.h"
 #include "registrydata.h"
@@ -310,3 +312,14 @@ int CGrid::UnitCmbToData(int pos) {
 
 // Unit 2 has no combo position of its own: it behaves as inch.
 int CGrid::UnitDataToCmb(int unit) { return unit == GRIDUNIT_FIXED ? 2 : unit == GRIDUNIT_CM ? 1 : 0; }
+
+int CGrid::PropertyGrid(const COLORREF* colors, int mode, CGrid* initial) {
+    CPpsGrid sheet(MyLoadString(mode == 1 ? 371 : 344));
+    sheet.m_page.m_colorTable = colors;
+    sheet.LoadGrid(*this, UnitDataToCmb(m_unit));
+    if (mode == 1 && initial) sheet.LoadReset(*initial, UnitDataToCmb(initial->m_unit));
+    if (sheet.DoModal() != IDOK) return 0;
+    sheet.StoreGrid(*this);
+    SetUnit(UnitCmbToData(sheet.m_page.m_unitIndex));
+    return 1;
+}
