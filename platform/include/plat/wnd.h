@@ -28,6 +28,7 @@
 class CMenu;
 class CScrollBar;
 class CDataExchange;
+struct tagWINDOWPLACEMENT;  // plat/frame.h
 struct tagDRAWITEMSTRUCT;
 struct tagMEASUREITEMSTRUCT;
 typedef tagDRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
@@ -663,6 +664,9 @@ public:
     BOOL IsIconic() const;
     BOOL IsZoomed() const;
     void BringWindowToTop();
+    // The window's state and normal rectangle (see plat/frame.h).
+    BOOL GetWindowPlacement(tagWINDOWPLACEMENT* lpwndpl) const;
+    BOOL SetWindowPlacement(const tagWINDOWPLACEMENT* lpwndpl);
 
     // --- painting ---------------------------------------------------------------------------------------
     CDC* GetDC();
