@@ -149,6 +149,8 @@ public:
         m_pTemplate = new CMultiDocTemplate(IDR_SAMPLE_DOC, RUNTIME_CLASS(SampleDoc), RUNTIME_CLASS(SampleChild),
                                             RUNTIME_CLASS(SampleView));
         AddDocTemplate(m_pTemplate);
+        // Every program starts with no recent files (the profile is the test process's).
+        WriteProfileString("Recent File List", nullptr, nullptr);
         LoadStdProfileSettings(recentFiles);
         m_pMain = new SampleMain;
         if (!m_pMain->LoadFrame(IDR_SAMPLE_MAIN, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) return false;

@@ -144,7 +144,8 @@ int AfxWinMain(int argc, char** argv) {
     static std::string commandLine;
     std::vector<std::string> args{"p"};
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    commandLine = plat::JoinCommandLine(args).substr(2);
+    std::string joined = plat::JoinCommandLine(args);
+    commandLine = joined.size() > 2 ? joined.substr(2) : std::string();
     app->m_lpCmdLine = commandLine.data();
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) app->m_pMainWnd->DestroyWindow();
