@@ -80,9 +80,15 @@ public:
             MdiClientAccess::RestoreRect(child) = r;
         }
         MdiClientAccess::Maximized(child) = TRUE;
-        CRect rc;
+        // The frame's borders go outside the client area, so that the child's
+        // own client area covers it.
+        CRect rc, outer, inner;
         GetClientRect(&rc);
-        child->MoveWindow(&rc);
+        child->GetWindowRect(&outer);
+        child->GetClientRect(&inner);
+        child->ClientToScreen(&inner);
+        child->MoveWindow(rc.left - (inner.left - outer.left), rc.top - (inner.top - outer.top),
+                          rc.Width() + outer.Width() - inner.Width(), rc.Height() + outer.Height() - inner.Height());
         if (!child->IsWindowVisible()) child->ShowWindow(SW_SHOW);
         child->SendMessage(WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(rc.Width(), rc.Height()));
     }

@@ -82,9 +82,13 @@ BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl) {
             lpwndpl->showCmd = SW_SHOWMAXIMIZED;
         if (lpwndpl->showCmd != SW_SHOWNORMAL) {
             // The rectangle the window goes back to when restored.
+            // (Qt keeps it without the frame; window rectangles here have it.)
             QRect normal = top->normalGeometry();
+            QRect frame = top->frameGeometry(), inner = top->geometry();
             if (normal.isValid())
-                r.SetRect(normal.x(), normal.y(), normal.x() + normal.width(), normal.y() + normal.height());
+                r.SetRect(normal.x() - (inner.x() - frame.x()), normal.y() - (inner.y() - frame.y()),
+                          normal.right() + 1 + (frame.right() - inner.right()),
+                          normal.bottom() + 1 + (frame.bottom() - inner.bottom()));
         }
     }
     lpwndpl->rcNormalPosition = r;
@@ -109,7 +113,21 @@ BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl) {
     if (child && child->IsMaximized()) {
         child->SetRestoreRect(r);
     } else {
+        // The normal rectangle is set on the window in its normal state (and
+        // shown, so that the desktop has given it its frame).
+        QWidget* top = plat::framework::IsTopLevel(hWnd) ? plat::framework::TopWidget(hWnd) : nullptr;
+        if (top && lpwndpl->showCmd != SW_HIDE) {
+            if (top->isMaximized() || top->isMinimized()) top->showNormal();
+            if (!::IsWindowVisible(hWnd)) ::ShowWindow(hWnd, SW_SHOWNA);
+        }
         ::MoveWindow(hWnd, r.left, r.top, r.Width(), r.Height(), TRUE);
+        // A top-level window's rectangle includes the frame the desktop adds:
+        // moved once more so that the rectangle read back is the one asked for.
+        CRect got;
+        ::GetWindowRect(hWnd, &got);
+        if (plat::framework::IsTopLevel(hWnd) && got != r)
+            ::MoveWindow(hWnd, 2 * r.left - got.left, 2 * r.top - got.top, 2 * r.Width() - got.Width(),
+                         2 * r.Height() - got.Height(), TRUE);
         if (child) child->SetRestoreRect(r);
     }
     plat::framework::ShowWithState(hWnd, static_cast<int>(lpwndpl->showCmd));
