@@ -86,7 +86,7 @@ public:
         CString text;
         text.Format("Page %u of %s", pInfo->m_nCurPage, static_cast<LPCTSTR>(GetDocument()->m_text));
         pDC->TextOut(300, 300, text);
-        pDC->Rectangle(200, 200, 2000, 1000);
+        pDC->FillSolidRect(200, 400, 1800, 800, RGB(0, 0, 0));
     }
     void OnEndPrinting(CDC*, CPrintInfo*) override { Trace().push_back("end"); }
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override {

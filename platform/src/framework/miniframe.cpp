@@ -14,14 +14,10 @@ BOOL CMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
 
 BOOL CMiniFrameWnd::Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect,
                            CWnd* pParentWnd, UINT nID) {
-    return CreateEx(0, lpClassName, lpWindowName, dwStyle, rect, pParentWnd, nID);
-}
-
-BOOL CMiniFrameWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle,
-                             const RECT& rect, CWnd* pParentWnd, UINT nID) {
     m_strTitle = lpWindowName ? lpWindowName : "";
+    // A top-level frame has no child id; its owner is pParentWnd.
     HMENU idOrMenu = (dwStyle & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<uintptr_t>(nID)) : nullptr;
-    return CWnd::CreateEx(dwExStyle | WS_EX_TOOLWINDOW, lpClassName, lpWindowName, dwStyle, rect.left, rect.top,
+    return CWnd::CreateEx(WS_EX_TOOLWINDOW, lpClassName, lpWindowName, dwStyle, rect.left, rect.top,
                           rect.right - rect.left, rect.bottom - rect.top, plat::SafeHwnd(pParentWnd), idOrMenu,
                           nullptr);
 }

@@ -169,7 +169,21 @@ LRESULT NotifyParent(Window& w, NMHDR& header, UINT code) {
 LRESULT Call(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (!w || w->destroyed) return 0;
     WNDPROC proc = w->proc ? w->proc : ::DefWindowProc;
-    return proc(w->handle(), msg, wParam, lParam);
+    // The message is the current one while its procedure runs, so that a
+    // handler's Default() handles this message and not the one around it
+    // (the WM_SIZE of a menu bar that appears inside a WM_CLOSE handler must
+    // not close the window a second time).
+    MSG m{};
+    m.hwnd = w->handle();
+    m.message = msg;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    if (const MSG* outer = Current()) {
+        m.time = outer->time;
+        m.pt = outer->pt;
+    }
+    CurrentMessage scope(m);
+    return proc(m.hwnd, msg, wParam, lParam);
 }
 
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
