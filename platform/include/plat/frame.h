@@ -55,6 +55,22 @@ class CDockSite;  // TODO: docking joins here (the bars' header declares it)
 #define WM_MDIGETACTIVE 0x0229
 #define WM_MDISETMENU 0x0230
 #define WM_MDIREFRESHMENU 0x0234
+// Message-map entries of the frames' own messages.
+#ifndef ON_WM_MENUCHAR
+#define ON_WM_MENUCHAR()                                                                                \
+    {WM_MENUCHAR, 0, 0, 0,                                                                              \
+     QIV_THUNK(c.result = QIV_THIS->OnMenuChar((UINT)LOWORD(c.wParam), (UINT)HIWORD(c.wParam),          \
+                                               CMenu::FromHandle(reinterpret_cast<HMENU>(c.lParam)));   \
+               return TRUE;)},
+#endif
+#ifndef ON_WM_MDIACTIVATE
+#define ON_WM_MDIACTIVATE()                                                                             \
+    {WM_MDIACTIVATE, 0, 0, 0,                                                                           \
+     QIV_THUNK(QIV_THIS->OnMDIActivate(reinterpret_cast<HWND>(c.lParam) == QIV_THIS->m_hWnd,             \
+                                       CWnd::FromHandle(reinterpret_cast<HWND>(c.lParam)),               \
+                                       CWnd::FromHandle(reinterpret_cast<HWND>(c.wParam)));              \
+               return TRUE;)},
+#endif
 #define MDITILE_VERTICAL 0x0000
 #define MDITILE_HORIZONTAL 0x0001
 
@@ -198,7 +214,6 @@ public:
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     afx_msg void OnHelp();
     afx_msg void OnContextHelp();
-    afx_msg void OnHelpFinder();
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);

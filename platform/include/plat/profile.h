@@ -142,6 +142,8 @@ public:
     // The default printer's settings (the application's, after a print setup).
     BOOL GetPrinterDeviceDefaults(tagPDA* pPrintDlg);
     void EnableShellOpen() {}
+    // The window layer's controls always look the same: nothing to switch on.
+    BOOL Enable3dControls() { return TRUE; }
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
 
     // Command handlers the program maps to its commands.

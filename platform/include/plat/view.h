@@ -67,8 +67,6 @@ public:
     ~CView() override;
 
     CDocument* GetDocument() const { return m_pDocument; }
-    // The frame the view lives in (the MDI child frame in an MDI program).
-    CFrameWnd* GetParentFrame() const;
 
     virtual void OnInitialUpdate();
     // pSender's change reached this view; the default repaints it all.
@@ -141,7 +139,7 @@ public:
     CView* GetPrintView() const { return m_pPrintView; }
     CPrintInfo* GetPrintInfo() const { return m_pPreviewInfo; }
     // The preview's printer context (the default printer's), valid while it shows.
-    CDC* GetPrinterDC() const { return m_pPrinterDC; }
+    CDC* GetPreviewDC() const { return m_pPreviewDC; }
     CWnd* GetToolBar() const { return m_pToolBar; }
     // The page recorded on the printer context and played into the preview.
     HENHMETAFILE RecordPage();
@@ -172,7 +170,7 @@ protected:
 
     CView* m_pPrintView = nullptr;
     CPrintInfo* m_pPreviewInfo = nullptr;
-    CDC* m_pPrinterDC = nullptr;
+    CDC* m_pPreviewDC = nullptr;
     CWnd* m_pToolBar = nullptr;  // TODO: docking joins here (a dialog bar once bars exist)
     int m_nZoomState = ZOOM_OUT;
     BOOL m_bClosing = FALSE;

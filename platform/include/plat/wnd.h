@@ -29,6 +29,7 @@ class CMenu;
 class CScrollBar;
 class CDataExchange;
 struct tagWINDOWPLACEMENT;  // plat/frame.h
+class CFrameWnd;            // plat/frame.h
 struct tagDRAWITEMSTRUCT;
 struct tagMEASUREITEMSTRUCT;
 typedef tagDRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
@@ -761,6 +762,12 @@ public:
     CWnd* GetTopLevelParent() const;
     CWnd* GetTopLevelOwner() const;
     CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
+    // The frame the window lives in (its nearest frame ancestor), and the
+    // outermost one (see plat/frame.h); null when there is none.
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    // The help contents (the application's WinHelp with HELP_FINDER).
+    afx_msg void OnHelpFinder();
 
     // --- timers
     // ------------------------------------------------------------------------------------------------------

@@ -168,3 +168,6 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
         return TRUE;
     }
 }
+
+BOOL AfxOleInit() { return TRUE; }
+void AfxEnableControlContainer() {}

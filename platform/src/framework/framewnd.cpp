@@ -463,9 +463,6 @@ void CFrameWnd::OnHelp() {
 void CFrameWnd::OnContextHelp() {
     if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_CONTEXTPOPUP);
 }
-void CFrameWnd::OnHelpFinder() {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_FINDER);
-}
 
 // --- modal state ------------------------------------------------------------------------------------------------
 

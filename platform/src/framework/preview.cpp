@@ -209,9 +209,9 @@ END_MESSAGE_MAP()
 CPreviewView::CPreviewView() = default;
 
 CPreviewView::~CPreviewView() {
-    if (m_pPrinterDC) {
-        m_pPrinterDC->Detach();  // the context is the print information's
-        delete m_pPrinterDC;
+    if (m_pPreviewDC) {
+        m_pPreviewDC->Detach();  // the context is the print information's
+        delete m_pPreviewDC;
     }
     delete m_pPreviewInfo;
     delete m_pPreviewState;
@@ -241,10 +241,10 @@ BOOL CPreviewView::SetPrintView(CView* pPrintView) {
         m_pPrintView = nullptr;
         return FALSE;
     }
-    m_pPrinterDC = new CDC;
-    m_pPrinterDC->Attach(m_pPreviewInfo->m_pPD->m_pd.hDC);
-    m_pPrinterDC->m_bPrinting = TRUE;
-    pPrintView->OnBeginPrinting(m_pPrinterDC, m_pPreviewInfo);
+    m_pPreviewDC = new CDC;
+    m_pPreviewDC->Attach(m_pPreviewInfo->m_pPD->m_pd.hDC);
+    m_pPreviewDC->m_bPrinting = TRUE;
+    pPrintView->OnBeginPrinting(m_pPreviewDC, m_pPreviewInfo);
     m_pPreviewInfo->m_nCurPage = m_pPreviewInfo->GetMinPage();
     return TRUE;
 }
@@ -252,10 +252,10 @@ BOOL CPreviewView::SetPrintView(CView* pPrintView) {
 CRect CPreviewView::PageRect() const {
     CRect client;
     GetClientRect(&client);
-    if (!m_pPrinterDC) return CRect(0, 0, 0, 0);
+    if (!m_pPreviewDC) return CRect(0, 0, 0, 0);
     // The page at the printer's proportions, fitted into the window, then enlarged by the zoom.
-    double pw = std::max(1, m_pPrinterDC->GetDeviceCaps(HORZSIZE));
-    double ph = std::max(1, m_pPrinterDC->GetDeviceCaps(VERTSIZE));
+    double pw = std::max(1, m_pPreviewDC->GetDeviceCaps(HORZSIZE));
+    double ph = std::max(1, m_pPreviewDC->GetDeviceCaps(VERTSIZE));
     double availW = std::max(1, client.Width() - 2 * kPageMargin - kShadow);
     double availH = std::max(1, client.Height() - 2 * kPageMargin - kShadow);
     double scale = std::min(availW / pw, availH / ph) * (1 << m_nZoomState);
@@ -267,15 +267,15 @@ CRect CPreviewView::PageRect() const {
 }
 
 HENHMETAFILE CPreviewView::RecordPage() {
-    if (!m_pPrintView || !m_pPrinterDC) return nullptr;
-    CRect frame(0, 0, m_pPrinterDC->GetDeviceCaps(HORZSIZE) * 100, m_pPrinterDC->GetDeviceCaps(VERTSIZE) * 100);
+    if (!m_pPrintView || !m_pPreviewDC) return nullptr;
+    CRect frame(0, 0, m_pPreviewDC->GetDeviceCaps(HORZSIZE) * 100, m_pPreviewDC->GetDeviceCaps(VERTSIZE) * 100);
     CMetaFileDC page;
-    if (!page.CreateEnhanced(m_pPrinterDC, nullptr, &frame, "Preview")) return nullptr;
+    if (!page.CreateEnhanced(m_pPreviewDC, nullptr, &frame, "Preview")) return nullptr;
     // Measured and mapped as the printer would be, drawn into the recording.
-    page.SetAttribDC(m_pPrinterDC->m_hDC);
+    page.SetAttribDC(m_pPreviewDC->m_hDC);
     page.m_bPrinting = TRUE;
     m_pPrintView->OnPrepareDC(&page, m_pPreviewInfo);
-    m_pPreviewInfo->m_rectDraw.SetRect(0, 0, m_pPrinterDC->GetDeviceCaps(HORZRES), m_pPrinterDC->GetDeviceCaps(VERTRES));
+    m_pPreviewInfo->m_rectDraw.SetRect(0, 0, m_pPreviewDC->GetDeviceCaps(HORZRES), m_pPreviewDC->GetDeviceCaps(VERTRES));
     page.DPtoLP(&m_pPreviewInfo->m_rectDraw);
     m_pPrintView->OnPrint(&page, m_pPreviewInfo);
     page.SetAttribDC(page.m_hDC);
@@ -310,7 +310,7 @@ void CPreviewView::ClosePreview(BOOL bPrint) {
     m_pToolBar = nullptr;
     CWnd* main = AfxGetMainWnd();
     // This object is gone once the original view has ended the preview.
-    orig->OnEndPrintPreview(m_pPrinterDC, m_pPreviewInfo, CPoint(0, 0), this);
+    orig->OnEndPrintPreview(m_pPreviewDC, m_pPreviewInfo, CPoint(0, 0), this);
     if (bPrint && main && main->m_hWnd) main->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
 }
 

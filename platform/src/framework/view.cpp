@@ -20,7 +20,22 @@ CView::~CView() {
     if (m_pDocument) m_pDocument->RemoveView(this);
 }
 
-CFrameWnd* CView::GetParentFrame() const { return plat::framework::ParentFrameOf(this); }
+CFrameWnd* CWnd::GetParentFrame() const { return plat::framework::ParentFrameOf(this); }
+
+CFrameWnd* CWnd::GetTopLevelFrame() const {
+    auto* frame = const_cast<CFrameWnd*>(dynamic_cast<const CFrameWnd*>(this));
+    if (!frame) frame = GetParentFrame();
+    while (frame) {
+        CFrameWnd* outer = frame->GetParentFrame();
+        if (!outer) break;
+        frame = outer;
+    }
+    return frame;
+}
+
+void CWnd::OnHelpFinder() {
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_FINDER);
+}
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
