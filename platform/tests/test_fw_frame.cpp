@@ -239,3 +239,24 @@ TEST_F(Program, ClosingTheProgramAsksForEachModifiedDocument) {
     EXPECT_EQ(app.m_pMainWnd, nullptr);
     EXPECT_EQ(SampleDoc::s_alive, 0);
 }
+
+TEST(FwMiniFrame, AToolFrameOverItsOwnerHoldsItsBar) {
+    plat::wnd::EnsureApplication();
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+    auto* mini = new CMiniFrameWnd;
+    ASSERT_TRUE(mini->Create(nullptr, "palette", WS_POPUP | WS_CAPTION | MFS_SYNCACTIVE, CRect(10, 10, 130, 70), &owner));
+    EXPECT_TRUE(mini->GetExStyle() & WS_EX_TOOLWINDOW);
+    EXPECT_EQ(mini->GetOwner(), &owner);
+    CWnd bar;
+    ASSERT_TRUE(bar.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), mini, 1));
+    EXPECT_EQ(bar.GetParentFrame(), mini);
+    mini->RecalcLayout();
+    CRect inside, client;
+    bar.GetClientRect(&inside);
+    mini->GetClientRect(&client);
+    EXPECT_EQ(inside.Size(), client.Size());
+    bar.DestroyWindow();
+    mini->DestroyWindow();  // the frame deletes itself with its window
+    owner.DestroyWindow();
+}

@@ -56,8 +56,11 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
     if (menu) m_hMenuDefault = menu;
     m_bAddToTitle = (dwStyle & FWS_ADDTOTITLE) != 0;
     m_bPrefixTitle = (dwStyle & FWS_PREFIXTITLE) != 0;
-    return CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                          rect.right - rect.left, rect.bottom - rect.top, plat::SafeHwnd(pParentWnd),
+    // The default rectangle leaves place and size to the window layer.
+    bool byDefault = rect.left == CW_USEDEFAULT;
+    return CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left,
+                          byDefault ? CW_USEDEFAULT : rect.top, byDefault ? CW_USEDEFAULT : rect.right - rect.left,
+                          byDefault ? CW_USEDEFAULT : rect.bottom - rect.top, plat::SafeHwnd(pParentWnd),
                           (dwStyle & WS_CHILD) ? nullptr : menu, pContext);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "plat/doc.h"
 #include "plat/kernel.h"
 #include "plat/menu.h"
 #include "plat/msgseam.h"
@@ -54,6 +55,10 @@ BOOL CWinApp::OnIdle(LONG lCount) {
             if (m_pMainWnd && m_pMainWnd->m_hWnd)
                 m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
         }
+    } else if (lCount == 1 && m_pDocManager) {
+        // Then the documents get their idle time.
+        POSITION pos = m_pDocManager->GetFirstDocTemplatePosition();
+        while (pos) m_pDocManager->GetNextDocTemplate(pos)->OnIdle();
     }
     return lCount < 1;
 }
