@@ -54,6 +54,24 @@ TEST_F(Program, CommandsGoToTheViewDocumentFramesAndApplicationInThatOrder) {
     EXPECT_EQ(Trace(), std::vector<std::string>{"app shared"});
 }
 
+TEST_F(Program, TheActiveDocumentsAcceleratorsComeBeforeTheFramesOwn) {
+    // Keys run through the program's loop as a user's would.
+    auto press = [this](UINT vk) {
+        CWnd* focus = CWnd::GetFocus();
+        plat::wnd::InjectKeyStroke(vk, false, true, focus ? focus->m_hWnd : app.m_pMain->m_hWnd);
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) app.PumpMessage();
+    };
+    Trace().clear();
+    press('1');
+    EXPECT_EQ(Trace(), std::vector<std::string>{"app"});  // no document: the frame's table
+    ASSERT_NE(app.NewDoc(), nullptr);
+    Trace().clear();
+    press('1');
+    press('2');  // not in the document's table: the frame's
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"view", "main"}));
+}
+
 TEST_F(Program, MenuItemsTakeTheStatesOfTheHandlersAlongTheRoute) {
     ASSERT_NE(app.NewDoc(), nullptr);
     HMENU bar = ::GetMenu(app.m_pMain->m_hWnd);

@@ -94,6 +94,11 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
         if (!pState->lpfnCloseProc) pState->lpfnCloseProc = ClosePreviewOfFrame;
         return;
     }
+    // The preview (about to go) gives its place back before the frame's own pane returns.
+    if (CWnd* preview = GetDlgItem(AFX_IDW_PANE_FIRST)) {
+        preview->ShowWindow(SW_HIDE);
+        preview->SetDlgCtrlID(0);
+    }
     if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_SAVE)) {
         pane->SetDlgCtrlID(AFX_IDW_PANE_FIRST);
         pane->ShowWindow(SW_SHOW);

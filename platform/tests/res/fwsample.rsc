@@ -45,6 +45,15 @@ dialog IDD_SAMPLE_PREVIEW rect = (0, 0, 300, 16) style = WS_CHILD font = (9, "�
     button AFX_ID_PREVIEW_CLOSE "閉じる(&C)" rect = (128, 2, 40, 12)
 }
 
+accelerators IDR_SAMPLE_DOC {
+    '1' ID_SAMPLE_VIEW flags = FVIRTKEY | FCONTROL
+}
+
+accelerators IDR_SAMPLE_MAIN {
+    '2' ID_SAMPLE_MAIN flags = FVIRTKEY | FCONTROL
+    '1' ID_SAMPLE_APP flags = FVIRTKEY | FCONTROL
+}
+
 strings {
     IDR_SAMPLE_MAIN   "見本"
     IDR_SAMPLE_DOC    "\nSample\nSample\n見本ファイル (*.smp)\n.smp\nSample.Document\n見本ファイル"
