@@ -175,6 +175,11 @@ TEST_F(Program, MessageStringsShowInTheStatusBarAndReturnThePreviousId) {
         EXPECT_EQ(TextOf(bar), c.shown) << c.id;
         previous = c.id;
     }
+    // A menu item's prompt while it is highlighted, the idle prompt once the menu closes.
+    app.m_pMain->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_SAMPLE_VIEW, MF_STRING), 1);
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("ビューのコマンドです"));
+    app.m_pMain->SendMessage(WM_EXITMENULOOP, FALSE, 0);
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("レディ"));
     // A child frame's prompts go to the main frame's bar.
     SampleDoc* doc = app.NewDoc();
     app.ViewOf(doc)->GetParentFrame()->SetMessageText(ID_SAMPLE_APP);
