@@ -283,3 +283,49 @@ TEST(FwMiniFrame, AToolFrameOverItsOwnerHoldsItsBar) {
     mini->DestroyWindow();  // the frame deletes itself with its window
     owner.DestroyWindow();
 }
+
+namespace {
+class ScrollSample : public CScrollView {
+    DECLARE_DYNCREATE(ScrollSample)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(ScrollSample, CScrollView)
+}  // namespace
+
+TEST(FwScrollView, ScrollsWithinTheTotalAndMapsTheDrawing) {
+    plat::wnd::EnsureApplication();
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(ScrollSample);
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "scroll", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, nullptr, 0,
+                              &context));
+    auto* view = dynamic_cast<ScrollSample*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(view, nullptr);
+    view->MoveWindow(0, 0, 300, 200);
+    view->SetScrollSizes(MM_TEXT, CSize(1000, 800), CSize(100, 100), CSize(10, 20));
+    struct Case {
+        CPoint to;
+        CPoint expected;
+    };
+    const Case cases[] = {
+        {{500, 300}, {500, 300}},
+        {{5000, 5000}, {700, 600}},  // clamped to the total less the window
+        {{-5, -5}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        view->ScrollToPosition(c.to);
+        EXPECT_EQ(view->GetScrollPosition(), c.expected) << c.to.x;
+    }
+    view->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 20));
+    // The drawing is moved by the scroll position.
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc);
+    EXPECT_EQ(dc.GetViewportOrg(), CPoint(0, -20));
+    // A total smaller than the window does not scroll.
+    view->SetScrollSizes(MM_TEXT, CSize(100, 100));
+    EXPECT_FALSE(view->OnScrollBy(CSize(10, 10)));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
+    frame->DestroyWindow();
+}

@@ -110,6 +110,50 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// --- CScrollView ---------------------------------------------------------------------------------------
+// A view larger than its window: the window's own scroll bars move over a
+// total size given in logical units of a mapping mode; OnPrepareDC maps
+// the context so that OnDraw draws at the scroll position.
+class CScrollView : public CView {
+    DECLARE_DYNAMIC(CScrollView)
+public:
+    static const SIZE sizeDefault;
+
+    CScrollView();
+    // sizePage and sizeLine in logical units; sizeDefault: a tenth and a
+    // hundredth of the total.
+    void SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage = sizeDefault,
+                        const SIZE& sizeLine = sizeDefault);
+    CSize GetTotalSize() const;
+    // The position of the window's top-left corner in logical units, and in pixels.
+    CPoint GetScrollPosition() const;
+    CPoint GetDeviceScrollPosition() const;
+    void ScrollToPosition(POINT pt);
+    void GetDeviceScrollSizes(int& nMapMode, SIZE& sizeTotal, SIZE& sizePage, SIZE& sizeLine) const;
+    // Paints what lies outside the total size (the window's remainder).
+    void FillOutsideRect(CDC* pDC, CBrush* pBrush);
+
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    // One scroll request (SB_* codes in the low and high bytes of nScrollCode);
+    // FALSE when nothing moved.
+    virtual BOOL OnScroll(UINT nScrollCode, UINT nPos, BOOL bDoScroll = TRUE);
+    virtual BOOL OnScrollBy(CSize sizeScroll, BOOL bDoScroll = TRUE);
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void UpdateBars();
+
+    int m_nMapMode = MM_TEXT;
+    CSize m_totalLog{0, 0};
+    CSize m_totalDev{0, 0};
+    CSize m_pageDev{0, 0};
+    CSize m_lineDev{0, 0};
+    DECLARE_MESSAGE_MAP()
+};
+
 // --- CPreviewView --------------------------------------------------------------------------------------
 #define AFX_ID_PREVIEW_CLOSE 0xE300
 #define AFX_ID_PREVIEW_NUMPAGE 0xE301
