@@ -151,3 +151,37 @@ TEST_F(Printing, ClosingTheProgramDuringThePreviewEndsOnlyThePreview) {
     EXPECT_FALSE(app.m_pMain->InPreviewMode());
     EXPECT_EQ(app.DocCount(), 1);
 }
+
+TEST_F(Printing, PrintToOnTheCommandLinePrintsOnTheNamedPrinterAndEnds) {
+    std::string root = qivtest::PrivateRoot();
+    std::string list = root + "/printers.conf";
+    FILE* f = std::fopen(list.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "[Proof]\ndriver = proof driver\nport = LPT2:\noutput = %s/proof.pdf\n", root.c_str());
+    std::fclose(f);
+    setenv("QIV_PRINTERS", list.c_str(), 1);
+    plat::gdi::ReloadPrinters();
+    std::string path = root + "/printed.smp";
+    ASSERT_TRUE(doc->DoSave(path.c_str()));
+    doc->OnCloseDocument();
+
+    CCommandLineInfo info;
+    info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    info.m_strFileName = path.c_str();
+    info.m_strPrinterName = "Proof";
+    info.m_strDriverName = "proof driver";
+    info.m_strPortName = "LPT2:";
+    Trace().clear();
+    EXPECT_FALSE(app.ProcessShellCommand(info));  // printed, so the program ends
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"prepare", "begin", "page 1", "end"}));
+    EXPECT_NE(Shell("pdftotext '" + root + "/proof.pdf' -").find("Page 1 of hello"), std::string::npos);
+    // A printer that does not exist fails the start without printing.
+    info.m_strPrinterName = "Nowhere";
+    Trace().clear();
+    EXPECT_FALSE(app.ProcessShellCommand(info));
+    EXPECT_TRUE(Trace().empty());
+
+    setenv("QIV_PRINTERS", "", 1);
+    plat::gdi::ReloadPrinters();
+    plat::gdi::SetPrinterDeviceDefaults(nullptr, nullptr);
+}

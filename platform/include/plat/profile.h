@@ -157,6 +157,8 @@ public:
     afx_msg void OnHelpFinder();
 
 private:
+    // The printer of a print-to command line as the application's printer.
+    BOOL UsePrinter(const CCommandLineInfo& rCmdInfo);
     // Deletes the document manager (and its templates) and the recent-file list.
     void ReleaseFramework();
     // The section's key opened for reading only (nothing is created).

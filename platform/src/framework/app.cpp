@@ -1,5 +1,6 @@
 // The application object's framework members: its templates and
 // documents, the command line, the recent-file list and the printer setup.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,57 @@ void CWinApp::OnHelpFinder() { WinHelp(0, HELP_FINDER); }
 
 // --- the command line ----------------------------------------------------------------------------------
 
+namespace {
+
+// A DEVNAMES block of the three names, as the print dialog hands them out.
+HGLOBAL MakeDevNames(const CString& driver, const CString& device, const CString& port) {
+    size_t chars = sizeof(DEVNAMES) + driver.GetLength() + device.GetLength() + port.GetLength() + 3;
+    HGLOBAL block = GlobalAlloc(GHND, chars);
+    auto* names = block ? static_cast<DEVNAMES*>(GlobalLock(block)) : nullptr;
+    if (!names) return block;
+    char* text = reinterpret_cast<char*>(names);
+    size_t at = sizeof(DEVNAMES);
+    auto put = [&](const CString& s) {
+        WORD offset = static_cast<WORD>(at);
+        std::memcpy(text + at, static_cast<LPCTSTR>(s), static_cast<size_t>(s.GetLength()) + 1);
+        at += static_cast<size_t>(s.GetLength()) + 1;
+        return offset;
+    };
+    names->wDriverOffset = put(driver);
+    names->wDeviceOffset = put(device);
+    names->wOutputOffset = put(port);
+    names->wDefault = 0;
+    GlobalUnlock(block);
+    return block;
+}
+
+}  // namespace
+
+BOOL CWinApp::UsePrinter(const CCommandLineInfo& rCmdInfo) {
+    // The printer named on the command line becomes the application's for this run.
+    CString device = rCmdInfo.m_strPrinterName;
+    HANDLE printer = nullptr;
+    if (device.IsEmpty() || !OpenPrinter(device.GetBuffer(0), &printer, nullptr)) return FALSE;
+    device.ReleaseBuffer();
+    LONG size = DocumentProperties(nullptr, printer, device.GetBuffer(0), nullptr, nullptr, 0);
+    HGLOBAL mode = size > 0 ? GlobalAlloc(GHND, static_cast<size_t>(size)) : nullptr;
+    if (mode) {
+        DocumentProperties(nullptr, printer, device.GetBuffer(0), static_cast<PDEVMODE>(GlobalLock(mode)), nullptr,
+                           DM_OUT_BUFFER);
+        GlobalUnlock(mode);
+    }
+    device.ReleaseBuffer();
+    ClosePrinter(printer);
+    HGLOBAL names = MakeDevNames(rCmdInfo.m_strDriverName, device, rCmdInfo.m_strPortName);
+    if (!mode || !names) {
+        if (mode) GlobalFree(mode);
+        if (names) GlobalFree(names);
+        return FALSE;
+    }
+    plat::gdi::SetPrinterDeviceDefaults(mode, names);
+    return TRUE;
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     // m_lpCmdLine holds what follows the program's name; a stand-in name
     // in front lets the window system's splitting rules apply to it.
@@ -154,6 +206,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
         // The file is printed on its view, without a dialog, and the program ends.
+        if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo && !UsePrinter(rCmdInfo)) return FALSE;
         m_nCmdShow = SW_HIDE;
         CDocument* doc = OpenDocumentFile(rCmdInfo.m_strFileName);
         if (!doc) return FALSE;

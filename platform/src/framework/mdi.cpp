@@ -476,8 +476,6 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow) {
         client->Activate(this);
         break;
     }
-    // A child made while no other was active is activated now.
-    if (client->Active() == this && active == this && !IsWindowVisible()) ShowWindow(SW_SHOW);
     frame->OnUpdateFrameTitle(TRUE);
 }
 

@@ -26,8 +26,8 @@ constexpr int kShadow = 3;
 class PreviewBar : public CDialog {
 public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        CWnd* frame = GetParent();
-        return frame ? frame->SendMessage(WM_COMMAND, wParam, lParam) != 0 || TRUE : FALSE;
+        if (CWnd* frame = GetParent()) frame->SendMessage(WM_COMMAND, wParam, lParam);
+        return TRUE;
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_IDLEUPDATECMDUI) {
