@@ -61,6 +61,7 @@ public:
     int m_initialUpdates = 0;
     std::vector<LPARAM> m_hints;
     UINT m_pages = 0;  // 0: the view does not say how many pages it has
+    bool m_failPrepare = false;
     SampleDoc* GetDocument() const { return static_cast<SampleDoc*>(m_pDocument); }
 
     void OnDraw(CDC* pDC) override {
@@ -78,7 +79,7 @@ public:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override {
         Trace().push_back(pInfo->m_bPreview ? "prepare preview" : "prepare");
         if (m_pages) pInfo->SetMaxPage(m_pages);
-        return DoPreparePrinting(pInfo);
+        return m_failPrepare ? FALSE : DoPreparePrinting(pInfo);
     }
     void OnBeginPrinting(CDC*, CPrintInfo*) override { Trace().push_back("begin"); }
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override {
@@ -99,7 +100,10 @@ protected:
     afx_msg void OnShared() { Trace().push_back("view shared"); }
     afx_msg void OnPreview() {
         auto* state = new CPrintPreviewState;
-        if (!DoPrintPreview(IDD_SAMPLE_PREVIEW, this, RUNTIME_CLASS(CPreviewView), state)) delete state;
+        if (!DoPrintPreview(IDD_SAMPLE_PREVIEW, this, RUNTIME_CLASS(CPreviewView), state)) {
+            Trace().push_back("preview failed");
+            delete state;
+        }
     }
     DECLARE_MESSAGE_MAP()
 };

@@ -135,6 +135,21 @@ TEST_F(Printing, PreviewHoldsTheMainFrameUntilItIsClosed) {
     EXPECT_EQ(pos, nullptr);  // the preview left the document's views
 }
 
+TEST_F(Printing, APreviewThatCannotStartGivesTheFrameBack) {
+    HMENU menu = ::GetMenu(app.m_pMain->m_hWnd);
+    view->m_failPrepare = true;
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"prepare preview", "preview failed"}));
+    EXPECT_FALSE(app.m_pMain->InPreviewMode());
+    EXPECT_EQ(::GetMenu(app.m_pMain->m_hWnd), menu);
+    EXPECT_TRUE(::IsWindowVisible(app.m_pMain->m_hWndMDIClient));
+    EXPECT_EQ(app.m_pMain->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
+    EXPECT_EQ(app.m_pMain->GetDlgItem(AFX_IDW_PANE_FIRST)->m_hWnd, app.m_pMain->m_hWndMDIClient);
+    POSITION pos = doc->GetFirstViewPosition();
+    doc->GetNextView(pos);
+    EXPECT_EQ(pos, nullptr);
+}
+
 TEST_F(Printing, ThePreviewsPrintButtonClosesItAndPrints) {
     app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
     Trace().clear();

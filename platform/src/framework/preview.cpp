@@ -130,30 +130,37 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, const CRuntimeCl
         delete obj;
         return FALSE;
     }
-    preview->m_pPreviewState = pState;
     preview->m_pOrigView = this;
     preview->m_nIDBar = nIDResource;
 
     parent->OnSetPreviewMode(TRUE, pState);
+    // The bar first: the preview view's creation may set its style.
+    PreviewBar* bar = nullptr;
+    if (nIDResource != 0) {
+        bar = new PreviewBar;
+        if (bar->Create(nIDResource, parent)) {
+            bar->SetDlgCtrlID(AFX_IDW_PREVIEW_BAR);
+            bar->ShowWindow(SW_SHOW);
+        } else {
+            delete bar;
+            bar = nullptr;
+        }
+    }
+    preview->m_pToolBar = bar;
+    HWND barWnd = bar ? bar->m_hWnd : nullptr;
     CCreateContext context;
     context.m_pCurrentFrame = parent;
     context.m_pCurrentDoc = GetDocument();
     context.m_pLastView = this;
     if (!preview->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, &context)) {
+        // The view is gone with its window (and may have taken the bar); the
+        // state is still the caller's.
+        if (barWnd && ::IsWindow(barWnd)) ::DestroyWindow(barWnd);
         parent->OnSetPreviewMode(FALSE, pState);
         return FALSE;
     }
-    // The bar first, so that the preview's creation can reach it.
-    if (nIDResource != 0) {
-        auto* bar = new PreviewBar;
-        if (bar->Create(nIDResource, parent)) {
-            bar->SetDlgCtrlID(AFX_IDW_PREVIEW_BAR);
-            bar->ShowWindow(SW_SHOW);
-            preview->m_pToolBar = bar;
-        } else {
-            delete bar;
-        }
-    }
+    // From here on the preview owns the state.
+    preview->m_pPreviewState = pState;
     parent->SetActiveView(preview, FALSE);
     if (!preview->SetPrintView(pPrintView)) {
         // The preview could not start: the frame gets its view back.
