@@ -237,6 +237,12 @@ TEST(FwPlacement, PlacementComesBackAndStaysOnTheScreen) {
     ASSERT_TRUE(w.GetWindowPlacement(&back));
     EXPECT_EQ(back.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
     EXPECT_EQ(CRect(back.rcNormalPosition).Size(), CSize(200, 150));
+    EXPECT_TRUE(w.IsZoomed());
+    // The program's show command alone does the same, and restores.
+    w.ShowWindow(SW_RESTORE);
+    EXPECT_FALSE(w.IsZoomed());
+    w.ShowWindow(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(w.IsZoomed());
     w.DestroyWindow();
 }
 

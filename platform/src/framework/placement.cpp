@@ -33,28 +33,8 @@ void ShowWithState(HWND hWnd, int nCmdShow) {
         child->ActivateFrame(nCmdShow);
         return;
     }
-    QWidget* top = IsTopLevel(hWnd) ? TopWidget(hWnd) : nullptr;
-    switch (nCmdShow) {
-    case SW_SHOWMAXIMIZED:
-        ::ShowWindow(hWnd, SW_SHOW);
-        if (top) top->showMaximized();
-        break;
-    case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-    case SW_SHOWMINNOACTIVE:
-        ::ShowWindow(hWnd, nCmdShow == SW_SHOWMINNOACTIVE ? SW_SHOWNA : SW_SHOW);
-        if (top) top->showMinimized();
-        break;
-    case SW_SHOWNORMAL:
-    case SW_RESTORE:
-    case SW_SHOWDEFAULT:
-        ::ShowWindow(hWnd, SW_SHOW);
-        if (top && (top->isMaximized() || top->isMinimized())) top->showNormal();
-        break;
-    default:
-        ::ShowWindow(hWnd, nCmdShow);
-        break;
-    }
+    // The window layer carries out the states of top-level windows itself.
+    ::ShowWindow(hWnd, nCmdShow);
 }
 
 }  // namespace plat::framework
