@@ -204,6 +204,18 @@ TEST_F(Program, TitlesFollowTheDocumentAtIdleTime) {
     EXPECT_EQ(TextOf(child), "Renamed");
 }
 
+TEST_F(Program, HelpIsAskedForTheCommandBeingChosenElseForTheFrame) {
+    plat::wnd::TakeHelpRequests();
+    app.m_pMain->OnHelp();
+    app.m_pMain->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_SAMPLE_VIEW, MF_STRING), 1);
+    app.m_pMain->OnHelp();
+    auto asked = plat::wnd::TakeHelpRequests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].data, HID_BASE_RESOURCE + IDR_SAMPLE_MAIN);
+    EXPECT_EQ(asked[1].data, HID_BASE_COMMAND + ID_SAMPLE_VIEW);
+    EXPECT_EQ(asked[1].command, static_cast<UINT>(HELP_CONTEXT));
+}
+
 TEST(FwPlacement, PlacementComesBackAndStaysOnTheScreen) {
     plat::wnd::EnsureApplication();
     CWnd w;

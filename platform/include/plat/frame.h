@@ -90,6 +90,13 @@ class CDockSite;  // TODO: docking joins here (the bars' header declares it)
 #define AFX_IDW_PREVIEW_BAR 0xE805
 #endif
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
+// Help context ids: a command's id, or a resource's (a frame's or a dialog's), above its base.
+#ifndef HID_BASE_COMMAND
+#define HID_BASE_COMMAND 0x00010000UL
+#endif
+#ifndef HID_BASE_RESOURCE
+#define HID_BASE_RESOURCE 0x00020000UL
+#endif
 #define AFX_IDS_MDICHILD 0xEF1F
 
 // LoadFrame's styles: the active document's title goes into the frame's
@@ -212,7 +219,10 @@ public:
 
     afx_msg BOOL OnBarCheck(UINT nID);
     afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    // Help on what the user is at: the focus window's own (WM_COMMANDHELP),
+    // an active dialog's, the highlighted menu command's, else the frame's.
     afx_msg void OnHelp();
+    // The same help, asked for with the context-help command.
     afx_msg void OnContextHelp();
 
 protected:
@@ -225,6 +235,7 @@ protected:
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnExitMenuLoop(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);

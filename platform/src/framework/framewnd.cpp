@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "framework_internal.h"
+#include "plat/dialog.h"
 #include "plat/view.h"
 #include "plat/winapp.h"
 
@@ -20,6 +21,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_INITMENUPOPUP()
     ON_MESSAGE(WM_MENUSELECT, OnMenuSelect)
     ON_MESSAGE(WM_EXITMENULOOP, OnExitMenuLoop)
+    ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -467,10 +469,31 @@ void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName) {
 // --- help ---------------------------------------------------------------------------------------------------------
 
 void CFrameWnd::OnHelp() {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(m_nIDHelp ? 0x20000 + m_nIDHelp : 0, HELP_CONTEXT);
+    // The focus window, or a window around it, may know its own help.
+    for (HWND h = ::GetFocus(); h && h != m_hWnd; h = ::GetParent(h))
+        if (::SendMessage(h, WM_COMMANDHELP, 0, 0)) return;
+    // An active dialog of the program: the help of its template.
+    HWND active = ::GetActiveWindow();
+    auto* dialog = active != m_hWnd ? dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(active)) : nullptr;
+    if (dialog && dialog->m_nIDHelp) {
+        if (CWinApp* app = AfxGetApp()) app->WinHelp(HID_BASE_RESOURCE + dialog->m_nIDHelp, HELP_CONTEXT);
+        return;
+    }
+    SendMessage(WM_COMMANDHELP, 0, 0);
 }
-void CFrameWnd::OnContextHelp() {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(0, HELP_CONTEXTPOPUP);
+
+void CFrameWnd::OnContextHelp() { OnHelp(); }
+
+LRESULT CFrameWnd::OnCommandHelp(WPARAM, LPARAM lParam) {
+    DWORD_PTR id = static_cast<DWORD_PTR>(lParam);
+    if (id == 0) {
+        bool tracking = m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_IDLEMESSAGE;
+        id = tracking ? HID_BASE_COMMAND + m_nIDTracking : (m_nIDHelp ? HID_BASE_RESOURCE + m_nIDHelp : 0);
+    }
+    CWinApp* app = AfxGetApp();
+    if (!id || !app) return FALSE;
+    app->WinHelp(id, HELP_CONTEXT);
+    return TRUE;
 }
 
 // --- modal state ------------------------------------------------------------------------------------------------
