@@ -11,16 +11,35 @@
 // Run, the main window...) to this class.
 #pragma once
 
+#include "plat/collections.h"
 #include "plat/cstring.h"
 #include "plat/msg.h"
 #include "plat/object.h"
 #include "plat/registry.h"
 
 class CWnd;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
+class CRecentFileList;
+class CCommandLineInfo;
+struct tagPDA;
+
+// The thread part of the application object: the filter every message of
+// the loop passes before it is dispatched.
+class CWinThread : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinThread)
+public:
+    CWinThread() = default;
+    ~CWinThread() override = default;
+    // Lets the windows from the message's window up to its top-level window
+    // take the message (dialog keys, accelerators).
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+};
 
 // The application object is a command target (the window layer routes
 // commands to it; see plat/winapp.h).
-class CWinApp : public CCmdTarget {
+class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 public:
     // lpszAppName NULL: the program's file name without its extension.
@@ -83,9 +102,6 @@ public:
     virtual BOOL OnIdle(LONG lCount);
     virtual BOOL PumpMessage();
     virtual BOOL IsIdleMessage(MSG* pMsg);
-    // Lets the windows from the message's window up to its top-level window
-    // take the message (dialog keys, accelerators).
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual CWnd* GetMainWnd();
     // AfxMessageBox of the application: the message seam.
     virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
@@ -98,7 +114,53 @@ public:
     void DoWaitCursor(int nCode);
     int m_nWaitCursorCount = 0;
 
+    // --- the application framework (plat/doc.h, src/framework/) -------------
+    CDocManager* m_pDocManager = nullptr;        // made by the first AddDocTemplate
+    CRecentFileList* m_pRecentFileList = nullptr;  // made by LoadStdProfileSettings
+    UINT m_nNumPreviewPages = 0;                 // pages side by side in the preview (0: one)
+    // Registers a template; the order of registration is the order of the
+    // file dialog's filters, and New makes its document on the first one.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    // Opens the file on the template whose filter fits it best (an open
+    // document of that path is activated instead); null on failure.
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual void AddToRecentFileList(LPCTSTR lpszPathName);
+    // Reads the recent-file list (nMaxMRU entries, 0: none) from the profile.
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    void SaveStdProfileSettings();
+    // Splits m_lpCmdLine into the command-line object's parameters.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // New, open, print or print-to as the command line asks; FALSE on failure.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate);
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    int GetOpenDocumentCount();
+    // The default printer's settings (the application's, after a print setup).
+    BOOL GetPrinterDeviceDefaults(tagPDA* pPrintDlg);
+    void EnableShellOpen() {}
+    // The window layer's controls always look the same: nothing to switch on.
+    BOOL Enable3dControls() { return TRUE; }
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+
+    // Command handlers the program maps to its commands.
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg void OnFilePrintSetup();
+    afx_msg void OnAppExit();
+    afx_msg BOOL OnOpenRecentFile(UINT nID);
+    afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    afx_msg void OnHelp();
+    afx_msg void OnHelpFinder();
+
 private:
+    // The printer of a print-to command line as the application's printer.
+    BOOL UsePrinter(const CCommandLineInfo& rCmdInfo);
+    // Deletes the document manager (and its templates) and the recent-file list.
+    void ReleaseFramework();
     // The section's key opened for reading only (nothing is created).
     HKEY OpenSectionKeyForRead(LPCTSTR lpszSection) const;
     bool ReadRegistryValue(LPCTSTR lpszSection, LPCTSTR lpszEntry, DWORD& type, std::string& data) const;

@@ -15,3 +15,7 @@ int AfxWinMain(int argc, char** argv);
 CWnd* AfxGetMainWnd();
 HINSTANCE AfxGetInstanceHandle();
 void AfxPostQuitMessage(int nCode);
+// Start-up calls of programs whose component and control-container
+// services this layer does not need: they succeed and change nothing.
+BOOL AfxOleInit();
+void AfxEnableControlContainer();

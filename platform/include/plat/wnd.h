@@ -28,6 +28,8 @@
 class CMenu;
 class CScrollBar;
 class CDataExchange;
+struct tagWINDOWPLACEMENT;  // plat/frame.h
+class CFrameWnd;            // plat/frame.h
 struct tagDRAWITEMSTRUCT;
 struct tagMEASUREITEMSTRUCT;
 typedef tagDRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
@@ -663,6 +665,9 @@ public:
     BOOL IsIconic() const;
     BOOL IsZoomed() const;
     void BringWindowToTop();
+    // The window's state and normal rectangle (see plat/frame.h).
+    BOOL GetWindowPlacement(tagWINDOWPLACEMENT* lpwndpl) const;
+    BOOL SetWindowPlacement(const tagWINDOWPLACEMENT* lpwndpl);
 
     // --- painting ---------------------------------------------------------------------------------------
     CDC* GetDC();
@@ -757,6 +762,12 @@ public:
     CWnd* GetTopLevelParent() const;
     CWnd* GetTopLevelOwner() const;
     CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
+    // The frame the window lives in (its nearest frame ancestor), and the
+    // outermost one (see plat/frame.h); null when there is none.
+    CFrameWnd* GetParentFrame() const;
+    CFrameWnd* GetTopLevelFrame() const;
+    // The help contents (the application's WinHelp with HELP_FINDER).
+    afx_msg void OnHelpFinder();
 
     // --- timers
     // ------------------------------------------------------------------------------------------------------

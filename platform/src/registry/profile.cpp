@@ -12,7 +12,7 @@
 #include "plat/resource.h"
 #include "plat/sjis.h"
 
-IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 namespace {
 
@@ -100,6 +100,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) {
 }
 
 CWinApp::~CWinApp() {
+    ReleaseFramework();
     Replace(m_pszAppName, nullptr);
     Replace(m_pszExeName, nullptr);
     Replace(m_pszRegistryKey, nullptr);

@@ -172,7 +172,10 @@ LRESULT Call(Window* w, UINT msg, WPARAM wParam, LPARAM lParam) {
     // The message is the current one while its window handles it, as for a
     // sent one: a parent reflects a notification that the layer sends in the
     // middle of another message (a control's step during a key press, an
-    // owner-drawn row during a paint) back to the control that sent it.
+    // owner-drawn row during a paint) back to the control that sent it, and a
+    // handler's Default() handles this message, not the one around it (the
+    // WM_SIZE of a menu bar that appears inside a WM_CLOSE handler must not
+    // close the window a second time).
     const MSG* outer = Current();
     if (outer && outer->hwnd == w->handle() && outer->message == msg && outer->wParam == wParam &&
         outer->lParam == lParam)

@@ -3,7 +3,10 @@
 #include <QApplication>
 
 #include <string>
+#include <vector>
 
+#include "plat/doc.h"
+#include "plat/kernel.h"
 #include "plat/menu.h"
 #include "plat/msgseam.h"
 #include "plat/winapp.h"
@@ -20,6 +23,8 @@ BOOL CWinApp::InitApplication() {
 BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::ExitInstance() {
+    // The recent-file list goes back to the profile.
+    SaveStdProfileSettings();
     const MSG* m = &m_msgCur;
     return m->message == WM_QUIT ? static_cast<int>(m->wParam) : 0;
 }
@@ -43,9 +48,17 @@ BOOL CWinApp::IsIdleMessage(MSG* pMsg) {
 BOOL CWinApp::OnIdle(LONG lCount) {
     if (lCount == 0) {
         // Command states of bars and other windows are brought up to date.
+        // The main window first (a frame brings its title, menu and layout
+        // up to date), then its descendants.
         if (m_pMainWnd && m_pMainWnd->m_hWnd) {
-            m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+            m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+            if (m_pMainWnd && m_pMainWnd->m_hWnd)
+                m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
         }
+    } else if (lCount == 1 && m_pDocManager) {
+        // Then the documents get their idle time.
+        POSITION pos = m_pDocManager->GetFirstDocTemplatePosition();
+        while (pos) m_pDocManager->GetNextDocTemplate(pos)->OnIdle();
     }
     return lCount < 1;
 }
@@ -67,8 +80,12 @@ int CWinApp::Run() {
     }
 }
 
-BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
-    return CWnd::WalkPreTranslateTree(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, pMsg);
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+
+BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
+    CWinApp* app = AfxGetApp();
+    CWnd* main = app ? app->m_pMainWnd : nullptr;
+    return CWnd::WalkPreTranslateTree(main ? main->m_hWnd : nullptr, pMsg);
 }
 
 CWnd* CWinApp::GetMainWnd() { return m_pMainWnd; }
@@ -127,11 +144,13 @@ int AfxWinMain(int argc, char** argv) {
     plat::wnd::EnsureApplication();
     CWinApp* app = AfxGetApp();
     if (!app) return 0;
+    // The arguments quoted by the window system's rules, so that
+    // CWinApp::ParseCommandLine gives back the same arguments.
     static std::string commandLine;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) commandLine += ' ';
-        commandLine += argv[i];
-    }
+    std::vector<std::string> args{"p"};
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    std::string joined = plat::JoinCommandLine(args);
+    commandLine = joined.size() > 2 ? joined.substr(2) : std::string();
     app->m_lpCmdLine = commandLine.data();
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) app->m_pMainWnd->DestroyWindow();

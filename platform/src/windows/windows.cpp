@@ -424,6 +424,31 @@ BOOL EnableWindow(HWND hWnd, BOOL bEnable) {
     return wasDisabled;
 }
 
+namespace {
+// A top-level window takes the maximised, minimised or normal state that the
+// show command names (child windows have no such state here).
+void ApplyShowState(Window& w, int nCmdShow) {
+    if (!w.host || w.IsChild()) return;
+    switch (nCmdShow) {
+    case SW_SHOWMAXIMIZED:
+        if (!w.host->isMaximized()) w.host->showMaximized();
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        if (!w.host->isMinimized()) w.host->showMinimized();
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+    case SW_SHOWDEFAULT:
+        if (w.host->isMaximized() || w.host->isMinimized()) w.host->showNormal();
+        break;
+    default:
+        break;
+    }
+}
+}  // namespace
+
 BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     Window* w = Lookup(hWnd);
     if (!w || !w->host) return FALSE;
@@ -432,6 +457,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
     if (show == static_cast<bool>(was)) {
         if (show && !w->IsChild() && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE)
             SetActiveWindow(hWnd);
+        if (show) ApplyShowState(*w, nCmdShow);
         return was;
     }
     Call(w, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
@@ -452,6 +478,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
         NotifyGeometry(*w);
         if (!w->IsChild() && nCmdShow != SW_SHOWNA && nCmdShow != SW_SHOWNOACTIVATE && Find(hWnd))
             SetActiveWindow(hWnd);
+        if (Find(hWnd)) ApplyShowState(*w, nCmdShow);
     } else {
         DropFocusFrom(*w, w->IsChild() ? w->parent : nullptr);
     }

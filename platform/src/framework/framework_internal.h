@@ -1,0 +1,30 @@
+// Helpers shared by the framework's sources.
+#pragma once
+
+#include "plat/cstring.h"
+
+class CWnd;
+class QWidget;
+class QRect;
+class CFrameWnd;
+
+namespace plat::framework {
+
+// The full path of a file (as given when it cannot be made full).
+CString FullPath(LPCTSTR path);
+// The part after the last '\' or '/' (character-aware).
+CString FileNamePart(LPCTSTR path);
+// The extension with its dot ("" when none), of the file-name part.
+CString ExtensionOf(LPCTSTR path);
+// The frame a window lives in: the nearest ancestor that is a CFrameWnd.
+CFrameWnd* ParentFrameOf(const CWnd* wnd);
+// ShowWindow with the maximised, minimised and restored states carried out
+// (a top-level window through its widget; an MDI child through its client).
+void ShowWithState(HWND hWnd, int nCmdShow);
+// The Qt window of a top-level window, whether a window is top-level, and
+// the desktop's area (the union of the screens').
+QWidget* TopWidget(HWND hWnd);
+bool IsTopLevel(HWND hWnd);
+QRect DesktopArea();
+
+}  // namespace plat::framework

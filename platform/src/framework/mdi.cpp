@@ -1,0 +1,571 @@
+// The MDI main frame, its client area and its child frames.
+//
+// The client area is a child window of the main frame that holds the child
+// frames, knows which one is active and whether the children are shown
+// maximised (laid over the whole client area). Activating a child sends
+// WM_MDIACTIVATE to the child that loses and to the one that gains the
+// activation; the child then puts its document's menu on the main frame.
+#include <algorithm>
+#include <vector>
+
+#include "framework_internal.h"
+#include "plat/view.h"
+#include "plat/winapp.h"
+
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
+
+// The client's access to the child frames' own state.
+struct MdiClientAccess {
+    static BOOL& Maximized(CMDIChildWnd* c) { return c->m_bMaximized; }
+    static CRect& RestoreRect(CMDIChildWnd* c) { return c->m_rcRestore; }
+};
+
+namespace {
+
+class MdiClient : public CWnd {
+public:
+    CMDIChildWnd* Active() const { return m_active; }
+    bool MaximizedMode() const { return m_maximized && m_active; }
+    const std::vector<CMDIChildWnd*>& Children() const { return m_children; }
+
+    void Add(CMDIChildWnd* child) {
+        if (std::find(m_children.begin(), m_children.end(), child) == m_children.end()) m_children.push_back(child);
+    }
+
+    // The child leaves the list; the next one becomes active when it was.
+    void Forget(CMDIChildWnd* child, bool activateNext) {
+        auto it = std::find(m_children.begin(), m_children.end(), child);
+        if (it == m_children.end()) return;
+        m_children.erase(it);
+        if (m_active != child) return;
+        m_active = nullptr;
+        CMDIChildWnd* next = m_children.empty() ? nullptr : m_children.back();
+        if (activateNext && next) {
+            Activate(next);
+        } else if (activateNext) {
+            // No child left: the main frame gets its own menu and title back.
+            if (auto* frame = dynamic_cast<CMDIFrameWnd*>(GetParent())) {
+                frame->OnUpdateFrameMenu(nullptr);
+                frame->OnUpdateFrameTitle(TRUE);
+            }
+        }
+    }
+
+    void Activate(CMDIChildWnd* child) {
+        if (!child || child == m_active) return;
+        CMDIChildWnd* old = m_active;
+        m_active = child;
+        // The active child is last in the list and on top of its siblings.
+        m_children.erase(std::remove(m_children.begin(), m_children.end(), child), m_children.end());
+        m_children.push_back(child);
+        ::SetWindowPos(child->m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (m_maximized) {
+            if (old && old->m_hWnd) RestoreChild(old, false);
+            MaximizeChild(child);
+        }
+        WPARAM losing = reinterpret_cast<WPARAM>(plat::SafeHwnd(old));
+        LPARAM gaining = reinterpret_cast<LPARAM>(child->m_hWnd);
+        if (old && old->m_hWnd) old->SendMessage(WM_MDIACTIVATE, losing, gaining);
+        if (child->m_hWnd) child->SendMessage(WM_MDIACTIVATE, losing, gaining);
+        if (child->m_hWnd && child->IsWindowVisible()) child->SetFocus();
+    }
+
+    void MaximizeChild(CMDIChildWnd* child) {
+        m_maximized = true;
+        if (!MdiClientAccess::Maximized(child)) {
+            CRect r;
+            child->GetWindowRect(&r);
+            ScreenToClient(&r);
+            MdiClientAccess::RestoreRect(child) = r;
+        }
+        MdiClientAccess::Maximized(child) = TRUE;
+        // The frame's borders go outside the client area, so that the child's
+        // own client area covers it.
+        CRect rc, outer, inner;
+        GetClientRect(&rc);
+        child->GetWindowRect(&outer);
+        child->GetClientRect(&inner);
+        child->ClientToScreen(&inner);
+        child->MoveWindow(rc.left - (inner.left - outer.left), rc.top - (inner.top - outer.top),
+                          rc.Width() + outer.Width() - inner.Width(), rc.Height() + outer.Height() - inner.Height());
+        if (!child->IsWindowVisible()) child->ShowWindow(SW_SHOW);
+        child->SendMessage(WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(rc.Width(), rc.Height()));
+    }
+
+    void RestoreChild(CMDIChildWnd* child, bool leaveMaximizedMode) {
+        if (leaveMaximizedMode) m_maximized = false;
+        if (!MdiClientAccess::Maximized(child)) return;
+        MdiClientAccess::Maximized(child) = FALSE;
+        CRect r = MdiClientAccess::RestoreRect(child);
+        if (r.IsRectEmpty()) r = DefaultRect(0);
+        child->MoveWindow(&r);
+        child->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.Width(), r.Height()));
+    }
+
+    // Where a new child goes: three quarters of the client, moved down the cascade.
+    CRect DefaultRect(size_t index) const {
+        CRect rc;
+        GetClientRect(&rc);
+        int step = 20 * static_cast<int>(index % 8);
+        return CRect(step, step, step + std::max(rc.Width() * 3 / 4, 100), step + std::max(rc.Height() * 3 / 4, 80));
+    }
+
+    void Cascade() {
+        if (m_active && m_maximized) RestoreChild(m_active, true);
+        size_t i = 0;
+        for (CMDIChildWnd* c : m_children) c->MoveWindow(DefaultRect(i++));
+    }
+
+    void Tile(bool horizontal) {
+        if (m_active && m_maximized) RestoreChild(m_active, true);
+        if (m_children.empty()) return;
+        CRect rc;
+        GetClientRect(&rc);
+        int n = static_cast<int>(m_children.size());
+        for (int i = 0; i < n; ++i) {
+            CRect r = horizontal ? CRect(rc.left, rc.top + rc.Height() * i / n, rc.right, rc.top + rc.Height() * (i + 1) / n)
+                                 : CRect(rc.left + rc.Width() * i / n, rc.top, rc.left + rc.Width() * (i + 1) / n, rc.bottom);
+            m_children[static_cast<size_t>(i)]->MoveWindow(&r);
+        }
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        switch (message) {
+        case WM_MDIGETACTIVE:
+            if (lParam) *reinterpret_cast<BOOL*>(lParam) = MaximizedMode() ? TRUE : FALSE;
+            return reinterpret_cast<LRESULT>(plat::SafeHwnd(m_active));
+        case WM_MDIACTIVATE:
+            Activate(ChildOf(wParam));
+            return 0;
+        case WM_MDIMAXIMIZE:
+            if (CMDIChildWnd* c = ChildOf(wParam)) {
+                Activate(c);
+                MaximizeChild(c);
+            }
+            return 0;
+        case WM_MDIRESTORE:
+            if (CMDIChildWnd* c = ChildOf(wParam)) RestoreChild(c, true);
+            return 0;
+        case WM_MDINEXT: {
+            if (m_children.size() < 2) return 0;
+            // lParam nonzero: the previous child; else the one behind the active one.
+            CMDIChildWnd* target = lParam ? m_children[m_children.size() - 2] : m_children.front();
+            Activate(target);
+            return 0;
+        }
+        case WM_MDIDESTROY:
+            if (CMDIChildWnd* c = ChildOf(wParam)) c->DestroyWindow();
+            return 0;
+        case WM_MDICASCADE:
+            Cascade();
+            return TRUE;
+        case WM_MDITILE:
+            Tile((wParam & MDITILE_HORIZONTAL) != 0);
+            return TRUE;
+        case WM_MDIICONARRANGE:
+            return 0;
+        case WM_MDISETMENU: {
+            CWnd* frame = GetParent();
+            HMENU old = frame ? ::GetMenu(frame->m_hWnd) : nullptr;
+            if (frame && wParam) {
+                ::SetMenu(frame->m_hWnd, reinterpret_cast<HMENU>(wParam));
+                ::DrawMenuBar(frame->m_hWnd);
+            }
+            return reinterpret_cast<LRESULT>(old);
+        }
+        case WM_SIZE:
+            if (MaximizedMode()) MaximizeChild(m_active);
+            break;
+        default:
+            break;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    void PostNcDestroy() override { delete this; }
+
+private:
+    CMDIChildWnd* ChildOf(WPARAM wParam) const {
+        auto* c = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(wParam)));
+        return std::find(m_children.begin(), m_children.end(), c) != m_children.end() ? c : nullptr;
+    }
+
+    std::vector<CMDIChildWnd*> m_children;  // activation order: the active one last
+    CMDIChildWnd* m_active = nullptr;
+    bool m_maximized = false;
+};
+
+MdiClient* ClientOf(const CMDIFrameWnd* frame) {
+    return frame ? dynamic_cast<MdiClient*>(CWnd::FromHandlePermanent(frame->m_hWndMDIClient)) : nullptr;
+}
+
+}  // namespace
+
+// --- CMDIFrameWnd -------------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_WM_DESTROY()
+    ON_COMMAND_EX(ID_WINDOW_ARRANGE, OnMDIWindowCmd)
+    ON_COMMAND_EX(ID_WINDOW_CASCADE, OnMDIWindowCmd)
+    ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
+    ON_COMMAND_EX(ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
+    ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_WM_MENUCHAR()
+END_MESSAGE_MAP()
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd() = default;
+
+BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    return CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+}
+
+HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {
+    // The popup whose items include the window commands.
+    if (!hMenuBar) return nullptr;
+    for (int i = ::GetMenuItemCount(hMenuBar) - 1; i >= 0; --i) {
+        HMENU sub = ::GetSubMenu(hMenuBar, i);
+        if (!sub) continue;
+        for (int j = 0; j < ::GetMenuItemCount(sub); ++j) {
+            UINT id = ::GetMenuItemID(sub, j);
+            if (id >= ID_WINDOW_NEW && id <= ID_WINDOW_SPLIT) return sub;
+        }
+    }
+    return nullptr;
+}
+
+BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu*) {
+    auto* client = new MdiClient;
+    if (!client->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), this,
+                          AFX_IDW_PANE_FIRST)) {
+        return FALSE;
+    }
+    m_hWndMDIClient = client->m_hWnd;
+    m_pClient = client;
+    return TRUE;
+}
+
+BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*) {
+    HMENU windowMenu = GetWindowMenuPopup(m_hMenuDefault);
+    return CreateClient(lpcs, windowMenu ? CMenu::FromHandle(windowMenu) : nullptr);
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const {
+    MdiClient* client = ClientOf(this);
+    if (pbMaximized) *pbMaximized = client && client->MaximizedMode();
+    return client ? client->Active() : nullptr;
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate) {
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(plat::SafeHwnd(pWndActivate)), 0);
+}
+void CMDIFrameWnd::MDIMaximize(CWnd* pWnd) {
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(plat::SafeHwnd(pWnd)), 0);
+}
+void CMDIFrameWnd::MDIRestore(CWnd* pWnd) {
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(plat::SafeHwnd(pWnd)), 0);
+}
+void CMDIFrameWnd::MDINext() {
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDINEXT, 0, 0);
+}
+void CMDIFrameWnd::MDIPrev() {
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDINEXT, 0, 1);
+}
+void CMDIFrameWnd::MDICascade() {
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDICASCADE, 0, 0);
+}
+void CMDIFrameWnd::MDITile(int nType) {
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDITILE, static_cast<WPARAM>(nType), 0);
+}
+void CMDIFrameWnd::MDIIconArrange() {
+    if (m_hWndMDIClient) ::SendMessage(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0);
+}
+
+CMenu* CMDIFrameWnd::MDISetMenu(CMenu* pFrameMenu, CMenu* pWindowMenu) {
+    if (!m_hWndMDIClient || InPreviewMode()) return nullptr;
+    auto old = reinterpret_cast<HMENU>(::SendMessage(m_hWndMDIClient, WM_MDISETMENU,
+                                                     reinterpret_cast<WPARAM>(pFrameMenu ? pFrameMenu->m_hMenu : nullptr),
+                                                     reinterpret_cast<LPARAM>(pWindowMenu ? pWindowMenu->m_hMenu : nullptr)));
+    return old ? CMenu::FromHandle(old) : nullptr;
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
+    CMDIChildWnd* child = MDIGetActive();
+    return child ? static_cast<CFrameWnd*>(child) : this;
+}
+
+void CMDIFrameWnd::RecalcLayout(BOOL bNotify) { CFrameWnd::RecalcLayout(bNotify); }
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    if (!m_bAddToTitle) return;
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    UpdateFrameTitleForDocument(bAddToTitle && doc ? static_cast<LPCTSTR>(doc->GetTitle()) : nullptr);
+}
+
+void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {
+    if (CMDIChildWnd* child = MDIGetActive()) {
+        child->OnUpdateFrameMenu(TRUE, child, hMenuAlt);
+        return;
+    }
+    HMENU menu = hMenuAlt ? hMenuAlt : m_hMenuDefault;
+    if (menu && !InPreviewMode()) MDISetMenu(CMenu::FromHandle(menu), nullptr);
+}
+
+HACCEL CMDIFrameWnd::GetDefaultAccelerator() {
+    if (CMDIChildWnd* child = MDIGetActive())
+        if (HACCEL accel = child->GetDefaultAccelerator()) return accel;
+    return m_hAccelTable;
+}
+
+BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    // The active child's accelerators (its document's), then the frame's own;
+    // the commands go to this frame, which routes them to the child.
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        if (CMDIChildWnd* child = MDIGetActive()) {
+            HACCEL accel = child->GetDefaultAccelerator();
+            if (accel && ::TranslateAccelerator(m_hWnd, accel, pMsg)) return TRUE;
+        }
+        if (m_hAccelTable && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) return TRUE;
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    // While the preview holds the frame its view is first; otherwise the active child.
+    if (!InPreviewMode())
+        if (CMDIChildWnd* child = MDIGetActive(); child && child->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMDIFrameWnd::OnDestroy() {
+    // The frame's own menu goes with it; a template's menu stays the template's.
+    if (m_hMenuDefault && ::GetMenu(m_hWnd) != m_hMenuDefault) ::SetMenu(m_hWnd, m_hMenuDefault);
+    CFrameWnd::OnDestroy();
+}
+
+LRESULT CMDIFrameWnd::OnMenuChar(UINT, UINT, CMenu*) { return 0; }
+
+BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID) {
+    switch (nID) {
+    case ID_WINDOW_ARRANGE:
+        MDIIconArrange();
+        return TRUE;
+    case ID_WINDOW_CASCADE:
+        MDICascade();
+        return TRUE;
+    case ID_WINDOW_TILE_HORZ:
+        MDITile(MDITILE_HORIZONTAL);
+        return TRUE;
+    case ID_WINDOW_TILE_VERT:
+        MDITile(MDITILE_VERTICAL);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); }
+
+void CMDIFrameWnd::OnWindowNew() {
+    // Another frame on the active document.
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    CDocTemplate* t = doc ? doc->GetDocTemplate() : nullptr;
+    if (!t) return;
+    CFrameWnd* frame = t->CreateNewFrame(doc, child);
+    if (!frame) {
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+        return;
+    }
+    t->InitialUpdateFrame(frame, doc);
+}
+
+// --- CMDIChildWnd -------------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
+    ON_MESSAGE(WM_MDIACTIVATE, HandleMDIActivate)
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CMDIChildWnd::CMDIChildWnd() = default;
+CMDIChildWnd::~CMDIChildWnd() = default;
+
+CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
+    CWnd* client = GetParent();
+    return client ? dynamic_cast<CMDIFrameWnd*>(client->GetParent()) : nullptr;
+}
+
+BOOL CMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.style |= WS_CHILD;
+    cs.dwExStyle |= WS_EX_MDICHILD;
+    return CFrameWnd::PreCreateWindow(cs);
+}
+
+BOOL CMDIChildWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                          CMDIFrameWnd* pParentWnd, CCreateContext* pContext) {
+    if (!pParentWnd) pParentWnd = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    MdiClient* client = ClientOf(pParentWnd);
+    if (!client) {
+        PostNcDestroy();  // as a frame whose window failed: the object goes
+        return FALSE;
+    }
+    m_strTitle = lpszWindowName ? lpszWindowName : "";
+    m_bAddToTitle = (dwStyle & FWS_ADDTOTITLE) != 0;
+    m_bPrefixTitle = (dwStyle & FWS_PREFIXTITLE) != 0;
+    CRect r = rect;
+    if (r.left == CW_USEDEFAULT) r = client->DefaultRect(client->Children().size());
+    // Made hidden; ActivateFrame shows it in the state it asks for.
+    UINT id = AFX_IDM_FIRST_MDICHILD + static_cast<UINT>(client->Children().size());
+    if (!CWnd::CreateEx(0, lpszClassName, lpszWindowName, (dwStyle | WS_CHILD) & ~WS_VISIBLE, r.left, r.top,
+                        r.Width(), r.Height(), client->m_hWnd,
+                        reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)), pContext))
+        return FALSE;
+    m_rcRestore = r;
+    client->Add(this);
+    return TRUE;
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_nIDHelp = nIDResource;
+    CString full, title;
+    if (full.LoadString(nIDResource)) AfxExtractSubString(title, full, 0);
+    HMENU shared = nullptr;
+    if (pContext && pContext->m_pNewDocTemplate) shared = pContext->m_pNewDocTemplate->m_hMenuShared;
+    if (!Create(nullptr, title, dwDefaultStyle, rectDefault, dynamic_cast<CMDIFrameWnd*>(pParentWnd), pContext))
+        return FALSE;
+    m_hMenuShared = shared;
+    if (HICON icon = ::LoadIcon(nullptr, MAKEINTRESOURCE(nIDResource))) SetIcon(icon, TRUE);
+    if (!pContext) SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
+    return TRUE;
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow) {
+    CMDIFrameWnd* frame = GetMDIFrame();
+    MdiClient* client = ClientOf(frame);
+    if (!client) return;
+    BOOL maximizedActive = FALSE;
+    CMDIChildWnd* active = frame->MDIGetActive(&maximizedActive);
+    if (nCmdShow == -1) {
+        if (!IsWindowVisible())
+            nCmdShow = ((active && maximizedActive) || (GetStyle() & WS_MAXIMIZE)) ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+        else
+            nCmdShow = SW_SHOW;
+    }
+    switch (nCmdShow) {
+    case SW_HIDE:
+        ShowWindow(SW_HIDE);
+        return;
+    case SW_SHOWMAXIMIZED:
+        client->Activate(this);
+        client->MaximizeChild(this);
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        client->RestoreChild(this, true);
+        ShowWindow(SW_SHOW);
+        client->Activate(this);
+        break;
+    default:
+        ShowWindow(SW_SHOW);
+        client->Activate(this);
+        break;
+    }
+    frame->OnUpdateFrameTitle(TRUE);
+}
+
+BOOL CMDIChildWnd::DestroyWindow() {
+    if (!m_hWnd) return FALSE;
+    MdiClient* client = ClientOf(GetMDIFrame());
+    HWND self = m_hWnd;
+    if (client) client->Forget(this, false);
+    BOOL destroyed = ::DestroyWindow(self);
+    // The next child takes over once this one is gone.
+    if (client && !client->Active() && !client->Children().empty()) {
+        client->Activate(client->Children().back());
+    } else if (client && client->Children().empty()) {
+        if (auto* frame = dynamic_cast<CMDIFrameWnd*>(client->GetParent())) {
+            frame->OnUpdateFrameMenu(nullptr);
+            frame->OnUpdateFrameTitle(TRUE);
+        }
+    }
+    return destroyed;
+}
+
+BOOL CMDIChildWnd::PreTranslateMessage(MSG* pMsg) {
+    // Accelerators are the main frame's business (it asks the active child's).
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    CDocument* doc = GetActiveDocument();
+    if (m_bAddToTitle) UpdateFrameTitleForDocument(bAddToTitle && doc ? static_cast<LPCTSTR>(doc->GetTitle()) : nullptr);
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(bAddToTitle);
+}
+
+void CMDIChildWnd::OnUpdateFrameMenu(BOOL bActive, CWnd* pActivateWnd, HMENU hMenuAlt) {
+    CMDIFrameWnd* frame = GetMDIFrame();
+    if (!frame) return;
+    if (!hMenuAlt && bActive) {
+        if (CDocument* doc = GetActiveDocument()) hMenuAlt = doc->GetDefaultMenu();
+    }
+    if (!hMenuAlt && bActive) hMenuAlt = m_hMenuShared;
+    if (hMenuAlt && bActive) {
+        frame->MDISetMenu(CMenu::FromHandle(hMenuAlt), nullptr);
+    } else if (!bActive && !pActivateWnd && frame->m_hMenuDefault) {
+        frame->MDISetMenu(CMenu::FromHandle(frame->m_hMenuDefault), nullptr);
+    }
+}
+
+LRESULT CMDIChildWnd::HandleMDIActivate(WPARAM wParam, LPARAM lParam) {
+    CWnd* gaining = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
+    CWnd* losing = CWnd::FromHandle(reinterpret_cast<HWND>(wParam));
+    OnMDIActivate(reinterpret_cast<HWND>(lParam) == m_hWnd, gaining, losing);
+    return 0;
+}
+
+void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd) {
+    (void)pDeactivateWnd;
+    if (bActivate) {
+        OnUpdateFrameMenu(TRUE, pActivateWnd, nullptr);
+        if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(TRUE);
+    } else if (!pActivateWnd) {
+        OnUpdateFrameMenu(FALSE, nullptr, nullptr);
+    }
+    if (CView* view = GetActiveView()) view->OnActivateView(bActivate, view, view);
+}
+
+int CMDIChildWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message) {
+    int result = CFrameWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    if (result != MA_NOACTIVATE && result != MA_NOACTIVATEANDEAT) MDIActivate();
+    return result;
+}
+
+void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) { CFrameWnd::OnSize(nType, cx, cy); }
+
+void CMDIChildWnd::OnChildActivate() {}
+
+void CMDIChildWnd::MDIDestroy() { DestroyWindow(); }
+
+void CMDIChildWnd::MDIActivate() {
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIActivate(this);
+}
+
+void CMDIChildWnd::MDIMaximize() {
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIMaximize(this);
+}
+
+void CMDIChildWnd::MDIRestore() {
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->MDIRestore(this);
+}
+
+void CMDIChildWnd::OnDestroy() {
+    // A child destroyed with its main frame leaves the client's list here.
+    if (MdiClient* client = ClientOf(GetMDIFrame())) client->Forget(this, false);
+    CFrameWnd::OnDestroy();
+}

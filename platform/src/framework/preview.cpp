@@ -1,0 +1,363 @@
+// The print preview: a view that takes the main frame's place, runs the
+// print protocol on the default printer's context, and shows each page
+// recorded at the printer's resolution and played scaled into the window.
+#include <algorithm>
+
+#include "framework_internal.h"
+#include "plat/metafile.h"
+#include "plat/view.h"
+#include "plat/winapp.h"
+
+#ifndef AFX_IDW_PANE_SAVE
+#define AFX_IDW_PANE_SAVE 0xEA21
+#endif
+
+IMPLEMENT_DYNCREATE(CPreviewView, CView)
+
+namespace {
+
+constexpr int kPageMargin = 8;  // grey border around the page at the fitting zoom
+constexpr int kShadow = 3;
+
+// The preview's bar of buttons from a dialog template. Its buttons' commands
+// go to the frame, which routes them to the preview view first; at idle the
+// buttons take the states the update handlers give them.
+class PreviewBar : public CDialog {
+public:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (CWnd* frame = GetParent()) frame->SendMessage(WM_COMMAND, wParam, lParam);
+        return TRUE;
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_IDLEUPDATECMDUI) {
+            UpdateButtons(static_cast<BOOL>(wParam));
+            return 0;
+        }
+        return CDialog::WindowProc(message, wParam, lParam);
+    }
+    void OnOK() override {}
+    void OnCancel() override {
+        // Esc closes the preview as its Close button does.
+        if (CWnd* frame = GetParent()) frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    }
+    void PostNcDestroy() override { delete this; }
+
+private:
+    void UpdateButtons(BOOL bDisableIfNoHandler) {
+        auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
+        if (!frame) return;
+        for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+            int id = ::GetDlgCtrlID(c);
+            if (id <= 0 || id == IDC_STATIC) continue;
+            CCmdUI state;
+            state.m_pOther = CWnd::FromHandle(c);
+            state.m_nID = static_cast<UINT>(id);
+            state.DoUpdate(frame, bDisableIfNoHandler);
+        }
+    }
+};
+
+BOOL CALLBACK ClosePreviewOfFrame(CFrameWnd* frame) {
+    if (auto* preview = dynamic_cast<CPreviewView*>(frame->GetActiveView())) preview->OnPreviewClose();
+    return TRUE;
+}
+
+}  // namespace
+
+// --- the frame's preview mode -------------------------------------------------------------------------------
+
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
+    if (!pState) return;
+    if (bPreview) {
+        m_pPreviewState = pState;
+        pState->hMenu = (GetStyle() & WS_CHILD) ? nullptr : ::GetMenu(m_hWnd);
+        if (pState->hMenu) ::SetMenu(m_hWnd, nullptr);
+        pState->hAccelTable = m_hAccelTable;
+        m_hAccelTable = nullptr;
+        pState->pViewActiveOld = m_pViewActive;
+        m_pViewActive = nullptr;
+        // The bars go while the preview shows, the status bar stays. Docked
+        // bars and their bands are children of the frame, and the dock site
+        // lays out visible bars only, so hiding them is enough; floating bars
+        // stay where they are.
+        for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+            int id = ::GetDlgCtrlID(c);
+            if (id == AFX_IDW_STATUS_BAR || id == AFX_IDW_PANE_FIRST || !::IsWindowVisible(c)) continue;
+            m_hiddenForPreview.AddTail(c);
+        }
+        for (POSITION pos = m_hiddenForPreview.GetHeadPosition(); pos;)
+            ::ShowWindow(static_cast<HWND>(m_hiddenForPreview.GetNext(pos)), SW_HIDE);
+        // The frame's own pane (view, splitter or MDI client) steps aside for the preview.
+        if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST)) {
+            pane->ShowWindow(SW_HIDE);
+            pane->SetDlgCtrlID(AFX_IDW_PANE_SAVE);
+        }
+        if (!pState->lpfnCloseProc) pState->lpfnCloseProc = ClosePreviewOfFrame;
+        return;
+    }
+    // The preview (about to go) gives its place back before the frame's own pane returns.
+    if (CWnd* preview = GetDlgItem(AFX_IDW_PANE_FIRST)) {
+        preview->ShowWindow(SW_HIDE);
+        preview->SetDlgCtrlID(0);
+    }
+    if (CWnd* pane = GetDlgItem(AFX_IDW_PANE_SAVE)) {
+        pane->SetDlgCtrlID(AFX_IDW_PANE_FIRST);
+        pane->ShowWindow(SW_SHOW);
+    }
+    while (!m_hiddenForPreview.IsEmpty()) {
+        auto h = static_cast<HWND>(m_hiddenForPreview.RemoveHead());
+        if (::IsWindow(h)) ::ShowWindow(h, SW_SHOW);
+    }
+    if (pState->hMenu && ::IsMenu(pState->hMenu)) ::SetMenu(m_hWnd, pState->hMenu);
+    m_hAccelTable = pState->hAccelTable;
+    m_pViewActive = pState->pViewActiveOld;
+    m_pPreviewState = nullptr;
+    RecalcLayout();
+}
+
+// --- starting and ending the preview ----------------------------------------------------------------------
+
+BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, const CRuntimeClass* pPreviewViewClass,
+                           CPrintPreviewState* pState) {
+    if (!pPrintView || !pPreviewViewClass || !pState) return FALSE;
+    // The preview takes the main frame (in an MDI program, its whole client area).
+    auto* parent = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (!parent) parent = GetParentFrame();
+    if (!parent || parent->InPreviewMode()) return FALSE;
+
+    CObject* obj = pPreviewViewClass->CreateObject();
+    auto* preview = obj ? dynamic_cast<CPreviewView*>(obj) : nullptr;
+    if (!preview) {
+        delete obj;
+        return FALSE;
+    }
+    preview->m_pOrigView = this;
+    preview->m_nIDBar = nIDResource;
+
+    parent->OnSetPreviewMode(TRUE, pState);
+    // The bar first: the preview view's creation may set its style.
+    PreviewBar* bar = nullptr;
+    if (nIDResource != 0) {
+        bar = new PreviewBar;
+        if (bar->Create(nIDResource, parent)) {
+            bar->SetDlgCtrlID(AFX_IDW_PREVIEW_BAR);
+            bar->ShowWindow(SW_SHOW);
+        } else {
+            delete bar;
+            bar = nullptr;
+        }
+    }
+    preview->m_pToolBar = bar;
+    HWND barWnd = bar ? bar->m_hWnd : nullptr;
+    CCreateContext context;
+    context.m_pCurrentFrame = parent;
+    context.m_pCurrentDoc = GetDocument();
+    context.m_pLastView = this;
+    if (!preview->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 0, 0), parent, AFX_IDW_PANE_FIRST, &context)) {
+        // The view is gone with its window (and may have taken the bar); the
+        // state is still the caller's.
+        if (barWnd && ::IsWindow(barWnd)) ::DestroyWindow(barWnd);
+        parent->OnSetPreviewMode(FALSE, pState);
+        return FALSE;
+    }
+    // From here on the preview owns the state.
+    preview->m_pPreviewState = pState;
+    parent->SetActiveView(preview, FALSE);
+    if (!preview->SetPrintView(pPrintView)) {
+        // The preview could not start: the frame gets its view back.
+        preview->m_pPreviewState = nullptr;  // the caller still owns the state
+        if (preview->m_pToolBar) preview->m_pToolBar->DestroyWindow();
+        preview->m_pToolBar = nullptr;
+        parent->OnSetPreviewMode(FALSE, pState);
+        preview->DestroyWindow();
+        parent->RecalcLayout();
+        return FALSE;
+    }
+    preview->ShowWindow(SW_SHOW);
+    preview->SendMessage(WM_INITIALUPDATE);
+    preview->OnActivateView(TRUE, preview, preview);
+    parent->RecalcLayout();
+    parent->UpdateWindow();
+    return TRUE;
+}
+
+void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) {
+    (void)point;
+    if (pView->m_pPrintView) pView->m_pPrintView->OnEndPrinting(pDC, pInfo);
+    auto* parent = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (!parent) parent = GetParentFrame();
+    CPrintPreviewState* state = pView->m_pPreviewState;
+    if (parent && state) {
+        parent->OnSetPreviewMode(FALSE, state);
+        parent->SetActiveView(state->pViewActiveOld, FALSE);
+    }
+    if (parent != GetParentFrame()) OnActivateView(TRUE, this, this);
+    pView->DestroyWindow();
+    if (parent) {
+        parent->RecalcLayout();
+        parent->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+        parent->UpdateWindow();
+    }
+}
+
+// --- CPreviewView ------------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CPreviewView, CView)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPreviewClose)
+    ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnPreviewPrint)
+    ON_COMMAND(AFX_ID_PREVIEW_ZOOMIN, OnZoomIn)
+    ON_COMMAND(AFX_ID_PREVIEW_ZOOMOUT, OnZoomOut)
+    ON_COMMAND(AFX_ID_PREVIEW_NEXT, OnNextPage)
+    ON_COMMAND(AFX_ID_PREVIEW_PREV, OnPrevPage)
+    ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_ZOOMIN, OnUpdateZoomIn)
+    ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_ZOOMOUT, OnUpdateZoomOut)
+    ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_NEXT, OnUpdateNextPage)
+    ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_PREV, OnUpdatePrevPage)
+END_MESSAGE_MAP()
+
+CPreviewView::CPreviewView() = default;
+
+CPreviewView::~CPreviewView() {
+    if (m_pPreviewDC) {
+        m_pPreviewDC->Detach();  // the context is the print information's
+        delete m_pPreviewDC;
+    }
+    delete m_pPreviewInfo;
+    delete m_pPreviewState;
+}
+
+int CPreviewView::OnCreate(LPCREATESTRUCT lpcs) { return CView::OnCreate(lpcs); }
+
+void CPreviewView::OnDestroy() {
+    if (m_pToolBar && ::IsWindow(m_pToolBar->m_hWnd)) m_pToolBar->DestroyWindow();
+    m_pToolBar = nullptr;
+    CView::OnDestroy();
+}
+
+void CPreviewView::OnSize(UINT nType, int cx, int cy) {
+    CView::OnSize(nType, cx, cy);
+    Invalidate(TRUE);
+}
+
+BOOL CPreviewView::OnEraseBkgnd(CDC*) { return TRUE; }  // OnDraw paints every pixel
+
+BOOL CPreviewView::SetPrintView(CView* pPrintView) {
+    m_pPrintView = pPrintView;
+    m_pPreviewInfo = new CPrintInfo;
+    m_pPreviewInfo->m_bPreview = TRUE;
+    m_pPreviewInfo->m_nNumPreviewPages = 1;
+    if (!pPrintView->OnPreparePrinting(m_pPreviewInfo) || !m_pPreviewInfo->m_pPD->m_pd.hDC) {
+        m_pPrintView = nullptr;
+        return FALSE;
+    }
+    m_pPreviewDC = new CDC;
+    m_pPreviewDC->Attach(m_pPreviewInfo->m_pPD->m_pd.hDC);
+    m_pPreviewDC->m_bPrinting = TRUE;
+    pPrintView->OnBeginPrinting(m_pPreviewDC, m_pPreviewInfo);
+    m_pPreviewInfo->m_nCurPage = m_pPreviewInfo->GetMinPage();
+    return TRUE;
+}
+
+CRect CPreviewView::PageRect() const {
+    CRect client;
+    GetClientRect(&client);
+    if (!m_pPreviewDC) return CRect(0, 0, 0, 0);
+    // The page at the printer's proportions, fitted into the window, then enlarged by the zoom.
+    double pw = std::max(1, m_pPreviewDC->GetDeviceCaps(HORZSIZE));
+    double ph = std::max(1, m_pPreviewDC->GetDeviceCaps(VERTSIZE));
+    double availW = std::max(1, client.Width() - 2 * kPageMargin - kShadow);
+    double availH = std::max(1, client.Height() - 2 * kPageMargin - kShadow);
+    double scale = std::min(availW / pw, availH / ph) * (1 << m_nZoomState);
+    int w = std::max(1, static_cast<int>(pw * scale));
+    int h = std::max(1, static_cast<int>(ph * scale));
+    int x = std::max(kPageMargin, (client.Width() - w) / 2);
+    int y = std::max(kPageMargin, (client.Height() - h) / 2);
+    return CRect(x, y, x + w, y + h);
+}
+
+HENHMETAFILE CPreviewView::RecordPage() {
+    if (!m_pPrintView || !m_pPreviewDC) return nullptr;
+    CRect frame(0, 0, m_pPreviewDC->GetDeviceCaps(HORZSIZE) * 100, m_pPreviewDC->GetDeviceCaps(VERTSIZE) * 100);
+    CMetaFileDC page;
+    if (!page.CreateEnhanced(m_pPreviewDC, nullptr, &frame, "Preview")) return nullptr;
+    // Measured and mapped as the printer would be, drawn into the recording.
+    page.SetAttribDC(m_pPreviewDC->m_hDC);
+    page.m_bPrinting = TRUE;
+    m_pPrintView->OnPrepareDC(&page, m_pPreviewInfo);
+    m_pPreviewInfo->m_rectDraw.SetRect(0, 0, m_pPreviewDC->GetDeviceCaps(HORZRES), m_pPreviewDC->GetDeviceCaps(VERTRES));
+    page.DPtoLP(&m_pPreviewInfo->m_rectDraw);
+    m_pPrintView->OnPrint(&page, m_pPreviewInfo);
+    page.SetAttribDC(page.m_hDC);
+    return page.CloseEnhanced();
+}
+
+void CPreviewView::OnDraw(CDC* pDC) {
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_APPWORKSPACE));
+    CRect page = PageRect();
+    if (page.IsRectEmpty()) return;
+    CRect shadow = page;
+    shadow.OffsetRect(kShadow, kShadow);
+    pDC->FillSolidRect(&shadow, RGB(0, 0, 0));
+    pDC->FillSolidRect(&page, RGB(255, 255, 255));
+    if (HENHMETAFILE picture = RecordPage()) {
+        ::PlayEnhMetaFile(pDC->m_hDC, picture, &page);
+        ::DeleteEnhMetaFile(picture);
+    }
+}
+
+void CPreviewView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) {
+    CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+void CPreviewView::ClosePreview(BOOL bPrint) {
+    if (m_bClosing) return;
+    m_bClosing = TRUE;
+    CView* orig = m_pOrigView;
+    if (m_pToolBar && ::IsWindow(m_pToolBar->m_hWnd)) m_pToolBar->DestroyWindow();
+    m_pToolBar = nullptr;
+    CWnd* main = AfxGetMainWnd();
+    // This object is gone once the original view has ended the preview.
+    orig->OnEndPrintPreview(m_pPreviewDC, m_pPreviewInfo, CPoint(0, 0), this);
+    if (bPrint && main && main->m_hWnd) main->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+}
+
+void CPreviewView::OnPreviewClose() { ClosePreview(FALSE); }
+void CPreviewView::OnPreviewPrint() { ClosePreview(TRUE); }
+
+void CPreviewView::OnZoomIn() {
+    if (m_nZoomState < ZOOM_IN) ++m_nZoomState;
+    Invalidate(TRUE);
+}
+
+void CPreviewView::OnZoomOut() {
+    if (m_nZoomState > ZOOM_OUT) --m_nZoomState;
+    Invalidate(TRUE);
+}
+
+void CPreviewView::OnNextPage() {
+    if (m_pPreviewInfo && m_pPreviewInfo->m_nCurPage < m_pPreviewInfo->GetMaxPage()) ++m_pPreviewInfo->m_nCurPage;
+    Invalidate(TRUE);
+}
+
+void CPreviewView::OnPrevPage() {
+    if (m_pPreviewInfo && m_pPreviewInfo->m_nCurPage > m_pPreviewInfo->GetMinPage()) --m_pPreviewInfo->m_nCurPage;
+    Invalidate(TRUE);
+}
+
+void CPreviewView::OnUpdateZoomIn(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nZoomState < ZOOM_IN); }
+void CPreviewView::OnUpdateZoomOut(CCmdUI* pCmdUI) { pCmdUI->Enable(m_nZoomState > ZOOM_OUT); }
+
+void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pPreviewInfo && m_pPreviewInfo->GetMaxPage() != 0xFFFF &&
+                   m_pPreviewInfo->m_nCurPage < m_pPreviewInfo->GetMaxPage());
+}
+
+void CPreviewView::OnUpdatePrevPage(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pPreviewInfo && m_pPreviewInfo->m_nCurPage > m_pPreviewInfo->GetMinPage());
+}

@@ -1,0 +1,2 @@
+// The sample program of the application tests.
+#include "fwsample.rsc"

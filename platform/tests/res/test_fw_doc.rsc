@@ -1,0 +1,2 @@
+// The sample program of the document tests.
+#include "fwsample.rsc"

@@ -1,0 +1,2 @@
+// The sample program of the frame tests.
+#include "fwsample.rsc"

@@ -1,0 +1,2 @@
+// The sample program of the printing and preview tests.
+#include "fwsample.rsc"

@@ -1,0 +1,349 @@
+// Frames: command routing and update handlers along the route, the MDI
+// menu swap and activation, maximised children, prompts in the status bar,
+// idle-time updates, window placement and closing the program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fwsample.h"
+#include "plat/sjis.h"
+#include "testenv.h"
+
+namespace seam = plat::msgseam;
+using fwsample::Program;
+using fwsample::SampleDoc;
+using fwsample::Trace;
+
+namespace {
+
+// A stand-in status bar: a plain child window with the status bar's id.
+CWnd* MakeStatusBar(CFrameWnd* frame) {
+    auto* bar = new CWnd;
+    bar->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), frame, AFX_IDW_STATUS_BAR);
+    return bar;
+}
+
+std::string TextOf(CWnd* w) {
+    CString s;
+    w->GetWindowText(s);
+    return std::string(s);
+}
+
+}  // namespace
+
+TEST_F(Program, CommandsGoToTheViewDocumentFramesAndApplicationInThatOrder) {
+    ASSERT_NE(app.NewDoc(), nullptr);
+    struct Case {
+        UINT id;
+        const char* handler;
+    };
+    const Case cases[] = {
+        {ID_SAMPLE_VIEW, "view"},   {ID_SAMPLE_DOC, "doc"},         {ID_SAMPLE_CHILD, "child"},
+        {ID_SAMPLE_MAIN, "main"},   {ID_SAMPLE_APP, "app"},         {ID_SAMPLE_SHARED, "view shared"},
+    };
+    for (const Case& c : cases) {
+        Trace().clear();
+        app.m_pMain->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(Trace(), std::vector<std::string>{c.handler}) << c.id;
+    }
+    // Without a document the shared command reaches the application.
+    app.CloseAllDocuments(FALSE);
+    Trace().clear();
+    app.m_pMain->SendMessage(WM_COMMAND, ID_SAMPLE_SHARED, 0);
+    EXPECT_EQ(Trace(), std::vector<std::string>{"app shared"});
+}
+
+TEST_F(Program, TheActiveDocumentsAcceleratorsComeBeforeTheFramesOwn) {
+    // Keys run through the program's loop as a user's would.
+    auto press = [this](UINT vk) {
+        CWnd* focus = CWnd::GetFocus();
+        plat::wnd::InjectKeyStroke(vk, false, true, focus ? focus->m_hWnd : app.m_pMain->m_hWnd);
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) app.PumpMessage();
+    };
+    Trace().clear();
+    press('1');
+    EXPECT_EQ(Trace(), std::vector<std::string>{"app"});  // no document: the frame's table
+    ASSERT_NE(app.NewDoc(), nullptr);
+    Trace().clear();
+    press('1');
+    press('2');  // not in the document's table: the frame's
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"view", "main"}));
+}
+
+TEST_F(Program, MenuItemsTakeTheStatesOfTheHandlersAlongTheRoute) {
+    ASSERT_NE(app.NewDoc(), nullptr);
+    HMENU bar = ::GetMenu(app.m_pMain->m_hWnd);
+    ASSERT_NE(bar, nullptr);
+    HMENU sample = ::GetSubMenu(bar, 1);
+    ASSERT_NE(sample, nullptr);
+    app.m_pMain->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sample), 1);
+    struct Case {
+        UINT id;
+        bool grayed;
+        bool checked;
+    };
+    const Case cases[] = {
+        {ID_SAMPLE_VIEW, false, false}, {ID_SAMPLE_APP, false, false},
+        {ID_SAMPLE_NOBODY, true, false},  // nobody handles it: greyed
+        {ID_SAMPLE_CHECK, false, true},   // the document's update handler checks it
+    };
+    for (const Case& c : cases) {
+        UINT state = ::GetMenuState(sample, c.id, MF_BYCOMMAND);
+        EXPECT_EQ((state & MF_GRAYED) != 0, c.grayed) << c.id;
+        EXPECT_EQ((state & MF_CHECKED) != 0, c.checked) << c.id;
+    }
+    // A greyed command sent anyway does nothing.
+    app.m_pMain->m_bAutoMenuEnable = FALSE;
+    Trace().clear();
+    app.m_pMain->SendMessage(WM_COMMAND, ID_SAMPLE_NOBODY, 0);
+    EXPECT_TRUE(Trace().empty());
+}
+
+TEST_F(Program, TheMainMenuFollowsTheActiveDocument) {
+    HMENU own = ::GetMenu(app.m_pMain->m_hWnd);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own, app.m_pMain->m_hMenuDefault);
+    SampleDoc* doc = app.NewDoc();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(::GetMenu(app.m_pMain->m_hWnd), app.m_pTemplate->m_hMenuShared);
+    doc->OnCloseDocument();
+    EXPECT_EQ(::GetMenu(app.m_pMain->m_hWnd), own);
+}
+
+TEST_F(Program, ClosingTheActiveChildActivatesTheOtherOne) {
+    SampleDoc* first = app.NewDoc();
+    SampleDoc* second = app.NewDoc();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(app.m_pMain->MDIGetActive()->GetActiveDocument(), second);
+    // The previous child comes back with MDINext's reverse, then the next one.
+    app.m_pMain->MDIPrev();
+    EXPECT_EQ(app.m_pMain->MDIGetActive()->GetActiveDocument(), first);
+    app.m_pMain->MDIActivate(app.ViewOf(second)->GetParentFrame());
+    second->OnCloseDocument();
+    CMDIChildWnd* active = app.m_pMain->MDIGetActive();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->GetActiveDocument(), first);
+    EXPECT_EQ(::GetMenu(app.m_pMain->m_hWnd), app.m_pTemplate->m_hMenuShared);
+}
+
+TEST_F(Program, AMaximisedChildKeepsNewChildrenMaximised) {
+    SampleDoc* first = app.NewDoc();
+    ASSERT_NE(first, nullptr);
+    auto* child = static_cast<CMDIChildWnd*>(app.ViewOf(first)->GetParentFrame());
+    EXPECT_FALSE(child->IsMaximized());
+    child->MDIMaximize();
+    BOOL maximized = FALSE;
+    EXPECT_EQ(app.m_pMain->MDIGetActive(&maximized), child);
+    EXPECT_TRUE(maximized);
+    // It covers the whole client area, and so does the next child.
+    CRect client, rc;
+    ::GetClientRect(app.m_pMain->m_hWndMDIClient, &client);
+    child->GetClientRect(&rc);
+    EXPECT_EQ(rc.Size(), client.Size());
+    SampleDoc* second = app.NewDoc();
+    auto* next = static_cast<CMDIChildWnd*>(app.ViewOf(second)->GetParentFrame());
+    EXPECT_TRUE(next->IsMaximized());
+    WINDOWPLACEMENT wp{};
+    ASSERT_TRUE(next->GetWindowPlacement(&wp));
+    EXPECT_EQ(wp.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    next->MDIRestore();
+    EXPECT_FALSE(next->IsMaximized());
+    app.m_pMain->MDIGetActive(&maximized);
+    EXPECT_FALSE(maximized);
+}
+
+TEST_F(Program, MessageStringsShowInTheStatusBarAndReturnThePreviousId) {
+    CWnd* bar = MakeStatusBar(app.m_pMain);
+    app.m_pMain->RecalcLayout();
+    struct Case {
+        WPARAM id;
+        const char* text;  // null: the id's prompt
+        std::string shown;
+    };
+    const Case cases[] = {
+        {ID_SAMPLE_VIEW, nullptr, plat::sjis::FromUtf8Lossy("ビューのコマンドです")},  // up to the '\n'
+        {AFX_IDS_IDLEMESSAGE, nullptr, plat::sjis::FromUtf8Lossy("レディ")},
+        {AFX_IDS_IDLEMESSAGE, "page 2 of 3", "page 2 of 3"},
+        {ID_SAMPLE_NOBODY, nullptr, ""},
+    };
+    WPARAM previous = 0;
+    for (const Case& c : cases) {
+        LRESULT last = app.m_pMain->SendMessage(WM_SETMESSAGESTRING, c.id, reinterpret_cast<LPARAM>(c.text));
+        EXPECT_EQ(static_cast<WPARAM>(last), previous) << c.id;
+        EXPECT_EQ(TextOf(bar), c.shown) << c.id;
+        previous = c.id;
+    }
+    // A menu item's prompt while it is highlighted, the idle prompt once the menu closes.
+    app.m_pMain->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_SAMPLE_VIEW, MF_STRING), 1);
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("ビューのコマンドです"));
+    app.m_pMain->SendMessage(WM_EXITMENULOOP, FALSE, 0);
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("レディ"));
+    // A child frame's prompts go to the main frame's bar.
+    SampleDoc* doc = app.NewDoc();
+    app.ViewOf(doc)->GetParentFrame()->SetMessageText(ID_SAMPLE_APP);
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("アプリケーションのコマンドです"));
+    bar->DestroyWindow();
+    delete bar;
+}
+
+TEST_F(Program, TitlesFollowTheDocumentAtIdleTime) {
+    SampleDoc* doc = app.NewDoc();
+    ASSERT_NE(doc, nullptr);
+    CFrameWnd* child = app.ViewOf(doc)->GetParentFrame();
+    EXPECT_EQ(TextOf(child), "Sample1");
+    EXPECT_EQ(TextOf(app.m_pMain), "Sample1 - " + plat::sjis::FromUtf8Lossy("見本"));
+    doc->SetTitle("Renamed");
+    EXPECT_EQ(TextOf(child), "Renamed");
+    // A delayed update waits for the idle time.
+    child->SetWindowText("stale");
+    child->DelayUpdateFrameTitle();
+    EXPECT_EQ(TextOf(child), "stale");
+    app.OnIdle(0);
+    EXPECT_EQ(TextOf(child), "Renamed");
+}
+
+TEST_F(Program, HelpIsAskedForTheCommandBeingChosenElseForTheFrame) {
+    plat::wnd::TakeHelpRequests();
+    app.m_pMain->OnHelp();
+    app.m_pMain->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_SAMPLE_VIEW, MF_STRING), 1);
+    app.m_pMain->OnHelp();
+    auto asked = plat::wnd::TakeHelpRequests();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].data, HID_BASE_RESOURCE + IDR_SAMPLE_MAIN);
+    EXPECT_EQ(asked[1].data, HID_BASE_COMMAND + ID_SAMPLE_VIEW);
+    EXPECT_EQ(asked[1].command, static_cast<UINT>(HELP_CONTEXT));
+}
+
+TEST(FwPlacement, PlacementComesBackAndStaysOnTheScreen) {
+    plat::wnd::EnsureApplication();
+    CWnd w;
+    ASSERT_TRUE(w.CreateEx(0, nullptr, "placed", WS_OVERLAPPEDWINDOW, 10, 10, 200, 150, nullptr, nullptr));
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    wp.showCmd = SW_SHOWNORMAL;
+    wp.rcNormalPosition = {40, 30, 340, 230};
+    ASSERT_TRUE(w.SetWindowPlacement(&wp));
+    WINDOWPLACEMENT back{};
+    ASSERT_TRUE(w.GetWindowPlacement(&back));
+    EXPECT_EQ(back.length, sizeof(WINDOWPLACEMENT));
+    EXPECT_EQ(back.showCmd, static_cast<UINT>(SW_SHOWNORMAL));
+    EXPECT_EQ(CRect(back.rcNormalPosition).Size(), CSize(300, 200));
+
+    // A rectangle on a screen that is gone comes back onto the desktop.
+    wp.rcNormalPosition = {-30000, -30000, -29700, -29800};
+    ASSERT_TRUE(w.SetWindowPlacement(&wp));
+    CRect rc;
+    w.GetWindowRect(&rc);
+    EXPECT_GT(rc.right, 0);
+    EXPECT_GT(rc.bottom, 0);
+
+    // Maximised, the normal rectangle is kept for the restore.
+    wp.rcNormalPosition = {50, 40, 250, 190};
+    wp.showCmd = SW_SHOWNORMAL;
+    w.SetWindowPlacement(&wp);
+    wp.showCmd = SW_SHOWMAXIMIZED;
+    w.SetWindowPlacement(&wp);
+    plat::wnd::PumpMessages();
+    ASSERT_TRUE(w.GetWindowPlacement(&back));
+    EXPECT_EQ(back.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
+    EXPECT_EQ(CRect(back.rcNormalPosition).Size(), CSize(200, 150));
+    EXPECT_TRUE(w.IsZoomed());
+    // The program's show command alone does the same, and restores.
+    w.ShowWindow(SW_RESTORE);
+    EXPECT_FALSE(w.IsZoomed());
+    w.ShowWindow(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(w.IsZoomed());
+    w.DestroyWindow();
+}
+
+TEST_F(Program, ClosingTheProgramAsksForEachModifiedDocument) {
+    SampleDoc* a = app.NewDoc();
+    SampleDoc* b = app.NewDoc();
+    ASSERT_TRUE(a && b);
+    a->SetModifiedFlag();
+    b->SetModifiedFlag();
+    // Cancel at the first question keeps everything.
+    seam::PushAnswer(IDCANCEL);
+    app.m_pMain->SendMessage(WM_CLOSE);
+    EXPECT_EQ(seam::Recorded().size(), 1u);
+    EXPECT_EQ(app.DocCount(), 2);
+    ASSERT_NE(app.m_pMainWnd, nullptr);
+    // No to both closes the documents and the main window.
+    seam::Clear();
+    seam::PushAnswer(IDNO);
+    seam::PushAnswer(IDNO);
+    app.m_pMain->SendMessage(WM_CLOSE);
+    EXPECT_EQ(seam::Recorded().size(), 2u);
+    EXPECT_EQ(app.DocCount(), 0);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(SampleDoc::s_alive, 0);
+}
+
+TEST(FwMiniFrame, AToolFrameOverItsOwnerHoldsItsBar) {
+    plat::wnd::EnsureApplication();
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+    auto* mini = new CMiniFrameWnd;
+    ASSERT_TRUE(mini->Create(nullptr, "palette", WS_POPUP | WS_CAPTION | MFS_SYNCACTIVE, CRect(10, 10, 130, 70), &owner));
+    EXPECT_TRUE(mini->GetExStyle() & WS_EX_TOOLWINDOW);
+    EXPECT_EQ(mini->GetOwner(), &owner);
+    CWnd bar;
+    ASSERT_TRUE(bar.CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), mini, 1));
+    EXPECT_EQ(bar.GetParentFrame(), mini);
+    mini->RecalcLayout();
+    CRect inside, client;
+    bar.GetClientRect(&inside);
+    mini->GetClientRect(&client);
+    EXPECT_EQ(inside.Size(), client.Size());
+    bar.DestroyWindow();
+    mini->DestroyWindow();  // the frame deletes itself with its window
+    owner.DestroyWindow();
+}
+
+namespace {
+class ScrollSample : public CScrollView {
+    DECLARE_DYNCREATE(ScrollSample)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(ScrollSample, CScrollView)
+}  // namespace
+
+TEST(FwScrollView, ScrollsWithinTheTotalAndMapsTheDrawing) {
+    plat::wnd::EnsureApplication();
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(ScrollSample);
+    auto* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "scroll", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, nullptr, 0,
+                              &context));
+    auto* view = dynamic_cast<ScrollSample*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(view, nullptr);
+    view->MoveWindow(0, 0, 300, 200);
+    view->SetScrollSizes(MM_TEXT, CSize(1000, 800), CSize(100, 100), CSize(10, 20));
+    struct Case {
+        CPoint to;
+        CPoint expected;
+    };
+    const Case cases[] = {
+        {{500, 300}, {500, 300}},
+        {{5000, 5000}, {700, 600}},  // clamped to the total less the window
+        {{-5, -5}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        view->ScrollToPosition(c.to);
+        EXPECT_EQ(view->GetScrollPosition(), c.expected) << c.to.x;
+    }
+    view->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 20));
+    // The drawing is moved by the scroll position.
+    CClientDC dc(view);
+    view->OnPrepareDC(&dc);
+    EXPECT_EQ(dc.GetViewportOrg(), CPoint(0, -20));
+    // A total smaller than the window does not scroll.
+    view->SetScrollSizes(MM_TEXT, CSize(100, 100));
+    EXPECT_FALSE(view->OnScrollBy(CSize(10, 10)));
+    EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
+    frame->DestroyWindow();
+}

@@ -1,0 +1,202 @@
+// Printing through the view's print protocol to the built-in PDF printer
+// (the pages checked with poppler), the print dialog, and the print
+// preview taking the main frame's place until it is closed.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fwsample.h"
+#include "testenv.h"
+
+namespace seam = plat::msgseam;
+using fwsample::Program;
+using fwsample::SampleDoc;
+using fwsample::Trace;
+
+namespace {
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+std::string PdfOf(const char* docTitle) { return std::string(std::getenv("QIV_PDF_DIR")) + "/" + docTitle + ".pdf"; }
+
+INT_PTR CancelDialog(CPrintDialog&) { return IDCANCEL; }
+
+class Printing : public Program {
+protected:
+    void SetUp() override {
+        Program::SetUp();
+        plat::gdi::ReloadPrinters();
+        doc = app.NewDoc();
+        ASSERT_NE(doc, nullptr);
+        doc->m_text = "hello";
+        view = app.ViewOf(doc);
+        Trace().clear();
+    }
+    void TearDown() override {
+        plat::gdi::SetPrintDialogRunner(nullptr);
+        Program::TearDown();
+    }
+    SampleDoc* doc = nullptr;
+    fwsample::SampleView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Printing, DirectPrintRunsTheProtocolOverEveryPage) {
+    view->m_pages = 3;
+    std::remove(PdfOf("Sample1").c_str());
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"prepare", "begin", "page 1", "page 2", "page 3", "end"}));
+    std::string pdf = PdfOf("Sample1");
+    std::string text = Shell("pdftotext '" + pdf + "' -");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);  // one form feed a page
+    EXPECT_NE(text.find("Page 1 of hello"), std::string::npos) << text;
+    EXPECT_NE(text.find("Page 3 of hello"), std::string::npos) << text;
+}
+
+TEST_F(Printing, AViewThatGivesNoPageCountPrintsOnePage) {
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"prepare", "begin", "page 1", "end"}));
+}
+
+TEST_F(Printing, ACancelledPrintDialogPrintsNothing) {
+    plat::gdi::SetPrintDialogRunner(CancelDialog);
+    std::remove(PdfOf("Sample1").c_str());
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    EXPECT_EQ(Trace(), std::vector<std::string>{"prepare"});
+    EXPECT_EQ(Shell("ls '" + PdfOf("Sample1") + "' 2>/dev/null"), "");
+}
+
+TEST_F(Printing, PreviewHoldsTheMainFrameUntilItIsClosed) {
+    CFrameWnd* main = app.m_pMain;
+    HMENU menu = ::GetMenu(main->m_hWnd);
+    main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"prepare preview", "begin"}));
+    ASSERT_TRUE(main->InPreviewMode());
+    auto* preview = dynamic_cast<CPreviewView*>(main->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    // No menu, the MDI area hidden, the preview in its place with its bar above.
+    EXPECT_EQ(::GetMenu(main->m_hWnd), nullptr);
+    EXPECT_FALSE(::IsWindowVisible(app.m_pMain->m_hWndMDIClient));
+    EXPECT_EQ(main->GetDlgItem(AFX_IDW_PANE_FIRST), preview);
+    CWnd* bar = main->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    ASSERT_NE(bar, nullptr);
+    // The commands of the preview reach it before the documents' views.
+    EXPECT_EQ(preview->GetDocument(), doc);
+
+    // The page is white on the grey work area and shows what the view printed.
+    preview->UpdateWindow();
+    plat::wnd::PumpMessages();
+    QImage shot = plat::wnd::GrabWindow(preview->m_hWnd);
+    CRect page = preview->PageRect();
+    ASSERT_FALSE(page.IsRectEmpty());
+    EXPECT_NE(shot.pixel(2, 2), qRgb(255, 255, 255));
+    EXPECT_EQ(shot.pixel(page.left + 1, page.bottom - 2), qRgb(255, 255, 255));
+    int dark = 0;
+    for (int y = page.top; y < page.bottom; ++y)
+        for (int x = page.left; x < page.right; ++x)
+            if (qGray(shot.pixel(x, y)) < 128) ++dark;
+    EXPECT_GT(dark, 0);
+
+    // The bar's buttons follow the zoom at idle time.
+    app.OnIdle(0);
+    EXPECT_FALSE(bar->GetDlgItem(AFX_ID_PREVIEW_ZOOMOUT)->IsWindowEnabled());
+    EXPECT_TRUE(bar->GetDlgItem(AFX_ID_PREVIEW_ZOOMIN)->IsWindowEnabled());
+    bar->SendMessage(WM_COMMAND, MAKEWPARAM(AFX_ID_PREVIEW_ZOOMIN, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(bar->GetDlgItem(AFX_ID_PREVIEW_ZOOMIN)->m_hWnd));
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_MIDDLE);
+    EXPECT_GT(preview->PageRect().Width(), page.Width());
+
+    Trace().clear();
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"end preview", "end"}));
+    EXPECT_FALSE(main->InPreviewMode());
+    EXPECT_EQ(::GetMenu(main->m_hWnd), menu);
+    EXPECT_TRUE(::IsWindowVisible(app.m_pMain->m_hWndMDIClient));
+    EXPECT_EQ(main->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
+    EXPECT_EQ(main->GetDlgItem(AFX_IDW_PANE_FIRST)->m_hWnd, app.m_pMain->m_hWndMDIClient);
+    EXPECT_EQ(app.ViewOf(doc), view);
+    POSITION pos = doc->GetFirstViewPosition();
+    doc->GetNextView(pos);
+    EXPECT_EQ(pos, nullptr);  // the preview left the document's views
+}
+
+TEST_F(Printing, APreviewThatCannotStartGivesTheFrameBack) {
+    HMENU menu = ::GetMenu(app.m_pMain->m_hWnd);
+    view->m_failPrepare = true;
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"prepare preview", "preview failed"}));
+    EXPECT_FALSE(app.m_pMain->InPreviewMode());
+    EXPECT_EQ(::GetMenu(app.m_pMain->m_hWnd), menu);
+    EXPECT_TRUE(::IsWindowVisible(app.m_pMain->m_hWndMDIClient));
+    EXPECT_EQ(app.m_pMain->GetDlgItem(AFX_IDW_PREVIEW_BAR), nullptr);
+    EXPECT_EQ(app.m_pMain->GetDlgItem(AFX_IDW_PANE_FIRST)->m_hWnd, app.m_pMain->m_hWndMDIClient);
+    POSITION pos = doc->GetFirstViewPosition();
+    doc->GetNextView(pos);
+    EXPECT_EQ(pos, nullptr);
+}
+
+TEST_F(Printing, ThePreviewsPrintButtonClosesItAndPrints) {
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    Trace().clear();
+    app.m_pMain->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"end preview", "end", "prepare", "begin", "page 1", "end"}));
+    EXPECT_FALSE(app.m_pMain->InPreviewMode());
+}
+
+TEST_F(Printing, ClosingTheProgramDuringThePreviewEndsOnlyThePreview) {
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    ASSERT_TRUE(app.m_pMain->InPreviewMode());
+    app.m_pMain->SendMessage(WM_CLOSE);
+    EXPECT_NE(app.m_pMainWnd, nullptr);
+    EXPECT_FALSE(app.m_pMain->InPreviewMode());
+    EXPECT_EQ(app.DocCount(), 1);
+}
+
+TEST_F(Printing, PrintToOnTheCommandLinePrintsOnTheNamedPrinterAndEnds) {
+    std::string root = qivtest::PrivateRoot();
+    std::string list = root + "/printers.conf";
+    FILE* f = std::fopen(list.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fprintf(f, "[Proof]\ndriver = proof driver\nport = LPT2:\noutput = %s/proof.pdf\n", root.c_str());
+    std::fclose(f);
+    setenv("QIV_PRINTERS", list.c_str(), 1);
+    plat::gdi::ReloadPrinters();
+    std::string path = root + "/printed.smp";
+    ASSERT_TRUE(doc->DoSave(path.c_str()));
+    doc->OnCloseDocument();
+
+    CCommandLineInfo info;
+    info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    info.m_strFileName = path.c_str();
+    info.m_strPrinterName = "Proof";
+    info.m_strDriverName = "proof driver";
+    info.m_strPortName = "LPT2:";
+    Trace().clear();
+    EXPECT_FALSE(app.ProcessShellCommand(info));  // printed, so the program ends
+    EXPECT_EQ(Trace(), (std::vector<std::string>{"prepare", "begin", "page 1", "end"}));
+    EXPECT_NE(Shell("pdftotext '" + root + "/proof.pdf' -").find("Page 1 of hello"), std::string::npos);
+    // A printer that does not exist fails the start without printing.
+    info.m_strPrinterName = "Nowhere";
+    Trace().clear();
+    EXPECT_FALSE(app.ProcessShellCommand(info));
+    EXPECT_TRUE(Trace().empty());
+
+    setenv("QIV_PRINTERS", "", 1);
+    plat::gdi::ReloadPrinters();
+    plat::gdi::SetPrinterDeviceDefaults(nullptr, nullptr);
+}
