@@ -98,7 +98,13 @@ int CManageMedItm::LoadFile(const char* path, CGrid& grid, unsigned char& textFl
         // The header's refusals are shown whatever the message flag says.
         const int shown = m_dspMessage, shownSave = m_dspSaveMessage;
         m_dspMessage = 1;
-        const int header = m_medConst.checkInMed(reinterpret_cast<const uint8_t*>(&pb));
+        // The header check reads the option and level bytes at their places
+        // in the record as the file layer lays it out; the record in memory
+        // holds native pointers before them.
+        uint8_t pbBytes[INMEDPB_LEVEL + 1] = {};
+        pbBytes[INMEDPB_REFUSE] = pb.bOption;
+        pbBytes[INMEDPB_LEVEL] = pb.bLevel;
+        const int header = m_medConst.checkInMed(pbBytes);
         m_dspMessage = shown;
         m_dspSaveMessage = shownSave;
         if (!header) return 0;
