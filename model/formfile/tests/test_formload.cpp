@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "cmnmessage.h"
 #include "formload.h"
+#include "grid.h"
 #include "formloadfixture.h"
 #include "medbarcode.h"
 #include "medchoice.h"
 #include "medrecord.h"
 #include "medtextkinds.h"
+#include "ovditem.h"
+#include "ovdrecords.h"
 #include "plat/msgseam.h"
 #include "testenv.h"
 
@@ -339,5 +343,176 @@ TEST(FormLoad, OlderRepeatingBody) {
         EXPECT_EQ(static_cast<size_t>(part->GetItemList().GetCount()), c.itemsLeft);
         EXPECT_EQ(Find(mng, "BODY01") != nullptr, c.defaultItem);
         EXPECT_EQ(Messages(), c.defaultItem ? std::vector<UINT>{463} : std::vector<UINT>{});
+    }
+}
+
+TEST(FormLoad, FormatTypeGridAndSettings) {
+    const struct {
+        BYTE kind912, kind258;
+        int format, den;
+    } formats[] = {{3, 0, 2, 0}, {2, 0, 2, 1}, {1, 0, 1, 1}, {0, 3, 2, 1}, {4, 0, 4, 1}};
+    for (const auto& f : formats) {
+        SCOPED_TRACE(static_cast<int>(f.kind912) * 10 + f.kind258);
+        Area a;
+        a.Const().SetByte(912, f.kind912);
+        a.Const().SetByte(258, f.kind258);
+        a.Partition("PART", {});
+        const std::string path = PathOf("format.pmd");
+        ASSERT_TRUE(a.Write(path));
+        CManageMedItm mng;
+        ASSERT_EQ(Load(mng, path), 1) << mng.GetErrDetail();
+        EXPECT_EQ(mng.GetFormatType(), f.format);
+        EXPECT_EQ(mng.GetDenType(), f.den);
+        EXPECT_EQ(mng.GetDenData() != nullptr, f.format == 2 || f.format == 4);
+    }
+
+    const struct {
+        BYTE unit;
+        CSize expUnit, force;
+    } grids[] = {{1, CSize(7, 5), CSize(72, 120)}, {2, CSize(1, 1), CSize(72, 120)}, {3, CSize(1, 1), CSize(7, 5)}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.unit);
+        Area a;
+        tagmedConst& c = a.Const();
+        c.SetByte(33, 0x03);
+        c.SetByte(896, g.unit);
+        c.SetByte(897, 0x40);
+        c.SetByte(905, 5);
+        c.SetByte(907, 7);
+        c.SetByte(911, 2);
+        // Bar-code settings with proportion, gap and FNC1 characters.
+        c.SetByte(420, 0xC1);
+        c.SetByte(422, 1);
+        c.SetByte(423, 3);
+        c.SetWord(424, 12);
+        c.SetByte(428, 'A');
+        c.SetByte(429, 'B');
+        a.Put(smd::kSlotOutName, medOutName{12, 0x02, 0});
+        a.Put(smd::kSlotOutName, "TEXT1234", 8);
+        a.Partition("PART", {});
+        const std::string path = PathOf("grid.pmd");
+        ASSERT_TRUE(a.Write(path));
+        CManageMedItm mng;
+        CGrid grid;
+        grid.SetExpUnit(1, 1);
+        unsigned char flag = 0;
+        CString text;
+        CTypedPtrList<CPtrList, COvdItemGraph*> lines;
+        ASSERT_EQ(mng.LoadFile(path.c_str(), grid, flag, text, lines, 1), 1);
+        EXPECT_EQ(grid.m_display, 0);
+        EXPECT_EQ(grid.m_force, 1);
+        EXPECT_EQ(grid.GetExpUnit(), g.expUnit);
+        EXPECT_EQ(grid.GetForceInterval(), g.force);
+        EXPECT_EQ(mng.GetCursorSet(), 2);
+        EXPECT_EQ(flag, 0x02);
+        EXPECT_EQ(text, "TEXT1234");
+        EXPECT_EQ(mng.GetBarChkBarcode(), 1);
+        EXPECT_EQ(mng.GetBarQuietZone(), 1);
+        EXPECT_EQ(mng.GetBarDrawQuietZone(), 1);
+        EXPECT_EQ(mng.GetBarElementProportion(), "0103");
+        EXPECT_EQ(mng.GetBarCharGap(), 12);
+        EXPECT_EQ(mng.GetBarFuncCharFnc1(), "AB");
+    }
+}
+
+TEST(FormLoad, ColoursFollowTheTableLength) {
+    for (WORD length : {smd::kColorTblLength, smd::kColorTblBackLength}) {
+        SCOPED_TRACE(length);
+        Area a;
+        std::vector<BYTE> table(length + 4, 0);
+        table[0] = static_cast<BYTE>(length);
+        for (int k = 0; k < 16; ++k) {
+            table[5 + 4 * k] = static_cast<BYTE>(k);
+            table[6 + 4 * k] = 0x10;
+            if (length >= 132) table[69 + 4 * k] = 0x20;
+        }
+        a.Slot(smd::kSlotColor) = table;
+        a.Partition("PART", {});
+        const std::string path = PathOf("colours.pmd");
+        ASSERT_TRUE(a.Write(path));
+        CManageMedItm mng;
+        ASSERT_EQ(Load(mng, path), 1);
+        const int index = ColorCodeToIndex(0x83);
+        EXPECT_EQ(mng.GetMedColorHead()[index], 0x1003u);
+        EXPECT_EQ(mng.GetBackColorHead()[index], length >= 132 ? 0x20u : 0u);
+    }
+}
+
+TEST(FormLoad, BodyRecordAddonsAndFormLines) {
+    Area a;
+    a.Const().SetByte(912, 2);
+    a.Const().SetByte(MEDCONST_LEVEL, 130);
+    a.m_level = 130;
+    a.LongName("BODY01", "\x83\x7B\x83\x66\x83\x42");
+    a.LongName("ITEM01", "Item");
+    a.LongName("ADD001", "Addon");
+    const auto item = a.Item("ITEM01", 0x01, 400, 600);
+    const auto bar = a.Bar("BAR001", 7, 400, 1600, 0x80, 48);
+    const auto missing = a.Bar("BAR002", 7, 400, 2000, 0x80, 72);
+    a.Partition("COLUMN", {item, bar, missing});
+    a.Record("BODY01", RECTYPE_GROUP, 1, 2);
+    a.Record("ITEM01", 0x01, 2);
+    a.Record("ADD001", RECTYPE_GROUP, 1);
+    a.Record("NONE01", RECTYPE_GROUP, 1, 0, 9);  // names an item that does not exist
+    a.Record("BAR001", 0x01, 1);
+    a.Record("BAR002", 0x01, 1);
+    // Form-wide lines: slot 28 without its index.
+    a.Put(smd::kSlotGraph, tagmedPrtLine{0, 0x00, 0x40, 0, 3, 5, 10});
+    a.Put(smd::kSlotGraph, tagmedHatch{0, 0x10, 0, 0, 1, 1, 2, 2});
+    a.Put(smd::kSlotGraph, BYTE{0x70});
+    const std::string path = PathOf("body.pmd");
+    ASSERT_TRUE(a.Write(path));
+    CManageMedItm mng;
+    CGrid grid;
+    unsigned char flag = 0;
+    CString text;
+    CTypedPtrList<CPtrList, COvdItemGraph*> lines;
+    ASSERT_EQ(mng.LoadFile(path.c_str(), grid, flag, text, lines, 1), 1) << mng.GetErrDetail();
+    EXPECT_EQ(lines.GetCount(), 2);
+    while (!lines.IsEmpty()) delete lines.RemoveHead();
+
+    CMedItem* body = Find(mng, MyLoadString(228));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(static_cast<CMedItemRec*>(body)->IsBody(), 1);
+    ASSERT_NE(mng.GetDenData(), nullptr);
+    EXPECT_EQ(mng.GetDenData()->m_count, 2);
+    // The item lies at y 300 - font size + 1: the body starts 8 above it.
+    EXPECT_EQ(mng.GetDenData()->m_strpos, Find(mng, "Item")->GetItmPos().y - 8);
+    EXPECT_EQ(mng.GetGroupList().GetHead()->GetName(), "COLUMN");
+
+    auto* resolved = static_cast<CMedItemBar*>(Find(mng, "[BAR001"));
+    ASSERT_NE(resolved->GetAddonItem(), nullptr);
+    EXPECT_EQ(resolved->GetAddonItem()->GetItemName(), "Addon");
+    EXPECT_EQ(resolved->GetAddonItem()->IsAddon(), 1);
+    auto* unresolved = static_cast<CMedItemBar*>(Find(mng, "[BAR002"));
+    EXPECT_EQ(unresolved->GetAddonItem(), nullptr);
+    EXPECT_EQ(unresolved->IsAddon(), 1);
+}
+
+TEST(FormLoad, OlderLevelRouting) {
+    // Format flags of an older level: 0x20 is refused, 0x60 goes to the
+    // current-level loader, bit 5 clear to the older one.
+    const struct {
+        BYTE flags;
+        int result;
+        std::vector<UINT> messages;
+        const char* firstPartition;
+    } cases[] = {{0x20, 0, {102}, nullptr}, {0x60, 1, {}, "PART"}, {0x00, 1, {}, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        Area a(5, 80, 66);
+        a.Const().SetByte(MEDCONST_FLAG36, c.flags);
+        a.Const().SetByte(56, 0);
+        a.Partition("PART", {});
+        const std::string path = PathOf("routing.pmd");
+        ASSERT_TRUE(a.Write(path));
+        CManageMedItm mng;
+        plat::msgseam::Clear();
+        EXPECT_EQ(Load(mng, path), c.result);
+        EXPECT_EQ(Messages(), c.messages);
+        if (c.result == 1) {
+            const CString expected = c.firstPartition != nullptr ? CString(c.firstPartition) : CString(MyLoadString(226));
+            EXPECT_EQ(mng.GetGroupList().GetHead()->GetName(), expected);
+        }
     }
 }
