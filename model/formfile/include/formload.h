@@ -147,6 +147,9 @@ private:
     void RadioGroup(CMedItem* item);
     void ChoiceTexts(CMedItem* item, const tagEdInAttr& attr);
     void KeepItem(CMedGroup* group, std::unique_ptr<CMedItem> item);
+    // Puts the item into its partition and the manager's item list; an item
+    // the list refuses (the item limit) is freed and noted.
+    void Attach(CMedGroup* group, std::unique_ptr<CMedItem> item);
     void SpecialPartitions();
 
     // --- records and the final passes (formloadrecords.cpp) ------------------------------

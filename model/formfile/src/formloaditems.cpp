@@ -87,7 +87,8 @@ void CFormLoad::Partitions() {
                 m_mng.SetZipGrp(group.release());
             }
         } else {
-            m_mng.GetGroupList().AddTail(group.release());
+            m_mng.GetGroupList().AddTail(group.get());
+            group.release();
         }
         PartitionGraphics(partition, block);
         const int16_t length = static_cast<int16_t>(Word(blockSlot, block));
@@ -178,13 +179,7 @@ void CFormLoad::MediaItem(CMedGroup* group, WORD e0, WORD e1) {
             item->SetContent(&attr);
         }
     }
-    CMedItem* kept = item.get();
-    group->AddItem(item.release(), 0);
-    if (m_mng.InsertMedItemListAfter(kept, nullptr, 1) == MEDINSERT_REFUSED) {
-        group->DelItem(kept);
-        delete kept;
-        m_overLimit = true;
-    }
+    Attach(group, std::move(item));
 }
 
 bool CFormLoad::EntryAttributes(WORD contentLink, tagEdInAttr& attr) const {
@@ -423,11 +418,24 @@ void CFormLoad::KeepItem(CMedGroup* group, std::unique_ptr<CMedItem> item) {
     // Older definitions without a record table may name two items alike:
     // the first one stays.
     if (!(IsFine() || Has(smd::kSlotRecTbl) || m_mng.SearchItem(item->GetItemName(), 1) == nullptr)) return;
+    Attach(group, std::move(item));
+}
+
+void CFormLoad::Attach(CMedGroup* group, std::unique_ptr<CMedItem> item) {
     CMedItem* kept = item.get();
-    group->AddItem(item.release(), 0);
-    if (m_mng.InsertMedItemListAfter(kept, nullptr, 1) == MEDINSERT_REFUSED) {
+    int inserted = MEDINSERT_REFUSED;
+    group->AddItem(kept, 0);
+    try {
+        inserted = m_mng.InsertMedItemListAfter(kept, nullptr, 1);
+    } catch (...) {
         group->DelItem(kept);
-        delete kept;
-        m_overLimit = true;
+        throw;
     }
+    if (inserted == MEDINSERT_REFUSED) {
+        // The form holds the most items it may: the load fails on the limit.
+        group->DelItem(kept);
+        m_overLimit = true;
+        return;
+    }
+    item.release();
 }

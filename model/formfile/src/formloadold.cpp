@@ -79,7 +79,8 @@ int CFormLoad::LoadOlder(unsigned char& textFlag, CString& text, CGraphItemList&
     group->SetHeight(static_cast<unsigned>(height));
     group->SetName(MyLoadString(body ? 227 : 226));
     CMedGroup* partition = group.get();
-    m_mng.GetGroupList().AddTail(group.release());
+    m_mng.GetGroupList().AddTail(partition);
+    group.release();
 
     OldItems(partition);
     OldMedia(partition);
@@ -173,13 +174,7 @@ void CFormLoad::OldItems(CMedGroup* group) {
                 OlderLetterFields(item.get(), letter);
             }
         }
-        CMedItem* kept = item.get();
-        group->AddItem(item.release(), 0);
-        if (m_mng.InsertMedItemListAfter(kept, nullptr, 1) == MEDINSERT_REFUSED) {
-            group->DelItem(kept);
-            delete kept;
-            m_overLimit = true;
-        }
+        Attach(group, std::move(item));
     }
 }
 
@@ -203,13 +198,7 @@ void CFormLoad::OldMedia(CMedGroup* group) {
             media.wWidth = static_cast<WORD>(media.wWidth * m_fcd.GetXpitch(line));
         }
         auto item = std::make_unique<CMedItemMedia>(&media, ItemName(code));
-        CMedItem* kept = item.get();
-        group->AddItem(item.release(), 0);
-        if (m_mng.InsertMedItemListAfter(kept, nullptr, 1) == MEDINSERT_REFUSED) {
-            group->DelItem(kept);
-            delete kept;
-            m_overLimit = true;
-        }
+        Attach(group, std::move(item));
     }
 }
 
@@ -330,7 +319,8 @@ int CFormLoad::OldBody(CMedGroup* group) {
         made->SetBody(1);
         body = made.get();
         if (items.IsEmpty()) {
-            items.AddTail(made.release());
+            items.AddTail(body);
+            made.release();
         } else {
             POSITION pos = items.GetHeadPosition();
             POSITION at = nullptr;
@@ -342,9 +332,11 @@ int CFormLoad::OldBody(CMedGroup* group) {
                 }
             }
             if (at == nullptr) {
-                items.AddTail(made.release());
+                items.AddTail(body);
+                made.release();
             } else {
-                items.InsertBefore(at, made.release());
+                items.InsertBefore(at, body);
+                made.release();
                 for (POSITION p = at; p;) {
                     CMedItem* item = items.GetNext(p);
                     if (!(item->GetType() & 0x40) && item->GetItmPos().y < start + repeatHeight &&

@@ -105,6 +105,8 @@ void CFormLoad::Records() {
         }
         if (kind != 0x00 && kind != 0x10 && kind != 0x20) continue;
         CMedItem* object = kind == 0x00 ? m_mng.SearchItem(name, 1) : nullptr;
+        // An item bound by an earlier entry stays bound to that one.
+        if (object != nullptr && ordered.Find(object) != nullptr) continue;
         if (object == nullptr) {
             auto rec = std::make_unique<CMedItemRec>(kind == 0x00 ? record.bRectype : kind);
             if (kind == 0x00) {
@@ -172,8 +174,18 @@ void CFormLoad::Records() {
             ordered.AddTail(copy);
         }
     }
+    // The new records go to the manager before the list is put in order, so
+    // that the reordering below allocates nothing.
+    for (auto& rec : made) {
+        items.AddTail(rec.get());
+        rec.release();
+    }
     } catch (...) {
-        for (auto& rec : made) items.AddTail(rec.release());
+        for (auto& rec : made) {
+            if (rec == nullptr) continue;
+            items.AddTail(rec.get());
+            rec.release();
+        }
         throw;
     }
     // Items in no record keep their place before the literals, so that the
@@ -186,13 +198,18 @@ void CFormLoad::Records() {
         CMedItem* item = items.GetNext(pos);
         if (IsLiteral(item) && ordered.Find(item) == nullptr) ordered.AddTail(item);
     }
-    for (auto& rec : made) rec.release();
+    // Both lists hold the same items now: the order is written in place.
+    POSITION to = items.GetHeadPosition();
+    for (POSITION from = ordered.GetHeadPosition(); from && to;) {
+        items.SetAt(to, ordered.GetNext(from));
+        items.GetNext(to);
+    }
+    if (!m_older) return;
+    // The older levels insert the items anew, which settles their levels.
     items.RemoveAll();
     for (POSITION pos = ordered.GetHeadPosition(); pos;) {
         CMedItem* item = ordered.GetNext(pos);
-        if (!m_older) {
-            items.AddTail(item);
-        } else if (m_mng.InsertMedItemListAfter(item, nullptr, 1) == MEDINSERT_REFUSED) {
+        if (m_mng.InsertMedItemListAfter(item, nullptr, 1) == MEDINSERT_REFUSED) {
             // Past the item limit: kept all the same, and the load fails.
             items.AddTail(item);
             m_overLimit = true;

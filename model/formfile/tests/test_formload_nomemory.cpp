@@ -46,8 +46,10 @@ TEST(FormLoadNoMemory, EveryFailedAllocationIsMessageTwo) {
     a.Font(0, "Mincho");
     a.LongName("NUM001", "Amount");
     const auto num = a.Item("NUM001", 0x01, 400, 600);
-    const auto lit = a.Literal("LIT001", "Title", 200, 400);
-    a.Partition("PART", {num, lit});
+    // No item with two fonts: their font check asks the drawing layer, whose
+    // own allocations are not the load's.
+    const auto bar = a.Bar("BAR001", 2, 400, 1600);
+    a.Partition("PART", {num, bar});
     a.Record("REC001", RECTYPE_GROUP, 1, 2);
     a.Record("NUM001", 0x01, 2);
     a.Const().SetByte(912, 2);  // format type 2: the body data is made too
