@@ -321,7 +321,8 @@ void CFormLoad::OrdinaryItem(CMedGroup* group, WORD e0, WORD e1) {
     if (auto cross = m_crossings.find(static_cast<WORD>((e0 >> 1) | kFlag)); cross != m_crossings.end())
         item->SetGrpCRSS(cross->second, 0);
     item->SetBasicTbl(Word(codeSlot, e0 + 6));
-    if (hasAttr) item->SetContent(&attr);
+    // A literal's entry attributes only decide whether it is loaded.
+    if (hasAttr && !IsLiteralType(type)) item->SetContent(&attr);
     if (IsTextType(item->GetType())) ItemFonts(item.get(), letter);
     DateAndPrintGroup(item.get(), static_cast<WORD>(basicAt));
     RadioGroup(item.get());
