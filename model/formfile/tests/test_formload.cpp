@@ -516,3 +516,23 @@ TEST(FormLoad, OlderLevelRouting) {
         }
     }
 }
+
+TEST(FormLoad, FormatTypeFiveOrdersItsPartitionsByName) {
+    Area a;
+    a.Const().SetByte(912, 5);
+    const CString de = MyLoadString(475), ph = MyLoadString(473), ch = MyLoadString(474), cf = MyLoadString(476);
+    for (const CString& name : {de, ph, CString("XX"), cf + "2", ch + "1", de + "1"}) a.Partition(name, {});
+    const std::string path = PathOf("type5.pmd");
+    ASSERT_TRUE(a.Write(path));
+    CManageMedItm mng;
+    ASSERT_EQ(Load(mng, path), 1) << mng.GetErrDetail();
+    std::vector<std::pair<CString, int>> order;
+    for (POSITION pos = mng.GetGroupList().GetHeadPosition(); pos;) {
+        CMedGroup* group = mng.GetGroupList().GetNext(pos);
+        order.emplace_back(group->GetName(), group->GetPartKind());
+    }
+    const std::vector<std::pair<CString, int>> expected = {
+        {ph, PARTKIND_PAGEHEAD}, {ch + "1", PARTKIND_CTRLHEAD}, {de, PARTKIND_DETAIL},
+        {de + "1", PARTKIND_DETAIL}, {cf + "2", PARTKIND_CTRLFOOT}};
+    EXPECT_EQ(order, expected);
+}
