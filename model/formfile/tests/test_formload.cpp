@@ -11,6 +11,7 @@
 #include "cmnmessage.h"
 #include "formload.h"
 #include "grid.h"
+#include "ltrrepdata.h"
 #include "formloadfixture.h"
 #include "medbarcode.h"
 #include "medchoice.h"
@@ -535,4 +536,48 @@ TEST(FormLoad, FormatTypeFiveOrdersItsPartitionsByName) {
         {ph, PARTKIND_PAGEHEAD}, {ch + "1", PARTKIND_CTRLHEAD}, {de, PARTKIND_DETAIL},
         {de + "1", PARTKIND_DETAIL}, {cf + "2", PARTKIND_CTRLFOOT}};
     EXPECT_EQ(order, expected);
+}
+
+namespace {
+
+// A side file that holds one repeated literal with one copy.
+class RepeatSideFile : public CFormSideFile {
+public:
+    int LoadStatic(CManageMedItm& mng, const char*) override {
+        auto* data = new CLtrRepData;
+        data->m_name = "LIT001";
+        data->m_count = 4;
+        data->m_height = 120;
+        data->m_itemList.AddTail("LIT002");
+        mng.GetLtrRepList().AddTail(data);
+        return 1;
+    }
+    void ApplyAfterLoad(CManageMedItm&) override { ++applied; }
+    int applied = 0;
+};
+
+}  // namespace
+
+TEST(FormLoad, RepeatedLiteralsFromTheSideFile) {
+    Area a;
+    const auto base = a.Literal("LIT001", "Base", 200, 400);
+    const auto copy = a.Literal("LIT002", "Copy", 200, 640);
+    a.Partition("PART", {base, copy});
+    const std::string path = PathOf("repeat.pmd");
+    ASSERT_TRUE(a.Write(path));
+    for (int read : {1, 0}) {
+        SCOPED_TRACE(read);
+        RepeatSideFile side;
+        CFormSideFile* before = SetFormSideFile(&side);
+        CManageMedItm mng;
+        ASSERT_EQ(Load(mng, path, read), 1) << mng.GetErrDetail();
+        SetFormSideFile(before);
+        EXPECT_EQ(side.applied, read);
+        CMedItem* lit = Find(mng, "[LIT001");
+        ASSERT_NE(lit, nullptr);
+        // With the side file the copy is not made: its base repeats instead.
+        EXPECT_EQ(Find(mng, "[LIT002") == nullptr, read == 1);
+        EXPECT_EQ(lit->GetRepcnt(), read ? 4 : 0);
+        if (read) EXPECT_EQ(lit->GetReph(), 120);
+    }
 }
