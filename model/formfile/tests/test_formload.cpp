@@ -578,6 +578,8 @@ TEST(FormLoad, RepeatedLiteralsFromTheSideFile) {
         // With the side file the copy is not made: its base repeats instead.
         EXPECT_EQ(Find(mng, "[LIT002") == nullptr, read == 1);
         EXPECT_EQ(lit->GetRepcnt(), read ? 4 : 0);
-        if (read) EXPECT_EQ(lit->GetReph(), 120);
+        if (read) {
+            EXPECT_EQ(lit->GetReph(), 120);
+        }
     }
 }
