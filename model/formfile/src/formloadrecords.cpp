@@ -199,10 +199,15 @@ void CFormLoad::Records() {
         if (IsLiteral(item) && ordered.Find(item) == nullptr) ordered.AddTail(item);
     }
     // Both lists hold the same items now: the order is written in place.
-    POSITION to = items.GetHeadPosition();
-    for (POSITION from = ordered.GetHeadPosition(); from && to;) {
-        items.SetAt(to, ordered.GetNext(from));
-        items.GetNext(to);
+    if (items.GetCount() == ordered.GetCount()) {
+        POSITION to = items.GetHeadPosition();
+        for (POSITION from = ordered.GetHeadPosition(); from && to;) {
+            items.SetAt(to, ordered.GetNext(from));
+            items.GetNext(to);
+        }
+    } else {
+        items.RemoveAll();
+        for (POSITION pos = ordered.GetHeadPosition(); pos;) items.AddTail(ordered.GetNext(pos));
     }
     if (!m_older) return;
     // The older levels insert the items anew, which settles their levels.
