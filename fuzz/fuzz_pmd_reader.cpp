@@ -2,7 +2,8 @@
 // file, and what it accepts through the work area's slot readers. A file the
 // reader accepts must encode back to the same bytes. Each input is also tried
 // with a right check sum put on it, so that mutations reach the directory and
-// the slots behind the sum.
+// the slots behind the sum. An accepted file is also loaded into a form
+// manager, with messages recorded rather than shown.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -14,6 +15,11 @@
 
 #include <boost/crc.hpp>
 
+#include "formload.h"
+#include "grid.h"
+#include "managemeditm.h"
+#include "ovditem.h"
+#include "plat/msgseam.h"
 #include "pmdformat.h"
 #include "smdconverter.h"
 
@@ -81,6 +87,19 @@ void ReadBack(const uint8_t* data, size_t size) {
     if (qivcodeconv::EncodePmd(reader.GetInMedPB().bOption, reader.GetInMedPB().bLevel, table, again) != FCCNV_OK ||
         again.size() != size || std::memcmp(again.data(), data, size) != 0)
         std::abort();
+
+    // The loader follows the file's references through its own checks.
+    plat::msgseam::SetMode(plat::msgseam::Mode::Record);
+    plat::msgseam::Clear();
+    CManageMedItm mng;
+    mng.SetDspMessageFlag(0);
+    CGrid grid;
+    unsigned char textFlag = 0;
+    CString text;
+    CTypedPtrList<CPtrList, COvdItemGraph*> lines;
+    const int loaded = mng.LoadFile(file.path, grid, textFlag, text, lines, 0);
+    while (!lines.IsEmpty()) delete lines.RemoveHead();
+    if (loaded != 0 && loaded != 1) std::abort();
 }
 
 }  // namespace

@@ -107,6 +107,17 @@ public:
     void SetZipGrp(CMedGroup* group) { m_zipGrp = group; }
     CMedGroup* GetZipGrp() const { return m_zipGrp; }
     int GetErrDetail() const { return m_errDetail; }
+    void SetErrDetail(int detail) { m_errDetail = detail; }
+    // Set by loading a definition of a level that is not a fine-unit level.
+    int GetOldLevelFlag() const { return m_oldLevel; }
+    void SetOldLevelFlag(int flag) { m_oldLevel = flag; }
+    CTypedPtrList<CPtrList, CLtrRepData*>& GetLtrRepList() { return m_ltrRepList; }
+
+    // --- loading a form definition (model/formfile, formload*.cpp) ------------------------
+    int LoadFile(const char* path, CGrid& grid, unsigned char& textFlag, CString& text,
+                 CTypedPtrList<CPtrList, COvdItemGraph*>& formLines, int readSideFile);
+    void ErrMsgReadMain(int code, const char* path);
+    int SortMultiMedGroup();
     CMngScript* GetMngScript() { return &m_mngScript; }
     CMngSub* GetMngSub() { return &m_mngSub; }
     CPosMng* GetPosMng() { return &m_posMng; }
@@ -454,6 +465,7 @@ private:
     int m_formatType = 0;
     int m_denType = 1;
     int m_errDetail = 0;
+    int m_oldLevel = 0;
     int m_floatLineMode = 0;
     int m_colorFlag = 0;
     DWORD m_drawColor = 0;
