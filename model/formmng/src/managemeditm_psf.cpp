@@ -27,7 +27,8 @@ struct ViewKey {
     const char* key;
     BYTE view;
 };
-constexpr ViewKey kViewKeys[] = {{"/Item/View/Preview", 4}, {"/Item/View/Fix", 2}, {"/Item/View/All", 1}};
+constexpr ViewKey kViewKeys[] = {
+    {"/Item/View/Preview", POSVIEW_PREVIEW}, {"/Item/View/Fix", POSVIEW_FIX}, {"/Item/View/All", POSVIEW_ALL}};
 
 // Offsets in the form constants of the five counts the check identifier is
 // made of.
@@ -334,7 +335,7 @@ int CManageMedItm::PSFView(CPsfio* psf, int write) {
         return 1;
     }
     // Without a record of every view a failed read could not be undone.
-    if (!m_posMng.Rec(255)) return 0;
+    if (!m_posMng.Rec(POSVIEW_EVERY)) return 0;
     int ok = 1;
     for (const ViewKey& view : kViewKeys) {
         if (!m_posMng.PSFLoad(psf, view.key, view.view)) {
@@ -342,6 +343,6 @@ int CManageMedItm::PSFView(CPsfio* psf, int write) {
             break;
         }
     }
-    m_posMng.RecCancel(255, ok ? 0 : 1);
+    m_posMng.RecCancel(POSVIEW_EVERY, ok ? 0 : 1);
     return ok;
 }
