@@ -54,20 +54,20 @@ void ToOvdList(CGraphItemList* from, COvdItemList& to) {
 
 // The shift along one axis that brings the extent starting at corner to the
 // reference edge the choice names, kept inside the bounding edges.
-int CManageMedItm::AlignShift(int how, int corner, int extent, int repeat, int refLow, int refHigh, int boundLow,
-                              int boundHigh) {
+int CManageMedItm::AlignShift(int how, int corner, int extent, int repeat, int refLow, int refHigh,
+                              int boundLow, int boundHigh) {
     switch (how) {
-        case kAlignLow: return (refLow < boundLow ? boundLow : refLow) - corner;
-        case kAlignHigh:
-            if (refHigh + repeat - extent > boundHigh) return boundHigh - repeat - corner;
-            return refHigh - corner - extent;
-        case kAlignCentre: return refLow + (refHigh - refLow - extent) / 2 - corner;
-        default: return 0;
+    case kAlignLow: return (refLow < boundLow ? boundLow : refLow) - corner;
+    case kAlignHigh:
+        if (refHigh + repeat - extent > boundHigh) return boundHigh - repeat - corner;
+        return refHigh - corner - extent;
+    case kAlignCentre: return refLow + (refHigh - refLow - extent) / 2 - corner;
+    default: return 0;
     }
 }
 
-CMedGroup* CManageMedItm::SetAutoAlignment(CMedItem* item, CDC* /*dc*/, CRect reference, CRect bounding, int mode,
-                                           int /*unused*/, int& error) {
+CMedGroup* CManageMedItm::SetAutoAlignment(CMedItem* item, CDC* /*dc*/, CRect reference, CRect bounding,
+                                           int mode, int /*unused*/, int& error) {
     CMedGroup* group = SearchGroup(item);
     if (group == nullptr) {
         error = kAlignLeavesBound;
@@ -139,8 +139,8 @@ void CManageMedItm::CreateGroupSelect(CMedItemList* groupedItems, CGraphItemList
     UpdateStateSelect();
 }
 
-CMedItemGrp* CManageMedItm::CreateGroupItem(CMedItemList* items, CGraphItemList* graphs, CMedItemList* groupedItems,
-                                            CGraphItemList* groupedGraphs) {
+CMedItemGrp* CManageMedItm::CreateGroupItem(CMedItemList* items, CGraphItemList* graphs,
+                                            CMedItemList* groupedItems, CGraphItemList* groupedGraphs) {
     CMedItemList itemRoots;
     if (items != nullptr) m_mngGroup.Collapse(items, &itemRoots);
     COvdItemList graphList, graphRoots;

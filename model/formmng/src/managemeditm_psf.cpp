@@ -27,8 +27,9 @@ struct ViewKey {
     const char* key;
     BYTE view;
 };
-constexpr ViewKey kViewKeys[] = {
-    {"/Item/View/Preview", POSVIEW_PREVIEW}, {"/Item/View/Fix", POSVIEW_FIX}, {"/Item/View/All", POSVIEW_ALL}};
+constexpr ViewKey kViewKeys[] = {{"/Item/View/Preview", POSVIEW_PREVIEW},
+                                 {"/Item/View/Fix", POSVIEW_FIX},
+                                 {"/Item/View/All", POSVIEW_ALL}};
 
 // Offsets in the form constants of the five counts the check identifier is
 // made of.
@@ -96,7 +97,8 @@ void CManageMedItm::SetUID(CGraphItemList& graphs) {
 void CManageMedItm::SetPSFList(CPSFMedList* items, CPSFOvdList* graphs) {
     if (items != nullptr) items->Add(&m_itemList);
     if (graphs == nullptr) return;
-    for (POSITION pos = m_groupList.GetHeadPosition(); pos;) graphs->Add(&m_groupList.GetNext(pos)->GetGraphItemList());
+    for (POSITION pos = m_groupList.GetHeadPosition(); pos;)
+        graphs->Add(&m_groupList.GetNext(pos)->GetGraphItemList());
 }
 
 // --- the file -----------------------------------------------------------------------------------------

@@ -29,15 +29,17 @@ struct AlignCase {
     CRect reference;
     CRect bounding;
     int mode;
-    int error;     // 0: aligned
+    int error;      // 0: aligned
     CPoint expect;  // the item's position afterwards (in its partition)
 };
 
 const AlignCase kAlignCases[] = {
     {"left", "Title", CRect(500, 0, 3000, 500), kPage, 0x01, 0, CPoint(500, 100)},
-    {"left of the bound", "Title", CRect(50, 0, 3000, 500), CRect(100, 0, 5000, 1800), 0x01, 0, CPoint(100, 100)},
+    {"left of the bound", "Title", CRect(50, 0, 3000, 500), CRect(100, 0, 5000, 1800), 0x01, 0,
+     CPoint(100, 100)},
     {"right", "Title", CRect(0, 0, 4000, 500), kPage, 0x02, 0, CPoint(2000, 100)},
-    {"right past the bound", "Title", CRect(0, 0, 4800, 500), CRect(0, 0, 4500, 1800), 0x02, 0, CPoint(2500, 100)},
+    {"right past the bound", "Title", CRect(0, 0, 4800, 500), CRect(0, 0, 4500, 1800), 0x02, 0,
+     CPoint(2500, 100)},
     {"centre", "Title", CRect(1000, 0, 2000, 500), kPage, 0x04, 0, CPoint(500, 100)},
     {"top", "Title", CRect(0, 300, 100, 500), kPage, 0x10, 0, CPoint(200, 300)},
     {"bottom", "Title", CRect(0, 0, 100, 500), kPage, 0x20, 0, CPoint(200, 380)},
@@ -50,7 +52,8 @@ const AlignCase kAlignCases[] = {
     {"bottom into the next partition", "Title", CRect(0, 0, 100, 900), kPage, 0x20, 1601, CPoint(200, 100)},
     {"bottom below the last partition", "Mark", CRect(0, 0, 100, 1900), CRect(0, 0, 5000, 2000), 0x20, 1601,
      CPoint(3400, 100)},
-    {"below the bound", "Title", CRect(0, 300, 100, 500), CRect(0, 0, 5000, 400), 0x10, 1601, CPoint(200, 100)},
+    {"below the bound", "Title", CRect(0, 300, 100, 500), CRect(0, 0, 5000, 400), 0x10, 1601,
+     CPoint(200, 100)},
     {"right of the bound", "Title", CRect(4000, 0, 4500, 500), kPage, 0x01, 1602, CPoint(200, 100)},
 };
 
@@ -72,17 +75,17 @@ TEST_P(Alignment, AgainstReference) {
     // An aligned item moves to the end of its partition's list.
     // Aligned or not, the item is its partition's once.
     int held = 0;
-    for (POSITION pos = part->GetItemList().GetHeadPosition(); pos;) held += part->GetItemList().GetNext(pos) == item;
+    for (POSITION pos = part->GetItemList().GetHeadPosition(); pos;)
+        held += part->GetItemList().GetNext(pos) == item;
     EXPECT_EQ(held, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, Alignment, testing::ValuesIn(kAlignCases),
-                         [](const auto& info) {
-                             std::string name = info.param.what;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Modes, Alignment, testing::ValuesIn(kAlignCases), [](const auto& info) {
+    std::string name = info.param.what;
+    for (char& ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 TEST(Alignment, ItemOutsideAnyPartition) {
     MedFixture f;
@@ -110,7 +113,7 @@ void Select(MedFixture& f, const Selection& s) {
 struct GroupCase {
     const char* what;
     Selection selection;
-    int groupedItems;   // roots put into new groups
+    int groupedItems;  // roots put into new groups
     int groupedGraphs;
 };
 
@@ -141,7 +144,8 @@ TEST_P(Grouping, SelectionByPartition) {
     EXPECT_EQ(graphs.GetCount(), c.groupedGraphs);
     // Every grouped object now has a group root; a refused grouping leaves
     // the selection's objects as they were.
-    for (POSITION pos = items.GetHeadPosition(); pos;) EXPECT_NE(groups->GetRootGroup(items.GetNext(pos)), nullptr);
+    for (POSITION pos = items.GetHeadPosition(); pos;)
+        EXPECT_NE(groups->GetRootGroup(items.GetNext(pos)), nullptr);
     for (POSITION pos = graphs.GetHeadPosition(); pos;)
         EXPECT_NE(groups->GetRootGroup(static_cast<COvdItem*>(graphs.GetNext(pos))), nullptr);
     for (const char* name : c.selection.items) {
@@ -198,12 +202,12 @@ TEST(Grouping, DissolveOneLevelOrAll) {
         CMngGroupItem* groups = f.mng.GetMngGroupItem();
         groups->RecStart();
         CMedItemList inner;
-    Fill<CMedItemList, CMedItem*>(inner, {f.mark, f.code});
+        Fill<CMedItemList, CMedItem*>(inner, {f.mark, f.code});
         CGraphItemList innerGraphs;
-    Fill<CGraphItemList, COvdItemGraph*>(innerGraphs, {f.frame});
+        Fill<CGraphItemList, COvdItemGraph*>(innerGraphs, {f.frame});
         CMedItemGrp* g1 = f.mng.CreateGroupItem(&inner, &innerGraphs, nullptr, nullptr);
         CMedItemList outer;
-    Fill<CMedItemList, CMedItem*>(outer, {g1, f.radio1});
+        Fill<CMedItemList, CMedItem*>(outer, {g1, f.radio1});
         CMedItemGrp* g2 = f.mng.CreateGroupItem(&outer, nullptr, nullptr, nullptr);
         groups->RecStop();
         ASSERT_NE(g2, nullptr);
@@ -260,7 +264,8 @@ TEST(Locking, ClosureOverSharesAndGroups) {
         CMedItemList items;
         CGraphItemList graphList;
         f.mng.LockSelect(&items, &graphList);
-        for (CMedItem* item : c.locked) EXPECT_EQ(item->GetLockMode() & MEDLOCK_USER, MEDLOCK_USER) << item->GetItemName();
+        for (CMedItem* item : c.locked)
+            EXPECT_EQ(item->GetLockMode() & MEDLOCK_USER, MEDLOCK_USER) << item->GetItemName();
         for (CMedItem* item : c.unlocked) EXPECT_EQ(item->GetLockMode(), 0) << item->GetItemName();
         EXPECT_EQ(f.frame->GetLockMode() != 0, c.frameLocked);
         EXPECT_EQ(f.mng.GetStateMedSelect(1), f.mng.GetStateMedSelect(0)) << "the whole selection is locked";
@@ -272,6 +277,33 @@ TEST(Locking, ClosureOverSharesAndGroups) {
         f.mng.UnlockSelect(nullptr, nullptr);
         for (CMedItem* item : c.locked) EXPECT_EQ(item->GetLockMode(), 0) << item->GetItemName();
         EXPECT_EQ(f.frame->GetLockMode(), 0);
+    }
+}
+
+// A group holding items and graphics (check item 3) brings its graphics
+// into the lock list even when only its items are selected.
+TEST(Locking, GraphicsOfAMixedGroup) {
+    for (int check : {2, 3}) {
+        SCOPED_TRACE(check);
+        MedFixture f;
+        CMngGroupItem* groups = f.mng.GetMngGroupItem();
+        CMedItemList items;
+        items.AddTail(f.mark);
+        items.AddTail(f.code);
+        CGraphItemList graphs;
+        graphs.AddTail(f.frame);
+        groups->RecStart();
+        CMedItemGrp* group = f.mng.CreateGroupItem(&items, &graphs, nullptr, nullptr);
+        groups->RecStop();
+        ASSERT_NE(group, nullptr);
+        group->SetCheckItem(check);
+        f.mng.AddMedItemSelect(f.mark);
+        f.mng.GetSelectGraphList().RemoveAll();
+        CMedItemList lockItems;
+        CGraphItemList lockGraphs;
+        f.mng.GetLockList(1, &lockItems, &lockGraphs);
+        EXPECT_EQ(lockItems.GetCount(), 2);
+        EXPECT_EQ(lockGraphs.Find(f.frame) != nullptr, check == 3);
     }
 }
 

@@ -37,7 +37,8 @@ TEST(SideFile, CheckIdentifierAndPath) {
     for (const IdCase& c : ids) {
         CManageMedItm mng;
         const int offsets[] = {74, 78, 80, 90, 94};
-        for (int i = 0; i < 5; ++i) mng.GetMedConst()->SetWord(offsets[i], static_cast<uint16_t>(c.counts[i]));
+        for (int i = 0; i < 5; ++i)
+            mng.GetMedConst()->SetWord(offsets[i], static_cast<uint16_t>(c.counts[i]));
         EXPECT_EQ(mng.GetPSFCheckID().str(), c.id);
     }
     const std::pair<const char*, const char*> paths[] = {
@@ -67,12 +68,12 @@ struct Form : MedFixture {
 struct State {
     std::string groups;  // per item and graphic: the members of its root group
     std::string locks;
-    std::string views;   // the views' side data
+    std::string views;  // the views' side data
     std::string reps;
     bool operator==(const State&) const = default;
     friend void PrintTo(const State& s, std::ostream* os) {
-        *os << "groups " << s.groups << "\nlocks " << s.locks << "\nviews " << s.views.size() << " bytes\nreps "
-            << s.reps;
+        *os << "groups " << s.groups << "\nlocks " << s.locks << "\nviews " << s.views.size()
+            << " bytes\nreps " << s.reps;
     }
 };
 
@@ -95,7 +96,8 @@ State Snapshot(Form& f) {
         if (CMedItemGrp* root = groups->GetRootGroup(item)) {
             CMedItemList members;
             groups->Expand(root, &members);
-            for (POSITION at = members.GetHeadPosition(); at;) s.groups += members.GetNext(at)->GetItemName().str() + ",";
+            for (POSITION at = members.GetHeadPosition(); at;)
+                s.groups += members.GetNext(at)->GetItemName().str() + ",";
             s.locks += root->GetLockMode() ? "G" : "";
         }
         s.groups += ";";
@@ -103,8 +105,8 @@ State Snapshot(Form& f) {
     }
     for (COvdItemGraph* graph : {static_cast<COvdItemGraph*>(f.frame), static_cast<COvdItemGraph*>(f.rule)}) {
         COvdItemGrp* root = groups->GetRootGroup(static_cast<COvdItem*>(graph));
-        s.groups += std::string(graph == f.frame ? "frame" : "rule") + ":" + std::to_string(groups->GetCount(root)) +
-                    ";";
+        s.groups += std::string(graph == f.frame ? "frame" : "rule") + ":" +
+                    std::to_string(groups->GetCount(root)) + ";";
         s.locks += std::to_string(graph->GetLockMode()) + ";";
     }
     CPsfio views;
@@ -113,10 +115,11 @@ State Snapshot(Form& f) {
     CLtrRepList& reps = f.mng.GetRepStaticList();
     for (POSITION pos = reps.GetHeadPosition(); pos;) {
         CLtrRepData* rep = reps.GetNext(pos);
-        s.reps += rep->m_name.str() + " " + std::to_string(rep->m_dir) + " " + std::to_string(rep->m_count) + " " +
-                  std::to_string(rep->m_width) + " " + std::to_string(rep->m_height) + " " +
+        s.reps += rep->m_name.str() + " " + std::to_string(rep->m_dir) + " " + std::to_string(rep->m_count) +
+                  " " + std::to_string(rep->m_width) + " " + std::to_string(rep->m_height) + " " +
                   std::to_string(rep->m_limit);
-        for (POSITION at = rep->m_itemList.GetHeadPosition(); at;) s.reps += " " + rep->m_itemList.GetNext(at).str();
+        for (POSITION at = rep->m_itemList.GetHeadPosition(); at;)
+            s.reps += " " + rep->m_itemList.GetNext(at).str();
         s.reps += ";";
     }
     return s;
@@ -273,8 +276,8 @@ void Set(const CString& psf, const char* key, const char* name, std::vector<cons
 
 const Damage kDamages[] = {
     {"no check identifier",
-     [](Form&, const CString& psf) { EditFile(psf, [](CPsfio& f) { f.DelKey("/Item/Common"); }); },
-     1, 1, 1, 1, 1, "wwww"},
+     [](Form&, const CString& psf) { EditFile(psf, [](CPsfio& f) { f.DelKey("/Item/Common"); }); }, 1, 1, 1,
+     1, 1, "wwww"},
     {"another form's identifier",
      [](Form& reader, const CString&) { reader.mng.GetMedConst()->SetWord(80, 9); }, 0, 0, 0, 0, 0, "----"},
     {"an identifier that is no text",
@@ -292,15 +295,22 @@ const Damage kDamages[] = {
      },
      0, 0, 0, 0, 0, "----"},
     {"a repeat entry naming another key",
-     [](Form&, const CString& psf) { Set(psf, "/Item/Static/Repeat", "BaseItemList", {"7", "/Item/Common"}); }, 1,
-     0, 0, 0, 0, "----"},
+     [](Form&, const CString& psf) {
+         Set(psf, "/Item/Static/Repeat", "BaseItemList", {"7", "/Item/Common"});
+     },
+     1, 0, 0, 0, 0, "----"},
     {"a group member that does not exist",
-     [](Form&, const CString& psf) { Set(psf, "/Item/Group/G0001", "MedList", {"5", "99"}); }, 1, 1, 0, 0, 1,
-     "--ww"},
-    {"a damaged group name",
-     [](Form&, const CString& psf) { Set(psf, "/Item/Group/Gx", "MedList", {"1"}); }, 1, 1, 0, 0, 1, "--ww"},
+     [](Form&, const CString& psf) {
+         Set(psf, "/Item/Group/G0001", "MedList", {"5", "99"});
+     },
+     1, 1, 0, 0, 1, "--ww"},
+    {"a damaged group name", [](Form&, const CString& psf) { Set(psf, "/Item/Group/Gx", "MedList", {"1"}); },
+     1, 1, 0, 0, 1, "--ww"},
     {"a lock of an item that does not exist",
-     [](Form&, const CString& psf) { Set(psf, "/Item/Lock", "MedList", {"1", "99"}); }, 1, 1, 1, 0, 1, "w-ww"},
+     [](Form&, const CString& psf) {
+         Set(psf, "/Item/Lock", "MedList", {"1", "99"});
+     },
+     1, 1, 1, 0, 1, "w-ww"},
     {"a lock list that is no list",
      [](Form&, const CString& psf) {
          EditFile(psf, [](CPsfio& f) {
@@ -310,8 +320,8 @@ const Damage kDamages[] = {
      },
      1, 1, 1, 0, 1, "w-ww"},
     {"a view missing",
-     [](Form&, const CString& psf) { EditFile(psf, [](CPsfio& f) { f.DelKey("/Item/View/Fix"); }); }, 1, 1, 1, 1, 0,
-     "ww-w"},
+     [](Form&, const CString& psf) { EditFile(psf, [](CPsfio& f) { f.DelKey("/Item/View/Fix"); }); }, 1, 1, 1,
+     1, 0, "ww-w"},
 };
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }
