@@ -141,21 +141,21 @@ void CManageMedItm::CreateGroupSelect(CMedItemList* groupedItems, CGraphItemList
 
 CMedItemGrp* CManageMedItm::CreateGroupItem(CMedItemList* items, CGraphItemList* graphs,
                                             CMedItemList* groupedItems, CGraphItemList* groupedGraphs) {
-    CMedItemList itemRoots;
-    if (items != nullptr) m_mngGroup.Collapse(items, &itemRoots);
-    COvdItemList graphList, graphRoots;
-    ToOvdList(graphs, graphList);
-    m_mngGroup.Collapse(&graphList, &graphRoots);
-    if (itemRoots.GetCount() + graphRoots.GetCount() < 2) return nullptr;
-    if (itemRoots.GetCount() == 1 && graphRoots.GetCount() == 1 &&
-        m_mngGroup.CmpGroup(itemRoots.GetHead(), graphRoots.GetHead()))
-        return nullptr;
-
     CMedItemGrp* formGroup = nullptr;
-    COvdItemGrp* overlayGroup = nullptr;
     // Running out of memory part way leaves the half-made group to the
     // caller's cancel of the transaction.
     TRY {
+        CMedItemList itemRoots;
+        if (items != nullptr) m_mngGroup.Collapse(items, &itemRoots);
+        COvdItemList graphList, graphRoots;
+        ToOvdList(graphs, graphList);
+        m_mngGroup.Collapse(&graphList, &graphRoots);
+        if (itemRoots.GetCount() + graphRoots.GetCount() < 2) return nullptr;
+        if (itemRoots.GetCount() == 1 && graphRoots.GetCount() == 1 &&
+            m_mngGroup.CmpGroup(itemRoots.GetHead(), graphRoots.GetHead()))
+            return nullptr;
+
+        COvdItemGrp* overlayGroup = nullptr;
         m_mngGroup.CreateGroup(&formGroup, &overlayGroup);
         if (formGroup == nullptr) return nullptr;
         if (overlayGroup != nullptr) overlayGroup->SetFloat(1);
@@ -170,13 +170,13 @@ CMedItemGrp* CManageMedItm::CreateGroupItem(CMedItemList* items, CGraphItemList*
             auto* graph = dynamic_cast<COvdItemGraph*>(root);
             if (groupedGraphs != nullptr && graph != nullptr) groupedGraphs->AddTail(graph);
         }
+        m_mngGroup.ResetGroupInfo(formGroup);
     }
     CATCH(CMemoryException, e) {
         MngMessageBox(2, 0);
         return nullptr;
     }
     END_CATCH
-    m_mngGroup.ResetGroupInfo(formGroup);
     return formGroup;
 }
 

@@ -5,6 +5,8 @@
 // read leaves the model as it was when it fails, every failed write removes
 // the key it was writing.
 #include <cstdint>
+#include <memory>
+#include <new>
 
 #include "cmnpath.h"
 #include "ltrrepdata.h"
@@ -146,13 +148,25 @@ int CManageMedItm::PSFComInfo(CPsfio* psf) {
 int CManageMedItm::PSFStaticRep(CPsfio* psf, int write) {
     if (psf == nullptr) return 0;
     if (write) return WriteStaticRep(psf);
-    // The entries join the list only when all of them were read.
+    // The entries join the list only when all of them were read; running
+    // out of memory on the way takes back those that joined.
     CLtrRepList read;
-    const int ok = ReadStaticRep(psf, read);
-    if (ok)
-        m_ltrRepList.AddTail(&read);
-    else
-        while (!read.IsEmpty()) delete read.RemoveHead();
+    const INT_PTR had = m_ltrRepList.GetCount();
+    int ok = 0;
+    TRY {
+        ok = ReadStaticRep(psf, read);
+        while (ok && !read.IsEmpty()) {
+            m_ltrRepList.AddTail(read.GetHead());
+            read.RemoveHead();
+        }
+    }
+    CATCH(CMemoryException, e) {
+        MngMessageBox(2, 0);
+        ok = 0;
+        while (m_ltrRepList.GetCount() > had) delete m_ltrRepList.RemoveTail();
+    }
+    END_CATCH
+    while (!read.IsEmpty()) delete read.RemoveHead();
     return ok;
 }
 
@@ -193,13 +207,15 @@ int CManageMedItm::ReadStaticRep(CPsfio* psf, CLtrRepList& read) {
             psf->CheckEnd();
             return 0;
         }
-        auto* entry = new (std::nothrow) CLtrRepData;
-        if (entry == nullptr) {
+        std::unique_ptr<CLtrRepData> made(new (std::nothrow) CLtrRepData);
+        if (made == nullptr) {
             MngMessageBox(2, 0);
             psf->CheckEnd();
             return 0;
         }
+        CLtrRepData* entry = made.get();
         read.AddTail(entry);
+        made.release();
         entry->m_name = name;
         psf->ChgKey(kRepeatKey);
         psf->ChgKey(name);
@@ -228,13 +244,17 @@ int CManageMedItm::PSFGroup(CPsfio* psf, CPSFMedList* items, CPSFOvdList* graphs
     // them out again together with the groups.
     CMedItemList itemsBefore;
     COvdItemList graphsBefore;
-    for (POSITION pos = items != nullptr ? items->GetHeadPosition() : nullptr; pos;)
-        itemsBefore.AddTail(items->GetNext(pos));
-    for (POSITION pos = graphs != nullptr ? graphs->GetHeadPosition() : nullptr; pos;)
-        graphsBefore.AddTail(graphs->GetNext(pos));
-    m_mngGroup.RecStart();
+    int opened = 0;
     int ok = 0;
-    TRY { ok = m_mngGroup.PSFInGrp(psf, kGroupKey, items, graphs); }
+    TRY {
+        for (POSITION pos = items != nullptr ? items->GetHeadPosition() : nullptr; pos;)
+            itemsBefore.AddTail(items->GetNext(pos));
+        for (POSITION pos = graphs != nullptr ? graphs->GetHeadPosition() : nullptr; pos;)
+            graphsBefore.AddTail(graphs->GetNext(pos));
+        m_mngGroup.RecStart();
+        opened = 1;
+        ok = m_mngGroup.PSFInGrp(psf, kGroupKey, items, graphs);
+    }
     CATCH(CMemoryException, e) {
         MngMessageBox(2, 0);
         ok = 0;
@@ -244,6 +264,8 @@ int CManageMedItm::PSFGroup(CPsfio* psf, CPSFMedList* items, CPSFOvdList* graphs
         m_mngGroup.RecStop();
         return 1;
     }
+    // Before the bracket opened nothing had changed.
+    if (!opened) return 0;
     m_mngGroup.RecCancel();
     if (items != nullptr) {
         items->RemoveAll();
@@ -263,7 +285,14 @@ int CManageMedItm::PSFLock(CPsfio* psf, CPSFMedList* items, CPSFOvdList* graphs,
     if (write) return WriteLock(psf, items, graphs);
     CMedItemList locked;
     COvdItemList lockedGraphs;
-    if (ReadLock(psf, items, graphs, locked, lockedGraphs)) return 1;
+    int ok = 0;
+    TRY { ok = ReadLock(psf, items, graphs, locked, lockedGraphs); }
+    CATCH(CMemoryException, e) {
+        MngMessageBox(2, 0);
+        ok = 0;
+    }
+    END_CATCH
+    if (ok) return 1;
     // Only what this read locked is unlocked again: the objects are as
     // they were before it.
     for (POSITION pos = locked.GetHeadPosition(); pos;) locked.GetNext(pos)->Unlock(MEDLOCK_USER);
@@ -308,16 +337,17 @@ int CManageMedItm::ReadLock(CPsfio* psf, CPSFMedList* items, CPSFOvdList* graphs
         CMedItem* item = id.IsEmpty() || items == nullptr ? nullptr : items->GetPtr(id);
         if (item == nullptr) return 0;
         if (item->GetLockMode() & MEDLOCK_USER) continue;
-        item->Lock(MEDLOCK_USER);
+        // Listed before it is locked, so that a failure can always undo it.
         locked.AddTail(item);
+        item->Lock(MEDLOCK_USER);
     }
     for (POSITION pos = ovdIds.GetHeadPosition(); pos;) {
         const CString id = ovdIds.GetNext(pos);
         COvdItem* graph = id.IsEmpty() || graphs == nullptr ? nullptr : graphs->GetPtr(id);
         if (graph == nullptr) return 0;
         if (graph->GetLockMode() & MEDLOCK_USER) continue;
-        graph->Lock(MEDLOCK_USER);
         lockedGraphs.AddTail(graph);
+        graph->Lock(MEDLOCK_USER);
     }
     return 1;
 }
