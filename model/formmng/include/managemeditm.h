@@ -12,7 +12,9 @@
 // managemeditm_permit.cpp, managemeditm_saveprep.cpp (expanding the model into
 // the shape the definition file stores, and undoing it),
 // managemeditm_scriptmerge.cpp (keeping the print script in step with the
-// form). All coordinates are in 1/720 inch.
+// form), managemeditm_align.cpp (aligning, grouping and locking the
+// selection), managemeditm_psf.cpp (the form's side file). All coordinates
+// are in 1/720 inch.
 #pragma once
 
 #include "blockinfo.h"
@@ -30,8 +32,12 @@ class CDC;
 class CLtrRepData;
 class CMedItem;
 class CMedItemDummy;
+class CMedItemGrp;
 class COvdItem;
 class COvdItemGraph;
+class CPsfio;
+class CPSFMedList;
+class CPSFOvdList;
 class CRegistryData;
 
 // Results of inserting an item into the item list. An item whose record
@@ -377,6 +383,60 @@ public:
     // to their present names.
     int WriteScriptData();
 
+    // --- alignment, grouping and locking of the selection
+    // ------------------------------------------------------------
+    // Moves the item so that its extent lines up with the reference
+    // rectangle as the mode asks (low four bits: 1 left, 2 right, 4 centre;
+    // next four: 0x10 top, 0x20 bottom, 0x40 middle) without leaving the
+    // bounding rectangle or its partition. Returns the partition, or none
+    // with error set to message 1601 or 1602 (the item then keeps its place).
+    CMedGroup* SetAutoAlignment(CMedItem* item, CDC* dc, CRect reference, CRect bounding, int mode, int unused,
+                                int& error);
+    // Groups the selected, unlocked objects partition by partition of the
+    // current view; the grouped roots are appended to the lists given.
+    void CreateGroupSelect(CMedItemList* groupedItems, CGraphItemList* groupedGraphs);
+    // One new linked pair of groups over the roots of the objects; none when
+    // there are fewer than two roots, they already form one group, or memory
+    // runs out (message 2).
+    CMedItemGrp* CreateGroupItem(CMedItemList* items, CGraphItemList* graphs, CMedItemList* groupedItems,
+                                 CGraphItemList* groupedGraphs);
+    // Dissolves the groups of the selection (every level with all set); the
+    // members of the dissolved groups are appended to the lists given.
+    void ReleaseGroupItem(int all, CMedItemList* releasedItems, CGraphItemList* releasedGraphs);
+    // The items whose user lock is to change (lock: those not locked yet,
+    // else those locked), widened by the items sharing their names.
+    void GetShareItemEx(int lock, CMedItemList* items, CMedItemList* result);
+    // The selection's objects whose user lock is to change, closed under
+    // grouping and sharing.
+    void GetLockList(int lock, CMedItemList* items, CGraphItemList* graphs);
+    void LockSelect(CMedItemList* items, CGraphItemList* graphs);
+    void UnlockSelect(CMedItemList* items, CGraphItemList* graphs);
+    int CheckLockItem(CMedGroup* group);
+    int ResetAddByte(int value);
+
+    // --- the form's side file
+    // ------------------------------------------------------------------------------------------
+    // Load reads the ".psf" beside the definition path into the store and
+    // checks that it belongs to the form just loaded (unless skipCheck);
+    // Save writes the store there, keeping the overlay's side data of the
+    // file on disk. Each part below reads (write 0) or writes its keys; a
+    // read that fails leaves the model as it was before it. 1 on success.
+    int LoadPSFile(CPsfio* psf, CString path, int skipCheck);
+    int SavePSFile(CPsfio* psf, CString path);
+    int PSFComInfo(CPsfio* psf);
+    void SetPSFList(CPSFMedList* items, CPSFOvdList* graphs);
+    int PSFStaticRep(CPsfio* psf, int write);
+    int PSFGroup(CPsfio* psf, CPSFMedList* items, CPSFOvdList* graphs, int write);
+    int PSFLock(CPsfio* psf, CPSFMedList* items, CPSFOvdList* graphs, int write);
+    int PSFView(CPsfio* psf, int write);
+    // Identities "1", "2", ... in list order.
+    void SetUID(CMedItemList& items);
+    void SetUID(CGraphItemList& graphs);
+    // The check identifier of the form constants, and the side-file path of
+    // a definition path.
+    CString GetPSFCheckID();
+    static CString GetPSFPath(const CString& path);
+
     // --- what the form constants need (CMedConstHost)
     // ----------------------------------------------------------
     int IsBlock() override { return m_blockInfo.IsBlock(); }
@@ -439,6 +499,18 @@ private:
 
     // Print-script merge
     void MergePaperSize(tagmedConst& constants, int& changed);
+
+    // Alignment, grouping and locking
+    static int AlignShift(int how, int corner, int extent, int repeat, int refLow, int refHigh, int boundLow,
+                          int boundHigh);
+    void LockObjects(int lock, CMedItemList& items, CGraphItemList& graphs);
+
+    // Side file
+    int ReadStaticRep(CPsfio* psf, CLtrRepList& read);
+    int WriteStaticRep(CPsfio* psf);
+    int ReadLock(CPsfio* psf, CPSFMedList* items, CPSFOvdList* graphs, CMedItemList& locked,
+                 CTypedPtrList<CPtrList, COvdItem*>& lockedGraphs);
+    int WriteLock(CPsfio* psf, CPSFMedList* items, CPSFOvdList* graphs);
 
     CMedGroupList m_groupList;
     CMedItemList m_itemList;
