@@ -48,23 +48,27 @@ struct medoutMixlet;
 // Largest page width and height, 1/720 inch.
 #define FORMLOAD_PAGE_MAX 16200
 
-// The form's side file as loading uses it. The side-file reader is built
-// later; until then LoadFile uses this default, which answers that there is
-// no side file.
+// The form's side file as loading uses it, in the load's order: the file and
+// its repeated literals before the definition is read, the groups, locks and
+// layout views once the model is complete. The default reads the ".psf"
+// beside the definition; tests put another in with SetFormSideFile.
+class CPsfio;
+
 class CFormSideFile {
 public:
     virtual ~CFormSideFile() = default;
-    // Reads the side file beside `path` and puts its repeated static items
-    // into the manager's repeat list; 1 when the side file counts as read.
-    virtual int LoadStatic(CManageMedItm& mng, const char* path);
+    // Reads the side file beside `path` into `store`, checks that it belongs
+    // to the form, and puts its repeated literals into the manager's repeat
+    // list; 1 when the side file counts as read.
+    virtual int LoadStatic(CManageMedItm& mng, CPsfio& store, const char* path);
     // After the model is complete: applies the groups and locks (inside one
     // grouping transaction that is cancelled when either fails) and the
     // layout views of the side file read by LoadStatic.
-    virtual void ApplyAfterLoad(CManageMedItm& mng);
+    virtual void ApplyAfterLoad(CManageMedItm& mng, CPsfio& store);
 };
 
-// Sets the side file LoadFile uses (null: the default without a side file)
-// and returns the one set before.
+// Sets the side file LoadFile uses (null: the default) and returns the one
+// set before (null for the default).
 CFormSideFile* SetFormSideFile(CFormSideFile* sideFile);
 
 // Thrown inside the loader for a reference that leads outside its slot.

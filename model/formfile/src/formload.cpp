@@ -10,6 +10,9 @@
 #include "cmnmessage.h"
 #include "formload.h"
 #include "meditem.h"
+#include "mnggroupitem.h"
+#include "psflist.h"
+#include "qivpsfio.h"
 
 namespace {
 
@@ -21,8 +24,24 @@ constexpr BYTE kFormatMask = 0xE0;
 
 }  // namespace
 
-int CFormSideFile::LoadStatic(CManageMedItm&, const char*) { return 0; }
-void CFormSideFile::ApplyAfterLoad(CManageMedItm&) {}
+int CFormSideFile::LoadStatic(CManageMedItm& mng, CPsfio& store, const char* path) {
+    return mng.LoadPSFile(&store, CString(path), 0) && mng.PSFStaticRep(&store, 0);
+}
+
+void CFormSideFile::ApplyAfterLoad(CManageMedItm& mng, CPsfio& store) {
+    CPSFMedList items;
+    CPSFOvdList graphs;
+    mng.SetPSFList(&items, &graphs);
+    // Groups and locks stand or fall together: a failure of either takes back
+    // every group the read made.
+    CMngGroupItem* grouping = mng.GetMngGroupItem();
+    grouping->RecStart();
+    if (mng.PSFGroup(&store, &items, &graphs, 0) && mng.PSFLock(&store, &items, &graphs, 0))
+        grouping->RecStop();
+    else
+        grouping->RecCancel();
+    mng.PSFView(&store, 0);
+}
 
 CFormSideFile* SetFormSideFile(CFormSideFile* sideFile) {
     CFormSideFile* before = g_sideFile == &g_noSideFile ? nullptr : g_sideFile;
@@ -109,7 +128,8 @@ int CManageMedItm::LoadFile(const char* path, CGrid& grid, unsigned char& textFl
         m_dspSaveMessage = shownSave;
         if (!header) return 0;
 
-        const bool sideFile = !m_oldLevel && readSideFile && g_sideFile->LoadStatic(*this, path);
+        CPsfio store;
+        const bool sideFile = !m_oldLevel && readSideFile && g_sideFile->LoadStatic(*this, store, path);
         CFormLoad loader(*this, cnv->GetWKTOP(), level);
         int result;
         if (m_oldLevel && !(c.Byte(MEDCONST_FLAG36) & 0x20)) {
@@ -150,7 +170,7 @@ int CManageMedItm::LoadFile(const char* path, CGrid& grid, unsigned char& textFl
             return 0;
         }
         ResetGrpID(0);
-        if (sideFile) g_sideFile->ApplyAfterLoad(*this);
+        if (sideFile) g_sideFile->ApplyAfterLoad(*this, store);
         return 1;
     } catch (CMemoryException* e) {
         e->Delete();

@@ -6,6 +6,7 @@
 #include "meditem.h"
 #include "medbarcode.h"
 #include "ovditem.h"
+#include "ovdline.h"
 
 namespace formloadtest {
 

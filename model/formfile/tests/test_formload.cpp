@@ -12,6 +12,7 @@
 #include "formload.h"
 #include "grid.h"
 #include "ltrrepdata.h"
+#include "ovdline.h"
 #include "formloadfixture.h"
 #include "medbarcode.h"
 #include "medchoice.h"
@@ -543,7 +544,7 @@ namespace {
 // A side file that holds one repeated literal with one copy.
 class RepeatSideFile : public CFormSideFile {
 public:
-    int LoadStatic(CManageMedItm& mng, const char*) override {
+    int LoadStatic(CManageMedItm& mng, CPsfio&, const char*) override {
         auto* data = new CLtrRepData;
         data->m_name = "LIT001";
         data->m_count = 4;
@@ -552,7 +553,7 @@ public:
         mng.GetLtrRepList().AddTail(data);
         return 1;
     }
-    void ApplyAfterLoad(CManageMedItm&) override { ++applied; }
+    void ApplyAfterLoad(CManageMedItm&, CPsfio&) override { ++applied; }
     int applied = 0;
 };
 
