@@ -15,6 +15,11 @@ struct EmptyCase {
     int qov5, qov2;
 };
 
+std::string TypeName(const ::testing::TestParamInfo<EmptyCase>& info) {
+    static const char* names[4] = {"windows", "unix", "lorv", "mern"};
+    return names[info.param.type & 3];
+}
+
 class EmptyOverlay : public ::testing::TestWithParam<EmptyCase> {};
 
 TEST_P(EmptyOverlay, WritesTheBytesOfTheTables) {
@@ -63,10 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Types, EmptyOverlay,
                                            EmptyCase{1, "empty_unix.hex", 1, 0},
                                            EmptyCase{2, "empty_lorv.hex", 0, 1},
                                            EmptyCase{3, "empty_mern.hex", 0, 1}),
-                         [](const ::testing::TestParamInfo<EmptyCase>& info) {
-                             static const char* names[4] = {"windows", "unix", "lorv", "mern"};
-                             return std::string(names[info.param.type & 3]);
-                         });
+                         TypeName);
 
 TEST(OvdEncoding, ColourCodesBothWays) {
     const struct {
