@@ -445,10 +445,13 @@ namespace {
 
 bool IsShaded(int ovdType, int shade) { return ovdType == 0 ? shade != 0 : shade != -25; }
 
-bool IsRectangle(COvdItem* item) {
-    auto* g = dynamic_cast<COvdItemGraph*>(item);
-    return g != nullptr && g->GetCelKind() == OVD_CEL_FIGURE && g->GetGraphKind() == OVD_GRAPH_RECT;
+// The rectangle object the item is, or null.
+COvdItemRect* AsRectangle(COvdItem* item) {
+    auto* r = dynamic_cast<COvdItemRect*>(item);
+    return r != nullptr && r->GetCelKind() == OVD_CEL_FIGURE && r->GetGraphKind() == OVD_GRAPH_RECT ? r : nullptr;
 }
+
+bool IsRectangle(COvdItem* item) { return AsRectangle(item) != nullptr; }
 
 bool SameCorners(COvdItem* a, COvdItem* b) {
     return a->GetItmStrPos() == b->GetItmStrPos() && a->GetItmEndPos() == b->GetItmEndPos();
@@ -630,9 +633,9 @@ int CManageOvdItm::FileWalk(unsigned char* p, unsigned long mode, CRegistryData*
             break;
         }
         case 3: {
-            auto* rect = static_cast<COvdItemRect*>(object.get());
+            auto* rect = static_cast<COvdItemRect*>(object.get());  // made as a rectangle
             COvdItem* last = OvdItemList.IsEmpty() ? nullptr : OvdItemList.GetTail();
-            auto* lastRect = IsRectangle(last) ? static_cast<COvdItemRect*>(last) : nullptr;
+            COvdItemRect* lastRect = AsRectangle(last);
             if (lastRect != nullptr && lastRect->GetLineDsp() == 1 && !IsShaded(m_ovdType, lastRect->GetHatchshade()) &&
                 SameCorners(lastRect, rect)) {
                 lastRect->SetBkColor(rect->GetBkColor());
@@ -651,7 +654,7 @@ int CManageOvdItm::FileWalk(unsigned char* p, unsigned long mode, CRegistryData*
         case 6: {
             auto* rect = static_cast<COvdItemRect*>(object.get());
             COvdItem* last = OvdItemList.IsEmpty() ? nullptr : OvdItemList.GetTail();
-            auto* lastRect = IsRectangle(last) ? static_cast<COvdItemRect*>(last) : nullptr;
+            COvdItemRect* lastRect = AsRectangle(last);
             // A shaded rectangle just before the pattern at the same corners is
             // the pattern's fill.
             if (lastRect != nullptr && lastRect->GetLineDsp() == 0 && IsShaded(m_ovdType, lastRect->GetHatchshade()) &&

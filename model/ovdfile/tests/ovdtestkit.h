@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -145,9 +146,16 @@ inline Bytes Bitmap(int w, int h, int bpp) {
     return out;
 }
 
+// Saves into the private folder. With QIV_OVD_SEED_DIR set, a copy goes
+// there too (the fuzz target's seeds are taken from these files).
 inline std::string Save(CManageOvdItm& m, const std::string& name) {
     const std::string path = TempFile(name);
     EXPECT_EQ(m.SaveFile(nullptr, path.c_str()), 1) << name;
+    if (const char* seeds = std::getenv("QIV_OVD_SEED_DIR")) {
+        Bytes copy = ReadBytes(path);
+        copy.insert(copy.begin(), static_cast<unsigned char>(m.GetOvdType() | 0x00));
+        WriteBytes(std::string(seeds) + "/" + name, copy);
+    }
     return path;
 }
 
