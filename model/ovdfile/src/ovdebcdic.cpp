@@ -70,6 +70,7 @@ int CManageOvdItm::WriteOvdString25(COvdItem& object, unsigned char* out, int* w
                                                     converted.size(), &substituted, GetIconvMode());
     if (k == 0 || converted[0] == 0x29) return 0;
 
+    const OvdAttrState saved = *s;
     Out o{out};
     if (unix) {
         const int font = j ? 3 : 1;
@@ -178,6 +179,11 @@ int CManageOvdItm::WriteOvdString25(COvdItem& object, unsigned char* out, int* w
     }
     const size_t c = params.size() - textStart;
     if (unix) params.push_back(0);
+    // One partition holds the whole text, or the text cannot be written.
+    if (params.size() > 0x7FFF) {
+        *s = saved;
+        return 0;
+    }
     params[6] = static_cast<unsigned char>(c >> 8);
     params[7] = static_cast<unsigned char>(c);
     if (params.size() < 31) {

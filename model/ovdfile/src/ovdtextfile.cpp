@@ -48,6 +48,9 @@ void SpacingCode(int space2, int height2, int* whole, int* fraction) {
     *fraction = static_cast<int>((r - 10000 * i) * 65536 / 10000);
 }
 
+// One partition holds the whole element: false when the parameters do not fit.
+bool Fits(const std::vector<unsigned char>& params) { return params.size() <= 0x7FFF; }
+
 void Element(Out& o, unsigned code, const std::vector<unsigned char>& params) {
     const size_t length = params.size();
     if (length < 31) {
@@ -109,12 +112,11 @@ int CManageOvdItm::WriteOvdString(COvdItem& object, unsigned char* out, int* wri
         }
         return true;
     };
-    const int ankBefore = s->AnkFontNo, jpnBefore = s->JpnFontNo;
+    const OvdAttrState saved = *s;
     if ((c == COMPSE_SINGLE || c == COMPSE_MIXED) && !select(text->GetFontName(), 2, s->AnkFontNo)) return -1;
     if ((c == COMPSE_DOUBLE || c == COMPSE_MIXED || (c == COMPSE_SINGLE && (c2 == 2 || c2 == 3))) &&
         !select(text->GetFontName2(), 1, s->JpnFontNo)) {
-        s->AnkFontNo = ankBefore;
-        s->JpnFontNo = jpnBefore;
+        *s = saved;
         return -1;
     }
     if (s->Escape29 != 0) {
@@ -212,6 +214,10 @@ int CManageOvdItm::WriteOvdString(COvdItem& object, unsigned char* out, int* wri
         Push16(params, static_cast<unsigned>(length));
         params.insert(params.end(), textBytes, textBytes + length);
         if (length % 2 != 0) params.push_back(0);
+        if (!Fits(params)) {
+            *s = saved;  // a text left out wrote nothing that counts
+            return -1;
+        }
         Element(o, 0x4080, params);
     } else {
         const uint16_t vertical = text->IsVertical() ? 1 : 0;
@@ -245,6 +251,10 @@ int CManageOvdItm::WriteOvdString(COvdItem& object, unsigned char* out, int* wri
         Push16(params, 0);
         params.insert(params.end(), textBytes, textBytes + length);
         if (length % 2 != 0) params.push_back(0);
+        if (!Fits(params)) {
+            *s = saved;  // a text left out wrote nothing that counts
+            return -1;
+        }
         Element(o, 0x4280, params);
     }
     *written = o.n;

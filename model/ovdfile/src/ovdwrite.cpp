@@ -267,7 +267,9 @@ int CManageOvdItm::WriteVdiinf(unsigned char** position, unsigned long* written)
         size_t own = 0;
         auto* text = dynamic_cast<COvdItemStr*>(item);
         auto* image = dynamic_cast<COvdItemImage*>(item);
-        if (text != nullptr) own = static_cast<size_t>(text->GetString().GetLength()) + 1;
+        // A WKC text may be longer than its Shift-JIS source (shift bytes):
+        // room for twice the bytes.
+        if (text != nullptr) own = static_cast<size_t>(text->GetString().GetLength()) * (ebcdic ? 2 : 1) + 16;
         if (image != nullptr) {
             const unsigned long size = image->CalcImageSize();
             own = size == 0xFFFFFFFFul ? 0 : size + 2 * ((size + 255) / 256);
