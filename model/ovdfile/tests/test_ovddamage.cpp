@@ -193,3 +193,64 @@ TEST(FailedWrite, LeavesWhatWasThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// A UNIX overlay whose system code the native type also accepts (RN4).
+Bytes UnixForNative() {
+    Bytes b = Fixture(1);
+    b[384 + 3] = 0xD9, b[384 + 4] = 0xD5, b[384 + 5] = 0xF4;
+    return b;
+}
+
+TEST(ConversionQuestions, AreAskedAndAnswered) {
+    const struct {
+        const char* name;
+        unsigned long mode;
+        int answer;
+        int result;
+        UINT message;
+    } cases[] = {
+        {"mode 1, cancelled", 1, 2, 6, 111},
+        {"mode 1, confirmed", 1, 1, 0, 111},
+        {"mode 2, cancelled", 2, 2, -1, 179},
+        {"mode 2, confirmed", 2, 1, 0, 179},
+    };
+    for (const auto& c : cases) {
+        CManageOvdItm m;
+        const std::string path = TempFile("question.ovd");
+        WriteBytes(path, UnixForNative());
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(c.answer);
+        EXPECT_EQ(m.LoadFile(path.c_str(), c.mode, nullptr), c.result) << c.name;
+        const std::vector<UINT> messages = Messages();
+        ASSERT_FALSE(messages.empty()) << c.name;
+        EXPECT_EQ(messages[0], c.message) << c.name;
+        // Read objects of a printer body are put in the native drawing order.
+        EXPECT_EQ(m.OvdItemList.GetCount(), c.result == 0 ? 2 : 0) << c.name;
+    }
+}
+
+TEST(TextConversion, DirectionFollowsThePathAndIsReported) {
+    FixedDate date;
+    CManageOvdItm m;
+    SetPage(m, 0);
+    auto* text = Make<COvdItemStr>(m, {400, 400}, {400, 400});
+    text->SetString(CString("ABC"));
+    text->SetFontSize(120);
+    text->SetStrScal(100);
+    text->SetMjhouko(0);
+    text->SetOrientation(1);
+    const std::string path = Save(m, "converted.ovd");
+    CManageOvdItm back;
+    plat::msgseam::Clear();
+    ASSERT_EQ(back.LoadFile(path.c_str(), 1, nullptr), 0);
+    ASSERT_EQ(back.OvdItemList.GetCount(), 1);
+    auto* read = dynamic_cast<COvdItemStr*>(back.OvdItemList.GetHead());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetMjhouko(), 1);
+    EXPECT_EQ(read->GetOrientation(), 1);
+    EXPECT_EQ(Messages(), std::vector<UINT>{185});
+}
+
+}  // namespace
