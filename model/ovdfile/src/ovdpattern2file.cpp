@@ -439,7 +439,7 @@ int CManageOvdItm::ReadPattrn_Mern(unsigned char* element, int* consumed, COvdIt
     rect->SetHatchshade(-25);
     Opening f;
     CPoint side[4][2] = {};  // top, right, bottom, left: raw file words
-    int order[4] = {0, 1, 2, 3}, roles = 4, next = 0;
+    int order[4] = {0, 1, 2, 3}, roles = 4, next = 0, polylines = 0;
     struct Arc {
         bool read = false, closed = false;
         int cx = 0, cy = 0, r = 0;
@@ -466,6 +466,7 @@ int CManageOvdItm::ReadPattrn_Mern(unsigned char* element, int* consumed, COvdIt
             }
             [[fallthrough]];
         case kDisjointLine: {
+            if (e.code == kDisjointLine) ++polylines;
             if (next < roles) {
                 const size_t at = e.code == kGdp ? 8 : 2;
                 side[order[next]][0] = CPoint(e.S(at), e.S(at + 2));
@@ -501,19 +502,71 @@ int CManageOvdItm::ReadPattrn_Mern(unsigned char* element, int* consumed, COvdIt
     const CPoint* R = side[1];
     const CPoint* B = side[2];
     const CPoint* L = side[3];
+    const int w = item->GetLineWidth();
     int sx = 0, sy = 0, ex = 0, ey = 0;
-    switch (f.sideSet) {
-    case 1: sx = L[0].x, sy = L[0].y, ex = R[1].x, ey = B[1].y; break;
-    case 2: sx = L[0].x, sy = T[0].y, ex = B[1].x, ey = B[1].y; break;
-    case 3: sx = L[0].x, sy = T[0].y, ex = R[1].x, ey = R[1].y; break;
-    case 4: sx = T[0].x, sy = T[0].y, ex = R[1].x, ey = B[1].y; break;
-    case 5: sx = L[0].x, sy = L[0].y, ex = B[1].x, ey = B[1].y; break;
-    case 6: sx = B[0].x, sy = R[0].y, ex = R[1].x, ey = B[1].y; break;
-    case 7: sx = L[0].x, sy = T[0].y, ex = T[1].x, ey = L[1].y; break;
-    case 8: sx = T[0].x, sy = T[0].y, ex = R[1].x, ey = R[1].y; break;
-    default: sx = L[0].x, sy = T[0].y, ex = R[1].x, ey = B[1].y; break;
+    if (GetQov5Flg() != 1) {
+        switch (f.sideSet) {
+        case 1: sx = L[0].x, sy = L[0].y, ex = R[1].x, ey = B[1].y; break;
+        case 2: sx = L[0].x, sy = T[0].y, ex = B[1].x, ey = B[1].y; break;
+        case 3: sx = L[0].x, sy = T[0].y, ex = R[1].x, ey = R[1].y; break;
+        case 4: sx = T[0].x, sy = T[0].y, ex = R[1].x, ey = B[1].y; break;
+        case 5: sx = L[0].x, sy = L[0].y, ex = B[1].x, ey = B[1].y; break;
+        case 6: sx = B[0].x, sy = R[0].y, ex = R[1].x, ey = B[1].y; break;
+        case 7: sx = L[0].x, sy = T[0].y, ex = T[1].x, ey = L[1].y; break;
+        case 8: sx = T[0].x, sy = T[0].y, ex = R[1].x, ey = R[1].y; break;
+        default: sx = L[0].x, sy = T[0].y, ex = R[1].x, ey = B[1].y; break;
+        }
+    } else {
+        // Files of a QOV5 body: the corner arcs carry what the sides leave.
+        const Arc &LU = arcs[0], &RU = arcs[1], &RD = arcs[2], &LD = arcs[3];
+        const int s0 = LU.read ? T[0].x - LU.r - w + 1 : T[0].x;
+        const int j = f.sideSet >= 5 ? polylines : 0;
+        switch (f.sideSet) {
+        case 1:
+            sx = L[1].x - w + 1, sy = L[1].y;
+            if (RD.read || LD.read) ex = R[1].x - w + 1, ey = B[0].y + w - 2;
+            else ex = R[1].x, ey = B[0].y;
+            break;
+        case 2: sx = s0, sy = T[0].y + w, ex = B[0].x + 1, ey = B[0].y + w - 2; break;
+        case 3: sx = s0, sy = T[0].y + w, ex = R[1].x - w + 1, ey = R[1].y - 1; break;
+        case 4:
+            sx = T[0].x, sy = T[0].y + w, ex = RD.read ? R[1].x - w + 1 : B[0].x - 2 * w + 1, ey = B[0].y + w - 2;
+            break;
+        case 5:
+            if (j == 0) sx = LD.cx - LD.r - w + 1, sy = LD.cy + 6, ex = LD.cx + 6, ey = LD.cy - LD.r + w - 1;
+            else if (j == 1 && LD.cy < B[0].y)
+                sx = L[1].x - w + 1, sy = L[1].y, ex = LD.cx + L[1].y - L[0].y, ey = LD.cy - LD.r + w - 1;
+            else if (j == 1) sx = LD.cx - LD.r - w + 1, sy = LD.cy + B[0].x - B[1].x, ex = B[0].x + 1, ey = B[0].y + w - 2;
+            else sx = L[1].x - w + 1, sy = L[1].y, ex = B[0].x + 1, ey = B[0].y + w - 2;
+            break;
+        case 6:
+            if (j == 0) sx = RD.cx - 6, sy = RD.cy + 6, ex = RD.cx + RD.r - w, ey = RD.cy - RD.r + w;
+            else if (j == 1 && RD.cy < R[0].y)
+                sx = RD.cx + R[1].y - R[0].y, sy = R[0].y, ex = R[0].x - w + 1, ey = RD.cy - RD.r + w - 1;
+            else if (j == 1) sx = B[1].x, sy = RD.cy + B[0].x - B[1].x, ex = RD.cx + RD.r + w, ey = B[1].y + w - 2;
+            else sx = B[1].x, sy = R[0].y, ex = R[1].x - w + 1, ey = (RD.read ? B[0].y : B[1].y) + w - 2;
+            break;
+        case 7:
+            if (j == 0) sx = LU.cx - LU.r - w + 1, sy = LU.cy + LU.r + w - 1, ex = LU.cx + 6, ey = LU.cy - 6;
+            else if (j == 1 && LU.cy < T[0].y)
+                sx = LU.cx - LU.r - w + 1, sy = LU.cy + LU.r + w - 1, ex = T[1].x + 1, ey = LU.cy + T[0].x - T[1].x;
+            else if (j == 1)
+                sx = LU.cx - LU.r - w + 1, sy = LU.cy + LU.r + w - 1, ex = LU.cx + L[1].y - L[0].y, ey = L[0].y - 1;
+            else sx = s0, sy = T[0].y + w, ex = T[1].x + 1, ey = L[0].y - 1;
+            break;
+        case 8:
+            if (j == 0) sx = RU.cx - 6, sy = RU.cy + RU.r + w, ex = RU.cx + RU.r + w, ey = RU.cy - 6;
+            else if (j == 1 && RU.cy < T[0].y)
+                sx = T[0].x, sy = T[0].y + w, ex = RU.cx + RU.r + w, ey = RU.cy + T[0].x - T[1].x;
+            else if (j == 1) sx = RU.cx + R[1].y - R[0].y, sy = RU.cy + RU.r + w, ex = R[1].x - w + 1, ey = R[1].y - 1;
+            else sx = T[0].x, sy = T[0].y + w, ex = R[1].x - w + 1, ey = R[1].y - 1;
+            break;
+        default:
+            sx = s0, sy = T[0].y + w, ex = RD.read ? R[1].x - w + 1 : B[0].x + 1, ey = B[0].y + w - 2;
+            break;
+        }
     }
-    const int w = item->GetLineWidth(), h1 = w / 2 - 1, h2 = w / 2;
+    const int h1 = w / 2 - 1, h2 = w / 2;
     CPoint s(sx / 2, -sy / 2), e(ex / 2, -ey / 2);
     if (f.sides & kLeft) s.x += h1;
     if (f.sides & kTop) s.y += h2;
