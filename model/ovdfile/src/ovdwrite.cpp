@@ -386,17 +386,18 @@ int CManageOvdItm::WriteSetdata(unsigned char* image, unsigned long* total) {
     Put32(image + 230, static_cast<uint32_t>(*total - 256 - 128));
     if (m_ovdType != 0) {
         // The version element of the descriptor section says 1.
-        unsigned char* p = image + kStream + 4;
+        unsigned char* p = image + kStream + (Get16(image + kStream) == 0xF501 ? 8 : 4);
         unsigned char* end = image + *total;
         while (p + 4 <= end) {
             uint16_t code = 0;
             size_t length = 0;
-            if (DecodeElement(p, static_cast<size_t>(end - p), &code, &length) != 0) break;
-            if (code == kVersion) {
+            const int r = DecodeElement(p, static_cast<size_t>(end - p), &code, &length);
+            if (r != 0 && r != kSegmentHeader) break;
+            if (r == 0 && code == kVersion) {
                 Put16(p + 2, 1);
                 break;
             }
-            if (code == kNoop && p != image + kStream + 4) break;
+            if (r == 0 && code == kNoop) break;
             p += length;
         }
     }
