@@ -236,3 +236,30 @@ TEST(PrinterRoundTrip, UnixSegmentsCarryAnImageAcross) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MernOffsets, NegativePositionsAreMovedAndMovedBackOnSaving) {
+    FixedDate date;
+    CManageOvdItm m;
+    SetPage(m, 3);
+    Line(m, {-60, 300}, {-60, 600});
+    const std::string path = Save(m, "mern_negative.ovd");
+    CManageOvdItm back;
+    back.SetOvdType(3);
+    back.SetOvdOffset(120);
+    plat::msgseam::Clear();
+    ASSERT_EQ(back.LoadFile(path.c_str(), 1, nullptr), 0);
+    EXPECT_EQ(Messages(), std::vector<UINT>{198});
+    EXPECT_EQ(back.GetOvdOffsetFlag(), 17);
+    ASSERT_EQ(back.OvdItemList.GetCount(), 1);
+    const CPoint moved = back.OvdItemList.GetHead()->GetItmStrPos();
+    EXPECT_GE(moved.x, 0);
+    plat::msgseam::Clear();
+    Save(back, "mern_negative_again.ovd");
+    EXPECT_EQ(Messages(), std::vector<UINT>{199});
+    // The objects are back where the designer had them.
+    EXPECT_EQ(back.OvdItemList.GetHead()->GetItmStrPos(), moved);
+}
+
+}  // namespace
