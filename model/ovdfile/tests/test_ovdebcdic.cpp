@@ -263,3 +263,45 @@ TEST(MernOffsets, NegativePositionsAreMovedAndMovedBackOnSaving) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrinterRoundTrip, SecondSaveKeepsTheBytesOfEveryType) {
+    FixedDate date;
+    for (unsigned char type = 1; type <= 3; ++type) {
+        CManageOvdItm first;
+        SetPage(first, type);
+        int i = 0;
+        for (const Row& row : Rows()) {
+            if (row.type != type) continue;
+            // Each row's objects further down, so that no two share corners.
+            CManageOvdItm one;
+            SetPage(one, type);
+            row.build(one);
+            while (!one.OvdItemList.IsEmpty()) {
+                COvdItem* item = one.OvdItemList.RemoveHead();
+                CPoint s = item->GetItmStrPos(), e = item->GetItmEndPos();
+                s.y += 900 * i, e.y += 900 * i;
+                item->SetItmStrPos(s);
+                item->SetItmEndPos(e);
+                item->SetColortbl(first.GetOvdColorHead());
+                first.AddOvdItem(item);
+            }
+            ++i;
+        }
+        const std::string name = "every_" + std::to_string(type);
+        const std::string a = Save(first, name + "_a.ovd");
+        CManageOvdItm second;
+        second.SetOvdType(type);
+        ASSERT_EQ(second.LoadFile(a.c_str(), 1, nullptr), 0) << int(type);
+        EXPECT_EQ(second.OvdItemList.GetCount(), first.GetWrittenCount()) << int(type);
+        const std::string b = Save(second, name + "_b.ovd");
+        CManageOvdItm third;
+        third.SetOvdType(type);
+        ASSERT_EQ(third.LoadFile(b.c_str(), 1, nullptr), 0) << int(type);
+        const std::string c = Save(third, name + "_c.ovd");
+        EXPECT_EQ(ReadBytes(b), ReadBytes(c)) << int(type);
+    }
+}
+
+}  // namespace
