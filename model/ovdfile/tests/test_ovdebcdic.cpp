@@ -305,3 +305,54 @@ TEST(PrinterRoundTrip, SecondSaveKeepsTheBytesOfEveryType) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every direction and path of a text, in every type: what comes back.
+TEST(TextDirections, EachTypeKeepsOrConvertsAsItCan) {
+    FixedDate date;
+    for (unsigned char type = 0; type <= 3; ++type) {
+        for (int d = 0; d < 4; ++d) {
+            for (int p = 0; p < 4; ++p) {
+                CManageOvdItm m;
+                SetPage(m, type);
+                auto* text = Make<COvdItemStr>(m, {2000, 3000}, {2000, 3000});
+                text->SetString(CString("ABCD"));
+                text->SetFontSize(120);
+                text->SetStrScal(100);
+                text->SetMjhouko(static_cast<unsigned char>(d));
+                text->SetOrientation(static_cast<unsigned char>(p));
+                const std::string path = Save(m, "direction.ovd");
+                CManageOvdItm back;
+                back.SetOvdType(type);
+                plat::msgseam::Clear();
+                ASSERT_EQ(back.LoadFile(path.c_str(), 1, nullptr), 0);
+                const std::string what = "type " + std::to_string(type) + " d " + std::to_string(d) + " p " +
+                                         std::to_string(p);
+                const bool mernDrops = type == 3 && ((d == 0 && (p == 1 || p == 2)) || (d == 1 && p != 1) ||
+                                                     (d == 2 && p == 1) || (d == 3 && p == 1));
+                if (mernDrops) {
+                    EXPECT_EQ(back.OvdItemList.GetCount(), 0) << what;
+                    EXPECT_EQ(Messages(), std::vector<UINT>{187}) << what;
+                    continue;
+                }
+                ASSERT_EQ(back.OvdItemList.GetCount(), 1) << what;
+                auto* read = dynamic_cast<COvdItemStr*>(back.OvdItemList.GetHead());
+                ASSERT_NE(read, nullptr) << what;
+                EXPECT_EQ(read->GetString(), CString("ABCD")) << what;
+                if (type == 3) continue;  // the Mern conversions move the path, not the direction
+                const bool keep = d == p || (d == 0 && p == 3 && type != 0);
+                EXPECT_EQ(read->GetMjhouko(), keep ? d : p) << what;
+                EXPECT_EQ(read->GetOrientation(), p) << what;
+                const std::vector<UINT> expected =
+                    keep ? std::vector<UINT>{} : std::vector<UINT>{d == 0 && p == 3 ? 186u : 185u};
+                EXPECT_EQ(Messages(), expected) << what;
+                if (d == p) {
+                    EXPECT_EQ(read->GetItmStrPos(), CPoint(2000, 3000)) << what;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
