@@ -13,6 +13,7 @@
 // public: the designer walks and fills them directly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "mnggroupitem.h"
@@ -22,8 +23,11 @@
 #include "plat/geometry.h"
 
 class CDC;
+class CFile;
+class COvdItemGraph;
 class COvdItemGrp;
 class CRegistryData;
+struct OvdAttrState;
 
 // Entries of the image-length table of a joined image body.
 #define OVD_QOV5_IMGLEN_MAX 100
@@ -224,6 +228,114 @@ public:
     void SetOvdOffsetFlag(int v) { m_ovdOffsetFlag = v; }
     int GetOvdOffset() const { return m_ovdOffset; }
     void SetOvdOffset(int v) { m_ovdOffset = v; }
+
+    // --- the overlay file (defined in model/ovdfile/src) --------------------------------
+    using OvdFontList = CTypedPtrList<CPtrList, CString*>;
+
+    // Reading. LoadFile: 0 read, 2 cannot open, 6 conversion declined, -1
+    // refused (after its message). LoadBytes does the same on a file image
+    // already in memory (as LoadFile after opening; no side data).
+    int LoadFile(const char* path, unsigned long mode, CRegistryData* initialValues);
+    int LoadBytes(const unsigned char* bytes, size_t size, unsigned long mode, CRegistryData* initialValues);
+    int ReadOvdType(const char* path, int* type, int* message);
+    int ReadVdi(CFile* file, unsigned char* image);
+    int OvdSetVdidata(unsigned char* image, unsigned long mode, CRegistryData* initialValues);
+    void SortConvertItem(int firstNew);
+    int Readclassid(unsigned char* element, unsigned short* code, unsigned long* length);
+    int Readkindget(unsigned char* position);
+
+    // Writing. SaveFile: 1 written, 0 too little disk space, -1 not written.
+    int SaveFile(unsigned char* image, const char* path);
+    int CheckEdition();
+    int IsExtLineKind(unsigned char lineKind);
+    int OvdGraphType();
+    int WriteManage(unsigned char* image, int* written, const char* path);
+    int WriteVector(unsigned char* position, int* written);
+    int WriteText(unsigned char* position, int* written);
+    static int GetDateString(char* text, SYSTEMTIME time);
+    int WriteVdiinf(unsigned char** position, unsigned long* written);
+    int WriteSetdata(unsigned char* image, unsigned long* total);
+    int WriteOvddtata(unsigned char* image, unsigned long length, const char* path);
+
+    // Default updates: the object's attributes back into the drawing state.
+    void LineDefaultUpdate(COvdItemGraph* item, OvdAttrState* state, int lattice);
+    void EllipseDefaultUpdate(COvdItemGraph* item, OvdAttrState* state);
+    void RectDefaultUpdate(COvdItemGraph* item, OvdAttrState* state);
+    void OvdStrDefaultUpdate(COvdItem* item, OvdAttrState* state);
+    void OvdImageDefaultUpdate(COvdItem* item, OvdAttrState* state);
+    void OvdPatDefaultUpdate(COvdItemGraph* item, OvdAttrState* state);
+
+    // Element readers: from the first element not yet consumed up to and
+    // including the drawing element; they add what they went through to
+    // *consumed. 0, -1 refused, -2 (ReadSegLine) a rectangle, or the
+    // element decoder's code.
+    int ReadSegLine(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    int ReadLatticeLine(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    int ReadLatticeLine_Mern(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    void ReadEscLinedef(COvdItemGraph* item, unsigned char* element, int* consumed, OvdAttrState* state);
+    void SetLineStyleLen2Aspect(COvdItemGraph* item);
+    int ReadRect(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    int ReadEllipse(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    int ReadArcHatch(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    int ReadPattrn(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    int ReadPattrn2(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    int ReadPattrn_Mern(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state);
+    int ReadString(unsigned char* element, int* consumed, COvdItem* item, OvdFontList& fonts, OvdAttrState* state,
+                   void* converter);
+    int ReadString2(unsigned char* element, int* consumed, COvdItem* item, OvdFontList& fonts, OvdAttrState* state,
+                    void* converter);
+    int ReadString_Mern(unsigned char* element, int* consumed, COvdItem* item, OvdFontList& fonts,
+                        OvdAttrState* state, void* converter);
+    int ReadImage(unsigned char* element, unsigned long* consumed, COvdItem* item, OvdAttrState* state);
+    int ReadImage5(unsigned char* element, unsigned long* consumed, COvdItem* item, OvdAttrState* state);
+
+    // Element writers: each writes at out and sets *written to its bytes.
+    int WriteOvdLineatr(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int WriteOvdLineatr25(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int WriteEscLinedef(COvdItemGraph& item, unsigned char** out, int* written, OvdAttrState* state);
+    int WriteOvdLine(COvdItemGraph& item, CPoint start, CPoint end, unsigned char* out, int* written,
+                     OvdAttrState* state);
+    int WriteOvdLattice(COvdItemGraph& item, CPoint first, CPoint second, unsigned char* out, int* written,
+                        OvdAttrState* state);
+    int WriteOvdLattice_Mern(COvdItemGraph& item, unsigned char* out, int* written, CPoint* first, CPoint* second,
+                             OvdAttrState* state, char mode);
+    int WriteOvdturned(unsigned char* out, int* written, CPoint first, CPoint second);
+    int WriteOvdRect(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int WriteOvdEllipse(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int WriteOvdoutlineatr(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int WriteOvdhatchatr(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int OvdWriteArc3point(COvdItemGraph& item, unsigned char* out, int* written, int corner);
+    int WriteOvdPattern(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int WriteOvdPattern2(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int WriteOvdPattern_Mern(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* state);
+    int WriteOvdArcaxis(COvdItemGraph& item, unsigned char* out, int* written, char corner, OvdAttrState* state);
+    int WriteOvdArcaxis25(COvdItemGraph& item, unsigned char* out, int* written, char corner, OvdAttrState* state);
+    int WriteOvdArcaxis_Mern(COvdItemGraph& item, unsigned char* out, int* written, short cx, short cy,
+                             short radius, char corner, char pie, OvdAttrState* state);
+    int WriteOvdString(COvdItem& item, unsigned char* out, int* written, OvdAttrState* state, OvdFontList& fonts);
+    int WriteOvdString25(COvdItem& item, unsigned char* out, int* written, OvdAttrState* state, OvdFontList& fonts,
+                         void* converter);
+    int WriteOvdImage(COvdItem& item, unsigned char* out, unsigned long* written, OvdAttrState* state);
+    int WriteOvdImage5(COvdItem& item, unsigned char* out, unsigned long* written, OvdAttrState* state,
+                       long* remaining);
+    int WriteOvdImage5_2(COvdItem& item, unsigned char* out, unsigned long* written, OvdAttrState* state,
+                         long* remaining);
+    // How many objects the last save wrote (what a reload gives back).
+    int GetWrittenCount() const { return m_writtenCount; }
+
+private:
+    // The body being walked: its bounds and the joined lengths of its
+    // image elements (model/ovdfile/src).
+    struct OvdWalk* m_walk = nullptr;
+    int ReadVdiBytes(const unsigned char* bytes, size_t size, unsigned char* image);
+    int FileWalk(unsigned char* elements, unsigned long mode, CRegistryData* initialValues, OvdFontList& fonts,
+                 unsigned short edition);
+    int ReadObject(int kind, unsigned char* at, int* consumed, COvdItem** made, OvdFontList& fonts,
+                   OvdAttrState* state);
+    void RemoveAfter(POSITION last);
+    int m_droppedCount = 0;  // objects the last save could not write
+    int m_writtenCount = 0;  // objects the last save wrote
+    // --- end of the overlay file layer ----------------------------------------------------
 
 protected:
     // Numbers the objects 1, 2, ... in list order (the reader and the writer

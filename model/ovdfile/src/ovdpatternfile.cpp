@@ -1,0 +1,343 @@
+// Patterns: the outline of a partial frame or of a rectangle with rounded
+// corners, written as its sides and corner arcs between two escapes, and
+// read back into one rectangle.
+#include <algorithm>
+#include <climits>
+
+#include "manageovditm.h"
+#include "ovdfile.h"
+#include "ovdrect.h"
+#include "ovdwalk.h"
+
+using namespace ovdfile;
+
+namespace {
+
+constexpr unsigned kTop = 0x800, kRight = 0x400, kBottom = 0x200, kLeft = 0x100;
+
+// Side bits of a sub-kind; 0 for one the table does not know.
+unsigned SidesOf(unsigned char subKind) {
+    switch (subKind) {
+    case 0: return 0xF00;
+    case 0x10: return 0x700;
+    case 0x20: return 0xB00;
+    case 0x30: return 0xD00;
+    case 0x40: return 0xE00;
+    case 0x12:
+    case 0x21: return 0x300;
+    case 0x14:
+    case 0x41: return 0x600;
+    case 0x23:
+    case 0x32: return 0x900;
+    case 0x34:
+    case 0x43: return 0xC00;
+    default: return 0;
+    }
+}
+
+struct Radii {
+    int lu = 0, ru = 0, rd = 0, ld = 0;  // internal unit
+};
+
+Radii RadiiOf(COvdItemGraph& item) {
+    Radii r;
+    if (auto* rect = dynamic_cast<COvdItemRect*>(&item)) {
+        r.lu = rect->GetLupRound();
+        r.ru = rect->GetRupRound();
+        r.rd = rect->GetRdownRound();
+        r.ld = rect->GetLdownRound();
+    }
+    return r;
+}
+
+uint32_t PatternCode(COvdItemGraph& item, bool hiddenBit) {
+    auto* rect = dynamic_cast<COvdItemRect*>(&item);
+    const unsigned char sub = rect != nullptr ? rect->GetSubKind() : 0;
+    const bool whole = item.GetGraphKind() == OVD_GRAPH_RECT && sub == 0;
+    uint32_t code = whole ? 0xF04 : (SidesOf(sub) | 3);
+    const Radii r = RadiiOf(item);
+    if (r.lu != 0) code |= 0x8000;
+    if (r.ru != 0) code |= 0x4000;
+    if (r.rd != 0) code |= 0x2000;
+    if (r.ld != 0) code |= 0x1000;
+    if (hiddenBit && item.GetLineDsp() == 0) code |= 0x100000;
+    return code;
+}
+
+void PatternEscape(Out& o, unsigned id, uint32_t code) {
+    o.W16(0x6028);
+    o.W16(id);
+    o.W16(4);
+    o.W32(code);
+}
+
+}  // namespace
+
+int CManageOvdItm::WriteOvdArcaxis(COvdItemGraph& item, unsigned char* out, int* written, char corner,
+                                   OvdAttrState* s) {
+    const CPoint p = item.GetItmStrPos(), q = item.GetItmEndPos();
+    const int L = 2 * std::min(p.x, q.x), R = 2 * std::max(p.x, q.x), T = 2 * std::min(p.y, q.y),
+              B = 2 * std::max(p.y, q.y);
+    const Radii rr = RadiiOf(item);
+    CPoint centre;
+    int r = 0;
+    switch (corner) {
+    case 3: r = 2 * rr.lu, centre = CPoint(L + r, T + r); break;
+    case 1: r = 2 * rr.ru, centre = CPoint(R - r, T + r); break;
+    case 2: r = 2 * rr.rd, centre = CPoint(R - r, B - r); break;
+    default: r = 2 * rr.ld, centre = CPoint(L + r, B - r); break;
+    }
+    static const int vectors[5][4] = {{0, 0, 0, 0}, {1, 0, 0, 1}, {0, -1, 1, 0}, {0, 1, -1, 0}, {-1, 0, 0, -1}};
+    const int* v = vectors[corner >= 1 && corner <= 4 ? corner : 4];
+    Out o{out};
+    const bool pie = r < 2 * item.GetLineWidth();
+    if (pie) {
+        o.W16(0x53C2);
+        o.W16(0);
+        o.W16(0x52C2);
+        o.W16(1);
+        s->LineDsp = 0;
+        s->FillStyle = 1;
+    } else {
+        int n = 0;
+        WriteOvdLineatr(item, o.At(), &n, s);
+        o.n += n;
+    }
+    o.W16(pie ? 0x4210 : 0x41EE);
+    o.Pt(centre);
+    for (int i = 0; i < 4; ++i) o.W16(static_cast<uint16_t>(v[i]));
+    o.W16(static_cast<unsigned>(r));
+    if (pie) o.W16(0);
+    *written = o.n;
+    return 0;
+}
+
+int CManageOvdItm::WriteOvdPattern(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* s) {
+    const uint32_t code = PatternCode(item, true);
+    const unsigned sides = code & 0xF00;
+    const bool top = sides & kTop, right = sides & kRight, bottom = sides & kBottom, left = sides & kLeft;
+    const CPoint p = item.GetItmStrPos(), q = item.GetItmEndPos();
+    const int L = 2 * std::min(p.x, q.x), R = 2 * std::max(p.x, q.x), T = 2 * std::min(p.y, q.y),
+              B = 2 * std::max(p.y, q.y);
+    const Radii rr = RadiiOf(item);
+    const int a = 2 * rr.lu, b = 2 * rr.ru, c = 2 * rr.rd, d = 2 * rr.ld;
+    const int h = item.GetLineWidth();
+    const int eL = left ? h : 0, eT = top ? h : 0, eR = right ? h : 0, eB = bottom ? h : 0;
+    struct Side {
+        bool present;
+        CPoint first, second;
+        bool firstMeets, secondMeets;
+        bool horizontal;
+    };
+    Side list[4] = {
+        {top, a != 0 ? CPoint(L + a, T) : CPoint(L - eL, T),
+         b != 0 ? CPoint(R - b, T) : right ? CPoint(R - eR + 2 * h, T) : CPoint(R, T), left, right, true},
+        {right, b != 0 ? CPoint(R, T + b) : CPoint(R, T - eT),
+         c != 0 ? CPoint(R, B - c) : bottom ? CPoint(R, B - eB + 2 * h) : CPoint(R, B), top, bottom, false},
+        {bottom, d != 0 ? CPoint(L + d, B) : CPoint(L - eL, B),
+         c != 0 ? CPoint(R - c, B) : right ? CPoint(R - eR + 2 * h, B) : CPoint(R, B), left, right, true},
+        {left, a != 0 ? CPoint(L, T + a) : CPoint(L, T - eT),
+         d != 0 ? CPoint(L, B - d) : bottom ? CPoint(L, B - eB + 2 * h) : CPoint(L, B), top, bottom, false},
+    };
+    Out o{out};
+    PatternEscape(o, 9, code);
+    for (Side& side : list) {
+        if (!side.present) continue;
+        if (item.GetEndCap() != 2) {
+            int& f = side.horizontal ? side.first.x : side.first.y;
+            int& g = side.horizontal ? side.second.x : side.second.y;
+            if (f != g) {
+                if (side.firstMeets) f += h;
+                if (side.secondMeets) g -= h;
+            }
+        }
+        int n = 0;
+        WriteOvdLine(item, side.first, side.second, o.At(), &n, s);
+        o.n += n;
+    }
+    const char corners[4] = {3, 1, 2, 4};
+    const int radius[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i) {
+        if (radius[i] == 0) continue;
+        int n = 0;
+        WriteOvdArcaxis(item, o.At(), &n, corners[i], s);
+        o.n += n;
+    }
+    PatternEscape(o, 19, code);
+    *written = o.n;
+    return 0;
+}
+
+// --- reading ---------------------------------------------------------------------------------
+
+namespace {
+
+struct PatternFrame {
+    int sideSet = -1;   // 0 whole, 1 to 8 partial frames, -1 none known
+    int expected = 0;   // sides expected
+    unsigned sides = 0;
+};
+
+// Takes the opening escape: sub-kind, outline flag and the sides expected.
+PatternFrame OpenPattern(COvdItemRect* rect, uint32_t code) {
+    PatternFrame f;
+    const unsigned sides = code & 0xF00;
+    const unsigned low = code & 0x0F;
+    if (low == 4 && sides == 0xF00) {
+        rect->SetLineDsp(1);
+        f.sideSet = 0;
+        f.expected = 4;
+        f.sides = 0xF00;
+    } else {
+        static const struct {
+            unsigned sides;
+            unsigned char sub;
+            int expected, set;
+        } table[] = {{0x700, 0x10, 3, 1}, {0xB00, 0x20, 3, 2}, {0xD00, 0x30, 3, 3}, {0xE00, 0x40, 3, 4},
+                     {0x300, 0x12, 2, 5}, {0x600, 0x14, 2, 6}, {0x900, 0x23, 2, 7}, {0xC00, 0x34, 2, 8}};
+        for (const auto& row : table) {
+            if (row.sides != sides) continue;
+            rect->SetSubKind(row.sub);
+            f.sideSet = row.set;
+            f.expected = row.expected;
+            f.sides = sides;
+        }
+    }
+    rect->SetLineDsp((code & 0x100000) != 0 ? 0 : 1);
+    return f;
+}
+
+void TakeCorner(COvdItemRect* rect, const Elem& e) {
+    const auto radius = static_cast<unsigned short>(e.W(14) >> 1);
+    const int vx = e.S(6), vy = e.S(8);
+    if (vx == 0 && vy == 1) rect->SetLupRound(radius);
+    else if (vx == -1 && vy == 0) rect->SetLdownRound(radius);
+    else if (vx == 0 && vy == -1) rect->SetRdownRound(radius);
+    else if (vx == 1 && vy == 0) rect->SetRupRound(radius);
+}
+
+struct Span {
+    bool set = false;
+    CPoint a, b;
+    int MinX() const { return std::min(a.x, b.x); }
+    int MaxX() const { return std::max(a.x, b.x); }
+    int MinY() const { return std::min(a.y, b.y); }
+    int MaxY() const { return std::max(a.y, b.y); }
+};
+
+// Start and end of a pattern from the sides in their roles.
+void PlaceFromRoles(COvdItem* item, int set, const Span& top, const Span& right, const Span& bottom, const Span& left) {
+    CPoint s, e;
+    switch (set) {
+    case 0: s = CPoint(left.MinX(), top.MinY()), e = CPoint(right.MaxX(), bottom.MaxY()); break;
+    case 1: s = CPoint(left.MinX(), left.MinY()), e = CPoint(right.MaxX(), bottom.MaxY()); break;
+    case 2: s = CPoint(left.MinX(), top.MinY()), e = CPoint(bottom.MaxX(), bottom.MaxY()); break;
+    case 3: s = CPoint(left.MinX(), top.MinY()), e = CPoint(right.MaxX(), right.MaxY()); break;
+    case 4: s = CPoint(top.MinX(), top.MinY()), e = CPoint(right.MaxX(), bottom.MaxY()); break;
+    case 5: s = CPoint(left.MinX(), left.MinY()), e = CPoint(bottom.MaxX(), bottom.MaxY()); break;
+    case 6: s = CPoint(bottom.MinX(), right.MinY()), e = CPoint(right.MaxX(), bottom.MaxY()); break;
+    case 7: s = CPoint(left.MinX(), top.MinY()), e = CPoint(top.MaxX(), left.MaxY()); break;
+    case 8: s = CPoint(top.MinX(), top.MinY()), e = CPoint(right.MaxX(), right.MaxY()); break;
+    default: return;
+    }
+    item->SetItmStrPos(s);
+    item->SetItmEndPos(e);
+}
+
+}  // namespace
+
+int CManageOvdItm::ReadPattrn(unsigned char* element, int* consumed, COvdItemGraph* item, OvdAttrState* state) {
+    auto* rect = dynamic_cast<COvdItemRect*>(item);
+    if (rect == nullptr) return -1;
+    item->SetLineKind(static_cast<unsigned char>(state->LineKind));
+    item->SetLineWidth(state->LineWidth);
+    item->SetForColor(state->LineColor);
+    item->SetEndCap(static_cast<unsigned char>(state->LineEndCap));
+    if (m_ovdType == 0) {
+        item->SetLineStyle(state->LineStyleLeng, state->LineStyleCount);
+    } else {
+        item->SetStyleCount(state->LineStyleCount);
+        item->SetStyleLeng(state->LineStyleLeng[0], state->LineStyleLeng[1], state->LineStyleLeng[2],
+                           state->LineStyleLeng[3]);
+        rect->SetHatchshade(-25);
+    }
+    PatternFrame frame;
+    Span read[4];
+    int count = 0;
+    bool zeroLength = false;
+    const int r = WalkElements(*this, element, consumed, [&](const Elem& e) -> int {
+        switch (e.code) {
+        case kLineType: item->SetLineKind(static_cast<unsigned char>(LineKindOfValue(e.W(2)))); return 0;
+        case kLineColour: item->SetForColor(ColourOf(state, e.B(2))); return 0;
+        case kLineWidth: item->SetLineWidth(e.W(2) / 2); return 0;
+        case kLineDef: {
+            const size_t d = (e.p[1] & 0x1F) == 0x1F ? 4 : 2;
+            const int code = e.W(d);
+            if (code == 8) item->SetLineKind(1);
+            else if (code == 9) {
+                item->SetLineKind(OVD_LINEKIND_USER);
+                const unsigned n = std::min<unsigned>(e.W(d + 10), OVD_STYLE_MAX);
+                unsigned short lengths[OVD_STYLE_MAX] = {};
+                for (unsigned i = 0; i < n; ++i) lengths[i] = static_cast<unsigned short>(e.W(d + 12 + 2 * i) >> 1);
+                item->SetLineStyleLingth(lengths, static_cast<unsigned short>(n));
+            } else item->SetLineKind(static_cast<unsigned char>(KindOfDefCode(code, false)));
+            return 0;
+        }
+        case kCentreArc:
+        case kPie: TakeCorner(rect, e); return 0;
+        case kDisjointLine:
+            if (count < 4) {
+                Span& side = read[count++];
+                side.set = true;
+                side.a = CPoint(e.W(2) / 2, ReadY(e.W(4)));
+                side.b = CPoint(e.W(6) / 2, ReadY(e.W(8)));
+                if (side.a == side.b) zeroLength = true;
+            }
+            return 0;
+        case kEscape:
+            switch (e.Ident()) {
+            case 9: frame = OpenPattern(rect, e.D(6)); return 0;
+            case 19: return 1;
+            case 63: ReadEscLinedef(item, const_cast<unsigned char*>(e.p), consumed, state); return 0;
+            case 11:
+                if (e.W(6) <= 2) item->SetEndCap(static_cast<unsigned char>(e.W(6)));
+                return 0;
+            default: return 0;
+            }
+        default: return 0;
+        }
+    });
+    if (r != 0) return r;
+    if (frame.sideSet >= 0 && count >= frame.expected) {
+        Span top, right, bottom, left;
+        if (zeroLength) {
+            // A corner pair can leave a side of zero length, whose direction
+            // its points cannot tell: the sides then take their roles in the
+            // order they are written, top, right, bottom, left of those present.
+            Span* roles[4] = {&top, &right, &bottom, &left};
+            const unsigned bits[4] = {kTop, kRight, kBottom, kLeft};
+            int next = 0;
+            for (int i = 0; i < 4 && next < count; ++i)
+                if (frame.sides & bits[i]) *roles[i] = read[next++];
+        } else {
+            for (int i = 0; i < count; ++i) {
+                const Span& side = read[i];
+                if (side.a.y == side.b.y) {
+                    if (!top.set) top = side;
+                    else if (side.a.y < top.MinY()) bottom = top, top = side;
+                    else bottom = side;
+                } else {
+                    if (!right.set) right = side;
+                    else if (side.a.x > right.MinX()) left = right, right = side;
+                    else left = side;
+                }
+            }
+            const int set = frame.sideSet;
+            if (set == 1 || set == 5 || set == 6) bottom = top;
+            if (set == 2 || set == 5 || set == 7) left = right;
+        }
+        PlaceFromRoles(item, frame.sideSet, top, right, bottom, left);
+    }
+    if (item->GetLineKind() == OVD_LINEKIND_USER && m_ovdType == 0 && GetQov5Flg() == 1) SetLineStyleLen2Aspect(item);
+    return 0;
+}
