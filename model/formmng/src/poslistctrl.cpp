@@ -161,8 +161,10 @@ void CPosListCtrl::Relayout(POSITION start, CWnd* focus) {
     m_layout->UpdateOutInfo(start);
     ShowCurrent();
     SetChanged();
-    NotifyParent(POSLIST_CMD_EDITED);
+    // The focus goes back before the parent hears of the edit, so that the
+    // parent can move it on from a button the edit has disabled.
     if (focus != nullptr && focus->m_hWnd != nullptr) focus->SetFocus();
+    NotifyParent(POSLIST_CMD_EDITED);
 }
 
 void CPosListCtrl::InsertLine(int line) {
@@ -188,10 +190,11 @@ void CPosListCtrl::InsertLine(int line) {
     SelectLine(at);
     SetChanged();
     if (!EditCell(at, kColName)) {
-        // No editor could be had: the line goes again.
+        // No editor could be had: the line goes again, and the edit ends.
         m_pendingNew = FALSE;
         CListCtrlEdit::DeleteItem(at);
         SelectLine(at - 1);
+        NotifyParent(POSLIST_CMD_EDITED);
     }
 }
 

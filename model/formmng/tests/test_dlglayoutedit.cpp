@@ -193,6 +193,14 @@ TEST_F(LayoutEdit, EachEditReachesTheViewOnOk) {
              EXPECT_EQ(e.table.GetNextItem(-1, LVNI_FOCUSED), 0);
          },
          {"A 1"}, {"A"}},
+        {"delete the only row: the table takes the focus from the disabled button", {"A"},
+         [](Editor& e) {
+             e.Focus(0);
+             e.d.PressButton(IDC_LAYOUT_DELETE);
+             EXPECT_EQ(e.Buttons(), "1000");
+             EXPECT_EQ(dynamic_cast<plat::wnd::ScriptedDialog&>(e.d).FocusId(), IDC_LAYOUT_LIST);
+         },
+         {}, {}},
         {"move up", {"A", "B", "C"},
          [](Editor& e) {
              e.Focus(2);
