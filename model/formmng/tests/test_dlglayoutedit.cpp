@@ -97,7 +97,6 @@ struct Editor {
 
 using Script = std::function<void(Editor&)>;
 
-// Page 1000 high: A, B and C of 300 each, so that a page takes three.
 class LayoutEdit : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -127,6 +126,7 @@ protected:
     }
 };
 
+// Page 1000 high: A, B and C of 300 each, so that a page takes three.
 Form* ThreeParts() {
     auto* f = new Form({{.name = "A", .height = 300}, {.name = "B", .height = 300}, {.name = "C", .height = 300}});
     f->Arm();
