@@ -232,7 +232,8 @@ TEST(PosMng, EditListReplacesTheViewOnOk) {
     f.Show(POSVIEW_ALL, {"A", "B"});
     CPosViewInfo* view = f.mng.GetViewInfo(POSVIEW_ALL);
     view->SetCurrentPos(view->GetHeadPosition());
-    EXPECT_EQ(f.mng.EditList(&f.groups, POSVIEW_ALL), 0) << "no editor";
+    // The installed editor, driven by no script here, ends with Cancel.
+    EXPECT_EQ(f.mng.EditList(&f.groups, POSVIEW_ALL), 0) << "cancelled";
     int answer = IDCANCEL;
     CPosMng::SetListEditor([&answer](CPosViewInfo& copy, CPosMng::GroupList&) {
         EXPECT_EQ(copy.GetMode(), POSVIEW_ALL);
