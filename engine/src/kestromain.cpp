@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kedivide.h"
 #include "kemedcpy.h"
 #include "keprjob.h"
 #include "ketext.h"
@@ -55,6 +56,7 @@ struct DriverState {
 };
 
 DriverState g_run;
+char* g_noFiles[6] = {};
 
 const char kLetters[] = "t:g:i:p:n:c:a:v:l:r:e:f:m:q:s:y:o:w:b:u:";
 
@@ -372,6 +374,16 @@ void OpenStream(KEENVTbl* env) {
     pKePs = ke_ps_open(env->kecJob->outputFiles[0], 2, &rc, 0, &g_run.envTbl);
     if (!pKePs) StreamFailure("ps_open", rc);
     StreamSetUp(env);
+    // Restarts and divisions reopen on the same attribute file.
+    stKeDivCtx = KEDIVCTX{};
+    stKeDivCtx.env = env;
+    stKeDivCtx.openAddress = env->kecJob->outputFiles[0];
+    stKeDivCtx.formName = env->kecMedStreamName;
+    stKeDivCtx.pageLength = g_run.envTbl.iPageLength;
+    stKeDivCtx.overlay = Overlay(env);
+    stKeDivCtx.division = g_run.division.divided ? &g_run.division : nullptr;
+    g_run.envTbl.iPagesPerDiv = iPrintDiv > 0 ? iPrintDiv : 0;
+    pKeDivideOutput = (g_run.envTbl.iPagesPerDiv > 0 || stKeDivCtx.division) ? KeDivideStep : nullptr;
 }
 
 void CloseStream(KEENVTbl* env, bool cancel) {
@@ -402,7 +414,15 @@ bool KeepFiles() {
 // Deletes the printer information file (and with it the call's attribute
 // files) unless KEDELFILE asks to keep them.
 void DeletePrinterInfo(KEENVTbl* env) {
-    if (!g_run.prtInfPath[0] || KeepFiles()) return;
+    if (!g_run.prtInfPath[0]) return;
+    if (KeepFiles()) {
+        // Kept for inspection: the record forgets the files without deleting them.
+        for (char*& path : env->kecJob ? env->kecJob->outputFiles : g_noFiles) {
+            Kefrfree(path);
+            path = nullptr;
+        }
+        return;
+    }
     DeleteFileA(g_run.prtInfPath);
     g_run.prtInfPath[0] = '\0';
     if (!g_run.pageCount && env->kecJob) PrMADeleteFile(env->kecJob);
@@ -529,6 +549,8 @@ void Cleanup(KEENVTbl* env, bool failed) {
     if (g_run.db) DbClean(g_run.db);
     ClearTables();
     stScptRun = SCPTRUN{};
+    pKeDivideOutput = nullptr;
+    stKeDivCtx = KEDIVCTX{};
     iTpage = 0;
     iTpgeNo = 0;
 }
