@@ -50,6 +50,7 @@ struct DriverState {
     int formOption;         // 1 the form came from -m
     int printerOption;      // 2 the printer came from -n
     bool webRun;
+    int webStart, webEnd;   // a web run's page range (0 none), for PRTPAGE
     bool pageCount;
     PRDIVINFO division;
     bool divisionHeld;
@@ -138,6 +139,15 @@ void PageRange(KEENVTbl* env) {
     const int start = env->kecStartPageIdx;
     const int end = env->kecEndPage;
     if (start >= 0 && end > 0 && end < start + 1) Fail(120);
+    g_run.webStart = g_run.webEnd = 0;
+    if (g_run.webRun && (start >= 0 || end > 0)) {
+        // A web server's run leaves the range to the print manager.
+        g_run.webStart = start >= 0 ? start + 1 : 1;
+        g_run.webEnd = end > 0 ? end : 0;
+        iPageRet = iEndPage = -1;
+        iPgeRetf = 0;
+        return;
+    }
     iPageRet = start >= 0 ? start : -1;
     iEndPage = end > 0 ? (start >= 0 ? end - start : end) : -1;
     iPgeRetf = 0;
@@ -456,6 +466,21 @@ void ReadScript(KEENVTbl* env, bool secondPass) {
     if ((field == SCPT_FIELD_VARIABLE || field == SCPT_FIELD_CSV) && g_run.envTbl.cDelimiter == 0) Fail(88);
 }
 
+// The web range as the printer information file's PRTPAGE line.
+void WebRange() {
+    if (!g_run.webStart) return;
+    QIVFILE* file = Qiv1Win32_fopen(g_run.prtInfPath, "a+");
+    if (!file) Fail(12);
+    char line[64];
+    if (g_run.webEnd && g_run.webEnd != g_run.webStart)
+        std::snprintf(line, sizeof line, "PRTPAGE %d-%d\n", g_run.webStart, g_run.webEnd);
+    else
+        std::snprintf(line, sizeof line, "PRTPAGE %d\n", g_run.webStart);
+    const bool ok = Qiv1Win32_fputs(line, file) >= 0;
+    Qiv1Win32_fclose(file);
+    if (!ok) Fail(12);
+}
+
 void ReadForm(KEENVTbl* env) {
     FormPath(env);
     KeLogOutput(3, env, nullptr);
@@ -497,6 +522,7 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass) {
     if (g_run.pageCount) iTpage = 2;
     else if (secondPass) iTpage = 0;
     ReadForm(env);
+    if (!secondPass) WebRange();
     Division(env);
     if (!pUsrTbl[0]) Fail(97);
     if (KeItemInputSetup(&g_run.envTbl) != 0) throw Abort{-1};
@@ -530,7 +556,7 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass) {
 // The pages the run wrote: the writers count every page they produced,
 // skipped ones included.
 int PagesWritten(const KEENVTbl* env) {
-    const int skipped = env->kecStartPageIdx > 0 ? env->kecStartPageIdx : 0;
+    const int skipped = !g_run.webRun && env->kecStartPageIdx > 0 ? env->kecStartPageIdx : 0;
     return env->kecPagesOut > skipped ? env->kecPagesOut - skipped : 0;
 }
 
@@ -582,7 +608,7 @@ int Kestromain(int argc, char** argv, int mode, KEENVTbl* env) {
             result = rc;
         } else {
             const int total = env->kecPagesOut;
-            if (env->kecStartPageIdx >= 0 && env->kecStartPageIdx + 1 > total) {
+            if (!g_run.webRun && env->kecStartPageIdx >= 0 && env->kecStartPageIdx + 1 > total) {
                 qiverr(133, 0, static_cast<long>(env->kecStartPageIdx + 1), static_cast<long>(total));
                 result = -1;
             }

@@ -179,6 +179,20 @@ TEST_F(EngineRun, PageRange) {
     }
 }
 
+// A web server's run (_VZ_ID) prints every page and hands the range to the
+// print manager as PRTPAGE.
+TEST_F(EngineRun, WebRunRange) {
+    setenv("_VZ_ID", "7", 1);
+    setenv("KEDELFILE", "N", 1);
+    const int rc = Run({"-r", "2", "-e", "3"});
+    unsetenv("_VZ_ID");
+    ASSERT_EQ(0, rc) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(3, Pages());
+    std::string info = StreamFile();
+    info.pop_back();  // the stream file is the printer information file's name and a counter
+    EXPECT_EQ("2-3", Key(info, 59));
+}
+
 // A summary table with a break level: control heads and feet around the
 // details, partitions written by name.
 TEST_F(EngineRun, SummaryFormWithBreaks) {
