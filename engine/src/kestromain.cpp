@@ -532,7 +532,8 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass) {
     if (KeMedCopy(g_run.formPath, g_run.prtInfPath, env) != 0) throw Abort{-1};
     AttributeFiles(env);
 
-    if (!g_run.pageCount) OpenStream(env);
+    // The counting pass and a page-count run write nothing: no stream.
+    if (iTpage == 0) OpenStream(env);
     int rc;
     if (g_run.envTbl.cFormFormat == MED_FORMAT_SUMMARY) {
         KeLogOutput(10, env, nullptr);

@@ -179,6 +179,19 @@ TEST_F(EngineRun, PageRange) {
     }
 }
 
+// TPAGE-ALL: a counting pass, then the printing pass with the total on
+// every page; the stream is opened once.
+TEST_F(EngineRun, TotalPagesTakeTwoPasses) {
+    Script("TOTAL", CardScript("MEDDIR " + m_assets + "\n", "PG TPAGE-ALL\n"));
+    m_journal.pageLength = 64;
+    ASSERT_EQ(0, Run({}, "TOTAL")) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(1u, m_journal.Of("ps_open").size());
+    auto pages = m_journal.Of("ps_write");
+    ASSERT_EQ(3u, pages.size());
+    for (const auto& p : pages) EXPECT_EQ("0003", scripttest::Show(p.page.substr(35, 4)));
+    EXPECT_EQ(3, m_record.pages[0]);
+}
+
 // A web server's run (_VZ_ID) prints every page and hands the range to the
 // print manager as PRTPAGE.
 TEST_F(EngineRun, WebRunRange) {
