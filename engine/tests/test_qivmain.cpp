@@ -129,6 +129,16 @@ TEST_F(EngineRun, ListFormFromCsv) {
     EXPECT_EQ("<no file>", Key(StreamFile(), 1));
 }
 
+// Without a bound stream the driver loads the print-stream library by name
+// and runs through it.
+TEST_F(EngineRun, StreamLibraryLoadedByName) {
+    KePsBind(nullptr);
+    ASSERT_EQ(0, Run({})) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(0, Pages());  // nothing reached the journal
+    EXPECT_EQ(3, m_record.pages[0]);
+    KePsBind(nullptr);
+}
+
 // The stream file: the script's printer lines, the options over them, and
 // the report attributes over the options.
 TEST_F(EngineRun, AttributeKeysFromScriptOptionsAndReport) {
