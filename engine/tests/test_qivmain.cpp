@@ -13,6 +13,8 @@
 
 #include "enginetest.h"
 #include "journalstream.h"
+#include "kedivide.h"
+#include "qivbill.h"
 #include "keprjob.h"
 #include "mediafixture.h"
 #include "plat/kernel.h"
@@ -465,6 +467,42 @@ TEST_F(EngineRun, RestartReopensOnTheSameFile) {
     ASSERT_GE(opens.size(), 2u);
     for (const auto& o : opens) EXPECT_EQ(opens[0].args[0], o.args[0]);
     EXPECT_EQ(3, m_record.pages[0]);
+
+    // A stream that cannot be opened again ends the run with the open's code.
+    m_journal.calls.clear();
+    m_events.events.clear();
+    m_journal.failCall = "ps_open";
+    m_journal.failAt = 1;
+    m_journal.failCode = 0x3138;  // "18"
+    EXPECT_EQ(-1, Run({}, "DIV"));
+    EXPECT_EQ(325, Refusal());
+    EXPECT_EQ(0, m_record.pages[0]);  // the failed run's output is cancelled
+}
+
+// A division boundary with -ttlinfo adds one line per division, ended by
+// carriage return and line feed, with the division method code.
+TEST_F(EngineRun, DivisionTitleLines) {
+    const std::string titles = enginetest::SysPath("titles.txt");
+    KEENVTbl env{};
+    env.kecOutMethod = 129;
+    env.kecTtlInfoFile = CreateFileA(titles.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, env.kecTtlInfoFile);
+    const std::string attr = Data("attr0", "PRTDRV PDF\n");
+    KEDIVCTX ctx{};
+    ctx.env = &env;
+    ctx.openAddress = attr.c_str();
+    ctx.formName = "~OM1";
+    ctx.pageLength = 64;
+    pKePs = m_journal.Handle();
+    ASSERT_EQ(0, KeDivideOutput(&ctx, KE_DIV_KEY));
+    ASSERT_EQ(0, KeDivideOutput(&ctx, KE_DIV_KEY));
+    EXPECT_EQ(-1, KeDivideOutput(&ctx, 0));
+    EXPECT_EQ(247, Refusal());
+    CloseHandle(env.kecTtlInfoFile);
+    pKePs = nullptr;
+    EXPECT_EQ("1,\r\n1,\r\n", enginetest::ReadFile("titles.txt"));
+    EXPECT_EQ(2u, m_journal.Of("ps_set_overlay").size());
 }
 
 }  // namespace
