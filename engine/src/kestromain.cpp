@@ -618,7 +618,7 @@ int Kestromain(int argc, char** argv, int mode, KEENVTbl* env) {
     } catch (const Abort& a) {
         failed = true;
         result = a.result;
-        env->kecPagesOut = PagesWritten(env);
+        env->kecPagesOut = 0;  // the output of a failed run is cancelled
     }
     Cleanup(env, failed);
     return result;

@@ -10,6 +10,7 @@
 #include <ctime>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "plat/kernel.h"
 #include "prmacheck.h"
@@ -525,7 +526,149 @@ private:
         if (m_p->resumeTime && T() != 2 && !ResumeTime(Copied(m_p->resumeTime), &resume)) FAIL(PRMA_ERR_PARAM);
         if (Made(kStream)) StreamParams(title);
         if (Made(kJob)) JobParams(title, resume);
+        if (Made(kStorage)) StorageParams(title);
+        if (Made(kFax)) FaxParams(F(kFax), m_p->fax, m_p->faxReceiverFile);
+        if (Made(kDelivery)) DeliveryParams();
         if (Made(kPdf)) PdfParams(title);
+    }
+
+    static bool IsWord(const char* v, const char* word) { return prma::StrCmpNoCaseEx(v, word); }
+
+    void StorageParams(const std::string& title) {
+        const File st = F(kStorage);
+        char* const* v = m_p->storageValues;
+        if (m_p->title) st.Set(10, 2, title, kQuoted);
+        if (m_p->jobValue1) st.Set(10, 3, Copied(m_p->jobValue1), kQuoted);
+        static const int kKeys[5] = {8, 4, 5, 6, 7};
+        for (int i = 0; i < 5; ++i)
+            if (v[i]) st.Set(10, kKeys[i], Copied(v[i]), kQuoted);
+        if (m_p->storageMaker) st.Set(10, 0, Copied(m_p->storageMaker), kQuoted);
+        // Retention term and deletion kind.
+        if (v[5] && Copied(v[5]) == "0") {
+            st.Del(10, 11);
+            st.Del(10, 12);
+        } else {
+            if (v[5]) st.Set(10, 11, Copied(v[5]));
+            if (v[6] && (v[5] || st.Has(10, 11))) st.Set(10, 12, IsWord(v[6], "NO") ? "0" : "1");
+        }
+        if (v[7]) {
+            if (IsWord(v[7], "FOLDER")) st.Del(10, 19);
+            else st.Set(10, 19, IsWord(v[7], "NO") ? "0" : "1");
+        }
+        std::string kind;
+        if (v[8]) {
+            if (IsWord(v[8], "SERVER")) {
+                for (int k : {16, 17, 18}) st.Del(10, k);
+            } else if (IsWord(v[8], "NO")) {
+                st.Set(10, 16, "0");
+                st.Del(10, 17);
+                st.Del(10, 18);
+            } else {
+                st.Set(10, 16, IsWord(v[8], "ENTRY") ? "1" : "2");
+                if (m_p->storageMailReceiver) st.Set(10, 17, Copied(m_p->storageMailReceiver), kQuoted);
+                if (!st.Has(10, 18)) st.Set(10, 18, "2");
+            }
+        } else if (m_p->storageMailReceiver && st.Get(10, 16, &kind) && (kind == "1" || kind == "2")) {
+            st.Set(10, 17, Copied(m_p->storageMailReceiver), kQuoted);
+        }
+        if (m_p->storageDate) {
+            const std::string d = Copied(m_p->storageDate);
+            unsigned long n = 0;
+            if (d.size() != 8 || !prma::StrToNumber(d, 0, 99999999, &n)) FAIL(PRMA_ERR_PARAM);
+            // "%.4s年%.2s月%.2s日" in Shift-JIS.
+            st.Set(10, 10, d.substr(0, 4) + "\x94\x4e" + d.substr(4, 2) + "\x8c\x8e" + d.substr(6, 2) + "\x93\xfa", kQuoted);
+            st.Set(10, 9, "4");
+        }
+        if (m_p->storageValue26) {
+            st.Set(10, 26, Copied(m_p->storageValue26), kQuoted);
+            st.Set(10, 25, "0");
+        }
+        FaxParams(st, m_p->storageFax, m_p->storageFaxReceiverFile);
+    }
+
+    // Sender, subject and comment, then the receivers of a list file or the
+    // one receiver, numbered, with their count.
+    void FaxParams(const File& f, char* const* fax, const char* receiverFile) {
+        if (fax[0]) f.Set(15, 2, Copied(fax[0]), kQuoted);
+        if (fax[2]) f.Set(15, 3, Copied(fax[2]), kQuoted);
+        if (fax[3]) f.Set(15, 4, Copied(fax[3]), kQuoted);
+        std::vector<std::string> receivers;
+        if (receiverFile) {
+            receivers = ListLines(Copied(receiverFile), 4095);
+        } else if (fax[1]) {
+            receivers.push_back(Copied(fax[1]));
+        } else {
+            return;
+        }
+        f.Del(15, 1);
+        for (size_t i = 0; i < receivers.size(); ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "RECEIVER%.04d", static_cast<int>(i + 1));
+            if (PrScriptSetKeyValue(f.h, 15, 0, name, receivers[i].c_str(), QIVSCR_WRITE_APPEND) != 0)
+                EditFailure(f.h, __LINE__);
+        }
+        if (PrScriptSetKeyValue(f.h, 15, 0, nullptr, std::to_string(receivers.size()).c_str(), 0) != 0)
+            EditFailure(f.h, __LINE__);
+    }
+
+    // The lines of a receiver list (section 7 of a list file), at most `limit`.
+    std::vector<std::string> ListLines(const std::string& path, size_t limit) {
+        std::vector<std::string> lines;
+        int h = PrScriptOpen(path.c_str(), 0x800);
+        if (h == -1) FAIL(ScriptError(-1));
+        int end = 0;
+        for (const char* line = PrScriptGetLineAddr(h, 7, 0, 0, &end); !end && lines.size() < limit;
+             line = PrScriptGetLineAddr(h, 7, 1, 0, &end))
+            lines.emplace_back(line);
+        PrScriptClose(h, QIVSCR_CLOSE_DISCARD);
+        return lines;
+    }
+
+    void DeliveryParams() {
+        const File d = F(kDelivery);
+        std::vector<std::string> fields;
+        auto split = [&](const char* text, size_t n) {
+            fields.clear();
+            std::string t = Copied(text), field;
+            for (size_t i = 0; i <= t.size(); ++i) {
+                if (i == t.size() || t[i] == ',') {
+                    fields.push_back(prma::CopyAndDelDblQ(field.c_str()));
+                    field.clear();
+                } else {
+                    field += t[i];
+                }
+            }
+            if (fields.size() > n) FAIL(PRMA_ERR_PARAM);
+        };
+        if (T() == 4 && m_p->notesServer) {
+            split(m_p->notesServer, 2);
+            static const int kKeys[2] = {3, 0};
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (!fields[i].empty()) d.Set(17, kKeys[i], fields[i], kQuoted);
+            if (m_p->title) d.Del(17, 4);
+        } else if (T() == 5 && m_p->groupwareServer) {
+            split(m_p->groupwareServer, 3);
+            static const int kKeys[3] = {2, 1, 0};
+            for (size_t i = 0; i < fields.size(); ++i)
+                if (!fields[i].empty()) d.Set(19, kKeys[i], fields[i], kQuoted);
+        } else if (T() == 6 && m_p->pdfFileName) {
+            d.Set(21, 0, Copied(m_p->pdfFileName), kQuoted);
+        } else if (T() == 7) {
+            if (m_p->mailReceiverFile) {
+                const std::string file = Copied(m_p->mailReceiverFile);
+                long size = SubPrmkCallWin32API_GetFileSize(file.c_str());
+                if (size < 0) FAIL(prma::MapSystemError(GetLastError()));
+                if (size == 0) {
+                    d.Del(23, 0);
+                    return;
+                }
+                std::string joined;
+                for (const std::string& line : ListLines(file, 0xFFFFFFF)) joined += (joined.empty() ? "" : ",") + line;
+                if (!joined.empty()) d.Set(23, 0, joined, kQuoted);
+            } else if (m_p->mailReceiver) {
+                d.Set(23, 0, m_p->mailReceiver, kQuoted);
+            }
+        }
     }
 
     void StreamParams(const std::string& title) {

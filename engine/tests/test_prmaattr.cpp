@@ -114,6 +114,36 @@ TEST_F(Builder, CopiesAndTheJobFile) {
     }
 }
 
+// Receivers: a fax list of three lines gives three numbered receivers and
+// their count; an e-mail list of two lines one key of both joined.
+TEST_F(Builder, ReceiversFromLists) {
+    const std::string fax = enginetest::WriteFile("b/fax.lst", "0311\n0322\n0333\n");
+    const std::string mail = enginetest::WriteFile("b/mail.lst", "a@x\nb@x\n");
+    m_p.type = 3;
+    m_p.fileFlags = PRMA_FILE_STREAM | PRMA_FILE_FAX;
+    m_p.faxReceiverFile = const_cast<char*>(fax.c_str());
+    ASSERT_EQ(0, PrMACreateFile(&m_p));
+    int h = PrScriptOpen(m_p.outputFiles[3], 8);
+    ASSERT_NE(-1, h);
+    char v[64] = "";
+    ASSERT_NE(-1, PrScriptGetKeyValue(h, 15, 0, "RECEIVER0001", v, sizeof v, 3));
+    EXPECT_STREQ("0311", v);
+    ASSERT_NE(-1, PrScriptGetKeyValue(h, 15, 0, "RECEIVER0003", v, sizeof v, 3));
+    EXPECT_STREQ("0333", v);
+    ASSERT_NE(-1, PrScriptGetKeyValue(h, 15, 0, nullptr, v, sizeof v, 3));
+    EXPECT_STREQ("3", v);
+    EXPECT_EQ("@YES", Value(3, 15, 5));  // the fax defaults
+    PrScriptClose(h, 0x1000000);
+    PrMADeleteFile(&m_p);
+
+    SetUp();
+    m_p.type = 7;
+    m_p.fileFlags = PRMA_FILE_STREAM | PRMA_FILE_DELIVERY;
+    m_p.mailReceiverFile = const_cast<char*>(mail.c_str());
+    ASSERT_EQ(0, PrMACreateFile(&m_p));
+    EXPECT_EQ("a@x,b@x", Value(4, 23, 0));
+}
+
 TEST(BuilderChecks, ValuesByKind) {
     struct Case {
         DWORD kind;
