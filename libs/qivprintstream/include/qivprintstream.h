@@ -5,11 +5,15 @@
 
 #include <cstdint>
 
+// The overlay descriptor the engine passes (its layout is the engine's:
+// an 8-character name, a reserved word and a page count).
+struct PSOVERLAY;
+
 extern "C" {
 void* ps_open(const char* attrFile, int mode, uint16_t* rc, int flag);
 int ps_set_codetype(int codeType, int flag);
 int ps_set_formatsize(void* stream, const char* formName, int pageLength);
-int ps_set_overlay(void* stream, int mode, const void* overlay);
+int ps_set_overlay(void* stream, int mode, const PSOVERLAY* overlay);
 int ps_control_printer(void* stream, int command, int value, const void* data);
 int ps_write(void* stream, const void* reserved, const char* recordName, const char* page, const void* reserved2);
 int ps_write_partition(void* stream, const char* shortName, int mode, int position, const char* page);

@@ -57,7 +57,7 @@ extern "C" int ps_set_formatsize(void* stream, const char* formName, int pageLen
     return 0;
 }
 
-extern "C" int ps_set_overlay(void* stream, int, const void*) {
+extern "C" int ps_set_overlay(void* stream, int, const PSOVERLAY*) {
     Stream* s = Find(stream);
     if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
     return s->formatSet ? 0 : Fail(s, QIVPS_RC_ORDER);
