@@ -461,7 +461,7 @@ void ReadScript(KEENVTbl* env, bool secondPass) {
         if (env->kecBarNlEnd) PutPrinterLine("BAR128DATALEN  NL1\n", true);
         if (!g_run.formOption && !g_run.printerOption) ClosePrinterInfo();
     }
-    RunCommand(g_run.envTbl.caBefExec, iExecFromConfig & 1, "BEFEXEC");
+    if (!secondPass) RunCommand(g_run.envTbl.caBefExec, iExecFromConfig & 1, "BEFEXEC");
     const BYTE field = g_run.envTbl.cFieldType;
     if ((field == SCPT_FIELD_VARIABLE || field == SCPT_FIELD_CSV) && g_run.envTbl.cDelimiter == 0) Fail(88);
 }
@@ -529,7 +529,8 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass) {
     g_run.envTbl.pDbTbl = nullptr;  // the writers read the spooled rows as a file
     OpenInput(env, secondPass);
     if (!g_run.pageCount) ScriptReportAttributes(env);
-    if (KeMedCopy(g_run.formPath, g_run.prtInfPath, env) != 0) throw Abort{-1};
+    // The printing pass keeps the form copy and the lines of the counting pass.
+    if (!secondPass && KeMedCopy(g_run.formPath, g_run.prtInfPath, env) != 0) throw Abort{-1};
     AttributeFiles(env);
 
     // The counting pass and a page-count run write nothing: no stream.
