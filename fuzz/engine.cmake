@@ -7,7 +7,7 @@ target_include_directories(fuzz_qivengine_objects PUBLIC
     ${CMAKE_SOURCE_DIR}/engine/include ${CMAKE_SOURCE_DIR}/engine/src ${CMAKE_SOURCE_DIR}/engine/res)
 target_compile_options(fuzz_qivengine_objects PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_libraries(fuzz_qivengine_objects PUBLIC qivplatform qivlog qivcmnutil qivfolder qivcharconv
-    qivdecimal qivdatabase qivmedia Qt6::Widgets)
+    qivdecimal qivdatabase qivmedia qivdivide Qt6::Widgets)
 if(TARGET qivscript)
     target_link_libraries(fuzz_qivengine_objects PUBLIC qivscript)
 endif()

@@ -104,6 +104,21 @@ struct KEENVTbl {
     int32_t kecPagesOut;     // pages output
     BYTE kecDivTotals;       // total pages are counted per division
     BYTE kecInputShared;     // a counting pass leaves the input file open
+    // Set up by the entry for the run driver.
+    char kecWorkDir[261];        // the configured work folder ("" the system's temporary folder)
+    BYTE kecNoDialog;            // WEXADLG asked the stream to show no dialog for this run
+    BYTE kecConfigFromCaller;    // the configuration was read from the caller's -in0 file
+    DWORD kecMethodMask;         // output methods selected (bits of qivmethod.h)
+    struct PrMAParam* kecJob;    // the attribute files of the call (made at the first run)
+    // The form copy of the run (KeMedCopy) and what the stream is told of it.
+    BYTE kecPrtInfReady;         // multi-form: the printer information file is prepared
+    BYTE kecRegOverlay;          // the overlay is registered with the print manager
+    char kecMedStreamName[261];  // base name of the form copy (the stream's form name)
+    char* kecMedCopyPath;        // the ".pmd" copy in the work folder
+    char* kecMedTmpName;         // the first temporary name made for it
+    char* kecMFOverlayName;      // not owned: the overlay name of a multi-form section
+    char kecOvlName[9];          // overlay name for the stream; 8 blanks: none
+    char* kecOvlPath;            // the overlay beside the form (260 bytes)
 };
 
 // Converter slots of kecCnvHandle.

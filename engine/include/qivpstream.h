@@ -36,6 +36,19 @@ struct KePsCalls {
 
 // Binds the stream's calls (copied; null unbinds).
 void KePsBind(const KePsCalls* calls);
+// Binds the calls of the stream library `library` (a system library name,
+// loaded by name) unless calls are bound already: 0, or -1 after a log line
+// naming the library or the call it lacks. The library stays loaded.
+int KePsLoad(const char* library);
+// The library the run driver loads.
+#define KE_PS_LIBRARY "qivprintstream"
+
+// The calls of one stream, in the order the stream takes them.
+PSHANDLE KePsOpen(const char* attrFile, int mode, uint16_t* rc, int flag);
+int KePsSetCodeType(int codeType, int flag);
+int KePsSetFormatSize(PSHANDLE stream, const char* formName, int pageLength);
+int KePsSetOverlay(PSHANDLE stream, int mode, const PSOVERLAY* overlay);
+int KePsClose(PSHANDLE stream, uint16_t* rc);
 
 // The open print stream of the run (set by the run driver).
 extern PSHANDLE pKePs;

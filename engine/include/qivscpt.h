@@ -223,6 +223,9 @@ struct SCPTRUN {
     int iFormFromData;  // multi-form data chose the form
 };
 extern SCPTRUN stScptRun;
+// Which of BEFEXEC (bit 0) and AFTEXEC (bit 1) the completion took from the
+// configuration rather than the script (the run driver clears it).
+extern int iExecFromConfig;
 
 // --- the parser ------------------------------------------------------------------------------
 

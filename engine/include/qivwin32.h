@@ -72,6 +72,13 @@ int Qiv1Win32_fputs(const char* text, QIVFILE* file);
 int Qiv1Win32_fflush(QIVFILE* file);
 // -1 when the last error is not zero, else 0.
 int Qiv1Win32_ferror(QIVFILE* file);
+// The folder of the engine's temporary files: the run's work folder while
+// one is set (null clears it), else the system's temporary folder. The
+// entry sets it for the duration of a call instead of changing the process's
+// environment, which a threaded host shares.
+void KeSetWorkFolder(const char* folder);
+// The folder into `buffer` with a trailing separator; its length, or 0.
+DWORD KeTempFolder(DWORD size, char* buffer);
 // A temporary file "KET....TMP" in the temporary folder, for reading and
 // writing, not shared, deleted when closed, with a read buffer.
 QIVFILE* Qiv1Win32_tmpfile();

@@ -154,6 +154,7 @@ void KeFree(KEENVTbl* env) {
                         &env->kecPrintBinName, &env->kecPrintSide, &env->kecOutputScale})
         FreeText(*text);
     for (char*& text : env->kecRepAttr) FreeText(text);
+    for (char** text : {&env->kecMedCopyPath, &env->kecMedTmpName, &env->kecOvlPath}) FreeText(*text);
     if (env->kecTtlInfoFile && env->kecTtlInfoFile != INVALID_HANDLE_VALUE) CloseHandle(env->kecTtlInfoFile);
     env->kecTtlInfoFile = nullptr;
     if (env->kecRepAttrTbl) PrRAFreeRepAttr(env);

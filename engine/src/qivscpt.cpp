@@ -608,6 +608,8 @@ int Finish(Context& ctx) {
 
 // --- completion from the installation configuration ------------------------------------------
 
+int iExecFromConfig = 0;
+
 int ConfigInfo(ENVTBL* envTbl) {
     const char* in0 = envTbl->pKeEnv ? envTbl->pKeEnv->kecIn0File : nullptr;
     bool failed = false;
@@ -647,6 +649,7 @@ int ConfigInfo(ENVTBL* envTbl) {
         if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
             text = text.substr(1, text.size() - 2);
         CopyField(field, 128, text.data(), text.data() + text.size());
+        iExecFromConfig |= field == envTbl->caBefExec ? 1 : 2;
     }
     if (iZeroDiv < 0 && (v = get("ZERODIV"))) iZeroDiv = v[0] == 'Z' ? 1 : 0;
     if (iNotPrBar < 0 && (v = get("SKIPBCD"))) iNotPrBar = (v[0] == 'Y' || v[0] == 'y') ? 1 : 0;

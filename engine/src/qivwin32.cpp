@@ -503,9 +503,24 @@ int Qiv1Win32_fflush(QIVFILE* file) {
 
 int Qiv1Win32_ferror(QIVFILE* /*file*/) { return GetLastError() != NO_ERROR ? -1 : 0; }
 
+namespace {
+std::string g_workFolder;
+}  // namespace
+
+void KeSetWorkFolder(const char* folder) { g_workFolder = folder ? folder : ""; }
+
+DWORD KeTempFolder(DWORD size, char* buffer) {
+    if (g_workFolder.empty()) return PrCmnGetTempPath(size, buffer);
+    std::string f = g_workFolder;
+    if (f.back() != '\\' && f.back() != '/') f += '\\';
+    if (f.size() + 1 > size) return static_cast<DWORD>(f.size() + 1);
+    std::memcpy(buffer, f.c_str(), f.size() + 1);
+    return static_cast<DWORD>(f.size());
+}
+
 QIVFILE* Qiv1Win32_tmpfile() {
     char folder[MAX_PATH + 1];
-    DWORD len = PrCmnGetTempPath(sizeof folder, folder);
+    DWORD len = KeTempFolder(sizeof folder, folder);
     if (len == 0 || len >= sizeof folder) {
         LAYER_FAIL(len == 0 ? GetLastError() : ERROR_INSUFFICIENT_BUFFER, QIVFN_TMPFILE);
         return nullptr;

@@ -63,15 +63,15 @@ TEST_F(MessageWriter, EventReportOfPrintRun) {
 TEST_F(MessageWriter, EventValuesAndSeverity) {
     enginetest::EventCapture events;
     qiverr(4, 1, "f.pmd", 7);       // (%s:%ld)
-    qiverr(50, 2, 'C', 'X');        // %c%c
+    qiverr(50, 2, 'Z', 'Q');        // %c%c (a code without a message of its own)
     qiverr(176, 0, "work", 5);      // (%s:%d): %d gives an empty text
     qiverr(180, 0, "a", "b", "c");  // three values, two reported
     ASSERT_EQ(4u, events.events.size());
     EXPECT_EQ(0x44020000u + 1004, events.events[0].id);
     EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "f.pmd", "7"}), events.events[0].texts);
     EXPECT_EQ(0x84020000u + 1050, events.events[1].id);
-    EXPECT_EQ("C", events.events[1].texts[2]);
-    EXPECT_EQ("X", events.events[1].texts[3]);
+    EXPECT_EQ("Z", events.events[1].texts[2]);
+    EXPECT_EQ("Q", events.events[1].texts[3]);
     EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "work", ""}), events.events[2].texts);
     EXPECT_EQ(4u, events.events[3].texts.size());
 }

@@ -15,6 +15,7 @@
 #include "plat/msgseam.h"
 #include "plat/registry.h"
 #include "prmaparam.h"
+#include "prrattr.h"
 #include "qivalloc.h"
 #include "qiverr.h"
 #include "qivgetopt.h"
@@ -141,8 +142,7 @@ TEST(EngineHelpers, ConversionHandlesAndRelease) {
     env.kecMFWork = static_cast<KeMFNode*>(Kefralloc(sizeof(KeMFNode)));
     env.kecMFWork->name = KeStrDup("FORM1");
     env.kecMFWork->next = static_cast<KeMFNode*>(Kefralloc(sizeof(KeMFNode)));
-    env.kecRepAttrTbl = Kefralloc(32);
-    env.kecRepAttrCount = 7;
+    ASSERT_EQ(0, PrRAMakeRepAttr(&env));
     enginetest::TraceCapture traces;
     KeFree(&env);
     EXPECT_EQ(0u, traces.records.size());  // every block was the allocator's own
@@ -273,7 +273,8 @@ TEST(EngineHelpers, PrintfBox) {
 }
 
 // The attribute files of a print run: the request is filled from the run
-// environment, and a refused build ends with the builder's message.
+// environment, and a failed build (here: no script) ends with the builder's
+// message.
 TEST(EngineHelpers, AttributeFilesOfPrintRun) {
     KEENVTbl env{};
     char title[] = "FORM1";
@@ -284,7 +285,7 @@ TEST(EngineHelpers, AttributeFilesOfPrintRun) {
     env.kecOptFlags = KE_OPT_META | KE_OPT_META_NOPRN;
     PrMAParam job{};
     enginetest::EventCapture events;
-    EXPECT_EQ(PRMA_ERR_PARAM, KeAttrFile(&env, &job, "C:\\assets\\FORM1.qiv", "C:\\tmp\\prt"));
+    EXPECT_EQ(PRMA_ERR_NOTFOUND, KeAttrFile(&env, &job, "C:\\assets\\FORM1.qiv", "C:\\tmp\\prt"));
     EXPECT_EQ(1, job.type);
     EXPECT_EQ(static_cast<uint32_t>(PRMA_FILE_STREAM), job.fileFlags);
     EXPECT_EQ(static_cast<uint32_t>(PRMA_RUN_PREVIEW | PRMA_RUN_NODEVICE), job.runFlags);
@@ -293,7 +294,7 @@ TEST(EngineHelpers, AttributeFilesOfPrintRun) {
     EXPECT_STREQ("C:\\tmp\\prt", job.printerInfoPath);
     for (char* out : job.outputFiles) EXPECT_EQ(nullptr, out);
     ASSERT_EQ(1u, events.events.size());
-    EXPECT_EQ(0xC4020000u + 1175, events.events[0].id);
+    EXPECT_EQ(0xC4020000u + 1210, events.events[0].id);
     EXPECT_EQ("PrMACreateFile", events.events[0].texts[2]);
     KeFree(&env);
 

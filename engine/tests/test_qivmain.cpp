@@ -1,0 +1,508 @@
+// Whole runs through qivmain5020 against the journal stream: the forms come
+// from the fixture provider, the scripts, data and configuration from the
+// test's private folder. Each run is checked by what reached the stream,
+// the messages it reported, the attribute files it left (KEDELFILE N) and
+// the page counts of the call record.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "enginetest.h"
+#include "journalstream.h"
+#include "kedivide.h"
+#include "qivbill.h"
+#include "keprjob.h"
+#include "mediafixture.h"
+#include "plat/kernel.h"
+#include "qivdatabase.h"
+#include "qiverr.h"
+#include "qivgetcf.h"
+#include "qivmain.h"
+#include "qivscript.h"
+#include "scripttest.h"
+
+namespace {
+
+// The card form's script; `environment` adds lines to [ENVIRONMENT], `rest`
+// sections after the data format.
+std::string CardScript(const std::string& environment, const std::string& rest = "") {
+    return "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nFIELDTYPE CSV\nOUTPRINT 1\n" + environment +
+           "[PRINTER]\nPRTDRV PDF\nPAPERKIND C\nCOPIES 5\n[DATA FORMAT]\nNAME\nCODE\n" + rest;
+}
+
+class EngineRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        enginetest::SetInstallFolder("install");
+        Config("");
+        m_assets = enginetest::SysPath("assets");
+        std::filesystem::create_directories(enginetest::NativePath("assets"));
+        for (const char* form : {"CARD", "SUMMARY"})
+            enginetest::WriteFile(std::string("assets/") + form + ".pmd", std::string(1024, 'p'));
+        Script("LIST", CardScript("MEDDIR " + m_assets + "\n"));
+        Data("list.dat", "Smith,12\nLee,7\nKim,3\n");
+        unsetenv("KEDELFILE");
+        KeSetPsRetryBudgetForTest(100);
+    }
+    void TearDown() override {
+        unsetenv("KEDELFILE");
+        qivgetcfg0(nullptr, nullptr);
+    }
+    void Config(const std::string& text) {
+        qivgetcfg0(nullptr, nullptr);
+        enginetest::WriteFile("install/config.qiv", text);
+    }
+    void Script(const std::string& name, const std::string& text) {
+        enginetest::WriteFile("assets/" + name + ".qiv", enginetest::Sjis(text));
+    }
+    std::string Data(const std::string& name, const std::string& text) {
+        enginetest::WriteFile("assets/" + name, text);
+        return m_assets + "\\" + name;
+    }
+    // One call: "qiv", the words, then the script name (unless empty).
+    int Run(std::vector<std::string> words, const std::string& script = "LIST", int mode = 15) {
+        std::vector<std::string> all{"qiv", "-l", "e", "-assetsdir", m_assets};
+        if (m_withData) all.insert(all.end(), {"-f", m_assets + "\\list.dat"});
+        all.insert(all.end(), words.begin(), words.end());
+        if (!script.empty()) all.push_back(script);
+        std::vector<char*> argv;
+        for (auto& w : all) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        m_record = QivCallRecord{};
+        for (int& i : m_record.unused) i = 7;
+        return qivmain5020(static_cast<int>(all.size()), argv.data(), mode, &m_record);
+    }
+    std::vector<int> Numbers() const {
+        std::vector<int> out;
+        for (const auto& m : scripttest::Messages(m_events)) out.push_back(m.number);
+        return out;
+    }
+    // The first message that is no progress note (181 to 186).
+    int Refusal() const {
+        for (int n : Numbers())
+            if (n < 181 || n > 186) return n;
+        return 0;
+    }
+    int Pages() const { return static_cast<int>(m_journal.Of("ps_write").size()); }
+    // The stream attribute file that the run opened (kept with KEDELFILE N).
+    std::string StreamFile() const {
+        auto opens = m_journal.Of("ps_open");
+        return opens.empty() ? "" : opens[0].args[0];
+    }
+    std::string Key(const std::string& file, int key) {
+        int h = PrScriptOpen(file.c_str(), 0x408);
+        if (h == -1) return "<no file>";
+        char value[256] = "";
+        int rc = PrScriptGetKeyValue(h, 1, key, nullptr, value, sizeof value, 3);
+        PrScriptClose(h, 0x1000000);
+        return rc == -1 ? "<none>" : value;
+    }
+
+    enginetest::FixtureProvider m_forms;
+    enginetest::EventCapture m_events;
+    journalstream::Journal m_journal;
+    QivCallRecord m_record{};
+    std::string m_assets;
+    bool m_withData = true;
+};
+
+// A list form from CSV: one page per record, the stream opened on the
+// attribute file and closed, the page counts of the call record, and no
+// attribute or work file left behind.
+TEST_F(EngineRun, ListFormFromCsv) {
+    ASSERT_EQ(0, Run({})) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(3, Pages());
+    EXPECT_EQ(3, m_record.pages[0]);
+    for (int i = 1; i < 8; ++i) EXPECT_EQ(0, m_record.pages[i]);
+    for (int i : m_record.unused) EXPECT_EQ(0, i);
+    EXPECT_EQ(0, Refusal());
+    std::vector<std::string> order;
+    for (const auto& c : m_journal.calls)
+        if (order.empty() || order.back() != c.name) order.push_back(c.name);
+    EXPECT_EQ((std::vector<std::string>{"ps_open", "ps_set_formatsize", "ps_set_overlay", "ps_write", "ps_close"}),
+              order);
+    EXPECT_EQ("2", m_journal.Of("ps_open")[0].args[1]);
+    EXPECT_EQ("        ", m_journal.Of("ps_set_overlay")[0].args[1]);  // no overlay beside the form
+    EXPECT_EQ(0, m_journal.Of("ps_set_formatsize")[0].args[0].rfind("~OM", 0));
+    EXPECT_EQ("<no file>", Key(StreamFile(), 1));
+}
+
+// Without a bound stream the driver loads the print-stream library by name
+// and runs through it.
+TEST_F(EngineRun, StreamLibraryLoadedByName) {
+    KePsBind(nullptr);
+    ASSERT_EQ(0, Run({})) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(0, Pages());  // nothing reached the journal
+    EXPECT_EQ(3, m_record.pages[0]);
+    KePsBind(nullptr);
+}
+
+// The stream file: the script's printer lines, the options over them, and
+// the report attributes over the options.
+TEST_F(EngineRun, AttributeKeysFromScriptOptionsAndReport) {
+    setenv("KEDELFILE", "N", 1);
+    struct Case {
+        std::vector<std::string> words;
+        std::string copies, bin, device, title;
+    } cases[] = {
+        {{}, "5", "<none>", "PDF", "LIST"},  // cut sheets without a bin code keep the printer's
+        {{"-c", "3", "-atprintbin", "h2", "-n", "PRN1", "-title", "T1"}, "3", "H2", "PRN1", "T1"},
+        {{"-c", "3", "-itemcopy", "!REPORT", "-itemprintbin", "!REPORT"}, "5", "CF", "PDF", "LIST"},
+        {{"-c", "!4"}, "<none>", "<none>", "PDF", "LIST"},  // collated copies go to the job file
+    };
+    for (const Case& c : cases) {
+        m_journal.calls.clear();
+        ASSERT_EQ(0, Run(c.words)) << ::testing::PrintToString(Numbers());
+        const std::string file = StreamFile();
+        EXPECT_EQ(c.copies, Key(file, 8)) << c.words.size();
+        EXPECT_EQ(c.bin, Key(file, 11)) << c.words.size();
+        EXPECT_EQ(c.device, Key(file, 1)) << c.words.size();
+        EXPECT_EQ(c.title, Key(file, 0)) << c.words.size();
+        EXPECT_EQ("1", Key(file, 42));
+        struct stat st {};
+        ASSERT_EQ(0, stat(plat::ToNativePath(file).c_str(), &st));
+        EXPECT_EQ(0600u, st.st_mode & 0777u);
+    }
+}
+
+// Page ranges: the pages written and the call record agree.
+TEST_F(EngineRun, PageRange) {
+    struct Case {
+        std::vector<std::string> words;
+        int result, pages, message;
+    } cases[] = {
+        {{"-r", "2", "-e", "2"}, 0, 1, 0},
+        {{"-r", "2"}, 0, 2, 0},
+        {{"-e", "\"2\""}, 0, 2, 0},
+        {{"-r", "5", "-e", "3"}, -1, 0, 120},
+        {{"-r", "4"}, -1, 0, 133},
+    };
+    for (const Case& c : cases) {
+        m_journal.calls.clear();
+        m_events.events.clear();
+        EXPECT_EQ(c.result, Run(c.words)) << c.words[1];
+        EXPECT_EQ(c.pages, Pages()) << c.words[1];
+        EXPECT_EQ(c.pages, m_record.pages[0]) << c.words[1];
+        EXPECT_EQ(c.message, Refusal()) << c.words[1];
+    }
+}
+
+// TPAGE-ALL: a counting pass, then the printing pass with the total on
+// every page; the stream is opened once.
+TEST_F(EngineRun, TotalPagesTakeTwoPasses) {
+    Script("TOTAL", CardScript("MEDDIR " + m_assets + "\n", "PG TPAGE-ALL\n"));
+    m_journal.pageLength = 64;
+    ASSERT_EQ(0, Run({}, "TOTAL")) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(1u, m_journal.Of("ps_open").size());
+    auto pages = m_journal.Of("ps_write");
+    ASSERT_EQ(3u, pages.size());
+    for (const auto& p : pages) EXPECT_EQ("0003", scripttest::Show(p.page.substr(35, 4)));
+    EXPECT_EQ(3, m_record.pages[0]);
+}
+
+// A web server's run (_VZ_ID) prints every page and hands the range to the
+// print manager as PRTPAGE.
+TEST_F(EngineRun, WebRunRange) {
+    setenv("_VZ_ID", "7", 1);
+    setenv("KEDELFILE", "N", 1);
+    const int rc = Run({"-r", "2", "-e", "3"});
+    unsetenv("_VZ_ID");
+    ASSERT_EQ(0, rc) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(3, Pages());
+    std::string info = StreamFile();
+    info.pop_back();  // the stream file is the printer information file's name and a counter
+    EXPECT_EQ("2-3", Key(info, 59));
+}
+
+// A summary table with a break level: control heads and feet around the
+// details, partitions written by name.
+TEST_F(EngineRun, SummaryFormWithBreaks) {
+    auto& f = m_forms.forms["SUMMARY"];
+    f.header = enginetest::FixHeader(0x20, 40, 60, 1, 0);
+    f.items = {enginetest::FixItem(FR_TYPE_ALNUM, "AN0001", "KEY", 4, 0),
+               enginetest::FixItem(FR_TYPE_ALNUM, "AN0002", "NAME", 6, 4),
+               enginetest::FixItem(FR_TYPE_NUMERIC, "NM0001", "AMT", 5, 10),
+               enginetest::FixItem(FR_TYPE_NUMERIC, "NM0002", "TOTAL", 7, 15)};
+    f.groups = {enginetest::FixGroup("PH", "PH0001", 0, 6, {}),
+                enginetest::FixGroup("CH", "CH0001", 0, 6, {"AN0001"}),
+                enginetest::FixGroup("DE", "DE0001", 0, 6, {"AN0002", "NM0001"}),
+                enginetest::FixGroup("CF", "CF0001", 0, 6, {"NM0002"})};
+    for (int g : {1, 2, 3}) f.groups[g].group.cBefore = 1;
+    Script("SUM", "[ENVIRONMENT]\nMEDNAME SUMMARY\nMEDSUF pmd\nMEDDIR " + m_assets +
+                      "\nFIELDTYPE CSV\nOUTPRINT 1\n[DATA FORMAT]\nKEY BREAK-1\nNAME\nAMT\nTOTAL SUM(AMT)\n"
+                      "[CONTROL]\nPAGE-HEAD\nCNTL-HEAD KEY CH\nDETAIL\nCOMPUTE TOTAL\nCNTL-FOOT KEY CF\n");
+    Data("list.dat", "A,a1,1\nA,a2,2\nB,b1,4\n");
+    ASSERT_EQ(0, Run({}, "SUM")) << ::testing::PrintToString(Numbers());
+    std::vector<std::string> parts;
+    for (const auto& c : m_journal.Of("ps_write_partition")) parts.push_back(c.args[0]);
+    EXPECT_EQ((std::vector<std::string>{"PH0001", "CH0001", "DE0001", "DE0001", "CF0001", "CH0001", "DE0001",
+                                        "CF0001"}),
+              parts);
+    EXPECT_EQ(1, m_record.pages[0]);
+}
+
+// Database input through the embedded default: the rows of the query are
+// the records.
+TEST_F(EngineRun, DatabaseInput) {
+    const std::string db = enginetest::NativePath("assets/sales.db");
+    enginetest::WriteFile("assets/sales.db", "");
+    {
+        QivDbConnect c{QIVDB_VERSION, QIVDB_KIND_DATAFILE, 0, 1, db.c_str(), "", "", 0};
+        ASSERT_EQ(0, QivDbStartup(&c));
+        for (const char* s : {"CREATE TABLE t(name TEXT, code NUMERIC)", "INSERT INTO t VALUES('a',1),('b',2)"}) {
+            QivDbStatement st{QIVDB_VERSION, QIVDB_KIND_DATAFILE, 0, nullptr, s, 0, nullptr, 0, nullptr, 0};
+            ASSERT_EQ(0, QivDbSqlExecute(&st));
+        }
+        QivDbCleanup(QIVDB_KIND_DATAFILE);
+    }
+    Script("DB", CardScript("MEDDIR " + m_assets + "\n", "[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + db +
+                     "\nDBUSER u\nDBPASSWD DBSECRET\nDBDELIMIT 0x2c\n[SQL]\nSELECT name, code FROM t ORDER BY name\n"));
+    m_withData = false;
+    enginetest::TraceCapture traces;
+    ASSERT_EQ(0, Run({"-indatacode", "utf8", "-wPASSGLUED", "-gpdfpwd", "PDFSECRET"}, "DB"))
+        << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(2, Pages());
+    EXPECT_EQ(2, m_record.pages[0]);
+    // No password reaches the log or a trace.
+    for (const auto& r : traces.records)
+        for (const auto& field : r.fields)
+            for (const char* secret : {"DBSECRET", "PASSGLUED", "PDFSECRET"})
+                EXPECT_EQ(std::string::npos, field.text.find(secret)) << field.text;
+}
+
+// The output methods of the script and of -atmethod: only print is
+// performed, whatever else is selected.
+TEST_F(EngineRun, OutputMethods) {
+    Script("FAXONLY", "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nMEDDIR " + m_assets +
+                          "\nFIELDTYPE CSV\nOUTSTORAGE 1\n[DATA FORMAT]\nNAME\n");
+    Script("PRTFAX", "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nMEDDIR " + m_assets +
+                         "\nFIELDTYPE CSV\nOUTPRINT 1\nOUTFAX 1\n[DATA FORMAT]\nNAME\n");
+    struct Case {
+        std::vector<std::string> words;
+        std::string script;
+        int result, message, pages;
+    } cases[] = {
+        {{}, "PRTFAX", 0, 0, 3},
+        {{"-atmethod", "pr,fa"}, "PRTFAX", 0, 0, 3},
+        {{"-atmethod", "print,,fax"}, "PRTFAX", 0, 0, 3},
+        {{"-atmethod", "fax"}, "PRTFAX", -1, 204, 0},
+        {{"-atmethod", "printer"}, "PRTFAX", -1, 243, 0},
+        {{"-atmethod", "print"}, "FAXONLY", -1, 244, 0},
+        {{}, "FAXONLY", -1, 204, 0},
+        {{"-atmethod", "print,email"}, "PRTFAX", -1, 244, 0},
+        {{}, "LIST", 0, 0, 3},
+    };
+    for (const Case& c : cases) {
+        m_journal.calls.clear();
+        m_events.events.clear();
+        EXPECT_EQ(c.result, Run(c.words, c.script)) << c.script << " " << c.words.size();
+        EXPECT_EQ(c.message, Refusal()) << c.script;
+        EXPECT_EQ(c.pages, Pages()) << c.script;
+    }
+}
+
+// The modes: page count returns the count and writes nothing; preview and
+// print without the script's selection run as print.
+TEST_F(EngineRun, Modes) {
+    EXPECT_EQ(3, Run({}, "LIST", 14));
+    EXPECT_EQ(0, Pages());
+    EXPECT_EQ(0, Run({}, "LIST", 12));
+    EXPECT_EQ(3, Pages());
+    m_journal.calls.clear();
+    EXPECT_EQ(0, Run({}, "LIST", 13));
+    EXPECT_EQ(3, Pages());
+    EXPECT_EQ(3, m_record.pages[0]);
+}
+
+// The option scanner: every option the print control sends is accepted
+// (glued and separate values), those without effect are logged once, and
+// refusals give their messages.
+TEST_F(EngineRun, OptionScanner) {
+    const std::string file = Data("any.txt", "x");
+    const std::string folder = m_assets;
+    struct Case {
+        std::vector<std::string> words;
+        int result, message;
+    } cases[] = {
+        {{"-nPRN", "-c3", "-r1", "-e3"}, 0, 0},
+        {{"-n", "PRN", "-c", "!2", "-r", "1", "-e", "3"}, 0, 0},
+        {{"-title", std::string(64, 't')}, 0, 0},
+        {{"-title", std::string(65, 't')}, -1, 191},
+        {{"-r", "0"}, -1, 113},
+        {{"-r", "x"}, -1, 113},
+        {{"-e", "0"}, -1, 119},
+        {{"-c", "0"}, -1, 169},
+        {{"-c", "1000"}, -1, 169},
+        {{"-n", std::string(221, 'p')}, -1, 291},
+        {{"-f", std::string(260, 'f')}, -1, 290},
+        {{"-p", file}, 0, 0},
+        {{"-p", m_assets + "\\missing"}, -1, 284},
+        {{"-in1", m_assets + "\\missing"}, -1, 270},
+        {{"-inovdfile", m_assets + "\\missing"}, -1, 282},
+        {{"-assetsdir", m_assets + "\\missing"}, -1, 170},
+        {{"-visualdir", folder}, 0, 0},
+        {{"-visualdir", file}, -1, 171},
+        {{"-atprtmode", "OUTPUT"}, 0, 0},
+        {{"-atprtmode", "hold"}, -1, 242},
+        {{"-atprintbin", "MA", "-atprintbinname", "Tray 1"}, 0, 0},
+        {{"-atprintbin", "ZZ"}, -1, 365},
+        {{"-atprintside", "BOTHFOLLOW"}, 0, 0},
+        {{"-atprintside", "BOTHWAYS"}, -1, 415},
+        {{"-atoutputscale", "B5"}, 0, 0},
+        {{"-atoutputscale", "C5"}, -1, 416},
+        {{"-indatacode", "SJIS"}, 0, 0},
+        {{"-indatacode", "latin1"}, -1, 226},
+        {{"-itemprintbin", "BIN", "-itemprintbinname", "!REPORT"}, -1, 407},
+        {{"-itemprintbin", "!REPORT", "-itemprintbinname", "NAME"}, -1, 408},
+        {{"-itemprintbinname", "!REPORT", "-itemcopy", "!REPORT", "-itemprintside", "!REPORT"}, 0, 0},
+        {{"-grpdelimit", "FIXED"}, -1, 353},
+        {{"-grpdelimit", "ab"}, -1, 351},
+        {{"-grpbytes", "x1"}, -1, 352},
+        {{"-ttlinfo", m_assets + "\\titles.txt"}, 0, 0},
+        {{"-l", "x"}, -1, 1},
+        {{"-d", "1"}, -1, 1},
+        {{"-tnothing", "1"}, -1, 1},
+        {{"-b", "db", "-u", "user", "-wpw", "-o", "5", "-q", "\"a\"", "-s", "\"b\"", "-m", m_assets + "\\CARD.pmd"},
+         0, 0},
+        // The rest of the control's vector: accepted, no effect here.
+        {{"-generateday", "20240101", "-jobhresume", "1200", "-joinnotes", "u,s", "-joincrewl", "p,u,s",
+          "-jobwait", "mode1", "-inform", "x", "-in2", file, "-in3", file, "-in4", file, "-in5", file, "-keepdir",
+          folder, "-keeppdf", "x", "-infaxrcvfile", file, "-inemailrcvfile", file, "-astream", "d", "-afax", "d",
+          "-anotes", "d", "-acrewl", "d", "-aemail", "d", "-afile", "d", "-aapl", "d", "-in0", file,
+          "-tbqfaxrcvfile", file, "-tbqmailrcv", "m", "-tbqkeepdir", folder, "-ttlcomment", "c", "-gpdfmethod",
+          "edoc", "-gpdfsubtitle", "s", "-gpdfauthor", "a", "-gpdfprint", "Y", "-gpdfmodify", "N", "-gpdfselect",
+          "Y", "-gpdfarcmode", "N", "-gpdfembed", "WKC+USER", "-gpdfpwd", "p", "-gpdfsecupwd", "q", "-tbqmaker",
+          "m", "-generatetime", "1200", "-tbqnote1", "1", "-tbqnote2", "2", "-tbqnote3", "3", "-tbqnote4", "4",
+          "-tbqterm", "5", "-tbqdeltype", "no", "-tbqsearch", "yes", "-tbqmail", "entry", "-tbqfaxsend", "s",
+          "-tbqfaxrcv", "r", "-tbqfaxsubject", "s", "-tbqfaxcomment", "c", "-atfaxsend", "s", "-atfaxrcv", "r",
+          "-atfaxsubject", "s", "-atfaxcomment", "c", "-atemailrcv", "e", "-jobpriority", "3", "-gpdfannotate",
+          "y", "-jobstart", "n", "-atmethod", "print,", "-jobbanner", "n"},
+         0, 0},
+    };
+    for (const Case& c : cases) {
+        m_journal.calls.clear();
+        m_events.events.clear();
+        enginetest::TraceCapture traces;
+        EXPECT_EQ(c.result, Run(c.words)) << c.words[0];
+        EXPECT_EQ(c.message, Refusal()) << c.words[0] << " " << ::testing::PrintToString(Numbers());
+        int noted = 0;
+        for (const auto& t : traces.Texts(KE_EV_LOG)) noted += t.find("-tbqnote1: accepted") != std::string::npos;
+        EXPECT_LE(noted, 1);
+    }
+    // A page-count run reports an unknown long option of t as -2, of g as -1.
+    EXPECT_EQ(-2, Run({"-tnothing", "1"}, "LIST", 14));
+    EXPECT_EQ(-1, Run({"-gnothing", "1"}, "LIST", 14));
+    // No arguments at all.
+    char qiv[] = "qiv";
+    char* argv[] = {qiv, nullptr};
+    m_events.events.clear();
+    EXPECT_EQ(-1, qivmain5020(1, argv, 15, nullptr));
+    EXPECT_EQ(1, Refusal());
+}
+
+// BEFEXEC and AFTEXEC: run from the script and logged; refused when they
+// come from a configuration the caller named with -in0.
+TEST_F(EngineRun, BeforeAndAfterCommands) {
+    Script("EXEC", CardScript("MEDDIR " + m_assets + "\nBEFEXEC /bin/true\nAFTEXEC /bin/true\n"));
+    enginetest::TraceCapture traces;
+    ASSERT_EQ(0, Run({}, "EXEC")) << ::testing::PrintToString(Numbers());
+    int logged = 0;
+    for (const auto& t : traces.Texts(KE_EV_LOG)) logged += t.find("EXEC: /bin/true") != std::string::npos;
+    EXPECT_EQ(2, logged);
+
+    const std::string in0 = Data("env.txt", "BEFEXEC /bin/true\n");
+    m_journal.calls.clear();
+    m_events.events.clear();
+    EXPECT_EQ(-1, Run({"-in0", in0}));
+    EXPECT_EQ(122, Refusal());
+    EXPECT_EQ(0, Pages());
+
+    // The installation's own configuration may set it.
+    Config("BEFEXEC /bin/true\n");
+    m_events.events.clear();
+    EXPECT_EQ(0, Run({}));
+    Config("BEFEXEC /no/such/program\n");
+    m_events.events.clear();
+    EXPECT_EQ(-1, Run({}));
+    EXPECT_EQ(122, Refusal());
+}
+
+// Stream failures: a transient open code is retried on the library-wide
+// budget; any other ends the run with its own message.
+TEST_F(EngineRun, StreamOpenAndReturnCodes) {
+    m_journal.failCall = "ps_open";
+    m_journal.failCode = 0x3231;  // "21": retried
+    ASSERT_EQ(0, Run({})) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(99, KePsRetryBudget());
+    EXPECT_EQ(2u, m_journal.Of("ps_open").size());
+
+    m_journal.calls.clear();
+    m_events.events.clear();
+    m_journal.failCode = 0x3138;  // "18": not retried
+    EXPECT_EQ(-1, Run({}));
+    EXPECT_EQ(325, Refusal());
+    EXPECT_EQ(1u, m_journal.Of("ps_open").size());
+    EXPECT_EQ(99, KePsRetryBudget());
+
+    struct Code {
+        char a, b;
+        int message;
+    } codes[] = {{'C', 'X', 297}, {'0', '9', 50}, {'Z', 'Z', 50}, {'1', '0', 292}, {'G', 'M', 395}};
+    for (const Code& c : codes) {
+        int32_t first = c.a, second = c.b;
+        EXPECT_EQ(c.message, KePsFuncError(50, &first, &second, nullptr)) << c.a << c.b;
+    }
+}
+
+// A restart after PAGEDIV pages reopens on the stream attribute file, so
+// the pages after it keep the printer and the copies.
+TEST_F(EngineRun, RestartReopensOnTheSameFile) {
+    Script("DIV", CardScript("MEDDIR " + m_assets + "\nPAGEDIV 1\n"));
+    ASSERT_EQ(0, Run({"-c", "2"}, "DIV")) << ::testing::PrintToString(Numbers());
+    auto opens = m_journal.Of("ps_open");
+    ASSERT_GE(opens.size(), 2u);
+    for (const auto& o : opens) EXPECT_EQ(opens[0].args[0], o.args[0]);
+    EXPECT_EQ(3, m_record.pages[0]);
+
+    // A stream that cannot be opened again ends the run with the open's code.
+    m_journal.calls.clear();
+    m_events.events.clear();
+    m_journal.failCall = "ps_open";
+    m_journal.failAt = 1;
+    m_journal.failCode = 0x3138;  // "18"
+    EXPECT_EQ(-1, Run({}, "DIV"));
+    EXPECT_EQ(325, Refusal());
+    EXPECT_EQ(0, m_record.pages[0]);  // the failed run's output is cancelled
+}
+
+// A division boundary with -ttlinfo adds one line per division, ended by
+// carriage return and line feed, with the division method code.
+TEST_F(EngineRun, DivisionTitleLines) {
+    const std::string titles = enginetest::SysPath("titles.txt");
+    KEENVTbl env{};
+    env.kecOutMethod = 129;
+    env.kecTtlInfoFile = CreateFileA(titles.c_str(), GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, env.kecTtlInfoFile);
+    const std::string attr = Data("attr0", "PRTDRV PDF\n");
+    KEDIVCTX ctx{};
+    ctx.env = &env;
+    ctx.openAddress = attr.c_str();
+    ctx.formName = "~OM1";
+    ctx.pageLength = 64;
+    pKePs = m_journal.Handle();
+    ASSERT_EQ(0, KeDivideOutput(&ctx, KE_DIV_KEY));
+    ASSERT_EQ(0, KeDivideOutput(&ctx, KE_DIV_KEY));
+    EXPECT_EQ(-1, KeDivideOutput(&ctx, 0));
+    EXPECT_EQ(247, Refusal());
+    CloseHandle(env.kecTtlInfoFile);
+    pKePs = nullptr;
+    EXPECT_EQ("1,\r\n1,\r\n", enginetest::ReadFile("titles.txt"));
+    EXPECT_EQ(2u, m_journal.Of("ps_set_overlay").size());
+}
+
+}  // namespace
