@@ -19,6 +19,7 @@
 #include "propertydata.h"
 #include "propertydataovd.h"
 #include "recsheet.h"
+#include "selectiondlg.h"
 #include "sheetdouble.h"
 
 namespace {
@@ -267,6 +268,21 @@ TEST_F(AttrDlg, FieldFontCancelledOrRefusedSheetChangesNothing) {
         EXPECT_EQ(FontSize(fx.title), 80);
         EXPECT_TRUE(Numbers().empty());
     }
+}
+
+// The font checks measure as printing will: on the default printer's
+// context (the built-in one at the least), 720 units to the inch.
+TEST_F(AttrDlg, FontChecksMeasureOnThePrinter) {
+    seldlg::CMeasureDC measure;
+    ASSERT_TRUE(measure.IsPrinter());
+    CDC* dc = measure.Get();
+    ASSERT_NE(dc, nullptr);
+    EXPECT_TRUE(dc->IsPrinting());
+    CPoint inch(720, 720);
+    dc->LPtoDP(&inch, 1);
+    EXPECT_EQ(inch.x, dc->GetDeviceCaps(LOGPIXELSX));
+    measure.Release();
+    EXPECT_EQ(measure.Get(), nullptr);
 }
 
 // --- the drawing-object sheet -------------------------------------------------------------------
