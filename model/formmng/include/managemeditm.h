@@ -13,8 +13,9 @@
 // the shape the definition file stores, and undoing it),
 // managemeditm_scriptmerge.cpp (keeping the print script in step with the
 // form), managemeditm_align.cpp (aligning, grouping and locking the
-// selection), managemeditm_psf.cpp (the form's side file). All coordinates
-// are in 1/720 inch.
+// selection), managemeditm_psf.cpp (the form's side file),
+// managemeditm_attrdlg.cpp (the attribute dialogs over a selection). All
+// coordinates are in 1/720 inch.
 #pragma once
 
 #include "blockinfo.h"
@@ -38,7 +39,9 @@ class COvdItemGraph;
 class CPsfio;
 class CPSFMedList;
 class CPSFOvdList;
+class CPropertyData;
 class CRegistryData;
+class CWinApp;
 
 // Results of inserting an item into the item list. An item whose record
 // level had to be brought into 1..48 is in the list all the same: only a
@@ -436,6 +439,36 @@ public:
     // a definition path.
     CString GetPSFCheckID();
     static CString GetPSFPath(const CString& path);
+    // --- attribute dialogs over the selection (managemeditm_attrdlg.cpp)
+    // ---------------------------------------------------------------------------
+    // The sheets change many selected objects at once. A selected object in a
+    // group takes part through the group's base item, with every member of
+    // the group, and a group changes only when every member can take the
+    // change; locked objects never take part. Nothing is changed before every
+    // object was checked. The changed objects go to changed, and a copy of
+    // each as it was to before (the caller's from then on, for its undo).
+    // 1 when applied; 0 when the sheet was cancelled or the user stopped at
+    // a message (nothing changed then).
+    //
+    // The font of the selected text items (OCR-B items keep theirs); with
+    // baseBottom 1 a one-line item keeps its text bottom, qov25 is the
+    // overlay-format flag the sheet offers its fonts by.
+    int FieldFontDlg(CMedItemList* changed, CMedItemList* before, int unit, int baseBottom, int qov25);
+    // The line, shading and rounding of the selected partition graphics, the
+    // sheet starting from the stored dash pattern of floating lines.
+    int DrawObjectDlg(CGraphItemList* changed, CGraphItemList* before, int unit, CRegistryData* store);
+    // A record group through the record sheet (other records through their
+    // own dialog); for the form's body record group the form data follows.
+    // 1 when the record was changed.
+    int RecPropertyDlg(CPropertyData* data, CMedItem* record);
+    // The 16 custom colours (drawing colours 16 to 31); 1 after OK.
+    int CustomColorDlg();
+    // write set: the custom colours into the profile section (entries "00"
+    // to "15"), 0 at the first failing write; else read from it, white
+    // where an entry is missing.
+    int SetRegistryColor(CWinApp* app, const char* section, int write);
+    // Appends each distinct font face the text items use; the number added.
+    int CollectFontFace(CStringList& names);
 
     // --- what the form constants need (CMedConstHost)
     // ----------------------------------------------------------

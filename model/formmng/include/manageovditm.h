@@ -127,6 +127,25 @@ public:
     // The x below which the readers count a coordinate as negative.
     short GetOvdChkPosUnder0();
 
+    // --- dialogs over the selection, colours and fonts (manageovditm_dlg.cpp) ---------
+    // The font of the selected texts, and the line, shading and rounding of
+    // the selected graphics. A selected object in a group takes part through
+    // the group's base object, with every leaf of the group's root, and the
+    // group changes only when every leaf can take the change; locked objects
+    // never take part. Nothing is changed before every object was checked.
+    // The changed objects go to changed (COvdItem*), a copy of each as it was
+    // to before (the caller's from then on, for its undo). 1 when applied; 0
+    // when the sheet was cancelled or the user stopped at a message (nothing
+    // changed then).
+    int OverlayFontDlg(CPtrList* changed, CPtrList* before, int unit);
+    // The sheet starts from the stored dash pattern of overlay graphics.
+    int DrawObjectDlg(CPtrList* changed, CPtrList* before, int unit, CRegistryData* initial);
+    // The 16 custom colours (entries 16 to 31 of the colour table); 1 after OK.
+    int CustomColorDlg();
+    // Adds at the head of names each distinct font face the texts use (an
+    // empty face counts); names is not emptied first. The number added.
+    int CollectFontFace(CStringList& names);
+
     // --- accessors ---------------------------------------------------------------------------
     short GetHightSize() const { return m_hightSize; }
     void SetHightSize(short v) { m_hightSize = v; }
