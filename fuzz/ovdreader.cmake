@@ -8,7 +8,7 @@ file(GLOB QIV_OVDFILE_SOURCES CONFIGURE_DEPENDS ${QIV_OVDFILE_DIR}/src/*.cpp)
 file(GLOB QIV_OVDMNG_SOURCES CONFIGURE_DEPENDS ${QIV_FORMMNG_DIR}/src/manageovditm*.cpp
     ${QIV_FORMMNG_DIR}/src/mnggroupitem*.cpp)
 add_executable(fuzz_ovd_reader ${CMAKE_CURRENT_LIST_DIR}/fuzz_ovd_reader.cpp ${QIV_OVDFILE_SOURCES}
-    ${QIV_OVDMNG_SOURCES} ${QIV_FORMMNG_DIR}/src/psflist.cpp ${QIV_FORMMNG_DIR}/src/medgroup.cpp
+    ${QIV_OVDMNG_SOURCES} ${QIV_FORMMNG_DIR}/src/psflist.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../libs/qivcodeconv/src/wkcconv.cpp)
 target_include_directories(fuzz_ovd_reader PRIVATE ${QIV_FORMMNG_DIR}/include ${QIV_OVDFILE_DIR}/include
     ${QIV_OVDFILE_DIR}/src ${CMAKE_CURRENT_LIST_DIR}/../libs/qivcodeconv/include)
