@@ -126,7 +126,7 @@ int ToSjis(const Call& a, const Context& c, int* converted) {
             continue;
         }
         BYTE ch[2];
-        size_t len = dbcs ? 2 : 1;
+        const size_t len = dbcs ? 2 : 1;
         bool ok = false;
         if (dbcs && i + 1 < a.n)
             ok = EucByte(b) && EucByte(a.src[i + 1]) && One(c.cd[kWkcDoubleToSjis], a.src + i, 2, ch, 2);
