@@ -171,3 +171,50 @@ int fcwmain(tagOUTMEDPB* out, tagCNVCOMMON* common, tagCNVSTATUS* status, int mo
 int fcmfree(tagCNVCOMMON* common, tagCNVSTATUS* status, int kind);
 
 }  // extern "C"
+
+// --- the WKC text conversion -----------------------------------------------------------
+// Texts of the printer overlay family are in the WKC code: single-byte
+// characters are those of the host's Katakana code page (IBM930), double-byte
+// characters are the JIS X 0208 code with 0x80 added to each byte (the two-byte
+// codes of EUC-JP-MS). The byte 0x28 shifts into double-byte characters and
+// 0x29 out of them; a text starts in double-byte characters, since the overlay
+// element that holds it already begins with 0x28. docs/formats/ovd.md has the
+// details.
+//
+// A context is a caller's block of WKC_CONTEXT_SIZE bytes, zeroed before its
+// first conversion and handed to every conversion of one overlay; it holds the
+// open converters until miconv_relase.
+#define WKC_CONTEXT_SIZE 504
+
+// Conversion modes (the overlay's IconvMode).
+#define WKC_MODE_ADJUST 0  // the Windows code page: its extension characters convert where EUC-JP-MS holds them
+#define WKC_MODE_STRICT 2  // plain Shift-JIS: JIS X 0201 and JIS X 0208 characters only
+
+// Bits of a conversion's non-negative result.
+#define WKC_SUBSTITUTED 1  // characters without a counterpart became the substitutes
+#define WKC_TRUNCATED 2    // the destination was full: the rest of the source is not converted
+// Negative results.
+#define WKC_ERR_ARGUMENT (-1)   // a pointer is missing, a length negative, a substitute length not 1 and 2, or an unknown mode
+#define WKC_ERR_CONVERTER (-2)  // iconv cannot open one of the conversions
+
+extern "C" {
+
+// WKC to Shift-JIS. Converts srcLen bytes of src into dst, writing at most
+// dstSize bytes and only whole characters, and stores the bytes written in
+// *converted. sbLen and dbLen are the lengths of the substitutes (1 and 2);
+// sbSub stands for a single-byte character and dbSub for a double-byte one
+// that has no counterpart (the overlay readers pass "?" and 0x81 0x48).
+int ebwkctosjis(const unsigned char* src, int srcLen, unsigned char* dst, int dstSize, int* converted, int sbLen,
+                int dbLen, const char* sbSub, const char* dbSub, int mode, void* context);
+
+// Shift-JIS to WKC, with the same arguments (the overlay writer passes the
+// substitutes 0x6F and 0xA1 0xA9). The shift bytes make the result longer
+// than its source: the caller gives the room it really has.
+int sjistoebwkc(const unsigned char* src, int srcLen, unsigned char* dst, int dstSize, int* converted, int sbLen,
+                int dbLen, const char* sbSub, const char* dbSub, int mode, void* context);
+
+// Closes the converters that a context holds and zeroes it. 0, or
+// WKC_ERR_ARGUMENT for a missing context.
+int miconv_relase(void* context);
+
+}  // extern "C"

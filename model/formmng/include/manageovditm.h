@@ -342,6 +342,18 @@ public:
     // How many objects the last save wrote (what a reload gives back).
     int GetWrittenCount() const { return m_writtenCount; }
 
+    // Side data: the groups and locks of the overlay in the ".psf" file
+    // beside it, its objects named by their identities. LoadFile and
+    // SaveFile call these; the designer also uses them on their own.
+    static CString GetPSFPath(const char* path);
+    int LoadPSFile(CPsfio* store, const char* path, int skipCheck);
+    int SavePSFile(CPsfio* store, const char* path);
+    int PSFComInfo(CPsfio* store);
+    int PSFGroup(CPsfio* store, CPSFOvdList* list, int save);
+    int PSFLock(CPsfio* store, CPSFOvdList* list, int save);
+    void SetPSFList(CPSFOvdList* list);
+    void SetUID(CTypedPtrList<CPtrList, COvdItem*>* objects);
+
 private:
     // The body being walked: its bounds and the joined lengths of its
     // image elements (model/ovdfile/src).
@@ -352,6 +364,8 @@ private:
     int ReadObject(int kind, unsigned char* at, int* consumed, COvdItem** made, OvdFontList& fonts,
                    OvdAttrState* state);
     void RemoveAfter(POSITION last);
+    void ReadSideData(const char* path, bool renumber);
+    void WriteSideData(const char* path);
     int m_droppedCount = 0;  // objects the last save could not write
     int m_writtenCount = 0;  // objects the last save wrote
     // --- end of the overlay file layer ----------------------------------------------------

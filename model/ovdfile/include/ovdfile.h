@@ -168,11 +168,11 @@ void SetDateSource(DateSource source);
 void CurrentLocalTime(SYSTEMTIME* out);
 
 // The text conversion between the WKC code of the printer overlay family
-// and Shift-JIS. The calls go through one seam so that the conversion
-// library can be put behind it; until then a plain single-byte EBCDIC table
-// and the double-byte rule below serve. Each returns the bytes written
-// (never more than room) and sets *substituted when a character had no
-// counterpart.
+// and Shift-JIS. The calls go through one seam, which is the code-conversion
+// library's (ebwkctosjis, sjistoebwkc) unless a test puts another behind it;
+// nullptr puts the library's back. iconvMode is the overlay's conversion
+// mode. Each returns the bytes written (never more than room) and sets
+// *substituted when a character had no counterpart.
 struct WkcConverter {
     size_t (*toSjis)(const unsigned char* in, size_t n, unsigned char* out, size_t room, bool* substituted,
                      int iconvMode);

@@ -765,8 +765,14 @@ int CManageOvdItm::LoadFile(const char* path, unsigned long mode, CRegistryData*
     }
     file.Abort();
     bytes.resize(got);
+    const bool wasEmpty = OvdItemList.IsEmpty();
     const int r = LoadBytes(bytes.data(), bytes.size(), mode, initialValues);
-    if (r == 0) SetLoadFileName(CString(path));
+    if (r != 0) return r;
+    // Identities are renumbered only in a manager this load filled alone:
+    // objects that were there before keep theirs, and the ones read last
+    // own an identity both have.
+    ReadSideData(path, wasEmpty);
+    SetLoadFileName(CString(path));
     return r;
 }
 

@@ -472,5 +472,7 @@ int CManageOvdItm::SaveFile(unsigned char* image, const char* path) {
     }
     if (m_droppedCount > 0) frMessageBox(kMsgObjectsNotSaved, m_droppedCount);
     if (WriteOvddtata(image, total, path) != 1) return release(-1);
+    // The side data follows the overlay; its result does not change the save's.
+    WriteSideData(path);
     return release(1);
 }

@@ -12,6 +12,10 @@ using namespace ovdtest;
 
 namespace {
 
+// A printer-family text starts in double-byte characters: "漢ABCD" in
+// Shift-JIS, which the WKC code holds as B4 C1, a shift out and C1 to C4.
+constexpr const char* kMixedText = "\x8A\xBF" "ABCD";
+
 struct Row {
     std::string name;
     unsigned char type;
@@ -123,7 +127,7 @@ void AddRows(std::vector<Row>& rows, unsigned char type, const char* prefix) {
     rows.push_back({name("text"), type,
                     [](CManageOvdItm& m) {
                         auto* t = Make<COvdItemStr>(m, {300, 600}, {300, 600});
-                        t->SetString(CString("ABCD"));
+                        t->SetString(CString(kMixedText));
                         t->SetFontSize(120);
                         t->SetStrScal(100);
                         t->SetForColor(4);
@@ -317,7 +321,7 @@ TEST(TextDirections, EachTypeKeepsOrConvertsAsItCan) {
                 CManageOvdItm m;
                 SetPage(m, type);
                 auto* text = Make<COvdItemStr>(m, {2000, 3000}, {2000, 3000});
-                text->SetString(CString("ABCD"));
+                text->SetString(CString(kMixedText));
                 text->SetFontSize(120);
                 text->SetStrScal(100);
                 text->SetMjhouko(static_cast<unsigned char>(d));
@@ -339,7 +343,7 @@ TEST(TextDirections, EachTypeKeepsOrConvertsAsItCan) {
                 ASSERT_EQ(back.OvdItemList.GetCount(), 1) << what;
                 auto* read = dynamic_cast<COvdItemStr*>(back.OvdItemList.GetHead());
                 ASSERT_NE(read, nullptr) << what;
-                EXPECT_EQ(read->GetString(), CString("ABCD")) << what;
+                EXPECT_EQ(read->GetString(), CString(kMixedText)) << what;
                 if (type == 3) continue;  // the Mern conversions move the path, not the direction
                 const bool keep = d == p || (d == 0 && p == 3 && type != 0);
                 EXPECT_EQ(read->GetMjhouko(), keep ? d : p) << what;
@@ -351,6 +355,55 @@ TEST(TextDirections, EachTypeKeepsOrConvertsAsItCan) {
                     EXPECT_EQ(read->GetItmStrPos(), CPoint(2000, 3000)) << what;
                 }
             }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Texts through the WKC conversion in every printer type: a text starting in
+// single-byte characters cannot be read back and is left out on saving; a
+// character without a counterpart is written as the WKC substitute and comes
+// back as the full-width question mark (a character of the file, so the
+// reading reports nothing).
+TEST(WkcTexts, LeftOutOrSubstitutedAsTheCodeAllows) {
+    FixedDate date;
+    struct Case {
+        const char* name;
+        const char* text;
+        int count;          // objects read back
+        const char* back;   // their text
+        std::vector<UINT> messages;
+    };
+    const Case cases[] = {
+        {"mixed", "\x8A\xBF" "A" "\x8A\xBF", 1, "\x8A\xBF" "A" "\x8A\xBF", {}},
+        {"single-byte first", "A" "\x8A\xBF", 0, "", {}},
+        {"no counterpart", "\x8A\xBF" "\xFA\x40", 1, "\x8A\xBF" "\x81\x48", {}},
+    };
+    for (unsigned char type = 1; type <= 3; ++type) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.name) + " type " + std::to_string(type);
+            CManageOvdItm m;
+            SetPage(m, type);
+            auto* text = Make<COvdItemStr>(m, {2000, 3000}, {2000, 3000});
+            text->SetString(CString(c.text));
+            text->SetFontSize(120);
+            text->SetStrScal(100);
+            plat::msgseam::Clear();
+            const std::string path = Save(m, "wkc.ovd");
+            EXPECT_EQ(m.GetWrittenCount(), c.count) << what;
+            CManageOvdItm back;
+            back.SetOvdType(type);
+            plat::msgseam::Clear();
+            ASSERT_EQ(back.LoadFile(path.c_str(), 1, nullptr), 0) << what;
+            ASSERT_EQ(back.OvdItemList.GetCount(), c.count) << what;
+            EXPECT_EQ(Messages(), c.messages) << what;
+            if (c.count == 0) continue;
+            auto* read = dynamic_cast<COvdItemStr*>(back.OvdItemList.GetHead());
+            ASSERT_NE(read, nullptr) << what;
+            EXPECT_EQ(read->GetString(), CString(c.back)) << what;
         }
     }
 }
