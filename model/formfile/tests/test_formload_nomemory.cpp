@@ -13,33 +13,9 @@
 #include "medrecord.h"
 #include "plat/msgseam.h"
 #include "testenv.h"
+#include "failingnew.h"
 
-namespace {
-long g_failAt = -1;  // allocations still allowed before the failing one; -1 never fails
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_failAt == 0) {
-        g_failAt = -1;
-        throw std::bad_alloc();
-    }
-    if (g_failAt > 0) --g_failAt;
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return operator new(size);
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+using qivtest::g_failAt;
 
 TEST(FormLoadNoMemory, EveryFailedAllocationIsMessageTwo) {
     formloadtest::Area a;
