@@ -16,21 +16,6 @@
 
 namespace {
 
-std::vector<std::string> Words(const uint8_t* data, size_t size) {
-    std::vector<std::string> words{"qiv"};
-    std::string word;
-    for (size_t i = 0; i < size && words.size() < 64; ++i) {
-        if (data[i] == '\0') {
-            words.push_back(word);
-            word.clear();
-        } else {
-            word += static_cast<char>(data[i]);
-        }
-    }
-    words.push_back(word);
-    return words;
-}
-
 const unsigned long kKinds[] = {PRMA_CHK_DATE,   PRMA_CHK_RESUME, PRMA_CHK_COPIES, PRMA_CHK_FIELDS2,
                                 PRMA_CHK_FIELDS3, PRMA_CHK_EMBED,  PRMA_CHK_BIN,    PRMA_CHK_TERM,
                                 PRMA_CHK_YESNO,  PRMA_CHK_SEARCH, PRMA_CHK_MAIL,   PRMA_CHK_LIST,
@@ -44,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<std::string> words = Words(data, size);
+    std::vector<std::string> words = qivfuzz::Words(data, size, "qiv");
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);

@@ -24,21 +24,6 @@ namespace {
 // The option letters of the print program: every one takes a value.
 const char kLetters[] = "tavrefncsqybuwo";
 
-std::vector<std::string> Words(const uint8_t* data, size_t size) {
-    std::vector<std::string> words{"qivprint"};
-    std::string word;
-    for (size_t i = 0; i < size && words.size() < 64; ++i) {
-        if (data[i] == '\0') {
-            words.push_back(word);
-            word.clear();
-        } else {
-            word += static_cast<char>(data[i]);
-        }
-    }
-    words.push_back(word);
-    return words;
-}
-
 void Option(KEDBTBL* record, int letter, const char* value) {
     QivDbConnect connect{};
     switch (letter) {
@@ -86,7 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<std::string> words = Words(data, size);
+    std::vector<std::string> words = qivfuzz::Words(data, size, "qivprint");
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());
     argv.push_back(nullptr);
