@@ -556,6 +556,8 @@ void CFormSave::FillEnd() {
         SetWordAt(pool, 10, static_cast<WORD>(m_namePoolTotal));
     }
     smd::ClearPaddingSlots(m_table);
+    // The output name and the font table fill their whole slots themselves.
     for (int slot = 7; slot <= 64; ++slot)
-        if (m_table[slot].pData != nullptr) W(slot).FillRest();
+        if (m_table[slot].pData != nullptr && slot != smd::kSlotOutName && slot != smd::kSlotFont)
+            W(slot).FillRest();
 }

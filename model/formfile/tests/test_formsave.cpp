@@ -1,0 +1,222 @@
+// Saving a form definition: a form built through the manager's own calls
+// saves and loads back to an equal model at both levels, with its side
+// data; the format's limits refuse with message 206 and agree with what the
+// loader opens; write failures give their messages only with the save
+// messages on.
+#include <gtest/gtest.h>
+
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../formmng/tests/medfixture.h"
+#include "formload.h"
+#include "formloadfixture.h"
+#include "formsave.h"
+#include "grid.h"
+#include "medrect.h"
+#include "medtext.h"
+#include "plat/msgseam.h"
+
+using medtest::MedFixture;
+
+namespace {
+
+std::vector<unsigned> Messages() {
+    std::vector<unsigned> out;
+    for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
+    return out;
+}
+
+// What a reload must give back, item by item and partition by partition.
+std::vector<std::string> Describe(CManageMedItm& mng) {
+    std::vector<std::string> out;
+    CMedGroupList& groups = mng.GetGroupList();
+    for (POSITION pos = groups.GetHeadPosition(); pos;) {
+        CMedGroup* g = groups.GetNext(pos);
+        std::ostringstream s;
+        s << "part " << g->GetName().str() << " h" << g->GetHeight() << " items" << g->GetItemList().GetCount()
+          << " graphs" << g->GetGraphItemList().GetCount();
+        out.push_back(s.str());
+    }
+    // The loader opens alphanumeric items as mixed ones and puts literals
+    // behind the items of the record table: items are compared by name.
+    std::vector<std::string> items;
+    CMedItemList& list = mng.GetItemList();
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CMedItem* item = list.GetNext(pos);
+        const bool ank = item->GetKind() == MEDKIND_ANK;
+        std::ostringstream s;
+        s << item->GetItemName().str() << " kind" << (ank ? MEDKIND_MIX : item->GetKind()) << " type"
+          << int(ank ? 0x24 : item->GetType()) << " at"
+          << item->GetItmPos().x << "," << item->GetItmPos().y << " len" << item->GetLength() << " rep"
+          << item->GetRepflag() << "x" << item->GetRepcnt() << " parent"
+          << (item->GetParent() != nullptr ? item->GetParent()->GetItemName().str() : "-") << " lock"
+          << int(item->GetLockMode());
+        if (auto* text = dynamic_cast<CMedItemText*>(item)) s << " font" << text->GetFontName().str();
+        if (auto* rc = dynamic_cast<CItemRC*>(item)) s << " caption" << rc->GetCaption().str();
+        if (auto* radio = dynamic_cast<CMedItemRadio*>(item)) s << " group" << radio->GetRadioGroup().str();
+        items.push_back(s.str());
+    }
+    std::sort(items.begin(), items.end());
+    out.insert(out.end(), items.begin(), items.end());
+    return out;
+}
+
+// The fixture form with the kinds it lacks: a mixed item, a check box and
+// a media item that shows an overlay file.
+struct SaveForm : MedFixture {
+    explicit SaveForm(bool choices) {
+        mixed = Add(MEDKIND_MIX, 0, head, "Remark", 2400, 100, 1600, 120);
+        mixed->SetLength(12);
+        media = Add(MEDKIND_MEDIA, 0, head, "Logo", 4200, 100, 800, 400);
+        if (choices) {
+            check = Add(MEDKIND_CHECK, 0, body, "Agree", 4200, 700, 600, 120);
+            static_cast<CItemRC*>(dynamic_cast<CMedItemCheck*>(check))->SetCaption("Agree");
+        } else {
+            // Without radio buttons and check boxes the form fits the older level.
+            for (CMedItem* item : {static_cast<CMedItem*>(radio1), static_cast<CMedItem*>(radio2)}) {
+                mng.DelMedItemList(item);
+                body->DelItem(item);
+                delete item;
+            }
+            radio1 = radio2 = nullptr;
+        }
+        const std::pair<CMedItem*, int> lengths[] = {{title, 10}, {amount, 6}, {mark, 2}, {code, 8}, {addon, 5}};
+        for (auto [item, length] : lengths) item->SetLength(static_cast<short>(length));
+        mng.SetDspMessageFlag(0);
+    }
+    CMedItem* mixed = nullptr;
+    CMedItem* media = nullptr;
+    CMedItem* check = nullptr;
+};
+
+class FormSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        plat::msgseam::Clear();
+    }
+    std::string Path(const char* name) const { return (dir.path() + "/" + name).toStdString(); }
+    static int Save(CManageMedItm& mng, const std::string& path) {
+        CGrid grid;
+        CString out;
+        return mng.SaveFile(path.c_str(), grid, 0, out, 1);
+    }
+    QTemporaryDir dir;
+};
+
+BYTE StoredLevel(const std::string& path) {
+    CSmdConverter reader(1);
+    if (reader.ReadMain(path.c_str(), 1) < 0) return 0;
+    return reader.GetInMedPB().bLevel;
+}
+
+}  // namespace
+
+// Saved and loaded back, the form is the same model at the current level
+// (radio buttons and a check box need it) and at the older level; the save
+// leaves the model as it found it.
+TEST_F(FormSave, RoundTripBothLevels) {
+    struct Case {
+        bool choices;
+        bool older;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(c.older ? "older level" : "current level");
+        SaveForm form(c.choices);
+        const auto before = Describe(form.mng);
+        const std::string path = Path(c.older ? "older.pmd" : "current.pmd");
+        ASSERT_EQ(Save(form.mng, path), 1) << ::testing::PrintToString(Messages());
+        EXPECT_EQ(Describe(form.mng), before);
+        EXPECT_EQ(StoredLevel(path) < 135, c.older);
+
+        CManageMedItm loaded;
+        loaded.SetDspMessageFlag(0);
+        ASSERT_EQ(formloadtest::Load(loaded, path), 1) << ::testing::PrintToString(Messages());
+        EXPECT_EQ(Describe(loaded), before);
+    }
+}
+
+// A partition more than the loader opens, or a 257th font face, refuses the
+// save with message 206 whatever the message flag; one less saves.
+TEST_F(FormSave, LimitsRefuseWithMessage206) {
+    struct Case {
+        const char* what;
+        int extra;
+        bool saves;
+    };
+    const Case partitions[] = {{"999 partitions", MEDGROUP_MAX, true}, {"1000 partitions", MEDGROUP_MAX + 1, false}};
+    for (const Case& c : partitions) {
+        SCOPED_TRACE(c.what);
+        plat::msgseam::Clear();
+        CManageMedItm mng;
+        mng.SetDspMessageFlag(0);
+        for (int i = 0; i < c.extra; ++i) {
+            CMedGroup* group = mng.CreateGroup();
+            CString name;
+            name.Format("P%03d", i);
+            group->SetName(name);
+            group->SetHeight(10);
+            // The designer stops at the limit; a form from elsewhere may not.
+            mng.GetGroupList().AddTail(group);
+        }
+        const std::string path = Path("parts.pmd");
+        EXPECT_EQ(Save(mng, path), c.saves ? 1 : 0);
+        EXPECT_EQ(Messages(), c.saves ? std::vector<unsigned>{} : std::vector<unsigned>{206});
+        if (!c.saves) continue;
+        CManageMedItm loaded;
+        loaded.SetDspMessageFlag(0);
+        EXPECT_EQ(formloadtest::Load(loaded, path, 0), 1);
+        EXPECT_EQ(loaded.GetGroupCount(), c.extra);
+    }
+    const Case fonts[] = {{"256 fonts", 256, true}, {"257 fonts", 257, false}};
+    for (const Case& c : fonts) {
+        SCOPED_TRACE(c.what);
+        plat::msgseam::Clear();
+        MedFixture form;
+        form.mng.SetDspMessageFlag(0);
+        // The fixture's own items use one face; the others bring the rest.
+        for (int i = 1; i < c.extra; ++i) {
+            CString name;
+            name.Format("F%03d", i);
+            CMedItem* item = form.Add(MEDKIND_ANK, 0, form.head, name, 10 * i, 500, 10, 10);
+            CString face;
+            face.Format("Face %03d", i);
+            static_cast<CMedItemText*>(item)->SetFontName(face);
+        }
+        EXPECT_EQ(Save(form.mng, Path("fonts.pmd")), c.saves ? 1 : 0);
+        if (!c.saves) {
+            EXPECT_EQ(Messages(), std::vector<unsigned>{206});
+        }
+    }
+}
+
+// Write failures: the mapped message with the save messages on, silence
+// with them off, result 0 either way.
+TEST_F(FormSave, WriteFailureMessages) {
+    struct Case {
+        std::string path;
+        int flag;
+        std::vector<unsigned> shown;
+    };
+    const Case cases[] = {
+        {"", 1, {201}},
+        {"", 0, {}},
+        {Path("missing/form.pmd"), 1, {219}},
+        {Path("missing/form.pmd"), 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " flag " + std::to_string(c.flag));
+        plat::msgseam::Clear();
+        SaveForm form(true);
+        form.mng.SetDspSaveMessageFlag(c.flag);
+        EXPECT_EQ(Save(form.mng, c.path), 0);
+        EXPECT_EQ(Messages(), c.shown);
+        // The identification and postal-code partitions are out of the list again.
+        EXPECT_EQ(form.mng.GetGroupCount(), 2);
+    }
+}
