@@ -125,10 +125,10 @@ void SaveSideFile(CManageMedItm& mng, const char* path) {
         {"locks", mng.PSFLock(&store, &items, &graphs, 1)},
         {"views", mng.PSFView(&store, 1)},
         {"repeated literals", mng.PSFStaticRep(&store, 1)},
-        {"side file", mng.SavePSFile(&store, CString(path))},
+        {"file", mng.SavePSFile(&store, CString(path))},
     };
     for (const Step& step : steps)
-        if (step.result == 0) qCWarning(lcFormSave, "%s: writing the %s of the side file failed", path, step.name);
+        if (step.result == 0) qCWarning(lcFormSave, "%s: side file: writing the %s failed", path, step.name);
 }
 
 }  // namespace

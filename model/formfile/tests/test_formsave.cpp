@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QLoggingCategory>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <sstream>
@@ -19,7 +22,11 @@
 #include "grid.h"
 #include "medrect.h"
 #include "medtext.h"
+#include "itemgroup.h"
+#include "mnggroupitem.h"
+#include "ovdgroup.h"
 #include "plat/msgseam.h"
+#include "qivpsfio.h"
 
 using medtest::MedFixture;
 
@@ -59,10 +66,33 @@ std::vector<std::string> Describe(CManageMedItm& mng) {
         if (auto* text = dynamic_cast<CMedItemText*>(item)) s << " font" << text->GetFontName().str();
         if (auto* rc = dynamic_cast<CItemRC*>(item)) s << " caption" << rc->GetCaption().str();
         if (auto* radio = dynamic_cast<CMedItemRadio*>(item)) s << " group" << radio->GetRadioGroup().str();
+        if (CMedItemGrp* root = mng.GetMngGroupItem()->GetRootGroup(item)) {
+            CMedItemList members;
+            mng.GetMngGroupItem()->Expand(root, &members);
+            s << " grouped" << members.GetCount() << (root->GetLockMode() ? " locked" : "");
+        }
         items.push_back(s.str());
     }
     std::sort(items.begin(), items.end());
     out.insert(out.end(), items.begin(), items.end());
+    for (POSITION pos = groups.GetHeadPosition(); pos;) {
+        CGraphItemList& graphs = groups.GetNext(pos)->GetGraphItemList();
+        for (POSITION at = graphs.GetHeadPosition(); at;) {
+            COvdItemGraph* graph = graphs.GetNext(at);
+            COvdItemGrp* root = mng.GetMngGroupItem()->GetRootGroup(static_cast<COvdItem*>(graph));
+            out.push_back("graph kind" + std::to_string(graph->GetKind()) + " lock" +
+                          std::to_string(graph->GetLockMode()) + " grouped" +
+                          std::to_string(mng.GetMngGroupItem()->GetCount(root)));
+        }
+    }
+    CPsfio views;
+    mng.PSFView(&views, 1);
+    LPBYTE data = nullptr;
+    DWORD size = 0;
+    if (views.MemSave(&data, &size)) {
+        out.push_back("views " + std::string(reinterpret_cast<const char*>(data), size));
+        CPsfio::MemFree(data);
+    }
     return out;
 }
 
@@ -76,6 +106,10 @@ struct SaveForm : MedFixture {
         if (choices) {
             check = Add(MEDKIND_CHECK, 0, body, "Agree", 4200, 700, 600, 120);
             static_cast<CItemRC*>(dynamic_cast<CMedItemCheck*>(check))->SetCaption("Agree");
+            // A two-dimensional code keeps the longer extension record.
+            qr = static_cast<CMedItemBar*>(Add(MEDKIND_BAR, 0, body, "Matrix", 4200, 900, 300, 300));
+            qr->SetBc(216);
+            qr->SetLength(20);
         } else {
             // Without radio buttons and check boxes the form fits the older level.
             for (CMedItem* item : {static_cast<CMedItem*>(radio1), static_cast<CMedItem*>(radio2)}) {
@@ -88,10 +122,30 @@ struct SaveForm : MedFixture {
         const std::pair<CMedItem*, int> lengths[] = {{title, 10}, {amount, 6}, {mark, 2}, {code, 8}, {addon, 5}};
         for (auto [item, length] : lengths) item->SetLength(static_cast<short>(length));
         mng.SetDspMessageFlag(0);
+        mng.GetMedConstMng()->InitPosMng();
+        SideData();
+    }
+    // A group with a graphic, a locked item and graphic, a hidden partition.
+    void SideData() {
+        CMedItemList items;
+        items.AddTail(mark);
+        items.AddTail(code);
+        CGraphItemList graphs;
+        graphs.AddTail(frame);
+        mng.GetMngGroupItem()->RecStart();
+        ASSERT_NE(mng.CreateGroupItem(&items, &graphs, nullptr, nullptr), nullptr);
+        mng.GetMngGroupItem()->RecStop();
+        mng.AddMedItemSelect(title);
+        mng.LockSelect(nullptr, nullptr);
+        mng.ClearSelect();
+        rule->Lock(MEDLOCK_USER);
+        ASSERT_EQ(mng.GetPosMng()->HideGroup(CString("Head"), POSVIEW_ALL), 1);
+        mng.GetPosMng()->UpdateOutInfo(POSVIEW_EVERY);
     }
     CMedItem* mixed = nullptr;
     CMedItem* media = nullptr;
     CMedItem* check = nullptr;
+    CMedItemBar* qr = nullptr;
 };
 
 class FormSave : public ::testing::Test {
@@ -219,4 +273,42 @@ TEST_F(FormSave, WriteFailureMessages) {
         // The identification and postal-code partitions are out of the list again.
         EXPECT_EQ(form.mng.GetGroupCount(), 2);
     }
+}
+
+namespace {
+
+std::vector<std::string> g_traces;
+
+void KeepTrace(QtMsgType, const QMessageLogContext& context, const QString& text) {
+    if (context.category != nullptr && std::string(context.category) == FORMSAVE_LOG_CATEGORY)
+        g_traces.push_back(text.toStdString());
+}
+
+}  // namespace
+
+// A side file that cannot be written leaves the save's result as it is (the
+// definition is written) and is traced; the side-file switch 0 leaves an
+// existing side file untouched.
+TEST_F(FormSave, SideFileFailureIsTraced) {
+    const std::string path = Path("form.pmd");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Path("form.psf"))));
+    g_traces.clear();
+    const QtMessageHandler before = qInstallMessageHandler(KeepTrace);
+    SaveForm form(true);
+    EXPECT_EQ(Save(form.mng, path), 1);
+    qInstallMessageHandler(before);
+    ASSERT_EQ(g_traces.size(), 1u);
+    EXPECT_NE(g_traces[0].find("side file: writing the file failed"), std::string::npos) << g_traces[0];
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isFile());
+
+    const std::string other = Path("other.pmd");
+    QFile side(QString::fromStdString(Path("other.psf")));
+    ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+    side.write("kept");
+    side.close();
+    CGrid grid;
+    CString out;
+    EXPECT_EQ(form.mng.SaveFile(other.c_str(), grid, 0, out, 0), 1);
+    ASSERT_TRUE(side.open(QIODevice::ReadOnly));
+    EXPECT_EQ(side.readAll().toStdString(), "kept");
 }
