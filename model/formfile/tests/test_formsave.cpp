@@ -312,3 +312,52 @@ TEST_F(FormSave, SideFileFailureIsTraced) {
     ASSERT_TRUE(side.open(QIODevice::ReadOnly));
     EXPECT_EQ(side.readAll().toStdString(), "kept");
 }
+
+namespace {
+
+std::string Bytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+}  // namespace
+
+// A loaded form saved again gives the same definition, byte for byte. The
+// first load opens alphanumeric items as mixed ones and moves literals
+// behind the record items, so the bytes settle from the second save on.
+TEST_F(FormSave, ReloadedFormSavesTheSameBytes) {
+    for (const bool choices : {true, false}) {
+        SCOPED_TRACE(choices ? "current level" : "older level");
+        SaveForm form(choices);
+        ASSERT_EQ(Save(form.mng, Path("0.pmd")), 1);
+        CManageMedItm once, twice;
+        for (CManageMedItm* mng : {&once, &twice}) mng->SetDspMessageFlag(0);
+        ASSERT_EQ(formloadtest::Load(once, Path("0.pmd")), 1);
+        ASSERT_EQ(Save(once, Path("1.pmd")), 1);
+        ASSERT_EQ(formloadtest::Load(twice, Path("1.pmd")), 1);
+        ASSERT_EQ(Save(twice, Path("2.pmd")), 1);
+        EXPECT_EQ(Bytes(Path("2.pmd")), Bytes(Path("1.pmd")));
+    }
+}
+
+// An empty form: the form constants, colour table, name pool header with its
+// padding and the two padding slots, in a block of a multiple of 256 bytes.
+TEST_F(FormSave, EmptyFormSizes) {
+    CManageMedItm mng;
+    CSmdConverter writer(0);
+    tagICNVWK* table = writer.GetWriteTable();
+    CGrid grid;
+    CString out;
+    CMapStringToPtr fonts;
+    CRadioGrpMap radios;
+    const int total = mng.saveCalcCNVWK(table, 0, out, grid, fonts, radios);
+    EXPECT_EQ(total % 256, 0);
+    EXPECT_GT(total, 0);
+    std::vector<std::pair<int, int>> filled;
+    for (int slot = 0; slot < CNVWK_WRITE_SLOTS; ++slot)
+        if (table[slot].wLength != 0) filled.emplace_back(slot, table[slot].wLength);
+    const int pad56 = 256 - (1024 + 70) % 256;
+    const int pad64 = 256 - (1024 + 70 + pad56 + 36) % 256;
+    EXPECT_EQ(filled, (std::vector<std::pair<int, int>>{{0, 1024}, {33, 70}, {56, pad56}, {59, 36}, {64, pad64}}));
+    EXPECT_EQ(total, 1024 + 70 + pad56 + 36 + pad64);
+}
