@@ -209,8 +209,8 @@ void CFormSave::FillMedia(CMedItem* item, const CString& code, size_t grpRecAt, 
     const WORD half = Ref(smd::Ref::Half, mediaAt);
     smd::PutItemIdx(W(smd::kSlotMediaIdx), code, half);
     item->SetBasicTbl(half);
-    // A placeholder stands for its parent's media record.
-    CMedItem* source = item->IsDummy() && item->GetParent() != nullptr ? item->GetParent() : item;
+    // A placeholder gives the record of its parent at its own position.
+    CMedItem* source = item;
     if (m_older) {
         medId id{};
         source->GetContent(id);

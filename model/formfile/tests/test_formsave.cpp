@@ -267,11 +267,15 @@ TEST_F(FormSave, WriteFailureMessages) {
         SCOPED_TRACE(c.path + " flag " + std::to_string(c.flag));
         plat::msgseam::Clear();
         SaveForm form(true);
+        CMedGroup* id = form.mng.CreateGroup();
+        id->SetName("Ident");
+        form.mng.SetIdGrp(id);
         form.mng.SetDspSaveMessageFlag(c.flag);
         EXPECT_EQ(Save(form.mng, c.path), 0);
         EXPECT_EQ(Messages(), c.shown);
-        // The identification and postal-code partitions are out of the list again.
+        // The identification partition is out of the list again.
         EXPECT_EQ(form.mng.GetGroupCount(), 2);
+        EXPECT_EQ(form.mng.GetGroupList().Find(id), nullptr);
     }
 }
 
@@ -360,4 +364,24 @@ TEST_F(FormSave, EmptyFormSizes) {
     const int pad64 = 256 - (1024 + 70 + pad56 + 36) % 256;
     EXPECT_EQ(filled, (std::vector<std::pair<int, int>>{{0, 1024}, {33, 70}, {56, pad56}, {59, 36}, {64, pad64}}));
     EXPECT_EQ(total, 1024 + 70 + pad56 + 36 + pad64);
+}
+
+// The converter's write codes and their messages, shown only with the save
+// messages on.
+TEST_F(FormSave, WriteCodeMessages) {
+    const std::pair<int, unsigned> codes[] = {
+        {-401, 2},   {-326, 2},   {-323, 2},   {-314, 2},   {-313, 2},   {-353, 206}, {-325, 221},
+        {-324, 221}, {-319, 221}, {-318, 221}, {-301, 221}, {-317, 220}, {-316, 220}, {-312, 220},
+        {-309, 220}, {-315, 214}, {-302, 219}, {-254, 201}, {-300, 201},
+    };
+    CManageMedItm mng;
+    for (const auto& [code, message] : codes) {
+        for (const int flag : {1, 0}) {
+            SCOPED_TRACE(std::to_string(code) + " flag " + std::to_string(flag));
+            plat::msgseam::Clear();
+            mng.SetDspSaveMessageFlag(flag);
+            mng.ErrMsgWriteMain(code);
+            EXPECT_EQ(Messages(), flag ? std::vector<unsigned>{message} : std::vector<unsigned>{});
+        }
+    }
 }
