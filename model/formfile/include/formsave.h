@@ -91,7 +91,7 @@ private:
     void FillBodyTable();
     void FillRecordTable();
     void FillEnd();
-    BYTE FontNumber(const CString& name) const;
+    void SetFontNumber(BYTE& field, const CString& name) const;
     CString CodeOf(CMedItem* item) const;
 
     static bool IsMediaItem(CMedItem* item);

@@ -83,10 +83,11 @@ WORD CFormSave::Ref(smd::Ref kind, size_t offset) const {
     return ref;
 }
 
-BYTE CFormSave::FontNumber(const CString& name) const {
+// A font number stays as the item wrote it when its face has no number.
+void CFormSave::SetFontNumber(BYTE& field, const CString& name) const {
     void* entry = nullptr;
-    if (name.IsEmpty() || !m_fonts->Lookup(name, entry)) return 0;
-    return static_cast<BYTE>(*static_cast<unsigned short*>(entry));
+    if (!name.IsEmpty() && m_fonts->Lookup(name, entry))
+        field = static_cast<BYTE>(*static_cast<unsigned short*>(entry));
 }
 
 CString CFormSave::CodeOf(CMedItem* item) const {
@@ -291,9 +292,8 @@ void CFormSave::FillLetter(CMedItem* item, Place& place) {
         if (auto* text = dynamic_cast<CMedItemText*>(item)) text->GetContent(r);
         auto* bytes = reinterpret_cast<BYTE*>(&r);
         if (fonts) {
-            const BYTE n2 = FontNumber(font->GetFontName2()), n1 = FontNumber(font->GetFontName());
-            if (!font->GetFontName2().IsEmpty()) bytes[15] = n2;
-            if (!font->GetFontName().IsEmpty()) bytes[27] = n1;
+            SetFontNumber(bytes[15], font->GetFontName2());
+            SetFontNumber(bytes[27], font->GetFontName());
         }
         if (item->IsLtr() && hasLayout) SetWordAt(bytes, 30, layoutRef);
         w.Put(r);
@@ -302,7 +302,7 @@ void CFormSave::FillLetter(CMedItem* item, Place& place) {
     if (size == sizeof(medoutLetinfSign)) {
         medoutLetinfSign r{};
         if (auto* num = dynamic_cast<CMedItemNum*>(item)) num->GetContent(r);
-        if (fonts && !font->GetFontName().IsEmpty()) reinterpret_cast<BYTE*>(&r)[15] = FontNumber(font->GetFontName());
+        if (fonts) SetFontNumber(reinterpret_cast<BYTE*>(&r)[15], font->GetFontName());
         w.Put(r);
         return;
     }
@@ -310,7 +310,7 @@ void CFormSave::FillLetter(CMedItem* item, Place& place) {
     item->GetContent(r);
     if (fonts) {
         const CString name = TypeKind(item) == 3 ? font->GetFontName2() : font->GetFontName();
-        if (!name.IsEmpty()) reinterpret_cast<BYTE*>(&r)[15] = FontNumber(name);
+        SetFontNumber(reinterpret_cast<BYTE*>(&r)[15], name);
     }
     if (!m_older && item->GetKind() == MEDKIND_BAR) SetWordAt(&r, 20, layoutRef);
     w.Put(r);

@@ -102,6 +102,8 @@ struct SaveForm : MedFixture {
     explicit SaveForm(bool choices) {
         mixed = Add(MEDKIND_MIX, 0, head, "Remark", 2400, 100, 1600, 120);
         mixed->SetLength(12);
+        // Two faces: each item must find its own again through the font numbers.
+        static_cast<CMedItemText*>(amount)->SetFontName("IPAGothic");
         media = Add(MEDKIND_MEDIA, 0, head, "Logo", 4200, 100, 800, 400);
         if (choices) {
             check = Add(MEDKIND_CHECK, 0, body, "Agree", 4200, 700, 600, 120);
