@@ -19,6 +19,7 @@
 #include "grid.h"
 #include "managemeditm.h"
 #include "ovditem.h"
+#include "ovdline.h"
 #include "plat/msgseam.h"
 #include "pmdformat.h"
 #include "smdconverter.h"
