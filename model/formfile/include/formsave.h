@@ -67,7 +67,7 @@ private:
     bool CalcOther(CMedItem* item, Counts& n);
     bool CalcRecordItems(Counts& n);
     bool CalcTables(int outKind, const CString& outName, CMapStringToPtr& fonts, CRadioGrpMap* radios);
-    bool CalcRecordTable(Counts& n, uint32_t& total);
+    bool CalcRecordTable(uint32_t& total);
     void WriteConstants(const Counts& n, CGrid& grid, int outKind, const CString& outName, uint32_t total);
     void WriteBarConstants(tagmedConst& c);
     void WriteGridConstants(tagmedConst& c, CGrid& grid);
@@ -79,12 +79,13 @@ private:
     void FillConstants();
     void FillPartition(CMedGroup* group, bool first);
     void FillGraphics(CMedGroup* group, size_t grpRecAt);
-    void FillMedia(CMedItem* item, const CString& code, size_t grpRecAt, size_t entry);
-    void FillOrdinary(CMedItem* item, const CString& code, size_t grpRecAt, size_t entry, CMedGroup* group);
+    // entry: the item's 4-byte entry in its partition record, filled here.
+    void FillMedia(CMedItem* item, const CString& code, size_t entry);
+    void FillOrdinary(CMedItem* item, const CString& code, size_t entry);
     void FillLetter(CMedItem* item, Place& place);
-    void FillLayout(CMedItem* item, Place& place);
+    void FillLayout(CMedItem* item);
     void FillData(CMedItem* item);
-    void FillExtension(CMedItem* item, size_t basicAt, Place& place);
+    void FillExtension(CMedItem* item, size_t basicAt);
     void FillRecordItems();
     void FillTables(int outKind, const CString& outName, CRadioGrpMap* radios);
     void FillFontTable();

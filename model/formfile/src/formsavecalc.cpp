@@ -104,7 +104,7 @@ int CFormSave::Calc(int outKind, const CString& outName, CGrid& grid, CMapString
     }
     uint32_t total = 0;
     for (int slot = 0; slot <= 55; ++slot) total += m_len[slot];
-    if (!CalcRecordTable(n, total)) return 0;
+    if (!CalcRecordTable(total)) return 0;
     for (int slot = 0; slot < CNVWK_WRITE_SLOTS; ++slot) {
         if (m_len[slot] > kSlotMax) return 0;
         m_table[slot].wLength = static_cast<WORD>(m_len[slot]);
@@ -318,8 +318,7 @@ bool CFormSave::CalcTables(int outKind, const CString& outName, CMapStringToPtr&
 
 // The record table, control breaks and record names, the padding slots and
 // the end marks; total grows to the block's length, a multiple of 256.
-bool CFormSave::CalcRecordTable(Counts& n, uint32_t& total) {
-    (void)n;
+bool CFormSave::CalcRecordTable(uint32_t& total) {
     tagmedConst& c = Const();
     c.SetByte(MEDCONST_FLAG28, static_cast<BYTE>(c.Byte(MEDCONST_FLAG28) & ~0x01));
     CMedItemList& items = m_mng.GetItemList();

@@ -45,7 +45,6 @@ bool HasSign(CMedItem* item) {
 struct CFormSave::Place {
     size_t basicAt = 0;
     size_t layoutAt = 0;
-    bool hasLayout = false;
 };
 
 bool CFormSave::InRecordTable(CMedItem* item) {
@@ -158,9 +157,9 @@ void CFormSave::FillPartition(CMedGroup* group, bool first) {
         const size_t entry = W(smd::kSlotGrpRec).GetPos();
         W(smd::kSlotGrpRec).PutZero(4);
         if (IsMediaItem(item))
-            FillMedia(item, code, grpRecAt, entry);
+            FillMedia(item, code, entry);
         else
-            FillOrdinary(item, code, grpRecAt, entry, group);
+            FillOrdinary(item, code, entry);
     }
     W(smd::kSlotGrpRec).PutEndMark();
 }
@@ -200,8 +199,7 @@ void CFormSave::FillGraphics(CMedGroup* group, size_t grpRecAt) {
     }
 }
 
-void CFormSave::FillMedia(CMedItem* item, const CString& code, size_t grpRecAt, size_t entry) {
-    (void)grpRecAt;
+void CFormSave::FillMedia(CMedItem* item, const CString& code, size_t entry) {
     const size_t mediaAt = W(smd::kSlotMedia).GetPos();
     BYTE* e = m_table[smd::kSlotGrpRec].pData + entry;
     SetWordAt(e, 0, static_cast<WORD>(W(smd::kSlotMediaIdx).GetPos()));
@@ -233,10 +231,7 @@ void CFormSave::FillMedia(CMedItem* item, const CString& code, size_t grpRecAt, 
     W(smd::kSlotInAttr).Put(attr);
 }
 
-void CFormSave::FillOrdinary(CMedItem* item, const CString& code, size_t grpRecAt, size_t entry,
-                             CMedGroup* group) {
-    (void)grpRecAt;
-    (void)group;
+void CFormSave::FillOrdinary(CMedItem* item, const CString& code, size_t entry) {
     const size_t basicAt = W(smd::kSlotBasic).GetPos();
     BYTE* e = m_table[smd::kSlotGrpRec].pData + entry;
     SetWordAt(e, 0, static_cast<WORD>(W(smd::kSlotItemIdx).GetPos()));
@@ -273,10 +268,10 @@ void CFormSave::FillOrdinary(CMedItem* item, const CString& code, size_t grpRecA
     if (!dummy) {
         place.layoutAt = W(smd::kSlotLayout).GetPos();
         FillLetter(item, place);
-        FillLayout(item, place);
+        FillLayout(item);
         FillData(item);
     }
-    FillExtension(item, basicAt, place);
+    FillExtension(item, basicAt);
 }
 
 void CFormSave::FillLetter(CMedItem* item, Place& place) {
@@ -316,7 +311,7 @@ void CFormSave::FillLetter(CMedItem* item, Place& place) {
     w.Put(r);
 }
 
-void CFormSave::FillLayout(CMedItem* item, Place& place) {
+void CFormSave::FillLayout(CMedItem* item) {
     const bool box = item->IsText() && item->IsTextBox();
     CSmdSlotWriter& layout = W(smd::kSlotLayout);
     if (m_older) {
@@ -324,7 +319,6 @@ void CFormSave::FillLayout(CMedItem* item, Place& place) {
         tagmedfixRect r{};
         static_cast<CMedItemText*>(item)->GetContent(r);
         layout.Put(r);
-        place.hasLayout = true;
         return;
     }
     if (!item->IsText() && item->GetKind() != MEDKIND_BAR) return;
@@ -340,7 +334,6 @@ void CFormSave::FillLayout(CMedItem* item, Place& place) {
         SetWordAt(&r, 20, attrRef);
         layout.Put(r);
     }
-    place.hasLayout = true;
     tagEdInAttr attr{};
     item->GetContent(attr);
     if (item->IsText() && HasExtension(item))
@@ -381,8 +374,7 @@ void CFormSave::FillData(CMedItem* item) {
     }
 }
 
-void CFormSave::FillExtension(CMedItem* item, size_t basicAt, Place& place) {
-    (void)place;
+void CFormSave::FillExtension(CMedItem* item, size_t basicAt) {
     const bool dummy = item->IsDummy() != 0;
     Refs& refs = m_refs[item];
     if (dummy) {
