@@ -30,6 +30,7 @@
 #include "posmng.h"
 
 class CDC;
+struct tagICNVWK;
 class CLtrRepData;
 class CMedItem;
 class CMedItemDummy;
@@ -126,6 +127,17 @@ public:
     int LoadFile(const char* path, CGrid& grid, unsigned char& textFlag, CString& text,
                  CTypedPtrList<CPtrList, COvdItemGraph*>& formLines, int readSideFile);
     void ErrMsgReadMain(int code, const char* path);
+    // --- saving a form definition (model/formfile, formsave*.cpp) -------------------------
+    int SaveFile(const char* path, CGrid& grid, int outKind, CString& outName, int writeSideFile);
+    int MakeFontMap(CMapStringToPtr& fonts, unsigned short* numbers);
+    int saveCalcCNVWK(tagICNVWK* table, int outKind, CString& outName, CGrid& grid, CMapStringToPtr& fonts,
+                      CRadioGrpMap& radios);
+    int saveCalcCNVWK2(tagICNVWK* table, int outKind, CString& outName, CGrid& grid, CMapStringToPtr& fonts);
+    int saveInputCNVWK(tagICNVWK* table, int outKind, CMapStringToString& codes, CMapStringToPtr& fonts,
+                       CString& outName, CRadioGrpMap& radios);
+    int saveInputCNVWK2(tagICNVWK* table, int outKind, CMapStringToString& codes, CMapStringToPtr& fonts,
+                        CString& outName);
+    void ErrMsgWriteMain(int code);
     int SortMultiMedGroup();
     CMngScript* GetMngScript() { return &m_mngScript; }
     CMngSub* GetMngSub() { return &m_mngSub; }
