@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -304,6 +305,9 @@ void EnsureApplication() {
         detail::PrepareQtEnvironment();
         new QApplication(argc, argv);
     }
+    // Qt's application object takes the user's locale for the C library too;
+    // numbers the program reads and writes (strtod, printf) keep '.' decimals.
+    std::setlocale(LC_NUMERIC, "C");
     if (done) return;
     done = true;
     // The same look whoever made the application object (this function, or
