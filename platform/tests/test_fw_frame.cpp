@@ -1,6 +1,9 @@
 // Frames: command routing and update handlers along the route, the MDI
 // menu swap and activation, maximised children, prompts in the status bar,
 // idle-time updates, window placement and closing the program.
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -182,6 +185,19 @@ TEST_F(Program, MessageStringsShowInTheStatusBarAndReturnThePreviousId) {
     EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("レディ"));
     // A child frame's prompts go to the main frame's bar.
     SampleDoc* doc = app.NewDoc();
+    // Hovering an item of the real menu bar shows its prompt; closing the
+    // drop-down brings back the idle prompt.
+    QMenuBar* menuBar = plat::wnd::WidgetOf(app.m_pMain->m_hWnd)->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    QMenu* samples = menuBar->actions().value(1)->menu();
+    ASSERT_NE(samples, nullptr);
+    emit samples->aboutToShow();
+    ASSERT_FALSE(samples->actions().isEmpty());
+    emit samples->actions().value(0)->hovered();
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("ビューのコマンドです"));
+    emit samples->aboutToHide();
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("レディ"));
     app.ViewOf(doc)->GetParentFrame()->SetMessageText(ID_SAMPLE_APP);
     EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("アプリケーションのコマンドです"));
     bar->DestroyWindow();
