@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fwsample.h"
+#include "plat/bars.h"
 #include "testenv.h"
 
 namespace seam = plat::msgseam;
@@ -89,12 +90,18 @@ TEST_F(Printing, PreviewHoldsTheMainFrameUntilItIsClosed) {
     ASSERT_TRUE(main->InPreviewMode());
     auto* preview = dynamic_cast<CPreviewView*>(main->GetActiveView());
     ASSERT_NE(preview, nullptr);
-    // No menu, the MDI area hidden, the preview in its place with its bar above.
-    EXPECT_EQ(::GetMenu(main->m_hWnd), nullptr);
+    // The menu kept, the MDI area hidden, the preview in its place with its
+    // dialog bar above.
+    EXPECT_EQ(::GetMenu(main->m_hWnd), menu);
     EXPECT_FALSE(::IsWindowVisible(app.m_pMain->m_hWndMDIClient));
     EXPECT_EQ(main->GetDlgItem(AFX_IDW_PANE_FIRST), preview);
-    CWnd* bar = main->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    auto* bar = dynamic_cast<CDialogBar*>(main->GetDlgItem(AFX_IDW_PREVIEW_BAR));
     ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(preview->GetToolBar(), bar);
+    CRect barRect, previewRect;
+    bar->GetWindowRect(&barRect);
+    preview->GetWindowRect(&previewRect);
+    EXPECT_EQ(barRect.bottom, previewRect.top);
     // The commands of the preview reach it before the documents' views.
     EXPECT_EQ(preview->GetDocument(), doc);
 

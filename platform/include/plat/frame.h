@@ -89,7 +89,7 @@ class CDockSite;  // plat/bars.h
 #define AFX_IDW_TOOLBAR 0xE800
 #endif
 #ifndef AFX_IDW_PREVIEW_BAR
-#define AFX_IDW_PREVIEW_BAR 0xE805
+#define AFX_IDW_PREVIEW_BAR 0xE802
 #endif
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
 // Help context ids: a command's id, or a resource's (a frame's or a dialog's), above its base.

@@ -171,7 +171,8 @@ void CFrameWnd::RepositionClient(CRect& rcClient) {
         status->MoveWindow(rcClient.left, rcClient.bottom - h, rcClient.Width(), h);
         rcClient.bottom -= h;
     }
-    if (CWnd* bar = GetDlgItem(AFX_IDW_PREVIEW_BAR); bar && bar->IsWindowVisible()) {
+    CWnd* bar = GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    if (bar && bar->IsWindowVisible() && !m_pDockSite->GetControlBar(AFX_IDW_PREVIEW_BAR)) {
         CRect r;
         bar->GetWindowRect(&r);
         bar->MoveWindow(rcClient.left, rcClient.top, rcClient.Width(), r.Height());
