@@ -115,6 +115,47 @@ TEST_F(Program, TheMainMenuFollowsTheActiveDocument) {
     EXPECT_EQ(::GetMenu(app.m_pMain->m_hWnd), own);
 }
 
+TEST_F(Program, TheWindowMenuListsTheOpenChildrenAndActivatesTheChosenOne) {
+    SampleDoc* first = app.NewDoc();
+    SampleDoc* second = app.NewDoc();
+    ASSERT_TRUE(first && second);
+    app.OnIdle(0);  // the children's titles
+    CFrameWnd* firstFrame = app.ViewOf(first)->GetParentFrame();
+    CFrameWnd* secondFrame = app.ViewOf(second)->GetParentFrame();
+    auto titleOf = [](CWnd* w) {
+        CString t;
+        w->GetWindowText(t);
+        return std::string(t);
+    };
+    HMENU windowMenu = ::GetSubMenu(::GetMenu(app.m_pMain->m_hWnd), 2);
+    ASSERT_NE(windowMenu, nullptr);
+    // The popup as the user sees it once it opened, and a choice in it.
+    auto open = [&](UINT choose) {
+        std::vector<plat::wnd::PopupMenu::Item> seen;
+        plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
+            seen = p.items;
+            return choose;
+        });
+        ::TrackPopupMenu(windowMenu, 0, 0, 0, 0, app.m_pMain->m_hWnd, nullptr);
+        plat::wnd::PumpMessages();
+        plat::wnd::SetPopupMenuScript(nullptr);
+        std::vector<std::pair<std::string, bool>> items;
+        for (const auto& it : seen) items.emplace_back(it.text, (it.state & MF_CHECKED) != 0);
+        return items;
+    };
+    using Items = std::vector<std::pair<std::string, bool>>;
+    const std::string cascade = plat::sjis::FromUtf8Lossy("重ねて表示(&C)");
+    EXPECT_EQ(open(AFX_IDM_FIRST_MDICHILD),
+              (Items{{cascade, false}, {"&1 " + titleOf(firstFrame), false}, {"&2 " + titleOf(secondFrame), true}}));
+    EXPECT_EQ(app.m_pMain->MDIGetActive(), firstFrame);
+    // Opened again, the list is made anew: the check follows, nothing doubles.
+    EXPECT_EQ(open(0),
+              (Items{{cascade, false}, {"&1 " + titleOf(firstFrame), true}, {"&2 " + titleOf(secondFrame), false}}));
+    second->OnCloseDocument();
+    EXPECT_EQ(open(0), (Items{{cascade, false}, {"&1 " + titleOf(firstFrame), true}}));
+    EXPECT_EQ(::GetMenuItemCount(windowMenu), 3);  // the command, the separator, one child
+}
+
 TEST_F(Program, ClosingTheActiveChildActivatesTheOtherOne) {
     SampleDoc* first = app.NewDoc();
     SampleDoc* second = app.NewDoc();
