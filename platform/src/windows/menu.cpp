@@ -978,6 +978,15 @@ HMENU GetSystemMenu(HWND hWnd, BOOL bRevert) {
     return h;
 }
 
+namespace plat::wnd::detail {
+bool CloseIsGreyed(HWND hWnd) {
+    auto it = SystemMenus().find(hWnd);
+    if (it == SystemMenus().end() || !M(it->second)) return false;
+    UINT state = GetMenuState(it->second, SC_CLOSE, MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED));
+}
+}  // namespace plat::wnd::detail
+
 namespace plat::wnd {
 void SetPopupMenuScript(PopupMenuScript script) { Script() = std::move(script); }
 std::vector<PopupMenu> TakeTrackedPopups() {
