@@ -1,7 +1,9 @@
 // Frames: command routing and update handlers along the route, the MDI
 // menu swap and activation, maximised children, prompts in the status bar,
 // idle-time updates, window placement and closing the program.
+#include <QApplication>
 #include <QMenu>
+#include <QPalette>
 #include <QMenuBar>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -33,7 +35,43 @@ std::string TextOf(CWnd* w) {
     return std::string(s);
 }
 
+// A window that counts WM_SYSCOLORCHANGE.
+class ColourProbe : public CWnd {
+public:
+    int changes = 0;
+
+protected:
+    afx_msg LRESULT OnColours(WPARAM, LPARAM) {
+        ++changes;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(ColourProbe, CWnd)
+    ON_MESSAGE(WM_SYSCOLORCHANGE, OnColours)
+END_MESSAGE_MAP()
+
 }  // namespace
+
+TEST_F(Program, ANewPaletteReachesTheFramesAndTheirDescendants) {
+    SampleDoc* doc = app.NewDoc();
+    ASSERT_NE(doc, nullptr);
+    // Under the main frame, and deeper under a child frame.
+    ColourProbe top, deep, alone;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "", WS_CHILD, CRect(0, 0, 5, 5), app.m_pMain, 1));
+    ASSERT_TRUE(deep.CreateEx(0, nullptr, "", WS_CHILD, CRect(0, 0, 5, 5), app.ViewOf(doc), 2));
+    ASSERT_TRUE(alone.CreateEx(0, AfxRegisterWndClass(0), "alone", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr));
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::Window, QColor(10, 20, 30));
+    QApplication::setPalette(pal);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(top.changes, 1);
+    EXPECT_EQ(deep.changes, 1);
+    EXPECT_EQ(alone.changes, 1);  // a top-level window of its own
+    alone.DestroyWindow();
+    deep.DestroyWindow();
+    top.DestroyWindow();
+}
 
 TEST_F(Program, CommandsGoToTheViewDocumentFramesAndApplicationInThatOrder) {
     ASSERT_NE(app.NewDoc(), nullptr);

@@ -228,3 +228,35 @@ TEST(WndLook, InterfaceFontIsProportional) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WndSystem, VersionAndMetricsAnswerAsProgramsAskThem) {
+    plat::wnd::EnsureApplication();
+    OSVERSIONINFO v{};
+    EXPECT_FALSE(GetVersionEx(&v));  // no size given
+    v.dwOSVersionInfoSize = sizeof v;
+    ASSERT_TRUE(GetVersionEx(&v));
+    EXPECT_EQ(v.dwPlatformId, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
+    EXPECT_EQ(v.dwMajorVersion, 5u);
+
+    NONCLIENTMETRICS m{};
+    m.cbSize = sizeof m - 1;
+    EXPECT_FALSE(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0));
+    m.cbSize = sizeof m;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0));
+    EXPECT_EQ(m.iMenuHeight, GetSystemMetrics(SM_CYMENUSIZE));
+    EXPECT_NE(m.lfMenuFont.lfHeight, 0);
+    EXPECT_STRNE(m.lfMessageFont.lfFaceName, "");
+    EXPECT_EQ(m.lfCaptionFont.lfWeight, FW_BOLD);
+    EXPECT_FALSE(SystemParametersInfo(0x7777, 0, &m, 0));
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_GT(work.right - work.left, 0);
+
+    LONG check = GetMenuCheckMarkDimensions();
+    EXPECT_EQ(LOWORD(check), GetSystemMetrics(SM_CXMENUCHECK));
+    EXPECT_GT(GetSystemMetrics(SM_CYMENUCHECK), 0);
+}
+
+}  // namespace

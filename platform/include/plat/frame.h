@@ -243,6 +243,7 @@ protected:
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSysColorChangeMsg(WPARAM wParam, LPARAM lParam);
 
     // The area the view (or MDI client) may take once the bars are laid.
     void RepositionClient(CRect& rcClient);

@@ -98,9 +98,21 @@ void PostWake();
 
 }  // namespace
 
+// The desktop's colours changed: every top-level window hears it
+// (WM_SYSCOLORCHANGE, posted, as Qt is amid its own event handling); a
+// frame passes it on to its descendants.
+void TellOfColourChange() {
+    for (Window* w : AllWindows())
+        if (w && !w->IsChild()) PostMessage(w->handle(), WM_SYSCOLORCHANGE, 0, 0);
+}
+
 class Bridge : public QObject {
 public:
-    bool eventFilter(QObject* object, QEvent* event) override { return FilterInput(object, event); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationPaletteChange && object == QCoreApplication::instance())
+            TellOfColourChange();
+        return FilterInput(object, event);
+    }
 
 protected:
     void timerEvent(QTimerEvent* event) override {
