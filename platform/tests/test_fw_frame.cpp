@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fwsample.h"
+#include "goldenimage.h"
 #include "plat/sjis.h"
 #include "testenv.h"
 
@@ -441,4 +442,13 @@ TEST(FwScrollView, ScrollsWithinTheTotalAndMapsTheDrawing) {
     EXPECT_FALSE(view->OnScrollBy(CSize(10, 10)));
     EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
     frame->DestroyWindow();
+}
+
+TEST_F(Program, GoldenMainFrameWithMenuBarAndAChild) {
+    SampleDoc* doc = app.NewDoc();
+    ASSERT_NE(doc, nullptr);
+    app.OnIdle(0);  // titles and menus as the user sees them
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGoldenIn(std::string(QIV_PLATFORM_TESTS) + "/golden", "fw_main_frame",
+                            plat::wnd::GrabWindow(app.m_pMain->m_hWnd));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fwsample.h"
+#include "goldenimage.h"
 #include "plat/bars.h"
 #include "testenv.h"
 
@@ -206,4 +207,16 @@ TEST_F(Printing, PrintToOnTheCommandLinePrintsOnTheNamedPrinterAndEnds) {
     setenv("QIV_PRINTERS", "", 1);
     plat::gdi::ReloadPrinters();
     plat::gdi::SetPrinterDeviceDefaults(nullptr, nullptr);
+}
+
+TEST_F(Printing, GoldenPreviewPage) {
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    auto* preview = dynamic_cast<CPreviewView*>(app.m_pMain->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    app.OnIdle(0);  // the bar's buttons take their states
+    preview->UpdateWindow();
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGoldenIn(std::string(QIV_PLATFORM_TESTS) + "/golden", "fw_preview_page",
+                            plat::wnd::GrabWindow(app.m_pMain->m_hWnd));
+    app.m_pMain->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
 }
