@@ -166,6 +166,16 @@ TEST_F(Printing, ThePreviewsPrintButtonClosesItAndPrints) {
     EXPECT_FALSE(app.m_pMain->InPreviewMode());
 }
 
+TEST_F(Printing, ClosingTheDocumentFromTheMenuDuringThePreviewEndsThePreviewFirst) {
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    ASSERT_TRUE(app.m_pMain->InPreviewMode());
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_CLOSE, 0);
+    EXPECT_FALSE(app.m_pMain->InPreviewMode());
+    ASSERT_NE(app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(::IsWindow(app.m_pMain->m_hWnd));
+    EXPECT_EQ(app.DocCount(), 0);
+}
+
 TEST_F(Printing, ClosingTheProgramDuringThePreviewEndsOnlyThePreview) {
     app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
     ASSERT_TRUE(app.m_pMain->InPreviewMode());
