@@ -28,6 +28,8 @@ class SampleDoc : public CDocument {
 public:
     CString m_text;
     static inline bool s_failNew = false;
+    // Storing throws once the text is written, as a disk that fills up would.
+    static inline bool s_failStore = false;
     static inline int s_alive = 0;
     SampleDoc() { ++s_alive; }
     ~SampleDoc() override { --s_alive; }
@@ -37,9 +39,10 @@ public:
         return s_failNew ? FALSE : TRUE;
     }
     void Serialize(CArchive& ar) override {
-        if (ar.IsStoring())
+        if (ar.IsStoring()) {
             ar << m_text;
-        else
+            if (s_failStore) AfxThrowFileException(CFileException::diskFull);
+        } else
             ar >> m_text;
     }
 
@@ -206,6 +209,7 @@ protected:
     void SetUp() override {
         plat::msgseam::Clear();
         SampleDoc::s_failNew = false;
+        SampleDoc::s_failStore = false;
         ASSERT_TRUE(app.Start());
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 
 #include "goldenimage.h"
 #include "plat/bars.h"
+#include "plat/frame.h"
 #include "plat/profile.h"
 #include "plat/sjis.h"
 #include "plat/winapp.h"
@@ -512,9 +513,18 @@ TEST(FwDock, FloatingBarKeepsItsOwnerAndDocksBack) {
     EXPECT_EQ(bar.GetParent()->m_hWnd, host->m_hWnd);
     EXPECT_EQ(bar.GetOwner()->m_hWnd, frame.m_hWnd);
     EXPECT_EQ(::GetWindow(host->m_hWnd, GW_OWNER), frame.m_hWnd);
+    // A borderless popup mini frame, its bar under the title strip.
+    EXPECT_NE(dynamic_cast<CMiniFrameWnd*>(host), nullptr);
+    EXPECT_TRUE(host->GetStyle() & WS_POPUP);
     CRect rc;
     host->GetWindowRect(&rc);
     EXPECT_EQ(rc.TopLeft(), CPoint(250, 220));
+    CRect barRc;
+    bar.GetWindowRect(&barRc);
+    host->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.Width(), rc.Height()));
+    CRect barAfter;
+    bar.GetWindowRect(&barAfter);
+    EXPECT_EQ(barAfter, barRc);  // the frame's layout leaves the strip alone
     EXPECT_EQ(frame.site.GetDockSide(&bar), 0u);
 
     Click(bar.m_hWnd, Centre(bar, 0));

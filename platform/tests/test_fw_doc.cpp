@@ -3,6 +3,7 @@
 // archives that read damaged files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -45,6 +46,12 @@ void SaveSample(fwsample::SampleApp& app, const std::string& path, const char* t
     doc->m_text = text;
     ASSERT_TRUE(doc->DoSave(path.c_str()));
     doc->OnCloseDocument();
+}
+
+size_t FilesIn(const std::string& folder) {
+    size_t n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) n += e.is_regular_file() ? 1 : 0;
+    return n;
 }
 
 }  // namespace
@@ -149,6 +156,43 @@ TEST_F(Program, FailedOpenTellsWhyAndLeavesNoDocument) {
     EXPECT_EQ(app.OpenDocumentFile(cut.c_str()), nullptr);
     EXPECT_EQ(SampleDoc::s_alive, 0);
     EXPECT_EQ(seam::Recorded().back().helpId, static_cast<UINT>(AFX_IDP_ARCH_ENDOFFILE));
+}
+
+TEST_F(Program, FailedSaveLeavesTheFileThatWasThere) {
+    std::string path = Path("kept.smp");
+    SaveSample(app, path, "old");
+    const std::string before = ReadFile(path);
+    const size_t filesBefore = FilesIn(qivtest::PrivateRoot());
+    std::string missingFolder = Path("no/such/folder/new.smp");
+    struct Case {
+        const char* what;
+        bool failStore;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"storing throws midway", true, path},
+        {"the folder is missing", false, missingFolder},
+    };
+    for (const Case& c : cases) {
+        CDocument* doc = app.OpenDocumentFile(path.c_str());
+        ASSERT_NE(doc, nullptr) << c.what;
+        static_cast<SampleDoc*>(doc)->m_text = "a much longer new text";
+        doc->SetModifiedFlag();
+        SampleDoc::s_failStore = c.failStore;
+        seam::Clear();
+        EXPECT_FALSE(doc->DoSave(c.target.c_str())) << c.what;
+        SampleDoc::s_failStore = false;
+        EXPECT_EQ(ReadFile(path), before) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(missingFolder)) << c.what;
+        // Nothing is left beside the file, the document still holds unsaved
+        // changes under its old name, and the user was told.
+        EXPECT_EQ(FilesIn(qivtest::PrivateRoot()), filesBefore) << c.what;
+        EXPECT_TRUE(doc->IsModified()) << c.what;
+        EXPECT_EQ(std::string(doc->GetPathName()), Full(path)) << c.what;
+        ASSERT_EQ(seam::Recorded().size(), 1u) << c.what;
+        doc->SetModifiedFlag(FALSE);
+        doc->OnCloseDocument();
+    }
 }
 
 TEST_F(Program, CloseAsksToSaveAModifiedDocument) {

@@ -1,12 +1,18 @@
 // Frames: command routing and update handlers along the route, the MDI
 // menu swap and activation, maximised children, prompts in the status bar,
 // idle-time updates, window placement and closing the program.
+#include <QApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QMenuBar>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "fwsample.h"
+#include "goldenimage.h"
 #include "plat/sjis.h"
 #include "testenv.h"
 
@@ -30,7 +36,43 @@ std::string TextOf(CWnd* w) {
     return std::string(s);
 }
 
+// A window that counts WM_SYSCOLORCHANGE.
+class ColourProbe : public CWnd {
+public:
+    int changes = 0;
+
+protected:
+    afx_msg LRESULT OnColours(WPARAM, LPARAM) {
+        ++changes;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(ColourProbe, CWnd)
+    ON_MESSAGE(WM_SYSCOLORCHANGE, OnColours)
+END_MESSAGE_MAP()
+
 }  // namespace
+
+TEST_F(Program, ANewPaletteReachesTheFramesAndTheirDescendants) {
+    SampleDoc* doc = app.NewDoc();
+    ASSERT_NE(doc, nullptr);
+    // Under the main frame, and deeper under a child frame.
+    ColourProbe top, deep, alone;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "", WS_CHILD, CRect(0, 0, 5, 5), app.m_pMain, 1));
+    ASSERT_TRUE(deep.CreateEx(0, nullptr, "", WS_CHILD, CRect(0, 0, 5, 5), app.ViewOf(doc), 2));
+    ASSERT_TRUE(alone.CreateEx(0, AfxRegisterWndClass(0), "alone", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr));
+    QPalette pal = QApplication::palette();
+    pal.setColor(QPalette::Window, QColor(10, 20, 30));
+    QApplication::setPalette(pal);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(top.changes, 1);
+    EXPECT_EQ(deep.changes, 1);
+    EXPECT_EQ(alone.changes, 1);  // a top-level window of its own
+    alone.DestroyWindow();
+    deep.DestroyWindow();
+    top.DestroyWindow();
+}
 
 TEST_F(Program, CommandsGoToTheViewDocumentFramesAndApplicationInThatOrder) {
     ASSERT_NE(app.NewDoc(), nullptr);
@@ -112,6 +154,47 @@ TEST_F(Program, TheMainMenuFollowsTheActiveDocument) {
     EXPECT_EQ(::GetMenu(app.m_pMain->m_hWnd), own);
 }
 
+TEST_F(Program, TheWindowMenuListsTheOpenChildrenAndActivatesTheChosenOne) {
+    SampleDoc* first = app.NewDoc();
+    SampleDoc* second = app.NewDoc();
+    ASSERT_TRUE(first && second);
+    app.OnIdle(0);  // the children's titles
+    CFrameWnd* firstFrame = app.ViewOf(first)->GetParentFrame();
+    CFrameWnd* secondFrame = app.ViewOf(second)->GetParentFrame();
+    auto titleOf = [](CWnd* w) {
+        CString t;
+        w->GetWindowText(t);
+        return std::string(t);
+    };
+    HMENU windowMenu = ::GetSubMenu(::GetMenu(app.m_pMain->m_hWnd), 2);
+    ASSERT_NE(windowMenu, nullptr);
+    // The popup as the user sees it once it opened, and a choice in it.
+    auto open = [&](UINT choose) {
+        std::vector<plat::wnd::PopupMenu::Item> seen;
+        plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
+            seen = p.items;
+            return choose;
+        });
+        ::TrackPopupMenu(windowMenu, 0, 0, 0, 0, app.m_pMain->m_hWnd, nullptr);
+        plat::wnd::PumpMessages();
+        plat::wnd::SetPopupMenuScript(nullptr);
+        std::vector<std::pair<std::string, bool>> items;
+        for (const auto& it : seen) items.emplace_back(it.text, (it.state & MF_CHECKED) != 0);
+        return items;
+    };
+    using Items = std::vector<std::pair<std::string, bool>>;
+    const std::string cascade = plat::sjis::FromUtf8Lossy("重ねて表示(&C)");
+    EXPECT_EQ(open(AFX_IDM_FIRST_MDICHILD),
+              (Items{{cascade, false}, {"&1 " + titleOf(firstFrame), false}, {"&2 " + titleOf(secondFrame), true}}));
+    EXPECT_EQ(app.m_pMain->MDIGetActive(), firstFrame);
+    // Opened again, the list is made anew: the check follows, nothing doubles.
+    EXPECT_EQ(open(0),
+              (Items{{cascade, false}, {"&1 " + titleOf(firstFrame), true}, {"&2 " + titleOf(secondFrame), false}}));
+    second->OnCloseDocument();
+    EXPECT_EQ(open(0), (Items{{cascade, false}, {"&1 " + titleOf(firstFrame), true}}));
+    EXPECT_EQ(::GetMenuItemCount(windowMenu), 3);  // the command, the separator, one child
+}
+
 TEST_F(Program, ClosingTheActiveChildActivatesTheOtherOne) {
     SampleDoc* first = app.NewDoc();
     SampleDoc* second = app.NewDoc();
@@ -182,6 +265,19 @@ TEST_F(Program, MessageStringsShowInTheStatusBarAndReturnThePreviousId) {
     EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("レディ"));
     // A child frame's prompts go to the main frame's bar.
     SampleDoc* doc = app.NewDoc();
+    // Hovering an item of the real menu bar shows its prompt; closing the
+    // drop-down brings back the idle prompt.
+    QMenuBar* menuBar = plat::wnd::WidgetOf(app.m_pMain->m_hWnd)->findChild<QMenuBar*>();
+    ASSERT_NE(menuBar, nullptr);
+    QMenu* samples = menuBar->actions().value(1)->menu();
+    ASSERT_NE(samples, nullptr);
+    emit samples->aboutToShow();
+    ASSERT_FALSE(samples->actions().isEmpty());
+    emit samples->actions().value(0)->hovered();
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("ビューのコマンドです"));
+    emit samples->aboutToHide();
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("レディ"));
     app.ViewOf(doc)->GetParentFrame()->SetMessageText(ID_SAMPLE_APP);
     EXPECT_EQ(TextOf(bar), plat::sjis::FromUtf8Lossy("アプリケーションのコマンドです"));
     bar->DestroyWindow();
@@ -346,4 +442,13 @@ TEST(FwScrollView, ScrollsWithinTheTotalAndMapsTheDrawing) {
     EXPECT_FALSE(view->OnScrollBy(CSize(10, 10)));
     EXPECT_EQ(view->GetScrollPosition(), CPoint(0, 0));
     frame->DestroyWindow();
+}
+
+TEST_F(Program, GoldenMainFrameWithMenuBarAndAChild) {
+    SampleDoc* doc = app.NewDoc();
+    ASSERT_NE(doc, nullptr);
+    app.OnIdle(0);  // titles and menus as the user sees them
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGoldenIn(std::string(QIV_PLATFORM_TESTS) + "/golden", "fw_main_frame",
+                            plat::wnd::GrabWindow(app.m_pMain->m_hWnd));
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "fwsample.h"
+#include "goldenimage.h"
+#include "plat/bars.h"
 #include "testenv.h"
 
 namespace seam = plat::msgseam;
@@ -89,12 +91,18 @@ TEST_F(Printing, PreviewHoldsTheMainFrameUntilItIsClosed) {
     ASSERT_TRUE(main->InPreviewMode());
     auto* preview = dynamic_cast<CPreviewView*>(main->GetActiveView());
     ASSERT_NE(preview, nullptr);
-    // No menu, the MDI area hidden, the preview in its place with its bar above.
-    EXPECT_EQ(::GetMenu(main->m_hWnd), nullptr);
+    // The menu kept, the MDI area hidden, the preview in its place with its
+    // dialog bar above.
+    EXPECT_EQ(::GetMenu(main->m_hWnd), menu);
     EXPECT_FALSE(::IsWindowVisible(app.m_pMain->m_hWndMDIClient));
     EXPECT_EQ(main->GetDlgItem(AFX_IDW_PANE_FIRST), preview);
-    CWnd* bar = main->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    auto* bar = dynamic_cast<CDialogBar*>(main->GetDlgItem(AFX_IDW_PREVIEW_BAR));
     ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(preview->GetToolBar(), bar);
+    CRect barRect, previewRect;
+    bar->GetWindowRect(&barRect);
+    preview->GetWindowRect(&previewRect);
+    EXPECT_EQ(barRect.bottom, previewRect.top);
     // The commands of the preview reach it before the documents' views.
     EXPECT_EQ(preview->GetDocument(), doc);
 
@@ -158,6 +166,16 @@ TEST_F(Printing, ThePreviewsPrintButtonClosesItAndPrints) {
     EXPECT_FALSE(app.m_pMain->InPreviewMode());
 }
 
+TEST_F(Printing, ClosingTheDocumentFromTheMenuDuringThePreviewEndsThePreviewFirst) {
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    ASSERT_TRUE(app.m_pMain->InPreviewMode());
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_CLOSE, 0);
+    EXPECT_FALSE(app.m_pMain->InPreviewMode());
+    ASSERT_NE(app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(::IsWindow(app.m_pMain->m_hWnd));
+    EXPECT_EQ(app.DocCount(), 0);
+}
+
 TEST_F(Printing, ClosingTheProgramDuringThePreviewEndsOnlyThePreview) {
     app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
     ASSERT_TRUE(app.m_pMain->InPreviewMode());
@@ -199,4 +217,16 @@ TEST_F(Printing, PrintToOnTheCommandLinePrintsOnTheNamedPrinterAndEnds) {
     setenv("QIV_PRINTERS", "", 1);
     plat::gdi::ReloadPrinters();
     plat::gdi::SetPrinterDeviceDefaults(nullptr, nullptr);
+}
+
+TEST_F(Printing, GoldenPreviewPage) {
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    auto* preview = dynamic_cast<CPreviewView*>(app.m_pMain->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    app.OnIdle(0);  // the bar's buttons take their states
+    preview->UpdateWindow();
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGoldenIn(std::string(QIV_PLATFORM_TESTS) + "/golden", "fw_preview_page",
+                            plat::wnd::GrabWindow(app.m_pMain->m_hWnd));
+    app.m_pMain->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "goldenimage.h"
 #include "plat/splitter.h"
 #include "plat/winapp.h"
 
@@ -165,6 +166,16 @@ TEST(FwSplitter, WheelGoesToTheActivePane) {
     Pane::wheels = 0;
     f.split.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(100, 100));
     EXPECT_EQ(Pane::wheels, 1);
+}
+
+TEST(FwSplitter, GoldenSplitFrame) {
+    Fixture f;
+    ASSERT_TRUE(f.Make(400, 200));
+    f.split.SetColumnInfo(0, 150, 40);
+    f.split.RecalcLayout();
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGoldenIn(std::string(QIV_PLATFORM_TESTS) + "/golden", "fw_split_frame",
+                            plat::wnd::GrabWindow(f.frame.m_hWnd));
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // application.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "plat/dialog.h"
@@ -39,6 +44,7 @@ public:
     int probes = 0;
     MainWindow* main = nullptr;
     BOOL failInit = FALSE;
+    int exitAdds = 40;
 
     BOOL InitInstance() override {
         ++inits;
@@ -53,7 +59,7 @@ public:
     }
     int ExitInstance() override {
         ++exits;
-        return CWinApp::ExitInstance() + 40;
+        return CWinApp::ExitInstance() + exitAdds;
     }
     BOOL OnIdle(LONG lCount) override {
         ++idles;
@@ -85,15 +91,43 @@ TEST(WndApp, MainRunsTheApplicationUntilItsMainWindowCloses) {
     app.m_pMainWnd = nullptr;
 }
 
-TEST(WndApp, FailedInitInstanceEndsAtOnce) {
-    TestApp app;
-    app.failInit = TRUE;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    // ExitInstance still runs, and its code is the program's (-1 when it gives 0).
-    EXPECT_EQ(AfxWinMain(1, argv), 40);
-    EXPECT_EQ(app.exits, 1);
-    EXPECT_EQ(app.main, nullptr);
+TEST(WndApp, FailedInitInstanceEndsAtOnceWithTheProgramsOwnCode) {
+    // ExitInstance still runs, and what it gives is the run's code, a 0 too
+    // (a start the program refused on purpose).
+    for (int code : {40, 0}) {
+        TestApp app;
+        app.failInit = TRUE;
+        app.exitAdds = code;
+        char name[] = "test";
+        char* argv[] = {name, nullptr};
+        EXPECT_EQ(AfxWinMain(1, argv), code);
+        EXPECT_EQ(app.exits, 1);
+        EXPECT_EQ(app.main, nullptr);
+    }
+}
+
+TEST(WndApp, NumbersKeepThePointUnderACommaLocale) {
+    // A locale with ',' decimals, made in the test's own folder; Qt's
+    // application object takes it from the environment.
+    std::string dir = std::string(std::getenv("TMPDIR")) + "/locale";
+    std::string cmd = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+    std::filesystem::create_directories(dir);
+    // localedef may warn (exit 1) and still write the locale.
+    (void)std::system(cmd.c_str());
+    if (!std::filesystem::exists(dir + "/de_DE.UTF-8/LC_NUMERIC"))
+        GTEST_SKIP() << "no locale definitions on this machine";
+    setenv("LOCPATH", dir.c_str(), 1);
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    ASSERT_NE(std::setlocale(LC_ALL, ""), nullptr);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    ASSERT_STREQ(buf, "1,5");  // the locale is in force before the layer starts
+
+    plat::wnd::EnsureApplication();
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    EXPECT_STREQ(buf, "1.5");
+    EXPECT_EQ(std::strtod("2.25", nullptr), 2.25);
+    EXPECT_EQ(std::strtod("2,25", nullptr), 2.0);
 }
 
 TEST(WndApp, DialogCommandsItDoesNotHandleGoToTheApplication) {

@@ -52,6 +52,56 @@ protected:
     CWnd wnd;
 };
 
+// A window that counts the times its clipboard content went.
+class Owner : public CWnd {
+public:
+    int destroyed = 0;
+
+protected:
+    afx_msg LRESULT OnDestroyClipboard(WPARAM, LPARAM) {
+        ++destroyed;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Owner, CWnd)
+    ON_MESSAGE(WM_DESTROYCLIPBOARD, OnDestroyClipboard)
+END_MESSAGE_MAP()
+
+void PutText(HWND owner, const char* text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, Block(text, std::strlen(text) + 1));
+    CloseClipboard();
+}
+
+TEST_F(WndClipboard, TheOwnerHearsWhenItsContentGoes) {
+    Owner a, b;
+    ASSERT_TRUE(a.CreateEx(0, AfxRegisterWndClass(0), "a", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    ASSERT_TRUE(b.CreateEx(0, AfxRegisterWndClass(0), "b", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    // Another of our windows empties the clipboard: told at once.
+    PutText(a.m_hWnd, "first");
+    EXPECT_EQ(GetClipboardOwner(), a.m_hWnd);
+    PutText(b.m_hWnd, "second");
+    EXPECT_EQ(a.destroyed, 1);
+    EXPECT_EQ(b.destroyed, 0);
+    EXPECT_EQ(GetClipboardOwner(), b.m_hWnd);
+    // The owner emptying it itself hears it too.
+    PutText(b.m_hWnd, "third");
+    EXPECT_EQ(b.destroyed, 1);
+    // Another program's content: the owner hears it once, then owns nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral("foreign"));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(b.destroyed, 2);
+    EXPECT_EQ(GetClipboardOwner(), nullptr);
+    ASSERT_TRUE(OpenClipboard(a.m_hWnd));
+    CloseClipboard();
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(a.destroyed + b.destroyed, 3);
+    a.DestroyWindow();
+    b.DestroyWindow();
+}
+
 TEST_F(WndClipboard, RegisteredFormatsAreKnownByName) {
     UINT a = RegisterClipboardFormat("Qiv Items");
     UINT b = RegisterClipboardFormat("qiv items");

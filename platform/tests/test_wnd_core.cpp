@@ -4,11 +4,13 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QStyle>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "plat/menu.h"
 #include "plat/winapp.h"
 #include "plat/wnd.h"
 
@@ -62,6 +64,19 @@ BEGIN_MESSAGE_MAP(Probe, CWnd)
     ON_MESSAGE(WM_USER + 5, OnUser)
 END_MESSAGE_MAP()
 
+// A window that counts close requests and stays.
+class Stayer : public CWnd {
+public:
+    int closes = 0;
+
+protected:
+    afx_msg void OnClose() { ++closes; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(Stayer, CWnd)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
 class WndCore : public ::testing::Test {
 protected:
     void SetUp() override { plat::wnd::EnsureApplication(); }
@@ -81,6 +96,39 @@ bool PumpUntil(Pred pred, int rounds = 500) {
         DispatchMessage(&m);
     }
     return pred();
+}
+
+TEST_F(WndCore, AGreyedCloseInTheSystemMenuRefusesTheDesktopsClose) {
+    Stayer w;
+    ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "stay", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100,
+                           nullptr, nullptr));
+    auto desktopClose = [&] {
+        plat::wnd::WidgetOf(w.m_hWnd)->window()->close();
+        plat::wnd::PumpMessages();
+    };
+    auto altF4 = [&] {
+        plat::wnd::InjectKey(VK_MENU, true, w.m_hWnd);
+        plat::wnd::InjectKeyStroke(VK_F4, false, false, w.m_hWnd);
+        plat::wnd::InjectKey(VK_MENU, false, w.m_hWnd);
+        plat::wnd::PumpMessages();
+    };
+    struct Case {
+        UINT state;
+        int closesEach;
+    };
+    for (const Case& c : {Case{MF_GRAYED, 0}, Case{MF_ENABLED, 1}}) {
+        ::EnableMenuItem(::GetSystemMenu(w.m_hWnd, FALSE), SC_CLOSE, MF_BYCOMMAND | c.state);
+        w.closes = 0;
+        desktopClose();
+        EXPECT_EQ(w.closes, c.closesEach) << c.state;
+        altF4();
+        EXPECT_EQ(w.closes, 2 * c.closesEach) << c.state;
+        // The program's own close is never refused.
+        w.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+        EXPECT_EQ(w.closes, 2 * c.closesEach + 1) << c.state;
+    }
+    EXPECT_TRUE(::IsWindow(w.m_hWnd));
+    w.DestroyWindow();
 }
 
 TEST_F(WndCore, CreateSendPostAndDestroy) {
@@ -177,6 +225,38 @@ TEST(WndLook, InterfaceFontIsProportional) {
         EXPECT_EQ(info.family(), QStringLiteral("IPAPGothic"));
     }
     EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WndSystem, VersionAndMetricsAnswerAsProgramsAskThem) {
+    plat::wnd::EnsureApplication();
+    OSVERSIONINFO v{};
+    EXPECT_FALSE(GetVersionEx(&v));  // no size given
+    v.dwOSVersionInfoSize = sizeof v;
+    ASSERT_TRUE(GetVersionEx(&v));
+    EXPECT_EQ(v.dwPlatformId, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
+    EXPECT_EQ(v.dwMajorVersion, 5u);
+
+    NONCLIENTMETRICS m{};
+    m.cbSize = sizeof m - 1;
+    EXPECT_FALSE(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0));
+    m.cbSize = sizeof m;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof m, &m, 0));
+    EXPECT_EQ(m.iMenuHeight, GetSystemMetrics(SM_CYMENUSIZE));
+    EXPECT_NE(m.lfMenuFont.lfHeight, 0);
+    EXPECT_STRNE(m.lfMessageFont.lfFaceName, "");
+    EXPECT_EQ(m.lfCaptionFont.lfWeight, FW_BOLD);
+    EXPECT_FALSE(SystemParametersInfo(0x7777, 0, &m, 0));
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_GT(work.right - work.left, 0);
+
+    LONG check = GetMenuCheckMarkDimensions();
+    EXPECT_EQ(LOWORD(check), GetSystemMetrics(SM_CXMENUCHECK));
+    EXPECT_GT(GetSystemMetrics(SM_CYMENUCHECK), 0);
 }
 
 }  // namespace

@@ -33,6 +33,16 @@ public:
     int measured = 0;
     int drawn = 0;
     std::vector<UINT> drawnIds;
+    // What WM_MENUSELECT told: the item, its flags, whether a menu came with it.
+    struct Selected {
+        UINT item;
+        UINT flags;
+        bool withMenu;
+        bool operator==(const Selected&) const = default;
+    };
+    std::vector<Selected> selected;
+    LRESULT menuCharAnswer = 0;
+    std::vector<UINT> menuChars;
 
     BOOL Make() {
         return CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr,
@@ -49,6 +59,14 @@ protected:
         ++initPopups;
         initIndexes.push_back(index);
         CWnd::OnInitMenuPopup(popup, index, sys);
+    }
+    afx_msg LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam) {
+        selected.push_back({LOWORD(wParam), HIWORD(wParam), lParam != 0});
+        return 0;
+    }
+    afx_msg LRESULT OnMenuChar(WPARAM wParam, LPARAM) {
+        menuChars.push_back(LOWORD(wParam));
+        return menuCharAnswer;
     }
     afx_msg void OnMeasureItem(int, LPMEASUREITEMSTRUCT mis) {
         ++measured;
@@ -71,6 +89,8 @@ BEGIN_MESSAGE_MAP(Owner, CWnd)
     ON_UPDATE_COMMAND_UI(ID_TEST_FIRST, OnUpdateFirst)
     ON_UPDATE_COMMAND_UI(ID_TEST_SECOND, OnUpdateSecond)
     ON_WM_INITMENUPOPUP()
+    ON_MESSAGE(WM_MENUSELECT, OnMenuSelect)
+    ON_MESSAGE(WM_MENUCHAR, OnMenuChar)
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
@@ -336,6 +356,80 @@ TEST_F(WndMenu, AltAndAMnemonicOpenTheBarsDropDown) {
     owner.DrawMenuBar();
     altKey('F');
     EXPECT_TRUE(plat::wnd::TakeTrackedPopups().empty());
+    ::SetMenu(owner.m_hWnd, nullptr);
+}
+
+TEST_F(WndMenu, TheOwnerHearsWhichItemIsSelectedAndWhenTheMenuCloses) {
+    using Sel = Owner::Selected;
+    const Sel closed{0, 0xFFFF, false};
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDM_BAR));
+    ::SetMenu(owner.m_hWnd, menu.m_hMenu);
+
+    // Hovering the bar's drop-down: the greyed command, the other one, then the close.
+    QMenu* dropDown = BarOf(owner)->actions().value(0)->menu();
+    ASSERT_NE(dropDown, nullptr);
+    emit dropDown->aboutToShow();
+    QList<QAction*> items = dropDown->actions();
+    ASSERT_EQ(items.size(), 2);
+    emit items[1]->hovered();
+    emit items[0]->hovered();
+    emit dropDown->aboutToHide();
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(owner.selected, (std::vector<Sel>{{ID_TEST_SECOND, MF_GRAYED | MF_DISABLED, true},
+                                                {ID_TEST_FIRST, MF_CHECKED, true},
+                                                closed}));
+
+    // A scripted choice selects the item, and the menu closes before the command.
+    owner.selected.clear();
+    plat::wnd::SetPopupMenuScript([](const plat::wnd::PopupMenu&) { return static_cast<UINT>(ID_TEST_THIRD); });
+    ::TrackPopupMenu(::GetSubMenu(menu.m_hMenu, 1), 0, 0, 0, 0, owner.m_hWnd, nullptr);
+    EXPECT_EQ(owner.selected, (std::vector<Sel>{{ID_TEST_THIRD, 0, true}, closed}));
+    EXPECT_TRUE(owner.commands.empty());
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_TEST_THIRD}));
+
+    // Nothing chosen: only the close.
+    owner.selected.clear();
+    plat::wnd::SetPopupMenuScript([](const plat::wnd::PopupMenu&) { return 0u; });
+    ::TrackPopupMenu(::GetSubMenu(menu.m_hMenu, 1), 0, 0, 0, 0, owner.m_hWnd, nullptr);
+    EXPECT_EQ(owner.selected, (std::vector<Sel>{closed}));
+    ::SetMenu(owner.m_hWnd, nullptr);
+}
+
+TEST_F(WndMenu, AnUnknownMnemonicAsksTheOwnerWhichItemToOpen) {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDM_BAR));
+    ::SetMenu(owner.m_hWnd, menu.m_hMenu);
+    owner.SetFocus();
+    plat::wnd::SetPopupMenuScript([](const plat::wnd::PopupMenu&) { return 0u; });
+    struct Case {
+        LRESULT answer;
+        HMENU opened;  // the drop-down tracked, or none
+    };
+    const Case cases[] = {
+        {MAKELRESULT(1, MNC_EXECUTE), ::GetSubMenu(menu.m_hMenu, 1)},
+        {MAKELRESULT(0, MNC_SELECT), ::GetSubMenu(menu.m_hMenu, 0)},
+        {MAKELRESULT(1, MNC_IGNORE), nullptr},
+        {MAKELRESULT(1, MNC_CLOSE), nullptr},
+        {MAKELRESULT(9, MNC_EXECUTE), nullptr},  // no such item
+    };
+    for (const Case& c : cases) {
+        owner.menuChars.clear();
+        owner.menuCharAnswer = c.answer;
+        plat::wnd::InjectKey(VK_MENU, true, owner.m_hWnd);
+        plat::wnd::InjectKeyStroke('Z', false, false, owner.m_hWnd);
+        plat::wnd::InjectKey(VK_MENU, false, owner.m_hWnd);
+        plat::wnd::PumpMessages();
+        EXPECT_EQ(owner.menuChars, (std::vector<UINT>{'z'})) << c.answer;
+        std::vector<plat::wnd::PopupMenu> tracked = plat::wnd::TakeTrackedPopups();
+        if (c.opened) {
+            ASSERT_EQ(tracked.size(), 1u) << c.answer;
+            EXPECT_EQ(tracked[0].menu, c.opened) << c.answer;
+        } else {
+            EXPECT_TRUE(tracked.empty()) << c.answer;
+        }
+    }
     ::SetMenu(owner.m_hWnd, nullptr);
 }
 

@@ -89,9 +89,11 @@ class CDockSite;  // plat/bars.h
 #define AFX_IDW_TOOLBAR 0xE800
 #endif
 #ifndef AFX_IDW_PREVIEW_BAR
-#define AFX_IDW_PREVIEW_BAR 0xE805
+#define AFX_IDW_PREVIEW_BAR 0xE802
 #endif
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
+// How many children the window menu lists.
+#define AFX_MDI_WINDOW_LIST_MAX 9
 // Help context ids: a command's id, or a resource's (a frame's or a dialog's), above its base.
 #ifndef HID_BASE_COMMAND
 #define HID_BASE_COMMAND 0x00010000UL
@@ -241,6 +243,7 @@ protected:
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSysColorChangeMsg(WPARAM wParam, LPARAM lParam);
 
     // The area the view (or MDI client) may take once the bars are laid.
     void RepositionClient(CRect& rcClient);
@@ -310,6 +313,11 @@ protected:
     afx_msg BOOL OnMDIWindowCmd(UINT nID);
     afx_msg void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     afx_msg void OnWindowNew();
+    // The window menu lists the open children (a separator, then "&1 title"
+    // and on, the active one checked) each time it opens.
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg BOOL OnWindowListCmd(UINT nID);
+    void FillWindowList(HMENU hWindowMenu);
 
     CWnd* m_pClient = nullptr;  // the object of m_hWndMDIClient
     DECLARE_MESSAGE_MAP()

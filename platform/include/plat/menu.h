@@ -32,6 +32,12 @@ struct tagMSG;
 #define TPM_NONOTIFY 0x0080L
 #define TPM_RETURNCMD 0x0100L
 
+// --- WM_MENUCHAR answers (high word; the low word is an item's position) -----------------
+#define MNC_IGNORE 0
+#define MNC_CLOSE 1
+#define MNC_EXECUTE 2
+#define MNC_SELECT 3
+
 // --- menu item information -------------------------------------------------------------
 #define MIIM_STATE 0x00000001
 #define MIIM_ID 0x00000002

@@ -20,6 +20,7 @@
 #include "plat/print.h"
 
 class CPreviewView;
+class CDialogBar;
 
 // --- CPrintInfo -------------------------------------------------------------------------------------------
 struct CPrintInfo {
@@ -184,7 +185,7 @@ public:
     CPrintInfo* GetPrintInfo() const { return m_pPreviewInfo; }
     // The preview's printer context (the default printer's), valid while it shows.
     CDC* GetPreviewDC() const { return m_pPreviewDC; }
-    CWnd* GetToolBar() const { return m_pToolBar; }
+    CDialogBar* GetToolBar() const { return m_pToolBar; }
     // The page recorded on the printer context and played into the preview.
     HENHMETAFILE RecordPage();
 
@@ -215,7 +216,7 @@ protected:
     CView* m_pPrintView = nullptr;
     CPrintInfo* m_pPreviewInfo = nullptr;
     CDC* m_pPreviewDC = nullptr;
-    CWnd* m_pToolBar = nullptr;  // the button bar, built from the dialog-bar template
+    CDialogBar* m_pToolBar = nullptr;  // the button bar, built from the dialog-bar template
     int m_nZoomState = ZOOM_OUT;
     BOOL m_bClosing = FALSE;
     friend class CView;

@@ -248,6 +248,56 @@ typedef const SCROLLINFO* LPCSCROLLINFO;
 #define SM_CYVIRTUALSCREEN 79
 #define SM_CMONITORS 80
 #define SM_DBCSENABLED 42
+#define SM_CXMENUCHECK 71
+#define SM_CYMENUCHECK 72
+#define SM_CXMENUSIZE 54
+#define SM_CYMENUSIZE 55
+
+// --- SystemParametersInfo ---------------------------------------------------------------------
+#define SPI_GETNONCLIENTMETRICS 0x0029
+#define SPI_GETWORKAREA 0x0030
+struct tagNONCLIENTMETRICSA {
+    UINT cbSize;
+    int iBorderWidth;
+    int iScrollWidth;
+    int iScrollHeight;
+    int iCaptionWidth;
+    int iCaptionHeight;
+    LOGFONT lfCaptionFont;
+    int iSmCaptionWidth;
+    int iSmCaptionHeight;
+    LOGFONT lfSmCaptionFont;
+    int iMenuWidth;
+    int iMenuHeight;
+    LOGFONT lfMenuFont;
+    LOGFONT lfStatusFont;
+    LOGFONT lfMessageFont;
+};
+typedef tagNONCLIENTMETRICSA NONCLIENTMETRICS;
+static_assert(sizeof(NONCLIENTMETRICS) == 340, "NONCLIENTMETRICS layout");
+// SPI_GETNONCLIENTMETRICS fills a NONCLIENTMETRICS whose cbSize is set (the
+// fonts are the interface font, the captions' bold); SPI_GETWORKAREA a RECT
+// of the screen's space left by the desktop's panels. Others give FALSE.
+BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);
+#define SystemParametersInfoA SystemParametersInfo
+
+// --- GetVersionEx -----------------------------------------------------------------------------
+#define VER_PLATFORM_WIN32_NT 2
+struct tagOSVERSIONINFOA {
+    DWORD dwOSVersionInfoSize;
+    DWORD dwMajorVersion;
+    DWORD dwMinorVersion;
+    DWORD dwBuildNumber;
+    DWORD dwPlatformId;
+    CHAR szCSDVersion[128];
+};
+typedef tagOSVERSIONINFOA OSVERSIONINFO;
+typedef OSVERSIONINFO* LPOSVERSIONINFO;
+static_assert(sizeof(OSVERSIONINFO) == 148, "OSVERSIONINFO layout");
+// The system the program runs on, as programs test it: the NT line, major
+// version 5. dwOSVersionInfoSize must be at least sizeof(OSVERSIONINFO).
+BOOL GetVersionEx(LPOSVERSIONINFO lpVersionInformation);
+#define GetVersionExA GetVersionEx
 
 // --- MessageBeep --------------------------------------------------------------------------------
 #define MB_ICONBEEP 0xFFFFFFFFu
@@ -534,6 +584,8 @@ BOOL ClipCursor(const RECT* lpRect);
 // ------------------------------------------------------------------------------------------------
 int GetSystemMetrics(int nIndex);
 BOOL MessageBeep(UINT uType);
+// The size of a menu item's check mark: MAKELONG(width, height).
+LONG GetMenuCheckMarkDimensions();
 UINT GetDoubleClickTime();
 BOOL SetDoubleClickTime(UINT uInterval);
 // Dialog base units of the default dialog font: MAKELONG(x, y).

@@ -11,6 +11,7 @@
 
 #include "framework/barstate.h"
 #include "plat/bars.h"
+#include "plat/frame.h"
 #include "plat/profile.h"
 
 namespace {
@@ -46,11 +47,11 @@ bool OnSomeScreen(const QRect& r) {
     return false;
 }
 
-// The window a floating bar lives in: a popup owned by the frame with a
-// thin title strip of its own (no frame of the window system), which moves
-// the window when dragged, docks the bar when dropped near an edge of the
-// frame and docks it back when double-clicked.
-class FloatHost : public CWnd {
+// The window a floating bar lives in: a mini frame made as a popup owned by
+// the frame, with a thin title strip of its own (no frame of the window
+// system), which moves the window when dragged, docks the bar when dropped
+// near an edge of the frame and docks it back when double-clicked.
+class FloatHost : public CMiniFrameWnd {
 public:
     FloatHost(plat::CDockSite* site, CControlBar* bar, int lastSide)
         : m_site(site), m_bar(bar), m_lastSide(lastSide) {}
@@ -81,6 +82,13 @@ public:
         m_bar->GetWindowText(title);
         return CreateEx(WS_EX_TOOLWINDOW, cls, title, WS_POPUP | WS_CLIPCHILDREN, at.x, at.y, 10, 10,
                         frame->m_hWnd, nullptr);
+    }
+    // The bar keeps its place under the title strip whatever sizes the frame.
+    void RecalcLayout(BOOL) override {
+        if (m_bar && m_bar->m_hWnd && ::GetParent(m_bar->m_hWnd) == m_hWnd) {
+            CSize sz = m_bar->CalcFixedLayout(FALSE, TRUE);
+            Place(m_bar, 1, kTitle + 1, sz.cx, sz.cy);
+        }
     }
     // Sizes the window round the bar's horizontal size.
     void Fit() {
@@ -163,7 +171,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-BEGIN_MESSAGE_MAP(FloatHost, CWnd)
+BEGIN_MESSAGE_MAP(FloatHost, CMiniFrameWnd)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()

@@ -184,6 +184,15 @@ void CDocument::OnCloseDocument() {
     // The frames go first; the document must outlive the removal of its views.
     BOOL autoDelete = m_bAutoDelete;
     m_bAutoDelete = FALSE;
+    // A preview of the document ends first: its frame is the main frame,
+    // which must not go with the document (the menu stays usable during
+    // the preview, its Close among it).
+    for (POSITION pos = m_viewList.GetHeadPosition(); pos;) {
+        auto* preview = dynamic_cast<CPreviewView*>(static_cast<CView*>(m_viewList.GetNext(pos)));
+        if (!preview) continue;
+        preview->OnPreviewClose();
+        pos = m_viewList.GetHeadPosition();  // the list changed
+    }
     while (!m_viewList.IsEmpty()) {
         auto* view = static_cast<CView*>(m_viewList.GetHead());
         CFrameWnd* frame = view->GetParentFrame();

@@ -26,6 +26,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChangeMsg)
     ON_COMMAND_EX(ID_VIEW_STATUS_BAR, OnBarCheck)
     ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
     ON_COMMAND_EX(ID_VIEW_TOOLBAR, OnBarCheck)
@@ -171,7 +172,8 @@ void CFrameWnd::RepositionClient(CRect& rcClient) {
         status->MoveWindow(rcClient.left, rcClient.bottom - h, rcClient.Width(), h);
         rcClient.bottom -= h;
     }
-    if (CWnd* bar = GetDlgItem(AFX_IDW_PREVIEW_BAR); bar && bar->IsWindowVisible()) {
+    CWnd* bar = GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    if (bar && bar->IsWindowVisible() && !m_pDockSite->GetControlBar(AFX_IDW_PREVIEW_BAR)) {
         CRect r;
         bar->GetWindowRect(&r);
         bar->MoveWindow(rcClient.left, rcClient.top, rcClient.Width(), r.Height());
@@ -279,6 +281,15 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CFrameWnd::OnPopMessageString(WPARAM wParam, LPARAM lParam) {
     return SendMessage(WM_SETMESSAGESTRING, wParam, lParam);
+}
+
+LRESULT CFrameWnd::OnSysColorChangeMsg(WPARAM, LPARAM) {
+    // Only top-level windows hear of new colours: the frame's bars, views
+    // and child frames are told here, all levels at once (a child frame
+    // hearing it so passes nothing on), and drawn again in them.
+    if (!(GetStyle() & WS_CHILD)) SendMessageToDescendants(WM_SYSCOLORCHANGE, 0, 0, TRUE, TRUE);
+    Invalidate();
+    return 0;
 }
 
 LRESULT CFrameWnd::OnMenuSelect(WPARAM wParam, LPARAM lParam) {

@@ -213,6 +213,8 @@ BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
     ON_WM_MENUCHAR()
+    ON_WM_INITMENUPOPUP()
+    ON_COMMAND_EX_RANGE(AFX_IDM_FIRST_MDICHILD, AFX_IDM_FIRST_MDICHILD + AFX_MDI_WINDOW_LIST_MAX - 1, OnWindowListCmd)
 END_MESSAGE_MAP()
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
@@ -234,6 +236,62 @@ HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU hMenuBar) {
         }
     }
     return nullptr;
+}
+
+namespace {
+bool InWindowList(UINT id) { return id >= AFX_IDM_FIRST_MDICHILD && id < AFX_IDM_FIRST_MDICHILD + AFX_MDI_WINDOW_LIST_MAX; }
+}  // namespace
+
+void CMDIFrameWnd::FillWindowList(HMENU hWindowMenu) {
+    MdiClient* client = ClientOf(this);
+    if (!hWindowMenu || !client) return;
+    // The old list (and the separator in front of it) goes first: it is
+    // always the end of the popup.
+    bool hadList = false;
+    for (int n = ::GetMenuItemCount(hWindowMenu); n > 0 && InWindowList(::GetMenuItemID(hWindowMenu, n - 1)); --n) {
+        ::DeleteMenu(hWindowMenu, static_cast<UINT>(n - 1), MF_BYPOSITION);
+        hadList = true;
+    }
+    int last = ::GetMenuItemCount(hWindowMenu) - 1;
+    if (hadList && last >= 0 && (::GetMenuState(hWindowMenu, static_cast<UINT>(last), MF_BYPOSITION) & MF_SEPARATOR))
+        ::DeleteMenu(hWindowMenu, static_cast<UINT>(last), MF_BYPOSITION);
+    // Children in the order they were opened: their window ids.
+    std::vector<CMDIChildWnd*> children = client->Children();
+    std::sort(children.begin(), children.end(),
+              [](CMDIChildWnd* a, CMDIChildWnd* b) { return a->GetDlgCtrlID() < b->GetDlgCtrlID(); });
+    if (children.empty()) return;
+    ::AppendMenu(hWindowMenu, MF_SEPARATOR, 0, nullptr);
+    CMDIChildWnd* active = client->Active();
+    UINT n = 0;
+    for (CMDIChildWnd* child : children) {
+        if (n == AFX_MDI_WINDOW_LIST_MAX) break;
+        CString title;
+        child->GetWindowText(title);
+        CString text;
+        text.Format("&%u %s", n + 1, static_cast<LPCTSTR>(title));
+        ::AppendMenu(hWindowMenu, MF_STRING | (child == active ? MF_CHECKED : 0), AFX_IDM_FIRST_MDICHILD + n, text);
+        ++n;
+    }
+}
+
+void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
+    if (!bSysMenu && pPopupMenu && pPopupMenu->m_hMenu == GetWindowMenuPopup(::GetMenu(m_hWnd)))
+        FillWindowList(pPopupMenu->m_hMenu);
+    CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+BOOL CMDIFrameWnd::OnWindowListCmd(UINT nID) {
+    MdiClient* client = ClientOf(this);
+    if (!client) return FALSE;
+    std::vector<CMDIChildWnd*> children = client->Children();
+    std::sort(children.begin(), children.end(),
+              [](CMDIChildWnd* a, CMDIChildWnd* b) { return a->GetDlgCtrlID() < b->GetDlgCtrlID(); });
+    size_t index = nID - AFX_IDM_FIRST_MDICHILD;
+    if (index >= children.size()) return FALSE;
+    CMDIChildWnd* child = children[index];
+    MDIActivate(child);
+    if (child->IsIconic()) MDIRestore(child);
+    return TRUE;
 }
 
 BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCT, CMenu*) {

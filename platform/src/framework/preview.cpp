@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework_internal.h"
+#include "plat/bars.h"
 #include "plat/metafile.h"
 #include "plat/view.h"
 #include "plat/winapp.h"
@@ -19,44 +20,6 @@ namespace {
 constexpr int kPageMargin = 8;  // grey border around the page at the fitting zoom
 constexpr int kShadow = 3;
 
-// The preview's bar of buttons from a dialog template. Its buttons' commands
-// go to the frame, which routes them to the preview view first; at idle the
-// buttons take the states the update handlers give them.
-class PreviewBar : public CDialog {
-public:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
-        if (CWnd* frame = GetParent()) frame->SendMessage(WM_COMMAND, wParam, lParam);
-        return TRUE;
-    }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_IDLEUPDATECMDUI) {
-            UpdateButtons(static_cast<BOOL>(wParam));
-            return 0;
-        }
-        return CDialog::WindowProc(message, wParam, lParam);
-    }
-    void OnOK() override {}
-    void OnCancel() override {
-        // Esc closes the preview as its Close button does.
-        if (CWnd* frame = GetParent()) frame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
-    }
-    void PostNcDestroy() override { delete this; }
-
-private:
-    void UpdateButtons(BOOL bDisableIfNoHandler) {
-        auto* frame = dynamic_cast<CFrameWnd*>(GetParent());
-        if (!frame) return;
-        for (HWND c = ::GetWindow(m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
-            int id = ::GetDlgCtrlID(c);
-            if (id <= 0 || id == IDC_STATIC) continue;
-            CCmdUI state;
-            state.m_pOther = CWnd::FromHandle(c);
-            state.m_nID = static_cast<UINT>(id);
-            state.DoUpdate(frame, bDisableIfNoHandler);
-        }
-    }
-};
-
 BOOL CALLBACK ClosePreviewOfFrame(CFrameWnd* frame) {
     if (auto* preview = dynamic_cast<CPreviewView*>(frame->GetActiveView())) preview->OnPreviewClose();
     return TRUE;
@@ -70,8 +33,10 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
     if (!pState) return;
     if (bPreview) {
         m_pPreviewState = pState;
+        // The menu stays: its commands reach the preview view first, as the
+        // bar's do. It is noted so that the frame gets it back whatever the
+        // preview's time did to it.
         pState->hMenu = (GetStyle() & WS_CHILD) ? nullptr : ::GetMenu(m_hWnd);
-        if (pState->hMenu) ::SetMenu(m_hWnd, nullptr);
         pState->hAccelTable = m_hAccelTable;
         m_hAccelTable = nullptr;
         pState->pViewActiveOld = m_pViewActive;
@@ -108,7 +73,8 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {
         auto h = static_cast<HWND>(m_hiddenForPreview.RemoveHead());
         if (::IsWindow(h)) ::ShowWindow(h, SW_SHOW);
     }
-    if (pState->hMenu && ::IsMenu(pState->hMenu)) ::SetMenu(m_hWnd, pState->hMenu);
+    if (pState->hMenu && ::IsMenu(pState->hMenu) && ::GetMenu(m_hWnd) != pState->hMenu)
+        ::SetMenu(m_hWnd, pState->hMenu);
     m_hAccelTable = pState->hAccelTable;
     m_pViewActive = pState->pViewActiveOld;
     m_pPreviewState = nullptr;
@@ -135,13 +101,15 @@ BOOL CView::DoPrintPreview(UINT nIDResource, CView* pPrintView, const CRuntimeCl
     preview->m_nIDBar = nIDResource;
 
     parent->OnSetPreviewMode(TRUE, pState);
-    // The bar first: the preview view's creation may set its style.
-    PreviewBar* bar = nullptr;
+    // The bar first: the preview view's creation may set its style. It is a
+    // dialog bar along the top: its buttons' commands go to the frame, which
+    // routes them to the preview view first, and at idle they take the states
+    // the update handlers give them.
+    CDialogBar* bar = nullptr;
     if (nIDResource != 0) {
-        bar = new PreviewBar;
-        if (bar->Create(nIDResource, parent)) {
-            bar->SetDlgCtrlID(AFX_IDW_PREVIEW_BAR);
-            bar->ShowWindow(SW_SHOW);
+        bar = new CDialogBar;
+        if (bar->Create(parent, nIDResource, WS_CHILD | WS_VISIBLE | CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
+            bar->m_bAutoDelete = TRUE;
         } else {
             delete bar;
             bar = nullptr;
@@ -208,6 +176,7 @@ BEGIN_MESSAGE_MAP(CPreviewView, CView)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPreviewClose)
+    ON_COMMAND(IDCANCEL, OnPreviewClose)  // Esc in the button bar
     ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnPreviewPrint)
     ON_COMMAND(AFX_ID_PREVIEW_ZOOMIN, OnZoomIn)
     ON_COMMAND(AFX_ID_PREVIEW_ZOOMOUT, OnZoomOut)

@@ -340,7 +340,7 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
             if (OpenMenuBarFirst(*root)) return 0;
         }
         if (Msg == WM_SYSKEYDOWN && wParam == VK_F4 && !w->IsChild()) {
-            PostMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            if (!CloseIsGreyed(hWnd)) PostMessage(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;
         }
         [[fallthrough]];

@@ -263,9 +263,34 @@ QImage OwnImage() {
     return QImage();
 }
 
+// The owner hears that its content is gone (WM_DESTROYCLIPBOARD) and is
+// an owner no more. sync: sent at once (EmptyClipboard), else posted (Qt
+// tells of another program's content from inside its own event handling).
+void OwnerLoses(bool sync) {
+    Clipboard& c = C();
+    HWND owner = c.owner;
+    c.owner = nullptr;
+    if (!owner || !IsWindow(owner)) return;
+    if (sync)
+        SendMessage(owner, WM_DESTROYCLIPBOARD, 0, 0);
+    else
+        PostMessage(owner, WM_DESTROYCLIPBOARD, 0, 0);
+}
+
+// Another program's content replaces ours: Qt says so when it changes.
+void WatchForeignContent(QClipboard* q) {
+    static bool watching = false;
+    if (watching) return;
+    watching = true;
+    QObject::connect(q, &QClipboard::dataChanged, q, [] {
+        if (!C().serial.empty() && !QtHoldsOurs()) OwnerLoses(false);
+    });
+}
+
 void Publish() {
     QClipboard* q = Qt();
     if (!q) return;
+    WatchForeignContent(q);
     auto* m = new QMimeData;
     C().serial = std::to_string(getpid()) + ":" + std::to_string(++C().counter);
     m->setData(kSerialMime, QByteArray::fromStdString(C().serial));
@@ -383,7 +408,7 @@ BOOL OpenClipboard(HWND hWndNewOwner) {
         // Another program's content: ours is gone, and so is what was made for readers.
         FreeAll(c.own);
         FreeAll(c.converted);
-        c.owner = nullptr;
+        OwnerLoses(false);
         c.serial.clear();
     }
     return TRUE;
@@ -404,6 +429,7 @@ BOOL EmptyClipboard() {
     if (!c.open) return FALSE;
     FreeAll(c.own);
     FreeAll(c.converted);
+    OwnerLoses(true);
     c.owner = c.opener;
     c.changed = true;
     return TRUE;

@@ -198,7 +198,7 @@ void HostWidget::moveEvent(QMoveEvent* event) {
 void HostWidget::closeEvent(QCloseEvent* event) {
     // The window decides: the close request becomes WM_SYSCOMMAND / SC_CLOSE.
     event->ignore();
-    if (!win) return;
+    if (!win || CloseIsGreyed(win->handle())) return;
     MSG m{};
     m.hwnd = win->handle();
     m.message = WM_SYSCOMMAND;

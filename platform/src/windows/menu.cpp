@@ -176,6 +176,37 @@ QColor Colour(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(
 
 bool Enabled(const MenuItem& it) { return !(it.flags & (MF_GRAYED | MF_DISABLED)); }
 
+// Tells the owner which item the user is on (WM_MENUSELECT), so a frame can
+// show the item's prompt: a command by its id, a popup by its position.
+void SelectItem(HWND owner, MenuObject* m, size_t index) {
+    if (!m || index >= m->items.size() || !IsWindow(owner)) return;
+    const MenuItem& it = m->items[index];
+    UINT flags = it.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_OWNERDRAW | MF_SEPARATOR);
+    UINT item = it.sub ? static_cast<UINT>(index) : it.id;
+    if (it.sub) flags |= MF_POPUP;
+    SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(item, flags), reinterpret_cast<LPARAM>(m->handle()));
+}
+
+// The menu closed: WM_MENUSELECT with 0xFFFF flags and no menu.
+void SelectNothing(HWND owner) {
+    if (IsWindow(owner)) SendMessage(owner, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+}
+
+// The item of a command in a menu or its popups, and the menu holding it.
+bool FindItem(MenuObject* m, UINT id, MenuObject*& holder, size_t& index, int depth = 0) {
+    if (!m || depth > 32) return false;
+    for (size_t i = 0; i < m->items.size(); ++i) {
+        if (m->items[i].sub) {
+            if (FindItem(m->items[i].sub, id, holder, index, depth + 1)) return true;
+        } else if (m->items[i].id == id && !(m->items[i].flags & MF_SEPARATOR)) {
+            holder = m;
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Asks the owner to update a popup and its sub-popups, as each would be opened.
 void InitPopups(HWND owner, MenuObject* m, UINT index, int depth = 0) {
     if (!m || depth > 32 || !IsWindow(owner)) return;
@@ -302,6 +333,9 @@ void Fill(QMenu* q, HWND owner, MenuObject* m, int depth = 0) {
             QMenu* sub = q->addMenu(ToQt(it.text));
             sub->setEnabled(Enabled(it));
             Fill(sub, owner, it.sub, depth + 1);
+            QObject::connect(sub->menuAction(), &QAction::hovered, sub, [owner, m, i] {
+                if (LiveMenus().count(m)) SelectItem(owner, m, i);
+            });
             continue;
         }
         QAction* a = nullptr;
@@ -319,6 +353,9 @@ void Fill(QMenu* q, HWND owner, MenuObject* m, int depth = 0) {
         }
         a->setData(it.id);
         a->setEnabled(Enabled(it));
+        QObject::connect(a, &QAction::hovered, a, [owner, m, i] {
+            if (LiveMenus().count(m)) SelectItem(owner, m, i);
+        });
         if (it.flags & MF_CHECKED) {
             a->setCheckable(true);
             a->setChecked(true);
@@ -400,6 +437,9 @@ public:
             }
             a->setProperty("qivIndex", static_cast<qulonglong>(i));
             a->setEnabled(Enabled(it));
+            connect(a, &QAction::hovered, this, [this, i] {
+                if (m_inLoop) SelectItem(m_owner, M(m_menu), i);
+            });
         }
     }
 
@@ -470,6 +510,7 @@ private:
         if (m_inLoop) {
             m_inLoop = false;
             g_tracking = nullptr;
+            SelectNothing(m_owner);
             if (IsWindow(m_owner)) SendMessage(m_owner, WM_EXITMENULOOP, FALSE, 0);
         }
         if (m_dirty) Rebuild(m_menu);
@@ -521,7 +562,21 @@ bool OpenMenuBarMnemonic(Window& w, int ch) {
         bar->OpenItem(i);
         return true;
     }
-    return false;
+    // No item has the mnemonic: the owner may name one (WM_MENUCHAR), say
+    // for items it draws itself, whose text holds no '&'.
+    HWND owner = w.handle();
+    HMENU menu = w.menu;
+    QPointer<MenuBarWidget> keep(bar);
+    LRESULT r = SendMessage(owner, WM_MENUCHAR, MAKEWPARAM(static_cast<WORD>(ch), 0), reinterpret_cast<LPARAM>(menu));
+    m = M(menu);
+    if (!m || !keep || !Find(owner)) return true;
+    UINT answer = HIWORD(static_cast<DWORD>(r));
+    size_t index = LOWORD(static_cast<DWORD>(r));
+    if ((answer == MNC_EXECUTE || answer == MNC_SELECT) && index < m->items.size()) {
+        bar->OpenItem(index);
+        return true;
+    }
+    return answer == MNC_CLOSE;
 }
 
 bool OpenMenuBarFirst(Window& w) {
@@ -572,6 +627,10 @@ BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool p
         ExerciseOwnerDrawn(hWnd, m);
         chosen = Script()(seen);
         if (!M(hMenu) || !Offers(m, chosen)) chosen = 0;
+        // The scripted user went to the item before choosing it.
+        MenuObject* holder = nullptr;
+        size_t at = 0;
+        if (chosen && FindItem(m, chosen, holder, at)) SelectItem(hWnd, holder, at);
     } else if (ShowsMenus()) {
         QMenu q;
         Fill(&q, hWnd, m);
@@ -581,6 +640,7 @@ BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool p
     } else {
         ExerciseOwnerDrawn(hWnd, m);
     }
+    SelectNothing(hWnd);
     if (IsWindow(hWnd)) SendMessage(hWnd, WM_EXITMENULOOP, popup ? TRUE : FALSE, 0);
     if (uFlags & TPM_RETURNCMD) return static_cast<BOOL>(chosen);
     if (chosen && IsWindow(hWnd) && !(uFlags & TPM_NONOTIFY))
@@ -917,6 +977,15 @@ HMENU GetSystemMenu(HWND hWnd, BOOL bRevert) {
     menus[hWnd] = h;
     return h;
 }
+
+namespace plat::wnd::detail {
+bool CloseIsGreyed(HWND hWnd) {
+    auto it = SystemMenus().find(hWnd);
+    if (it == SystemMenus().end() || !M(it->second)) return false;
+    UINT state = GetMenuState(it->second, SC_CLOSE, MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED));
+}
+}  // namespace plat::wnd::detail
 
 namespace plat::wnd {
 void SetPopupMenuScript(PopupMenuScript script) { Script() = std::move(script); }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -97,9 +98,21 @@ void PostWake();
 
 }  // namespace
 
+// The desktop's colours changed: every top-level window hears it
+// (WM_SYSCOLORCHANGE, posted, as Qt is amid its own event handling); a
+// frame passes it on to its descendants.
+void TellOfColourChange() {
+    for (Window* w : AllWindows())
+        if (w && !w->IsChild()) PostMessage(w->handle(), WM_SYSCOLORCHANGE, 0, 0);
+}
+
 class Bridge : public QObject {
 public:
-    bool eventFilter(QObject* object, QEvent* event) override { return FilterInput(object, event); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationPaletteChange && object == QCoreApplication::instance())
+            TellOfColourChange();
+        return FilterInput(object, event);
+    }
 
 protected:
     void timerEvent(QTimerEvent* event) override {
@@ -304,6 +317,9 @@ void EnsureApplication() {
         detail::PrepareQtEnvironment();
         new QApplication(argc, argv);
     }
+    // Qt's application object takes the user's locale for the C library too;
+    // numbers the program reads and writes (strtod, printf) keep '.' decimals.
+    std::setlocale(LC_NUMERIC, "C");
     if (done) return;
     done = true;
     // The same look whoever made the application object (this function, or

@@ -97,8 +97,60 @@ int GetSystemMetrics(int nIndex) {
     case SM_SWAPBUTTON: return 0;
     case SM_CMONITORS: return 1;
     case SM_DBCSENABLED: return 1;
+    case SM_CXMENUCHECK:
+    case SM_CYMENUCHECK: return 13;
+    case SM_CXMENUSIZE:
+    case SM_CYMENUSIZE: return 18;
     default: return 0;
     }
+}
+
+LONG GetMenuCheckMarkDimensions() {
+    return MAKELONG(GetSystemMetrics(SM_CXMENUCHECK), GetSystemMetrics(SM_CYMENUCHECK));
+}
+
+BOOL SystemParametersInfo(UINT uiAction, UINT, void* pvParam, UINT) {
+    if (!pvParam) return FALSE;
+    if (uiAction == SPI_GETWORKAREA) {
+        QScreen* s = HaveGui() ? QGuiApplication::primaryScreen() : nullptr;
+        QRect r = s ? s->availableGeometry() : Screen();
+        *static_cast<RECT*>(pvParam) = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+        return TRUE;
+    }
+    if (uiAction != SPI_GETNONCLIENTMETRICS) return FALSE;
+    auto* m = static_cast<NONCLIENTMETRICS*>(pvParam);
+    if (m->cbSize < sizeof(NONCLIENTMETRICS)) return FALSE;
+    LOGFONT font{};
+    GetObject(DefaultGuiFont(), sizeof font, &font);
+    LOGFONT bold = font;
+    bold.lfWeight = FW_BOLD;
+    m->iBorderWidth = GetSystemMetrics(SM_CXBORDER);
+    m->iScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+    m->iScrollHeight = GetSystemMetrics(SM_CYHSCROLL);
+    m->iCaptionWidth = GetSystemMetrics(SM_CXSIZE);
+    m->iCaptionHeight = GetSystemMetrics(SM_CYSIZE);
+    m->lfCaptionFont = bold;
+    m->iSmCaptionWidth = GetSystemMetrics(SM_CXSIZE);
+    m->iSmCaptionHeight = GetSystemMetrics(SM_CYSIZE);
+    m->lfSmCaptionFont = bold;
+    m->iMenuWidth = GetSystemMetrics(SM_CXMENUSIZE);
+    m->iMenuHeight = GetSystemMetrics(SM_CYMENUSIZE);
+    m->lfMenuFont = font;
+    m->lfStatusFont = font;
+    m->lfMessageFont = font;
+    return TRUE;
+}
+
+BOOL GetVersionEx(LPOSVERSIONINFO lpVersionInformation) {
+    if (!lpVersionInformation || lpVersionInformation->dwOSVersionInfoSize < sizeof(OSVERSIONINFO)) return FALSE;
+    DWORD size = lpVersionInformation->dwOSVersionInfoSize;
+    // Only the common part is filled: a larger structure keeps its tail.
+    *lpVersionInformation = OSVERSIONINFO{};
+    lpVersionInformation->dwOSVersionInfoSize = size;
+    lpVersionInformation->dwMajorVersion = 5;
+    lpVersionInformation->dwMinorVersion = 0;
+    lpVersionInformation->dwPlatformId = VER_PLATFORM_WIN32_NT;
+    return TRUE;
 }
 
 BOOL MessageBeep(UINT) {

@@ -154,8 +154,9 @@ int AfxWinMain(int argc, char** argv) {
     app->m_lpCmdLine = commandLine.data();
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) app->m_pMainWnd->DestroyWindow();
-        int code = app->ExitInstance();
-        return code ? code : -1;
+        // The program's own exit code, a 0 included: a start the program
+        // refused on purpose is not a failure of the run.
+        return app->ExitInstance();
     }
     return app->Run();
 }

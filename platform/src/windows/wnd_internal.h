@@ -322,6 +322,9 @@ void SyncMenuBar(Window& w);
 // Opens the drop-down of the bar item whose mnemonic is the character, as
 // Alt and the key do; false when the window's bar has no such item.
 bool OpenMenuBarMnemonic(Window& w, int ch);
+// Whether the window's system menu has its Close item greyed: the desktop's
+// close (the title bar's button, Alt+F4) is then refused.
+bool CloseIsGreyed(HWND hWnd);
 // F10: the first drop-down of the bar that can open; false without one.
 bool OpenMenuBarFirst(Window& w);
 // Destroys a window's menu and system menu with the window.

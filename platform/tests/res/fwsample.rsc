@@ -36,6 +36,9 @@ menu IDR_SAMPLE_DOC {
         item ID_SAMPLE_NOBODY "誰も扱わない"
         item ID_SAMPLE_CHECK "チェック"
     }
+    popup "ウィンドウ(&W)" {
+        item ID_WINDOW_CASCADE "重ねて表示(&C)"
+    }
 }
 
 dialog IDD_SAMPLE_PREVIEW rect = (0, 0, 300, 16) style = WS_CHILD font = (9, "ＭＳ Ｐゴシック") {
