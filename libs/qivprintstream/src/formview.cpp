@@ -16,6 +16,7 @@
 #include "medtext.h"
 #include "plat/dc.h"
 #include "plat/font.h"
+#include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "qivprintstream.h"
 #include "sampletext.h"
@@ -23,9 +24,10 @@
 namespace qivps {
 namespace {
 
+// path is a system path (Shift-JIS, either separator).
 bool IsFile(const std::string& path) {
     struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && stat(plat::ToNativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // The slot kind of an item kind; false for items that carry no data.
@@ -159,7 +161,7 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy
         if (!MediaInFolder(v.text)) return QIVPS_RC_MEDIA;
         const std::string path = JoinPath(m_mediaDir, v.text);
         QImage image;
-        if (!IsFile(path) || !image.load(QString::fromStdString(plat::sjis::ToUtf8Lossy(path)))) return QIVPS_RC_MEDIA;
+        if (!IsFile(path) || !image.load(QString::fromStdString(plat::ToNativePath(path)))) return QIVPS_RC_MEDIA;
         image = image.convertToFormat(QImage::Format_RGB32).mirrored();
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);

@@ -11,6 +11,7 @@
 #include "cupsjob.h"
 #include "formview.h"
 #include "plat/dc.h"
+#include "plat/kernel.h"
 #include "plat/print.h"
 #include "plat/sjis.h"
 #include "qivprintstream.h"
@@ -20,14 +21,37 @@ namespace {
 
 // The stream's numbered messages, written to the error output of the
 // process (the engine's log takes the code itself through message 50).
+struct Message {
+    uint16_t code;
+    int number;
+    const char* text;
+};
+
+constexpr Message kMessages[] = {
+    {QIVPS_RC_FILE, 1, "the output folder cannot be accessed"},
+    {QIVPS_RC_PRINTER, 2, "the printer is not known"},
+    {QIVPS_RC_DISKFULL, 3, "no space left for the output"},
+    {QIVPS_RC_NOFORM, 4, "the form or overlay file is missing"},
+    {QIVPS_RC_BADFORM, 5, "the form or overlay file is damaged or does not match the page"},
+    {QIVPS_RC_MEDIA, 6, "a media image is missing or outside the media folder"},
+    {QIVPS_RC_BARCODE, 7, "a bar code cannot be made from its data"},
+    {QIVPS_RC_PARTITION, 8, "a partition does not fit the page"},
+    {QIVPS_RC_DRIVER, 9, "the output could not be written"},
+};
+
 void Report(uint16_t code, const std::string& what) {
-    std::fprintf(stderr, "qivprintstream: message %u [%c%c] %s\n", static_cast<unsigned>(code),
-                 static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), what.c_str());
+    const Message* m = nullptr;
+    for (const Message& e : kMessages)
+        if (e.code == code) m = &e;
+    std::fprintf(stderr, "qivprintstream: message %d [%c%c] %s: %s\n", m ? m->number : 0,
+                 static_cast<char>(code >> 8), static_cast<char>(code & 0xFF), m ? m->text : "error",
+                 plat::ToNativePath(what).c_str());
 }
 
+// path is a system path.
 bool IsFolder(const std::string& path) {
     struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !path.empty() && stat(plat::ToNativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 int TenthMm(int units720) { return (units720 * 254 + 360) / 720; }
@@ -45,8 +69,7 @@ HDC OpenDevice(const Stream& s, const FormView& form, uint16_t& code) {
     const int w = form.Width() > 0 ? TenthMm(form.Width()) : 2100;
     const int h = form.Height() > 0 ? TenthMm(form.Height()) : 2970;
     if (IsPdfPrinter(s.attr.device)) {
-        const std::string dir = plat::sjis::ToUtf8Lossy(s.attr.outDir.empty() ? "." : s.attr.outDir);
-        if (!IsFolder(dir)) {
+        if (!IsFolder(s.attr.outDir.empty() ? "." : s.attr.outDir)) {
             code = QIVPS_RC_FILE;
             return nullptr;
         }
@@ -72,7 +95,7 @@ HDC OpenDevice(const Stream& s, const FormView& form, uint16_t& code) {
 
 uint16_t WriteFailure(const Stream& s) {
     struct statvfs fs {};
-    const std::string dir = plat::sjis::ToUtf8Lossy(s.attr.outDir.empty() ? "." : s.attr.outDir);
+    const std::string dir = plat::ToNativePath(s.attr.outDir.empty() ? "." : s.attr.outDir);
     if (errno == ENOSPC || (statvfs(dir.c_str(), &fs) == 0 && fs.f_bavail == 0)) return QIVPS_RC_DISKFULL;
     return QIVPS_RC_DRIVER;
 }
@@ -98,7 +121,7 @@ std::string PdfPath(const Stream& s) {
     for (char& c : name)
         if (c == '/' || c == '\0') c = '_';
     const std::string dir = s.attr.outDir.empty() ? "." : s.attr.outDir;
-    return plat::sjis::ToUtf8Lossy(JoinPath(dir, name + ".pdf"));
+    return plat::ToNativePath(JoinPath(dir, name + ".pdf"));
 }
 
 uint16_t RenderStream(const Stream& s) {

@@ -39,7 +39,8 @@ public:
     // Command 0: the page being filled is complete; an eject with no
     // record since the last one gives a blank page.
     void Eject();
-    // The form file and overlay file the attribute file's folders name.
+    // The form file and overlay file in the attribute file's folders
+    // (system paths).
     std::string FormPath() const;
     std::string OverlayPath() const;
 
@@ -47,7 +48,7 @@ private:
     bool m_open = false;  // the last page has not been ejected
 };
 
-// Joins a folder and a file name.
+// Joins a folder and a file name (system paths).
 std::string JoinPath(const std::string& dir, const std::string& name);
 
 }  // namespace qivps

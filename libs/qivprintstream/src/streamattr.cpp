@@ -54,18 +54,19 @@ bool TakeAttrLine(const std::string& raw, StreamAttr& a) {
     size_t sp = line.find_first_of(" \t");
     std::string key = line.substr(0, sp);
     std::string value = sp == std::string::npos ? std::string() : Trim(line.substr(sp));
-    if (key == "TITLE") a.title = Unquote(value);
-    else if (key == "PRTDRV") a.device = Unquote(value);
+    if (key != "MAPFONT") value = Unquote(value);
+    if (key == "TITLE") a.title = value;
+    else if (key == "PRTDRV") a.device = value;
     else if (key == "COPIES") return TakeCopies(value, a.copies);
     else if (key == "PRINTBIN") a.bin = value;
     else if (key == "DUPLEX") {
         if (value != "Y" && value != "N") return false;
         a.duplex = value == "Y";
-    } else if (key == "VISUALDIR") a.outDir = Unquote(value);
+    } else if (key == "VISUALDIR") a.outDir = value;
     else if (key == "COMPACT") a.compact = value;
-    else if (key == "MEDDIR") a.medDir = Unquote(value);
+    else if (key == "MEDDIR") a.medDir = value, a.medDirs.push_back(value);
     else if (key == "MEDSUF") a.medSuf = value;
-    else if (key == "OVLPDIR") a.ovlDir = Unquote(value);
+    else if (key == "OVLPDIR") a.ovlDir = value, a.ovlDirs.push_back(value);
     else if (key == "OVLPSUF") a.ovlSuf = value;
     else if (key == "MAPFONT") {
         std::pair<std::string, std::string> p;

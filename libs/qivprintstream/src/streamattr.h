@@ -19,9 +19,11 @@ struct StreamAttr {
     bool duplex = false;
     std::string outDir;      // folder of the PDF output
     std::string compact;     // NO 2E 4H 4V
-    std::string medDir;
+    std::string medDir;   // the last form folder given
+    std::vector<std::string> medDirs;  // every form folder given, in order
     std::string medSuf = "pmd";
     std::string ovlDir;
+    std::vector<std::string> ovlDirs;
     std::string ovlSuf = "ovd";
     std::vector<std::pair<std::string, std::string>> mapFonts;  // face -> face
     bool eucInput = false;
