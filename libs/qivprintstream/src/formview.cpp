@@ -57,6 +57,13 @@ bool MediaInFolder(const std::string& name) {
     return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
+// Measures the text for its frame, on the printer when it renders the
+// faces, else on the reference context, as drawing expects.
+void Arrange(CMedItemText* text, CDC* dc) {
+    CDC* reference = CDC::FromHandle(plat::gdi::ReferenceDC());
+    text->CalcArrage(reference, dc);
+}
+
 }  // namespace
 
 int SlotPrefix(const std::vector<size_t>& lengths, size_t pageLength) {
@@ -186,6 +193,7 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy
         shown = ApplyEditMask(v.text, v.negative, static_cast<const char*>(picture));
     }
     text->SetDspString(shown.c_str());
+    Arrange(text, dc);
     text->Draw(dc, origin, 0, 0, 2);
     text->NoDspString();
     return 0;
@@ -193,7 +201,10 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy
 
 void FormView::DrawLiterals(CDC* dc, CMedGroup* group, int dy) {
     for (const auto& [item, owner] : m_literals)
-        if (!group || owner == group) item->Draw(dc, CPoint(0, dy), 0, 0, 2);
+        if (!group || owner == group) {
+            if (auto* text = dynamic_cast<CMedItemText*>(item)) Arrange(text, dc);
+            item->Draw(dc, CPoint(0, dy), 0, 0, 2);
+        }
 }
 
 uint16_t FormView::DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top) {

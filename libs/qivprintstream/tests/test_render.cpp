@@ -1,0 +1,188 @@
+// Pages drawn from a hand-built form: the values of each page reach the
+// PDF file in their items, and damaged input ends with a code and no file.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "formloadfixture.h"
+#include "formview.h"
+#include "meditem.h"
+#include "medrecords.h"
+#include "qivprintstream.h"
+#include "goldenimage.h"
+#include "testenv.h"
+
+namespace {
+
+struct PSOVERLAY {
+    char caName[8];
+    int32_t lReserved;
+    int32_t lPages;
+};
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+std::string Root() { return qivtest::PrivateRoot(); }
+
+// A data record of the record table with the item's data length (the
+// fixture's own records carry none).
+void DataRecord(formloadtest::Area& a, const char* code, WORD length) {
+    medRecTbl r{};
+    r.bSize = sizeof r;
+    r.bLevel = 1;
+    r.bRectype = 0x01;
+    r.bCtlflag = 0x40;
+    r.wLength = length;
+    std::memset(r.abZero, ' ', 6);
+    std::memcpy(r.abZero, code, std::min<size_t>(std::strlen(code), 6));
+    a.Put(smd::kSlotRecTbl, r);
+}
+
+// A card form: a literal, a number, a text and a Japanese item, each in
+// its own record.
+bool WriteCardForm(const std::string& path) {
+    formloadtest::Area a;
+    a.LongName("NUM001", "Amount");
+    a.LongName("ANK001", "Code");
+    a.LongName("JPN001", "Name");
+    const auto lit = a.Literal("LIT001", "Invoice", 1000, 1000);
+    const auto num = a.Item("NUM001", 0x01, 1000, 2000, 1600, 6);
+    const auto ank = a.Item("ANK001", 0x02, 1000, 3000, 1600, 8);
+    const auto jpn = a.Item("JPN001", 0x03, 1000, 4000, 2400, 8);
+    a.Partition("HEADER", {lit, num, ank, jpn});
+    DataRecord(a, "NUM001", 6);
+    DataRecord(a, "ANK001", 8);
+    DataRecord(a, "JPN001", 8);
+    return a.Write(path);
+}
+
+class Render : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_out = Root() + "/out";
+        std::filesystem::remove_all(m_out);
+        std::filesystem::create_directories(m_out);
+        ASSERT_TRUE(WriteCardForm(Root() + "/CARD.pmd"));
+    }
+
+    std::string Attr(const std::string& extra = {}) {
+        const std::string path = Root() + "/stream.atr";
+        std::ofstream(path, std::ios::binary) << "TITLE \"card\"\nMEDDIR " << Root() << "\nMEDSUF pmd\nVISUALDIR "
+                                              << m_out << "\n" << extra;
+        return path;
+    }
+
+    // The page image of one record: the slots in the form's order.
+    std::string Page(const std::string& amount, const std::string& code, const std::string& name) {
+        qivps::FormView form;
+        EXPECT_EQ(form.Load(Root() + "/CARD.pmd", 22), 0);
+        std::string page(22, ' ');
+        for (const qivps::Field& f : form.Fields()) {
+            const std::string name2 = static_cast<const char*>(f.item->GetItemName());
+            const std::string& v = name2 == "Amount" ? amount : name2 == "Code" ? code : name;
+            page.replace(f.slot.offset, std::min(v.size(), f.slot.length), v.substr(0, f.slot.length));
+        }
+        return page;
+    }
+
+    // Runs one stream of pages; the close's code.
+    uint16_t Run(const std::string& attr, const std::vector<std::string>& pages, const char* form = "CARD") {
+        uint16_t rc = 0;
+        void* s = ps_open(attr.c_str(), 2, &rc, 0);
+        EXPECT_NE(s, nullptr);
+        if (!s) return rc;
+        EXPECT_EQ(ps_set_formatsize(s, form, 22), 0);
+        PSOVERLAY none{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0, 0};
+        EXPECT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), 0);
+        for (const std::string& p : pages) {
+            EXPECT_EQ(ps_write(s, nullptr, "SCREEN", p.data(), nullptr), 0);
+            EXPECT_EQ(ps_control_printer(s, 0, 0, nullptr), 0);
+        }
+        ps_close(s, &rc);
+        return rc;
+    }
+
+    std::string m_out;
+};
+
+TEST_F(Render, SlotsFollowTheFormsItems) {
+    qivps::FormView form;
+    ASSERT_EQ(form.Load(Root() + "/CARD.pmd", 22), 0);
+    std::vector<std::pair<size_t, size_t>> layout;
+    for (const qivps::Field& f : form.Fields()) layout.emplace_back(f.slot.offset, f.slot.length);
+    EXPECT_EQ(layout, (std::vector<std::pair<size_t, size_t>>{{0, 6}, {6, 8}, {14, 8}}));
+    // With three more bytes per item the layout takes a control prefix.
+    qivps::FormView prefixed;
+    ASSERT_EQ(prefixed.Load(Root() + "/CARD.pmd", 31), 0);
+    EXPECT_EQ(prefixed.Fields()[1].slot.offset, 12u);
+    EXPECT_EQ(qivps::SlotPrefix({6, 8, 8}, 37), 5);
+    EXPECT_EQ(qivps::SlotPrefix({6, 8, 8}, 25), 0);
+    EXPECT_EQ(qivps::SlotPrefix({6, 8, 8}, 21), -1);
+}
+
+TEST_F(Render, EveryPagesValuesReachThePdf) {
+    const std::vector<std::string> pages = {Page("00012D", "A-100", "\x8e\x52\x93\x63\x81\x40\x81\x40"),
+                                            Page("00345E", "B-200", "\x97\xe9\x96\xd8\x81\x40\x81\x40")};
+    ASSERT_EQ(Run(Attr(), pages), 0);
+    const std::string pdf = m_out + "/card.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = Shell("pdftotext -enc UTF-8 -layout '" + pdf + "' -");
+    const size_t page2 = text.find('\f');
+    ASSERT_NE(page2, std::string::npos) << text;
+    // The fixture gives a literal a narrow frame, which cuts it.
+    for (const char* v : {"Inv", "000124", "A-100", "山田"}) {
+        const size_t at = text.find(v);
+        EXPECT_LT(at, page2) << v << "\n" << text;
+    }
+    for (const char* v : {"003455", "B-200", "鈴木"}) {
+        const size_t at = text.find(v, page2);
+        EXPECT_NE(at, std::string::npos) << v << "\n" << text;
+    }
+    EXPECT_NE(Shell("pdffonts '" + pdf + "'").find("IPA"), std::string::npos);
+    Shell("pdftoppm -r 40 -f 1 -l 1 -png '" + pdf + "' '" + Root() + "/card'");
+    const QImage first(QString::fromStdString(Root() + "/card-1.png"));
+    ASSERT_FALSE(first.isNull());
+    qivtest::ExpectGolden("card_page1", first.convertToFormat(QImage::Format_RGB32));
+}
+
+// Bad input: a code and no file under the target's name.
+TEST_F(Render, FailuresLeaveNoFile) {
+    const std::vector<std::string> pages = {Page("000001", "A", "")};
+    struct Case {
+        const char* extra;
+        const char* form;
+        uint16_t code;
+    };
+    std::ofstream(Root() + "/BROKEN.pmd", std::ios::binary) << std::string(600, 'p');
+    const Case cases[] = {
+        {"", "NONE", QIVPS_RC_NOFORM},
+        {"", "BROKEN", QIVPS_RC_BADFORM},
+        {"PRTDRV NOSUCHPRINTER\n", "CARD", QIVPS_RC_PRINTER},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(Attr(c.extra), pages, c.form), c.code) << c.form << c.extra;
+        EXPECT_FALSE(std::filesystem::exists(m_out + "/card.pdf")) << c.form;
+        EXPECT_TRUE(std::filesystem::is_empty(m_out)) << c.form;
+    }
+    std::filesystem::remove_all(m_out);
+    EXPECT_EQ(Run(Attr(), pages), QIVPS_RC_FILE);
+}
+
+}  // namespace
