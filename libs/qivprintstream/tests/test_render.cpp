@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <ZXing/ReadBarcode.h>
 
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "formloadfixture.h"
 #include "formview.h"
+#include "medbarcode.h"
 #include "meditem.h"
 #include "medrecords.h"
 #include "qivprintstream.h"
@@ -183,6 +185,60 @@ TEST_F(Render, FailuresLeaveNoFile) {
     }
     std::filesystem::remove_all(m_out);
     EXPECT_EQ(Run(Attr(), pages), QIVPS_RC_FILE);
+}
+
+}  // namespace
+
+namespace {
+
+// Bar codes of the data decode back to it from the page's picture.
+TEST(RenderBars, JanAndQrDecodeBackToTheirData) {
+    formloadtest::Area a;
+    auto bar = [&](const char* code, BYTE kind, WORD x, WORD y, WORD w, WORD h, WORD length) {
+        tagMEDAREABAREXT area{};
+        area.bSize = sizeof area;
+        area.bBc = kind;
+        area.wHeight = h;
+        area.wWidth = w;
+        const size_t at = a.Put(smd::kSlotItemExt, area);
+        DataRecord(a, code, length);
+        return a.Item(code, 0x0E, x, y, w, length, formloadtest::Half(at));
+    };
+    const auto jan = bar("JAN001", 2, 1000, 3000, 3000, 1400, 12);
+    const auto qr = bar("QR0001", 216, 1000, 8000, 3000, 3000, 24);
+    a.Partition("HEADER", {jan, qr});
+    const std::string root = Root() + "/bars";
+    std::filesystem::create_directories(root);
+    ASSERT_TRUE(a.Write(root + "/BARS.pmd"));
+    const std::string attr = root + "/bars.atr";
+    std::ofstream(attr, std::ios::binary) << "TITLE bars\nMEDDIR " << root << "\nVISUALDIR " << root << "\n";
+
+    std::string page = "490123456789https://example.test/q/1    ";
+    uint16_t rc = 0;
+    void* s = ps_open(attr.c_str(), 2, &rc, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(ps_set_formatsize(s, "BARS", 36), 0);
+    ASSERT_EQ(ps_write(s, nullptr, "SCREEN", page.data(), nullptr), 0);
+    ASSERT_EQ(ps_close(s, &rc), 0) << std::hex << rc;
+    Shell("pdftoppm -r 200 -png -f 1 -l 1 '" + root + "/bars.pdf' '" + root + "/bars'");
+    QImage image(QString::fromStdString(root + "/bars-1.png"));
+    ASSERT_FALSE(image.isNull());
+    image = image.convertToFormat(QImage::Format_RGB32);
+    struct Case {
+        ZXing::BarcodeFormat format;
+        const char* text;
+    };
+    for (const Case& c : {Case{ZXing::BarcodeFormat::EAN13, "4901234567894"},
+                          Case{ZXing::BarcodeFormat::QRCode, "https://example.test/q/1"}}) {
+        ZXing::DecodeHints hints;
+        hints.setFormats(c.format);
+        const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::BGRX,
+                                    static_cast<int>(image.bytesPerLine()));
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        ASSERT_TRUE(result.isValid()) << c.text;
+        const std::string text(c.text);
+        EXPECT_EQ(result.text(), std::wstring(text.begin(), text.end()));
+    }
 }
 
 }  // namespace
