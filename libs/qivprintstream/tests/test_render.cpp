@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -239,6 +240,71 @@ TEST(RenderBars, JanAndQrDecodeBackToTheirData) {
         const std::string text(c.text);
         EXPECT_EQ(result.text(), std::wstring(text.begin(), text.end()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The top of each word on the first page, in points, by pdftotext's boxes.
+std::vector<std::pair<std::string, double>> WordTops(const std::string& pdf) {
+    const std::string html = Shell("pdftotext -bbox -f 1 -l 1 '" + pdf + "' -");
+    std::vector<std::pair<std::string, double>> out;
+    for (size_t at = html.find("<word"); at != std::string::npos; at = html.find("<word", at + 1)) {
+        const size_t y = html.find("yMin=\"", at);
+        const size_t text = html.find('>', at);
+        const size_t end = html.find("</word>", text);
+        if (y == std::string::npos || end == std::string::npos) break;
+        out.emplace_back(html.substr(text + 1, end - text - 1), std::stod(html.substr(y + 6)));
+    }
+    return out;
+}
+
+// Partitions placed relative to the one before (mode 0) or at a start line
+// (mode 2), as a summary writer sends them.
+TEST(RenderPartitions, RelativeAndAbsolutePlaces) {
+    formloadtest::Area a;
+    a.Const().SetByte(912, 4);  // a summary table: partitions keep their names
+    DataRecord(a, "DEV001", 6);
+    const auto item = a.Item("DEV001", 0x02, 1000, 230, 2000, 6);
+    a.Partition("DE", {item});
+    const std::string root = Root() + "/parts";
+    std::filesystem::create_directories(root);
+    ASSERT_TRUE(a.Write(root + "/PARTS.pmd"));
+    const std::string attr = root + "/parts.atr";
+    std::ofstream(attr, std::ios::binary) << "TITLE parts\nMEDDIR " << root << "\nVISUALDIR " << root << "\n";
+
+    uint16_t rc = 0;
+    void* s = ps_open(attr.c_str(), 2, &rc, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(ps_set_formatsize(s, "PARTS", 6), 0);
+    struct Write {
+        const char* value;
+        int mode, position;
+    };
+    for (const Write& w : {Write{"FIRST ", 2, 5}, Write{"SECOND", 0, 0}, Write{"THIRD ", 0, 2}, Write{"FOURTH", 2, 30}})
+        ASSERT_EQ(ps_write_partition(s, "DE", w.mode, w.position, w.value), 0) << w.value;
+    ASSERT_EQ(ps_close(s, &rc), 0) << std::hex << rc;
+
+    std::map<std::string, double> top;
+    for (const auto& [word, y] : WordTops(root + "/parts.pdf")) top[word] = y;
+    ASSERT_EQ(top.size(), 4u);
+    // Lines of 1/6 inch are 12 points; the fixture's partition is 2000
+    // units (200 points) high.
+    const double line = 12.0, height = 200.0;
+    EXPECT_NEAR(top["SECOND"] - top["FIRST"], height, 0.5);
+    EXPECT_NEAR(top["THIRD"] - top["SECOND"], height + 2 * line, 0.5);
+    EXPECT_NEAR(top["FOURTH"] - top["FIRST"], 25 * line, 0.5);
+
+    // A partition that leaves the page ends the job with its code, no file.
+    std::filesystem::remove(root + "/parts.pdf");
+    s = ps_open(attr.c_str(), 2, &rc, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(ps_set_formatsize(s, "PARTS", 6), 0);
+    ASSERT_EQ(ps_write_partition(s, "DE", 2, 70, "LATE  "), 0);
+    EXPECT_EQ(ps_close(s, &rc), -1);
+    EXPECT_EQ(rc, QIVPS_RC_PARTITION);
+    EXPECT_FALSE(std::filesystem::exists(root + "/parts.pdf"));
 }
 
 }  // namespace
