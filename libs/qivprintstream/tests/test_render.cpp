@@ -16,7 +16,12 @@
 
 #include "formloadfixture.h"
 #include "formview.h"
+#include "managemeditm.h"
+#include "manageovditm.h"
 #include "medbarcode.h"
+#include "ovdline.h"
+#include "ovdrect.h"
+#include "ovdtext.h"
 #include "meditem.h"
 #include "medrecords.h"
 #include "qivprintstream.h"
@@ -305,6 +310,82 @@ TEST(RenderPartitions, RelativeAndAbsolutePlaces) {
     EXPECT_EQ(ps_close(s, &rc), -1);
     EXPECT_EQ(rc, QIVPS_RC_PARTITION);
     EXPECT_FALSE(std::filesystem::exists(root + "/parts.pdf"));
+}
+
+}  // namespace
+
+namespace {
+
+template <class T>
+T* MakeOverlayItem(CManageOvdItm& m, CPoint a, CPoint b) {
+    auto* item = new T;
+    item->SetDefault();
+    item->SetColortbl(m.GetOvdColorHead());
+    item->SetOvdType(m.GetOvdType());
+    item->SetItmStrPos(a);
+    item->SetItmEndPos(b);
+    m.AddOvdItem(item);
+    return item;
+}
+
+// An overlay of ruled lines, a rounded frame and texts, saved through the
+// overlay file layer.
+void WriteOverlay(const std::string& path) {
+    CManageOvdItm m;
+    m.SetOvdType(0);
+    m.SetPrtPaper(4);
+    m.SetPrtMode(0);
+    m.SetWidthSize(5760);
+    m.SetHightSize(7920);
+    for (int y : {1800, 2800, 3800}) {
+        auto* line = MakeOverlayItem<COvdItemLine>(m, {500, y}, {5000, y});
+        line->SetLineWidth(4);
+        line->SetForColor(1);
+    }
+    auto* frame = MakeOverlayItem<COvdItemRect>(m, {400, 600}, {5100, 4400});
+    frame->SetLineWidth(6);
+    frame->SetForColor(1);
+    for (auto set : {&COvdItemRect::SetRupRound, &COvdItemRect::SetRdownRound, &COvdItemRect::SetLupRound,
+                     &COvdItemRect::SetLdownRound})
+        (frame->*set)(200);
+    auto* title = MakeOverlayItem<COvdItemStr>(m, {3000, 1000}, {3000, 1000});
+    title->SetString(CString("\x90\xbf\x8b\x81\x8f\x91 OVERLAY"));  // Japanese "invoice"
+    title->SetFontSize(160);
+    title->SetStrScal(100);
+    title->SetForColor(1);
+    ASSERT_EQ(m.SaveFile(nullptr, path.c_str()), 1);
+}
+
+TEST_F(Render, TheOverlayDrawsUnderThePage) {
+    WriteOverlay(Root() + "/OVL1.ovd");
+    const std::string page = Page("000077", "C-300", "\x8d\xb2\x93\xa1\x81\x40\x81\x40");
+    uint16_t rc = 0;
+    void* s = ps_open(Attr("OVLPDIR " + Root() + "\n").c_str(), 2, &rc, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(ps_set_formatsize(s, "CARD", 22), 0);
+    PSOVERLAY overlay{{'O', 'V', 'L', '1', ' ', ' ', ' ', ' '}, 0, 0};
+    ASSERT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&overlay)), 0);
+    ASSERT_EQ(ps_write(s, nullptr, "SCREEN", page.data(), nullptr), 0);
+    ASSERT_EQ(ps_close(s, &rc), 0) << std::hex << rc;
+    const std::string pdf = m_out + "/card.pdf";
+    const std::string text = Shell("pdftotext -enc UTF-8 '" + pdf + "' -");
+    for (const char* v : {"請求書", "OVERLAY", "000077", "C-300", "佐藤"})
+        EXPECT_NE(text.find(v), std::string::npos) << v << "\n" << text;
+    Shell("pdftoppm -r 40 -f 1 -l 1 -png '" + pdf + "' '" + Root() + "/overlay'");
+    const QImage first(QString::fromStdString(Root() + "/overlay-1.png"));
+    ASSERT_FALSE(first.isNull());
+    qivtest::ExpectGolden("overlay_page1", first.convertToFormat(QImage::Format_RGB32));
+
+    // A damaged overlay ends the job with its code and leaves no file.
+    std::filesystem::remove(pdf);
+    std::ofstream(Root() + "/OVL1.ovd", std::ios::binary) << std::string(300, '\x01');
+    s = ps_open(Attr("OVLPDIR " + Root() + "\n").c_str(), 2, &rc, 0);
+    ASSERT_EQ(ps_set_formatsize(s, "CARD", 22), 0);
+    ASSERT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&overlay)), 0);
+    ASSERT_EQ(ps_write(s, nullptr, "SCREEN", page.data(), nullptr), 0);
+    EXPECT_EQ(ps_close(s, &rc), -1);
+    EXPECT_EQ(rc, QIVPS_RC_BADFORM);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 }  // namespace
