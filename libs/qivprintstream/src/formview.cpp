@@ -3,6 +3,7 @@
 #include "formview.h"
 
 #include <QImage>
+#include <cstdio>
 #include <QString>
 #include <sys/stat.h>
 
@@ -132,13 +133,30 @@ uint16_t FormView::LoadOverlay(const std::string& path) {
 }
 
 void FormView::MapFonts(const std::vector<std::pair<std::string, std::string>>& pairs) {
-    for (const Field& f : m_fields) {
-        auto* text = dynamic_cast<CMedItemText*>(f.item);
+    std::vector<CMedItem*> items;
+    for (const Field& f : m_fields) items.push_back(f.item);
+    for (const auto& l : m_literals) items.push_back(l.first);
+    std::vector<std::string> logged;
+    // A face that is not installed draws in the face the substitution table
+    // gives it; the run's log says so once per face.
+    auto check = [&](const CString& face) {
+        const std::string name = static_cast<const char*>(face);
+        if (name.empty() || plat::gdi::ResolveFace(name.c_str()).installed) return;
+        for (const std::string& n : logged)
+            if (n == name) return;
+        logged.push_back(name);
+        std::fprintf(stderr, "qivprintstream: message 10 the font %s is not installed; %s is used\n",
+                     plat::ToNativePath(name).c_str(), plat::gdi::ResolveFace(name.c_str()).family.c_str());
+    };
+    for (CMedItem* item : items) {
+        auto* text = dynamic_cast<CMedItemText*>(item);
         if (!text) continue;
         for (const auto& p : pairs) {
             if (text->GetFontName() == p.first.c_str()) text->SetFontName(p.second.c_str());
             if (text->GetFontName2() == p.first.c_str()) text->SetFontName2(p.second.c_str());
         }
+        check(text->GetFontName());
+        check(text->GetFontName2());
     }
 }
 

@@ -45,7 +45,8 @@ public:
     uint16_t Load(const std::string& path, size_t pageLength);
     // Loads the overlay at path: 0, or a stream code.
     uint16_t LoadOverlay(const std::string& path);
-    // Renames the fonts of the form's texts by the attribute file's pairs.
+    // Renames the fonts of the form's texts by the attribute file's pairs
+    // and logs every face left that is not installed.
     void MapFonts(const std::vector<std::pair<std::string, std::string>>& pairs);
     // Paper size in 1/720 inch.
     int Width() const;

@@ -22,6 +22,7 @@
 #include "ovdline.h"
 #include "ovdrect.h"
 #include "ovdtext.h"
+#include "plat/print.h"
 #include "meditem.h"
 #include "medrecords.h"
 #include "qivprintstream.h"
@@ -386,6 +387,25 @@ TEST_F(Render, TheOverlayDrawsUnderThePage) {
     EXPECT_EQ(ps_close(s, &rc), -1);
     EXPECT_EQ(rc, QIVPS_RC_BADFORM);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+
+namespace {
+
+// A real job goes to the print system's default destination only where a
+// CUPS server answers; elsewhere the test says why it does not run.
+TEST_F(Render, ARealJobReachesTheCupsDefaultPrinter) {
+    if (Shell("lpstat -r 2>/dev/null").find("scheduler is running") == std::string::npos)
+        GTEST_SKIP() << "no CUPS server answers here; the job options are tested as a list";
+    std::string dest = Shell("lpstat -d 2>/dev/null");
+    const size_t colon = dest.find(": ");
+    if (colon == std::string::npos) GTEST_SKIP() << "the CUPS server has no default destination";
+    dest = dest.substr(colon + 2);
+    while (!dest.empty() && (dest.back() == '\n' || dest.back() == ' ')) dest.pop_back();
+    unsetenv("QIV_PRINTERS");
+    plat::gdi::ReloadPrinters();
+    EXPECT_EQ(Run(Attr("PRTDRV " + dest + "\nCOPIES 1\n"), {Page("000001", "CUPS", "")}), 0) << dest;
 }
 
 }  // namespace
