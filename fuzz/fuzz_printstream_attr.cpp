@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         spec.kind = static_cast<qivps::SlotKind>(kind);
         spec.places = byte(3) % 20;
         spec.lengthPrefix = (byte(4) & 1) != 0;
+        spec.codeType = (byte(4) & 6) == 2 ? 2 : (byte(4) & 6) == 4 ? 16 : 0;
         qivps::SlotValue v;
         if (qivps::DecodeSlot(page.data(), page.size(), spec, v) && kind == 3)
             qivps::ApplyEditMask(v.text, v.negative, picture);

@@ -100,6 +100,7 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
         if (!KindOfItem(item->GetKind(), f.slot.kind) || item->GetLength() <= 0) continue;
         f.item = item;
         f.slot.length = static_cast<size_t>(item->GetLength());
+        f.slot.codeType = m_codeType;
         if (auto* fmt = dynamic_cast<CItemFormat*>(item)) f.slot.places = fmt->GetUnder0();
         m_fields.push_back(f);
         lengths.push_back(f.slot.length);

@@ -40,6 +40,8 @@ public:
     FormView(const FormView&) = delete;
     FormView& operator=(const FormView&) = delete;
 
+    // The code of the data's texts (the stream's code type), before Load.
+    void SetCodeType(int codeType) { m_codeType = codeType; }
     // Loads the form at path and lays out its slots for pages of pageLength
     // bytes: 0, or a stream code.
     uint16_t Load(const std::string& path, size_t pageLength);
@@ -76,6 +78,7 @@ private:
     std::vector<std::pair<CMedItem*, CMedGroup*>> m_literals;
     std::string m_mediaDir;
     int m_linePitch = 120;
+    int m_codeType = 0;
 };
 
 }  // namespace qivps

@@ -126,6 +126,7 @@ std::string PdfPath(const Stream& s) {
 
 uint16_t RenderStream(const Stream& s) {
     FormView form;
+    form.SetCodeType(s.codeType);
     uint16_t code = form.Load(s.FormPath(), static_cast<size_t>(s.pageLength));
     if (code) {
         Report(code, "form " + s.FormPath());

@@ -1,5 +1,9 @@
 #include "slotdecode.h"
 
+#include <algorithm>
+
+#include "plat/sjis.h"
+
 namespace qivps {
 namespace {
 
@@ -50,6 +54,17 @@ bool DecodeSlot(const char* page, size_t pageLength, const SlotSpec& spec, SlotV
         return true;
     }
     std::string raw(page + spec.offset, spec.length);
+    if (spec.kind != SlotKind::Number && (spec.codeType == 2 || spec.codeType == 16)) {
+        if (spec.kind == SlotKind::Mixed && spec.lengthPrefix && raw.size() >= 2) {
+            // The length word counts the data's own bytes.
+            const size_t n = static_cast<unsigned char>(raw[0]) | static_cast<size_t>(static_cast<unsigned char>(raw[1])) << 8;
+            raw = raw.substr(2, std::min(n, raw.size() - 2));
+        }
+        const auto from = spec.codeType == 2 ? plat::sjis::Encoding::EucJpMs : plat::sjis::Encoding::Utf8;
+        out.text = TrimText(plat::sjis::ConvertLossy(from, plat::sjis::Encoding::Cp932, TrimText(raw, false)),
+                            spec.kind != SlotKind::Text);
+        return true;
+    }
     switch (spec.kind) {
     case SlotKind::Number:
         DecodeNumber(raw, spec.places, out);

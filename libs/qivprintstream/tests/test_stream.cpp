@@ -115,6 +115,13 @@ TEST(SlotDecode, Values) {
         {"\x83\x81\x40 ", 4, {0, 4, 0, SlotKind::Mixed, 0, false}, false, false, "\x83\x81\x40"},
         {"\x04\x00" "AB\x82\xa0 ", 7, {0, 7, 0, SlotKind::Mixed, 0, true}, false, false, "AB\x82\xa0"},
         {"\x40\x00" "AB", 4, {0, 4, 0, SlotKind::Mixed, 0, true}, false, false, "AB"},
+        // Data of the other code types comes back in Shift-JIS.
+        {"\xe5\xb1\xb1\xe7\x94\xb0\xe3\x80\x80 ", 10, {0, 10, 0, SlotKind::Mixed, 0, false, 16}, false, false,
+         "\x8e\x52\x93\x63"},
+        {"\x06\x00\xe5\xb1\xb1\xe7\x94\xb0  ", 10, {0, 10, 0, SlotKind::Mixed, 0, true, 16}, false, false,
+         "\x8e\x52\x93\x63"},
+        {"\xbb\xb3\xc5\xc4\xa1\xa1", 6, {0, 6, 0, SlotKind::Japanese, 0, false, 2}, false, false,
+         "\x8e\x52\x93\x63"},
     };
     for (const Case& c : cases) {
         qivps::SlotValue v;
