@@ -54,8 +54,14 @@ bool KindOfItem(int kind, SlotKind& out) {
 
 // A media file name taken from the data must name a plain file of the
 // media folder itself: no folder part, no "..", no link.
-bool MediaInFolder(const std::string& name) {
-    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
+bool MediaInFolder(const std::string& dir, const std::string& name) {
+    // Either separator counts, but a "\\" that is the second byte of a
+    // double-byte character does not: the native form tells them apart.
+    const std::string native = plat::ToNativePath(name);
+    if (native.empty() || native.find('/') != std::string::npos || native == "." || native == "..") return false;
+    struct stat st {};
+    const std::string path = plat::ToNativePath(JoinPath(dir, name));
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // Measures the text for its frame, on the printer when it renders the
@@ -184,7 +190,7 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy
     }
     if (f.item->GetKind() == MEDKIND_MEDIA) {
         if (v.text.empty()) return 0;
-        if (!MediaInFolder(v.text)) return QIVPS_RC_MEDIA;
+        if (!MediaInFolder(m_mediaDir, v.text)) return QIVPS_RC_MEDIA;
         const std::string path = JoinPath(m_mediaDir, v.text);
         QImage image;
         if (!IsFile(path) || !image.load(QString::fromStdString(plat::ToNativePath(path)))) return QIVPS_RC_MEDIA;

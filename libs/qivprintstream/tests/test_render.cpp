@@ -409,3 +409,65 @@ TEST_F(Render, ARealJobReachesTheCupsDefaultPrinter) {
 }
 
 }  // namespace
+
+namespace {
+
+// Media images come from the form's folder only: a name with a folder part
+// or a file that is missing ends the job with the media code.
+TEST(RenderMedia, ImagesFromTheMediaFolderOnly) {
+    formloadtest::Area a;
+    medId id{};
+    id.bSize = sizeof id;
+    id.bBlank = 0x20;
+    id.bZero3 = 0x01;
+    id.wPosX = 1440;
+    id.wPosY = 1440;
+    id.wWidth = 2880;
+    id.wHeight = 2880;
+    id.wLength = 12;
+    const size_t at = a.Put(smd::kSlotMedia, id);
+    medItemIdx entry{};
+    std::memset(entry.szCode, ' ', 6);
+    std::memcpy(entry.szCode, "IMG001", 6);
+    const size_t idx = a.Put(smd::kSlotMediaIdx, entry);
+    a.Partition("HEADER", {{static_cast<WORD>(idx), formloadtest::Half(at, true)}});
+    DataRecord(a, "IMG001", 12);
+    const std::string root = Root() + "/media";
+    std::filesystem::create_directories(root);
+    ASSERT_TRUE(a.Write(root + "/PIC.pmd"));
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(root + "/logo.png")));
+    std::filesystem::create_directories(Root() + "/elsewhere");
+    ASSERT_TRUE(red.save(QString::fromStdString(Root() + "/elsewhere/out.png")));
+    std::filesystem::create_symlink(Root() + "/elsewhere/out.png", root + "/link.png");
+    const std::string attr = root + "/pic.atr";
+    std::ofstream(attr, std::ios::binary) << "TITLE pic\nMEDDIR " << root << "\nVISUALDIR " << root << "\n";
+
+    struct Case {
+        const char* name;
+        uint16_t code;
+    };
+    for (const Case& c : {Case{"../elsewhere", QIVPS_RC_MEDIA}, Case{"nothere.png ", QIVPS_RC_MEDIA},
+                          Case{"link.png    ", QIVPS_RC_MEDIA},
+                          Case{"logo.png    ", 0}}) {
+        std::filesystem::remove(root + "/pic.pdf");
+        uint16_t rc = 0;
+        void* s = ps_open(attr.c_str(), 2, &rc, 0);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(ps_set_formatsize(s, "PIC", 12), 0);
+        ASSERT_EQ(ps_write(s, nullptr, "SCREEN", c.name, nullptr), 0);
+        ps_close(s, &rc);
+        EXPECT_EQ(rc, c.code) << c.name;
+        EXPECT_EQ(std::filesystem::exists(root + "/pic.pdf"), c.code == 0) << c.name;
+    }
+    Shell("pdftoppm -r 20 -png -f 1 -l 1 '" + root + "/pic.pdf' '" + root + "/pic'");
+    const QImage page = QImage(QString::fromStdString(root + "/pic-1.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(page.isNull());
+    // The image fills its frame: one to three inches from the corner.
+    const QRgb inside = page.pixel(40, 40), outside = page.pixel(10, 10);
+    EXPECT_TRUE(qRed(inside) > 240 && qGreen(inside) < 16 && qBlue(inside) < 16) << std::hex << inside;
+    EXPECT_TRUE(qRed(outside) > 240 && qGreen(outside) > 240 && qBlue(outside) > 240) << std::hex << outside;
+}
+
+}  // namespace
