@@ -55,7 +55,7 @@ bool KindOfItem(int kind, SlotKind& out) {
 // A media file name taken from the data must name a plain file of the
 // media folder itself: no folder part, no "..", no link.
 bool MediaInFolder(const std::string& dir, const std::string& name) {
-    // Either separator counts, but a "\\" that is the second byte of a
+    // Either separator counts, but a backslash that is the second byte of a
     // double-byte character does not: the native form tells them apart.
     const std::string native = plat::ToNativePath(name);
     if (native.empty() || native.find('/') != std::string::npos || native == "." || native == "..") return false;
