@@ -64,6 +64,20 @@ bool KnownPrinter(const std::string& utf8Name) {
     return false;
 }
 
+// The printer's paper source of a bin code of the attribute file; 0 for
+// continuous forms, "NO" and none, which leave the printer's own.
+short BinSource(const std::string& bin) {
+    struct Bin {
+        const char* code;
+        short source;
+    };
+    static constexpr Bin kBins[] = {{"H1", DMBIN_UPPER}, {"H2", DMBIN_LOWER}, {"H3", DMBIN_MIDDLE},
+                                    {"H4", DMBIN_LARGECAPACITY}, {"MA", DMBIN_MANUAL}, {"AT", DMBIN_AUTO}};
+    for (const Bin& b : kBins)
+        if (bin == b.code) return b.source;
+    return 0;
+}
+
 // The job's context: a PDF file for the built-in printer, else the printer.
 HDC OpenDevice(const Stream& s, const FormView& form, uint16_t& code) {
     const int w = form.Width() > 0 ? TenthMm(form.Width()) : 2100;
@@ -88,6 +102,10 @@ HDC OpenDevice(const Stream& s, const FormView& form, uint16_t& code) {
     mode.dmDuplex = s.attr.duplex ? DMDUP_VERTICAL : DMDUP_SIMPLEX;
     mode.dmPaperWidth = static_cast<short>(w);
     mode.dmPaperLength = static_cast<short>(h);
+    if (const short bin = BinSource(s.attr.bin)) {
+        mode.dmFields |= DM_DEFAULTSOURCE;
+        mode.dmDefaultSource = bin;
+    }
     HDC dc = CreateDC(nullptr, s.attr.device.c_str(), nullptr, &mode);
     if (!dc) code = QIVPS_RC_PRINTER;
     return dc;
