@@ -1,6 +1,12 @@
 // The print stream's calls, exported with C linkage under the names the
 // engine looks up. Every call returns 0 on success; after a failure
 // ps_get_return_code gives two characters, the first in the high byte.
+//
+// A stream opens on its attribute file, loads the form named by its format
+// size from the form folder and the overlay from the overlay folder, draws
+// each page from its records and writes the job when it closes: a PDF file
+// named by the title in the output folder for the built-in "PDF" printer, a
+// print job for any other printer.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +27,17 @@ uint16_t ps_get_return_code(void* stream);
 int ps_close(void* stream, uint16_t* rc);
 }
 
-// Return codes of this stand-in.
-#define QIVPS_RC_FILE 0x3138   // "18": the attribute file cannot be accessed
-#define QIVPS_RC_ORDER 0x3332  // "32": a call out of order (no format size yet)
-#define QIVPS_RC_HANDLE 0x4358 // "CX": not a stream of this library
+// Return codes (two characters, high byte first), each one the engine's
+// return-code table turns into its message.
+#define QIVPS_RC_BADATTR 0x3039  // "09": a value of the attribute file the stream cannot use
+#define QIVPS_RC_PRINTER 0x3130  // "10": the printer cannot be opened (unknown printer)
+#define QIVPS_RC_FILE 0x3138     // "18": the attribute file or the output folder cannot be accessed
+#define QIVPS_RC_DISKFULL 0x3230 // "20": no space left for the output
+#define QIVPS_RC_NOFORM 0x3232   // "22": the form cannot be opened
+#define QIVPS_RC_BADFORM 0x3236  // "26": the form or its overlay is damaged
+#define QIVPS_RC_ORDER 0x3332    // "32": a call out of order or an unsupported value
+#define QIVPS_RC_MEDIA 0x3432    // "42": a media image is missing or outside the media folder
+#define QIVPS_RC_BARCODE 0x3437  // "47": a bar code cannot be made
+#define QIVPS_RC_PARTITION 0x3632  // "62": a partition does not fit the page
+#define QIVPS_RC_DRIVER 0x4334   // "C4": the output could not be written
+#define QIVPS_RC_HANDLE 0x4358   // "CX": not a stream of this library

@@ -1,24 +1,31 @@
-// The print stream stand-in: a stream opens on a readable attribute file,
-// takes page records only after its format size, and counts what it gets.
+// The print stream's calls: each checks the handle and the calls' order,
+// keeps what the writers send, and the close renders the job.
 #include "qivprintstream.h"
 
-#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <mutex>
 #include <set>
 
-#include "plat/kernel.h"
+#include "render.h"
+#include "stream.h"
+
+// The engine's overlay descriptor.
+struct PSOVERLAY {
+    char caName[8];
+    int32_t lReserved;
+    int32_t lPages;
+};
 
 namespace {
 
-struct Stream {
-    bool formatSet = false;
-    long records = 0;
-    uint16_t code = 0;
-};
+using qivps::Stream;
 
 std::mutex g_lock;
 std::set<Stream*> g_streams;
 uint16_t g_lastCode = 0;
+int g_codeType = 0;
 
 Stream* Find(void* handle) {
     std::lock_guard<std::mutex> lock(g_lock);
@@ -32,56 +39,103 @@ int Fail(Stream* s, uint16_t code) {
     return -1;
 }
 
-}  // namespace
-
-extern "C" void* ps_open(const char* attrFile, int, uint16_t* rc, int) {
-    if (!attrFile || GetFileAttributesA(attrFile) == INVALID_FILE_ATTRIBUTES) {
-        if (rc) *rc = QIVPS_RC_FILE;
-        g_lastCode = QIVPS_RC_FILE;
-        return nullptr;
-    }
-    auto* s = new Stream;
-    std::lock_guard<std::mutex> lock(g_lock);
-    g_streams.insert(s);
-    if (rc) *rc = 0;
+std::string Trimmed(const char* text, size_t max) {
+    std::string s(text, strnlen(text, max));
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
     return s;
 }
 
-extern "C" int ps_set_codetype(int codeType, int) { return (codeType == 2 || codeType == 16) ? 0 : Fail(nullptr, QIVPS_RC_ORDER); }
+}  // namespace
+
+extern "C" void* ps_open(const char* attrFile, int, uint16_t* rc, int) {
+    auto s = std::make_unique<Stream>();
+    const int code = qivps::ReadStreamAttr(attrFile, s->attr);
+    if (code != 0) {
+        if (rc) *rc = static_cast<uint16_t>(code);
+        g_lastCode = static_cast<uint16_t>(code);
+        return nullptr;
+    }
+    s->codeType = g_codeType;
+    std::lock_guard<std::mutex> lock(g_lock);
+    g_streams.insert(s.get());
+    if (rc) *rc = 0;
+    return s.release();
+}
+
+// The code type holds for the streams opened after it.
+extern "C" int ps_set_codetype(int codeType, int) {
+    if (codeType != 2 && codeType != 16) return Fail(nullptr, QIVPS_RC_ORDER);
+    g_codeType = codeType;
+    return 0;
+}
 
 extern "C" int ps_set_formatsize(void* stream, const char* formName, int pageLength) {
     Stream* s = Find(stream);
     if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
-    if (!formName || pageLength <= 0) return Fail(s, QIVPS_RC_ORDER);
-    s->formatSet = true;
+    if (!formName || !*formName || pageLength <= 0) return Fail(s, QIVPS_RC_ORDER);
+    s->formName = formName;
+    s->pageLength = pageLength;
     return 0;
 }
 
-extern "C" int ps_set_overlay(void* stream, int, const PSOVERLAY*) {
+extern "C" int ps_set_overlay(void* stream, int, const PSOVERLAY* overlay) {
     Stream* s = Find(stream);
     if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
-    return s->formatSet ? 0 : Fail(s, QIVPS_RC_ORDER);
+    if (!s->FormatSet() || !overlay) return Fail(s, QIVPS_RC_ORDER);
+    s->overlayName = Trimmed(overlay->caName, sizeof overlay->caName);
+    return 0;
 }
 
-extern "C" int ps_control_printer(void* stream, int, int, const void*) {
+extern "C" int ps_control_printer(void* stream, int command, int value, const void*) {
     Stream* s = Find(stream);
-    return s ? 0 : Fail(nullptr, QIVPS_RC_HANDLE);
+    if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
+    switch (command) {
+    case 0:
+        if (!s->FormatSet()) return Fail(s, QIVPS_RC_ORDER);
+        s->Eject();
+        break;
+    case 6:
+        s->cancelled = true;
+        break;
+    case 11:
+        if (value < 1 || value > 999) return Fail(s, QIVPS_RC_ORDER);
+        s->attr.copies = value;
+        break;
+    case 12:
+        s->attr.duplex = value != 0;
+        break;
+    default:
+        // Form size, paper bin and scaling come with the attribute file.
+        break;
+    }
+    return 0;
 }
+
+namespace {
+
+int Keep(void* stream, const char* name, bool partition, int mode, int position, const char* page) {
+    Stream* s = Find(stream);
+    if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
+    if (!s->FormatSet() || !name || !page) return Fail(s, QIVPS_RC_ORDER);
+    if (partition && mode != 0 && mode != 2) return Fail(s, QIVPS_RC_ORDER);
+    qivps::PageRecord r;
+    r.name = Trimmed(name, partition ? 6 : 64);
+    r.partition = partition;
+    r.mode = mode;
+    r.position = position;
+    r.bytes.assign(page, static_cast<size_t>(s->pageLength));
+    s->Current().records.push_back(std::move(r));
+    return 0;
+}
+
+}  // namespace
 
 extern "C" int ps_write(void* stream, const void*, const char* recordName, const char* page, const void*) {
-    Stream* s = Find(stream);
-    if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
-    if (!s->formatSet || !recordName || !page) return Fail(s, QIVPS_RC_ORDER);
-    ++s->records;
-    return 0;
+    return Keep(stream, recordName, false, 0, 0, page);
 }
 
-extern "C" int ps_write_partition(void* stream, const char* shortName, int, int, const char* page) {
-    Stream* s = Find(stream);
-    if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
-    if (!s->formatSet || !shortName || !page) return Fail(s, QIVPS_RC_ORDER);
-    ++s->records;
-    return 0;
+extern "C" int ps_write_partition(void* stream, const char* shortName, int mode, int position, const char* page) {
+    return Keep(stream, shortName, true, mode, position, page);
 }
 
 extern "C" uint16_t ps_get_return_code(void* stream) {
@@ -90,14 +144,14 @@ extern "C" uint16_t ps_get_return_code(void* stream) {
 }
 
 extern "C" int ps_close(void* stream, uint16_t* rc) {
-    std::lock_guard<std::mutex> lock(g_lock);
-    auto* s = static_cast<Stream*>(stream);
-    if (!g_streams.erase(s)) {
-        if (rc) *rc = QIVPS_RC_HANDLE;
-        g_lastCode = QIVPS_RC_HANDLE;
-        return -1;
+    std::unique_ptr<Stream> s;
+    {
+        std::lock_guard<std::mutex> lock(g_lock);
+        auto* p = static_cast<Stream*>(stream);
+        if (g_streams.erase(p)) s.reset(p);
     }
-    delete s;
-    if (rc) *rc = 0;
-    return 0;
+    uint16_t code = !s ? QIVPS_RC_HANDLE : (s->cancelled || !s->FormatSet()) ? 0 : qivps::RenderStream(*s);
+    if (rc) *rc = code;
+    if (code) g_lastCode = code;
+    return code ? -1 : 0;
 }

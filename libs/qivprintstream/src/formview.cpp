@@ -1,0 +1,274 @@
+// Loading the form and its overlay, and drawing page records through the
+// item model.
+#include "formview.h"
+
+#include <QImage>
+#include <cstdio>
+#include <QString>
+#include <sys/stat.h>
+
+#include "managemeditm.h"
+#include "manageovditm.h"
+#include "medbarcode.h"
+#include "ovdline.h"
+#include "medconst.h"
+#include "medgroup.h"
+#include "medrect.h"
+#include "medtext.h"
+#include "plat/dc.h"
+#include "plat/font.h"
+#include "plat/kernel.h"
+#include "plat/sjis.h"
+#include "qivprintstream.h"
+#include "sampletext.h"
+
+namespace qivps {
+namespace {
+
+// path is a system path (Shift-JIS, either separator).
+bool IsFile(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(plat::ToNativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The slot kind of an item kind; false for items that carry no data.
+bool KindOfItem(int kind, SlotKind& out) {
+    switch (kind) {
+    case MEDKIND_ANK: case MEDKIND_DATE: case MEDKIND_TIME: case MEDKIND_OCRB:
+    case MEDKIND_BAR: case MEDKIND_MEDIA:
+        out = SlotKind::Text;
+        return true;
+    case MEDKIND_NUM: case MEDKIND_NUMED:
+        out = SlotKind::Number;
+        return true;
+    case MEDKIND_JPN:
+        out = SlotKind::Japanese;
+        return true;
+    case MEDKIND_MIX: case MEDKIND_MIXED:
+        out = SlotKind::Mixed;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A media file name taken from the data must name a plain file of the
+// media folder itself: no folder part, no "..", no link.
+bool MediaInFolder(const std::string& dir, const std::string& name) {
+    // Either separator counts, but a backslash that is the second byte of a
+    // double-byte character does not: the native form tells them apart.
+    const std::string native = plat::ToNativePath(name);
+    if (native.empty() || native.find('/') != std::string::npos || native == "." || native == "..") return false;
+    struct stat st {};
+    const std::string path = plat::ToNativePath(JoinPath(dir, name));
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Measures the text for its frame, on the printer when it renders the
+// faces, else on the reference context, as drawing expects.
+void Arrange(CMedItemText* text, CDC* dc) {
+    CDC* reference = CDC::FromHandle(plat::gdi::ReferenceDC());
+    text->CalcArrage(reference, dc);
+}
+
+}  // namespace
+
+int SlotPrefix(const std::vector<size_t>& lengths, size_t pageLength) {
+    size_t sum = 0;
+    for (size_t n : lengths) sum += n;
+    for (size_t p : {0u, 3u, 5u})
+        if (sum + p * lengths.size() == pageLength) return static_cast<int>(p);
+    return sum <= pageLength ? 0 : -1;
+}
+
+FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {}
+FormView::~FormView() = default;
+
+uint16_t FormView::Load(const std::string& path, size_t pageLength) {
+    if (!IsFile(path)) return QIVPS_RC_NOFORM;
+    CGrid grid;
+    unsigned char textFlag = 0;
+    CString text;
+    CTypedPtrList<CPtrList, COvdItemGraph*> lines;
+    const int loaded = m_mng->LoadFile(path.c_str(), grid, textFlag, text, lines, 0);
+    while (!lines.IsEmpty()) delete lines.RemoveHead();
+    if (loaded != 1) return QIVPS_RC_BADFORM;
+    const int pitch = m_mng->GetMedConst()->Word(MEDCONST_LINEPITCH);
+    if (pitch > 0) m_linePitch = pitch;
+
+    // The data items in the form's order, each with the partition it is in.
+    std::vector<size_t> lengths;
+    CMedItemList& items = m_mng->GetItemList();
+    for (POSITION pos = items.GetHeadPosition(); pos;) {
+        CMedItem* item = items.GetNext(pos);
+        Field f;
+        if (item->IsLtr()) m_literals.emplace_back(item, nullptr);
+        if (!KindOfItem(item->GetKind(), f.slot.kind) || item->GetLength() <= 0) continue;
+        f.item = item;
+        f.slot.length = static_cast<size_t>(item->GetLength());
+        f.slot.codeType = m_codeType;
+        if (auto* fmt = dynamic_cast<CItemFormat*>(item)) f.slot.places = fmt->GetUnder0();
+        m_fields.push_back(f);
+        lengths.push_back(f.slot.length);
+    }
+    CMedGroupList& groups = m_mng->GetGroupList();
+    for (POSITION gp = groups.GetHeadPosition(); gp;) {
+        CMedGroup* g = groups.GetNext(gp);
+        CMedItemList& members = g->GetItemList();
+        for (POSITION pos = members.GetHeadPosition(); pos;) {
+            CMedItem* item = members.GetNext(pos);
+            for (Field& f : m_fields)
+                if (f.item == item) f.group = g;
+            for (auto& l : m_literals)
+                if (l.first == item) l.second = g;
+        }
+    }
+    const int prefix = SlotPrefix(lengths, pageLength);
+    if (prefix < 0) return QIVPS_RC_BADFORM;
+    size_t at = 0;
+    for (Field& f : m_fields) {
+        f.slot.prefix = static_cast<size_t>(prefix);
+        f.slot.offset = at + f.slot.prefix;
+        at = f.slot.offset + f.slot.length;
+    }
+    return 0;
+}
+
+uint16_t FormView::LoadOverlay(const std::string& path) {
+    if (!IsFile(path)) return QIVPS_RC_NOFORM;
+    return m_ovd->LoadFile(path.c_str(), 1, nullptr) == 0 ? 0 : QIVPS_RC_BADFORM;
+}
+
+void FormView::MapFonts(const std::vector<std::pair<std::string, std::string>>& pairs) {
+    std::vector<CMedItem*> items;
+    for (const Field& f : m_fields) items.push_back(f.item);
+    for (const auto& l : m_literals) items.push_back(l.first);
+    std::vector<std::string> logged;
+    // A face that is not installed draws in the face the substitution table
+    // gives it; the run's log says so once per face.
+    auto check = [&](const CString& face) {
+        const std::string name = static_cast<const char*>(face);
+        if (name.empty() || plat::gdi::ResolveFace(name.c_str()).installed) return;
+        for (const std::string& n : logged)
+            if (n == name) return;
+        logged.push_back(name);
+        std::fprintf(stderr, "qivprintstream: message 10 the font %s is not installed; %s is used\n",
+                     plat::ToNativePath(name).c_str(), plat::gdi::ResolveFace(name.c_str()).family.c_str());
+    };
+    for (CMedItem* item : items) {
+        auto* text = dynamic_cast<CMedItemText*>(item);
+        if (!text) continue;
+        for (const auto& p : pairs) {
+            if (text->GetFontName() == p.first.c_str()) text->SetFontName(p.second.c_str());
+            if (text->GetFontName2() == p.first.c_str()) text->SetFontName2(p.second.c_str());
+        }
+        check(text->GetFontName());
+        check(text->GetFontName2());
+    }
+}
+
+int FormView::Width() const { return m_mng->GetMedConst()->Word(MEDCONST_MEDWIDTH); }
+int FormView::Height() const { return m_mng->GetMedConst()->Word(MEDCONST_MEDHEIGHT); }
+
+CMedGroup* FormView::GroupNamed(const std::string& shortName) const {
+    CMedGroupList& groups = m_mng->GetGroupList();
+    for (POSITION gp = groups.GetHeadPosition(); gp;) {
+        CMedGroup* g = groups.GetNext(gp);
+        std::string name = static_cast<const char*>(g->GetName());
+        if (name.substr(0, 6) == shortName || name.substr(0, name.find(' ')) == shortName) return g;
+    }
+    return nullptr;
+}
+
+uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy) {
+    const CPoint origin(0, dy);
+    if (auto* bar = dynamic_cast<CMedItemBar*>(f.item)) {
+        if (v.text.empty()) return 0;
+        CRect rect = bar->GetItmRect();
+        rect.OffsetRect(origin);
+        return bar->DrawSymbol(dc, rect, v.text.c_str()) ? 0 : QIVPS_RC_BARCODE;
+    }
+    if (f.item->GetKind() == MEDKIND_MEDIA) {
+        if (v.text.empty()) return 0;
+        if (!MediaInFolder(m_mediaDir, v.text)) return QIVPS_RC_MEDIA;
+        const std::string path = JoinPath(m_mediaDir, v.text);
+        QImage image;
+        if (!IsFile(path) || !image.load(QString::fromStdString(plat::ToNativePath(path)))) return QIVPS_RC_MEDIA;
+        image = image.convertToFormat(QImage::Format_RGB32).mirrored();
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = image.width();
+        info.bmiHeader.biHeight = image.height();
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        CRect rect = f.item->GetItmRect();
+        rect.OffsetRect(origin);
+        StretchDIBits(dc->GetSafeHdc(), rect.left, rect.top, rect.Width(), rect.Height(), 0, 0, image.width(),
+                      image.height(), image.constBits(), &info, DIB_RGB_COLORS, SRCCOPY);
+        return 0;
+    }
+    auto* text = dynamic_cast<CMedItemText*>(f.item);
+    if (!text) return 0;
+    std::string shown = v.text;
+    if (f.slot.kind == SlotKind::Number) {
+        auto* fmt = static_cast<CItemFormat*>(text);
+        const CString picture = GetNumDspStr(static_cast<short>(f.slot.length), fmt->GetEdatr(), fmt->GetUnder0(),
+                                             fmt->GetExtsepa(), fmt->GetEdchar(), 0);
+        shown = ApplyEditMask(v.text, v.negative, static_cast<const char*>(picture));
+    }
+    text->SetDspString(shown.c_str());
+    Arrange(text, dc);
+    text->Draw(dc, origin, 0, 0, 2);
+    text->NoDspString();
+    return 0;
+}
+
+void FormView::DrawLiterals(CDC* dc, CMedGroup* group, int dy) {
+    for (const auto& [item, owner] : m_literals)
+        if (!group || owner == group) {
+            if (auto* text = dynamic_cast<CMedItemText*>(item)) Arrange(text, dc);
+            item->Draw(dc, CPoint(0, dy), 0, 0, 2);
+        }
+}
+
+uint16_t FormView::DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top) {
+    for (const Field& f : m_fields) {
+        if (group && f.group != group) continue;
+        SlotValue v;
+        if (!DecodeSlot(r.bytes.data(), r.bytes.size(), f.slot, v)) return QIVPS_RC_BADFORM;
+        if (v.skip) continue;
+        const int dy = (group && top >= 0) ? top - static_cast<int>(group->GetPosInPage()) : 0;
+        if (uint16_t code = DrawField(dc, f, v, dy)) return code;
+    }
+    return 0;
+}
+
+uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
+    m_ovd->Draw(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
+    m_mng->DrawGraph(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
+    int nextTop = 0;
+    bool literals = false;
+    for (const PageRecord& r : page.records) {
+        if (!r.partition) {
+            if (!literals) DrawLiterals(dc, nullptr, 0);
+            literals = true;
+            if (uint16_t code = DrawRecord(dc, r, nullptr, -1)) return code;
+            continue;
+        }
+        CMedGroup* g = GroupNamed(r.name);
+        if (!g) return QIVPS_RC_BADFORM;
+        // Mode 0 places the partition position lines after the previous
+        // one, mode 2 at start line position (lines count from 1).
+        const int top = r.mode == 2 ? (r.position > 0 ? r.position - 1 : 0) * m_linePitch
+                                    : nextTop + r.position * m_linePitch;
+        const int height = static_cast<int>(g->GetHeight());
+        if (top + height > Height() && Height() > 0) return QIVPS_RC_PARTITION;
+        DrawLiterals(dc, g, top - static_cast<int>(g->GetPosInPage()));
+        if (uint16_t code = DrawRecord(dc, r, g, top)) return code;
+        nextTop = top + height;
+    }
+    return 0;
+}
+
+}  // namespace qivps

@@ -1,0 +1,84 @@
+// The form of a stream as the page records fill it: the form model loaded
+// from the form copy, the slot of every data item in the page image, and
+// the overlay drawn under each page.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "slotdecode.h"
+#include "stream.h"
+
+class CDC;
+class CManageMedItm;
+class CManageOvdItm;
+class CMedItem;
+class CMedGroup;
+
+namespace qivps {
+
+// One data item of the form and its slot.
+struct Field {
+    CMedItem* item = nullptr;
+    CMedGroup* group = nullptr;  // the partition the item belongs to, or null
+    SlotSpec slot;
+};
+
+// Lays out the slots of items with the given byte lengths one after the
+// other, each behind a control prefix of 0, 3 or 5 bytes: the prefix whose
+// layout fills pageLength exactly, else 0 when the values fit. -1 when they
+// do not fit at all.
+int SlotPrefix(const std::vector<size_t>& lengths, size_t pageLength);
+
+class FormView {
+public:
+    FormView();
+    ~FormView();
+    FormView(const FormView&) = delete;
+    FormView& operator=(const FormView&) = delete;
+
+    // The code of the data's texts (the stream's code type), before Load.
+    void SetCodeType(int codeType) { m_codeType = codeType; }
+    // Loads the form at path and lays out its slots for pages of pageLength
+    // bytes: 0, or a stream code.
+    uint16_t Load(const std::string& path, size_t pageLength);
+    // Loads the overlay at path: 0, or a stream code.
+    uint16_t LoadOverlay(const std::string& path);
+    // Renames the fonts of the form's texts by the attribute file's pairs
+    // and logs every face left that is not installed.
+    void MapFonts(const std::vector<std::pair<std::string, std::string>>& pairs);
+    // Paper size in 1/720 inch.
+    int Width() const;
+    int Height() const;
+    // The media folder the form's images must come from.
+    void SetMediaFolder(const std::string& dir) { m_mediaDir = dir; }
+
+    // Draws one page (device units set up by the caller: 1/720 inch):
+    // overlay first, then every record's values in their items. 0, or a
+    // stream code.
+    uint16_t DrawPage(CDC* dc, const Page& page);
+
+    const std::vector<Field>& Fields() const { return m_fields; }
+
+private:
+    // Puts the record's values into the items of group (every item when
+    // null) and draws them with their partition's top at top (the form's
+    // own places when top < 0).
+    uint16_t DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top);
+    uint16_t DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy);
+    void DrawLiterals(CDC* dc, CMedGroup* group, int dy);
+    CMedGroup* GroupNamed(const std::string& shortName) const;
+
+    std::unique_ptr<CManageMedItm> m_mng;
+    std::unique_ptr<CManageOvdItm> m_ovd;
+    std::vector<Field> m_fields;
+    std::vector<std::pair<CMedItem*, CMedGroup*>> m_literals;
+    std::string m_mediaDir;
+    int m_linePitch = 120;
+    int m_codeType = 0;
+};
+
+}  // namespace qivps

@@ -1,0 +1,149 @@
+#include "slotdecode.h"
+
+#include <algorithm>
+
+#include "plat/sjis.h"
+
+namespace qivps {
+namespace {
+
+constexpr char kSkipMark = 'X';
+
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// Drops trailing blanks and NULs and, for double-byte values, trailing
+// double-byte blanks; the value is walked by characters so a trail byte
+// is never taken for the first byte of a blank.
+std::string TrimText(const std::string& s, bool doubleByte) {
+    size_t end = 0;
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const size_t n = doubleByte && IsLeadByte(c) && i + 1 < s.size() ? 2 : 1;
+        const bool blank = n == 1 ? (c == ' ' || c == '\0')
+                                  : (c == 0x81 && static_cast<unsigned char>(s[i + 1]) == 0x40);
+        i += n;
+        if (!blank) end = i;
+    }
+    return s.substr(0, end);
+}
+
+void DecodeNumber(const std::string& raw, int places, SlotValue& out) {
+    std::string digits;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        auto c = static_cast<unsigned char>(raw[i]);
+        if (i + 1 == raw.size()) {
+            out.negative = (c >> 4) == 0x5;
+            c = static_cast<unsigned char>(0x30 | (c & 0x0F));
+        }
+        if (c == ' ') c = '0';
+        if (c < '0' || c > '9') c = '0';
+        digits.push_back(static_cast<char>(c));
+    }
+    if (places > 0 && static_cast<size_t>(places) < digits.size())
+        digits.insert(digits.size() - static_cast<size_t>(places), 1, '.');
+    out.text = digits;
+}
+
+}  // namespace
+
+bool DecodeSlot(const char* page, size_t pageLength, const SlotSpec& spec, SlotValue& out) {
+    out = SlotValue{};
+    if (spec.offset < spec.prefix || spec.offset > pageLength || spec.length > pageLength - spec.offset) return false;
+    if (spec.prefix && page[spec.offset - spec.prefix] == kSkipMark) {
+        out.skip = true;
+        return true;
+    }
+    std::string raw(page + spec.offset, spec.length);
+    if (spec.kind != SlotKind::Number && (spec.codeType == 2 || spec.codeType == 16)) {
+        if (spec.kind == SlotKind::Mixed && spec.lengthPrefix && raw.size() >= 2) {
+            // The length word counts the data's own bytes.
+            const size_t n = static_cast<unsigned char>(raw[0]) | static_cast<size_t>(static_cast<unsigned char>(raw[1])) << 8;
+            raw = raw.substr(2, std::min(n, raw.size() - 2));
+        }
+        const auto from = spec.codeType == 2 ? plat::sjis::Encoding::EucJpMs : plat::sjis::Encoding::Utf8;
+        out.text = TrimText(plat::sjis::ConvertLossy(from, plat::sjis::Encoding::Cp932, TrimText(raw, false)),
+                            spec.kind != SlotKind::Text);
+        return true;
+    }
+    switch (spec.kind) {
+    case SlotKind::Number:
+        DecodeNumber(raw, spec.places, out);
+        break;
+    case SlotKind::Mixed:
+        if (spec.lengthPrefix && raw.size() >= 2) {
+            size_t n = static_cast<unsigned char>(raw[0]) | static_cast<size_t>(static_cast<unsigned char>(raw[1])) << 8;
+            raw = raw.substr(2, n < raw.size() - 2 ? n : raw.size() - 2);
+        }
+        out.text = TrimText(raw, true);
+        break;
+    case SlotKind::Japanese:
+        out.text = TrimText(raw, true);
+        break;
+    case SlotKind::Text:
+        out.text = TrimText(raw, false);
+        break;
+    }
+    return true;
+}
+
+namespace {
+
+bool IsDigitPlace(char m) { return m == '9' || m == 'Z' || m == '*' || m == '$' || m == '-' || m == '+'; }
+
+}  // namespace
+
+std::string ApplyEditMask(const std::string& number, bool negative, const std::string& mask) {
+    size_t dot = number.find('.');
+    std::string whole = number.substr(0, dot);
+    std::string frac = dot == std::string::npos ? std::string() : number.substr(dot + 1);
+    size_t lead = whole.find_first_not_of('0');
+    whole = lead == std::string::npos ? std::string() : whole.substr(lead);
+    if (mask.empty()) {
+        std::string s = whole.empty() ? "0" : whole;
+        if (!frac.empty()) s += "." + frac;
+        return negative ? "-" + s : s;
+    }
+    // A sign at the end of the picture ("-" or "CR") or at its front.
+    std::string m = mask;
+    std::string tail;
+    if (m.size() >= 2 && m.compare(m.size() - 2, 2, "CR") == 0) tail = negative ? "CR" : "  ", m.resize(m.size() - 2);
+    else if (!m.empty() && m.back() == '-') tail = negative ? "-" : " ", m.pop_back();
+    const bool fixedSign = !m.empty() && (m[0] == '-' || m[0] == '+') && m.size() > 1 && m[1] != m[0];
+    std::string head;
+    if (fixedSign) head = (negative ? "-" : (m[0] == '+' ? "+" : " ")), m.erase(0, 1);
+    const bool floatingCurrency = m.find('$') != std::string::npos;
+    const bool floatingSign = m.find('-') != std::string::npos;
+
+    size_t mdot = m.find('.');
+    std::string mWhole = m.substr(0, mdot);
+    std::string mFrac = mdot == std::string::npos ? std::string() : m.substr(mdot + 1);
+    std::string outFrac;
+    for (size_t i = 0, k = 0; i < mFrac.size(); ++i)
+        outFrac.push_back(IsDigitPlace(mFrac[i]) ? (k < frac.size() ? frac[k++] : '0') : mFrac[i]);
+
+    // The whole part fills from the right; a place without a digit left is
+    // filled by its suppression character.
+    std::string outWhole(mWhole.size(), ' ');
+    size_t k = whole.size();
+    size_t firstShown = mWhole.size();
+    for (size_t i = mWhole.size(); i-- > 0;) {
+        const char c = mWhole[i];
+        if (IsDigitPlace(c)) {
+            if (k) outWhole[i] = whole[--k], firstShown = i;
+            else if (c == '9') outWhole[i] = '0', firstShown = i;
+            else outWhole[i] = c == '*' ? '*' : ' ';
+        } else if (c == ',') {
+            outWhole[i] = k ? ',' : (mWhole.find('*') != std::string::npos ? '*' : ' ');
+        } else {
+            outWhole[i] = c;
+        }
+    }
+    // Floating currency and minus sit just left of the first digit shown.
+    if ((floatingCurrency || (floatingSign && negative)) && firstShown > 0 && firstShown <= mWhole.size())
+        outWhole[firstShown - 1] = floatingCurrency ? '$' : '-';
+    if (floatingCurrency && floatingSign && negative && firstShown > 1) outWhole[firstShown - 2] = '-';
+    std::string s = head + outWhole + (mdot == std::string::npos ? std::string() : "." + outFrac) + tail;
+    return s;
+}
+
+}  // namespace qivps

@@ -1,0 +1,200 @@
+// The stream's calls, its attribute file, the job options it gives the
+// print system and the decoding of page slots.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "cupsjob.h"
+#include "qivprintstream.h"
+#include "slotdecode.h"
+#include "streamattr.h"
+#include "testenv.h"
+
+namespace {
+
+struct PSOVERLAY {
+    char caName[8];
+    int32_t lReserved;
+    int32_t lPages;
+};
+
+std::string WriteAttr(const char* name, const std::string& text) {
+    const std::string path = qivtest::PrivateRoot() + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+TEST(StreamAttr, LinesTakeTheirValues) {
+    using qivps::StreamAttr;
+    StreamAttr a;
+    for (const char* line : {"TITLE \"Monthly list\"", "PRTDRV  PDF", "COPIES !12", "PRINTBIN H2", "DUPLEX Y",
+                             "VISUALDIR /tmp/out", "COMPACT 2E", "MEDDIR /forms", "MEDSUF  pmd", "OVLPDIR /ovl",
+                             "OVLPSUF  ovd", "MAPFONT \"MS Gothic\" \"IPAGothic\"", "WKCEXTN Y", "CONTSPOOL 2",
+                             "PRTRSV30 ignored"})
+        EXPECT_TRUE(qivps::TakeAttrLine(line, a)) << line;
+    EXPECT_EQ(a.title, "Monthly list");
+    EXPECT_EQ(a.device, "PDF");
+    EXPECT_EQ(a.copies, 12);
+    EXPECT_EQ(a.bin, "H2");
+    EXPECT_TRUE(a.duplex);
+    EXPECT_EQ(a.outDir, "/tmp/out");
+    EXPECT_EQ(a.compact, "2E");
+    EXPECT_EQ(a.medDir, "/forms");
+    EXPECT_EQ(a.ovlDir, "/ovl");
+    ASSERT_EQ(a.mapFonts.size(), 1u);
+    EXPECT_EQ(a.mapFonts[0].second, "IPAGothic");
+    EXPECT_TRUE(a.eucInput);
+    EXPECT_EQ(a.spool, "2");
+}
+
+TEST(StreamAttr, BadValuesAreRefused) {
+    for (const char* line : {"COPIES 0", "COPIES 1000", "COPIES 12a", "COPIES", "DUPLEX 2", "MAPFONT \"A\"",
+                             "MAPFONT \"\" \"B\""}) {
+        qivps::StreamAttr a;
+        EXPECT_FALSE(qivps::TakeAttrLine(line, a)) << line;
+    }
+}
+
+TEST(StreamAttr, FileIsReadOrRefusedWithItsCode) {
+    qivps::StreamAttr a;
+    const std::string good = WriteAttr("good.atr", "TITLE \"T1\"\nCOPIES 3\nMEDDIR /f\nATTRFILE 1\n");
+    EXPECT_EQ(qivps::ReadStreamAttr(good.c_str(), a), 0);
+    EXPECT_EQ(a.title, "T1");
+    EXPECT_EQ(a.copies, 3);
+    const std::string bad = WriteAttr("bad.atr", "COPIES 0\n");
+    EXPECT_EQ(qivps::ReadStreamAttr(bad.c_str(), a), QIVPS_RC_BADATTR);
+    const std::string missing = qivtest::PrivateRoot() + "/none.atr";
+    EXPECT_EQ(qivps::ReadStreamAttr(missing.c_str(), a), QIVPS_RC_FILE);
+}
+
+TEST(CupsJob, OptionsFromTheAttributes) {
+    struct Case {
+        int copies;
+        bool duplex;
+        const char* bin;
+        qivps::JobOptions expected;
+    };
+    const Case cases[] = {
+        {1, false, "", {{"copies", "1"}, {"sides", "one-sided"}}},
+        {3, true, "H1", {{"copies", "3"}, {"sides", "two-sided-long-edge"}, {"media-source", "tray-1"}}},
+        {2, false, "MA", {{"copies", "2"}, {"sides", "one-sided"}, {"media-source", "manual"}}},
+        {1, false, "AT", {{"copies", "1"}, {"sides", "one-sided"}, {"media-source", "auto"}}},
+        {1, false, "CF", {{"copies", "1"}, {"sides", "one-sided"}}},
+        {1, false, "NO", {{"copies", "1"}, {"sides", "one-sided"}}},
+    };
+    for (const Case& c : cases) {
+        qivps::StreamAttr a;
+        a.copies = c.copies;
+        a.duplex = c.duplex;
+        a.bin = c.bin;
+        EXPECT_EQ(qivps::CupsJobOptions(a), c.expected) << c.bin;
+    }
+}
+
+TEST(SlotDecode, Values) {
+    using qivps::SlotKind;
+    struct Case {
+        const char* page;
+        size_t size;
+        qivps::SlotSpec spec;
+        bool skip;
+        bool negative;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ABC  ", 5, {0, 5, 0, SlotKind::Text, 0, false}, false, false, "ABC"},
+        {"XXX X ABC", 9, {6, 3, 3, SlotKind::Text, 0, false}, false, false, "ABC"},
+        {"X  ABC", 6, {3, 3, 3, SlotKind::Text, 0, false}, true, false, ""},
+        {"0012D", 5, {0, 5, 0, SlotKind::Number, 2, false}, false, false, "001.24"},
+        {"0012U", 5, {0, 5, 0, SlotKind::Number, 2, false}, false, true, "001.25"},
+        {"00125", 5, {0, 5, 0, SlotKind::Number, 0, false}, false, false, "00125"},
+        {"\x8a\xbf\x81\x40\x81\x40", 6, {0, 6, 0, SlotKind::Japanese, 0, false}, false, false, "\x8a\xbf"},
+        // A trail byte 0x81 followed by 0x40 is not a blank of its own.
+        {"\x83\x81\x40 ", 4, {0, 4, 0, SlotKind::Mixed, 0, false}, false, false, "\x83\x81\x40"},
+        {"\x04\x00" "AB\x82\xa0 ", 7, {0, 7, 0, SlotKind::Mixed, 0, true}, false, false, "AB\x82\xa0"},
+        {"\x40\x00" "AB", 4, {0, 4, 0, SlotKind::Mixed, 0, true}, false, false, "AB"},
+        // Data of the other code types comes back in Shift-JIS.
+        {"\xe5\xb1\xb1\xe7\x94\xb0\xe3\x80\x80 ", 10, {0, 10, 0, SlotKind::Mixed, 0, false, 16}, false, false,
+         "\x8e\x52\x93\x63"},
+        {"\x06\x00\xe5\xb1\xb1\xe7\x94\xb0  ", 10, {0, 10, 0, SlotKind::Mixed, 0, true, 16}, false, false,
+         "\x8e\x52\x93\x63"},
+        {"\xbb\xb3\xc5\xc4\xa1\xa1", 6, {0, 6, 0, SlotKind::Japanese, 0, false, 2}, false, false,
+         "\x8e\x52\x93\x63"},
+    };
+    for (const Case& c : cases) {
+        qivps::SlotValue v;
+        ASSERT_TRUE(qivps::DecodeSlot(c.page, c.size, c.spec, v)) << c.page;
+        EXPECT_EQ(v.skip, c.skip) << c.page;
+        EXPECT_EQ(v.negative, c.negative) << c.page;
+        EXPECT_EQ(v.text, c.text) << c.page;
+    }
+    qivps::SlotValue v;
+    EXPECT_FALSE(qivps::DecodeSlot("ABC", 3, {2, 2, 0, SlotKind::Text, 0, false}, v));
+    EXPECT_FALSE(qivps::DecodeSlot("ABC", 3, {1, 1, 3, SlotKind::Text, 0, false}, v));
+}
+
+TEST(SlotDecode, EditPictures) {
+    struct Case {
+        const char* number;
+        bool negative;
+        const char* picture;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"0001234", false, "ZZZ,ZZ9", "  1,234"},
+        {"0000000", false, "ZZZ,ZZ9", "      0"},
+        {"1234567", false, "999,999,999", "001,234,567"},
+        {"0001234", false, "***,**9", "**1,234"},
+        {"0001234", false, "$$$$,$$9", "  $1,234"},
+        {"0001234", true, "ZZZ,ZZ9-", "  1,234-"},
+        {"0001234", false, "ZZZ,ZZ9CR", "  1,234  "},
+        {"0001234", true, "ZZZ,ZZ9CR", "  1,234CR"},
+        {"0001234", true, "-ZZZ,ZZ9", "-  1,234"},
+        {"0001234", true, "----,--9", "  -1,234"},
+        {"00012.50", false, "ZZZ,ZZ9.99", "     12.50"},
+        {"00012.5", false, "ZZ9.99", " 12.50"},
+        {"0012", true, "", "-12"},
+        {"0000", false, "", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qivps::ApplyEditMask(c.number, c.negative, c.picture), c.shown) << c.picture << " " << c.number;
+}
+
+// The calls in their order, and the codes of calls made out of it.
+TEST(StreamCalls, OrderAndCodes) {
+    const std::string attr = WriteAttr("order.atr", "TITLE \"order\"\n");
+    uint16_t rc = 1;
+    EXPECT_EQ(ps_open(nullptr, 2, &rc, 0), nullptr);
+    EXPECT_EQ(rc, QIVPS_RC_FILE);
+    void* s = ps_open(attr.c_str(), 2, &rc, 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(ps_set_codetype(16, 0), 0);
+    EXPECT_EQ(ps_set_codetype(3, 0), -1);
+
+    char page[8] = "ABCDEFG";
+    PSOVERLAY none{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0, 0};
+    EXPECT_EQ(ps_write(s, nullptr, "SCREEN", page, nullptr), -1);
+    EXPECT_EQ(ps_get_return_code(s), QIVPS_RC_ORDER);
+    EXPECT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), -1);
+    EXPECT_EQ(ps_set_formatsize(s, "FORM", 0), -1);
+    EXPECT_EQ(ps_set_formatsize(s, "FORM", 7), 0);
+    EXPECT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), 0);
+    EXPECT_EQ(ps_write(s, nullptr, "SCREEN", page, nullptr), 0);
+    EXPECT_EQ(ps_write_partition(s, "PH", 1, 0, page), -1);
+    EXPECT_EQ(ps_control_printer(s, 11, 0, nullptr), -1);
+    EXPECT_EQ(ps_control_printer(s, 0, 0, nullptr), 0);
+    int other = 0;
+    EXPECT_EQ(ps_write(&other, nullptr, "SCREEN", page, nullptr), -1);
+    EXPECT_EQ(ps_get_return_code(&other), QIVPS_RC_HANDLE);
+    // A cancelled run writes nothing and closes cleanly.
+    EXPECT_EQ(ps_control_printer(s, 6, 0, nullptr), 0);
+    EXPECT_EQ(ps_close(s, &rc), 0);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(ps_close(s, &rc), -1);
+    EXPECT_EQ(rc, QIVPS_RC_HANDLE);
+}
+
+}  // namespace
