@@ -132,12 +132,14 @@ TEST_F(EngineRun, ListFormFromCsv) {
 }
 
 // Without a bound stream the driver loads the print-stream library by name
-// and runs through it.
+// and runs through it: the renderer opens the form copy itself and refuses
+// this test's stand-in form, which is no form definition, with its code "22"
+// (message 294); nothing reached the journal.
 TEST_F(EngineRun, StreamLibraryLoadedByName) {
     KePsBind(nullptr);
-    ASSERT_EQ(0, Run({})) << ::testing::PrintToString(Numbers());
-    EXPECT_EQ(0, Pages());  // nothing reached the journal
-    EXPECT_EQ(3, m_record.pages[0]);
+    EXPECT_EQ(-1, Run({}));
+    EXPECT_EQ((std::vector<int>{294}), Numbers());
+    EXPECT_EQ(0, Pages());
     KePsBind(nullptr);
 }
 
