@@ -56,6 +56,11 @@ DWORD ReadMachineDword(LPCSTR name, DWORD fallback) {
     return rc == ERROR_SUCCESS && type == REG_DWORD ? value : fallback;
 }
 
+// A folder given with either separator keeps it; any other gets a backslash.
+void EnsureTrailingSeparator(CString& folder) {
+    if (!folder.IsEmpty() && folder.Right(1) != "\\" && folder.Right(1) != "/") folder += "\\";
+}
+
 bool FileExists(const CString& path) {
     DWORD attributes = GetFileAttributesA(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -190,7 +195,7 @@ void CKladeApp::RegisterTemplates() {
 
 void CKladeApp::ReadInstallPath() {
     m_strInstallPath = ReadMachineString("InstallPath");
-    if (!m_strInstallPath.IsEmpty() && m_strInstallPath.Right(1) != "\\") m_strInstallPath += "\\";
+    EnsureTrailingSeparator(m_strInstallPath);
 }
 
 BOOL CKladeApp::ResolveFormName(CKladeCommandLineInfo& info) {
@@ -235,7 +240,7 @@ BOOL CKladeApp::SetResourceDirFromScript(const CString& formName) {
     }
     m_strResourceDir = folder;
     SetResourceDir(folder);
-    if (m_strResourceDir.Right(1) != "\\") m_strResourceDir += "\\";
+    EnsureTrailingSeparator(m_strResourceDir);
     return TRUE;
 }
 
