@@ -12,6 +12,7 @@
 #include "plat/htmlhelp.h"
 #include "plat/kernel.h"
 #include "plat/registry.h"
+#include "plat/resource.h"
 #include "qivscript.h"
 #include "shellres.h"
 
@@ -114,6 +115,8 @@ void CKladeApp::FreeClipboardData() {
 // --- start-up ------------------------------------------------------------------------------------
 
 BOOL CKladeApp::InitInstance() {
+    // The program's resources come first, before those of the libraries.
+    AfxSetResourceHandle(plat::res::ModuleHandle(SHELL_RES_MODULE));
     AfxEnableControlContainer();
     CKladeCommandLineInfo first;
     ParseCommandLine(first);

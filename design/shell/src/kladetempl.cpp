@@ -12,6 +12,12 @@
 // --- CKladeDocTemplate ---------------------------------------------------------------------------
 
 void CKladeDocTemplate::LoadTemplate() {
+    // The document strings are the program's own: other modules use the same numbers.
+    if (m_strDocStrings.IsEmpty() && m_nIDResource != 0) {
+        std::string text;
+        if (plat::res::LoadStringEntry(plat::res::ModuleHandle(SHELL_RES_MODULE), m_nIDResource, text))
+            m_strDocStrings = CString(text.data(), static_cast<int>(text.size()));
+    }
     CMultiDocTemplate::LoadTemplate();
     if (m_nIDResource != 0 && !m_hMenuShared) {
         // Only the form menu exists: the other templates share it.
