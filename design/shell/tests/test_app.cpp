@@ -266,11 +266,12 @@ int RunDesigner(const std::vector<std::string>& args, const std::string& log) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
-        if (entry.rfind("QIV_MESSAGE_", 0) != 0) env.push_back(entry);
+        if (entry.rfind("QIV_MESSAGE_", 0) != 0 && entry.rfind("LSAN_OPTIONS=", 0) != 0) env.push_back(entry);
     }
     env.push_back("QIV_MESSAGE_MODE=log");
     env.push_back("QIV_MESSAGE_LOG=" + log);
     env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back(std::string("LSAN_OPTIONS=suppressions=") + QIV_LSAN_SUPP + ":print_suppressions=0");
     std::vector<std::string> argv{QIVDESIGN_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     plat::SpawnOptions options;
