@@ -21,6 +21,7 @@ cat > "$root/machine.reg" <<REG
 QIVREG 1
 [Software\\Tarvex\\QIV2000]
 "InstallPath"=sz:"$root/install/"
+[Software\\Tarvex\\QIV2000\\qivdesign]
 "InterFaceMode"=dword:00000000
 REG
 export QIV_MACHINE_REGISTRY="$root/machine.reg"

@@ -13,6 +13,7 @@ class CKladeDocTemplate;
 class CKladeDocManager;
 class CKladeOptions;
 class CMainFrame;
+class CFontMng;
 
 // Pending toolbar refreshes.
 #define UPDATE_STANDARD 0x01
@@ -85,9 +86,19 @@ public:
     CString GetRecentFile(int index);
     // A path the designer cannot open: no room left for a three-letter extension.
     static BOOL IsPathTooLong(const CString& path);
-    // Whether new files are overlays by the options (none yet: forms).
-    BOOL IsOvdTarget() const { return FALSE; }
+    // Whether new files are overlays by the options.
+    BOOL IsOvdTarget() const;
     int GetInterfaceMode() const { return m_nInterfaceMode; }
+
+    // The profile sections: each reads (FALSE) or writes (TRUE) and says whether it could.
+    BOOL ProfileOptions(BOOL bSave);
+    BOOL ProfileWindow(BOOL bSave);
+    BOOL ProfileToolBar(BOOL bSave);
+    BOOL ProfileStatusBar(BOOL bSave);
+    BOOL ProfileRuler(BOOL bSave);
+    BOOL ProfileInitValues(BOOL bSave);
+    // The machine value "InterFaceMode"; 0 when missing or not a DWORD.
+    static int InterFaceMode();
 
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
@@ -128,6 +139,8 @@ private:
     // Turns a form-name start into the file to open; FALSE when the start fails.
     BOOL ResolveFormName(CKladeCommandLineInfo& info);
     void DeleteWorkFiles();
+    void SetUpFonts();
+    CFontMng* m_pFontMng = nullptr;
 
     int m_nInterfaceMode = 0;
     // Any status word with bit 1 or 32 has kept the work file once: a later

@@ -5,6 +5,7 @@
 #include "cmnsettings.h"
 #include "fontmng.h"
 #include "kladedoc.h"
+#include "kladeoptions.h"
 #include "kladetempl.h"
 #include "kladeview.h"
 #include "mainfrm.h"
@@ -45,9 +46,10 @@ CString ReadMachineString(LPCSTR name) {
     return value;
 }
 
-DWORD ReadMachineDword(LPCSTR name, DWORD fallback) {
+DWORD ReadMachineDword(LPCSTR subKey, LPCSTR name, DWORD fallback) {
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, CString("SOFTWARE\\") + kRegistryKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    CString path = CString("SOFTWARE\\") + kRegistryKey + "\\" + subKey;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
         return fallback;
     DWORD value = 0;
     DWORD size = sizeof value;
@@ -97,9 +99,17 @@ END_MESSAGE_MAP()
 CKladeApp::CKladeApp() : CWinApp("qivdesign") { SetEditSize(CSize(32400, 32400)); }
 
 CKladeApp::~CKladeApp() {
+    delete m_pOptions;
+    m_pOptions = nullptr;
     delete m_pInitValue;
     m_pInitValue = nullptr;
+    if (m_pFontMng) {
+        SetFontMng(nullptr);
+        delete m_pFontMng;
+    }
 }
+
+BOOL CKladeApp::IsOvdTarget() const { return m_pOptions && m_pOptions->OvdTarget != 0; }
 
 void CKladeApp::SetSaveState(UINT state) {
     m_nSaveState = state;
@@ -140,8 +150,10 @@ BOOL CKladeApp::InitInstance() {
     m_pszProfileName = strdup(kProfileName);
     ReadInstallPath();
     m_pInitValue = new CInitValue;
-    m_bRulerShow = GetProfileInt("Ruler", "Show", m_bRulerShow);
-    m_pInitValue->Load(this);
+    ProfileToolBar(FALSE);
+    ProfileStatusBar(FALSE);
+    ProfileRuler(FALSE);
+    ProfileInitValues(FALSE);
 
     CKladeCommandLineInfo info;
     ParseCommandLine(info);
@@ -158,12 +170,23 @@ BOOL CKladeApp::InitInstance() {
     }
 
     for (int i = 0; i < 3; ++i) m_nClipFormat[i] = RegisterClipboardFormat(kClipFormats[i]);
-    LoadStdProfileSettings(4);
+    SetUpFonts();
+    m_pOptions = new CKladeOptions;
+    ProfileOptions(FALSE);
+    LoadStdProfileSettings(static_cast<UINT>(m_pOptions->MRUCount));
+    if (!m_pOptions->UseFieldColor) m_pOptions->FieldColor = GetSysColor(COLOR_WINDOW);
+    SetBackColor(m_pOptions->FieldColor);
+    SetResizeHandle(m_pOptions->ResizeHandle);
+    m_pInitValue->SetOvdType(m_pOptions->OvdTarget);
+    // "FontJP" replaces Japanese faces, "Font" the others.
+    GetFontMng()->SetReplaseFont(m_pOptions->FontJP, FONTKIND_JAPANESE);
+    GetFontMng()->SetReplaseFont(m_pOptions->Font, FONTKIND_LATIN);
     m_pMainWnd->DragAcceptFiles(FALSE);
     BOOL catalogueLoaded = m_entryItm.LoadFile();
 
     if (!ProcessShellCommand(info)) return FALSE;
     if (!m_pFormTemplate) return FALSE;
+    ProfileWindow(FALSE);
     m_pMainWnd->ShowWindow(m_nCmdShow);
     m_pMainWnd->UpdateWindow();
     if (m_pStartRequest) m_pStartRequest->Open();
@@ -174,8 +197,25 @@ BOOL CKladeApp::InitInstance() {
     return TRUE;
 }
 
+void CKladeApp::SetUpFonts() {
+    // The screen's fonts; the printer's fonts join when a document prints.
+    m_pFontMng = new CFontMng;
+    SetFontMng(m_pFontMng);
+    if (m_pMainWnd && m_pMainWnd->m_hWnd) {
+        CDC* dc = m_pMainWnd->GetDC();
+        if (dc) {
+            m_pFontMng->AddAllFonts(dc, 0);
+            m_pMainWnd->ReleaseDC(dc);
+        }
+    }
+}
+
+int CKladeApp::InterFaceMode() {
+    return static_cast<int>(ReadMachineDword("qivdesign", "InterFaceMode", 0));
+}
+
 void CKladeApp::RegisterTemplates() {
-    m_nInterfaceMode = static_cast<int>(ReadMachineDword("InterFaceMode", 0));
+    m_nInterfaceMode = InterFaceMode();
     m_pFormTemplate = new CKladeDocTemplate(IDR_KLADETYPE, RUNTIME_CLASS(CKladeDoc), RUNTIME_CLASS(CChildFrame),
                                             RUNTIME_CLASS(CKladeView));
     m_pOvdTemplate = new CKladeDocTemplate(IDR_KLADETYPE_OVD, RUNTIME_CLASS(CKlOvdDoc),
@@ -250,8 +290,7 @@ BOOL CKladeApp::SetResourceDirFromScript(const CString& formName) {
 // --- the end ----------------------------------------------------------------------------------------
 
 int CKladeApp::ExitInstance() {
-    if (m_pMainWnd) WriteProfileBinary("Window", "Placement", reinterpret_cast<LPBYTE>(&m_wndPlacement),
-                                       sizeof m_wndPlacement);
+    ProfileWindow(TRUE);
     CWinApp::ExitInstance();
     DeleteWorkFiles();
     UINT code = m_nSaveState & ~static_cast<UINT>(SAVESTATE_SAVED);

@@ -47,8 +47,15 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CMainFrame::OnClose() {
     CKladeApp* app = KladeApp();
-    if (app && app->m_pInitValue) app->m_pInitValue->Save(app);
-    if (app) GetWindowPlacement(&app->m_wndPlacement);
+    if (app) {
+        // Each section is saved on its own: one refusing does not stop the others.
+        app->ProfileOptions(TRUE);
+        app->ProfileToolBar(TRUE);
+        app->ProfileStatusBar(TRUE);
+        app->ProfileRuler(TRUE);
+        app->ProfileInitValues(TRUE);
+        GetWindowPlacement(&app->m_wndPlacement);
+    }
     CMDIFrameWnd::OnClose();
 }
 

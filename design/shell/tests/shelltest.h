@@ -25,9 +25,9 @@ inline void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-inline void SetMachineValue(const char* name, const std::string* text, const DWORD* number) {
+inline void SetMachineValue(const char* subKey, const char* name, const std::string* text, const DWORD* number) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, subKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                              &key, nullptr),
               ERROR_SUCCESS);
     if (text)
@@ -49,8 +49,8 @@ struct Installation {
         fs::create_directories(install);
         fs::create_directories(resources);
         std::string installPath = install.string() + "/";
-        SetMachineValue("InstallPath", &installPath, nullptr);
-        SetMachineValue("InterFaceMode", nullptr, &interfaceMode);
+        SetMachineValue("SOFTWARE\\Tarvex\\QIV2000", "InstallPath", &installPath, nullptr);
+        SetMachineValue("SOFTWARE\\Tarvex\\QIV2000\\qivdesign", "InterFaceMode", nullptr, &interfaceMode);
         WriteFile(install / "config.qiv", withResourceDir ? "RESOURCEDIR " + resources.string() + "\n" : "\n");
     }
     // A form's print script, and its definition when asked for.
