@@ -124,7 +124,7 @@ public:
     CString m_strInstallPath;
     CString m_strPrevTitle;
     CString m_strWorkFile;
-    BOOL m_bChildMaximized = TRUE;
+    BOOL m_bChildMaximized = FALSE;
     CInitValue* m_pInitValue = nullptr;
     CKladeOptions* m_pOptions = nullptr;
     CStartRequest* m_pStartRequest = nullptr;
