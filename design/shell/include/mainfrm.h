@@ -47,6 +47,8 @@ public:
     CSplitWnd* GetSplitter() { return &m_wndSplitter; }
 
 protected:
+    // Pane (0, 1), the form view, becomes the frame's active view.
+    void ActivateFormView();
     afx_msg void OnClose() {}  // documents are closed through the document commands
     DECLARE_MESSAGE_MAP()
     CSplitWnd m_wndSplitter;

@@ -79,15 +79,22 @@ BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
     if (!m_wndSplitter.CreateView(0, 1, pContext->m_pNewViewClass, CSize(0, 0), pContext)) return FALSE;
     if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CKladeTreeView), CSize(245, 50), pContext)) return FALSE;
     m_wndSplitter.SetColumnInfo(0, 245, 76);
-    m_wndSplitter.SetActivePane(0, 1);
+    ActivateFormView();
     return TRUE;
+}
+
+void CChildFrame::ActivateFormView() {
+    // The splitter names the pane; the frame is told too, since its frame
+    // is not active yet while its client is made.
+    m_wndSplitter.SetActivePane(0, 1);
+    if (auto* view = dynamic_cast<CView*>(m_wndSplitter.GetPane(0, 1))) SetActiveView(view);
 }
 
 BOOL CChildFrameOvd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
     if (!m_wndSplitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
     if (!m_wndSplitter.CreateView(0, 1, pContext->m_pNewViewClass, CSize(0, 0), pContext)) return FALSE;
     if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CKladeTreeView), CSize(0, 0), pContext)) return FALSE;
-    m_wndSplitter.SetActivePane(0, 1);
+    ActivateFormView();
     m_wndSplitter.SetTreeShown(0);
     if (auto* doc = dynamic_cast<CKladeDoc*>(pContext->m_pCurrentDoc)) doc->SetTreePaneShown(FALSE);
     return TRUE;
