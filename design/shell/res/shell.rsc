@@ -1,6 +1,8 @@
 // Menus, accelerators, dialogs and texts of the designer's shell.
 #include "../include/shellres.h"
 
+bitmap 127 "splash.bmp"
+
 menu IDR_MAINFRAME {
     popup "ﾌｧｲﾙ(&F)" {
         item ID_FILE_NEW "新規作成(&N)\tCtrl+N"

@@ -16,6 +16,7 @@
 #include "plat/resource.h"
 #include "qivscript.h"
 #include "shellres.h"
+#include "splash.h"
 
 #ifndef HELP_CONTEXTMENU
 #define HELP_CONTEXTMENU 0x000AL
@@ -135,6 +136,7 @@ BOOL CKladeApp::InitInstance() {
         SetSaveState(SAVESTATE_STARTFAILED);
         return FALSE;
     }
+    CSplashWnd::EnableSplashScreen(first.m_bShowSplash);
     Enable3dControls();
     if (!AfxOleInit()) return FALSE;
     SetRegistryKey(kRegistryKey);
@@ -316,7 +318,10 @@ void CKladeApp::DeleteWorkFiles() {
 
 // --- while running ----------------------------------------------------------------------------------
 
-BOOL CKladeApp::PreTranslateMessage(MSG* pMsg) { return CWinApp::PreTranslateMessage(pMsg); }
+BOOL CKladeApp::PreTranslateMessage(MSG* pMsg) {
+    CSplashWnd::PreTranslateAppMessage(pMsg);
+    return CWinApp::PreTranslateMessage(pMsg);
+}
 
 BOOL CKladeApp::OnIdle(LONG lCount) {
     auto* frame = dynamic_cast<CMDIFrameWnd*>(m_pMainWnd);

@@ -5,6 +5,7 @@
 #include "kladedoc.h"
 #include "kladeview.h"
 #include "shellres.h"
+#include "splash.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 IMPLEMENT_DYNCREATE(CSplitWnd, CSplitterWnd)
@@ -42,6 +43,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     static const UINT indicators[] = {ID_SEPARATOR};
     m_wndStatusBar.SetIndicators(indicators, 1);
     EnableDocking(CBRS_ALIGN_ANY);
+    CSplashWnd::ShowSplashScreen(this);
     return 0;
 }
 

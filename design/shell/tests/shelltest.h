@@ -11,6 +11,7 @@
 
 #include "kladeapp.h"
 #include "kladedoc.h"
+#include "splash.h"
 #include "plat/msgseam.h"
 #include "plat/registry.h"
 #include "plat/wnd.h"
@@ -71,6 +72,7 @@ public:
     }
     // Ends as the program does: the windows go, then ExitInstance gives the code.
     int Exit() {
+        CSplashWnd::HideSplashScreen();
         if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {
             app->CloseAllDocuments(TRUE);
             app->m_pMainWnd->DestroyWindow();
