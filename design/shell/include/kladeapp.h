@@ -106,6 +106,7 @@ public:
     afx_msg void OnFileRecreate();
     afx_msg void OnAppAbout();
     afx_msg void OnCloseAll();
+    afx_msg void OnOptions();
     afx_msg void OnNoCommand() {}
     afx_msg void OnNoCommandRange(UINT) {}
     afx_msg void OnUpdateDisable(CCmdUI* pCmdUI);

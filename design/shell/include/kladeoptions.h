@@ -15,6 +15,8 @@ public:
     BOOL Load(CWinApp* app);
     // Writes "SaveStyle", and the rest only while it is 1.
     BOOL Save(CWinApp* app) const;
+    // Runs the options sheet; TRUE when it ended with OK and the record took its values.
+    BOOL EditOptions(BOOL bNoActiveDoc);
 
     int SaveStyle = 1;
     int SucceedAttribute = 0;

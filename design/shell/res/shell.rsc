@@ -1,5 +1,6 @@
 // Menus, accelerators, dialogs and texts of the designer's shell.
 #include "../include/shellres.h"
+#include "../include/optsheet.h"
 
 bitmap 127 "splash.bmp"
 
@@ -78,6 +79,47 @@ dialog IDD_ABOUTBOX rect = (0, 0, 217, 55) caption = "ﾊﾞｰｼﾞｮﾝ情�
 
 dialog IDD_MODEBAR rect = (0, 0, 300, 20) style = WS_CHILD font = (9, "ＭＳ Ｐゴシック") {
     tab IDC_MODETAB rect = (0, 2, 300, 18)
+}
+
+dialog IDD_OPT_ATR rect = (0, 0, 250, 120) caption = "全般" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+    check IDC_OPT_SAVESTYLE "終了時に画面ｽﾀｲﾙを保存する(&S)" rect = (10, 10, 200, 10)
+    check IDC_OPT_SUCCEED "属性の継承(&P)" rect = (10, 26, 200, 10)
+    static IDC_STATIC "元に戻すｺﾏﾝﾄﾞで復活するｺﾏﾝﾄﾞ数(&M) :" rect = (10, 46, 150, 10)
+    edit IDC_OPT_UNDO rect = (162, 44, 36, 13)
+    spin IDC_OPT_UNDOSPIN rect = (198, 44, 10, 13)
+    edit IDC_OPT_MRU rect = (10, 70, 20, 13) style = WS_DISABLED
+}
+
+dialog IDD_OPT_VIEW rect = (0, 0, 250, 160) caption = "編集画面" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+    groupbox 1271 "項目/ｵｰﾊﾞﾚｲ色分け表示" rect = (5, 5, 240, 40)
+    check IDC_OPT_MEDCHECK "項目の表示色を指定する(&M) :" rect = (12, 16, 150, 10)
+    button IDC_OPT_MEDCOLOR "" rect = (170, 14, 30, 12)
+    check IDC_OPT_OVDCHECK "ｵｰﾊﾞﾚｲの表示色を指定する(&V) :" rect = (12, 30, 150, 10)
+    button IDC_OPT_OVDCOLOR "" rect = (170, 28, 30, 12)
+    groupbox IDC_STATIC "ﾘｻｲｽﾞﾊﾝﾄﾞﾙの大きさ" rect = (5, 50, 240, 26)
+    radio IDC_OPT_HANDLE_SMALL "小さめ(&S)" rect = (12, 61, 60, 10) style = WS_GROUP | WS_TABSTOP
+    radio IDC_OPT_HANDLE_STD "標準(&E)" rect = (80, 61, 60, 10)
+    radio IDC_OPT_HANDLE_LARGE "大きめ(&L)" rect = (148, 61, 60, 10)
+    check IDC_OPT_USEFIELD "編集領域の色(&B) :" rect = (12, 86, 100, 10) style = WS_GROUP
+    button IDC_OPT_FIELDCOLOR "" rect = (120, 84, 30, 12)
+    check IDC_OPT_BASEBOTTOM "項目の基点を左下にする(&U)" rect = (12, 104, 200, 10)
+}
+
+dialog IDD_OPT_CODE rect = (0, 0, 250, 60) caption = "ｺｰﾄﾞ変換" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+    check 1241 "ｺｰﾄﾞ変換ではADJUSTを使用しない(&C)" rect = (10, 10, 200, 10)
+}
+
+dialog IDD_OPT_PRINT rect = (0, 0, 250, 60) caption = "印刷" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+    check 1258 "用紙ｻｲｽﾞに合わせて縮小印刷する(&F)" rect = (10, 10, 200, 10)
+    check 1259 "ｽｹｰﾙを印刷する(&S)" rect = (10, 24, 200, 10)
+    check 1260 "ｸﾞﾘｯﾄﾞを印刷する(&G)" rect = (10, 38, 200, 10)
+}
+
+dialog IDD_OPT_OVD rect = (0, 0, 250, 60) caption = "ｵｰﾊﾞﾚｲ" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+    radio 1267 "Windows(&W)" rect = (10, 10, 60, 10) style = WS_GROUP
+    radio 1270 "UNIX(&U)" rect = (10, 24, 60, 10)
+    radio 1268 "Lorv(&P)" rect = (80, 10, 60, 10)
+    radio 1269 "Mern(&G)" rect = (80, 24, 60, 10)
 }
 
 messages style = MB_OK | MB_ICONEXCLAMATION {

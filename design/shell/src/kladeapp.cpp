@@ -79,6 +79,7 @@ BEGIN_MESSAGE_MAP(CKladeApp, CWinApp)
     ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     ON_COMMAND(ID_FILE_RECREATE, OnFileRecreate)
     ON_COMMAND(ID_CLOSE_ALL, OnCloseAll)
+    ON_COMMAND(ID_OPTIONS, OnOptions)
     ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
     ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
     ON_COMMAND(32840, OnNoCommand)
@@ -417,4 +418,49 @@ void CKladeApp::OnUpdateDisable(CCmdUI* pCmdUI) {
 
 void CKladeApp::OnFileRecreate() {
     if (frMessageBox(4516) == IDYES) OnFileNew();
+}
+
+void CKladeApp::OnOptions() {
+    if (!m_pOptions) return;
+    const CKladeOptions before = *m_pOptions;
+    if (m_pInitValue) m_pOptions->GridUnit = m_pInitValue->GetGridUnit();
+    if (!m_pOptions->EditOptions(m_pActiveDoc == nullptr)) return;
+    if (m_pInitValue) m_pInitValue->SetOvdType(m_pOptions->OvdTarget);
+    const CKladeOptions& now = *m_pOptions;
+    bool fontChanged = now.FontJP != before.FontJP || now.Font != before.Font;
+    bool colorChanged = now.FieldColor != before.FieldColor;
+    bool changed = fontChanged || colorChanged || now.ResizeHandle != before.ResizeHandle ||
+                   now.UndoCount != before.UndoCount || now.MedChangeColorCheck != before.MedChangeColorCheck ||
+                   now.MedChangeColor != before.MedChangeColor || now.OvdChangeColorCheck != before.OvdChangeColorCheck ||
+                   now.OvdChangeColor != before.OvdChangeColor || now.IsBaseBottom != before.IsBaseBottom;
+    if (!changed) return;
+    SetBackColor(now.FieldColor);
+    SetResizeHandle(now.ResizeHandle);
+    if (now.FontJP != before.FontJP) GetFontMng()->SetReplaseFont(now.FontJP, FONTKIND_JAPANESE);
+    if (now.Font != before.Font) GetFontMng()->SetReplaseFont(now.Font, FONTKIND_LATIN);
+    for (POSITION tpos = GetFirstDocTemplatePosition(); tpos;) {
+        CDocTemplate* tmpl = GetNextDocTemplate(tpos);
+        for (POSITION dpos = tmpl->GetFirstDocPosition(); dpos;) {
+            auto* doc = dynamic_cast<CKladeDoc*>(tmpl->GetNextDoc(dpos));
+            if (!doc) continue;
+            if (doc->IsColorSplit()) {
+                doc->m_MedMng.SetColorFlg(now.MedChangeColorCheck);
+                doc->m_MedMng.SetDrawcolor(now.MedChangeColor);
+                doc->m_OvdMng.SetColorFlg(now.OvdChangeColorCheck);
+                doc->m_OvdMng.SetDrawcolor(now.OvdChangeColor);
+                doc->UpdateAllViews(nullptr, 2);
+            }
+            if (now.IsBaseBottom != before.IsBaseBottom) doc->SetBaseBottom(now.IsBaseBottom);
+            if (now.UndoCount < before.UndoCount) doc->GetUndoMng()->Trim(now.UndoCount);
+            if (fontChanged || now.ResizeHandle != before.ResizeHandle) doc->UpdateAllViews(nullptr, 2);
+            if (colorChanged) {
+                for (POSITION vpos = doc->GetFirstViewPosition(); vpos;) {
+                    if (auto* view = dynamic_cast<CKladeView*>(doc->GetNextView(vpos))) {
+                        view->Invalidate(TRUE);
+                        break;
+                    }
+                }
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "cmnmessage.h"
 #include "plat/gdi.h"
+#include "optsheet.h"
 #include "plat/profile.h"
 
 namespace {
@@ -91,5 +92,38 @@ BOOL CKladeOptions::Save(CWinApp* app) const {
     };
     for (const auto& e : rest)
         if (!app->WriteProfileInt(kSection, e.entry, e.value)) return FALSE;
+    return TRUE;
+}
+
+BOOL CKladeOptions::EditOptions(BOOL bNoActiveDoc) {
+    (void)bNoActiveDoc;
+    CPpsOpt sheet(MyLoadString(372));
+    CPpgOptAtr& atr = sheet.m_pageAtr;
+    atr.m_nSaveStyle = SaveStyle;
+    atr.m_nSucceed = SucceedAttribute;
+    atr.m_nUndoCount = UndoCount;
+    atr.m_nMRUCount = MRUCount;
+    CPpgOptView& view = sheet.m_pageView;
+    view.m_nMedCheck = MedChangeColorCheck;
+    view.m_crMed = MedChangeColor;
+    view.m_nOvdCheck = OvdChangeColorCheck;
+    view.m_crOvd = OvdChangeColor;
+    view.m_nHandle = ResizeHandle == 4 ? 0 : ResizeHandle == 8 ? 2 : 1;
+    view.m_nUseField = UseFieldColor;
+    view.m_crField = UseFieldColor ? FieldColor : GetSysColor(COLOR_WINDOW);
+    view.m_nBaseBottom = IsBaseBottom;
+    if (sheet.DoModal() != IDOK) return FALSE;
+    SaveStyle = atr.m_nSaveStyle;
+    SucceedAttribute = atr.m_nSucceed;
+    UndoCount = atr.m_nUndoCount;
+    MRUCount = atr.m_nMRUCount;
+    UseFieldColor = view.m_nUseField;
+    FieldColor = view.m_crField;
+    MedChangeColorCheck = view.m_nMedCheck;
+    MedChangeColor = view.m_crMed;
+    OvdChangeColorCheck = view.m_nOvdCheck;
+    OvdChangeColor = view.m_crOvd;
+    IsBaseBottom = view.m_nBaseBottom;
+    ResizeHandle = view.m_nHandle == 0 ? 4 : view.m_nHandle == 2 ? 8 : 6;
     return TRUE;
 }

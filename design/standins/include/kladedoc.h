@@ -19,6 +19,10 @@ public:
     BOOL EnableFixMode() const { return m_nFormatType == 0 || m_nFormatType == 5; }
     void CollectFontFace(CStringList& faces) const;
     COLORREF* GetMedColorHead() { return m_colors; }
+    void SetColorFlg(int flag) { m_nColorFlg = flag; }
+    void SetDrawcolor(COLORREF color) { m_crDraw = color; }
+    int m_nColorFlg = 0;
+    COLORREF m_crDraw = 0;
     int m_nEditMode = 0;
     int m_nFormatType = 0;
     CStringList m_fontFaces;
@@ -32,6 +36,10 @@ public:
     void SetOvdFileName(const CString& name) { m_strOvdFileName = name; }
     void CollectFontFace(CStringList& faces) const;
     COLORREF* GetOvdColorHead() { return m_colors; }
+    void SetColorFlg(int flag) { m_nColorFlg = flag; }
+    void SetDrawcolor(COLORREF color) { m_crDraw = color; }
+    int m_nColorFlg = 0;
+    COLORREF m_crDraw = 0;
     BYTE m_nOvdType = 0;
     CString m_strOvdFileName;
     CStringList m_fontFaces;
@@ -86,6 +94,10 @@ public:
     void ResetEditState(int mode) { m_nLastResetMode = mode; }
     static int ToOvdType(int type) { return type >= 0 && type <= 3 ? type : 0; }
     CUndoMng* GetUndoMng() { return &m_undo; }
+    BOOL IsColorSplit() const { return m_bColorSplit; }
+    void SetBaseBottom(int value) { m_nBaseBottom = value; }
+    BOOL m_bColorSplit = FALSE;
+    int m_nBaseBottom = 0;
 
     CManageMedItm m_MedMng;
     CManageOvdItm m_OvdMng;
