@@ -1,6 +1,7 @@
 // Menus, accelerators, dialogs and texts of the designer's shell.
 #include "../include/shellres.h"
 #include "../include/optsheet.h"
+#include "../include/preview.h"
 
 bitmap 127 "splash.bmp"
 
@@ -120,6 +121,25 @@ dialog IDD_OPT_OVD rect = (0, 0, 250, 60) caption = "ｵｰﾊﾞﾚｲ" style =
     radio 1270 "UNIX(&U)" rect = (10, 24, 60, 10)
     radio 1268 "Lorv(&P)" rect = (80, 10, 60, 10)
     radio 1269 "Mern(&G)" rect = (80, 24, 60, 10)
+}
+
+dialog IDD_PREVIEWBAR rect = (0, 0, 455, 19) style = WS_CHILD font = (9, "ＭＳ Ｐゴシック") {
+    button IDC_PV_PRINT "印刷(&P)" rect = (2, 3, 40, 13)
+    button IDC_PV_CLOSE "閉じる(&C)" rect = (44, 3, 40, 13)
+    button IDC_PV_SCALE "ｽｹｰﾙ非表示（&S）" rect = (86, 3, 70, 13)
+    button IDC_PV_GRID "ｸﾞﾘｯﾄﾞ非表示（&G）" rect = (158, 3, 70, 13)
+    button IDC_PV_LINES "罫線非表示(&L)" rect = (230, 3, 60, 13)
+    button IDC_PV_OVERLAY "ｵｰﾊﾞﾚｲ非表示(&D)" rect = (292, 3, 66, 13)
+    button IDC_PV_ZOOMIN "ｽﾞｰﾑ ｲﾝ(&I)" rect = (360, 3, 45, 13)
+    button IDC_PV_ZOOMOUT "ｽﾞｰﾑ ｱｳﾄ(&O)" rect = (407, 3, 45, 13)
+}
+
+dialog IDD_PREVIEW_REPEAT rect = (0, 0, 160, 50) caption = "ﾌﾟﾚﾋﾞｭｰ" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "ﾊﾟｰﾃｨｼｮﾝ繰返し数 :" rect = (8, 10, 70, 10)
+    edit IDC_REPEAT_COUNT rect = (80, 8, 36, 13)
+    spin IDC_REPEAT_SPIN rect = (116, 8, 10, 13)
+    defbutton IDOK "OK" rect = (40, 30, 40, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (84, 30, 40, 14)
 }
 
 messages style = MB_OK | MB_ICONEXCLAMATION {

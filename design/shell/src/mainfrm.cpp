@@ -5,6 +5,7 @@
 #include "kladedoc.h"
 #include "kladeview.h"
 #include "shellres.h"
+#include "preview.h"
 #include "splash.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
@@ -48,6 +49,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CMainFrame::OnClose() {
+    // The close box is greyed while a preview holds the frame.
+    if (CMyPreviewView::IsActive()) return;
     CKladeApp* app = KladeApp();
     if (app) {
         // Each section is saved on its own: one refusing does not stop the others.

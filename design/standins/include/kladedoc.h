@@ -17,6 +17,7 @@ public:
     int GetEditMode() const { return m_nEditMode; }
     void SetEditMode(int mode) { m_nEditMode = mode; }
     BOOL EnableFixMode() const { return m_nFormatType == 0 || m_nFormatType == 5; }
+    BOOL EnableInsertFloatLine() const { return m_nFormatType == 0 || m_nFormatType == 5; }
     void CollectFontFace(CStringList& faces) const;
     COLORREF* GetMedColorHead() { return m_colors; }
     void SetColorFlg(int flag) { m_nColorFlg = flag; }
@@ -96,6 +97,12 @@ public:
     CUndoMng* GetUndoMng() { return &m_undo; }
     BOOL IsColorSplit() const { return m_bColorSplit; }
     void SetBaseBottom(int value) { m_nBaseBottom = value; }
+    BOOL IsOverlayShow() const { return (m_nDisplay & 1) != 0; }
+    void SetOverlayShow(BOOL show) { m_nDisplay = show ? (m_nDisplay | 1) : (m_nDisplay & ~1); }
+    BOOL IsPartitionLineShow() const { return (m_nDisplay & 2) != 0; }
+    void SetPartitionLineShow(BOOL show) { m_nDisplay = show ? (m_nDisplay | 2) : (m_nDisplay & ~2); }
+    int m_nDisplay = 3;
+    BOOL m_bGridShow = TRUE;
     BOOL m_bColorSplit = FALSE;
     int m_nBaseBottom = 0;
 

@@ -12,8 +12,16 @@ public:
     BOOL IsRulerShow() const { return m_bRulerShow; }
     BOOL m_bRulerShow = TRUE;
     BOOL m_bScalePrint = FALSE;  // the preview inverts it
+    void RemakePreviewMetaFile(CDC* pDC) {
+        (void)pDC;
+        ++m_nPreviewRebuilds;
+    }
+    int m_nPreviewRebuilds = 0;
+    BOOL m_bPrintedFromPreview = FALSE;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
 
 protected:
+    afx_msg void OnFilePrintPreview();
     DECLARE_MESSAGE_MAP()
 };
 

@@ -2,12 +2,29 @@
 #include "kladeview.h"
 
 #include "plat/dc.h"
+#include "preview.h"
 
 IMPLEMENT_DYNCREATE(CKladeView, CView)
 IMPLEMENT_DYNCREATE(CKladeTreeView, CView)
 
 BEGIN_MESSAGE_MAP(CKladeView, CView)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
+
+void CKladeView::OnFilePrintPreview() {
+    auto* state = new CPrintPreviewState;
+    if (!DoPrintPreview(IDD_PREVIEWBAR, this, RUNTIME_CLASS(CMyPreviewView), state)) {
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+        delete state;
+    }
+}
+
+void CKladeView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) {
+    auto* preview = dynamic_cast<CMyPreviewView*>(pView);
+    m_bPrintedFromPreview = preview && preview->m_bPrinted;
+    CView::OnEndPrintPreview(pDC, pInfo, point, pView);
+}
 
 BEGIN_MESSAGE_MAP(CKladeTreeView, CView)
 END_MESSAGE_MAP()
