@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "plat/gdi.h"
 #include "plat/wnd.h"
@@ -14,7 +15,8 @@ public:
     // The picture's parts as its header gives them; only an 8-bit picture
     // with at most 256 colours whose pixels lie within the data is painted.
     struct Image {
-        const BITMAPINFOHEADER* header = nullptr;
+        BITMAPINFOHEADER header{};
+        std::vector<BYTE> info;  // an aligned copy of the header and the colour table
         const RGBQUAD* colors = nullptr;
         int colorCount = 0;
         const BYTE* bits = nullptr;
@@ -31,7 +33,7 @@ public:
 
 protected:
     CSplashWnd() = default;
-    BOOL Create(CWnd* pParentWnd);
+    BOOL CreateSplash(CWnd* pParentWnd);
     void PostNcDestroy() override { delete this; }
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();

@@ -101,6 +101,10 @@ END_MESSAGE_MAP()
 CKladeApp::CKladeApp() : CWinApp("qivdesign") { SetEditSize(CSize(32400, 32400)); }
 
 CKladeApp::~CKladeApp() {
+    // The request lives as long as the application; the document manager only points at it.
+    if (auto* manager = GetDocManager()) manager->SetStartRequest(nullptr);
+    delete m_pStartRequest;
+    m_pStartRequest = nullptr;
     delete m_pOptions;
     m_pOptions = nullptr;
     delete m_pInitValue;

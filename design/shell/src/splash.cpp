@@ -29,7 +29,10 @@ BOOL CSplashWnd::ParseImage(const BYTE* data, size_t size, Image& image) {
         size -= 14;
     }
     if (!data || size < sizeof(BITMAPINFOHEADER)) return FALSE;
-    const auto* header = reinterpret_cast<const BITMAPINFOHEADER*>(data);
+    // Resource bytes need not be aligned: the header is read through a copy.
+    BITMAPINFOHEADER copy;
+    std::memcpy(&copy, data, sizeof copy);
+    const BITMAPINFOHEADER* header = &copy;
     if (header->biSize < sizeof(BITMAPINFOHEADER) || header->biSize > size) return FALSE;
     if (header->biBitCount != 8 || header->biWidth <= 0 || header->biHeight == 0) return FALSE;
     int colors = header->biClrUsed != 0 ? static_cast<int>(header->biClrUsed) : 256;
@@ -39,8 +42,9 @@ BOOL CSplashWnd::ParseImage(const BYTE* data, size_t size, Image& image) {
     size_t stride = (static_cast<size_t>(header->biWidth) * 8 + 31) / 32 * 4;
     size_t bitsAt = header->biSize + static_cast<size_t>(colors) * sizeof(RGBQUAD);
     if (bitsAt > size || height > (size - bitsAt) / stride) return FALSE;
-    image.header = header;
-    image.colors = reinterpret_cast<const RGBQUAD*>(data + header->biSize);
+    image.header = copy;
+    image.info.assign(data, data + bitsAt);
+    image.colors = reinterpret_cast<const RGBQUAD*>(image.info.data() + header->biSize);
     image.colorCount = colors;
     image.bits = data + bitsAt;
     return TRUE;
@@ -53,7 +57,7 @@ CSplashWnd::~CSplashWnd() {
 void CSplashWnd::ShowSplashScreen(CWnd* pParentWnd) {
     if (!c_bShowSplashWnd || c_pSplashWnd) return;
     c_pSplashWnd = new CSplashWnd;
-    if (!c_pSplashWnd->Create(pParentWnd))
+    if (!c_pSplashWnd->CreateSplash(pParentWnd))
         delete c_pSplashWnd;
     else
         c_pSplashWnd->UpdateWindow();
@@ -78,7 +82,7 @@ void CSplashWnd::HideSplashScreen() {
     if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->UpdateWindow();
 }
 
-BOOL CSplashWnd::Create(CWnd* pParentWnd) {
+BOOL CSplashWnd::CreateSplash(CWnd* pParentWnd) {
     if (!m_bitmap.LoadBitmap(IDB_SPLASH)) return FALSE;
     BITMAP bm{};
     m_bitmap.GetBitmap(&bm);
@@ -117,9 +121,9 @@ void CSplashWnd::OnPaint() {
     pal.CreatePalette(palette);
     CPalette* old = dc.SelectPalette(&pal, FALSE);
     dc.RealizePalette();
-    const BITMAPINFOHEADER* h = image.header;
+    const BITMAPINFOHEADER* h = &image.header;
     int height = h->biHeight < 0 ? -h->biHeight : h->biHeight;
     StretchDIBits(dc.GetSafeHdc(), 0, 0, h->biWidth, height, 0, 0, h->biWidth, height, image.bits,
-                  reinterpret_cast<const BITMAPINFO*>(h), DIB_RGB_COLORS, SRCCOPY);
+                  reinterpret_cast<const BITMAPINFO*>(image.info.data()), DIB_RGB_COLORS, SRCCOPY);
     dc.SelectPalette(old, FALSE);
 }
