@@ -36,6 +36,11 @@ menu IDR_KLADETYPE {
         item ID_FILE_SAVE "上書き保存(&S)\tCtrl+S"
         item ID_FILE_SAVE_AS "名前を付けて保存(&A)..."
         separator
+        item 32805 "ﾌﾟﾛﾊﾟﾃｨ(&I)..."
+        item 32913 "ｵｰﾊﾞﾚｲの追加(&D)..."
+        item 32906 "下敷きｲﾒｰｼﾞ(&I)..."
+        item 32907 "下敷きｲﾒｰｼﾞのｵｰﾊﾞﾚｲ変換(&G)..."
+        separator
         item ID_FILE_PRINT "印刷(&P)...\tCtrl+P"
         item ID_FILE_PRINT_PREVIEW "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"
         item ID_FILE_PRINT_SETUP "ﾌﾟﾘﾝﾀの設定(&R)..."
@@ -44,9 +49,55 @@ menu IDR_KLADETYPE {
         separator
         item ID_APP_EXIT "終了(&X)"
     }
+    popup "編集(&E)" {
+        item ID_EDIT_UNDO "元に戻す(&U)\tCtrl+Z"
+        item ID_EDIT_REDO "やり直し(&R)\tCtrl+Y"
+        separator
+        item ID_EDIT_CUT "切り取り(&T)\tCtrl+X"
+        item ID_EDIT_COPY "ｺﾋﾟｰ(&C)\tCtrl+C"
+        item ID_EDIT_PASTE "貼り付け(&P)\tCtrl+V"
+        separator
+        item 32899 "ｸﾞﾙｰﾌﾟ化(&G)"
+        item 32900 "ｸﾞﾙｰﾌﾟ解除(&U)"
+        item 32822 "最前面へ移動(&T)"
+        item 32823 "最背面へ移動(&K)"
+    }
     popup "表示(&V)" {
         item ID_TOGGLE_TREE "項目ﾘｽﾄ(&L)"
         item IDW_MODEBAR "ﾓｰﾄﾞﾊﾞｰ(&M)"
+        separator
+        item 32840 "ｵｰﾊﾞﾚｲ表示(&O)"
+        item 32841 "ﾊﾟｰﾃｨｼｮﾝ罫線表示(&M)"
+        item 32896 "ﾚｲｱｳﾄ罫線表示(&A)"
+        item 32909 "下敷きｲﾒｰｼﾞ"
+        item 32901 "項目/ｵｰﾊﾞﾚｲ色分け表示(&D)"
+        popup "ｸﾞﾘｯﾄﾞ(&G)" {
+            item 32870 "ｸﾞﾘｯﾄﾞ表示"
+            item 32871 "強制"
+        }
+        separator
+        item 32926 "前ﾍﾟｰｼﾞ(&F)"
+        item 32927 "次ﾍﾟｰｼﾞ(&H)"
+        item 32933 "ﾌﾟﾚﾋﾞｭｰ(&V)..."
+    }
+    popup "挿入(&I)" {
+        item 32803 "ﾊﾟｰﾃｨｼｮﾝ(&A)"
+        item 32845 "ID項目"
+        item 32846 "郵便番号(&Z)..."
+    }
+    popup "書式(&O)" {
+        item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&I)..."
+        popup "ﾌｫﾝﾄ(&F)" {
+            item 32817 "項目(&F)..."
+            item 32818 "ｵｰﾊﾞﾚｲ文字(&O)..."
+        }
+        item 32819 "図形(&W)..."
+        item 32859 "ﾊﾟｰﾃｨｼｮﾝ罫線(&R)..."
+        popup "色ﾊﾟﾚｯﾄ(&C)" {
+            item 32820 "項目(&C)..."
+            item 32821 "ｵｰﾊﾞﾚｲ(&V)..."
+        }
+        item 32891 "属性の継承(&S)"
     }
     popup "ﾂｰﾙ(&T)" {
         popup "初期値(&I)" {
@@ -55,6 +106,10 @@ menu IDR_KLADETYPE {
             item ID_INIT_FLOATLINE "ﾊﾟｰﾃｨｼｮﾝ線(&L)..."
             item ID_INIT_GRAPH "図形(&G)..."
         }
+        item 32910 "ﾃﾞｰﾀ定義(&T)..."
+        item 32914 "ﾚｲｱｳﾄｴﾃﾞｨﾀ(&E)..."
+        item 32894 "ﾌﾞﾚｰｸ項目一覧"
+        separator
         item ID_OPTIONS "ｵﾌﾟｼｮﾝ(&O)..."
     }
     popup "ﾍﾙﾌﾟ(&H)" {
@@ -69,6 +124,11 @@ accelerators IDR_MAINFRAME {
     'O' ID_FILE_OPEN flags = FVIRTKEY | FCONTROL
     'S' ID_FILE_SAVE flags = FVIRTKEY | FCONTROL
     'P' ID_FILE_PRINT flags = FVIRTKEY | FCONTROL
+    'Z' ID_EDIT_UNDO flags = FVIRTKEY | FCONTROL
+    'Y' ID_EDIT_REDO flags = FVIRTKEY | FCONTROL
+    'X' ID_EDIT_CUT flags = FVIRTKEY | FCONTROL
+    'C' ID_EDIT_COPY flags = FVIRTKEY | FCONTROL
+    'V' ID_EDIT_PASTE flags = FVIRTKEY | FCONTROL
     VK_F1 ID_HELP flags = FVIRTKEY
 }
 
