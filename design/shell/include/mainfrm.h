@@ -1,0 +1,61 @@
+// The designer's main window and the child frames of its documents.
+#pragma once
+
+#include "plat/bars.h"
+#include "plat/frame.h"
+#include "plat/splitter.h"
+
+// The main window class's name.
+#define MAINFRAME_CLASS "Kestrow Ravelin"
+
+class CMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
+
+    // A plain status bar until the designer's own one takes its place.
+    CStatusBar m_wndStatusBar;
+};
+
+// A splitter whose left pane can be hidden and shown at its former width.
+class CSplitWnd : public CSplitterWnd {
+    DECLARE_DYNCREATE(CSplitWnd)
+public:
+    BOOL IsTreeShown() const { return m_bTreeShown; }
+    void SetTreeShown(BOOL shown) { m_bTreeShown = shown; }
+    int GetSavedWidth() const { return m_nSavedWidth; }
+    void SetSavedWidth(int width) { m_nSavedWidth = width; }
+
+protected:
+    int m_bTreeShown = 1;
+    int m_nSavedWidth = 0;
+};
+
+class CChildFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CChildFrame)
+public:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) override;
+    void ActivateFrame(int nCmdShow = -1) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    CSplitWnd* GetSplitter() { return &m_wndSplitter; }
+
+protected:
+    // Pane (0, 1), the form view, becomes the frame's active view.
+    void ActivateFormView();
+    afx_msg void OnClose() {}  // documents are closed through the document commands
+    DECLARE_MESSAGE_MAP()
+    CSplitWnd m_wndSplitter;
+};
+
+class CChildFrameOvd : public CChildFrame {
+    DECLARE_DYNCREATE(CChildFrameOvd)
+public:
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+};

@@ -1,0 +1,36 @@
+// Resource and command ids of the designer's shell.
+#pragma once
+
+// The module name of the shell's compiled resources.
+#define SHELL_RES_MODULE "qivdesign"
+
+// Frames, templates, menus and document strings.
+#define IDR_MAINFRAME 128       // the main frame: menu, accelerators, icon, title
+#define IDR_KLADETYPE 129       // form definitions (".pmd"), the shared document menu
+#define IDR_KLADETYPE_PXD 138   // electronic forms (".pxd")
+#define IDR_KLADETYPE_OVD 262   // overlays (".ovd")
+#define IDS_SMD_FILTER 276      // the screen-form filter of the open dialog
+
+// Dialogs and bars.
+#define IDD_ABOUTBOX 100
+#define IDD_MODEBAR 104
+#define IDW_MODEBAR 105
+#define IDC_MODETAB 1013
+
+// Messages of the program's own table.
+#define IDM_HELP_MISSING 7090   // the help file does not exist (shown by the platform)
+
+// Commands of the application.
+#define ID_CLOSE_ALL 32804
+#define ID_OPTIONS 32824
+#define ID_INIT_MEDDES 32825
+#define ID_INIT_ITEM 32826
+#define ID_INIT_FLOATLINE 32827
+#define ID_INIT_GRAPH 32828
+#define ID_INIT_GRID 32829
+#define ID_INIT_ITEMCOLOR 32830
+#define ID_INIT_OVDSTRING 32831
+#define ID_INIT_OVDCOLOR 32832
+#define ID_INIT_PARTITION 32833
+#define ID_TOGGLE_TREE 32890
+#define ID_FILE_RECREATE 32911

@@ -1,0 +1,106 @@
+// The main window, the child frames and the splitter of the designer.
+#include "mainfrm.h"
+
+#include "kladeapp.h"
+#include "kladedoc.h"
+#include "kladeview.h"
+#include "shellres.h"
+#include "preview.h"
+#include "splash.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
+IMPLEMENT_DYNCREATE(CSplitWnd, CSplitterWnd)
+IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
+IMPLEMENT_DYNCREATE(CChildFrameOvd, CChildFrame)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
+    ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+// --- CMainFrame -------------------------------------------------------------------------------------
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    BOOL result = CMDIFrameWnd::PreCreateWindow(cs);
+    // The class is registered once, from the class the framework chose, with the program's icon.
+    WNDCLASS wc{};
+    if (!GetClassInfo(AfxGetInstanceHandle(), MAINFRAME_CLASS, &wc)) {
+        if (cs.lpszClass) GetClassInfo(AfxGetInstanceHandle(), cs.lpszClass, &wc);
+        wc.lpszClassName = MAINFRAME_CLASS;
+        wc.hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+        RegisterClass(&wc);
+    }
+    cs.lpszClass = MAINFRAME_CLASS;
+    return result;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) return -1;
+    static const UINT indicators[] = {ID_SEPARATOR};
+    m_wndStatusBar.SetIndicators(indicators, 1);
+    EnableDocking(CBRS_ALIGN_ANY);
+    CSplashWnd::ShowSplashScreen(this);
+    return 0;
+}
+
+void CMainFrame::OnClose() {
+    // The close box is greyed while a preview holds the frame.
+    if (CMyPreviewView::IsActive()) return;
+    CKladeApp* app = KladeApp();
+    if (app) {
+        // Each section is saved on its own: one refusing does not stop the others.
+        app->ProfileOptions(TRUE);
+        app->ProfileToolBar(TRUE);
+        app->ProfileStatusBar(TRUE);
+        app->ProfileRuler(TRUE);
+        app->ProfileInitValues(TRUE);
+        GetWindowPlacement(&app->m_wndPlacement);
+    }
+    CMDIFrameWnd::OnClose();
+}
+
+// --- CChildFrame ------------------------------------------------------------------------------------
+
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.style |= WS_MAXIMIZE;
+    cs.style &= ~static_cast<DWORD>(WS_SYSMENU);
+    return CMDIChildWnd::PreCreateWindow(cs);
+}
+
+BOOL CChildFrame::LoadFrame(UINT, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    // Every document frame shares the form menu, whatever its template's id.
+    return CMDIChildWnd::LoadFrame(IDR_KLADETYPE, dwDefaultStyle, pParentWnd, pContext);
+}
+
+void CChildFrame::ActivateFrame(int) { CMDIChildWnd::ActivateFrame(SW_SHOWMAXIMIZED); }
+
+BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+    if (!m_wndSplitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
+    if (!m_wndSplitter.CreateView(0, 1, pContext->m_pNewViewClass, CSize(0, 0), pContext)) return FALSE;
+    if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CKladeTreeView), CSize(245, 50), pContext)) return FALSE;
+    m_wndSplitter.SetColumnInfo(0, 245, 76);
+    ActivateFormView();
+    return TRUE;
+}
+
+void CChildFrame::ActivateFormView() {
+    // The splitter names the pane; the frame is told too, since its frame
+    // is not active yet while its client is made.
+    m_wndSplitter.SetActivePane(0, 1);
+    if (auto* view = dynamic_cast<CView*>(m_wndSplitter.GetPane(0, 1))) SetActiveView(view);
+}
+
+BOOL CChildFrameOvd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
+    if (!m_wndSplitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
+    if (!m_wndSplitter.CreateView(0, 1, pContext->m_pNewViewClass, CSize(0, 0), pContext)) return FALSE;
+    if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CKladeTreeView), CSize(0, 0), pContext)) return FALSE;
+    ActivateFormView();
+    m_wndSplitter.SetTreeShown(0);
+    if (auto* doc = dynamic_cast<CKladeDoc*>(pContext->m_pCurrentDoc)) doc->SetTreePaneShown(FALSE);
+    return TRUE;
+}

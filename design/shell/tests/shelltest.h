@@ -1,0 +1,105 @@
+// A hermetic installation of the designer for the shell's tests: the
+// machine registry values, "config.qiv" with the resource folder, and forms.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "kladeapp.h"
+#include "kladedoc.h"
+#include "splash.h"
+#include "plat/msgseam.h"
+#include "plat/registry.h"
+#include "plat/wnd.h"
+#include "testenv.h"
+
+namespace shelltest {
+
+namespace fs = std::filesystem;
+
+inline void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+inline void SetMachineValue(const char* subKey, const char* name, const std::string* text, const DWORD* number) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, subKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &key, nullptr),
+              ERROR_SUCCESS);
+    if (text)
+        RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text->c_str()),
+                      static_cast<DWORD>(text->size() + 1));
+    if (number) RegSetValueEx(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(number), sizeof(DWORD));
+    RegCloseKey(key);
+}
+
+// The installation folder and the resource folder under the test's root.
+struct Installation {
+    fs::path install;
+    fs::path resources;
+
+    explicit Installation(DWORD interfaceMode = 0, bool withResourceDir = true) {
+        fs::path root = fs::path(qivtest::PrivateRoot()) / "install";
+        install = root / "qiv";
+        resources = root / "forms";
+        fs::create_directories(install);
+        fs::create_directories(resources);
+        std::string installPath = install.string() + "/";
+        SetMachineValue("SOFTWARE\\Tarvex\\QIV2000", "InstallPath", &installPath, nullptr);
+        SetMachineValue("SOFTWARE\\Tarvex\\QIV2000\\qivdesign", "InterFaceMode", nullptr, &interfaceMode);
+        WriteFile(install / "config.qiv", withResourceDir ? "RESOURCEDIR " + resources.string() + "\n" : "\n");
+    }
+    // A form's print script, and its definition when asked for.
+    void AddForm(const std::string& name, bool withDefinition) const {
+        WriteFile(resources / (name + ".qiv"), "[PRINTER]\n");
+        if (withDefinition) WriteFile(resources / (name + ".pmd"), "");
+    }
+};
+
+// The designer's application object started in this process on a command line.
+class RunningApp {
+public:
+    explicit RunningApp(const std::string& commandLine) : m_line(commandLine) {
+        plat::wnd::EnsureApplication();
+        app = std::make_unique<CKladeApp>();
+        app->m_lpCmdLine = m_line.data();
+        started = app->InitInstance();
+    }
+    // Ends as the program does: the windows go, then ExitInstance gives the code.
+    int Exit() {
+        CSplashWnd::HideSplashScreen();
+        if (app->m_pMainWnd && app->m_pMainWnd->m_hWnd) {
+            app->CloseAllDocuments(TRUE);
+            app->m_pMainWnd->DestroyWindow();
+        }
+        app->m_pMainWnd = nullptr;
+        plat::wnd::PumpMessages();
+        return app->ExitInstance();
+    }
+    ~RunningApp() {
+        if (!app->HasExited()) Exit();
+        app->m_lpCmdLine = nullptr;
+    }
+    // The one open document, on whichever template it sits.
+    CKladeDoc* OpenDocument() const {
+        for (POSITION tpos = app->GetFirstDocTemplatePosition(); tpos;) {
+            CDocTemplate* tmpl = app->GetNextDocTemplate(tpos);
+            POSITION dpos = tmpl->GetFirstDocPosition();
+            if (dpos) return dynamic_cast<CKladeDoc*>(tmpl->GetNextDoc(dpos));
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<CKladeApp> app;
+    BOOL started = FALSE;
+
+private:
+    std::string m_line;
+};
+
+}  // namespace shelltest

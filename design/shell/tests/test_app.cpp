@@ -1,0 +1,311 @@
+// The application object: how a start ends, the exit code the status word
+// gives, the work files kept or removed, the template order, help and the
+// longest paths the designer opens.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "kladetempl.h"
+#include "plat/htmlhelp.h"
+#include "plat/kernel.h"
+#include "shellres.h"
+#include "shelltest.h"
+
+extern char** environ;
+
+namespace seam = plat::msgseam;
+using shelltest::fs::path;
+using shelltest::Installation;
+using shelltest::RunningApp;
+
+namespace {
+
+// The work file and its two companions, made fresh.
+struct WorkFiles {
+    path pmd, ovd, psf;
+    explicit WorkFiles(const std::string& stem) {
+        pmd = stem + ".pmd";
+        ovd = stem + ".ovd";
+        psf = stem + ".psf";
+        for (const path& p : {pmd, ovd, psf}) shelltest::WriteFile(p, "x");
+    }
+    int Left() const { return exists(pmd) + exists(ovd) + exists(psf); }
+};
+
+}  // namespace
+
+TEST(ShellApp, StatusWordsGiveTheExitCodeAndDecideTheWorkFiles) {
+    struct Case {
+        std::vector<UINT> states;  // as the document's steps left them, in order
+        int code;
+        bool kept;
+    };
+    const Case cases[] = {
+        {{0x15}, 4, true},  {{0x11}, 16, true}, {{0x21}, 32, true}, {{0x01}, 0, true},
+        {{0x00}, 0, false}, {{0x02}, 2, false}, {{0x08}, 8, false}, {{0x12}, 18, false},
+        // A failed save after a good one keeps the form that was saved.
+        {{0x01, 0x02}, 2, true},
+        {{0x20, 0x02}, 2, true},
+    };
+    std::string stem = qivtest::PrivateRoot() + "/work/form";
+    for (const Case& c : cases) {
+        WorkFiles files(stem);
+        CKladeApp app;
+        app.SetWorkFile(files.pmd.string().c_str());
+        for (UINT s : c.states) app.SetSaveState(s);
+        EXPECT_EQ(app.ExitInstance(), c.code) << c.states.back();
+        EXPECT_EQ(files.Left(), c.kept ? 3 : 0) << c.states.back();
+    }
+}
+
+TEST(ShellApp, WorkFileWithoutExtensionLosesOnlyItself) {
+    path folder = path(qivtest::PrivateRoot()) / "work.d";
+    shelltest::WriteFile(folder / "form", "x");
+    shelltest::WriteFile(path(qivtest::PrivateRoot()) / "work.ovd", "x");
+    CKladeApp app;
+    app.SetWorkFile((folder / "form").string().c_str());
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_FALSE(exists(folder / "form"));
+    EXPECT_TRUE(exists(path(qivtest::PrivateRoot()) / "work.ovd"));
+}
+
+TEST(ShellApp, FormNameStarts) {
+    Installation inst;
+    inst.AddForm("HAVE", true);
+    inst.AddForm("NEWONE", false);
+    inst.AddForm("_.X", true);
+    struct Case {
+        const char* name;
+        BOOL started;
+        bool message7004;
+        bool opened;  // the existing definition rather than a new form
+    };
+    const Case cases[] = {
+        {"HAVE", TRUE, false, true},
+        {"NEWONE", TRUE, false, false},
+        {"_.X", TRUE, false, false},   // an underscore name always starts a new form
+        {"MISSING", FALSE, true, false},
+        {"HAVE.pmd", FALSE, true, false},  // a base name: HAVE.pmd.qiv does not exist
+    };
+    for (const Case& c : cases) {
+        seam::Clear();
+        RunningApp run(c.name);
+        EXPECT_EQ(run.started, c.started) << c.name;
+        bool shown = false;
+        for (const auto& m : seam::Recorded()) shown |= m.number == 7004;
+        EXPECT_EQ(shown, c.message7004) << c.name;
+        if (!c.started) {
+            EXPECT_EQ(run.Exit(), 16) << c.name;
+            continue;
+        }
+        CKladeDoc* doc = run.OpenDocument();
+        ASSERT_NE(doc, nullptr) << c.name;
+        EXPECT_EQ(!std::string(doc->GetPathName()).empty(), c.opened) << c.name;
+        EXPECT_EQ(std::string(run.app->GetResourceDir()), inst.resources.string() + "\\");
+        EXPECT_EQ(std::string(run.app->GetInstallPath()), inst.install.string() + "/");
+    }
+}
+
+TEST(ShellApp, NoResourceFolderFailsWithOneMessage) {
+    Installation inst(0, false);
+    seam::Clear();
+    RunningApp run("FORM");
+    EXPECT_FALSE(run.started);
+    ASSERT_EQ(seam::Recorded().size(), 1u);
+    EXPECT_EQ(seam::Recorded()[0].number, 7004u);
+    EXPECT_EQ(run.Exit(), 16);
+}
+
+TEST(ShellApp, NewFormLeavesAWorkFileThatIsDeletedUnlessSaved) {
+    Installation inst;
+    inst.AddForm("NEWONE", false);
+    struct Case {
+        std::optional<UINT> newState;
+        int code;
+        bool kept;
+    };
+    const Case cases[] = {{std::nullopt, 0, false}, {0x01, 0, true}, {0x21, 32, true}, {0x04, 4, false}};
+    for (const Case& c : cases) {
+        CKladeDoc::NextScript() = {};
+        CKladeDoc::NextScript().newState = c.newState;
+        RunningApp run("NEWONE");
+        ASSERT_TRUE(run.started);
+        std::string work = plat::ToNativePath(static_cast<LPCTSTR>(run.app->GetWorkFile()));
+        ASSERT_FALSE(work.empty());
+        EXPECT_TRUE(shelltest::fs::exists(work));
+        EXPECT_EQ(run.Exit(), c.code);
+        EXPECT_EQ(shelltest::fs::exists(work), c.kept);
+        if (c.kept) remove(path(work));
+    }
+    CKladeDoc::NextScript() = {};
+}
+
+TEST(ShellApp, FailedNewEndsWithTheDocumentsStatusWord) {
+    Installation inst;
+    inst.AddForm("NEWONE", false);
+    CKladeDoc::NextScript() = {};
+    CKladeDoc::NextScript().newState = 0x10;
+    CKladeDoc::NextScript().failNew = true;
+    RunningApp run("NEWONE");
+    CKladeDoc::NextScript() = {};
+    EXPECT_FALSE(run.started);
+    EXPECT_EQ(run.app->m_pFormTemplate, nullptr);
+    EXPECT_EQ(run.Exit(), 16);
+}
+
+TEST(ShellApp, InterfaceModeOrdersTheTemplates) {
+    struct Case {
+        DWORD mode;
+        std::vector<UINT> order;
+        bool electronic;  // the new document's definition is an electronic form
+        UINT newOn;       // the template the new document ends on
+    };
+    const Case cases[] = {
+        {0, {IDR_KLADETYPE, IDR_KLADETYPE_PXD, IDR_KLADETYPE_OVD}, false, IDR_KLADETYPE},
+        {1, {IDR_KLADETYPE, IDR_KLADETYPE_OVD}, true, IDR_KLADETYPE},
+        {2, {IDR_KLADETYPE_PXD, IDR_KLADETYPE, IDR_KLADETYPE_OVD}, true, IDR_KLADETYPE_PXD},
+        // A form definition made on the ".pxd" template moves to the form template.
+        {2, {IDR_KLADETYPE_PXD, IDR_KLADETYPE, IDR_KLADETYPE_OVD}, false, IDR_KLADETYPE},
+    };
+    for (const Case& c : cases) {
+        Installation inst(c.mode);
+        inst.AddForm("NEWONE", false);
+        CKladeDoc::NextScript() = {};
+        CKladeDoc::NextScript().electronicForm = c.electronic;
+        RunningApp run("NEWONE");
+        ASSERT_TRUE(run.started) << c.mode;
+        std::vector<UINT> order;
+        for (POSITION pos = run.app->GetFirstDocTemplatePosition(); pos;)
+            order.push_back(run.app->GetNextDocTemplate(pos)->GetResourceID());
+        EXPECT_EQ(order, c.order) << c.mode;
+        CKladeDoc* doc = run.OpenDocument();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->GetDocTemplate()->GetResourceID(), c.newOn) << c.mode;
+    }
+    CKladeDoc::NextScript() = {};
+}
+
+TEST(ShellApp, HelpRequestsReachTheHelpFile) {
+    struct Case {
+        UINT cmd;
+        DWORD_PTR id;
+        bool shown;
+        UINT hhCmd;
+        DWORD_PTR hhId;
+    };
+    const Case cases[] = {
+        {HELP_CONTEXT, 0x200D1, false, 0, 0},                 // dialog 209: nothing
+        {HELP_CONTEXT, 0x20379, false, 0, 0},                 // dialog 889: nothing
+        {HELP_CONTEXT, 0x20080, true, HH_DISPLAY_TOPIC, 0},   // resource 128: contents
+        {HELP_CONTEXT, 0x20064, true, HH_DISPLAY_TOPIC, 0},   // About: contents
+        {HELP_CONTEXT, 0x18000, true, HH_DISPLAY_TOPIC, 0},   // a command id: contents
+        {HELP_CONTEXT, 0x20000, true, HH_DISPLAY_TOPIC, 0},
+        {HELP_CONTEXT, 0x30000, true, HH_DISPLAY_TOPIC, 0},
+        {HELP_CONTEXT, 0x200D3, true, HH_HELP_CONTEXT, 0x200D3},
+        {HELP_FINDER, 0, true, HH_DISPLAY_TOPIC, 0},
+        {0x000A, 0x5, true, HH_TP_HELP_CONTEXTMENU, 0x5},
+        {0x000C, 0x6, true, HH_TP_HELP_WM_HELP, 0x6},
+    };
+    Installation inst;
+    shelltest::WriteFile(inst.install / "Qiv.chm", "help");
+    CKladeApp app;
+    app.m_lpCmdLine = nullptr;
+    // The install folder as the start reads it.
+    std::string folder = inst.install.string() + "/";
+    app.m_strInstallPath = folder.c_str();
+    for (const Case& c : cases) {
+        plat::htmlhelp::ClearCalls();
+        seam::Clear();
+        app.WinHelp(c.id, c.cmd);
+        auto calls = plat::htmlhelp::Calls();
+        ASSERT_EQ(calls.size(), c.shown ? 1u : 0u) << std::hex << c.id;
+        if (!c.shown) continue;
+        EXPECT_EQ(calls[0].file, folder + "Qiv.chm");
+        EXPECT_EQ(calls[0].command, c.hhCmd) << std::hex << c.id;
+        EXPECT_EQ(calls[0].data, c.hhId) << std::hex << c.id;
+        EXPECT_TRUE(seam::Recorded().empty());
+    }
+    // A missing help file is a numbered message, not a crash.
+    remove(inst.install / "Qiv.chm");
+    seam::Clear();
+    app.WinHelp(0, HELP_FINDER);
+    ASSERT_EQ(seam::Recorded().size(), 1u);
+    EXPECT_EQ(seam::Recorded()[0].number, static_cast<UINT>(QIV_MSG_HELP_MISSING));
+}
+
+TEST(ShellApp, PathLengthsLeaveRoomForAnExtension) {
+    struct Case {
+        int length;
+        const char* ext;  // the tail, counted in the length
+        bool tooLong;
+    };
+    const Case cases[] = {
+        {255, ".pmd", false}, {258, ".pmd", false}, {259, ".pmd", true}, {254, "", false},
+        {255, "", true},      {255, ".abcd", true}, {254, ".abcd", false},
+    };
+    for (const Case& c : cases) {
+        std::string tail = c.ext;
+        std::string text = "/" + std::string(static_cast<size_t>(c.length) - 1 - tail.size(), 'a') + tail;
+        EXPECT_EQ(CKladeApp::IsPathTooLong(text.c_str()), c.tooLong) << c.length << c.ext;
+    }
+    // Two-byte characters count twice.
+    std::string sjis = "/" + std::string(126, 'a');
+    for (int i = 0; i < 64; ++i) sjis += "\x82\xa0";
+    sjis += ".pmd";  // 1 + 126 + 128 + 4 = 259 bytes
+    EXPECT_TRUE(CKladeApp::IsPathTooLong(sjis.c_str()));
+}
+
+// --- the program itself ----------------------------------------------------------------------------
+
+namespace {
+
+// Runs qivdesign with the test's registry and a message log; returns the exit code.
+int RunDesigner(const std::vector<std::string>& args, const std::string& log) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("QIV_MESSAGE_", 0) != 0 && entry.rfind("LSAN_OPTIONS=", 0) != 0) env.push_back(entry);
+    }
+    env.push_back("QIV_MESSAGE_MODE=log");
+    env.push_back("QIV_MESSAGE_LOG=" + log);
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back(std::string("LSAN_OPTIONS=suppressions=") + QIV_LSAN_SUPP + ":print_suppressions=0");
+    std::vector<std::string> argv{QIVDESIGN_PATH};
+    argv.insert(argv.end(), args.begin(), args.end());
+    plat::SpawnOptions options;
+    options.environment = env;
+    return plat::RunProcess(argv, options);
+}
+
+std::string ReadAll(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+TEST(ShellProgram, StartsThatEndBeforeTheLoop) {
+    Installation inst;
+    inst.AddForm("HAVE", true);
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        bool message7004;
+    };
+    const Case cases[] = {
+        {{}, 16, false},
+        {{"MISSING"}, 16, true},
+        {{"/dde"}, 0, false},
+        {{"/dde", "/mode", "X", "/dir", "/tmp", "/name", "A"}, 0, false},
+        {{"/dde", "/mode", "U", "/dir", "/tmp"}, 0, false},
+        {{"-dde", "-mode", "S", "-dir", "/tmp", "-name"}, 0, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string log = qivtest::PrivateRoot() + "/run" + std::to_string(n++) + ".log";
+        EXPECT_EQ(RunDesigner(c.args, log), c.code) << n;
+        EXPECT_EQ(ReadAll(log).find("[7004]") != std::string::npos, c.message7004) << n;
+    }
+}

@@ -1,0 +1,86 @@
+// Stand-in of the form document: scripted status words and an empty work file.
+#include "kladedoc.h"
+
+#include "kladeapp.h"
+#include "plat/file.h"
+#include "plat/kernel.h"
+
+IMPLEMENT_DYNCREATE(CKladeDoc, CDocument)
+IMPLEMENT_DYNCREATE(CKlOvdDoc, CKladeDoc)
+
+BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
+END_MESSAGE_MAP()
+
+namespace {
+
+CKladeApp* App() { return static_cast<CKladeApp*>(AfxGetApp()); }
+
+// Sets the status word when the script names one.
+void Leave(const std::optional<UINT>& state) {
+    if (state && App()) App()->SetSaveState(*state);
+}
+
+}  // namespace
+
+void CManageMedItm::CollectFontFace(CStringList& faces) const {
+    for (POSITION pos = m_fontFaces.GetHeadPosition(); pos;) faces.AddTail(m_fontFaces.GetNext(pos));
+}
+
+void CManageOvdItm::CollectFontFace(CStringList& faces) const {
+    for (POSITION pos = m_fontFaces.GetHeadPosition(); pos;) faces.AddTail(m_fontFaces.GetNext(pos));
+}
+
+void CUndoMng::Trim(int keep) {
+    // The oldest records go first, so the newest 'keep' stay.
+    auto trim = [keep](std::vector<int>& list) {
+        if (keep >= 0 && list.size() > static_cast<size_t>(keep)) list.erase(list.begin(), list.end() - keep);
+    };
+    trim(m_records);
+    trim(m_redo);
+}
+
+CKladeDoc::Script& CKladeDoc::NextScript() {
+    static Script script;
+    return script;
+}
+
+CKladeDoc::CKladeDoc() : m_script(NextScript()) { m_bElectronicForm = m_script.electronicForm; }
+
+CKladeDoc::~CKladeDoc() = default;
+
+BOOL CKladeDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) return FALSE;
+    CStartRequest* request = App() ? App()->m_pStartRequest : nullptr;
+    if (request && request->IsRequested() && request->GetKind() == 0) m_bRequestedOvd = TRUE;
+    // The new form's empty work file in the private temporary folder.
+    char folder[MAX_PATH] = {};
+    char path[MAX_PATH] = {};
+    if (GetTempPathA(MAX_PATH, folder) != 0 && GetTempFileNameA(folder, "frm", 0, path) != 0) {
+        CString work = path;
+        CString pmd = work + ".pmd";
+        MoveFileA(work, pmd);
+        if (App()) App()->SetWorkFile(pmd);
+    }
+    Leave(m_script.newState);
+    return m_script.failNew ? FALSE : TRUE;
+}
+
+BOOL CKladeDoc::OnOpenDocument(LPCTSTR lpszPathName) {
+    (void)lpszPathName;
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    Leave(m_script.openState);
+    return m_script.failOpen ? FALSE : TRUE;
+}
+
+BOOL CKladeDoc::OnSaveDocument(LPCTSTR lpszPathName) {
+    (void)lpszPathName;
+    // The stand-in writes nothing; the status word tells what a save would have left.
+    Leave(m_script.saveState);
+    SetModifiedFlag(FALSE);
+    return m_script.saveState && (*m_script.saveState & 2) ? FALSE : TRUE;
+}
+
+void CKladeDoc::OnCloseDocument() { CDocument::OnCloseDocument(); }
+
+BOOL CKladeDoc::SaveModified() { return CDocument::SaveModified(); }
