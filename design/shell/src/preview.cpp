@@ -4,6 +4,7 @@
 #include "cmnmessage.h"
 #include "kladedoc.h"
 #include "kladeview.h"
+#include "plat/bars.h"
 #include "plat/menu.h"
 #include "plat/print.h"
 #include "plat/winapp.h"

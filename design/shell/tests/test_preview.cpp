@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cmnmessage.h"
+#include "plat/bars.h"
 #include "kladeview.h"
 #include "preview.h"
 #include "shelltest.h"
