@@ -1,5 +1,6 @@
 // The drop-in's line editor: finds the PATH assignments of a shell file and
 // adds or removes one whole ":"-separated entry in them.
+#include <cctype>
 #include <string_view>
 #include <vector>
 
@@ -110,16 +111,26 @@ std::vector<std::string_view> Lines(std::string_view text)
 
 std::string_view Body(std::string_view line) { return line.ends_with('\n') ? line.substr(0, line.size() - 1) : line; }
 
-// The value with the folder as its first entry; inside an opening quote, or
-// quoted itself when it holds blanks and the value is bare.
+// True when the shell reads the folder as one plain word outside quotes.
+bool IsBareWord(const std::string& folder)
+{
+    for (unsigned char c : folder) {
+        if (!std::isalnum(c) && std::string_view("/._-+@%,=~").find(char(c)) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+// The value with the folder as its first entry: inside an opening quote, or,
+// in a bare value, quoted itself unless it is a plain word.
 std::string Prepend(std::string_view value, const std::string& folder)
 {
-    if (value.starts_with('"')) {
+    if (value.starts_with('"') || value.starts_with('\'')) {
+        char quote = value[0];
         std::string_view inner = value.substr(1);
-        return "\"" + folder + (inner.starts_with('"') ? "" : ":") + std::string(inner);
+        return std::string(1, quote) + folder + (inner.starts_with(quote) ? "" : ":") + std::string(inner);
     }
-    bool blanks = folder.find_first_of(" \t") != std::string::npos;
-    std::string entry = blanks ? "\"" + folder + "\"" : folder;
+    std::string entry = IsBareWord(folder) ? folder : "\"" + folder + "\"";
     return value.empty() ? entry : entry + ":" + std::string(value);
 }
 

@@ -42,7 +42,11 @@ TEST(StartupLines, Add)
         {"PATH=/OPT/APP\n", "PATH=/opt/app:/OPT/APP\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(AddPathEntry(c.text, "/opt/app"), c.added) << c.text;
+    // Outside quotes a folder that is not a plain word is quoted, so that the
+    // shell never reads a part of it as a command.
     EXPECT_EQ(AddPathEntry("PATH=/b\n", "/opt/my app"), "PATH=\"/opt/my app\":/b\n");
+    EXPECT_EQ(AddPathEntry("PATH=/b\n", "/opt/a;b"), "PATH=\"/opt/a;b\":/b\n");
+    EXPECT_EQ(AddPathEntry("PATH='/b'\n", "/opt/a;b"), "PATH='/opt/a;b:/b'\n");
 }
 
 TEST(StartupLines, Remove)
