@@ -11,7 +11,7 @@ extern "C" {
 // already), 0 on failure or for a folder refused by IsValidFolder.
 int AddToStartupFile(const char* folder);
 // 1 when the drop-in was rewritten without the folder (whether or not it was
-// there), 0 on failure.
+// there; a drop-in left empty is removed), 0 on failure or without a drop-in.
 int DeleteFromStartupFile(const char* folder);
 }
 

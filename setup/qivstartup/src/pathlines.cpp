@@ -128,7 +128,10 @@ std::string Prepend(std::string_view value, const std::string& folder)
     if (value.starts_with('"') || value.starts_with('\'')) {
         char quote = value[0];
         std::string_view inner = value.substr(1);
-        return std::string(1, quote) + folder + (inner.starts_with(quote) ? "" : ":") + std::string(inner);
+        // An empty quoted value gets the folder alone: a ":" before nothing
+        // would add the current folder to PATH.
+        if (inner.empty() || inner == std::string_view(&quote, 1)) return quote + folder + quote;
+        return quote + folder + ":" + std::string(inner);
     }
     std::string entry = IsBareWord(folder) ? folder : "\"" + folder + "\"";
     return value.empty() ? entry : entry + ":" + std::string(value);

@@ -1,5 +1,6 @@
 // The drop-in file of the login shells, read, edited and replaced as a whole.
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
@@ -49,5 +50,8 @@ extern "C" int DeleteFromStartupFile(const char* folder)
     std::string path = DropInPath();
     std::optional<std::string> text = ReadDropIn(path, false);
     if (!text) return 0;
-    return plat::ReplaceNativeFileAtomically(path, qivstartup::RemovePathEntry(*text, folder)) ? 1 : 0;
+    std::string edited = qivstartup::RemovePathEntry(*text, folder);
+    // The file is ours alone: once nothing is left in it, it goes.
+    if (edited.empty()) return std::remove(path.c_str()) == 0 ? 1 : 0;
+    return plat::ReplaceNativeFileAtomically(path, edited) ? 1 : 0;
 }

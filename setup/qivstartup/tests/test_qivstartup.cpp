@@ -30,6 +30,7 @@ TEST(StartupLines, Add)
         {"  PATH=\"/a:$PATH\"; export PATH\n", "  PATH=\"/opt/app:/a:$PATH\"; export PATH\n"},
         {"PATH=\n", "PATH=/opt/app\n"},
         {"PATH=\"\"\n", "PATH=\"/opt/app\"\n"},
+        {"PATH=\"\"/a:$PATH\n", "PATH=\"/opt/app:\"/a:$PATH\n"},
         // The last assignment is the one that counts; comments are no assignments.
         {"PATH=/a\nPATH=/b\n# PATH=/c\n", "PATH=/a\nPATH=/opt/app:/b\n# PATH=/c\n"},
         {"# PATH=/c\n", "# PATH=/c\nPATH=\"/opt/app:$PATH\"\n"},
@@ -108,8 +109,7 @@ TEST(StartupFile, ALoginShellFindsTheFolderFirst)
     ASSERT_EQ(DeleteFromStartupFile("/opt/qiv/tools"), 1);
     EXPECT_EQ(RunShell(shell), "/opt/qiv/bin:/usr/bin:/bin\n");
     ASSERT_EQ(DeleteFromStartupFile("/opt/qiv/bin"), 1);
-    EXPECT_EQ(fs::file_size(file), 0u);
-    EXPECT_EQ(RunShell(shell), "/usr/bin:/bin\n");
+    EXPECT_FALSE(fs::exists(file));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 //   qivwebdir CD FOLDER NAME [PERMISSION [SITE]]   PERMISSION 1 serves, 4 runs CGI
 //   qivwebdir RD NAME [SITE]
 #include <cstdio>
+#include <cstring>
 
 #include "qivwebdir.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv)
     char message[QIVWEBDIR_ERROR_TEXT] = "";
     int result = qivwebdir::VirtualPathProc(argc, argv, message);
     if (result != 0) {
-        std::fprintf(stderr, "qivwebdir: %s\n", message);
+        std::fprintf(stderr, "qivwebdir: %s: %s\n", message, std::strerror(result));
         return 1;
     }
     return 0;
