@@ -124,6 +124,8 @@ TEST_F(AclTest, FailuresGiveZero)
     std::ofstream(file) << "x";
     EXPECT_EQ(KeSetSecurityFileAndDir(1, 0, (m_dir / "missing").c_str()), 0);
     EXPECT_EQ(KeSetSecurityFileAndDir(1, 0, nullptr), 0);
+    // A file system without access lists.
+    EXPECT_EQ(KeSetSecurityFileAndDir(1, 0, "/proc/self/comm"), 0);
     // A file has no default list.
     EXPECT_EQ(KeSetSecurityFileAndDir(1, 1, file.c_str()), 0);
     setenv("QIV_ADMIN_GROUP", "qiv-no-such-group", 1);

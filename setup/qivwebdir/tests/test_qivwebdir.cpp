@@ -121,6 +121,18 @@ TEST_F(WebDirTest, FailedReloadRemovesWhatTheCreateWrote)
     setenv("QIV_APACHE_RELOAD", "qiv-no-such-reload-command", 1);
     EXPECT_EQ(CreateVirtualPath("forms", "/srv/new", 0, message), ENOENT);
     EXPECT_NE(ReadAll(Available("forms")).find("/srv/old"), std::string::npos);
+
+    // A link of that name that points elsewhere is not taken over.
+    fs::create_symlink("/etc/hosts", Enabled("other"));
+    setenv("QIV_APACHE_RELOAD", "true", 1);
+    EXPECT_EQ(CreateVirtualPath("other", "/srv/other", 0, message), EEXIST);
+    EXPECT_STREQ(message, "CreateVirtualRoot: Error 295 (0x00000011)");
+    EXPECT_FALSE(fs::exists(Available("other")));
+
+    // Without the server's folders nothing can be written.
+    fs::remove_all(m_dir / "conf-available");
+    EXPECT_EQ(CreateVirtualPath("forms", "/srv/qiv/forms", 0, message), ENOENT);
+    EXPECT_STREQ(message, "CreateVirtualRoot: Error 271 (0x00000002)");
 }
 
 TEST(WebDirParms, CommandLines)
