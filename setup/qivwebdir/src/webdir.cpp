@@ -3,7 +3,6 @@
 // server's other enabled configurations.
 #include "qivwebdir.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -78,7 +77,7 @@ int Reload()
     return code == 0 ? 0 : EIO;
 }
 
-std::optional<std::string> ReadFile(const std::string& path)
+std::optional<std::string> ReadText(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -116,7 +115,7 @@ int CreateVirtualRoot(const Parms& p, char* errorText)
     if (p.permission != 1 && p.permission != 4) return fail(kStepPermission, EINVAL);
 
     std::string conf = AvailablePath(p.name);
-    std::optional<std::string> before = ReadFile(conf);
+    std::optional<std::string> before = ReadText(conf);
     if (!plat::ReplaceNativeFileAtomically(conf, ConfigText(p.name, p.folder, p.permission)))
         return fail(kStepConfig, errno != 0 ? errno : EIO);
 
