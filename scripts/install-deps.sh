@@ -7,7 +7,7 @@ PACKAGES="cmake ninja-build ccache g++ clang libclang-rt-14-dev pkg-config
 qt6-base-dev libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
 fonts-ipafont fonts-ipaexfont fonts-ocr-b fontconfig
 libzint-dev libzxing-dev unixodbc-dev odbcinst libsqliteodbc sqlite3
-libcups2-dev libacl1-dev poppler-utils
+libcups2-dev libacl1-dev apache2-bin poppler-utils
 xvfb xauth xdotool openbox x11-utils imagemagick"
 
 missing=""
