@@ -9,6 +9,7 @@
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "plat/resource.h"
+#include "reset.h"
 #include "sheetitemfld.h"
 
 namespace {
@@ -73,10 +74,13 @@ TEST(Templates, LaidOutWithoutOverlapsOverflowsOrCutCaptions) {
     ASSERT_STREQ(RUNTIME_CLASS(CSheetItemFld)->m_lpszClassName, "CSheetItemFld");
     const std::vector<UINT> ids = Templates();
     ASSERT_FALSE(ids.empty());
+    // Pages and panels are child dialogs: they are laid out inside a host.
+    CDialog host;
+    ASSERT_TRUE(host.Create(IDD_RESET_CHOICE, nullptr));
     for (UINT id : ids) {
         SCOPED_TRACE(testing::Message() << "template " << id);
         CDialog dialog;
-        ASSERT_TRUE(dialog.Create(id, nullptr));
+        ASSERT_TRUE(dialog.Create(id, &host));
         CRect client;
         dialog.GetClientRect(&client);
         const std::vector<Control> controls = Controls(dialog);
@@ -104,6 +108,7 @@ TEST(Templates, LaidOutWithoutOverlapsOverflowsOrCutCaptions) {
         }
         dialog.DestroyWindow();
     }
+    host.DestroyWindow();
 }
 
 }  // namespace
