@@ -8,6 +8,7 @@
 
 #include "cmnmessage.h"
 #include "itempage.h"
+#include "pageformat.h"
 #include "itemsheet.h"
 #include "propertydata.h"
 #include "registrydata.h"
@@ -60,11 +61,14 @@ CPropertyPage* Make() {
 // 17 FIM bar code: CPageBcAtr, CPageBcKind.
 // 21 radio button: CPageRadioAtr, CPageItemFont, CPageRadio, CPageRec.
 // 22 check box: CPageCheckBoxAtr, CPageItemFont, CPageCheckBox, CPageRec.
-const PageRow kNoPages[] = {{CSheetItemFld::SLOT_FIRST, Need::Always, nullptr}};
+using S = CSheetItemFld;
+const PageRow kNoPages[] = {{S::SLOT_FIRST, Need::Always, nullptr}};
+const PageRow kAlphaPages[] = {{S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+const PageRow kNumericPages[] = {{S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
 
 const KindRow kKinds[] = {
-    {1, 337, true, kNoPages, 0},  {2, 335, false, kNoPages, 0}, {3, 340, true, kNoPages, 0},
-    {4, 341, true, kNoPages, 0},  {5, 336, true, kNoPages, 0},  {6, 339, false, kNoPages, 0},
+    {1, 337, true, kAlphaPages, 1},  {2, 335, false, kNumericPages, 1}, {3, 340, true, kNoPages, 0},
+    {4, 341, true, kAlphaPages, 1},  {5, 336, true, kNoPages, 0},  {6, 339, false, kNoPages, 0},
     {7, 342, false, kNoPages, 0}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
     {10, 362, false, kNoPages, 0}, {11, 359, false, kNoPages, 0}, {12, 357, false, kNoPages, 0},
     {13, 357, false, kNoPages, 0}, {14, 357, false, kNoPages, 0}, {17, 402, false, kNoPages, 0},
@@ -73,9 +77,9 @@ const KindRow kKinds[] = {
 
 // Initial values of new items, in tab order: CPageInitName, CPageInitLtr,
 // CPageItemFont, CPageFormat, CPageBcKind, CPageBcFimKind, CPageArrange,
-// CPageInitRbtnCBx (none built yet).
-const PageRow* const kInitPages = kNoPages;
-const size_t kInitPageCount = 0;
+// CPageInitRbtnCBx.
+const PageRow kInitPages[] = {{S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
+const size_t kInitPageCount = sizeof kInitPages / sizeof kInitPages[0];
 
 const KindRow* FindKind(int kind) {
     for (const KindRow& row : kKinds)
