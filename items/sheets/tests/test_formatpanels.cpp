@@ -168,3 +168,130 @@ TEST(FormatPanels, HyphenAndStringPanelsKeepTheOtherBits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumericPanel, OptionsFollowTheFormatsAttribute) {
+    struct Case {
+        WORD a;
+        bool signDisp, signChar, color, currency, sepChar, sepRepeat;
+    };
+    const Case cases[] = {
+        {0x4000, false, false, false, false, false, false}, {0x5040, false, false, true, false, false, false},
+        {0x5020, true, false, true, false, false, false},   {0x5200, true, true, true, false, false, false},
+        {0x5008, false, false, true, false, false, false},  {0xF040, false, false, true, true, false, false},
+        {0xE000, false, false, false, true, false, false},  {0x8400, false, false, false, false, true, false},
+        {0x0001, false, false, false, false, true, true},   {0x8004, false, false, false, false, true, false},
+        {0x0002, false, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.a);
+        EXPECT_EQ(NumericFormatPanel::OffersSignDisplay(c.a), c.signDisp);
+        EXPECT_EQ(NumericFormatPanel::OffersSignChar(c.a), c.signChar);
+        EXPECT_EQ(NumericFormatPanel::OffersColor(c.a), c.color);
+        EXPECT_EQ(NumericFormatPanel::OffersCurrency(c.a), c.currency);
+        EXPECT_EQ(NumericFormatPanel::OffersSepChar(c.a), c.sepChar);
+        EXPECT_EQ(NumericFormatPanel::OffersSepRepeat(c.a), c.sepRepeat);
+    }
+    NumericFormatPanel panel;
+    for (int mode : {1, 3})
+        for (BYTE under0 : {BYTE(0), BYTE(2)}) {
+            panel.m_editMode = mode;
+            panel.m_under0 = under0;
+            EXPECT_EQ(panel.OffersDotSup(), mode != 3 && under0 != 0) << mode << "/" << int(under0);
+        }
+}
+
+class NumericPanelOnScreen : public Panels {
+protected:
+    NumericFormatPanel& Make(int numClass, WORD edatr, BYTE extsepa = 0, BYTE edchar = 0) {
+        m_panel.m_edatr = edatr;
+        m_panel.m_extsepa = extsepa;
+        m_panel.m_edchar = edchar;
+        m_panel.ShowClass(numClass);
+        EXPECT_TRUE(m_panel.CtlCreate(CRect(0, 0, 400, 220), &m_host, nullptr));
+        m_panel.CtlUpdateData(FALSE);
+        return m_panel;
+    }
+    void Pick(int row) {
+        CWnd* list = m_panel.GetDlgItem(IDC_NUM_LIST);
+        static_cast<CListBox*>(list)->SetCurSel(row);
+        m_panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NUM_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list->m_hWnd));
+    }
+    int Row() const { return static_cast<CListBox*>(m_panel.GetDlgItem(IDC_NUM_LIST))->GetCurSel(); }
+    void TearDown() override {
+        if (m_panel.m_hWnd) m_panel.DestroyWindow();
+        Panels::TearDown();
+    }
+    NumericFormatPanel m_panel;
+};
+
+TEST_F(NumericPanelOnScreen, AnAttributeTheListsDoNotHoldShowsThePlainNumber) {
+    Make(2, 0x7777);
+    EXPECT_EQ(m_panel.GetClass(), 1);
+    EXPECT_EQ(Row(), 9);
+    EXPECT_EQ(m_panel.SelectedAttribute(), 0x0000);
+}
+
+TEST_F(NumericPanelOnScreen, EachFormatKeepsItsCharactersWhileTheUserMovesBetweenThem) {
+    Make(3, 0x0001, 0x01, '-');  // digit groups, sub-code 1, separator "-"
+    EXPECT_EQ(Row(), 2);
+    CString text;
+    m_panel.GetDlgItemText(IDC_NUM_SEPCHAR, text);
+    EXPECT_EQ(text, CString("-"));
+    Pick(0);  // a time: no repetition, the separator is its own
+    m_panel.SetDlgItemText(IDC_NUM_SEPCHAR, ":");
+    Pick(2);
+    m_panel.GetDlgItemText(IDC_NUM_SEPCHAR, text);
+    EXPECT_EQ(text, CString(":"));
+    ASSERT_EQ(m_panel.CtlUpdateData(TRUE), 1);
+    EXPECT_EQ(m_panel.m_edatr, 0x0001);
+    EXPECT_EQ(m_panel.m_edchar, ':');
+    EXPECT_EQ(m_panel.m_extsepa & 0x07, 0x01);
+}
+
+TEST_F(NumericPanelOnScreen, SeparatorAndCurrencyCharactersAreChecked) {
+    struct Case {
+        int numClass, row;
+        int field;
+        const char* text;
+        UINT message;  // 0 accepted
+    };
+    const Case cases[] = {
+        {3, 2, IDC_NUM_SEPCHAR, "A", 2607},   {3, 2, IDC_NUM_SEPCHAR, "5", 2607},
+        {3, 2, IDC_NUM_SEPCHAR, "\xB1", 2607}, {3, 2, IDC_NUM_SEPCHAR, "'", 0},
+        {3, 2, IDC_NUM_SEPCHAR, "", 0},        {2, 0, IDC_NUM_CURRENCY, "", 2609},
+        {2, 0, IDC_NUM_CURRENCY, "$", 0},      {2, 0, IDC_NUM_CURRENCY, "C", 2608},
+        {2, 0, IDC_NUM_CURRENCY, "7", 2608},   {2, 0, IDC_NUM_CURRENCY, "\"", 2608},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.numClass << "/" << c.row << " '" << c.text << "'");
+        seam::Clear();
+        NumericFormatPanel panel;
+        // The page hands in a stored format of the class first.
+        panel.m_edatr = c.numClass == 3 ? 0x0001 : 0xE000;
+        panel.m_extsepa = c.numClass == 3 ? 0x01 : 0x00;
+        panel.ShowClass(c.numClass);
+        ASSERT_TRUE(panel.CtlCreate(CRect(0, 0, 400, 220), &m_host, nullptr));
+        panel.CtlUpdateData(FALSE);
+        CWnd* list = panel.GetDlgItem(IDC_NUM_LIST);
+        static_cast<CListBox*>(list)->SetCurSel(c.row);
+        panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NUM_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list->m_hWnd));
+        panel.SetDlgItemText(c.field, c.text);
+        CString typed;
+        panel.GetDlgItemText(c.field, typed);
+        EXPECT_EQ(typed, CString(c.text));
+        EXPECT_EQ(panel.SelectedAttribute(), c.numClass == 3 ? 0x0001 : 0xE000);
+        EXPECT_EQ(panel.CtlUpdateData(TRUE), c.message ? 0 : 1);
+        const std::vector<seam::RecordedMessage> shown = seam::Recorded();
+        if (c.message) {
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown[0].number, c.message);
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+        panel.DestroyWindow();
+    }
+}
+
+}  // namespace
