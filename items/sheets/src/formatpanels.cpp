@@ -6,6 +6,7 @@
 
 #include "cmnmessage.h"
 #include "cmnname.h"
+#include "dlgctl.h"
 #include "plat/sjis.h"
 
 namespace {
@@ -138,7 +139,7 @@ CString DateFormatPanel::Capitalised(const CString& text) {
 void DateFormatPanel::SetEditLimit(int bytes) {
     m_editLimit = bytes;
     if (m_hWnd)
-        if (CEdit* edit = static_cast<CEdit*>(GetDlgItem(IDC_PANEL_STRING))) edit->LimitText(bytes);
+        if (CEdit* edit = DlgCtl<CEdit>(this, IDC_PANEL_STRING)) edit->LimitText(bytes);
 }
 
 BOOL DateFormatPanel::OnInitDialog() {
@@ -266,7 +267,7 @@ StringFormatPanel::StringFormatPanel(CWnd* parent) : CCtlWnd(IDD_PANEL_STRING, p
 
 BOOL StringFormatPanel::OnInitDialog() {
     CCtlWnd::OnInitDialog();
-    if (CEdit* edit = static_cast<CEdit*>(GetDlgItem(IDC_PANEL_STRING))) edit->LimitText(999);
+    if (CEdit* edit = DlgCtl<CEdit>(this, IDC_PANEL_STRING)) edit->LimitText(999);
     return TRUE;
 }
 

@@ -4,6 +4,7 @@
 
 #include "cmnmessage.h"
 #include "cmnname.h"
+#include "dlgctl.h"
 #include "formatpanels.h"
 
 namespace {
@@ -42,8 +43,8 @@ BOOL NumericFormatPanel::OnInitDialog() {
     m_colorCombo.SubclassDlgItem(IDC_NUM_COLOR, this);
     SetColorTable(m_colorTable, m_colorCount);
     for (int id : {IDC_NUM_CURRENCY, IDC_NUM_SEPCHAR})
-        if (CEdit* edit = static_cast<CEdit*>(GetDlgItem(id))) edit->LimitText(1);
-    if (CComboBox* sign = static_cast<CComboBox*>(GetDlgItem(IDC_NUM_SIGN))) {
+        if (CEdit* edit = DlgCtl<CEdit>(this, id)) edit->LimitText(1);
+    if (CComboBox* sign = DlgCtl<CComboBox>(this, IDC_NUM_SIGN)) {
         sign->LimitText(2);
         sign->SetCurSel(0);
     }
@@ -101,7 +102,7 @@ void NumericFormatPanel::SetChecked(int id, int state) { CheckDlgButton(id, stat
 
 WORD NumericFormatPanel::SelectedAttribute() const {
     if (!m_table || !m_hWnd) return 0;
-    const auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NUM_LIST));
+    const auto* list = DlgCtl<CListBox>(this, IDC_NUM_LIST);
     const int row = list ? list->GetCurSel() : -1;
     if (row < 0) return 0;
     return m_table[row].wEdatr;
@@ -150,7 +151,7 @@ void NumericFormatPanel::UpdateEnabling(WORD a) {
     Enable(IDC_NUM_SIGNLABEL, OffersSignChar(a));
     Enable(IDC_NUM_SIGN, OffersSignChar(a));
     if (!OffersSignChar(a))
-        if (auto* sign = static_cast<CComboBox*>(GetDlgItem(IDC_NUM_SIGN))) sign->SetCurSel(-1);
+        if (auto* sign = DlgCtl<CComboBox>(this, IDC_NUM_SIGN)) sign->SetCurSel(-1);
     Enable(IDC_NUM_COLOREMPH, OffersColor(a));
     if (!OffersColor(a)) SetChecked(IDC_NUM_COLOREMPH, 0);
     Enable(IDC_NUM_COLOR, OffersColor(a) && Checked(IDC_NUM_COLOREMPH));
@@ -183,7 +184,7 @@ void NumericFormatPanel::ShowClass(int numClass) {
         m_class = numClass;
         return;
     }
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NUM_LIST));
+    auto* list = DlgCtl<CListBox>(this, IDC_NUM_LIST);
     if (m_class >= 1 && m_class <= 3) {
         m_listPos[m_class - 1] = list->GetCurSel() >= 0 ? list->GetCurSel() : 0;
         SaveOptions(m_shownAtr);
@@ -234,7 +235,7 @@ int NumericFormatPanel::ToDisp() {
         ShowClass(1);
         row = 9;
     }
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NUM_LIST));
+    auto* list = DlgCtl<CListBox>(this, IDC_NUM_LIST);
     list->SetCurSel(row);
     m_shownAtr = SelectedAttribute();
     const WORD a = m_shownAtr;
@@ -242,7 +243,7 @@ int NumericFormatPanel::ToDisp() {
     SetChecked(IDC_NUM_ALLZERO, (m_edatr & 0x0100) ? 1 : 0);
     if (OffersSignDisplay(a)) SetChecked(IDC_NUM_SIGNDISP, (m_edatr & 0x0800) ? 1 : 0);
     if (OffersSignChar(a)) {
-        auto* sign = static_cast<CComboBox*>(GetDlgItem(IDC_NUM_SIGN));
+        auto* sign = DlgCtl<CComboBox>(this, IDC_NUM_SIGN);
         if (m_signtype <= 2) sign->SetCurSel(m_signtype);
         else if (m_signtype == 0xFF) SetText(IDC_NUM_SIGN, m_signchar);
     }
@@ -293,7 +294,7 @@ int NumericFormatPanel::ToData() {
     if (!m_hWnd) return 1;
     UpdateData(TRUE);
     if (!Check()) return 0;
-    const auto* list = static_cast<CListBox*>(GetDlgItem(IDC_NUM_LIST));
+    const auto* list = DlgCtl<CListBox>(this, IDC_NUM_LIST);
     const int row = list->GetCurSel();
     if (!m_table || row < 0) return 1;
     const WORD a = m_table[row].wEdatr;
@@ -309,7 +310,7 @@ int NumericFormatPanel::ToData() {
     m_signtype = 0;
     if (OffersSignChar(a)) {
         const CString text = TextOf(IDC_NUM_SIGN);
-        const auto* sign = static_cast<const CComboBox*>(GetDlgItem(IDC_NUM_SIGN));
+        const auto* sign = DlgCtl<CComboBox>(this, IDC_NUM_SIGN);
         const int found = sign->FindStringExact(-1, text);
         if (found < 0 || found > 2) {
             m_signtype = 0xFF;

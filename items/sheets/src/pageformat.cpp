@@ -2,6 +2,7 @@
 #include "pageformat.h"
 
 #include "cmnmessage.h"
+#include "dlgctl.h"
 #include "formatpanels.h"
 #include "itemlimits.h"
 #include "propertydata.h"
@@ -52,7 +53,7 @@ BOOL CPageFormat::OnInitDialog() {
     m_hyphen->ShowWindow(SW_HIDE);
 
     m_formatKind = m_pData->GetFmtkind();
-    auto* classes = static_cast<CComboBox*>(combo);
+    CComboBox* classes = DlgCtl<CComboBox>(this, IDC_FORMAT_CLASS);
     if (m_editMode == PROPMODE_INIT) {
         // Initial values always hold a numeric edit format.
         m_formatKind = FMTKIND_NUMERIC;
@@ -108,7 +109,7 @@ void CPageFormat::ShowKindPanel() {
 void CPageFormat::OnSelchangeClass() {
     UpdateData(TRUE);
     HidePanels();
-    const int entry = static_cast<CComboBox*>(GetDlgItem(IDC_FORMAT_CLASS))->GetCurSel();
+    const int entry = DlgCtl<CComboBox>(this, IDC_FORMAT_CLASS)->GetCurSel();
     m_formatKind = KindOf(entry);
     if (m_formatKind == FMTKIND_NUMERIC) {
         m_numeric->m_under0 = m_savedUnder0;
@@ -206,7 +207,7 @@ void CPageFormat::ResetData(CPropertyData* source) {
     m_hyphen->SetPostAtr(m_pData->GetPostatr());
     m_savedLength = m_pData->GetLength();
     m_savedUnder0 = m_pData->GetUnder0();
-    static_cast<CComboBox*>(GetDlgItem(IDC_FORMAT_CLASS))->SetCurSel(EntryOf(m_formatKind, n.GetClass()));
+    DlgCtl<CComboBox>(this, IDC_FORMAT_CLASS)->SetCurSel(EntryOf(m_formatKind, n.GetClass()));
 }
 
 namespace {

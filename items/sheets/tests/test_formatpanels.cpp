@@ -5,10 +5,11 @@
 
 #include <string>
 
+#include "dlgctl.h"
 #include "formatpanels.h"
-#include "reset.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
+#include "reset.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ TEST_F(Panels, DatePanelFollowsTypingAndTheSeparatorChoice) {
     panel.SetDateAtr(0x8001);
     ASSERT_TRUE(panel.CtlCreate(CRect(0, 0, 300, 150), &m_host, nullptr));
     panel.CtlUpdateData(FALSE);
-    auto* sep = static_cast<CComboBox*>(panel.GetDlgItem(IDC_PANEL_SEPARATOR));
-    auto* sample = static_cast<CComboBox*>(panel.GetDlgItem(IDC_PANEL_SAMPLE));
+    auto* sep = DlgCtl<CComboBox>(&panel, IDC_PANEL_SEPARATOR);
+    auto* sample = DlgCtl<CComboBox>(&panel, IDC_PANEL_SAMPLE);
     EXPECT_EQ(sep->GetCurSel(), 0);
     EXPECT_EQ(sample->GetCurSel(), 0);
     EXPECT_EQ(panel.IsDlgButtonChecked(IDC_PANEL_ZEROSUP), 1u);
@@ -215,10 +216,10 @@ protected:
     }
     void Pick(int row) {
         CWnd* list = m_panel.GetDlgItem(IDC_NUM_LIST);
-        static_cast<CListBox*>(list)->SetCurSel(row);
+        plat::FromHandleAs<CListBox>(list->m_hWnd)->SetCurSel(row);
         m_panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NUM_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list->m_hWnd));
     }
-    int Row() const { return static_cast<CListBox*>(m_panel.GetDlgItem(IDC_NUM_LIST))->GetCurSel(); }
+    int Row() const { return DlgCtl<CListBox>(&m_panel, IDC_NUM_LIST)->GetCurSel(); }
     void TearDown() override {
         if (m_panel.m_hWnd) m_panel.DestroyWindow();
         Panels::TearDown();
@@ -275,7 +276,7 @@ TEST_F(NumericPanelOnScreen, SeparatorAndCurrencyCharactersAreChecked) {
         ASSERT_TRUE(panel.CtlCreate(CRect(0, 0, 400, 220), &m_host, nullptr));
         panel.CtlUpdateData(FALSE);
         CWnd* list = panel.GetDlgItem(IDC_NUM_LIST);
-        static_cast<CListBox*>(list)->SetCurSel(c.row);
+        plat::FromHandleAs<CListBox>(list->m_hWnd)->SetCurSel(c.row);
         panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NUM_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list->m_hWnd));
         panel.SetDlgItemText(c.field, c.text);
         CString typed;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dlgctl.h"
 #include "formatpanels.h"
 #include "medtextkinds.h"
 #include "pageformat.h"
@@ -36,7 +37,7 @@ CPageFormat& FormatPage(seam::ModalDialog& d) {
 void PickFormat(seam::ModalDialog& d, int row) {
     NumericFormatPanel& panel = *FormatPage(d).GetNumericPanel();
     CWnd* list = panel.GetDlgItem(IDC_NUM_LIST);
-    static_cast<CListBox*>(list)->SetCurSel(row);
+    plat::FromHandleAs<CListBox>(list->m_hWnd)->SetCurSel(row);
     panel.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NUM_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list->m_hWnd));
 }
 
@@ -126,7 +127,7 @@ TEST_F(PageFormat, AnAlphanumericItemOffersNoneOrTheHyphenDisplay) {
         item.SetFmtkind(FMTKIND_NONE);
         int count = 0;
         seam::SetDialogScript(IDD_PAGE_FORMAT, [&](seam::ModalDialog& d) {
-            auto* combo = static_cast<CComboBox*>(FormatPage(d).GetDlgItem(IDC_FORMAT_CLASS));
+            auto* combo = DlgCtl<CComboBox>(&FormatPage(d), IDC_FORMAT_CLASS);
             count = combo->GetCount();
             d.SetSelection(IDC_FORMAT_CLASS, entry);
             d.PressButton(IDOK);
