@@ -34,8 +34,10 @@ void CItemPage::SetupNumFields(const NumField* rows, size_t count) {
         const int unit = FieldUnit(row);
         field.edit->SubclassDlgItem(row.edit, this);
         field.spin->SubclassDlgItem(row.spin, this);
-        field.spin->SetDec(GetUNITDec(unit));
-        if (row.unitCode == 0) {
+        field.spin->SetDec(row.unitCode == kCountField ? 0 : GetUNITDec(unit));
+        if (row.unitCode == kCountField) {
+            field.edit->OkDec(0);
+        } else if (row.unitCode == 0) {
             const CString text = GetUNITStr(unit);
             field.edit->AddUnit(text);
             if (text == "dt") field.edit->OkDec(0);

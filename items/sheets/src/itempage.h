@@ -51,8 +51,9 @@ public:
     using LimitFn = int (*)(int unit, int which, int extra);
 
     // One numeric field. unitCode 0 is the page's display unit (and then the
-    // unit text is shown after the number); another code is a data unit of
-    // its own (percent, pitch) shown without a unit text.
+    // unit text is shown after the number); kCountField a whole count
+    // (characters) without unit text or decimals; another code is a data
+    // unit of its own (percent, pitch) shown without a unit text.
     struct NumField {
         int edit;
         int spin;
@@ -66,6 +67,8 @@ public:
     // Pages that take part in a reset override it; each does nothing
     // before it has been shown once.
     virtual void ResetData(CPropertyData* source) { (void)source; }
+
+    static constexpr int kCountField = -1;
 
     int GetPageUnit() const { return m_unit; }
     BOOL IsLoaded() const { return m_loaded; }
@@ -122,7 +125,7 @@ private:
         std::unique_ptr<CSpinCustomCtrl> spin;
     };
     const FieldCtl* Field(int editId) const;
-    int FieldUnit(const NumField& row) const { return row.unitCode ? row.unitCode : m_unit; }
+    int FieldUnit(const NumField& row) const { return row.unitCode > 0 ? row.unitCode : m_unit; }
 
     std::vector<FieldCtl> m_fields;
     BOOL m_loaded = FALSE;

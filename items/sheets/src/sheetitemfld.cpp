@@ -8,6 +8,7 @@
 
 #include "cmnmessage.h"
 #include "itempage.h"
+#include "pageankatr.h"
 #include "pageformat.h"
 #include "itemsheet.h"
 #include "propertydata.h"
@@ -63,14 +64,17 @@ CPropertyPage* Make() {
 // 22 check box: CPageCheckBoxAtr, CPageItemFont, CPageCheckBox, CPageRec.
 using S = CSheetItemFld;
 const PageRow kNoPages[] = {{S::SLOT_FIRST, Need::Always, nullptr}};
-const PageRow kAlphaPages[] = {{S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
+                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+const PageRow kMixedPages[] = {{S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>}};
 const PageRow kNumericPages[] = {{S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
 
 const KindRow kKinds[] = {
-    {1, 337, true, kAlphaPages, 1},  {2, 335, false, kNumericPages, 1}, {3, 340, true, kNoPages, 0},
-    {4, 341, true, kAlphaPages, 1},  {5, 336, true, kNoPages, 0},  {6, 339, false, kNoPages, 0},
+    {1, 337, true, kAlphaPages, 2},  {2, 335, false, kNumericPages, 1}, {3, 340, true, kNoPages, 0},
+    {4, 341, true, kMixedPages, 1},  {5, 336, true, kNoPages, 0},  {6, 339, false, kNoPages, 0},
     {7, 342, false, kNoPages, 0}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
-    {10, 362, false, kNoPages, 0}, {11, 359, false, kNoPages, 0}, {12, 357, false, kNoPages, 0},
+    {10, 362, false, kOcrPages, 1}, {11, 359, false, kNoPages, 0}, {12, 357, false, kNoPages, 0},
     {13, 357, false, kNoPages, 0}, {14, 357, false, kNoPages, 0}, {17, 402, false, kNoPages, 0},
     {21, 673, false, kNoPages, 0}, {22, 674, false, kNoPages, 0},
 };

@@ -9,6 +9,7 @@
 
 #include "dlgctl.h"
 #include "formatpanels.h"
+#include "pageankatr.h"
 #include "medtextkinds.h"
 #include "pageformat.h"
 #include "plat/dialog.h"
@@ -123,10 +124,15 @@ TEST_F(PageFormat, AnAlphanumericItemOffersNoneOrTheHyphenDisplay) {
     for (int entry : {0, 1}) {
         SCOPED_TRACE(entry);
         CMedItemAnk item;
+        item.SetItemName("ANK1");
+        CSize frame(720, 120);
+        item.SetItmFrame(frame);
         item.SetLength(3);
         item.SetFmtkind(FMTKIND_NONE);
         int count = 0;
-        seam::SetDialogScript(IDD_PAGE_FORMAT, [&](seam::ModalDialog& d) {
+        seam::SetDialogScript(IDD_PAGE_ANKATR, [&](seam::ModalDialog& d) {
+            // The attribute page comes first; the format page is the second tab.
+            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(1));
             auto* combo = DlgCtl<CComboBox>(&FormatPage(d), IDC_FORMAT_CLASS);
             count = combo->GetCount();
             d.SetSelection(IDC_FORMAT_CLASS, entry);
@@ -135,7 +141,9 @@ TEST_F(PageFormat, AnAlphanumericItemOffersNoneOrTheHyphenDisplay) {
         CPropertyData data;
         data.SetMode(PROPMODE_ONE);
         data.SetUnit(2);
-        ASSERT_EQ(item.PropertyDlg(&data), 1);
+        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        seam::Clear();
+        ASSERT_EQ(item.PropertyDlg(&data), 1) << testing::PrintToString(Messages());
         EXPECT_EQ(count, 2);
         EXPECT_EQ(item.GetLength(), entry ? 7 : 3);
         EXPECT_EQ(item.GetFmtkind(), entry ? FMTKIND_HYPHEN : FMTKIND_NONE);

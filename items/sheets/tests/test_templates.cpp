@@ -1,5 +1,6 @@
 // Every dialog template of the item sheets laid out at 96 dpi: no control
-// overlaps another (a group box may hold controls wholly), none leaves its
+// overlaps another (a group box may hold controls wholly, and a spin button
+// sits on the edge of its buddy, the control before it), none leaves its
 // dialog, and no caption is wider than its control.
 #include <gtest/gtest.h>
 
@@ -94,6 +95,8 @@ TEST(Templates, LaidOutWithoutOverlapsOverflowsOrCutCaptions) {
                 CRect common;
                 if (!common.IntersectRect(&a.rect, &b.rect)) continue;
                 const bool held = (IsGroupBox(a) && common == b.rect) || (IsGroupBox(b) && common == a.rect);
+                const bool buddy = j == i + 1 && b.cls == "msctls_updown32";
+                if (buddy) continue;
                 EXPECT_TRUE(held) << "overlaps control " << b.id << " '" << b.text << "'";
             }
             if (!ShowsCaption(a)) continue;
