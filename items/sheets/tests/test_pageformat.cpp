@@ -10,6 +10,7 @@
 #include "dlgctl.h"
 #include "formatpanels.h"
 #include "pageankatr.h"
+#include "pagenumatr.h"
 #include "medtextkinds.h"
 #include "pageformat.h"
 #include "plat/dialog.h"
@@ -91,13 +92,17 @@ TEST_F(PageFormat, ANumericItemTakesTheLengthsItsFormatImposes) {
         SCOPED_TRACE(c.what);
         seam::Clear();
         CMedItemNum item;
+        item.SetItemName("NUM1");
+        CSize frame(720, 120);
+        item.SetItmFrame(frame);
         item.SetLength(5);
         item.SetUnder0(2);
         item.SetFmtkind(FMTKIND_NUMERIC);
         item.SetEdatr(0x4000);
         int shownEntry = -1;
         bool ended = true;
-        seam::SetDialogScript(IDD_PAGE_FORMAT, [&](seam::ModalDialog& d) {
+        seam::SetDialogScript(IDD_PAGE_NUMATR, [&](seam::ModalDialog& d) {
+            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(1));
             shownEntry = d.GetSelection(IDC_FORMAT_CLASS);
             c.user(d);
             d.PressButton(c.button);
@@ -106,6 +111,7 @@ TEST_F(PageFormat, ANumericItemTakesTheLengthsItsFormatImposes) {
         CPropertyData data;
         data.SetMode(PROPMODE_ONE);
         data.SetUnit(1);
+        data.SetEditRect(CRect(0, 0, 14400, 14400));
         EXPECT_EQ(item.PropertyDlg(&data), c.result);
         EXPECT_EQ(shownEntry, 0);
         EXPECT_EQ(ended, c.messages.empty());

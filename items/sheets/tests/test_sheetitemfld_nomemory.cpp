@@ -43,7 +43,8 @@ TEST(SheetItemFldNoMemory, APageThatCannotBeMadeStopsTheSheet) {
     g_failSize = sizeof(CPageFormat);
     EXPECT_EQ(sheet.SetPropertyData(&data, nullptr), 0);
     g_failSize = 0;
-    EXPECT_EQ(sheet.GetPageCount(), 0);
+    // The pages made before it stay in the sheet (and die with it).
+    EXPECT_EQ(sheet.GetPageCount(), sheet.GetSlotPage(CSheetItemFld::SLOT_FIRST) ? 1 : 0);
     EXPECT_EQ(sheet.GetSlotPage(CSheetItemFld::SLOT_FORMAT), nullptr);
     const std::vector<seam::RecordedMessage> shown = seam::Recorded();
     ASSERT_EQ(shown.size(), 1u);
