@@ -74,8 +74,10 @@ int CItemPage::Refuse(int controlId, UINT message, int unitArg) {
 }
 
 int CItemPage::CheckNumFields() {
-    for (const FieldCtl& field : m_fields)
+    for (const FieldCtl& field : m_fields) {
         if (field.spin->NumCheck() != NUMCHECK_OK) return Refuse(field.row.edit, field.row.message, m_unit);
+        if (!CheckFieldValue(field.row.edit)) return 0;
+    }
     return 1;
 }
 

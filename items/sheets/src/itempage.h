@@ -77,8 +77,15 @@ public:
 
     // Focus on the control, numbered message with the unit argument; 0.
     int Refuse(int controlId, UINT message, int unitArg);
-    // The table's fields in order: 1 when each holds a number of its range.
+    // The table's fields in order: 1 when each holds a number of its range
+    // and passes the page's own test of that field.
     int CheckNumFields();
+    // A page's test of a field that holds a number of its range (a
+    // combination with another value); 0 after refusing it.
+    virtual int CheckFieldValue(int editId) {
+        (void)editId;
+        return 1;
+    }
     // The name trimmed at both ends, then its own rule and the other items'
     // names (2507); 0 after refusing it in the control.
     int CheckItemName(int editId, CString& name);

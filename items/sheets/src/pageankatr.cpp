@@ -12,7 +12,9 @@
 
 namespace {
 
-int LengthLimit(int, int which, int type) { return GetPropLen(which, type, 0, 0); }
+// The length's range comes from the page: minimum in the high and maximum in
+// the low 16 bits of the third argument.
+int LengthLimit(int, int which, int range) { return which == 1 ? (range >> 16) & 0xFFFF : range & 0xFFFF; }
 int FieldLimit(int unit, int which, int) { return GetPropFil(unit, which, 0); }
 int PosLimit(int unit, int which, int) { return GetPropPos(unit, which, 0); }
 
@@ -33,6 +35,30 @@ END_MESSAGE_MAP()
 
 CPageAnkAtr::CPageAnkAtr() : CItemPage(IDD_PAGE_ANKATR) {}
 
+CPageAnkAtr::CPageAnkAtr(UINT templateId) : CItemPage(templateId) {}
+
+int CPageAnkAtr::LengthMin() const { return GetPropLen(1, m_pData->GetType(), 0, 0); }
+
+int CPageAnkAtr::LengthMax() const { return GetPropLen(2, m_pData->GetType(), 0, 0); }
+
+UINT CPageAnkAtr::LengthMessage() const { return m_pData->IsTextBox() ? 2835 : 2506; }
+
+CString CPageAnkAtr::SampleText() const { return m_pData->GetKind() == 1 ? "XXXXXXXX" : "OOOOOOOO"; }
+
+bool CPageAnkAtr::HasPitch() const { return m_pData->GetFontisspace() != 0; }
+
+void CPageAnkAtr::RefreshLength() {
+    m_length.Format("%d", m_pData->GetLength());
+    // A hyphen or blank display fixes the length.
+    if (CWnd* length = GetDlgItem(IDC_ATR_LENGTH)) length->EnableWindow(m_pData->GetFmtkind() != 8);
+}
+
+CString CPageAnkAtr::AutoLength(float width, int count, float start) const {
+    // A hyphen or blank display adds one character to the length shown.
+    if (m_pData->GetFmtkind() == 8) ++count;
+    return GetAutoLen(m_unit, 1, static_cast<int>(width), m_pData->GetCharSpace(), count, start);
+}
+
 CPageAnkAtr::~CPageAnkAtr() = default;
 
 void CPageAnkAtr::DoDataExchange(CDataExchange* pDX) {
@@ -50,11 +76,11 @@ void CPageAnkAtr::DoDataExchange(CDataExchange* pDX) {
 BOOL CPageAnkAtr::OnInitDialog() {
     CItemPage::OnInitDialog();
     const int textBox = m_pData->IsTextBox();
-    const int type = m_pData->GetType();
     // The fields in the order they are checked; a text box has a height and
     // a width where other items have the area length.
-    std::vector<NumField> rows = {{IDC_ATR_LENGTH, IDC_ATR_LENSPIN, LengthLimit, kCountField,
-                                   static_cast<UINT>(textBox ? 2835 : 2506), type}};
+    const int lengthRange = (LengthMin() << 16) | LengthMax();
+    std::vector<NumField> rows = {{IDC_ATR_LENGTH, IDC_ATR_LENSPIN, LengthLimit, kCountField, LengthMessage(),
+                                   lengthRange}};
     if (textBox) {
         rows.push_back({IDC_ATR_HEIGHT, IDC_ATR_HEIGHTSPIN, FieldLimit, 0, 2518});
         rows.push_back({IDC_ATR_AREA, IDC_ATR_AREASPIN, FieldLimit, 0, 2518});
@@ -64,12 +90,13 @@ BOOL CPageAnkAtr::OnInitDialog() {
     rows.push_back({IDC_ATR_VERT, IDC_ATR_VERTSPIN, PosLimit, 0, 2519});
     rows.push_back({IDC_ATR_HORZ, IDC_ATR_HORZSPIN, PosLimit, 0, 2519});
     SetupNumFields(rows.data(), rows.size());
+    SetupLength();
     SendDlgItemMessage(IDC_ATR_NAME, EM_LIMITTEXT, static_cast<WPARAM>(GetPropTextLimit(1)));
     SendDlgItemMessage(IDC_ATR_PRTSTR, EM_LIMITTEXT, 128);
 
     m_preview.m_nOrient = 0;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
-    m_preview.m_strSample = m_pData->GetKind() == 1 ? "XXXXXXXX" : "OOOOOOOO";
+    m_preview.m_strSample = SampleText();
     if (CWnd* holder = GetDlgItem(IDC_ATR_PREVIEW))
         m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_ATR_PREVIEW), holder,
                          IDC_ITEM_DIAGRAM);
@@ -138,10 +165,9 @@ void CPageAnkAtr::OnChkPrintGrp() {
 }
 
 BOOL CPageAnkAtr::OnSetActive() {
-    m_length.Format("%d", m_pData->GetLength());
-    if (CWnd* length = GetDlgItem(IDC_ATR_LENGTH)) length->EnableWindow(m_pData->GetFmtkind() != 8);
+    RefreshLength();
     const BYTE align = m_pData->GetAlignment();
-    const bool recalc = align != ITEM_ALIGN_ZERO && align != ITEM_ALIGN_BLANK && m_pData->GetFontisspace() != 0;
+    const bool recalc = align != ITEM_ALIGN_ZERO && align != ITEM_ALIGN_BLANK && HasPitch();
     if (CWnd* button = GetDlgItem(IDC_ATR_RECALC)) button->EnableWindow(recalc);
     UpdateData(FALSE);
     return CItemPage::OnSetActive();
@@ -151,11 +177,7 @@ void CPageAnkAtr::OnBtnRecalc() {
     UpdateData(TRUE);
     if (NumSpin(IDC_ATR_LENGTH)->NumCheck() != NUMCHECK_OK) return;
     const float width = static_cast<float>(m_pData->GetFontSize()) * static_cast<float>(m_pData->GetXScal()) / 100.0f;
-    const int pitch = m_pData->GetCharSpace();
-    int count = std::atoi(m_length);
-    // A hyphen or blank display adds one character to the length shown.
-    if (m_pData->GetFmtkind() == 8) ++count;
-    m_area = GetAutoLen(m_unit, 1, static_cast<int>(width), pitch, count, UNITstrtof(m_horz));
+    m_area = AutoLength(width, std::atoi(m_length), UNITstrtof(m_horz));
     UpdateData(FALSE);
 }
 
@@ -185,4 +207,54 @@ BOOL CPageAnkAtr::OnApply() {
     StoreItemPos(m_vert, m_horz);
     if (!CheckItemOnOk()) return FALSE;
     return CItemPage::OnApply();
+}
+
+// --- Japanese items: lengths in bytes, two per character ---------------------------------------
+
+IMPLEMENT_DYNCREATE(CPageJpnAtr, CPageAnkAtr)
+
+CPageJpnAtr::CPageJpnAtr() : CPageAnkAtr(IDD_PAGE_JPNATR) {}
+
+int CPageJpnAtr::LengthMin() const { return GetPropLen(1, 0x23, 0, 0); }
+
+int CPageJpnAtr::LengthMax() const { return GetPropLen(2, 0x23, 0, 0); }
+
+void CPageJpnAtr::SetupLength() {
+    // A step moves by one character, two bytes.
+    if (CSpinCustomCtrl* spin = NumSpin(IDC_ATR_LENGTH)) spin->Set2num(1);
+}
+
+bool CPageJpnAtr::HasPitch() const { return m_pData->GetFontisspace2() != 0; }
+
+int CPageJpnAtr::CheckFieldValue(int editId) {
+    if (editId == IDC_ATR_LENGTH && std::atoi(m_length) % 2 != 0) return Refuse(IDC_ATR_LENGTH, 2752, m_unit);
+    return 1;
+}
+
+CString CPageJpnAtr::AutoLength(float width, int count, float start) const {
+    const int characters = (count + count % 2) / 2;
+    return GetAutoLen(m_unit, 2, static_cast<int>(width), m_pData->GetCharSpace2(), characters, start);
+}
+
+// --- mixed items: lengths in bytes, with the two added bytes where the format adds them ------
+
+IMPLEMENT_DYNCREATE(CPageMixAtr, CPageAnkAtr)
+
+CPageMixAtr::CPageMixAtr() : CPageAnkAtr(IDD_PAGE_MIXATR) {}
+
+int CPageMixAtr::LengthMin() const { return GetPropLen(1, 0x24, 0, 0); }
+
+int CPageMixAtr::LengthMax() const {
+    return GetPropLen(2, 0x24, m_pData->IsTextBox(), 0) + (m_pData->GetAddByte() != 0 ? 2 : 0);
+}
+
+UINT CPageMixAtr::LengthMessage() const {
+    if (m_pData->GetAddByte() != 0) return 2771;
+    return m_pData->IsTextBox() ? 2835 : 2834;
+}
+
+CString CPageMixAtr::AutoLength(float width, int count, float start) const {
+    if (m_pData->GetFmtkind() == 8) ++count;
+    else if (m_pData->GetAddByte() != 0) count -= 2;
+    return GetAutoLen(m_unit, 2, static_cast<int>(width), m_pData->GetCharSpace(), count, start);
 }

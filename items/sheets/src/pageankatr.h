@@ -35,6 +35,12 @@
 #define IDC_ATR_RECALC 4294
 #define IDC_ATR_PRINTGRP 4297
 
+#define IDD_PAGE_JPNATR 831
+#define IDD_PAGE_MIXATR 832
+
+// The Japanese and mixed item pages differ from this one only in the hooks
+// below: the length's type, limit and message, the preview's sample, the
+// pitch the area is recalculated with and how the length counts.
 class CPageAnkAtr : public CItemPage {
     DECLARE_DYNCREATE(CPageAnkAtr)
 public:
@@ -51,6 +57,19 @@ public:
     CString m_printStr;
 
 protected:
+    explicit CPageAnkAtr(UINT templateId);
+    virtual int LengthMin() const;
+    virtual int LengthMax() const;
+    virtual UINT LengthMessage() const;
+    virtual CString SampleText() const;
+    virtual void SetupLength() {}
+    // Whether the pitch the recalculation needs is set.
+    virtual bool HasPitch() const;
+    // Refreshes the length from the data (other pages change it).
+    virtual void RefreshLength();
+    // The area the typed length needs.
+    virtual CString AutoLength(float width, int count, float start) const;
+
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     afx_msg void OnFocusOther();
@@ -65,4 +84,34 @@ private:
     void SetTextBoxLayout(int textBox);
     void EnablePrintGrp();
     void Highlight(int part);
+};
+
+class CPageJpnAtr : public CPageAnkAtr {
+    DECLARE_DYNCREATE(CPageJpnAtr)
+public:
+    CPageJpnAtr();
+    int CheckFieldValue(int editId) override;
+
+protected:
+    int LengthMin() const override;
+    int LengthMax() const override;
+    UINT LengthMessage() const override { return 2751; }
+    CString SampleText() const override { return "NNNNNNNN"; }
+    void SetupLength() override;
+    bool HasPitch() const override;
+    void RefreshLength() override {}
+    CString AutoLength(float width, int count, float start) const override;
+};
+
+class CPageMixAtr : public CPageAnkAtr {
+    DECLARE_DYNCREATE(CPageMixAtr)
+public:
+    CPageMixAtr();
+
+protected:
+    int LengthMin() const override;
+    int LengthMax() const override;
+    UINT LengthMessage() const override;
+    CString SampleText() const override { return "MMMMMMMM"; }
+    CString AutoLength(float width, int count, float start) const override;
 };

@@ -151,12 +151,16 @@ void CPageNumAtr::OnBtnRecalc() {
     UpdateData(FALSE);
 }
 
+int CPageNumAtr::CheckFieldValue(int editId) {
+    // More decimals than digits.
+    if (editId == IDC_NUM_UNDER0 && std::atoi(m_under0) > std::atoi(m_length))
+        return Refuse(IDC_NUM_UNDER0, 2702, m_unit);
+    return 1;
+}
+
 int CPageNumAtr::InputCheck() {
     if (!CheckItemName(IDC_ATR_NAME, m_name)) return 0;
-    if (!CheckNumFields()) return 0;
-    // More decimals than digits.
-    if (std::atoi(m_under0) > std::atoi(m_length)) return Refuse(IDC_NUM_UNDER0, 2702, m_unit);
-    return 1;
+    return CheckNumFields();
 }
 
 BOOL CPageNumAtr::OnKillActive() {

@@ -42,6 +42,8 @@ protected:
     afx_msg void OnChkPrintGrp();
     DECLARE_MESSAGE_MAP()
 
+    int CheckFieldValue(int editId) override;
+
 private:
     int InputCheck();
     void EnablePrintGrp();
