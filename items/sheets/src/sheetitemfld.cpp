@@ -10,6 +10,7 @@
 #include "itempage.h"
 #include "pageankatr.h"
 #include "pageformat.h"
+#include "pageltratr.h"
 #include "pagenumatr.h"
 #include "itemsheet.h"
 #include "propertydata.h"
@@ -70,13 +71,14 @@ const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
 const PageRow kJapanesePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageJpnAtr>}};
 const PageRow kMixedPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMixAtr>},
                                {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+const PageRow kLiteralPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageLtrAtr>}};
 const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>}};
 const PageRow kNumericPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageNumAtr>},
                                  {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
 
 const KindRow kKinds[] = {
     {1, 337, true, kAlphaPages, 2},  {2, 335, false, kNumericPages, 2}, {3, 340, true, kJapanesePages, 1},
-    {4, 341, true, kMixedPages, 2},  {5, 336, true, kNoPages, 0},  {6, 339, false, kNoPages, 0},
+    {4, 341, true, kMixedPages, 2},  {5, 336, true, kLiteralPages, 1},  {6, 339, false, kNoPages, 0},
     {7, 342, false, kNoPages, 0}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
     {10, 362, false, kOcrPages, 1}, {11, 359, false, kNoPages, 0}, {12, 357, false, kNoPages, 0},
     {13, 357, false, kNoPages, 0}, {14, 357, false, kNoPages, 0}, {17, 402, false, kNoPages, 0},
