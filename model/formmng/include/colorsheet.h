@@ -1,54 +1,24 @@
 // The colour palette sheet (CPpsColor with its page CPpgCusColor), which
-// edits 16 custom colours, and what every sheet of stored initial values
-// shares: the reset button beside OK (CSheetReset) and the dialog that asks
-// which tabs to reset (CReset).
+// edits 16 custom colours, and the reset button beside OK that every sheet
+// of stored initial values shares (CSheetReset); it asks which tabs to reset
+// through the item library's CReset.
 //
 // The #define lines are read by the module's resource files too.
 #pragma once
 
 #include "colorctl.h"
 #include "plat/propsheet.h"
+#include "reset.h"
 
 // Templates and strings of the module.
 #define IDD_PPG_CUSCOLOR 658
-#define IDD_RESET_CONFIRM 889
 #define IDC_BTN_RESET 653
 #define IDS_RESET_BUTTON 376
-#define IDS_RESET_CAPTION 377
-#define IDS_RESET_PROMPT 378
 
 // The 16 colour buttons of the palette page, numbered 1 to 16 on the page.
 #define IDC_CUSCOLOR_FIRST 3097
 #define IDC_CUSCOLOR_LAST 3112
 #define CUSCOLOR_COUNT 16
-
-// Controls of the reset confirmation.
-#define IDC_RESET_TEXT 3200
-#define IDC_RESET_ALL 3201
-#define IDC_RESET_OPEN 3202
-
-// Asks before a sheet's values go back to the stored initial values: all
-// tabs or only the open one (the choice is offered from two pages on).
-class CReset : public CDialog {
-    DECLARE_DYNAMIC(CReset)
-public:
-    CReset();
-    ~CReset() override;
-
-    void SetPageCnt(int count) { m_pageCount = count; }
-    void SetSheetName(CString name) { m_sheetName = name; }
-    // 0 all tabs, 1 the open tab only.
-    int GetSelect() const { return m_select; }
-
-protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-private:
-    int m_select = 0;
-    int m_pageCount = 1;
-    CString m_sheetName;
-};
 
 // The reset button of a sheet that edits stored initial values: made where
 // the first page's left edge meets the row of OK, with OK's font.

@@ -1,4 +1,4 @@
-// The colour palette page and the reset confirmation of the sheets that edit
+// The colour palette page and the reset button of the sheets that edit
 // stored initial values.
 #include "../include/colorsheet.h"
 
@@ -6,8 +6,6 @@ IDC_STATIC = -1
 
 strings {
     IDS_RESET_BUTTON   "リセット(&R)"
-    IDS_RESET_CAPTION  " － ﾘｾｯﾄ"
-    IDS_RESET_PROMPT   "をﾘｾｯﾄします。"
 }
 
 dialog IDD_PPG_CUSCOLOR rect = (0, 0, 236, 112) caption = "ｶﾗｰﾊﾟﾚｯﾄ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
@@ -43,12 +41,4 @@ dialog IDD_PPG_CUSCOLOR rect = (0, 0, 236, 112) caption = "ｶﾗｰﾊﾟﾚｯ
     button 3111 "" rect = (124, 95, 46, 14) style = BS_OWNERDRAW
     cstatic IDC_STATIC "16" rect = (180, 86, 46, 8)
     button 3112 "" rect = (180, 95, 46, 14) style = BS_OWNERDRAW
-}
-
-dialog IDD_RESET_CONFIRM rect = (0, 0, 200, 84) caption = "ﾘｾｯﾄ" font = (9, "ＭＳ Ｐゴシック") {
-    static IDC_RESET_TEXT "" rect = (10, 8, 180, 10)
-    radio IDC_RESET_ALL "全てのﾀﾌﾞをﾘｾｯﾄ(&A)" rect = (16, 24, 150, 10) group = 1 tabstop = 1
-    radio IDC_RESET_OPEN "開いているﾀﾌﾞのみをﾘｾｯﾄ(&O)" rect = (16, 38, 150, 10)
-    defbutton IDOK "OK" rect = (86, 62, 50, 14) group = 1
-    button IDCANCEL "ｷｬﾝｾﾙ" rect = (142, 62, 50, 14)
 }

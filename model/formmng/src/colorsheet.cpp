@@ -1,5 +1,4 @@
-// The colour palette sheet, the reset button of the initial-value sheets and
-// the reset confirmation.
+// The colour palette sheet and the reset button of the initial-value sheets.
 #include "colorsheet.h"
 
 #include <algorithm>
@@ -20,30 +19,6 @@ CString ModelString(UINT id) {
 }
 
 }  // namespace
-
-// --- CReset ---------------------------------------------------------------------------------
-
-IMPLEMENT_DYNAMIC(CReset, CDialog)
-
-CReset::CReset() : CDialog(IDD_RESET_CONFIRM) {}
-
-CReset::~CReset() = default;
-
-void CReset::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Radio(pDX, IDC_RESET_ALL, m_select);
-}
-
-BOOL CReset::OnInitDialog() {
-    CDialog::OnInitDialog();
-    SetWindowText(m_sheetName + ModelString(IDS_RESET_CAPTION));
-    if (CWnd* text = GetDlgItem(IDC_RESET_TEXT)) text->SetWindowText(m_sheetName + ModelString(IDS_RESET_PROMPT));
-    // With one page there is nothing to choose between.
-    const BOOL choose = m_pageCount >= 2;
-    for (int id : {IDC_RESET_ALL, IDC_RESET_OPEN})
-        if (CWnd* radio = GetDlgItem(id)) radio->EnableWindow(choose);
-    return TRUE;
-}
 
 // --- CSheetReset ----------------------------------------------------------------------------
 
@@ -69,7 +44,6 @@ void CSheetReset::Create(CPropertySheet* sheet) {
 
 BOOL CSheetReset::Confirm(CPropertySheet* sheet) {
     CReset confirm;
-    confirm.m_pParentWnd = sheet;
     confirm.SetPageCnt(1);
     CString name;
     sheet->GetWindowText(name);

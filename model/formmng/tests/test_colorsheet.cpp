@@ -87,7 +87,7 @@ TEST_F(ColorSheet, ResetPutsBackAllSixteenInitialColours) {
         CPpsColor sheet("");
         sheet.SetInitColor(initial.data());
         std::copy(start.begin(), start.end(), sheet.m_colorTable);
-        seam::SetDialogScript(IDD_RESET_CONFIRM, [&](seam::ModalDialog& d) { d.PressButton(answer); });
+        seam::SetDialogScript(IDD_RESET_CHOICE, [&](seam::ModalDialog& d) { d.PressButton(answer); });
         COLORREF lastShown = 0;
         seam::SetDialogScript(IDD_PPG_CUSCOLOR, [&](seam::ModalDialog& d) {
             EXPECT_TRUE(d.PressButton(IDC_BTN_RESET));

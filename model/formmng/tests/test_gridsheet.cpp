@@ -189,9 +189,9 @@ TEST_F(GridSheet, ResetGoesBackToTheInitialGrid) {
         SCOPED_TRACE(answer);
         CGrid grid;  // inch, no emphasis, display on
         int confirmations = 0;
-        seam::SetDialogScript(IDD_RESET_CONFIRM, [&](seam::ModalDialog& d) {
+        seam::SetDialogScript(IDD_RESET_CHOICE, [&](seam::ModalDialog& d) {
             ++confirmations;
-            EXPECT_FALSE(d.IsEnabled(IDC_RESET_OPEN));  // one page: nothing to choose
+            EXPECT_FALSE(d.IsEnabled(IDC_RESET_OPENTAB));  // one page: nothing to choose
             d.PressButton(answer);
         });
         seam::SetDialogScript(IDD_PPG_GRID, [&](seam::ModalDialog& d) {
@@ -213,7 +213,7 @@ TEST_F(GridSheet, ResetGoesBackToTheInitialGrid) {
 TEST_F(GridSheet, EnableRulesFollowAReset) {
     CGrid initial = DotGrid();
     CGrid grid;
-    seam::SetDialogScript(IDD_RESET_CONFIRM, [](seam::ModalDialog& d) { d.PressButton(IDOK); });
+    seam::SetDialogScript(IDD_RESET_CHOICE, [](seam::ModalDialog& d) { d.PressButton(IDOK); });
     seam::SetDialogScript(IDD_PPG_GRID, [](seam::ModalDialog& d) {
         EXPECT_TRUE(d.IsEnabled(IDC_GRID_DIVISION_X));
         EXPECT_FALSE(d.IsEnabled(IDC_GRID_EMPHASIS_X));

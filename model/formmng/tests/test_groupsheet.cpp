@@ -314,7 +314,7 @@ TEST_F(GroupSheet, InitialValuesAreNotComparedAndResetToTheDefaults) {
     o.defaults = &defaults;
     for (int answer : {IDCANCEL, IDOK}) {
         SCOPED_TRACE(answer);
-        seam::SetDialogScript(IDD_RESET_CONFIRM, [&](seam::ModalDialog& d) { d.PressButton(answer); });
+        seam::SetDialogScript(IDD_RESET_CHOICE, [&](seam::ModalDialog& d) { d.PressButton(answer); });
         std::string height, name, beforeCode;
         int floating = 0;
         EXPECT_EQ(Run(o,

@@ -1,0 +1,295 @@
+// The item property sheet: its page table by mode and kind, the reset
+// button of initial values, and its place behind the item library's sheet
+// factory.
+#include "sheetitemfld.h"
+
+#include <memory>
+#include <new>
+
+#include "cmnmessage.h"
+#include "itempage.h"
+#include "pageankatr.h"
+#include "pageformat.h"
+#include "pageltratr.h"
+#include "pagenumatr.h"
+#include "itemsheet.h"
+#include "propertydata.h"
+#include "registrydata.h"
+
+namespace {
+
+// Which text-box state a page of the table needs.
+enum class Need { Always, TextBox, NoTextBox };
+
+struct PageRow {
+    CSheetItemFld::Slot slot;
+    Need need;
+    CPropertyPage* (*make)();
+};
+
+struct KindRow {
+    int kind;
+    UINT title;
+    bool textBoxPrefix;  // a text box gets the title prefix 381
+    const PageRow* pages;
+    size_t count;
+};
+
+template <class Page>
+CPropertyPage* Make() {
+    return new Page;
+}
+
+// Pages of each kind in tab order. A page class that is not built yet is
+// left out of its row (named in the comment), so the sheet shows the pages
+// that exist in the order they take.
+//
+// 1 alphanumeric: CPageAnkAtr; text box: CPageRectAtr; CPageItemFont;
+//   no text box: CPageFormat, CPageArrange; CPageRec.
+// 2 numeric: CPageNumAtr, CPageItemFont, CPageFormat, CPageArrange, CPageRec.
+// 3 Japanese: CPageJpnAtr; text box: CPageRectAtr; CPageItemFont;
+//   no text box: CPageArrange; CPageRec.
+// 4 mixed: CPageMixAtr; text box: CPageRectAtr; CPageItemFont;
+//   no text box: CPageFormat, CPageArrange; CPageRec.
+// 5 fixed literal: CPageLtrAtr; text box: CPageRectAtr; CPageItemFont;
+//   no text box: CPageArrange; CPageRec (tab text 380).
+// 6 date: CPageDateAtr, CPageItemFont, CPageArrange.
+// 7 time: CPageTimeAtr, CPageItemFont, CPageArrange.
+// 8 embedded media: CPageMdAtr, CPageRec.
+// 9 bar code: CPageBcAtr, CPageBcKind, CPageRec.
+// 10 OCR-B: CPageAnkAtr, CPageRec.
+// 11 record (filler): CPageFilAtr, CPageFilRec.
+// 12 postal code: CPagePost.
+// 13, 14 ID: CPageId.
+// 17 FIM bar code: CPageBcAtr, CPageBcKind.
+// 21 radio button: CPageRadioAtr, CPageItemFont, CPageRadio, CPageRec.
+// 22 check box: CPageCheckBoxAtr, CPageItemFont, CPageCheckBox, CPageRec.
+using S = CSheetItemFld;
+const PageRow kNoPages[] = {{S::SLOT_FIRST, Need::Always, nullptr}};
+const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
+                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+const PageRow kJapanesePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageJpnAtr>}};
+const PageRow kMixedPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMixAtr>},
+                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+const PageRow kLiteralPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageLtrAtr>}};
+const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>}};
+const PageRow kNumericPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageNumAtr>},
+                                 {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
+
+const KindRow kKinds[] = {
+    {1, 337, true, kAlphaPages, 2},  {2, 335, false, kNumericPages, 2}, {3, 340, true, kJapanesePages, 1},
+    {4, 341, true, kMixedPages, 2},  {5, 336, true, kLiteralPages, 1},  {6, 339, false, kNoPages, 0},
+    {7, 342, false, kNoPages, 0}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
+    {10, 362, false, kOcrPages, 1}, {11, 359, false, kNoPages, 0}, {12, 357, false, kNoPages, 0},
+    {13, 357, false, kNoPages, 0}, {14, 357, false, kNoPages, 0}, {17, 402, false, kNoPages, 0},
+    {21, 673, false, kNoPages, 0}, {22, 674, false, kNoPages, 0},
+};
+
+// Initial values of new items, in tab order: CPageInitName, CPageInitLtr,
+// CPageItemFont, CPageFormat, CPageBcKind, CPageBcFimKind, CPageArrange,
+// CPageInitRbtnCBx.
+const PageRow kInitPages[] = {{S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
+const size_t kInitPageCount = sizeof kInitPages / sizeof kInitPages[0];
+
+const KindRow* FindKind(int kind) {
+    for (const KindRow& row : kKinds)
+        if (row.kind == kind) return &row;
+    return nullptr;
+}
+
+// The order in which PageClear deletes the slots.
+const CSheetItemFld::Slot kClearOrder[] = {
+    CSheetItemFld::SLOT_RECTATR,  CSheetItemFld::SLOT_FONT,      CSheetItemFld::SLOT_ARRANGE,
+    CSheetItemFld::SLOT_REC,      CSheetItemFld::SLOT_RADIO,     CSheetItemFld::SLOT_CHECKBOX,
+    CSheetItemFld::SLOT_FORMAT,   CSheetItemFld::SLOT_FIRST,     CSheetItemFld::SLOT_BCKIND,
+    CSheetItemFld::SLOT_BCFIMKIND, CSheetItemFld::SLOT_INITNAME, CSheetItemFld::SLOT_INITLTR,
+    CSheetItemFld::SLOT_INITRBCB,
+};
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CSheetItemFld, CPropertySheet)
+
+BEGIN_MESSAGE_MAP(CSheetItemFld, CPropertySheet)
+    ON_BN_CLICKED(IDC_SHEET_RESET, OnBtnReset)
+END_MESSAGE_MAP()
+
+CSheetItemFld::CSheetItemFld(const char* title, CWnd* parent, UINT firstPage)
+    : CPropertySheet(title, parent, firstPage) {
+    Init();
+}
+
+CSheetItemFld::CSheetItemFld(UINT captionId, CWnd* parent, UINT firstPage)
+    : CPropertySheet(captionId, parent, firstPage) {
+    Init();
+}
+
+void CSheetItemFld::Init() {
+    m_data = nullptr;
+    m_store = nullptr;
+    for (CPropertyPage*& page : m_slots) page = nullptr;
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
+
+CSheetItemFld::~CSheetItemFld() { PageClear(); }
+
+int CSheetItemFld::AddSlotPage(Slot slot, CPropertyPage* (*make)(), CPropertyData* data) {
+    CPropertyPage* page = nullptr;
+    try {
+        page = make();
+    } catch (const std::bad_alloc&) {
+        page = nullptr;
+    } catch (CException* e) {
+        e->Delete();
+        page = nullptr;
+    }
+    if (!page) {
+        frMessageBox(2, 0);
+        return 0;
+    }
+    m_slots[slot] = page;
+    AddPage(page);
+    if (CItemPage* itemPage = DYNAMIC_DOWNCAST(CItemPage, page)) itemPage->m_pData = data;
+    // A fixed literal's record tab has a text of its own.
+    if (slot == SLOT_REC && data->GetKind() == 5) {
+        m_recordTab = MyLoadString(380);
+        page->m_psp.pszTitle = m_recordTab;
+        page->m_psp.dwFlags |= PSP_USETITLE;
+    }
+    return 1;
+}
+
+void CSheetItemFld::DelSlotPage(Slot slot) {
+    CPropertyPage* page = m_slots[slot];
+    if (!page) return;
+    if (GetPageIndex(page) >= 0) RemovePage(page);
+    delete page;
+    m_slots[slot] = nullptr;
+}
+
+void CSheetItemFld::PageClear() {
+    if (!m_data) return;
+    for (Slot slot : kClearOrder) DelSlotPage(slot);
+}
+
+int CSheetItemFld::AddKindPages(CPropertyData* data) {
+    const KindRow* row = FindKind(data->GetKind());
+    if (!row) return 1;
+    const bool textBox = data->IsTextBox() != 0;
+    CString title = MyLoadString(row->title);
+    if (row->textBoxPrefix && textBox) title = CString(MyLoadString(381)) + title;
+    SetTitle(title, 0);
+    for (size_t i = 0; i < row->count; ++i) {
+        const PageRow& page = row->pages[i];
+        if (page.need == Need::TextBox && !textBox) continue;
+        if (page.need == Need::NoTextBox && textBox) continue;
+        if (!AddSlotPage(page.slot, page.make, data)) return 0;
+    }
+    return 1;
+}
+
+int CSheetItemFld::AddInitPages(CPropertyData* data) {
+    SetTitle(MyLoadString(365), 0);
+    for (size_t i = 0; i < kInitPageCount; ++i)
+        if (!AddSlotPage(kInitPages[i].slot, kInitPages[i].make, data)) return 0;
+    return 1;
+}
+
+int CSheetItemFld::SetPropertyData(CPropertyData* data, CObject* store) {
+    PageClear();
+    m_data = data;
+    if (!data) return 1;
+    switch (data->GetMode()) {
+        case PROPMODE_ONE:
+            return AddKindPages(data);
+        case PROPMODE_MULTI:
+            SetTitle(MyLoadString(354), 0);
+            // The font page (CPageItemFont) is not built yet.
+            return 1;
+        case PROPMODE_INIT:
+            if (!AddInitPages(data)) return 0;
+            m_store = store;
+            return 1;
+        default:
+            return 1;
+    }
+}
+
+BOOL CSheetItemFld::OnInitDialog() {
+    const BOOL result = CPropertySheet::OnInitDialog();
+    CPropertyPage* first = GetPageCount() > 0 ? GetPage(0) : nullptr;
+    CWnd* ok = GetDlgItem(IDOK);
+    if (m_store && ok) {
+        CRect okRect;
+        ok->GetWindowRect(&okRect);
+        CRect pageRect = okRect;
+        if (first && first->m_hWnd) first->GetWindowRect(&pageRect);
+        // At the page's left edge, as high and wide as OK, in its row.
+        CRect rect(pageRect.left, okRect.top, pageRect.left + okRect.Width(), okRect.bottom);
+        ScreenToClient(&rect);
+        if (m_resetButton.Create(MyLoadString(IDS_SHEET_RESET), WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this,
+                                 IDC_SHEET_RESET)) {
+            if (CFont* font = ok->GetFont(); font && font->GetLogFont(&m_resetLogFont)) {
+                m_resetFont.CreateFontIndirect(&m_resetLogFont);
+                m_resetButton.SetFont(&m_resetFont);
+            }
+        }
+    }
+    // A bar code just added opens on its kind page.
+    if (m_data && m_data->GetMode() == PROPMODE_ONE && (m_data->GetKind() == 9 || m_data->GetKind() == 17) &&
+        m_data->GetAddProperty() != 0 && m_slots[SLOT_BCKIND])
+        SetActivePage(m_slots[SLOT_BCKIND]);
+    return result;
+}
+
+void CSheetItemFld::OnBtnReset() {
+    CReset choice;
+    choice.SetPageCnt(GetPageCount());
+    CString title;
+    GetWindowText(title);
+    choice.SetSheetName(title);
+    if (choice.DoModal() == IDCANCEL) return;
+    if (!m_store || !m_data) return;
+    auto* store = dynamic_cast<CRegistryData*>(m_store);
+    if (!store) return;
+
+    CPropertyData temp;
+    CPropertyPage* active = GetActivePage();
+    const bool openTabOnly = choice.GetSelectPage() != 0;
+    CPropertyData* target = m_data;
+    if (openTabOnly) {
+        temp.SetUnit(m_data->GetUnit());
+        target = &temp;
+    }
+    store->CopyPpData(target, 1, 1);
+    const int first = openTabOnly ? GetActiveIndex() : 0;
+    const int last = openTabOnly ? GetActiveIndex() : GetPageCount() - 1;
+    for (int i = first; i <= last; ++i)
+        if (CItemPage* page = DYNAMIC_DOWNCAST(CItemPage, GetPage(i))) page->ResetData(target);
+    if (active) active->OnSetActive();
+}
+
+// --- the item library's sheet ----------------------------------------------------------------
+
+namespace {
+
+class ItemSheetFld : public qivitems::ItemSheet {
+public:
+    ItemSheetFld(const char* title, CWnd* parent, UINT firstPage) : m_sheet(title, parent, firstPage) {}
+    int SetPropertyData(CPropertyData* data, CObject* store) override { return m_sheet.SetPropertyData(data, store); }
+    int DoModal() override { return static_cast<int>(m_sheet.DoModal()); }
+
+private:
+    CSheetItemFld m_sheet;
+};
+
+// Installed when the library loads, so that every item's PropertyDlg opens
+// this sheet.
+[[maybe_unused]] const bool g_installed = [] {
+    qivitems::SetItemSheetFactory([](const char* title, CWnd* parent, UINT firstPage) {
+        return std::unique_ptr<qivitems::ItemSheet>(std::make_unique<ItemSheetFld>(title, parent, firstPage));
+    });
+    return true;
+}();
+
+}  // namespace
