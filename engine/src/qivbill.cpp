@@ -117,6 +117,9 @@ void AdvancePage(Bill& b) {
         if (IsCounting() && b.node) ++b.node->iCount;
         else ++pKeEnv->kecRunPages;
         ++pKeEnv->kecMethodPages;
+        // One more page completed in the section (never taken back: the
+        // section's page count is this less one).
+        if (pKeEnv->kecMultiForm) ++pKeEnv->kecMFSectionPages;
     } else if (IsCounting() && b.node) {
         ++b.node->iCount;
     }

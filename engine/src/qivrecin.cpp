@@ -10,6 +10,7 @@
 
 #include "kedatacnv.h"
 #include "keenv.h"
+#include "kemform.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
@@ -396,6 +397,10 @@ const char* SetMdata(const char* text, MEDTBL* item, ENVTBL* envTbl, int inLengt
 
 namespace {
 
+// Where the record last read began in the input file (a multi-form run
+// moves back there when the record belongs to the next form).
+long g_recordStart = 0;
+
 // Reads the next line of the input into caInBuf: 0 a line, 1 end of data,
 // -1 after a message.
 int ReadLine(ENVTBL* envTbl) {
@@ -412,8 +417,12 @@ int ReadLine(ENVTBL* envTbl) {
         const int code = pKeEnv ? pKeEnv->kecInDataCode : KE_CODE_SJIS;
         const bool wide = code == KE_CODE_UCS2LE || code == KE_CODE_UCS2BE;
         PRCVHANDLE cnv = pKeEnv ? pKeEnv->kecCnvHandle[KE_CNV_UCS2] : nullptr;
+        g_recordStart = static_cast<long>(pKeInFile->fileOffset);
         char* line = KeDataFgets(caInBuf, wide ? KE_DATA_READ_WIDE : KE_DATA_READ_BYTES, pKeInFile, code, cnv);
-        if (line == KE_FGETS_EOF) return 1;
+        if (line == KE_FGETS_EOF) {
+            if (pKeEnv && pKeEnv->kecMultiForm) pKeEnv->kecMFEndOfInput = 1;
+            return 1;
+        }
         if (line == KE_FGETS_TOOLONG) return qiverr(288, 0), -1;
         if (line == KE_FGETS_CNVERR) return qiverr(400, 0), -1;
         if (line == KE_FGETS_NOCNV) return qiverr(401, 0), -1;
@@ -461,6 +470,32 @@ int StoreFields(ENVTBL* envTbl, const char* text, int mode) {
     return 0;
 }
 
+// A record of a multi-form run: *text moves past the form name when the
+// record belongs to the current form. A record of the next form ends this
+// form's data, and the input moves back so that the next section begins
+// with it.
+int FormOfRecord(const char** text) {
+    int code = 0;
+    const char* data = KeMFDataChek(pKeEnv, *text, 0, &code);
+    if (data) {
+        *text = data;
+        return KE_READ_OK;
+    }
+    if (code != 0) {
+        qiverr(KeMFMessage(code), 0);
+        return -1;
+    }
+    if (pKeInFile && Qiv1Win32_fseek(pKeInFile, g_recordStart, 0) < 0) {
+        KE_FUNC_TRACE(KE_EV_READERR, "Qiv1Win32_fseek");
+        qiverr(401, 0);
+        return -1;
+    }
+    // The record belongs to the next section: it is not this one's
+    // previous record either.
+    std::swap(caInBuf, caInSave);
+    return KE_READ_END;
+}
+
 }  // namespace
 
 int DataRead(ENVTBL* envTbl, int mode) {
@@ -473,6 +508,10 @@ int DataRead(ENVTBL* envTbl, int mode) {
         }
     }
     const char* text = cBunkaif == KE_REREAD_PREVIOUS ? caInSave : caInBuf;
+    if (pKeEnv && pKeEnv->kecMultiForm) {
+        int rc = FormOfRecord(&text);
+        if (rc != KE_READ_OK) return rc;
+    }
     if (StoreFields(envTbl, text, mode) < 0) return -1;
     return mode == KE_READ_HEAD ? KE_READ_HEADDONE : KE_READ_OK;
 }

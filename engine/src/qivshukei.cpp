@@ -109,6 +109,7 @@ bool CountPage(Shukei& s) {
     if (pKeEnv) {
         ++pKeEnv->kecRunPages;
         ++pKeEnv->kecMethodPages;
+        if (pKeEnv->kecMultiForm) ++pKeEnv->kecMFSectionPages;
     }
     bool stop = false;
     if (iPageRet >= 0) {
