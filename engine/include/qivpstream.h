@@ -40,6 +40,10 @@ void KePsBind(const KePsCalls* calls);
 // The open print stream of the run (set by the run driver).
 extern PSHANDLE pKePs;
 
+PSHANDLE KePsOpen(const char* attrFile, int mode, uint16_t* rc, int flag);
+int KePsClose(PSHANDLE stream, uint16_t* rc);
+int KePsSetFormatSize(PSHANDLE stream, const char* formName, int pageLength);
+int KePsSetOverlay(PSHANDLE stream, int mode, const PSOVERLAY* overlay);
 int KePsWrite(PSHANDLE stream, const char* recordName, const char* page);
 int KePsWritePartition(PSHANDLE stream, const char* shortName, int mode, int position, const char* page);
 int KePsControl(PSHANDLE stream, int command, int value, const void* data);

@@ -18,6 +18,34 @@ void KePsBind(const KePsCalls* calls) {
     g_calls = calls ? *calls : KePsCalls{};
 }
 
+PSHANDLE KePsOpen(const char* attrFile, int mode, uint16_t* rc, int flag) {
+    if (!g_bound || !g_calls.ps_open) {
+        g_unboundCode = KE_PS_UNBOUND;
+        if (rc) *rc = KE_PS_UNBOUND;
+        return nullptr;
+    }
+    return g_calls.ps_open(attrFile, mode, rc, flag);
+}
+
+int KePsClose(PSHANDLE stream, uint16_t* rc) {
+    if (!g_bound || !g_calls.ps_close) {
+        g_unboundCode = KE_PS_UNBOUND;
+        if (rc) *rc = KE_PS_UNBOUND;
+        return -1;
+    }
+    return g_calls.ps_close(stream, rc);
+}
+
+int KePsSetFormatSize(PSHANDLE stream, const char* formName, int pageLength) {
+    if (!g_bound || !g_calls.ps_set_formatsize) return g_unboundCode = KE_PS_UNBOUND, -1;
+    return g_calls.ps_set_formatsize(stream, formName, pageLength);
+}
+
+int KePsSetOverlay(PSHANDLE stream, int mode, const PSOVERLAY* overlay) {
+    if (!g_bound || !g_calls.ps_set_overlay) return g_unboundCode = KE_PS_UNBOUND, -1;
+    return g_calls.ps_set_overlay(stream, mode, overlay);
+}
+
 int KePsWrite(PSHANDLE stream, const char* recordName, const char* page) {
     if (!g_bound || !g_calls.ps_write) return g_unboundCode = KE_PS_UNBOUND, -1;
     return g_calls.ps_write(stream, nullptr, recordName, page, nullptr);

@@ -12,6 +12,7 @@
 #include "keenv.h"
 #include "ketext.h"
 #include "plat/kernel.h"
+#include "prrattr.h"
 #include "plat/msgseam.h"
 #include "plat/registry.h"
 #include "prmaparam.h"
@@ -141,7 +142,7 @@ TEST(EngineHelpers, ConversionHandlesAndRelease) {
     env.kecMFWork = static_cast<KeMFNode*>(Kefralloc(sizeof(KeMFNode)));
     env.kecMFWork->name = KeStrDup("FORM1");
     env.kecMFWork->next = static_cast<KeMFNode*>(Kefralloc(sizeof(KeMFNode)));
-    env.kecRepAttrTbl = Kefralloc(32);
+    env.kecRepAttrTbl = Kefralloc(sizeof(PRREPATTR) * PRRA_ROWS);
     env.kecRepAttrCount = 7;
     enginetest::TraceCapture traces;
     KeFree(&env);
