@@ -50,6 +50,10 @@ int QivBill(ENVTBL* envTbl);
 int PrintKumi(ENVTBL* envTbl);
 int PrintPost(ENVTBL* envTbl);
 
+// The side records of the page `page` (a whole page image): PrintKumi and
+// PrintPost over it. 0, or -1 after message 50.
+int PrintSideRecords(ENVTBL* envTbl, char* page);
+
 // `size` zeroed bytes aligned to 4 that live until QivFree, or null.
 void* QivAlloc(size_t size);
 int QivFree();

@@ -470,6 +470,14 @@ int PrintKumi(ENVTBL* envTbl) {
     return 0;
 }
 
+int PrintSideRecords(ENVTBL* envTbl, char* page) {
+    char* saved = g_out;
+    g_out = page;
+    int rc = PrintKumi(envTbl) < 0 || PrintPost(envTbl) < 0 ? -1 : 0;
+    g_out = saved;
+    return rc;
+}
+
 int PrintPost(ENVTBL* /*envTbl*/) {
     if (!iFreep || !cPost || !g_out) return 0;
     if (KePsWrite(pKePs, "ZIP", g_out) != 0) {

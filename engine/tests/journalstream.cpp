@@ -1,8 +1,11 @@
 #include "journalstream.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include "keattr.h"
+#include "plat/kernel.h"
 
 namespace journalstream {
 
@@ -31,6 +34,11 @@ bool Record(const char* name, std::vector<std::string> args, const char* page = 
 }
 
 PSHANDLE ps_open(const char* attrFile, int mode, uint16_t* rc, int flag) {
+    std::string native;
+    if (g_journal && attrFile && plat::ToNativePath(attrFile, native)) {
+        std::ifstream in(native, std::ios::binary);
+        g_journal->openedContent.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     bool ok = Record("ps_open", {Text(attrFile), Num(mode), Num(flag)});
     if (rc) *rc = ok ? 0 : g_lastCode;
     return ok ? static_cast<PSHANDLE>(g_journal) : nullptr;

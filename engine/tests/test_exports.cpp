@@ -27,7 +27,7 @@ TEST(EngineExports, EntryFamilyOnlyUnderEngineNames) {
     for (const char* name :
          {"qiverr", "qivgetcfg", "QIVgetopt", "QIVoptind", "QIVoptarg", "QIVopterr", "QivExecCheck",
           "QivExecOff", "SetQivFgets", "QivSetHWND", "QivWinGetmsg", "Wgetenv", "QivBrowseDlg",
-          "QivSuffixCut", "QivPrintf", "PrMACreateFile", "PrMADeleteFile"}) {
+          "QivSuffixCut", "QivPrintf", "PrMACreateFile", "PrMADeleteFile", "qivtpmain"}) {
         EXPECT_EQ(library, DefiningFile(engine, name)) << name;
     }
     for (const char* name : {"printf", "optind", "optarg", "opterr", "getopt"}) {
