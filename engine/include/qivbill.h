@@ -36,6 +36,11 @@ extern char caWkName[64];  // the break key that message 47 shows
 extern int iSvrFlag;   // server run
 extern int iViewFlag;  // preview run
 extern int MsgBoxFlag;  // page-count-only runs show the count as message 115
+// A run on behalf of a web viewer: when its start page is not negative, the
+// last page number of the run is kept in iWebEndPage.
+extern char cWeb;
+extern int iWebStartPage;
+extern int iWebEndPage;
 
 // The division step of the run (the run driver's; none: nothing to do).
 using KeDivideFn = int (*)(ENVTBL* envTbl, int reason);

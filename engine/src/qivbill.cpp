@@ -21,6 +21,9 @@ char caWkName[64] = "";
 int iSvrFlag = 0;
 int iViewFlag = 0;
 int MsgBoxFlag = 0;
+char cWeb = 0;
+int iWebStartPage = -1;
+int iWebEndPage = 0;
 KeDivideFn pKeDivideOutput = nullptr;
 
 namespace {
@@ -246,9 +249,12 @@ int BreakItem(Bill& b, MEDTBL* item) {
         if (AccountPage(b)) return 1;
         if (item->cDivKey) {
             b.divPending = true;
+            b.env->cDivPending = 1;
+            if (KeDivKeyCopy(b.env, item, item->pValue) < 0) return -1;
             int rc = DivisionKeyChanged(b);
             if (rc < 0) return rc;
             b.divPending = false;
+            b.env->cDivPending = 0;
         }
         return 0;
     }
@@ -273,8 +279,11 @@ int BreakItem(Bill& b, MEDTBL* item) {
         iBPageInGroup = 1;
         std::memcpy(key, item->pValue, item->sLength);
         if (item->cDivKey) {
+            b.env->cDivPending = 1;
+            if (KeDivKeyCopy(b.env, item, item->pValue) < 0) return -1;
             int rc = DivisionKeyChanged(b);
             if (rc < 0) return rc;
+            b.env->cDivPending = 0;
         }
     }
     return 0;
@@ -360,6 +369,7 @@ int EndRun(Bill& b, bool multi, bool pageOpen) {
         if (AccountPage(b)) return KE_BILL_RANGE_END;
     }
     const int count = b.pageNo - 1;
+    if (cWeb && iWebStartPage >= 0) iWebEndPage = count;
     if (iTpage == 0) {
         iTpgeNo = 0;
         if (pKeEnv) {
@@ -376,9 +386,13 @@ int EndRun(Bill& b, bool multi, bool pageOpen) {
         }
         return count;
     }
-    // Counting pass: close the input and let the driver print again.
+    // Counting pass: close the input and let the driver print again (a
+    // multi-form run read through its own handle; the run's handle stays
+    // where the section began).
     if (b.env->pDbTbl) {
         DbClean(b.env->pDbTbl);
+    } else if (pKeEnv && pKeEnv->kecMultiForm) {
+        KeRecInEndCount();
     } else if (pKeInFile && !(iTpage == 3 && pKeEnv && pKeEnv->kecInputShared)) {
         Qiv1Win32_fclose(pKeInFile);
         pKeInFile = nullptr;

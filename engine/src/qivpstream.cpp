@@ -4,6 +4,8 @@
 #include "qiverr.h"
 
 PSHANDLE pKePs = nullptr;
+char caKePsOpenAddr[261] = "";
+char caKePsFormName[261] = "";
 
 namespace {
 
@@ -70,4 +72,21 @@ void KePsReportFailure(PSHANDLE stream, const char* call) {
     const uint16_t code = KePsReturnCode(stream);
     KeErrLogOutput(pKeEnv, call, -1, code);
     qiverr(KE_MSG_STREAM, 0, static_cast<int>(code >> 8), static_cast<int>(code & 0xFF));
+}
+
+int PsCloseOpen(int formatSize) {
+    uint16_t code = 0;
+    if (pKePs) KePsClose(pKePs, &code);
+    code = 0;
+    pKePs = KePsOpen(caKePsOpenAddr, 2, &code, 0);
+    if (!pKePs) {
+        KeErrLogOutput(pKeEnv, "ps_open", -1, code);
+        qiverr(KE_MSG_STREAM, 0, static_cast<int>(code >> 8), static_cast<int>(code & 0xFF));
+        return -1;
+    }
+    if (KePsSetFormatSize(pKePs, caKePsFormName, formatSize) != 0) {
+        KePsReportFailure(pKePs, "ps_set_formatsize");
+        return -1;
+    }
+    return 0;
 }

@@ -205,6 +205,28 @@ TEST_F(MultiForm, FirstRecordFaults) {
     EXPECT_EQ(KeMFStart(&m_keEnv), KE_MF_ERR_OPEN);
 }
 
+// A counting pass reads the section through a handle of its own: the run's
+// handle stays at the section's start, and the printing pass prints the
+// same records.
+TEST_F(MultiForm, CountingPassLeavesTheInputInPlace) {
+    const std::string data = Cards(2) + Columns(1);
+    ASSERT_EQ(Start(data), 0);
+    Input(data);
+    ASSERT_TRUE(Load("CARD", kDefs.at("CARD")));
+    m_journal.pageLength = m_env.iPageLength;
+    iTpage = 1;
+    EXPECT_EQ(QivBill(&m_env), KE_BILL_RECOUNT);
+    EXPECT_EQ(iTpgeNo, 2);
+    ASSERT_NE(pKeInFile, nullptr);
+    EXPECT_EQ(pKeInFile->fileOffset, 0u);
+    iTpage = 0;
+    m_keEnv.kecMFChanged = 0;
+    KeMFReset(&m_keEnv);
+    EXPECT_EQ(QivBill(&m_env), 0);
+    EXPECT_EQ(Written(), (std::vector<std::string>{"SCREEN:0001", "SCREEN:0002"}));
+    EXPECT_EQ(m_keEnv.kecMFChanged, 1);
+}
+
 // A record that holds only its form name ends the run with message 361.
 TEST_F(MultiForm, RecordWithoutDataIsRefused) {
     RunSections(Cards(1) + "CARD,\n");
