@@ -197,6 +197,36 @@ TEST_F(SummaryTable, DivisionKeyStartsANewDivision) {
     EXPECT_EQ(m_env.cDivPending, 0);
 }
 
+// Record items are stored as a whole for the part of the record their
+// entry belongs to: the report head's record items only with the head.
+TEST_F(SummaryTable, RecordItemsByHeadAndBody) {
+    auto& f = m_forms.forms["SUMMARY"];
+    FRITEM rec = enginetest::FixItem(FR_TYPE_RECORD, "RC0001", "REC", 0, 0);
+    rec.sMembers = 2;
+    f.items.push_back(rec);
+    f.items.push_back(enginetest::FixItem(FR_TYPE_ALNUM, "AN0011", "M1", 3, 30));
+    f.items.push_back(enginetest::FixItem(FR_TYPE_ALNUM, "AN0012", "M2", 3, 33));
+    for (const bool headEntry : {false, true}) {
+        SCOPED_TRACE(headEntry);
+        ASSERT_TRUE(Load("SUMMARY", {{"KEY"}, {"M1"}, {"M2"}, {"REC"}})) << FirstNumber();
+        MEDTBL* r = Item("REC");
+        EXPECT_EQ(r->cRecFlags & (MED_REC_HEAD | MED_REC_BODY), MED_REC_BODY);  // a detail entry
+        if (headEntry) r->cRecFlags = static_cast<BYTE>((r->cRecFlags & ~MED_REC_BODY) | MED_REC_HEAD);
+        std::string page(static_cast<size_t>(m_env.iPageLength), '.');
+        for (MEDTBL** p = pMedTbl; *p; ++p) (*p)->pValue = page.data() + (*p)->sOffset;
+        std::memcpy(Item("M1")->pInput, "abc", 3);
+        std::memcpy(Item("M2")->pInput, "def", 3);
+        for (int head : {0, 1}) {
+            page.assign(page.size(), '.');
+            ASSERT_EQ(RecDataSet_RecordOnly(&m_env, head, 0, 1, 0), 0);
+            EXPECT_EQ(page.substr(30, 6), head == (headEntry ? 1 : 0) ? "abcdef" : "......") << head;
+        }
+        for (MEDTBL** p = pMedTbl; *p; ++p) (*p)->pValue = nullptr;
+        KeRecInFree();
+        MedInfoFree();
+    }
+}
+
 // One paragraph of a scenario: kind, partition, break item, condition
 // (0 none, 1 AMT > 0, 2 AMT > 1, 3 ELSE).
 struct ParaDef {
