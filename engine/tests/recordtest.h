@@ -58,6 +58,8 @@ protected:
         const auto& h = m_forms.forms[form].header;
         std::string path = enginetest::WriteFile(form + ".pmd", std::string(h.lFileSize, 'p'));
         if (MedInfo(path.c_str(), &m_env) != 0) return false;
+        // The table ends after these entries, whatever a form before had.
+        std::memset(pUsrTbl, 0, sizeof pUsrTbl);
         m_entries.clear();
         for (size_t i = 0; i < defs.size(); ++i) {
             USRTBL& e = m_entries.emplace_back();
