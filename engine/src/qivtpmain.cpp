@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "keenv.h"
+#include "kemedcpy.h"
+#include "keprjob.h"
 #include "ketext.h"
 #include "plat/kernel.h"
 #include "prmaparam.h"
@@ -66,6 +68,9 @@ struct TestPrint {
             KePsClose(pKePs, nullptr);
             pKePs = nullptr;
         }
+        KeDelTmpFile(&keEnv);
+        Kefrfree(keEnv.kecOvlPath);
+        keEnv.kecOvlPath = nullptr;
         PrRAFreeRepAttr(&keEnv);
         MedInfoFree();
         std::memset(&stScptRun, 0, sizeof stScptRun);
@@ -258,25 +263,23 @@ int MakeAttributeFiles(TestPrint& t) {
 }
 
 // Opens the stream on the attribute file (the printer information file
-// when none was made) and sets the form size and its overlay.
+// when none was made) and sets the form copy's size and its overlay.
 int OpenStream(TestPrint& t) {
     const char* target = t.jobMade && t.job.outputFiles[0] ? t.job.outputFiles[0] : t.prtInf.c_str();
     uint16_t code = 0;
-    pKePs = KePsOpen(target, 2, &code, 0);
+    pKePs = ke_ps_open(target, 2, &code, 0, &t.env);
     if (!pKePs) {
         KeErrLogOutput(&t.keEnv, "ps_open", -1, code);
         qiverr(KE_MSG_STREAM, 0, static_cast<int>(code >> 8), static_cast<int>(code & 0xFF));
         return -1;
     }
-    const size_t slash = t.formFile.find_last_of("\\/");
-    std::string base = t.formFile.substr(slash == std::string::npos ? 0 : slash + 1);
-    base = base.substr(0, base.find('.'));
-    if (KePsSetFormatSize(pKePs, base.c_str(), t.env.iPageLength) != 0) {
+    if (KePsSetFormatSize(pKePs, t.keEnv.kecMedStreamName, t.env.iPageLength) != 0) {
         KePsReportFailure(pKePs, "ps_set_formatsize");
         return -1;
     }
     PSOVERLAY overlay{};
     std::memset(overlay.caName, ' ', sizeof overlay.caName);
+    std::memcpy(overlay.caName, t.keEnv.kecOvlName, strnlen(t.keEnv.kecOvlName, sizeof overlay.caName));
     if (KePsSetOverlay(pKePs, 1, &overlay) != 0) {
         KePsReportFailure(pKePs, "ps_set_overlay");
         return -1;
@@ -303,7 +306,11 @@ int Run(TestPrint& t, int argc, char** argv) {
         if (ScriptInfo(t.script.c_str(), &t.env, nullptr, nullptr, 1) != 0) return -1;
     }
     if (FindForm(t) < 0 || MedInfo(t.formFile.c_str(), &t.env) != 0) return -1;
-    if (FinishPrinterInfo(t) < 0 || MakeAttributeFiles(t) < 0 || OpenStream(t) < 0) return -1;
+    if (FinishPrinterInfo(t) < 0) return -1;
+    // The stream prints a copy of the form from the work folder; the
+    // printer information file learns where it lies.
+    if (KeMedCopy(t.formFile.c_str(), t.prtInf.c_str(), &t.keEnv) != 0) return -1;
+    if (MakeAttributeFiles(t) < 0 || OpenStream(t) < 0) return -1;
     return QivTp(&t.env) == 0 ? 0 : -1;
 }
 

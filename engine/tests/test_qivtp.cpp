@@ -9,7 +9,9 @@
 
 #include "enginetest.h"
 #include "journalstream.h"
+#include "kemedcpy.h"
 #include "mediafixture.h"
+#include "plat/kernel.h"
 #include "plat/msgseam.h"
 #include "qivengine.h"
 #include "qivscpt.h"
@@ -72,6 +74,12 @@ protected:
         }
         return out;
     }
+    // The base name of the run's form copy.
+    static std::string CopyName() {
+        std::string name = pPreTmpMedFileName;
+        name = name.substr(name.find_last_of("\\/") + 1);
+        return name.substr(0, name.find('.'));
+    }
     int FirstNumber() const {
         auto m = Boxes();
         return m.empty() ? 0 : m[0].number;
@@ -97,15 +105,18 @@ TEST_F(TestPrint, CardPageShowsTheSampleOfEveryKind) {
     EXPECT_EQ(page.substr(46, 10), "Bqivtest.b");
     const auto calls = Calls();
     ASSERT_GE(calls.size(), 3u);
-    // The stream opens on the printer information file, which names the form's folder.
+    // The stream opens on the printer information file, which names the
+    // form's folder and then the work folder of the form copy it prints.
     EXPECT_EQ(calls[0].rfind("ps_open ", 0), 0u);
     std::string folder = enginetest::SysPath("x");
     folder.resize(folder.size() - 2);
-    EXPECT_EQ(m_journal.openedContent,
-              "MEDDIR \"" + folder + "\"\r\nOVLPDIR \"" + folder + "\"\r\nMEDSUF pmd\r\n");
-    EXPECT_EQ(calls[1], "ps_set_formatsize CARD 64");
+    const std::string named = "MEDDIR \"" + folder + "\"\r\nOVLPDIR \"" + folder + "\"\r\nMEDSUF pmd\r\n";
+    EXPECT_EQ(m_journal.openedContent.substr(0, named.size()), named);
+    EXPECT_NE(m_journal.openedContent.find("\r\nMEDSUF  pmd\r\nOVLPSUF  ovd\r\n"), std::string::npos);
+    EXPECT_EQ(calls[1], "ps_set_formatsize " + CopyName() + " 64");
     EXPECT_EQ(calls[2], "ps_set_overlay 1          0");
     EXPECT_EQ(calls.back(), "ps_close");
+    EXPECT_EQ(GetFileAttributesA(pPreTmpMedFileName), INVALID_FILE_ATTRIBUTES);  // the copy is gone
 }
 
 // Body lines and labels are all filled; a summary table writes every
@@ -170,7 +181,8 @@ TEST_F(TestPrint, CommandLineFaults) {
 }
 
 // A form name finds its script in the assets folder and its form file
-// through MEDDIR and MEDSUF; the page then waits for the attribute files.
+// through MEDDIR and MEDSUF, and the page goes out through the attribute
+// file made for it.
 TEST_F(TestPrint, FormFileFromTheScript) {
     namespace fs = std::filesystem;
     fs::create_directories(enginetest::NativePath("one"));
@@ -179,21 +191,33 @@ TEST_F(TestPrint, FormFileFromTheScript) {
     const std::string dirs = enginetest::SysPath("one") + ";" + enginetest::SysPath("two");
     const struct {
         std::string env;
-        int message;
+        int result, message;
         std::string named;
     } cases[] = {
-        {"MEDDIR \"" + dirs + "\"\nMEDSUF NONE\n", 175, "PrMACreateFile"},
-        {"MEDDIR \"" + dirs + "\"\nMEDSUF PMD\n", 40, enginetest::SysPath("two") + "\\CARD.PMD"},
+        {"MEDDIR \"" + dirs + "\"\nMEDSUF NONE\n", 0, 0, ""},
+        {"MEDDIR \"" + dirs + "\"\nMEDSUF PMD\n", -1, 40, enginetest::SysPath("two") + "\\CARD.PMD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.env);
         plat::msgseam::Clear();
+        m_journal.calls.clear();
         enginetest::WriteFile("CARD.qiv", "[ENVIRONMENT]\n" + c.env);
-        EXPECT_EQ(Run({"CARD"}), -1);
+        EXPECT_EQ(Run({"CARD"}), c.result);
         auto m = Boxes();
-        ASSERT_FALSE(m.empty());
-        EXPECT_EQ(m[0].number, c.message);
-        EXPECT_NE(m[0].text.find(c.named), std::string::npos) << m[0].text;
+        EXPECT_EQ(FirstNumber(), c.message);
+        if (c.message) {
+            ASSERT_FALSE(m.empty());
+            EXPECT_NE(m[0].text.find(c.named), std::string::npos) << m[0].text;
+            EXPECT_TRUE(m_journal.Of("ps_open").empty());
+            continue;
+        }
+        const auto opened = m_journal.Of("ps_open");
+        ASSERT_EQ(opened.size(), 1u);
+        // Opened on the stream attribute file, which is removed after the page.
+        EXPECT_EQ(m_journal.openedContent.rfind("TITLE \"CARD\"", 0), 0u) << m_journal.openedContent;
+        EXPECT_EQ(GetFileAttributesA(opened[0].args.at(0).c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(m_journal.Of("ps_write").size(), 2u);
+        EXPECT_EQ(m_journal.Of("ps_set_formatsize").at(0).args.at(0), CopyName());
     }
 }
 
