@@ -90,6 +90,9 @@ int KeMFChangeAttrPrintBin(ENVTBL* /*envTbl*/, const char* binName, const char* 
 }
 
 int KeMFChangeAttrCopyG(ENVTBL* /*envTbl*/, const char* copies, uint16_t* code) {
+    // The stream's copy count has no collation: a leading "!" (collated
+    // copies in the attribute files) is dropped.
+    if (copies && *copies == '!') ++copies;
     short n = 0;
     if (PrMAGetWexaCopyG(copies, &n) != 0) return KE_ATTR_LOOKUP;
     KeLogOutput(25, pKeEnv, nullptr);

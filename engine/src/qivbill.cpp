@@ -162,7 +162,7 @@ bool AccountPage(Bill& b) {
     }
     if (stop && pKeEnv) {
         const int count = b.pageNo - 1;
-        if (pKeEnv->kecMultiForm) pKeEnv->kecPagesOut += pKeEnv->kecMethodPages - 1;
+        if (pKeEnv->kecMultiForm) pKeEnv->kecPagesOut += count;
         else pKeEnv->kecPagesOut = count;
     }
     return stop;
@@ -373,7 +373,7 @@ int EndRun(Bill& b, bool multi, bool pageOpen) {
     if (iTpage == 0) {
         iTpgeNo = 0;
         if (pKeEnv) {
-            if (pKeEnv->kecMultiForm) pKeEnv->kecPagesOut += pKeEnv->kecMethodPages;
+            if (pKeEnv->kecMultiForm) pKeEnv->kecPagesOut += count;
             else pKeEnv->kecPagesOut = count;
         }
         return 0;
@@ -381,7 +381,7 @@ int EndRun(Bill& b, bool multi, bool pageOpen) {
     if (iTpage == 2) {
         if (MsgBoxFlag == 1) qiverr(KE_MSG_TOTALPAGES, 1, static_cast<long>(count));
         if (pKeEnv && pKeEnv->kecMultiForm) {
-            pKeEnv->kecPagesOut += pKeEnv->kecMethodPages;
+            pKeEnv->kecPagesOut += count;
             return 0;
         }
         return count;

@@ -124,7 +124,10 @@ bool CountPage(Shukei& s) {
         --iEndPage;
         stop = !IsCounting() && iEndPage == 0;
     }
-    if (stop && pKeEnv) pKeEnv->kecPagesOut = s.pageNo - 1;
+    if (stop && pKeEnv) {
+        const int count = s.pageNo - 1;
+        pKeEnv->kecPagesOut = pKeEnv->kecMultiForm ? pKeEnv->kecPagesOut + count : count;
+    }
     return stop;
 }
 
@@ -544,7 +547,7 @@ int Closing(Shukei& s, int from) {
     if (cWeb && iWebStartPage >= 0) iWebEndPage = count;
     if (iTpage == 0) {
         iTpgeNo = 0;
-        if (pKeEnv) pKeEnv->kecPagesOut = pKeEnv->kecMultiForm ? pKeEnv->kecPagesOut + pKeEnv->kecMethodPages : count;
+        if (pKeEnv) pKeEnv->kecPagesOut = pKeEnv->kecMultiForm ? pKeEnv->kecPagesOut + count : count;
         return 0;
     }
     if (iTpage == 2) {

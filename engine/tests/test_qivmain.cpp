@@ -479,6 +479,48 @@ TEST_F(EngineRun, RestartReopensOnTheSameFile) {
     EXPECT_EQ(0, m_record.pages[0]);  // the failed run's output is cancelled
 }
 
+// A multi-form run: each section prints with its own script and form
+// attributes on one stream, from the record that names its form on.
+TEST_F(EngineRun, MultiFormSections) {
+    Script("FA", CardScript("MEDDIR " + m_assets + "\n"));
+    Script("FB", "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nFIELDTYPE CSV\nOUTPRINT 1\nMEDDIR " + m_assets +
+                     "\n[PRINTER]\nPRTDRV PDF\nPAPERKIND C\nCOPIES 2\nPRINTBIN H2\n[DATA FORMAT]\nNAME\nCODE\n");
+    Data("list.dat", "FA,Smith,12\n\"fa\",Lee,7\nFB,Kim,3\n,Park,4\nFA,Cho,5\n");
+    ASSERT_EQ(0, Run({"-grpdelimit", ","}, "")) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(5, Pages());
+    EXPECT_EQ(5, m_record.pages[0]);
+    std::vector<std::string> order;
+    for (const auto& c : m_journal.calls) {
+        if (c.name == "ps_control_printer") order.push_back("control " + c.args[0] + " " + c.args[1]);
+        else if (c.name == "ps_write") order.push_back(c.page.substr(2, 3));  // after the item's prefix
+        else if (c.name != "ps_set_overlay") order.push_back(c.name);
+    }
+    EXPECT_EQ((std::vector<std::string>{"ps_open", "ps_set_formatsize", "control 11 5", "Smi", "Lee",
+                                        "ps_set_formatsize", "control 10 2", "control 11 2", "Kim", "Par",
+                                        "ps_set_formatsize", "control 11 5", "Cho", "ps_close"}),
+              order);
+
+    // Faults of the form names, reported before anything is printed.
+    const struct {
+        std::string data;
+        int message;
+    } faults[] = {
+        {std::string(65, 'F') + ",Smith,12\n", 358},
+        {"FA Smith 12\n", 354},
+        {"FA,Smith,12\nFB,\n", 361},
+        {"\n\n", 357},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.data);
+        m_journal.calls.clear();
+        m_events.events.clear();
+        Data("list.dat", f.data);
+        EXPECT_EQ(-1, Run({"-grpdelimit", ","}, ""));
+        EXPECT_EQ(f.message, Refusal());
+        EXPECT_EQ(0, m_record.pages[0]);
+    }
+}
+
 // A division boundary with -ttlinfo adds one line per division, ended by
 // carriage return and line feed, with the division method code.
 TEST_F(EngineRun, DivisionTitleLines) {
