@@ -393,7 +393,9 @@ int EndRun(Bill& b, bool multi, bool pageOpen) {
         DbClean(b.env->pDbTbl);
     } else if (pKeEnv && pKeEnv->kecMultiForm) {
         KeRecInEndCount();
-    } else if (pKeInFile && !(iTpage == 3 && pKeEnv && pKeEnv->kecInputShared)) {
+    } else if (pKeInFile && !(pKeEnv && pKeEnv->kecInputShared)) {
+        // A spooled copy (database rows, standard input) stays open: the
+        // printing pass reads it again from its start.
         Qiv1Win32_fclose(pKeInFile);
         pKeInFile = nullptr;
     }

@@ -556,7 +556,9 @@ int Closing(Shukei& s, int from) {
     }
     if (pKeEnv && pKeEnv->kecMultiForm) {
         KeRecInEndCount();
-    } else if (pKeInFile) {
+    } else if (pKeInFile && !(pKeEnv && pKeEnv->kecInputShared)) {
+        // A spooled copy (database rows, standard input) stays open: the
+        // printing pass reads it again from its start.
         Qiv1Win32_fclose(pKeInFile);
         pKeInFile = nullptr;
     }

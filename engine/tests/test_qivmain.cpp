@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -191,17 +192,33 @@ TEST_F(EngineRun, PageRange) {
     }
 }
 
-// TPAGE-ALL: a counting pass, then the printing pass with the total on
-// every page; the stream is opened once.
+// TPAGE-ALL and TPAGE: a counting pass, then the printing pass with the
+// total on every page; the stream is opened once. Standard input is read
+// once: the printing pass reads the counting pass's copy of it.
 TEST_F(EngineRun, TotalPagesTakeTwoPasses) {
-    Script("TOTAL", CardScript("MEDDIR " + m_assets + "\n", "PG TPAGE-ALL\n"));
-    m_journal.pageLength = 64;
-    ASSERT_EQ(0, Run({}, "TOTAL")) << ::testing::PrintToString(Numbers());
-    EXPECT_EQ(1u, m_journal.Of("ps_open").size());
-    auto pages = m_journal.Of("ps_write");
-    ASSERT_EQ(3u, pages.size());
-    for (const auto& p : pages) EXPECT_EQ("0003", scripttest::Show(p.page.substr(35, 4)));
-    EXPECT_EQ(3, m_record.pages[0]);
+    const std::string data = enginetest::NativePath("assets/list.dat");
+    const struct {
+        const char* variable;
+        bool fromStdin;
+    } cases[] = {{"TPAGE-ALL", false}, {"TPAGE", false}, {"TPAGE-ALL", true}, {"TPAGE", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + (c.fromStdin ? " stdin" : ""));
+        m_journal.calls.clear();
+        m_withData = !c.fromStdin;
+        if (c.fromStdin) {
+            ASSERT_NE(nullptr, std::freopen(data.c_str(), "r", stdin));
+        }
+        Script("TOTAL", CardScript("MEDDIR " + m_assets + "\n" + (c.fromStdin ? "DATAFILE stdin\n" : ""),
+                                   std::string("PG ") + c.variable + "\n"));
+        m_journal.pageLength = 64;
+        ASSERT_EQ(0, Run({}, "TOTAL")) << ::testing::PrintToString(Numbers());
+        EXPECT_EQ(1u, m_journal.Of("ps_open").size());
+        auto pages = m_journal.Of("ps_write");
+        ASSERT_EQ(3u, pages.size());
+        for (const auto& p : pages) EXPECT_EQ("0003", scripttest::Show(p.page.substr(35, 4)));
+        EXPECT_EQ(3, m_record.pages[0]);
+    }
+    ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
 }
 
 // A web server's run (_VZ_ID) prints every page and hands the range to the
