@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "keattr.h"
+#include "kedatacnv.h"
 #include "kedivide.h"
 #include "kemedcpy.h"
 #include "kemform.h"
@@ -626,6 +627,11 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass, bool nextForm = 
     ReadForm(env);
     if (!secondPass && !nextForm) WebRange();
     Division(env);
+    // The script's literals meet data of another code in that code.
+    if (env->kecInDataCode >= KE_CODE_UCS2LE && env->kecInDataCode <= KE_CODE_EUC) {
+        KeLogFileLevel1(nullptr, 0, "KeDataCnv()");
+        if (KeDataCnv(&g_run.envTbl) != 0) throw Abort{-1};
+    }
     if (!pUsrTbl[0]) Fail(97);
     if (KeItemInputSetup(&g_run.envTbl) != 0) throw Abort{-1};
     g_run.envTbl.pDbTbl = nullptr;  // the writers read the spooled rows as a file

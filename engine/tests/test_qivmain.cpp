@@ -221,6 +221,29 @@ TEST_F(EngineRun, TotalPagesTakeTwoPasses) {
     ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
 }
 
+// A script literal meets data of another code in that code: it is
+// converted once per run, and left as written for Shift-JIS input.
+TEST_F(EngineRun, ScriptLiteralsInTheInputCode) {
+    Script("LIT", "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nFIELDTYPE CSV\nOUTPRINT 1\nMEDDIR " + m_assets +
+                      "\n[DATA FORMAT]\nNAME SET(\"\xE6\xBC\xA2\")\nCODE\n");
+    Data("list.dat", "12\n");
+    const struct {
+        std::vector<std::string> words;
+        std::string shown;
+    } cases[] = {
+        {{}, enginetest::Sjis("\xE6\xBC\xA2")},
+        {{"-indatacode", "utf8"}, "\xE6\xBC\xA2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.size());
+        m_journal.calls.clear();
+        ASSERT_EQ(0, Run(c.words, "LIT")) << ::testing::PrintToString(Numbers());
+        auto pages = m_journal.Of("ps_write");
+        ASSERT_EQ(1u, pages.size());
+        EXPECT_NE(std::string::npos, pages[0].page.substr(0, 14).find(c.shown)) << scripttest::Show(pages[0].page.substr(0, 14));
+    }
+}
+
 // A web server's run (_VZ_ID) prints every page and hands the range to the
 // print manager as PRTPAGE.
 TEST_F(EngineRun, WebRunRange) {
