@@ -824,6 +824,22 @@ int cnvDivItemData(char* text, int length, PRCVHANDLE handle) {
 
 // --- the items' input set-up -----------------------------------------------------------------
 
+namespace {
+
+// A DATA FORMAT entry against its item: a group item takes neither a repeat
+// count nor an operator (message 114); a repeat count belongs only to a
+// repeated item of a card form (95) and may not exceed its repeats (86).
+int CheckEntry(const ENVTBL* envTbl, const USRTBL* e, const MEDTBL* item) {
+    if ((item->cFlags & MED_FLAG_RECORD) && (e->sRep > 0 || (e->cOpe != OPE_NONE && e->cOpe != OPE_SHARED)))
+        return qiverr(114, 0, e->caName), -1;
+    if (e->sRep == 0) return 0;
+    if (envTbl->cFormFormat != MED_FORMAT_CARD || item->sRep <= 1) return qiverr(95, 0, e->caName), -1;
+    if (e->sRep > item->sRep) return qiverr(86, 0, e->caName), -1;
+    return 0;
+}
+
+}  // namespace
+
 int KeItemInputSetup(ENVTBL* envTbl) {
     g_divides = MedRunDivides(envTbl);
     for (MEDTBL** p = pMedTbl; p && *p; ++p) (*p)->cFlags |= MED_FLAG_NODEF;
@@ -835,6 +851,7 @@ int KeItemInputSetup(ENVTBL* envTbl) {
             qiverr(43, 0, e->caName);
             return -1;
         }
+        if (CheckEntry(envTbl, e, item) < 0) return -1;
         item->cFlags &= static_cast<BYTE>(~MED_FLAG_NODEF);
         const int slots = IsLabelMode() ? iRepeat : (item->sRep > 1 ? item->sRep : 1);
         if (!item->pInput) {

@@ -27,6 +27,7 @@ struct Def {
     int length = 0;
     int level = 0;
     const char* operand = "";
+    int rep = 0;  // REP count, 0 none
 };
 
 class FormRun : public ::testing::Test {
@@ -68,6 +69,7 @@ protected:
             e.cOpe = defs[i].ope;
             e.sLength = static_cast<uint16_t>(defs[i].length);
             e.sBreakLevel = static_cast<uint16_t>(defs[i].level);
+            e.sRep = static_cast<uint16_t>(defs[i].rep);
             std::strncpy(e.caOpe1, defs[i].operand, sizeof e.caOpe1 - 1);
             pUsrTbl[i] = &e;
         }
