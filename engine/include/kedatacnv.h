@@ -11,6 +11,8 @@
 
 #include "qivcharconv.h"
 
+struct ENVTBL;
+
 // Room of the work buffer of one literal (quotes included).
 #define KE_LITERAL_ROOM 99
 
@@ -29,3 +31,9 @@ int KeCnvLiteral(PRCVHANDLE converter, char* text, size_t textRoom);
 // one (allocated with Kefralloc), or null (no memory or a failed conversion;
 // the caller reports message 10 or 400).
 char* KeCnvNewText(PRCVHANDLE converter, const char* text);
+
+// Converts the run's script literals (quoted operands of SET, HEADSTR,
+// TAILSTR and XMEDIA, CASE values and conditions, CONNECTSTR parts, the
+// paragraphs' SET values and DETAIL conditions) and the form items' own
+// texts into the input's code: 0, or -1 after message 400 (or 10).
+int KeDataCnv(ENVTBL* envTbl);

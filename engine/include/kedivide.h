@@ -22,9 +22,6 @@ struct KEDIVCTX {
 
 extern KEDIVCTX stKeDivCtx;
 
-// Closes the stream and opens it again on the same attribute file, with the
-// format size: 0, or -1 after message 50.
-int PsCloseOpen(KEDIVCTX* context);
 // Ends one division and opens the stream for the next with its automatic
 // title and division attributes: 0, or -1 after its message.
 int KeDivideOutput(KEDIVCTX* context, int flags);

@@ -119,6 +119,21 @@ struct KEENVTbl {
     char* kecMFOverlayName;      // not owned: the overlay name of a multi-form section
     char kecOvlName[9];          // overlay name for the stream; 8 blanks: none
     char* kecOvlPath;            // the overlay beside the form (260 bytes)
+    // Multi-form state (kemform.h): the section being printed and how the
+    // run got there.
+    char kecMFName[261];         // current form name, in the engine's code
+    char kecMFNameData[261];     // current form name in the data's code (input codes 1 to 4)
+    char kecMFFirstData[261];    // first form name in the data's code
+    char kecMFFormPath[261];     // the form folder joined with the current form name
+    BYTE kecMFChanged;           // a record named another form
+    BYTE kecMFEndOfInput;        // the record reader met the end of the input file
+    KeMFNode* kecMFCurrent;      // the current section
+    KeMFNode* kecMFReplayStart;  // first section of a replay with the total pages known
+    BYTE kecMFReplay;            // a replay is running
+    int32_t kecMFSectionPages;   // pages of the current section (starts at 1)
+    int32_t kecMFEarlierPages;   // pages of every earlier section
+    int32_t kecMFStartPage;      // working copy of the start page index (-1 not given)
+    int32_t kecMFEndPage;        // working copy of the end page (-1 not given)
 };
 
 // Converter slots of kecCnvHandle.

@@ -36,9 +36,18 @@ struct PrRAttrEntry {
 };
 
 #define PRRA_COUNT 7
+// Rows of the table.
+#define PRRA_ROW_FORMSIZE 0
+#define PRRA_ROW_FORMNAME 1
+#define PRRA_ROW_PRINTBIN 2
+#define PRRA_ROW_PRINTBINNAME 3
+#define PRRA_ROW_COPIES 4
+#define PRRA_ROW_PRINTSIDE 5
+#define PRRA_ROW_SIDECHANGE 6
 extern const PrRAttrInfo PrRAttrInfoTbl[PRRA_COUNT];
 
-// Builds the table from the run environment's options: 0, -1 memory, -2.
+// Builds the table from the run environment's options (without an output
+// scale the form size and name come from the script): 0, -1 memory, -2.
 int PrRAMakeRepAttr(KEENVTbl* env);
 // Prepares the table for one output run: 0 or -2.
 int PrRAInit(KEENVTbl* env);

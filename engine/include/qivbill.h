@@ -36,6 +36,11 @@ extern char caWkName[64];  // the break key that message 47 shows
 extern int iSvrFlag;   // server run
 extern int iViewFlag;  // preview run
 extern int MsgBoxFlag;  // page-count-only runs show the count as message 115
+// A run on behalf of a web viewer: when its start page is not negative, the
+// last page number of the run is kept in iWebEndPage.
+extern char cWeb;
+extern int iWebStartPage;
+extern int iWebEndPage;
 
 // The division step of the run (the run driver's; none: nothing to do).
 using KeDivideFn = int (*)(ENVTBL* envTbl, int reason);
@@ -49,6 +54,10 @@ int QivBill(ENVTBL* envTbl);
 // The side records of a page: 0, or -1 after message 50.
 int PrintKumi(ENVTBL* envTbl);
 int PrintPost(ENVTBL* envTbl);
+
+// The side records of the page `page` (a whole page image): PrintKumi and
+// PrintPost over it. 0, or -1 after message 50.
+int PrintSideRecords(ENVTBL* envTbl, char* page);
 
 // `size` zeroed bytes aligned to 4 that live until QivFree, or null.
 void* QivAlloc(size_t size);

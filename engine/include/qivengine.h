@@ -67,4 +67,11 @@ QIV_ENGINE_API void QivSuffixCut(char* path);
 // "printf" with the information icon, owned by the window of QivSetHWND.
 QIV_ENGINE_API int QivPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// --- test print ------------------------------------------------------------------
+// Prints one page of a form filled with sample values. Options: -assetsdir
+// folder, -n printer, -m form file; the operand is the form name. 0 after the
+// page was written, -1 after a reported error, -2 after a usage error
+// (message 1 and the usage text).
+QIV_ENGINE_API int qivtpmain(int argc, char** argv);
+
 }  // extern "C"

@@ -80,6 +80,9 @@ int checkPmdSize(const char* path, long size);
 // Prepares the item for the operator of its DATA FORMAT entry: 0, or -1
 // after a message.
 int OperatorSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item);
+// Whether the run divides its output: by page count, or by a division key
+// among the form's items.
+bool MedRunDivides(const ENVTBL* envTbl);
 // Releases the item and group tables of the form (end of the run).
 void MedInfoFree();
 

@@ -58,6 +58,15 @@ int KePsWritePartition(PSHANDLE stream, const char* shortName, int mode, int pos
 int KePsControl(PSHANDLE stream, int command, int value, const void* data);
 uint16_t KePsReturnCode(PSHANDLE stream);
 
+// Where the run driver opened the stream (its stream attribute file) and the
+// form name it set the format size with: a restart opens it there again.
+extern char caKePsOpenAddr[261];
+extern char caKePsFormName[261];
+// Closes the stream and opens it again on the recorded address, with the
+// format size of the form (`formatSize` bytes a page): 0, or -1 after
+// message 50 with the open's or the stream's code.
+int PsCloseOpen(int formatSize);
+
 // Reports a failed stream call: message 50 with the two characters of the
 // stream's return code, and the error log naming the call.
 void KePsReportFailure(PSHANDLE stream, const char* call);

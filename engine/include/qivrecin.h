@@ -43,6 +43,9 @@ extern BYTE cBunkaif;   // KE_REREAD_
 extern BYTE cReadFirst;  // 0 before the first record, then 1, 2
 extern MEDTBL* pMedSortTbl[SCPT_USR_MAX + 1];  // the item of each DATA FORMAT entry
 extern QIVFILE* pKeInFile;  // the run's input file (opened by the run driver)
+// The copy of input that cannot be read twice (database rows, a server's
+// input), written during a counting pass (opened by the run driver).
+extern QIVFILE* fpTmp;
 extern int iRepeat2;       // label mode: the label of the row being read
 // Page counters the page and line operators print (kept by the page writers).
 extern int iTpgeNo;     // total pages of the counting pass
@@ -78,6 +81,21 @@ int RecDataSet(ENVTBL* envTbl, MEDTBL* item, int line, int page, int position);
 // after message 46 naming the operator (other failures are only traced).
 int KeRunOperator(ENVTBL* envTbl, MEDTBL* item, int offset, int occurrence);
 int KeOperatorResult(const MEDTBL* item, int rc);
+
+// Stores the record items flagged for the report head (`head` 1) or for the
+// body (0); a record item without a DATA FORMAT entry of its own is stored
+// through the nearest item before it that has one. 0, or -1.
+int RecDataSet_RecordOnly(ENVTBL* envTbl, int head, int line, int page, int position);
+
+// Copies the division key's value (`value`, the key item's length) into
+// envTbl->pDivKeyCopy (allocated on first use) and converts it for the
+// division's title: a zoned number to its text, a text to the input's
+// code. 0, or -1 after a message.
+int KeDivKeyCopy(ENVTBL* envTbl, const MEDTBL* key, const char* value);
+
+// Ends the reading of a multi-form counting pass: the second handle of the
+// input file is closed (the run's own handle kept its place).
+void KeRecInEndCount();
 
 // Sets the page image to the blank state of every item kind: 0, or -1
 // after message 10.

@@ -192,6 +192,11 @@ struct ENVTBL {
     int32_t iPagesPerDiv;  // pages per division; 0 none
     // The break items by level 1 to 16 (index 0 unused), set by the form reader.
     MEDTBL* pBreakItem[17];
+    // Set by the page writers: the division key changed and the next output
+    // belongs to a new division; the key as the division's title shows it
+    // (the key item's length and 2 bytes, in the run's block store).
+    BYTE cDivPending;
+    char* pDivKeyCopy;
 };
 
 // The width of item names for an item-name kind.

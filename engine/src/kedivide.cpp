@@ -21,15 +21,15 @@ int Report(const char* call, uint16_t code) {
     return -1;
 }
 
-int Reopen(KEDIVCTX* c, bool overlay) {
+int Reopen(const char* address, const char* formName, int pageLength, const PSOVERLAY* overlay) {
     uint16_t rc = 0;
-    pKePs = ke_ps_open(c->openAddress, 2, &rc, 0, nullptr);
+    pKePs = ke_ps_open(address, 2, &rc, 0, nullptr);
     if (!pKePs) return Report("ps_open", rc);
-    if (KePsSetFormatSize(pKePs, c->formName, c->pageLength) != 0)
+    if (KePsSetFormatSize(pKePs, formName, pageLength) != 0)
         return Report("ps_set_formatsize", KePsReturnCode(pKePs));
     if (overlay) {
-        KeLogOutput(19, c->env, nullptr);
-        if (KePsSetOverlay(pKePs, 1, &c->overlay) != 0) return Report("ps_set_overlay", KePsReturnCode(pKePs));
+        KeLogOutput(19, pKeEnv, nullptr);
+        if (KePsSetOverlay(pKePs, 1, overlay) != 0) return Report("ps_set_overlay", KePsReturnCode(pKePs));
     }
     return 0;
 }
@@ -44,13 +44,14 @@ int Close() {
 
 }  // namespace
 
-// The stream is opened again on the attribute file the run opened it on, so
-// the pages after a restart keep the printer, the copies and every other
-// setting of that file (the printer information file holds only a part).
-int PsCloseOpen(KEDIVCTX* c) {
-    if (!c || !c->openAddress) return -1;
+// The run driver records the address it opened the stream on: the stream
+// attribute file, so the pages after a restart keep the printer, the copies
+// and every other setting of that file (the printer information file holds
+// only a part).
+int PsCloseOpen(int formatSize) {
+    if (!caKePsOpenAddr[0]) return -1;
     if (Close() != 0) return -1;
-    return Reopen(c, false);
+    return Reopen(caKePsOpenAddr, caKePsFormName, formatSize, nullptr);
 }
 
 int KeDivideOutput(KEDIVCTX* c, int flags) {
@@ -83,10 +84,10 @@ int KeDivideOutput(KEDIVCTX* c, int flags) {
     if (rc == -2) return qiverr(247, 0), -1;
     if (rc == -1) return qiverr(10, 0), -1;
     if (rc != 0) KE_ERR_TRACE(0);
-    return Reopen(c, true);
+    return Reopen(c->openAddress, c->formName, c->pageLength, &c->overlay);
 }
 
 int KeDivideStep(ENVTBL* /*envTbl*/, int reason) {
-    if (reason == KE_DIV_PAGES) return PsCloseOpen(&stKeDivCtx);
+    if (reason == KE_DIV_PAGES) return PsCloseOpen(stKeDivCtx.pageLength);
     return KeDivideOutput(&stKeDivCtx, reason);
 }

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "keattr.h"
+#include "kedatacnv.h"
 #include "kedivide.h"
 #include "kemedcpy.h"
+#include "kemform.h"
 #include "keprjob.h"
 #include "ketext.h"
 #include "plat/kernel.h"
@@ -31,6 +34,7 @@
 #include "qivpstream.h"
 #include "qivrecin.h"
 #include "qivscpt.h"
+#include "qivscript.h"
 #include "qivshukei.h"
 #include "qivwin32.h"
 
@@ -54,6 +58,7 @@ struct DriverState {
     bool pageCount;
     PRDIVINFO division;
     bool divisionHeld;
+    KEMFFORMATTR formAttr;  // multi-form: the current form's attributes and the previous form's sheet
 };
 
 DriverState g_run;
@@ -268,7 +273,10 @@ QIVFILE* Spool(const std::function<bool(std::string*)>& next) {
 }
 
 // Opens the run's input into pKeInFile.
-void OpenInput(KEENVTbl* env, bool secondPass) {
+void OpenInput(KEENVTbl* env, bool secondPass, bool nextForm) {
+    // The next section of a multi-form run goes on reading where the record
+    // reader left the input: at the first record of the new form.
+    if (pKeInFile && nextForm) return;
     if (pKeInFile) {
         if (secondPass && Qiv1Win32_fseek(pKeInFile, 0, 0) == 0) return;
         Qiv1Win32_fclose(pKeInFile);
@@ -374,7 +382,70 @@ void StreamSetUp(KEENVTbl* env) {
     }
 }
 
+// A form's attributes as the section's script gives them: each entry is set
+// only when the script names a value.
+void FormAttributes() {
+    KEMFFORMATTR& a = g_run.formAttr;
+    for (KEMFATTR* entry : {&a.formSize, &a.customSize, &a.binName, &a.binText, &a.copies, &a.printSide, &a.sides,
+                            &a.sideChange})
+        *entry = KEMFATTR{};
+    a.iPagesPerSide = 1;
+    int h = PrScriptOpen(g_run.scriptFile, 8);
+    if (h == -1) FailWith(13, g_run.scriptFile);
+    auto take = [&](KEMFATTR& entry, int row) {
+        const PrRAttrInfo& info = PrRAttrInfoTbl[row];
+        char value[KE_ATTR_TEXT_MAX + 1] = "";
+        int got = -1;
+        if (info.flags & PRRA_MAPENTRY) {
+            char name[2050] = "";
+            got = PrScriptGetMAPINFO(h, info.section, info.key, nullptr, name, sizeof name, value, sizeof value, 3);
+        } else {
+            got = PrScriptGetKeyValue(h, info.section, info.key, nullptr, value, sizeof value, 3);
+        }
+        if (got == -1 || !value[0]) return;
+        ke::CopyField(entry.caValue, sizeof entry.caValue, value);
+        entry.cFlag |= KE_MFATTR_SET;
+    };
+    take(a.formSize, PRRA_ROW_FORMSIZE);
+    take(a.binName, PRRA_ROW_PRINTBIN);
+    take(a.binText, PRRA_ROW_PRINTBINNAME);
+    take(a.copies, PRRA_ROW_COPIES);
+    take(a.printSide, PRRA_ROW_PRINTSIDE);
+    take(a.sideChange, PRRA_ROW_SIDECHANGE);
+    // Both sides of a sheet are printed when the print side says so.
+    if (a.printSide.cFlag & KE_MFATTR_SET) a.sides = a.printSide;
+    PrScriptClose(h, 0x1000000);
+}
+
+// The failure of a multi-form attribute call named `call`.
+[[noreturn]] void AttributeFailure(int rc, uint16_t code, const char* call) {
+    if (rc == KE_ATTR_STREAM) StreamFailure(call, code);
+    if (rc == KE_MF_ERR_MEMORY) Fail(10);
+    FailWith(175, call);
+}
+
+// The attribute changes of the section's form, after the previous form's
+// last sheet is completed with blank pages.
+void FormChanges(KEENVTbl* env) {
+    FormAttributes();
+    uint16_t code = 0;
+    if (int rc = KeMFOutputWhitePages(&g_run.envTbl, env, &g_run.formAttr, &code); rc != 0)
+        AttributeFailure(rc, code, "KeMFOutputWhitePages");
+    if (int rc = KeMFChangeAttributes(&g_run.envTbl, env, &g_run.formAttr, &code); rc != 0)
+        AttributeFailure(rc, code, "KeMFChangeAttributes");
+}
+
 void OpenStream(KEENVTbl* env) {
+    if (pKePs && env->kecMultiForm) {
+        // The stream of a multi-form run stays open from form to form.
+        StreamSetUp(env);
+        FormChanges(env);
+        stKeDivCtx.formName = env->kecMedStreamName;
+        ke::CopyField(caKePsFormName, sizeof caKePsFormName, env->kecMedStreamName);
+        stKeDivCtx.pageLength = g_run.envTbl.iPageLength;
+        stKeDivCtx.overlay = Overlay(env);
+        return;
+    }
     if (KePsLoad(KE_PS_LIBRARY) != 0) StreamFailure("ps_open", KE_PS_UNBOUND);
     const int code = env->kecInDataCode;
     if (code == KE_CODE_EUC) KePsSetCodeType(2, 1);
@@ -384,7 +455,10 @@ void OpenStream(KEENVTbl* env) {
     pKePs = ke_ps_open(env->kecJob->outputFiles[0], 2, &rc, 0, &g_run.envTbl);
     if (!pKePs) StreamFailure("ps_open", rc);
     StreamSetUp(env);
+    if (env->kecMultiForm) FormChanges(env);
     // Restarts and divisions reopen on the same attribute file.
+    ke::CopyField(caKePsOpenAddr, sizeof caKePsOpenAddr, env->kecJob->outputFiles[0]);
+    ke::CopyField(caKePsFormName, sizeof caKePsFormName, env->kecMedStreamName);
     stKeDivCtx = KEDIVCTX{};
     stKeDivCtx.env = env;
     stKeDivCtx.openAddress = env->kecJob->outputFiles[0];
@@ -500,7 +574,30 @@ void ReadForm(KEENVTbl* env) {
 
 // One pass: the result of the page writer (KE_BILL_RECOUNT asks for the
 // printing pass).
-int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass) {
+// The next section of a multi-form run: its script becomes the run's
+// script. False when the run has no further section.
+bool ChangeForm(KEENVTbl* env) {
+    KeLogFileLevel1(nullptr, 0, (std::string("KeChangeForm [") + env->kecMFName + "]").c_str());
+    KeMFNode* section = nullptr;
+    char script[266] = "";
+    const int rc = KeChangeForm(&g_run.envTbl, &section, script, sizeof script);
+    if (rc == 0) return false;
+    if (rc < 0) Fail(KeMFMessage(rc));
+    char* path = KeStrDup(env->kecMFFormPath);
+    char* name = KeStrDup(env->kecMFName);
+    if (!path || !name) {
+        Kefrfree(path);
+        Kefrfree(name);
+        Fail(10);
+    }
+    Kefrfree(env->kecScriptPath);
+    Kefrfree(env->kecScriptName);
+    env->kecScriptPath = path;
+    env->kecScriptName = name;
+    return true;
+}
+
+int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass, bool nextForm = false) {
     ClearTables();
     g_run.envTbl = ENVTBL{};
     g_run.envTbl.pKeEnv = env;
@@ -517,17 +614,28 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass) {
     PageRange(env);
     g_run.db->cInCode = env->kecInDataCode;
     if (!g_run.pageCount && PrRAInit(env) != 0) FailWith(175, "PrRAInit");
+    if (nextForm && !ChangeForm(env)) {
+        env->kecMFChanged = 0;
+        CloseStream(env, false);
+        return 0;
+    }
+    if (env->kecMultiForm && !g_run.webRun) KeMFPageRange(env, &iPageRet, &iEndPage);
 
     ReadScript(env, secondPass);
     if (g_run.pageCount) iTpage = 2;
     else if (secondPass) iTpage = 0;
     ReadForm(env);
-    if (!secondPass) WebRange();
+    if (!secondPass && !nextForm) WebRange();
     Division(env);
+    // The script's literals meet data of another code in that code.
+    if (env->kecInDataCode >= KE_CODE_UCS2LE && env->kecInDataCode <= KE_CODE_EUC) {
+        KeLogFileLevel1(nullptr, 0, "KeDataCnv()");
+        if (KeDataCnv(&g_run.envTbl) != 0) throw Abort{-1};
+    }
     if (!pUsrTbl[0]) Fail(97);
     if (KeItemInputSetup(&g_run.envTbl) != 0) throw Abort{-1};
     g_run.envTbl.pDbTbl = nullptr;  // the writers read the spooled rows as a file
-    OpenInput(env, secondPass);
+    OpenInput(env, secondPass, nextForm);
     if (!g_run.pageCount) ScriptReportAttributes(env);
     // The printing pass keeps the form copy and the lines of the counting pass.
     if (!secondPass && KeMedCopy(g_run.formPath, g_run.prtInfPath, env) != 0) throw Abort{-1};
@@ -548,9 +656,12 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass) {
         return rc;
     }
     if (rc < 0 && rc != KE_BILL_RECOUNT) throw Abort{-1};
+    KeDelTmpFile(env);
+    // A multi-form section that ended at another form's record leaves the
+    // stream open for the next section.
+    if (env->kecMultiForm && env->kecMFChanged) return rc;
     KeLogOutput(11, env, nullptr);
     CloseStream(env, false);
-    KeDelTmpFile(env);
     RunCommand(g_run.envTbl.caAftExec, iExecFromConfig & 2, "AFTEXEC");
     return rc;
 }
@@ -579,6 +690,9 @@ void Cleanup(KEENVTbl* env, bool failed) {
     stScptRun = SCPTRUN{};
     pKeDivideOutput = nullptr;
     stKeDivCtx = KEDIVCTX{};
+    caKePsOpenAddr[0] = caKePsFormName[0] = '\0';
+    KeMFReset(env);
+    g_run.formAttr = KEMFFORMATTR{};
     iTpage = 0;
     iTpgeNo = 0;
 }
@@ -606,6 +720,8 @@ int Kestromain(int argc, char** argv, int mode, KEENVTbl* env) {
             env->kecRunPages = env->kecMethodPages = env->kecPagesOut = 0;
             rc = Pass(argc, argv, env, true);
         }
+        // The sections of a multi-form run, one form after the other.
+        while (rc >= 0 && env->kecMultiForm && env->kecMFChanged) rc = Pass(argc, argv, env, false, true);
         if (g_run.pageCount) {
             result = rc;
         } else {

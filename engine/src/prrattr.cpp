@@ -70,6 +70,7 @@ int PrRAMakeRepAttr(KEENVTbl* env) {
         e.info = &PrRAttrInfoTbl[i];
         e.flags = e.info->flags;
         e.option = env->kecRepAttr[i < 6 ? i : 5];
+        if (i <= PRRA_ROW_FORMNAME && !e.option && !env->kecOutputScaleGiven) e.option = kReport;
         if (e.option) {
             e.flags |= std::strcmp(e.option, kReport) == 0 ? PRRA_REPORT : PRRA_ITEM;
             summary |= (e.flags & PRRA_REPORT) ? 1u : 2u;

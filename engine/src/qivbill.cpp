@@ -21,6 +21,9 @@ char caWkName[64] = "";
 int iSvrFlag = 0;
 int iViewFlag = 0;
 int MsgBoxFlag = 0;
+char cWeb = 0;
+int iWebStartPage = -1;
+int iWebEndPage = 0;
 KeDivideFn pKeDivideOutput = nullptr;
 
 namespace {
@@ -117,6 +120,9 @@ void AdvancePage(Bill& b) {
         if (IsCounting() && b.node) ++b.node->iCount;
         else ++pKeEnv->kecRunPages;
         ++pKeEnv->kecMethodPages;
+        // One more page completed in the section (never taken back: the
+        // section's page count is this less one).
+        if (pKeEnv->kecMultiForm) ++pKeEnv->kecMFSectionPages;
     } else if (IsCounting() && b.node) {
         ++b.node->iCount;
     }
@@ -156,7 +162,7 @@ bool AccountPage(Bill& b) {
     }
     if (stop && pKeEnv) {
         const int count = b.pageNo - 1;
-        if (pKeEnv->kecMultiForm) pKeEnv->kecPagesOut += pKeEnv->kecMethodPages - 1;
+        if (pKeEnv->kecMultiForm) pKeEnv->kecPagesOut += count;
         else pKeEnv->kecPagesOut = count;
     }
     return stop;
@@ -243,9 +249,12 @@ int BreakItem(Bill& b, MEDTBL* item) {
         if (AccountPage(b)) return 1;
         if (item->cDivKey) {
             b.divPending = true;
+            b.env->cDivPending = 1;
+            if (KeDivKeyCopy(b.env, item, item->pValue) < 0) return -1;
             int rc = DivisionKeyChanged(b);
             if (rc < 0) return rc;
             b.divPending = false;
+            b.env->cDivPending = 0;
         }
         return 0;
     }
@@ -270,8 +279,11 @@ int BreakItem(Bill& b, MEDTBL* item) {
         iBPageInGroup = 1;
         std::memcpy(key, item->pValue, item->sLength);
         if (item->cDivKey) {
+            b.env->cDivPending = 1;
+            if (KeDivKeyCopy(b.env, item, item->pValue) < 0) return -1;
             int rc = DivisionKeyChanged(b);
             if (rc < 0) return rc;
+            b.env->cDivPending = 0;
         }
     }
     return 0;
@@ -357,10 +369,11 @@ int EndRun(Bill& b, bool multi, bool pageOpen) {
         if (AccountPage(b)) return KE_BILL_RANGE_END;
     }
     const int count = b.pageNo - 1;
+    if (cWeb && iWebStartPage >= 0) iWebEndPage = count;
     if (iTpage == 0) {
         iTpgeNo = 0;
         if (pKeEnv) {
-            if (pKeEnv->kecMultiForm) pKeEnv->kecPagesOut += pKeEnv->kecMethodPages;
+            if (pKeEnv->kecMultiForm) pKeEnv->kecPagesOut += count;
             else pKeEnv->kecPagesOut = count;
         }
         return 0;
@@ -368,15 +381,21 @@ int EndRun(Bill& b, bool multi, bool pageOpen) {
     if (iTpage == 2) {
         if (MsgBoxFlag == 1) qiverr(KE_MSG_TOTALPAGES, 1, static_cast<long>(count));
         if (pKeEnv && pKeEnv->kecMultiForm) {
-            pKeEnv->kecPagesOut += pKeEnv->kecMethodPages;
+            pKeEnv->kecPagesOut += count;
             return 0;
         }
         return count;
     }
-    // Counting pass: close the input and let the driver print again.
+    // Counting pass: close the input and let the driver print again (a
+    // multi-form run read through its own handle; the run's handle stays
+    // where the section began).
     if (b.env->pDbTbl) {
         DbClean(b.env->pDbTbl);
-    } else if (pKeInFile && !(iTpage == 3 && pKeEnv && pKeEnv->kecInputShared)) {
+    } else if (pKeEnv && pKeEnv->kecMultiForm) {
+        KeRecInEndCount();
+    } else if (pKeInFile && !(pKeEnv && pKeEnv->kecInputShared)) {
+        // A spooled copy (database rows, standard input) stays open: the
+        // printing pass reads it again from its start.
         Qiv1Win32_fclose(pKeInFile);
         pKeInFile = nullptr;
     }
@@ -465,6 +484,14 @@ int PrintKumi(ENVTBL* envTbl) {
         }
     }
     return 0;
+}
+
+int PrintSideRecords(ENVTBL* envTbl, char* page) {
+    char* saved = g_out;
+    g_out = page;
+    int rc = PrintKumi(envTbl) < 0 || PrintPost(envTbl) < 0 ? -1 : 0;
+    g_out = saved;
+    return rc;
 }
 
 int PrintPost(ENVTBL* /*envTbl*/) {

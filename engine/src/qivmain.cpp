@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "kemform.h"
 #include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/registry.h"
@@ -604,10 +605,10 @@ int Run(Call& c, int argc, char** argv, int mode) {
         RefuseWith(353);
     InputCode(c);
     if (env.kecMultiForm) {
-        // Multi-form output is started by its own module; a run that asks
-        // for it without that module stops here.
+        // The first record names the first form, whose script the run starts with.
         KeLogFileLevel1(nullptr, 0, "KeMFStart");
-        RefuseWith(357);
+        if (int rc = KeMFStart(&env); rc != 0) RefuseWith(KeMFMessage(rc));
+        Replace(env.kecScriptName, Copy(env.kecMFName));
     }
     ReportAttributes(c);
     ScriptPath(c, argc, argv);

@@ -133,6 +133,19 @@ bool InPage(const MEDTBL* item, const ENVTBL* envTbl) {
     return start >= 0 && end <= page;
 }
 
+// The body lines as whole lines of the page image: the writers copy and
+// mark a body line from the first body item's prefix over one body line
+// length, so every line must end inside the page.
+bool BodyLinesInPage(const ENVTBL* envTbl) {
+    const MEDTBL* first = nullptr;
+    for (MEDTBL** p = pMedTbl; *p && !first; ++p)
+        if ((*p)->cFlags & MED_FLAG_BODY) first = *p;
+    if (!first) return true;
+    const long lines = envTbl->iBodyLines > 0 ? envTbl->iBodyLines : 1;
+    const long start = static_cast<long>(first->sOffset) - envTbl->cPrefixLen;
+    return start >= 0 && start + lines * static_cast<long>(envTbl->iBodyLineLen) <= envTbl->iPageLength;
+}
+
 // The form reader's control block and the clean-up of a failed read.
 struct Reading {
     FRCTL ctl{};
@@ -358,8 +371,12 @@ int ReadForm(const char* path, ENVTBL* envTbl) {
         return -1;
     }
     if ((rc = frmdinit(&r.ctl)) < 0) LogReaderCall("frmdinit", rc);
-    g_medCapacity = (hdr.lItemArea - 2) / MED_ITEM_AREA_BYTES + MED_TBL_SPARE;
-    g_grpCapacity = (hdr.lGroupArea - 2) / MED_GROUP_AREA_BYTES + 1;
+    // The areas lie inside the file; a smaller size than their own count
+    // word leaves them empty.
+    if (hdr.lItemArea > hdr.lFileSize || hdr.lGroupArea > hdr.lFileSize) return qiverr(418, 0), -1;
+    auto areaBytes = [](uint32_t area) { return area > 2 ? area - 2 : 0u; };
+    g_medCapacity = areaBytes(hdr.lItemArea) / MED_ITEM_AREA_BYTES + MED_TBL_SPARE;
+    g_grpCapacity = areaBytes(hdr.lGroupArea) / MED_GROUP_AREA_BYTES + 1;
     pMedTbl = static_cast<MEDTBL**>(Kefralloc(sizeof(MEDTBL*) * g_medCapacity));
     pGrpTbl = static_cast<GRPTBL**>(Kefralloc(sizeof(GRPTBL*) * g_grpCapacity));
     if (!pMedTbl || !pGrpTbl) return qiverr(10, 0), -1;
@@ -412,6 +429,7 @@ int ReadForm(const char* path, ENVTBL* envTbl) {
     }
     // Nothing is written before every slot is known to lie inside the page.
     if (envTbl->iPageLength <= 0) return qiverr(418, 0), -1;
+    if (!BodyLinesInPage(envTbl)) return qiverr(418, 0), -1;
     for (MEDTBL** p = pMedTbl; *p; ++p)
         if (!InPage(*p, envTbl)) {
             KeLogFile(nullptr, 0, (std::string("item outside the page: ") + (*p)->caName).c_str());
@@ -529,7 +547,7 @@ bool KeepsInput(BYTE ope) {
     }
 }
 
-bool HasDivision(const ENVTBL* envTbl) {
+bool HasDivisionOf(const ENVTBL* envTbl) {
     if (envTbl->iPagesPerDiv > 0) return true;
     for (MEDTBL** p = pMedTbl; p && *p; ++p)
         if ((*p)->cDivKey) return true;
@@ -620,10 +638,10 @@ int OperatorSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item) {
         break;
     }
     case OPE_PAGE:
-        if (!HasDivision(envTbl)) item->cOpe = OPE_SPAGE;
+        if (!MedRunDivides(envTbl)) item->cOpe = OPE_SPAGE;
         break;
     case OPE_TPAGE:
-        if (!HasDivision(envTbl)) {
+        if (!MedRunDivides(envTbl)) {
             item->cOpe = OPE_STPAGE;
         } else if (!pTpgChain) {
             pTpgChain = static_cast<KETPGNODE*>(QivAlloc(sizeof(KETPGNODE)));
@@ -636,6 +654,8 @@ int OperatorSet(ENVTBL* envTbl, USRTBL* entry, MEDTBL* item) {
     }
     return 0;
 }
+
+bool MedRunDivides(const ENVTBL* envTbl) { return HasDivisionOf(envTbl); }
 
 void MedInfoFree() {
     if (pMedTbl) {

@@ -8,6 +8,8 @@
 #include "qiverr.h"
 
 PSHANDLE pKePs = nullptr;
+char caKePsOpenAddr[261] = "";
+char caKePsFormName[261] = "";
 
 namespace {
 

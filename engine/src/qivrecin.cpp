@@ -10,9 +10,11 @@
 
 #include "kedatacnv.h"
 #include "keenv.h"
+#include "kemform.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "qivalloc.h"
+#include "qivbill.h"
 #include "qivcasestr.h"
 #include "qivdatain.h"
 #include "qivdb.h"
@@ -34,6 +36,7 @@ BYTE cBunkaif = KE_REREAD_NONE;
 BYTE cReadFirst = 0;
 MEDTBL* pMedSortTbl[SCPT_USR_MAX + 1] = {};
 QIVFILE* pKeInFile = nullptr;
+QIVFILE* fpTmp = nullptr;
 int iRepeat2 = 0;
 int iTpgeNo = 0;
 int iDivPageNo = 1;
@@ -43,6 +46,10 @@ int iBPageInGroup = 1;
 namespace {
 
 constexpr char kMinusZone = 0x50;
+
+// Whether the run divides its output (message 46 then names the division's
+// own page keys).
+bool g_divides = false;
 
 bool IsUcs2Input() {
     return pKeEnv && (pKeEnv->kecInDataCode == KE_CODE_UCS2LE || pKeEnv->kecInDataCode == KE_CODE_UCS2BE);
@@ -247,7 +254,7 @@ bool IsBarLineEndKind(BYTE kind) {
 
 // The name of the operator that message 46 shows.
 const char* OperatorName(BYTE ope) {
-    const bool division = false;
+    const bool division = g_divides;
     switch (ope) {
     case OPE_ADD: return "ADD";
     case OPE_SUB: return "SUB";
@@ -396,6 +403,47 @@ const char* SetMdata(const char* text, MEDTBL* item, ENVTBL* envTbl, int inLengt
 
 namespace {
 
+// Where the record last read began in the input file (a multi-form run
+// moves back there when the record belongs to the next form).
+long g_recordStart = 0;
+// A multi-form counting pass reads through a handle of its own, so that the
+// run's handle keeps its place for the printing pass.
+QIVFILE* g_countFile = nullptr;
+
+bool IsCountingPass() { return iTpage == 1 || iTpage == 3; }
+
+// The file the next record comes from: 0 and the handle (null: no input),
+// or -1 after message 357.
+int InputFile(QIVFILE** file) {
+    *file = pKeInFile;
+    if (!pKeInFile || !pKeEnv || !pKeEnv->kecMultiForm || !IsCountingPass()) return 0;
+    if (!g_countFile) {
+        g_countFile = Qiv1Win32_fopen(pKeEnv->kecDataFile, "r");
+        if (!g_countFile || Qiv1Win32_fseek(g_countFile, static_cast<long>(pKeInFile->fileOffset), 0) < 0) {
+            if (g_countFile) Qiv1Win32_fclose(g_countFile);
+            g_countFile = nullptr;
+            return qiverr(357, 0), -1;
+        }
+    }
+    *file = g_countFile;
+    return 0;
+}
+
+// Keeps a record of a counting pass whose input cannot be read twice.
+void CopyForSecondPass(ENVTBL* envTbl) {
+    if (!IsCountingPass() || !fpTmp || !(envTbl->pDbTbl || iSvrFlag)) return;
+    if (Qiv1Win32_fputs(caInBuf, fpTmp) < 0) KE_FUNC_TRACE(KE_EV_WRITEERR, "Qiv1Win32_fputs");
+}
+
+// A server's line is closed with a line feed when it has none.
+void CloseLine() {
+    const size_t n = std::strlen(caInBuf);
+    if (n + 1 < KE_INBUF_SIZE && (n == 0 || caInBuf[n - 1] != '\n')) {
+        caInBuf[n] = '\n';
+        caInBuf[n + 1] = '\0';
+    }
+}
+
 // Reads the next line of the input into caInBuf: 0 a line, 1 end of data,
 // -1 after a message.
 int ReadLine(ENVTBL* envTbl) {
@@ -406,18 +454,27 @@ int ReadLine(ENVTBL* envTbl) {
                 KE_ERR_TRACE(0);
                 return -1;
             }
+            if (rc == 0) CopyForSecondPass(envTbl);
             return rc == 0 ? 0 : 1;
         }
-        if (!pKeInFile) return 1;
+        QIVFILE* file = nullptr;
+        if (InputFile(&file) < 0) return -1;
+        if (!file) return 1;
         const int code = pKeEnv ? pKeEnv->kecInDataCode : KE_CODE_SJIS;
         const bool wide = code == KE_CODE_UCS2LE || code == KE_CODE_UCS2BE;
         PRCVHANDLE cnv = pKeEnv ? pKeEnv->kecCnvHandle[KE_CNV_UCS2] : nullptr;
-        char* line = KeDataFgets(caInBuf, wide ? KE_DATA_READ_WIDE : KE_DATA_READ_BYTES, pKeInFile, code, cnv);
-        if (line == KE_FGETS_EOF) return 1;
+        g_recordStart = static_cast<long>(file->fileOffset);
+        char* line = KeDataFgets(caInBuf, wide ? KE_DATA_READ_WIDE : KE_DATA_READ_BYTES, file, code, cnv);
+        if (line == KE_FGETS_EOF) {
+            if (pKeEnv && pKeEnv->kecMultiForm) pKeEnv->kecMFEndOfInput = 1;
+            return 1;
+        }
         if (line == KE_FGETS_TOOLONG) return qiverr(288, 0), -1;
         if (line == KE_FGETS_CNVERR) return qiverr(400, 0), -1;
         if (line == KE_FGETS_NOCNV) return qiverr(401, 0), -1;
         if (caInBuf[0] == '\n' || (caInBuf[0] == '\r' && caInBuf[1] == '\n')) continue;  // an empty line
+        if (iSvrFlag) CloseLine();
+        CopyForSecondPass(envTbl);
         if (envTbl->cFieldType == SCPT_FIELD_PRO && caInBuf[0] == '\x0C') continue;  // a form feed record
         return 0;
     }
@@ -461,6 +518,33 @@ int StoreFields(ENVTBL* envTbl, const char* text, int mode) {
     return 0;
 }
 
+// A record of a multi-form run: *text moves past the form name when the
+// record belongs to the current form. A record of the next form ends this
+// form's data, and the input moves back so that the next section begins
+// with it.
+int FormOfRecord(const char** text) {
+    int code = 0;
+    const char* data = KeMFDataChek(pKeEnv, *text, 0, &code);
+    if (data) {
+        *text = data;
+        return KE_READ_OK;
+    }
+    if (code != 0) {
+        qiverr(KeMFMessage(code), 0);
+        return -1;
+    }
+    QIVFILE* file = g_countFile ? g_countFile : pKeInFile;
+    if (file && Qiv1Win32_fseek(file, g_recordStart, 0) < 0) {
+        KE_FUNC_TRACE(KE_EV_READERR, "Qiv1Win32_fseek");
+        qiverr(401, 0);
+        return -1;
+    }
+    // The record belongs to the next section: it is not this one's
+    // previous record either.
+    std::swap(caInBuf, caInSave);
+    return KE_READ_END;
+}
+
 }  // namespace
 
 int DataRead(ENVTBL* envTbl, int mode) {
@@ -473,6 +557,10 @@ int DataRead(ENVTBL* envTbl, int mode) {
         }
     }
     const char* text = cBunkaif == KE_REREAD_PREVIOUS ? caInSave : caInBuf;
+    if (pKeEnv && pKeEnv->kecMultiForm) {
+        int rc = FormOfRecord(&text);
+        if (rc != KE_READ_OK) return rc;
+    }
     if (StoreFields(envTbl, text, mode) < 0) return -1;
     return mode == KE_READ_HEAD ? KE_READ_HEADDONE : KE_READ_OK;
 }
@@ -736,7 +824,24 @@ int cnvDivItemData(char* text, int length, PRCVHANDLE handle) {
 
 // --- the items' input set-up -----------------------------------------------------------------
 
+namespace {
+
+// A DATA FORMAT entry against its item: a group item takes neither a repeat
+// count nor an operator (message 114); a repeat count belongs only to a
+// repeated item of a card form (95) and may not exceed its repeats (86).
+int CheckEntry(const ENVTBL* envTbl, const USRTBL* e, const MEDTBL* item) {
+    if ((item->cFlags & MED_FLAG_RECORD) && (e->sRep > 0 || (e->cOpe != OPE_NONE && e->cOpe != OPE_SHARED)))
+        return qiverr(114, 0, e->caName), -1;
+    if (e->sRep == 0) return 0;
+    if (envTbl->cFormFormat != MED_FORMAT_CARD || item->sRep <= 1) return qiverr(95, 0, e->caName), -1;
+    if (e->sRep > item->sRep) return qiverr(86, 0, e->caName), -1;
+    return 0;
+}
+
+}  // namespace
+
 int KeItemInputSetup(ENVTBL* envTbl) {
+    g_divides = MedRunDivides(envTbl);
     for (MEDTBL** p = pMedTbl; p && *p; ++p) (*p)->cFlags |= MED_FLAG_NODEF;
     for (int i = 0; pUsrTbl[i]; ++i) {
         USRTBL* e = pUsrTbl[i];
@@ -746,6 +851,7 @@ int KeItemInputSetup(ENVTBL* envTbl) {
             qiverr(43, 0, e->caName);
             return -1;
         }
+        if (CheckEntry(envTbl, e, item) < 0) return -1;
         item->cFlags &= static_cast<BYTE>(~MED_FLAG_NODEF);
         const int slots = IsLabelMode() ? iRepeat : (item->sRep > 1 ? item->sRep : 1);
         if (!item->pInput) {
@@ -754,12 +860,57 @@ int KeItemInputSetup(ENVTBL* envTbl) {
         }
         item->cInFlags |= MED_IN_INPUT;
         if (e->cOpe == OPE_SHARED) item->cInFlags &= static_cast<BYTE>(~MED_IN_INPUT);
+        // A record item is stored as a whole for the part of the record
+        // that its entry belongs to.
+        if (item->cFlags & MED_FLAG_RECORD) item->cRecFlags |= e->cRhFlag ? MED_REC_HEAD : MED_REC_BODY;
         if (OperatorSet(envTbl, e, item) < 0) return -1;
     }
     return 0;
 }
 
+int RecDataSet_RecordOnly(ENVTBL* envTbl, int head, int line, int page, int position) {
+    const BYTE flag = head ? MED_REC_HEAD : MED_REC_BODY;
+    MEDTBL* lastDefined = nullptr;
+    for (MEDTBL** p = pMedTbl; p && *p; ++p) {
+        MEDTBL* item = *p;
+        const bool defined = !(item->cFlags & MED_FLAG_NODEF);
+        if ((item->cFlags & MED_FLAG_RECORD) && (item->cRecFlags & flag)) {
+            MEDTBL* target = defined ? item : lastDefined;
+            if (target && RecDataSet(envTbl, target, line, page, position) < 0) return -1;
+        }
+        if (defined) lastDefined = item;
+    }
+    return 0;
+}
+
+int KeDivKeyCopy(ENVTBL* envTbl, const MEDTBL* key, const char* value) {
+    if (!value) return 0;
+    if (!envTbl->pDivKeyCopy) {
+        envTbl->pDivKeyCopy = static_cast<char*>(QivAlloc(key->sLength + 2u));
+        if (!envTbl->pDivKeyCopy) return qiverr(10, 0), -1;
+    }
+    std::memcpy(envTbl->pDivKeyCopy, value, key->sLength);
+    envTbl->pDivKeyCopy[key->sLength] = '\0';
+    envTbl->pDivKeyCopy[key->sLength + 1] = '\0';
+    const int kind = key->cDataKind;
+    if (kind == 1 || kind == MED_KIND_NUMERIC || kind == (MED_KIND_NUMERIC | MED_KIND_UNSIGNED)) {
+        // The two spare bytes hold the terminator and a leading minus.
+        if (key->sLength > 0) Zone2Str(envTbl->pDivKeyCopy);
+        return 0;
+    }
+    const bool text = kind == MED_KIND_ALNUM || kind == MED_KIND_JAPANESE || kind == MED_KIND_MIXED;
+    if (text && pKeEnv && pKeEnv->kecInDataCode != KE_CODE_SJIS && pKeEnv->kecInDataCode != KE_CODE_NONE)
+        return cnvDivItemData(envTbl->pDivKeyCopy, key->sLength, pKeEnv->kecCnvHandle[KE_CNV_TO_INPUT]);
+    return 0;
+}
+
+void KeRecInEndCount() {
+    if (g_countFile) Qiv1Win32_fclose(g_countFile);
+    g_countFile = nullptr;
+}
+
 void KeRecInFree() {
+    KeRecInEndCount();
     for (MEDTBL** p = pMedTbl; p && *p; ++p) {
         Kefrfree((*p)->pInput);
         (*p)->pInput = nullptr;

@@ -89,6 +89,8 @@ int Core(Shukei& s, const EXTTBL* para, GRPTBL* g, int line, int mode, int posit
         MEDTBL* item = StoringItem(*p);
         if (item && RecDataSet(s.env, item, 0, s.pageNo, line) < 0) return -1;
     }
+    const int head = para->cKind == PARA_REPORT_HEAD ? 1 : 0;
+    if (RecDataSet_RecordOnly(s.env, head, 0, s.pageNo, line) < 0) return -1;
     if (para->ppProc && ProcExec(para->ppProc, s.env) < 0) return -1;
     std::memcpy(s.out, s.page, static_cast<size_t>(s.env->iPageLength));
     if (InRange() && KePsWritePartition(pKePs, g->caShort, mode, position, s.out) != 0) {
@@ -109,6 +111,7 @@ bool CountPage(Shukei& s) {
     if (pKeEnv) {
         ++pKeEnv->kecRunPages;
         ++pKeEnv->kecMethodPages;
+        if (pKeEnv->kecMultiForm) ++pKeEnv->kecMFSectionPages;
     }
     bool stop = false;
     if (iPageRet >= 0) {
@@ -121,7 +124,10 @@ bool CountPage(Shukei& s) {
         --iEndPage;
         stop = !IsCounting() && iEndPage == 0;
     }
-    if (stop && pKeEnv) pKeEnv->kecPagesOut = s.pageNo - 1;
+    if (stop && pKeEnv) {
+        const int count = s.pageNo - 1;
+        pKeEnv->kecPagesOut = pKeEnv->kecMultiForm ? pKeEnv->kecPagesOut + count : count;
+    }
     return stop;
 }
 
@@ -144,6 +150,9 @@ int Eject(Shukei& s) {
         KePsReportFailure(pKePs, "ps_control_printer");
         return -1;
     }
+    // PAGEDIV: the stream is restarted after every iPrintDiv pages.
+    const int written = s.pageNo - 1;
+    if (iPrintDiv > 0 && written > 0 && written % iPrintDiv == 0) return PsCloseOpen(s.env->iPageLength);
     return 0;
 }
 
@@ -309,6 +318,14 @@ bool KeyChanged(const MEDTBL* key) {
     return key->pWork2 && now && std::memcmp(key->pWork2, now, key->sLength) != 0;
 }
 
+// The division key changed with the new record: the next output belongs to
+// a new division, whose title shows the key.
+int DivisionKeyChanged(Shukei& s, const MEDTBL* key) {
+    if (s.env->cDivPending) return 0;
+    s.env->cDivPending = 1;
+    return KeDivKeyCopy(s.env, key, key->pInput ? key->pInput : key->pValue);
+}
+
 // After a detail: the next record and the paragraphs it activates.
 int NextRecord(Shukei& s) {
     for (int l = 1; l <= 16; ++l) {
@@ -325,8 +342,12 @@ int NextRecord(Shukei& s) {
         s.active[i] = false;
         if (p->cKind == PARA_DETAIL) {
             s.active[i] = true;
-            for (int l = 1; l <= 16; ++l)
-                if (s.env->pBreakItem[l] && KeyChanged(s.env->pBreakItem[l])) cSyuBreak = 1;
+            for (int l = 1; l <= 16; ++l) {
+                MEDTBL* key = s.env->pBreakItem[l];
+                if (!key || !KeyChanged(key)) continue;
+                cSyuBreak = 1;
+                if (key->cDivKey && DivisionKeyChanged(s, key) < 0) return -1;
+            }
             continue;
         }
         if (p->cKind != PARA_CNTL_HEAD && p->cKind != PARA_CNTL_FOOT) continue;
@@ -338,6 +359,7 @@ int NextRecord(Shukei& s) {
                 s.active[i] = true;
                 cSyuBreak = 1;
                 reparse = true;
+                if (s.env->pBreakItem[l]->cDivKey && DivisionKeyChanged(s, s.env->pBreakItem[l]) < 0) return -1;
                 break;
             }
         }
@@ -474,6 +496,29 @@ int SetLimits(Shukei& s) {
     return 0;
 }
 
+// The division key changed: the page ends with its feet, the division step
+// starts the next division, and the new page begins with its heads.
+int NewDivision(Shukei& s) {
+    cPatGrp = 1;
+    for (int i = 0; i < s.count; ++i)
+        if (pExtTbl[i]->cKind == PARA_PAGE_FOOT && PrintPHF(s, pExtTbl[i]) < 0) return -1;
+    if (!IsCounting() && pKeDivideOutput) {
+        int rc = pKeDivideOutput(s.env, KE_DIV_KEY);
+        if (rc < 0) return rc;
+    }
+    if (CountPage(s)) return KE_SHU_RANGE;
+    s.pageInDiv = 1;
+    iDivPageNo = 1;
+    s.line = 0;
+    s.gap = 0;
+    cPatGrp = 0;
+    if (ReparseCurrent(s) < 0) return -1;
+    for (int i = 0; i < s.count; ++i)
+        if (pExtTbl[i]->cKind == PARA_PAGE_HEAD && PrintPHF(s, pExtTbl[i]) < 0) return -1;
+    s.env->cDivPending = 0;
+    return 0;
+}
+
 int Print(Shukei& s, int* index) {
     const EXTTBL* p = pExtTbl[*index];
     switch (p->cKind) {
@@ -499,16 +544,21 @@ int Closing(Shukei& s, int from) {
     }
     if (CountPage(s)) return KE_BILL_RANGE_END;
     const int count = s.pageNo - 1;
+    if (cWeb && iWebStartPage >= 0) iWebEndPage = count;
     if (iTpage == 0) {
         iTpgeNo = 0;
-        if (pKeEnv) pKeEnv->kecPagesOut = pKeEnv->kecMultiForm ? pKeEnv->kecPagesOut + pKeEnv->kecMethodPages : count;
+        if (pKeEnv) pKeEnv->kecPagesOut = pKeEnv->kecMultiForm ? pKeEnv->kecPagesOut + count : count;
         return 0;
     }
     if (iTpage == 2) {
         if (MsgBoxFlag == 1) qiverr(KE_MSG_TOTALPAGES, 1, static_cast<long>(count));
         return count;
     }
-    if (pKeInFile) {
+    if (pKeEnv && pKeEnv->kecMultiForm) {
+        KeRecInEndCount();
+    } else if (pKeInFile && !(pKeEnv && pKeEnv->kecInputShared)) {
+        // A spooled copy (database rows, standard input) stays open: the
+        // printing pass reads it again from its start.
         Qiv1Win32_fclose(pKeInFile);
         pKeInFile = nullptr;
     }
@@ -563,6 +613,11 @@ int RunShukei(Shukei& s) {
             if (!s.active[index]) continue;
             int rc = Print(s, &index);
             if (rc == KE_SHU_END) return Closing(s, index + 1);
+            if (rc == KE_SHU_RANGE) return KE_BILL_RANGE_END;
+            if (rc < 0) return rc;
+        }
+        if (s.env->cDivPending && (InRange() || IsCounting())) {
+            int rc = NewDivision(s);
             if (rc == KE_SHU_RANGE) return KE_BILL_RANGE_END;
             if (rc < 0) return rc;
         }

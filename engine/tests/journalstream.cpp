@@ -1,6 +1,11 @@
 #include "journalstream.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "keattr.h"
+#include "plat/kernel.h"
 
 namespace journalstream {
 
@@ -29,6 +34,11 @@ bool Record(const char* name, std::vector<std::string> args, const char* page = 
 }
 
 PSHANDLE ps_open(const char* attrFile, int mode, uint16_t* rc, int flag) {
+    std::string native;
+    if (g_journal && attrFile && plat::ToNativePath(attrFile, native)) {
+        std::ifstream in(native, std::ios::binary);
+        g_journal->openedContent.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     bool ok = Record("ps_open", {Text(attrFile), Num(mode), Num(flag)});
     if (rc) *rc = ok ? 0 : g_lastCode;
     return ok ? static_cast<PSHANDLE>(g_journal) : nullptr;
@@ -44,8 +54,20 @@ int ps_set_overlay(PSHANDLE, int mode, const PSOVERLAY* overlay) {
     std::string name = overlay ? std::string(overlay->caName, sizeof overlay->caName) : "";
     return Record("ps_set_overlay", {Num(mode), name, Num(overlay ? overlay->lPages : 0)}) ? 0 : -1;
 }
-int ps_control_printer(PSHANDLE, int command, int value, const void*) {
-    return Record("ps_control_printer", {Num(command), Num(value)}) ? 0 : -1;
+// The data of a printer control as text: the custom paper size, or the
+// size or bin name that the engine sends.
+std::string ControlData(int command, int value, const void* data) {
+    if (!data) return "";
+    if (command == KE_PSCTL_FORMSIZE && value == KE_SIZE_CUSTOM) {
+        const auto* size = static_cast<const KEPAPERSIZE*>(data);
+        return Num(size->width) + "x" + Num(size->height);
+    }
+    return Text(static_cast<const char*>(data));
+}
+int ps_control_printer(PSHANDLE, int command, int value, const void* data) {
+    std::vector<std::string> args = {Num(command), Num(value)};
+    if (data) args.push_back(ControlData(command, value, data));
+    return Record("ps_control_printer", std::move(args)) ? 0 : -1;
 }
 int ps_write(PSHANDLE, const void*, const char* recordName, const char* page, const void*) {
     return Record("ps_write", {Text(recordName)}, page) ? 0 : -1;

@@ -28,6 +28,7 @@ public:
 
     std::vector<Call> calls;
     int pageLength = 0;  // bytes copied from a page buffer
+    std::string openedContent;  // the content of the file the stream was opened on
     // The call that fails next (by name), its ordinal among calls of that
     // name (0 the first) and the code it leaves.
     std::string failCall;

@@ -27,6 +27,7 @@ struct Def {
     int length = 0;
     int level = 0;
     const char* operand = "";
+    int rep = 0;  // REP count, 0 none
 };
 
 class FormRun : public ::testing::Test {
@@ -58,6 +59,8 @@ protected:
         const auto& h = m_forms.forms[form].header;
         std::string path = enginetest::WriteFile(form + ".pmd", std::string(h.lFileSize, 'p'));
         if (MedInfo(path.c_str(), &m_env) != 0) return false;
+        // The table ends after these entries, whatever a form before had.
+        std::memset(pUsrTbl, 0, sizeof pUsrTbl);
         m_entries.clear();
         for (size_t i = 0; i < defs.size(); ++i) {
             USRTBL& e = m_entries.emplace_back();
@@ -66,6 +69,7 @@ protected:
             e.cOpe = defs[i].ope;
             e.sLength = static_cast<uint16_t>(defs[i].length);
             e.sBreakLevel = static_cast<uint16_t>(defs[i].level);
+            e.sRep = static_cast<uint16_t>(defs[i].rep);
             std::strncpy(e.caOpe1, defs[i].operand, sizeof e.caOpe1 - 1);
             pUsrTbl[i] = &e;
         }

@@ -27,7 +27,7 @@ TEST(EngineExports, EntryFamilyOnlyUnderEngineNames) {
     for (const char* name :
          {"qiverr", "qivgetcfg", "QIVgetopt", "QIVoptind", "QIVoptarg", "QIVopterr", "QivExecCheck",
           "QivExecOff", "SetQivFgets", "QivSetHWND", "QivWinGetmsg", "Wgetenv", "QivBrowseDlg",
-          "QivSuffixCut", "QivPrintf", "PrMACreateFile", "PrMADeleteFile", "qivmain5020", "qivmain"}) {
+          "QivSuffixCut", "QivPrintf", "PrMACreateFile", "PrMADeleteFile", "qivmain5020", "qivmain", "qivtpmain"}) {
         EXPECT_EQ(library, DefiningFile(engine, name)) << name;
     }
     for (const char* name : {"printf", "optind", "optarg", "opterr", "getopt"}) {

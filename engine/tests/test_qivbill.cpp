@@ -233,6 +233,45 @@ TEST_F(Writer, PageCountDivisionRunsBeforePagesThreeAndFive) {
     EXPECT_EQ(g_divisions, (std::vector<std::pair<int, int>>{{KE_DIV_PAGES, 2}, {KE_DIV_PAGES, 4}}));
 }
 
+// A new division key reaches the division step as its title shows it: a
+// zoned number as text with its sign.
+TEST_F(Writer, DivisionKeyIsCopiedForTheTitle) {
+    std::vector<Def> defs = kCardDefs;
+    defs[1].ope = OPE_BREAK;
+    defs[1].level = 1;
+    ASSERT_TRUE(Load("CARD", defs));
+    Item("CODE")->cDivKey = 1;
+    static std::string* key = nullptr;
+    std::string seen;
+    key = &seen;
+    pKeDivideOutput = [](ENVTBL* env, int reason) {
+        *key += std::to_string(reason) + ":" + (env->pDivKeyCopy ? env->pDivKeyCopy : "") + ";";
+        return RecordDivision(env, reason);
+    };
+    ASSERT_EQ(Run("a,1,1,,1,\na,1,1,,1,\na,-2,1,,1,\n"), 0);
+    EXPECT_EQ(seen, "65536:-000002;");
+    EXPECT_EQ(g_divisions, (std::vector<std::pair<int, int>>{{KE_DIV_KEY, 2}}));
+    EXPECT_EQ(m_env.cDivPending, 0);
+}
+
+// A counting pass copies input that cannot be read twice (here a server's)
+// for the printing pass.
+TEST_F(Writer, CountingPassKeepsACopyOfServerInput) {
+    ASSERT_TRUE(Load("CARD", kCardDefs));
+    const std::string path = enginetest::WriteFile("copy.tmp", "");
+    fpTmp = Qiv1Win32_fopen(path.c_str(), "w");
+    ASSERT_NE(fpTmp, nullptr);
+    iTpage = 1;
+    iSvrFlag = 1;
+    EXPECT_EQ(Run("a,1,1,,1,\n\nb,2,1,,1,"), KE_BILL_RECOUNT);
+    iTpage = 0;
+    iSvrFlag = 0;
+    Qiv1Win32_fclose(fpTmp);
+    fpTmp = nullptr;
+    // Both records, the last closed with a line feed; the empty line dropped.
+    EXPECT_EQ(enginetest::ReadFile("copy.tmp"), "a,1,1,,1,\r\nb,2,1,,1,\r\n");
+}
+
 TEST_F(Writer, StreamFailureIsReportedWithItsCode) {
     ASSERT_TRUE(Load("CARD", kCardDefs));
     m_journal.failCall = "ps_write";

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -193,17 +194,56 @@ TEST_F(EngineRun, PageRange) {
     }
 }
 
-// TPAGE-ALL: a counting pass, then the printing pass with the total on
-// every page; the stream is opened once.
+// TPAGE-ALL and TPAGE: a counting pass, then the printing pass with the
+// total on every page; the stream is opened once. Standard input is read
+// once: the printing pass reads the counting pass's copy of it.
 TEST_F(EngineRun, TotalPagesTakeTwoPasses) {
-    Script("TOTAL", CardScript("MEDDIR " + m_assets + "\n", "PG TPAGE-ALL\n"));
-    m_journal.pageLength = 64;
-    ASSERT_EQ(0, Run({}, "TOTAL")) << ::testing::PrintToString(Numbers());
-    EXPECT_EQ(1u, m_journal.Of("ps_open").size());
-    auto pages = m_journal.Of("ps_write");
-    ASSERT_EQ(3u, pages.size());
-    for (const auto& p : pages) EXPECT_EQ("0003", scripttest::Show(p.page.substr(35, 4)));
-    EXPECT_EQ(3, m_record.pages[0]);
+    const std::string data = enginetest::NativePath("assets/list.dat");
+    const struct {
+        const char* variable;
+        bool fromStdin;
+    } cases[] = {{"TPAGE-ALL", false}, {"TPAGE", false}, {"TPAGE-ALL", true}, {"TPAGE", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + (c.fromStdin ? " stdin" : ""));
+        m_journal.calls.clear();
+        m_withData = !c.fromStdin;
+        if (c.fromStdin) {
+            ASSERT_NE(nullptr, std::freopen(data.c_str(), "r", stdin));
+        }
+        Script("TOTAL", CardScript("MEDDIR " + m_assets + "\n" + (c.fromStdin ? "DATAFILE stdin\n" : ""),
+                                   std::string("PG ") + c.variable + "\n"));
+        m_journal.pageLength = 64;
+        ASSERT_EQ(0, Run({}, "TOTAL")) << ::testing::PrintToString(Numbers());
+        EXPECT_EQ(1u, m_journal.Of("ps_open").size());
+        auto pages = m_journal.Of("ps_write");
+        ASSERT_EQ(3u, pages.size());
+        for (const auto& p : pages) EXPECT_EQ("0003", scripttest::Show(p.page.substr(35, 4)));
+        EXPECT_EQ(3, m_record.pages[0]);
+    }
+    ASSERT_NE(nullptr, std::freopen("/dev/null", "r", stdin));
+}
+
+// A script literal meets data of another code in that code: it is
+// converted once per run, and left as written for Shift-JIS input.
+TEST_F(EngineRun, ScriptLiteralsInTheInputCode) {
+    Script("LIT", "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nFIELDTYPE CSV\nOUTPRINT 1\nMEDDIR " + m_assets +
+                      "\n[DATA FORMAT]\nNAME SET(\"\xE6\xBC\xA2\")\nCODE\n");
+    Data("list.dat", "12\n");
+    const struct {
+        std::vector<std::string> words;
+        std::string shown;
+    } cases[] = {
+        {{}, enginetest::Sjis("\xE6\xBC\xA2")},
+        {{"-indatacode", "utf8"}, "\xE6\xBC\xA2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.size());
+        m_journal.calls.clear();
+        ASSERT_EQ(0, Run(c.words, "LIT")) << ::testing::PrintToString(Numbers());
+        auto pages = m_journal.Of("ps_write");
+        ASSERT_EQ(1u, pages.size());
+        EXPECT_NE(std::string::npos, pages[0].page.substr(0, 14).find(c.shown)) << scripttest::Show(pages[0].page.substr(0, 14));
+    }
 }
 
 // A web server's run (_VZ_ID) prints every page and hands the range to the
@@ -479,6 +519,48 @@ TEST_F(EngineRun, RestartReopensOnTheSameFile) {
     EXPECT_EQ(-1, Run({}, "DIV"));
     EXPECT_EQ(325, Refusal());
     EXPECT_EQ(0, m_record.pages[0]);  // the failed run's output is cancelled
+}
+
+// A multi-form run: each section prints with its own script and form
+// attributes on one stream, from the record that names its form on.
+TEST_F(EngineRun, MultiFormSections) {
+    Script("FA", CardScript("MEDDIR " + m_assets + "\n"));
+    Script("FB", "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nFIELDTYPE CSV\nOUTPRINT 1\nMEDDIR " + m_assets +
+                     "\n[PRINTER]\nPRTDRV PDF\nPAPERKIND C\nCOPIES 2\nPRINTBIN H2\n[DATA FORMAT]\nNAME\nCODE\n");
+    Data("list.dat", "FA,Smith,12\n\"fa\",Lee,7\nFB,Kim,3\n,Park,4\nFA,Cho,5\n");
+    ASSERT_EQ(0, Run({"-grpdelimit", ","}, "")) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(5, Pages());
+    EXPECT_EQ(5, m_record.pages[0]);
+    std::vector<std::string> order;
+    for (const auto& c : m_journal.calls) {
+        if (c.name == "ps_control_printer") order.push_back("control " + c.args[0] + " " + c.args[1]);
+        else if (c.name == "ps_write") order.push_back(c.page.substr(2, 3));  // after the item's prefix
+        else if (c.name != "ps_set_overlay") order.push_back(c.name);
+    }
+    EXPECT_EQ((std::vector<std::string>{"ps_open", "ps_set_formatsize", "control 11 5", "Smi", "Lee",
+                                        "ps_set_formatsize", "control 10 2", "control 11 2", "Kim", "Par",
+                                        "ps_set_formatsize", "control 11 5", "Cho", "ps_close"}),
+              order);
+
+    // Faults of the form names, reported before anything is printed.
+    const struct {
+        std::string data;
+        int message;
+    } faults[] = {
+        {std::string(65, 'F') + ",Smith,12\n", 358},
+        {"FA Smith 12\n", 354},
+        {"FA,Smith,12\nFB,\n", 361},
+        {"\n\n", 357},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.data);
+        m_journal.calls.clear();
+        m_events.events.clear();
+        Data("list.dat", f.data);
+        EXPECT_EQ(-1, Run({"-grpdelimit", ","}, ""));
+        EXPECT_EQ(f.message, Refusal());
+        EXPECT_EQ(0, m_record.pages[0]);
+    }
 }
 
 // A division boundary with -ttlinfo adds one line per division, ended by

@@ -229,6 +229,41 @@ TEST_F(Records, Ucs2LinesAreCutByCharacters) {
 // The page image: blanks by kind, zoned values in their slots, prefixes.
 class PageImage : public recordtest::FormRun {};
 
+// The entries are checked against their items before the run reads any
+// record: repeat counts and operators where the form cannot take them.
+TEST_F(Records, EntriesCheckedAgainstTheForm) {
+    auto& card = m_forms.forms["CARD"];
+    card.items[1].sRepeat = 3;  // CODE repeats three times
+    FRITEM addr = enginetest::FixItem(FR_TYPE_RECORD, "RC0001", "ADDR", 0, 0);
+    addr.sMembers = 2;
+    card.items.push_back(addr);
+    card.items.push_back(enginetest::FixItem(FR_TYPE_ALNUM, "AN0008", "CITY", 5, 56));
+    card.items.push_back(enginetest::FixItem(FR_TYPE_ALNUM, "AN0009", "TOWN", 3, 61));
+    const struct {
+        const char* form;
+        Def def;
+        int message;
+    } cases[] = {
+        {"CARD", {"CODE", OPE_NONE, 0, 0, "", 3}, 0},
+        {"CARD", {"CODE", OPE_NONE, 0, 0, "", 2}, 0},
+        {"CARD", {"CODE", OPE_NONE, 0, 0, "", 4}, 86},
+        {"CARD", {"NAME", OPE_NONE, 0, 0, "", 2}, 95},
+        {"COLUMN", {"DQTY", OPE_NONE, 0, 0, "", 2}, 95},
+        {"CARD", {"ADDR", OPE_SUM}, 114},
+        {"CARD", {"ADDR", OPE_NONE, 0, 0, "", 2}, 114},
+        {"CARD", {"ADDR", OPE_SHARED}, 0},
+        {"CARD", {"NOSUCH"}, 43},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.def.name + " " + std::to_string(c.message));
+        m_events.events.clear();
+        EXPECT_EQ(c.message == 0, Load(c.form, {c.def}));
+        EXPECT_EQ(c.message, FirstNumber());
+        KeRecInFree();
+        MedInfoFree();
+    }
+}
+
 TEST_F(PageImage, BlankStateAndSlotsOfTheColumnForm) {
     ASSERT_TRUE(Load("COLUMN", {{"TITLE"}, {"DQTY"}, {"DNAME"}}));
     std::string page(static_cast<size_t>(m_env.iPageLength), '?');

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "journalstream.h"
+#include "qivpstream.h"
 #include "qivshukei.h"
 #include "recordtest.h"
 
@@ -116,26 +117,114 @@ TEST_F(SummaryTable, MissingParagraphsAndPartitions) {
 }
 
 // A report head as tall as the page has a page of its own.
+// With PAGEDIV the stream restarts after every so many pages; here after
+// the report head's own page.
 TEST_F(SummaryTable, ReportHeadOnAPageOfItsOwn) {
     auto& f = m_forms.forms["SUMMARY"];
     f.groups.insert(f.groups.begin(), enginetest::FixGroup("RH", "RH0001", 0, 60, {"AN0001"}));
-    ASSERT_TRUE(Load("SUMMARY", {{"KEY"}, {"NAME"}, {"AMT"}}));
-    ASSERT_EQ(cRhInfo, 1);
-    const EXTTBL* paras[] = {Para(PARA_REPORT_HEAD, "RH"), Para(PARA_PAGE_HEAD, "PH"), Para(PARA_DETAIL, "DE"),
-                             Para(PARA_PAGE_FOOT, "PF")};
+    const struct {
+        int printDiv;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {-1, {"RH0001", "EJECT", "PH0001", "DE0001", "DE0001", "PF0001"}},
+        {1, {"RH0001", "EJECT", "RESTART", "PH0001", "DE0001", "DE0001", "PF0001"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printDiv);
+        ASSERT_TRUE(Load("SUMMARY", {{"KEY"}, {"NAME"}, {"AMT"}}));
+        ASSERT_EQ(cRhInfo, 1);
+        const EXTTBL* paras[] = {Para(PARA_REPORT_HEAD, "RH"), Para(PARA_PAGE_HEAD, "PH"), Para(PARA_DETAIL, "DE"),
+                                 Para(PARA_PAGE_FOOT, "PF")};
+        for (size_t i = 0; i < std::size(paras); ++i) pExtTbl[i] = const_cast<EXTTBL*>(paras[i]);
+        m_env.pPageHead = pExtTbl[1];
+        m_env.pPageFoot = pExtTbl[3];
+        m_env.cPaging = 'C';
+        iPrintDiv = c.printDiv;
+        std::strcpy(caKePsOpenAddr, "prtinf.tmp");
+        m_journal.calls.clear();
+        Input("A,a1,1\nB,b1,2\n");
+        ASSERT_EQ(QivShukei(&m_env), 0) << FirstNumber();
+        std::vector<std::string> got;
+        for (const auto& call : m_journal.calls) {
+            if (call.name == "ps_write_partition") got.push_back(call.args[0]);
+            if (call.name == "ps_control_printer") got.push_back("EJECT");
+            if (call.name == "ps_open") got.push_back(call.args[0] == "prtinf.tmp" ? "RESTART" : "?");
+        }
+        EXPECT_EQ(got, c.sent);
+        EXPECT_EQ(m_keEnv.kecPagesOut, 2);
+        Qiv1Win32_fclose(pKeInFile);
+        pKeInFile = nullptr;
+        KeRecInFree();
+        MedInfoFree();
+    }
+    iPrintDiv = -1;
+    pKePs = m_journal.Handle();
+}
+
+// A change of the division key ends the page with its foot; the division
+// step gets the new key as the division's title shows it.
+TEST_F(SummaryTable, DivisionKeyStartsANewDivision) {
+    ASSERT_TRUE(Load("SUMMARY", {{"KEY", OPE_BREAK, 0, 1}, {"NAME"}, {"AMT"}}));
+    Item("KEY")->cDivKey = 1;
+    const EXTTBL* paras[] = {Para(PARA_PAGE_HEAD, "PH"), Para(PARA_CNTL_HEAD, "CH", "KEY"), Para(PARA_DETAIL, "DE"),
+                             Para(PARA_CNTL_FOOT, "CF", "KEY"), Para(PARA_PAGE_FOOT, "PF")};
     for (size_t i = 0; i < std::size(paras); ++i) pExtTbl[i] = const_cast<EXTTBL*>(paras[i]);
-    m_env.pPageHead = pExtTbl[1];
-    m_env.pPageFoot = pExtTbl[3];
+    m_env.pPageHead = pExtTbl[0];
+    m_env.pPageFoot = pExtTbl[4];
     m_env.cPaging = 'C';
+    // Each division call records the partitions written before it and the key.
+    static journalstream::Journal* journal = nullptr;
+    static std::vector<std::string>* divisions = nullptr;
+    std::vector<std::string> got;
+    journal = &m_journal;
+    divisions = &got;
+    pKeDivideOutput = [](ENVTBL* env, int reason) {
+        divisions->push_back(std::to_string(journal->Of("ps_write_partition").size()) + " " +
+                             std::to_string(reason) + " " + (env->pDivKeyCopy ? env->pDivKeyCopy : ""));
+        return 0;
+    };
+    struct Hook {
+        ~Hook() { pKeDivideOutput = nullptr; }
+    } hook;
+    m_journal.calls.clear();
     Input("A,a1,1\nB,b1,2\n");
     ASSERT_EQ(QivShukei(&m_env), 0) << FirstNumber();
-    std::vector<std::string> got;
-    for (const auto& call : m_journal.calls) {
-        if (call.name == "ps_write_partition") got.push_back(call.args[0]);
-        if (call.name == "ps_control_printer") got.push_back("EJECT");
+    std::vector<std::string> order;
+    for (const auto& call : m_journal.Of("ps_write_partition")) order.push_back(call.args[0]);
+    EXPECT_EQ(order, (std::vector<std::string>{"PH0001", "CH0001", "DE0001", "CF0001", "PF0001", "PH0001", "CH0001",
+                                               "DE0001", "CF0001", "PF0001"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"5 65536 B   "}));  // after the first page's foot
+    EXPECT_EQ(m_env.cDivPending, 0);
+}
+
+// Record items are stored as a whole for the part of the record their
+// entry belongs to: the report head's record items only with the head.
+TEST_F(SummaryTable, RecordItemsByHeadAndBody) {
+    auto& f = m_forms.forms["SUMMARY"];
+    FRITEM rec = enginetest::FixItem(FR_TYPE_RECORD, "RC0001", "REC", 0, 0);
+    rec.sMembers = 2;
+    f.items.push_back(rec);
+    f.items.push_back(enginetest::FixItem(FR_TYPE_ALNUM, "AN0011", "M1", 3, 30));
+    f.items.push_back(enginetest::FixItem(FR_TYPE_ALNUM, "AN0012", "M2", 3, 33));
+    for (const bool headEntry : {false, true}) {
+        SCOPED_TRACE(headEntry);
+        ASSERT_TRUE(Load("SUMMARY", {{"KEY"}, {"M1"}, {"M2"}, {"REC"}})) << FirstNumber();
+        MEDTBL* r = Item("REC");
+        EXPECT_EQ(r->cRecFlags & (MED_REC_HEAD | MED_REC_BODY), MED_REC_BODY);  // a detail entry
+        if (headEntry) r->cRecFlags = static_cast<BYTE>((r->cRecFlags & ~MED_REC_BODY) | MED_REC_HEAD);
+        std::string page(static_cast<size_t>(m_env.iPageLength), '.');
+        for (MEDTBL** p = pMedTbl; *p; ++p) (*p)->pValue = page.data() + (*p)->sOffset;
+        std::memcpy(Item("M1")->pInput, "abc", 3);
+        std::memcpy(Item("M2")->pInput, "def", 3);
+        for (int head : {0, 1}) {
+            page.assign(page.size(), '.');
+            ASSERT_EQ(RecDataSet_RecordOnly(&m_env, head, 0, 1, 0), 0);
+            EXPECT_EQ(page.substr(30, 6), head == (headEntry ? 1 : 0) ? "abcdef" : "......") << head;
+        }
+        for (MEDTBL** p = pMedTbl; *p; ++p) (*p)->pValue = nullptr;
+        KeRecInFree();
+        MedInfoFree();
     }
-    EXPECT_EQ(got, (std::vector<std::string>{"RH0001", "EJECT", "PH0001", "DE0001", "DE0001", "PF0001"}));
-    EXPECT_EQ(m_keEnv.kecPagesOut, 2);
 }
 
 // One paragraph of a scenario: kind, partition, break item, condition
