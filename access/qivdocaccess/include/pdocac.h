@@ -30,9 +30,10 @@ public:
     // Counts the items after a load.
     void CountItems();
 
-    // The loader Load uses: the form model's reader by default. Tests put a
-    // loader of their own here that fills the manager in memory (null: the
-    // default again).
+    // The reader Load uses for the definition itself: the form model's
+    // LoadFile by default. Tests put one of their own here that fills the
+    // manager in memory (null: the default again); everything around it
+    // (file times, older-level names, the print script) runs as usual.
     using Loader = int (*)(CPDocData& data, const char* path);
     static void SetLoader(Loader loader);
 

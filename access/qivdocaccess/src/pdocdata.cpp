@@ -16,10 +16,10 @@ void CPDocData::SetLoader(Loader loader) { g_loader = loader; }
 int CPDocData::Load(const char* path) {
     if (path == nullptr)
         return 0;
-    int result = g_loader != nullptr ? g_loader(*this, path) : LoadFromFile(path);
-    if (result == 1)
-        CountItems();
-    return result;
+    if (LoadFromFile(path) != 1)
+        return 0;
+    CountItems();
+    return 1;
 }
 
 void CPDocData::CountItems() {
@@ -55,7 +55,8 @@ int CPDocData::LoadFromFile(const char* path) {
     unsigned char flag = 0;
     CString overlayName;
     CGraphItemList lines;
-    int loaded = m_mng.LoadFile(path, m_grid, flag, overlayName, lines, 1);
+    int loaded = g_loader != nullptr ? g_loader(*this, path)
+                                     : m_mng.LoadFile(path, m_grid, flag, overlayName, lines, 1);
     // The form's own ruled lines and frames belong to the overlay manager,
     // whatever the load's result, so that none is lost.
     while (!lines.IsEmpty())

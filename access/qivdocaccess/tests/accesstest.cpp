@@ -24,6 +24,7 @@ MemoryForm::MemoryForm(Builder builder, const std::string& dataFormat) {
     std::string folder = plat::PrivateTempFolder();
     m_path = folder + "/memform.pmd";
     std::ofstream(folder + "/memform.qiv") << "[DATA FORMAT]\n" << dataFormat;
+    std::ofstream(m_path) << "in memory";
 }
 
 MemoryForm::~MemoryForm() {

@@ -210,10 +210,18 @@ TEST(Values, OutputFormatAppliesAlsoWithoutValue) {
     v.Check({{"項目長", 1, "0 chars"}, {"繰返し総数", 0, "<unset>"}});
 }
 
-TEST(Values, OlderLevelNamesAreLeftToTheLoader) {
-    // The in-memory loader stands in for the reader: the names it gives stay.
-    Values v([](CPDocData& d) { AddItem(d.m_mng, MEDKIND_ANK, 0, AddGroup(d.m_mng, "P", 900), "[X]"); });
-    v.AtItem("[X]");
+TEST(Values, OlderLevelNamesLoseTheirBracket) {
+    struct Case {
+        BYTE level;
+        const char* name;
+    } cases[] = {{3, "X]"}, {0x7F, "X]"}, {14, "[X]"}, {0x83, "[X]"}};
+    for (const Case& c : cases) {
+        Values v([&](CPDocData& d) {
+            Byte(d, 13) = c.level;
+            AddItem(d.m_mng, MEDKIND_ANK, 0, AddGroup(d.m_mng, "P", 900), "[X]");
+        });
+        v.AtItem(c.name);
+    }
 }
 
 }  // namespace
