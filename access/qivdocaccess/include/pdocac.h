@@ -131,6 +131,12 @@ private:
     CPDocAcImpl* m_impl;
 };
 
+// Makes sure the process has a font manager: the host's, or one made into
+// own and installed (filled from the default printer, else the application's
+// main window). 0 without an application object, or with neither printer nor
+// main window; own is then null again and no manager is installed.
+int QivPrepareFontMng(CFontMng*& own);
+
 // Applies a base-info output format: one "%s" takes the value and "%%" gives
 // "%"; a format with any other conversion, or more than one "%s", leaves the
 // value as it is. Returns the formatted text.

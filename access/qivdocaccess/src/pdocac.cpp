@@ -129,15 +129,17 @@ void CPDocAcImpl::Clear() {
 }
 
 // Makes sure the process has a font manager: one of the host's, or one of
-// this object's filled from the default printer (else the main window).
-int CPDocAcImpl::PrepareFontMng() {
-    if (m_fontMng != nullptr || IsFontMngInstalled())
+// the caller's own (own) filled from the default printer, else from the main
+// window. 0 when none can be filled: no application object, or neither a
+// printer nor a main window; the manager made for the call is then gone.
+int QivPrepareFontMng(CFontMng*& own) {
+    if (own != nullptr || IsFontMngInstalled())
         return 1;
-    m_fontMng = new CFontMng;
-    SetFontMng(m_fontMng);
-    auto giveUp = [this] {
-        delete m_fontMng;
-        m_fontMng = nullptr;
+    own = new CFontMng;
+    SetFontMng(own);
+    auto giveUp = [&own] {
+        delete own;
+        own = nullptr;
         SetFontMng(nullptr);
         return 0;
     };
@@ -152,7 +154,7 @@ int CPDocAcImpl::PrepareFontMng() {
     if (hdc != nullptr) {
         CDC dc;
         dc.Attach(hdc);
-        m_fontMng->AddAllFonts(&dc, 1);
+        own->AddAllFonts(&dc, 1);
         dc.Detach();
         ::DeleteDC(hdc);
         return 1;
@@ -160,10 +162,12 @@ int CPDocAcImpl::PrepareFontMng() {
     if (mainWnd == nullptr)
         return giveUp();
     CDC* dc = mainWnd->GetDC();
-    m_fontMng->AddAllFonts(dc, 0);
+    own->AddAllFonts(dc, 0);
     mainWnd->ReleaseDC(dc);
     return 1;
 }
+
+int CPDocAcImpl::PrepareFontMng() { return QivPrepareFontMng(m_fontMng); }
 
 int CPDocAcImpl::Load(const char* path) {
     Clear();
