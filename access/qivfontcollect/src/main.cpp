@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "busserver.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: qivfontcollect FORM [OVERLAY]\n       qivfontcollect --dbus\n");
         return 2;
     }
+    // Fonts are measured through the window layer, but a collector opens no
+    // window: without a display it runs offscreen.
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     CWinApp app("qivfontcollect");
     plat::wnd::EnsureApplication();
     if (std::strcmp(argv[1], "--dbus") == 0)
