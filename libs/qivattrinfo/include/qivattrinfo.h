@@ -19,23 +19,36 @@
 #define QIVATTRINFO_OPEN_FORM 38
 #define QIVATTRINFO_OPERAND 0x102
 
+// The object as its callers see it: they only destroy it; everything else
+// goes through the ordinals. Every member is inline or pure, so a caller
+// that binds the library at run time needs nothing of it at link time.
 class CQivAttrInfo {
 public:
     CQivAttrInfo() = default;
-    virtual ~CQivAttrInfo();
+    virtual ~CQivAttrInfo() = default;
     CQivAttrInfo(const CQivAttrInfo&) = delete;
     CQivAttrInfo& operator=(const CQivAttrInfo&) = delete;
 
-    int Open(const char* folder, const char* baseName, int code);
-    void Close();
-    int Lookup(int code, const char* itemName, CString& result) const;
-    int IsOpen() const { return m_script >= 0; }
+    virtual int Open(const char* folder, const char* baseName, int code) = 0;
+    virtual void Close() = 0;
+    virtual int Lookup(int code, const char* itemName, CString& result) const = 0;
+};
+
+// The library's object: the open print script.
+class CQivAttrInfoImpl : public CQivAttrInfo {
+public:
+    CQivAttrInfoImpl() = default;
+    ~CQivAttrInfoImpl() override;
+
+    int Open(const char* folder, const char* baseName, int code) override;
+    void Close() override;
+    int Lookup(int code, const char* itemName, CString& result) const override;
 
 private:
     int m_script = -1;  // qivscript handle of the open print script
 };
 
-static_assert(sizeof(CQivAttrInfo) <= QIVATTRINFO_SIZE, "the caller's storage holds the object");
+static_assert(sizeof(CQivAttrInfoImpl) <= QIVATTRINFO_SIZE, "the caller's storage holds the object");
 
 extern "C" {
 // 1: constructs the object in storage (QIVATTRINFO_SIZE bytes); returns it.

@@ -8,9 +8,9 @@
 // The section number of [DATA FORMAT] in qivscript's map.
 static const int kDataFormatSection = 3;
 
-CQivAttrInfo::~CQivAttrInfo() { Close(); }
+CQivAttrInfoImpl::~CQivAttrInfoImpl() { Close(); }
 
-int CQivAttrInfo::Open(const char* folder, const char* baseName, int code) {
+int CQivAttrInfoImpl::Open(const char* folder, const char* baseName, int code) {
     Close();
     if (code != QIVATTRINFO_OPEN_FORM || baseName == nullptr || *baseName == '\0')
         return -1;
@@ -21,13 +21,13 @@ int CQivAttrInfo::Open(const char* folder, const char* baseName, int code) {
     return m_script >= 0 ? 0 : -1;
 }
 
-void CQivAttrInfo::Close() {
+void CQivAttrInfoImpl::Close() {
     if (m_script >= 0)
         PrScriptClose(m_script, QIVSCR_CLOSE_DISCARD);
     m_script = -1;
 }
 
-int CQivAttrInfo::Lookup(int code, const char* itemName, CString& result) const {
+int CQivAttrInfoImpl::Lookup(int code, const char* itemName, CString& result) const {
     if (m_script < 0 || code != QIVATTRINFO_OPERAND || itemName == nullptr || *itemName == '\0')
         return 0;
     std::vector<char> buffer(4096);
@@ -44,7 +44,7 @@ int CQivAttrInfo::Lookup(int code, const char* itemName, CString& result) const 
 extern "C" {
 
 CQivAttrInfo* qivattrinfo_ordinal_1(void* storage) {
-    return storage != nullptr ? new (storage) CQivAttrInfo : nullptr;
+    return storage != nullptr ? new (storage) CQivAttrInfoImpl : nullptr;
 }
 
 int qivattrinfo_ordinal_3(CQivAttrInfo* info, const char* folder, const char* baseName, int code) {
