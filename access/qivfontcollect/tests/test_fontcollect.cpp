@@ -6,12 +6,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "formloadfixture.h"
+#include "ovdtestkit.h"
 #include "plat/kernel.h"
 #include "plat/profile.h"
 #include "qivfontcollect.h"
@@ -92,6 +95,47 @@ TEST(FontCollect, ThroughTheCInterface) {
         EXPECT_EQ(c.object->vtbl->Invoke(c.object, 9, nullptr, 0, &result), QVMEDACS_E_MEMBERNOTFOUND);
     }
     EXPECT_EQ(DllCanUnloadNow(), QVMEDACS_S_OK);
+}
+
+// An overlay of the type with text objects of the faces given.
+std::string WriteOverlay(unsigned char type, std::vector<const char*> faces, const char* name) {
+    CManageOvdItm m;
+    ovdtest::SetPage(m, type);
+    int y = 100;
+    for (const char* face : faces) {
+        auto* text = ovdtest::Make<COvdItemStr>(m, CPoint(100, y), CPoint(900, y + 200));
+        text->SetFontName(face);
+        text->SetString("Text");
+        y += 300;
+    }
+    return ovdtest::Save(m, name);
+}
+
+TEST(FontCollect, OverlayFacesFollowTheForm) {
+    CWinApp app("fontcollect");
+    std::string form = WriteForm();
+    std::string plain = WriteOverlay(0, {"Gothic", "Courier"}, "plain.ovd");
+    std::string host = WriteOverlay(1, {"Courier"}, "host.ovd");
+    Client c;
+    ASSERT_EQ(c.Load(form.c_str(), plain.c_str()), 1);
+    // The form's two faces first, then the overlay's new ones (its texts
+    // also name the default Japanese face), each face once.
+    long count = c.Call(QVMEDACS_DISPID_GETMEDFONTCOUNT, {});
+    std::vector<std::string> faces;
+    for (long n = 0; n < count; ++n)
+        faces.push_back(c.Font(n == 0 ? 0 : 1));
+    ASSERT_GE(faces.size(), 3u);
+    EXPECT_EQ((std::set<std::string>{faces[0], faces[1]}), (std::set<std::string>{"Gothic", "Mincho"}));
+    EXPECT_EQ(std::count(faces.begin(), faces.end(), "Gothic"), 1);
+    EXPECT_EQ(std::count(faces.begin() + 2, faces.end(), "Courier"), 1);
+    EXPECT_EQ(std::set<std::string>(faces.begin(), faces.end()).size(), faces.size());
+    // Only overlays of the plain type add names.
+    ASSERT_EQ(c.Load(form.c_str(), host.c_str()), 1);
+    EXPECT_EQ(c.Call(QVMEDACS_DISPID_GETMEDFONTCOUNT, {}), 2);
+    // A damaged overlay: the form's names are kept and the load fails.
+    std::ofstream(plat::PrivateTempFolder() + "/bad.ovd") << "damaged";
+    EXPECT_EQ(c.Load(form.c_str(), (plat::PrivateTempFolder() + "/bad.ovd").c_str()), 0);
+    EXPECT_EQ(c.Call(QVMEDACS_DISPID_GETMEDFONTCOUNT, {}), 2);
 }
 
 struct DataHome {
