@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "fontmng.h"
 #include "formloadfixture.h"
 #include "ovdtestkit.h"
 #include "plat/kernel.h"
@@ -136,6 +137,14 @@ TEST(FontCollect, OverlayFacesFollowTheForm) {
     std::ofstream(plat::PrivateTempFolder() + "/bad.ovd") << "damaged";
     EXPECT_EQ(c.Load(form.c_str(), (plat::PrivateTempFolder() + "/bad.ovd").c_str()), 0);
     EXPECT_EQ(c.Call(QVMEDACS_DISPID_GETMEDFONTCOUNT, {}), 2);
+}
+
+TEST(FontCollect, NoApplicationObjectGivesFalse) {
+    std::string form = WriteForm();
+    ASSERT_EQ(AfxGetApp(), nullptr);
+    Client c;
+    EXPECT_EQ(c.Load(form.c_str()), 0);
+    EXPECT_FALSE(IsFontMngInstalled());
 }
 
 struct DataHome {
