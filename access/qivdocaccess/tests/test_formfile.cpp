@@ -9,13 +9,16 @@
 #include "pdocac.h"
 #include "plat/kernel.h"
 #include "plat/profile.h"
+#include "testenv.h"
 
 using namespace accesstest;
 
 namespace {
 
+// Forms go to the test's private root (kept with QIV_KEEP_TEST_ROOT, so that
+// the front end can be tried on them).
 std::string WriteForm(formloadtest::Area& a, const char* base) {
-    std::string folder = plat::PrivateTempFolder();
+    std::string folder = qivtest::PrivateRoot();
     std::string path = folder + "/" + base + ".pmd";
     EXPECT_TRUE(a.Write(path));
     std::ofstream(folder + "/" + base + ".qiv") << "[DATA FORMAT]\nANK001 X(10)\n";
@@ -107,12 +110,12 @@ TEST(FormFile, MissingScriptOrDamageGivesThree) {
     formloadtest::Area a;
     a.Partition("P", {a.Item("ANK001", 0x02, 400, 800)});
     std::string path = WriteForm(a, "noscript");
-    std::remove((plat::PrivateTempFolder() + "/noscript.qiv").c_str());
+    std::remove((qivtest::PrivateRoot() + "/noscript.qiv").c_str());
     CPDocAc access;
     EXPECT_EQ(access.DocLoad(path.c_str()), 3);
-    std::ofstream(plat::PrivateTempFolder() + "/damaged.pmd") << "not a form";
-    std::ofstream(plat::PrivateTempFolder() + "/damaged.qiv") << "[DATA FORMAT]\n";
-    EXPECT_EQ(access.DocLoad((plat::PrivateTempFolder() + "/damaged.pmd").c_str()), 3);
+    std::ofstream(qivtest::PrivateRoot() + "/damaged.pmd") << "not a form";
+    std::ofstream(qivtest::PrivateRoot() + "/damaged.qiv") << "[DATA FORMAT]\n";
+    EXPECT_EQ(access.DocLoad((qivtest::PrivateRoot() + "/damaged.pmd").c_str()), 3);
     EXPECT_EQ(access.SetHeadData(2), 0);
 }
 

@@ -33,7 +33,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qivfontcollect: %s cannot be read\n", argc > 2 ? "the form or the overlay" : "the form");
         return 1;
     }
-    for (long n = 0; n < acs.GetMedFontCount(); ++n)
-        std::printf("%s\n", plat::sjis::ToUtf8Lossy(static_cast<const char*>(acs.GetMedFont(n == 0 ? 0 : 1))).c_str());
+    // An item without a face of its own contributes an empty name: no face
+    // to print.
+    for (long n = 0; n < acs.GetMedFontCount(); ++n) {
+        CString face = acs.GetMedFont(n == 0 ? 0 : 1);
+        if (!face.IsEmpty())
+            std::printf("%s\n", plat::sjis::ToUtf8Lossy(static_cast<const char*>(face)).c_str());
+    }
     return 0;
 }
