@@ -129,3 +129,5 @@ private:
 // installed one the library's default manager is installed and returned.
 CFontMng* GetFontMng();
 void SetFontMng(CFontMng* manager);
+// Nonzero when a manager of the process's own is installed (not the default).
+int IsFontMngInstalled();

@@ -422,3 +422,8 @@ CFontMng* GetFontMng() {
 }
 
 void SetFontMng(CFontMng* manager) { g_manager.store(manager); }
+
+int IsFontMngInstalled() {
+    CFontMng* current = g_manager.load();
+    return (current != nullptr && current != &DefaultFontMng()) ? 1 : 0;
+}
