@@ -22,20 +22,22 @@ struct Component {
 const Component kDeliverables[] = {
     {"qivitems", "libqivitems.so",
      "item model: form items, overlay objects, attributes, records, drawing, sample texts, "
-     "initial values (no property sheets yet)"},
+     "initial values; the item property sheet with its first pages (no overlay sheet yet)"},
     {"qivmodel", "libqivmodel.so",
-     "form model: partitions, edit grid, page blocks, form constants, form and script properties "
-     "(no managers, page layout or files yet)"},
+     "form model: the form and overlay managers, partitions, page layout, grouping with undo, "
+     "side files, form definition and overlay files, the model's dialogs and sheets"},
     {"qivengine", "libqivengine.so",
-     "print engine: script parsing, computing, input files and database rows "
-     "(no form reading, page output or run driver yet)"},
-    {"qivdesign", "qivdesign", "form designer"},
+     "print engine: the entry points and run driver, scripts, computing, input files and database "
+     "rows, the list, card and summary writers, multi-form runs, attribute files, the test print"},
+    {"qivdesign", "qivdesign",
+     "form designer: the program, start requests, templates, frames, options and preview "
+     "(stand-in form documents; no toolbars or rulers yet)"},
     {"qivctrlx", "libqivctrlx.so", "embeddable print control"},
     {"qivwizard", "libqivwizard.so", "form wizard"},
-    {"qivdocaccess", "libqivdocaccess.so", "form information library"},
-    {"qivfontcollect", "libqivfontcollect.so", "form font collection library"},
-    {"qivwebdir", "libqivwebdir.so", "setup: web folder of the installation"},
-    {"qivstartup", "libqivstartup.so", "setup: PATH entry of the installation"},
+    {"qivdocaccess", "libqivdocaccess.so", "form information library: a form's attributes as texts"},
+    {"qivfontcollect", "libqivfontcollect.so", "form font collection library (C interface and session bus)"},
+    {"qivwebdir", "libqivwebdir.so", "setup: web folder of the installation (a web server alias)"},
+    {"qivstartup", "libqivstartup.so", "setup: PATH entry of the installation (login shells)"},
     {"qivacl", "libqivacl.so", "setup: access lists on files and folders"},
 };
 
@@ -44,8 +46,9 @@ const Component kDeliverables[] = {
 const Component kBeneath[] = {
     {"platform", "libqivplatform.so",
      "strings, files, registry, profiles, resources, drawing, printing, windows, dialogs, "
-     "controls"},
-    {"qivcommon", "libqivcommon.so", "messages, strings, units, paper sizes, font manager, images"},
+     "controls, the application framework"},
+    {"qivcommon", "libqivcommon.so",
+     "messages, strings, units, paper sizes, font manager, images, the dialogs' controls"},
     {"qivvector", "libqivvector.so", "styled lines, rectangles and ellipses"},
     {"qivscript", "libqivscript.so", "key and section files (print scripts, settings)"},
     {"qivpsfio", "libqivpsfio.so", "side-file store"},
@@ -55,9 +58,11 @@ const Component kBeneath[] = {
     {"qivcmnutil", "libqivcmnutil.so", "temporary folders, event reports"},
     {"qivfolder", "libqivfolder.so", "input code settings"},
     {"qivlog", "libqivlog.so", "trace log"},
-    {"qivcodeconv", "libqivcodeconv.so", "form definition bytes"},
+    {"qivcodeconv", "libqivcodeconv.so", "form definition bytes, overlay text conversion"},
     {"qivmedia", "libqivmedia.so", "form definition reader of the engine"},
     {"qivprintstream", "libqivprintstream.so", "page rendering to PDF and printers"},
+    {"qivdivide", "libqivdivide.so", "division of a run's output (divides nothing here)"},
+    {"qivattrinfo", "libqivattrinfo.so", "attribute information of a form's items"},
     {"qivocr", "libqivocr.so", "recognition of scanned forms"},
     {"qivconvert", "qivconvert", "converter program started after a save"},
 };
@@ -92,6 +97,5 @@ int main() {
     List(bin, kBeneath);
     std::printf("\n%d of %zu deliverables are built, some of them in part.\n", built,
                 sizeof kDeliverables / sizeof kDeliverables[0]);
-    std::printf("No print run is possible yet: the engine cannot read forms or write pages.\n");
     return 0;
 }
