@@ -1,0 +1,51 @@
+// Where each data item of a form lies in a page record. The writer of the
+// page records (the print engine, through the form reader) and the drawer
+// of them (the print stream) both take the places from here, so the two
+// can never disagree on a byte.
+//
+// The slots follow the form's data items in list order, each behind a
+// control prefix of 0, 3 or 5 bytes. Which prefix a form uses is told by
+// the record length: the prefix whose layout fills it exactly, else none
+// when the values fit.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class CMedItem;
+class CManageMedItm;
+
+namespace slotlayout {
+
+// One item's slot: the value begins at offset, its control prefix lies
+// just before it.
+struct SlotPlace {
+    size_t offset = 0;
+    size_t prefix = 0;
+    size_t length = 0;
+};
+
+// The item kinds whose values come from the page record (texts, numbers,
+// bar codes, embedded media, ...); drawn-only kinds, records and controls
+// have none.
+bool KindHasSlot(int itemKind);
+
+// The prefix (0, 3 or 5) for items of the given lengths in a record of
+// recordLength bytes; -1 when the values do not fit.
+int SlotPrefix(const std::vector<size_t>& lengths, size_t recordLength);
+
+// Lays the items of the given lengths out one after the other; false (and
+// out empty) when they do not fit recordLength.
+bool LayOutSlots(const std::vector<size_t>& lengths, size_t recordLength, std::vector<SlotPlace>& out);
+
+// One data item of a form and its slot.
+struct FormSlot {
+    CMedItem* item = nullptr;
+    SlotPlace place;
+};
+
+// The slots of the form's data items (a kind with a slot and a length) in
+// list order, for records of recordLength bytes; false when they do not fit.
+bool FormSlots(CManageMedItm& mng, size_t recordLength, std::vector<FormSlot>& out);
+
+}  // namespace slotlayout
