@@ -4,9 +4,10 @@
 // can never disagree on a byte.
 //
 // The slots follow the form's data items in list order, each behind a
-// control prefix of 0, 3 or 5 bytes. Which prefix a form uses is told by
-// the record length: the prefix whose layout fills it exactly, else none
-// when the values fit.
+// control prefix of 0, 3 or 5 bytes; an item repeated on the form has one
+// slot per occurrence, one after the other. Which prefix a form uses is
+// told by the record length: the prefix whose layout fills it exactly,
+// else none when the values fit.
 #pragma once
 
 #include <cstddef>
@@ -17,12 +18,20 @@ class CManageMedItm;
 
 namespace slotlayout {
 
-// One item's slot: the value begins at offset, its control prefix lies
-// just before it.
+// The bytes of one item's value and how often it occurs.
+struct SlotSize {
+    size_t length = 0;
+    size_t count = 1;
+};
+
+// One item's first slot: the value begins at offset, its control prefix
+// lies just before it; occurrence k (from 0) lies k * (prefix + length)
+// further on.
 struct SlotPlace {
     size_t offset = 0;
     size_t prefix = 0;
     size_t length = 0;
+    size_t count = 1;
 };
 
 // The item kinds whose values come from the page record (texts, numbers,
@@ -30,13 +39,13 @@ struct SlotPlace {
 // have none.
 bool KindHasSlot(int itemKind);
 
-// The prefix (0, 3 or 5) for items of the given lengths in a record of
+// The prefix (0, 3 or 5) for items of the given sizes in a record of
 // recordLength bytes; -1 when the values do not fit.
-int SlotPrefix(const std::vector<size_t>& lengths, size_t recordLength);
+int SlotPrefix(const std::vector<SlotSize>& sizes, size_t recordLength);
 
-// Lays the items of the given lengths out one after the other; false (and
+// Lays the items of the given sizes out one after the other; false (and
 // out empty) when they do not fit recordLength.
-bool LayOutSlots(const std::vector<size_t>& lengths, size_t recordLength, std::vector<SlotPlace>& out);
+bool LayOutSlots(const std::vector<SlotSize>& sizes, size_t recordLength, std::vector<SlotPlace>& out);
 
 // One data item of a form and its slot.
 struct FormSlot {
@@ -45,7 +54,8 @@ struct FormSlot {
 };
 
 // The slots of the form's data items (a kind with a slot and a length) in
-// list order, for records of recordLength bytes; false when they do not fit.
+// list order, each as often as the item repeats, for records of
+// recordLength bytes; false when they do not fit.
 bool FormSlots(CManageMedItm& mng, size_t recordLength, std::vector<FormSlot>& out);
 
 }  // namespace slotlayout

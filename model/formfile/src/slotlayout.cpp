@@ -16,25 +16,30 @@ bool KindHasSlot(int itemKind) {
     }
 }
 
-int SlotPrefix(const std::vector<size_t>& lengths, size_t recordLength) {
+int SlotPrefix(const std::vector<SlotSize>& sizes, size_t recordLength) {
     size_t sum = 0;
-    for (size_t n : lengths) sum += n;
+    size_t slots = 0;
+    for (const SlotSize& s : sizes) {
+        sum += s.length * s.count;
+        slots += s.count;
+    }
     for (size_t p : {size_t{0}, size_t{3}, size_t{5}})
-        if (sum + p * lengths.size() == recordLength) return static_cast<int>(p);
+        if (sum + p * slots == recordLength) return static_cast<int>(p);
     return sum <= recordLength ? 0 : -1;
 }
 
-bool LayOutSlots(const std::vector<size_t>& lengths, size_t recordLength, std::vector<SlotPlace>& out) {
+bool LayOutSlots(const std::vector<SlotSize>& sizes, size_t recordLength, std::vector<SlotPlace>& out) {
     out.clear();
-    const int prefix = SlotPrefix(lengths, recordLength);
+    const int prefix = SlotPrefix(sizes, recordLength);
     if (prefix < 0) return false;
     size_t at = 0;
-    for (size_t n : lengths) {
+    for (const SlotSize& s : sizes) {
         SlotPlace p;
         p.prefix = static_cast<size_t>(prefix);
         p.offset = at + p.prefix;
-        p.length = n;
-        at = p.offset + n;
+        p.length = s.length;
+        p.count = s.count;
+        at += (p.prefix + s.length) * s.count;
         out.push_back(p);
     }
     return true;
@@ -42,7 +47,7 @@ bool LayOutSlots(const std::vector<size_t>& lengths, size_t recordLength, std::v
 
 bool FormSlots(CManageMedItm& mng, size_t recordLength, std::vector<FormSlot>& out) {
     out.clear();
-    std::vector<size_t> lengths;
+    std::vector<SlotSize> sizes;
     CMedItemList& items = mng.GetItemList();
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         CMedItem* item = items.GetNext(pos);
@@ -50,10 +55,13 @@ bool FormSlots(CManageMedItm& mng, size_t recordLength, std::vector<FormSlot>& o
         FormSlot s;
         s.item = item;
         out.push_back(s);
-        lengths.push_back(static_cast<size_t>(item->GetLength()));
+        SlotSize size;
+        size.length = static_cast<size_t>(item->GetLength());
+        if (item->GetRepflag() && item->GetRepcnt() > 1) size.count = item->GetRepcnt();
+        sizes.push_back(size);
     }
     std::vector<SlotPlace> places;
-    if (!LayOutSlots(lengths, recordLength, places)) {
+    if (!LayOutSlots(sizes, recordLength, places)) {
         out.clear();
         return false;
     }

@@ -1,5 +1,6 @@
 // The places of the data items in a page record: the prefix the record
-// length tells, the slots in list order, and the items that have none.
+// length tells, the slots in list order with one per occurrence of a
+// repeated item, and the items that have none.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,45 +22,52 @@ std::vector<size_t> Offsets(const std::vector<SlotPlace>& places) {
 
 TEST(SlotLayout, RecordLengthTellsThePrefix) {
     struct Case {
+        std::vector<slotlayout::SlotSize> sizes;
         size_t recordLength;
         int prefix;
         std::vector<size_t> offsets;
     };
+    const std::vector<slotlayout::SlotSize> three = {{6, 1}, {8, 1}, {8, 1}};
+    // The middle item occurs three times: five slots in all.
+    const std::vector<slotlayout::SlotSize> repeated = {{6, 1}, {2, 3}, {8, 1}};
     const Case cases[] = {
-        {22, 0, {0, 6, 14}},   // the values exactly
-        {25, 0, {0, 6, 14}},   // room left over: no prefix, the rest unused
-        {31, 3, {3, 12, 23}},  // three bytes before every value
-        {37, 5, {5, 16, 29}},
-        {21, -1, {}},          // the values do not fit
+        {three, 22, 0, {0, 6, 14}},   // the values exactly
+        {three, 25, 0, {0, 6, 14}},   // room left over: no prefix, the rest unused
+        {three, 31, 3, {3, 12, 23}},  // three bytes before every value
+        {three, 37, 5, {5, 16, 29}},
+        {three, 21, -1, {}},          // the values do not fit
+        {repeated, 20, 0, {0, 6, 12}},
+        {repeated, 35, 3, {3, 12, 27}},
     };
-    const std::vector<size_t> lengths = {6, 8, 8};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recordLength);
-        EXPECT_EQ(slotlayout::SlotPrefix(lengths, c.recordLength), c.prefix);
+        EXPECT_EQ(slotlayout::SlotPrefix(c.sizes, c.recordLength), c.prefix);
         std::vector<SlotPlace> places;
-        EXPECT_EQ(slotlayout::LayOutSlots(lengths, c.recordLength, places), c.prefix >= 0);
+        EXPECT_EQ(slotlayout::LayOutSlots(c.sizes, c.recordLength, places), c.prefix >= 0);
         EXPECT_EQ(Offsets(places), c.offsets);
         for (const SlotPlace& p : places) EXPECT_EQ(p.prefix, static_cast<size_t>(c.prefix));
     }
 }
 
-// Only items with a slot kind and a length take record bytes: the literal,
-// the records, the radio buttons and an item without a length take none.
+// Only items with a slot kind and a length take record bytes (the literal,
+// the records and the radio buttons take none); the mark repeated three
+// times across takes three slots.
 TEST(SlotLayout, FormSlotsFollowTheDataItems) {
     medtest::MedFixture form;
     form.title->SetLength(10);
     form.amount->SetLength(6);
-    form.mark->SetLength(0);
+    form.mark->SetLength(2);
     form.code->SetLength(8);
     form.caption->SetLength(4);
-    std::vector<slotlayout::FormSlot> slots;
-    ASSERT_TRUE(slotlayout::FormSlots(form.mng, 24, slots));
-    ASSERT_EQ(slots.size(), 3u);
-    EXPECT_EQ(slots[0].item, form.title);
-    EXPECT_EQ(slots[1].item, form.amount);
-    EXPECT_EQ(slots[2].item, form.code);
-    EXPECT_EQ(slots[2].place.offset, 16u);
-    EXPECT_EQ(slots[2].place.length, 8u);
-    EXPECT_FALSE(slotlayout::FormSlots(form.mng, 23, slots));
-    EXPECT_TRUE(slots.empty());
+    std::vector<slotlayout::FormSlot> placed;
+    ASSERT_TRUE(slotlayout::FormSlots(form.mng, 30, placed));
+    ASSERT_EQ(placed.size(), 4u);
+    const std::pair<CMedItem*, size_t> expected[] = {{form.title, 0}, {form.amount, 10}, {form.mark, 16}, {form.code, 22}};
+    for (size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i].item, expected[i].first) << i;
+        EXPECT_EQ(placed[i].place.offset, expected[i].second) << i;
+    }
+    EXPECT_EQ(placed[2].place.count, 3u);
+    EXPECT_FALSE(slotlayout::FormSlots(form.mng, 29, placed));
+    EXPECT_TRUE(placed.empty());
 }
