@@ -18,6 +18,7 @@
 #include "medrecord.h"
 #include "ovdline.h"
 #include "plat/kernel.h"
+#include "plat/sjis.h"
 #include "qivmedia.h"
 #include "slotlayout.h"
 
@@ -34,11 +35,16 @@ constexpr int kModelColumnFormat = 1;
 constexpr uint32_t kItemAreaBytes = 64;
 constexpr uint32_t kGroupAreaBytes = 6;
 
-void CopyName(char* field, size_t size, const CString& name) {
-    const std::string s = static_cast<const char*>(name);
-    const size_t n = s.size() < size - 1 ? s.size() : size - 1;
-    std::memcpy(field, s.data(), n);
+// The longest head of name that fits the field, never half a double-byte
+// character.
+void CopyName(char* field, size_t size, const std::string& name) {
+    const size_t n = plat::sjis::CutLength(name, size - 1);
+    std::memcpy(field, name.data(), n);
     field[n] = '\0';
+}
+
+void CopyName(char* field, size_t size, const CString& name) {
+    CopyName(field, size, std::string(static_cast<const char*>(name)));
 }
 
 uint16_t Clamp16(long v) { return static_cast<uint16_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); }
@@ -76,6 +82,7 @@ public:
 private:
     void FillHeader(uint32_t fileSize, size_t prefix);
     FRITEM ItemRecord(CMedItem* item, BYTE type, BYTE subType);
+    void UniqueShort(FRITEM& f) const;
     void AddItem(CMedItem* item);
     void AddGroups();
 
@@ -171,11 +178,28 @@ FRITEM ModelSource::ItemRecord(CMedItem* item, BYTE type, BYTE subType) {
     return f;
 }
 
+// The engine finds partition members and bar-code sources by short name:
+// two items whose names begin alike get their heads told apart by a
+// number at the end.
+void ModelSource::UniqueShort(FRITEM& f) const {
+    auto taken = [this](const char* name) {
+        for (const FRITEM& other : m_items)
+            if (std::strcmp(other.caShort, name) == 0) return true;
+        return false;
+    };
+    const std::string head = f.caShort;
+    for (int n = 1; taken(f.caShort) && n < 100000; ++n) {
+        const std::string number = std::to_string(n);
+        CopyName(f.caShort, FR_SHORT, head.substr(0, plat::sjis::CutLength(head, FR_SHORT - 1 - number.size())) + number);
+    }
+}
+
 void ModelSource::AddItem(CMedItem* item) {
     BYTE type = FR_TYPE_NONE;
     BYTE subType = 0;
     if (!TypeOfKind(item->GetKind(), &type, &subType) || type == FR_TYPE_NONE) return;
     FRITEM f = ItemRecord(item, type, subType);
+    UniqueShort(f);
     std::vector<CMedItem*> members;
     if (type == FR_TYPE_RECORD) {
         if (auto* rec = dynamic_cast<CMedItemRec*>(item)) f.cBody = rec->IsBody() ? 1 : 0;

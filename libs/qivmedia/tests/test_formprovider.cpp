@@ -84,6 +84,8 @@ std::vector<std::string> Names(const Walked& w) {
 // with their members; drawn-only items never reach the engine.
 TEST_F(FormProvider, SavedFormReadsBack) {
     medtest::MedFixture form;
+    // Two names alike in their first six bytes.
+    form.Add(MEDKIND_ANK, 0, form.head, "Amount2", 200, 450, 600, 120)->SetLength(4);
     const std::string path = SaveFixture(form);
     Walked w;
     ASSERT_EQ(Walk(path, w), FR_OK);
@@ -132,6 +134,11 @@ TEST_F(FormProvider, SavedFormReadsBack) {
     ASSERT_EQ(record.sMembers, 1);
     ASSERT_NE(detail + 1, names.end());
     EXPECT_EQ(*(detail + 1), "Amount");
+
+    std::vector<std::string> shorts;
+    for (const FRITEM& f : w.items) shorts.emplace_back(f.caShort);
+    std::sort(shorts.begin(), shorts.end());
+    EXPECT_EQ(std::adjacent_find(shorts.begin(), shorts.end()), shorts.end());
 
     ASSERT_EQ(w.groups.size(), 2u);
     EXPECT_EQ(w.groups[0].rfind("Head:", 0), 0u) << w.groups[0];
