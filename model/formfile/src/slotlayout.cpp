@@ -1,5 +1,7 @@
 #include "slotlayout.h"
 
+#include <algorithm>
+
 #include "managemeditm.h"
 #include "meditem.h"
 
@@ -16,52 +18,81 @@ bool KindHasSlot(int itemKind) {
     }
 }
 
-int SlotPrefix(const std::vector<SlotSize>& sizes, size_t recordLength) {
+int SlotPrefix(const std::vector<SlotBlock>& blocks, size_t recordLength) {
     size_t sum = 0;
     size_t slots = 0;
-    for (const SlotSize& s : sizes) {
-        sum += s.length * s.count;
-        slots += s.count;
-    }
+    for (const SlotBlock& b : blocks)
+        for (size_t n : b.lengths) {
+            sum += n * b.count;
+            slots += b.count;
+        }
     for (size_t p : {size_t{0}, size_t{3}, size_t{5}})
         if (sum + p * slots == recordLength) return static_cast<int>(p);
     return sum <= recordLength ? 0 : -1;
 }
 
-bool LayOutSlots(const std::vector<SlotSize>& sizes, size_t recordLength, std::vector<SlotPlace>& out) {
+bool LayOutSlots(const std::vector<SlotBlock>& blocks, size_t recordLength, std::vector<SlotPlace>& out) {
     out.clear();
-    const int prefix = SlotPrefix(sizes, recordLength);
+    const int prefix = SlotPrefix(blocks, recordLength);
     if (prefix < 0) return false;
+    const size_t p = static_cast<size_t>(prefix);
     size_t at = 0;
-    for (const SlotSize& s : sizes) {
-        SlotPlace p;
-        p.prefix = static_cast<size_t>(prefix);
-        p.offset = at + p.prefix;
-        p.length = s.length;
-        p.count = s.count;
-        at += (p.prefix + s.length) * s.count;
-        out.push_back(p);
+    for (const SlotBlock& b : blocks) {
+        size_t stride = 0;
+        for (size_t n : b.lengths) stride += p + n;
+        for (size_t n : b.lengths) {
+            SlotPlace place;
+            place.prefix = p;
+            place.offset = at + p;
+            place.length = n;
+            place.count = b.count;
+            place.stride = stride;
+            at = place.offset + n;
+            out.push_back(place);
+        }
+        at += stride * (b.count - 1);
     }
     return true;
 }
 
+namespace {
+
+size_t Occurrences(CMedItem* item) {
+    return item && item->GetRepflag() && item->GetRepcnt() > 1 ? item->GetRepcnt() : 1;
+}
+
+bool HasSlot(CMedItem* item) { return KindHasSlot(item->GetKind()) && item->GetLength() > 0; }
+
+}  // namespace
+
 bool FormSlots(CManageMedItm& mng, size_t recordLength, std::vector<FormSlot>& out) {
     out.clear();
-    std::vector<SlotSize> sizes;
+    std::vector<SlotBlock> blocks;
+    std::vector<CMedItem*> done;
     CMedItemList& items = mng.GetItemList();
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         CMedItem* item = items.GetNext(pos);
-        if (!KindHasSlot(item->GetKind()) || item->GetLength() <= 0) continue;
-        FormSlot s;
-        s.item = item;
-        out.push_back(s);
-        SlotSize size;
-        size.length = static_cast<size_t>(item->GetLength());
-        if (item->GetRepflag() && item->GetRepcnt() > 1) size.count = item->GetRepcnt();
-        sizes.push_back(size);
+        if (!HasSlot(item)) continue;
+        CMedItem* record = item->GetParent();
+        if (Occurrences(record) == 1) {
+            out.push_back(FormSlot{item, {}});
+            blocks.push_back(SlotBlock{{static_cast<size_t>(item->GetLength())}, Occurrences(item)});
+            continue;
+        }
+        // The first member of a repeated record brings all its members.
+        if (std::find(done.begin(), done.end(), record) != done.end()) continue;
+        done.push_back(record);
+        SlotBlock block{{}, Occurrences(record)};
+        for (POSITION at = items.GetHeadPosition(); at;) {
+            CMedItem* member = items.GetNext(at);
+            if (member->GetParent() != record || !HasSlot(member)) continue;
+            out.push_back(FormSlot{member, {}});
+            block.lengths.push_back(static_cast<size_t>(member->GetLength()));
+        }
+        blocks.push_back(block);
     }
     std::vector<SlotPlace> places;
-    if (!LayOutSlots(sizes, recordLength, places)) {
+    if (!LayOutSlots(blocks, recordLength, places)) {
         out.clear();
         return false;
     }
