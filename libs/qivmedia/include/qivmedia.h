@@ -4,9 +4,10 @@
 // the header (frmdcst), the items (frmditm) and the partition groups with
 // their members (frmdgrp). The reader hands out the values the engine takes
 // from a form, in the records below; how they are stored in the ".pmd" file
-// is the business of the form files code, which reaches this library through
-// one provider registered at run time (qivmedia::SetFormProvider). Without a
-// provider no form can be opened.
+// is the business of the form model, whose loader this library's provider
+// uses; that provider is registered when the library loads, and a test may
+// register one of its own (qivmedia::SetFormProvider). Without a provider no
+// form can be opened.
 //
 // Every call returns 0 or 1 for success as documented and a negative code
 // for failure; the codes are those the engine maps to its messages.

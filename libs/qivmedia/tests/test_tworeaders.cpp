@@ -10,10 +10,10 @@
 int ReadWithConverter(const char* path);
 
 TEST(TwoReaders, EachCallerReachesItsOwnFcrmain) {
-    // The test program itself calls the reader's fcrmain: with no form
-    // provider registered it refuses every form.
+    // The test program itself calls the reader's fcrmain: its provider
+    // over the form model reports the missing file with the reader's code.
     FRCTL ctl;
-    EXPECT_EQ(fcrmain(&ctl, "/nonexistent/form.pmd", 0, 0), FR_ERR_FORMAT);
+    EXPECT_EQ(fcrmain(&ctl, "/nonexistent/form.pmd", 0, 0), FR_ERR_NOTFOUND);
     // The converter, called from the form model, reads the file itself and
     // reports a missing file.
     EXPECT_EQ(ReadWithConverter("/nonexistent/form.pmd"), -202);

@@ -21,6 +21,7 @@
 #include "plat/sjis.h"
 #include "qivprintstream.h"
 #include "sampletext.h"
+#include "slotlayout.h"
 
 namespace qivps {
 namespace {
@@ -31,24 +32,19 @@ bool IsFile(const std::string& path) {
     return !path.empty() && stat(plat::ToNativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// The slot kind of an item kind; false for items that carry no data.
-bool KindOfItem(int kind, SlotKind& out) {
+// The slot kind of an item kind: how its value is decoded. Kinds with a
+// slot that are not named here (postal, identification, placeholder
+// repetitions) are plain texts.
+SlotKind KindOfItem(int kind) {
     switch (kind) {
-    case MEDKIND_ANK: case MEDKIND_DATE: case MEDKIND_TIME: case MEDKIND_OCRB:
-    case MEDKIND_BAR: case MEDKIND_MEDIA:
-        out = SlotKind::Text;
-        return true;
     case MEDKIND_NUM: case MEDKIND_NUMED:
-        out = SlotKind::Number;
-        return true;
+        return SlotKind::Number;
     case MEDKIND_JPN:
-        out = SlotKind::Japanese;
-        return true;
+        return SlotKind::Japanese;
     case MEDKIND_MIX: case MEDKIND_MIXED:
-        out = SlotKind::Mixed;
-        return true;
+        return SlotKind::Mixed;
     default:
-        return false;
+        return SlotKind::Text;
     }
 }
 
@@ -73,14 +69,6 @@ void Arrange(CMedItemText* text, CDC* dc) {
 
 }  // namespace
 
-int SlotPrefix(const std::vector<size_t>& lengths, size_t pageLength) {
-    size_t sum = 0;
-    for (size_t n : lengths) sum += n;
-    for (size_t p : {0u, 3u, 5u})
-        if (sum + p * lengths.size() == pageLength) return static_cast<int>(p);
-    return sum <= pageLength ? 0 : -1;
-}
-
 FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {}
 FormView::~FormView() = default;
 
@@ -96,20 +84,25 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
     const int pitch = m_mng->GetMedConst()->Word(MEDCONST_LINEPITCH);
     if (pitch > 0) m_linePitch = pitch;
 
-    // The data items in the form's order, each with the partition it is in.
-    std::vector<size_t> lengths;
+    // The data items in the form's order, each with the partition it is in;
+    // the slots are laid out where the page records' writer put them.
     CMedItemList& items = m_mng->GetItemList();
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         CMedItem* item = items.GetNext(pos);
-        Field f;
         if (item->IsLtr()) m_literals.emplace_back(item, nullptr);
-        if (!KindOfItem(item->GetKind(), f.slot.kind) || item->GetLength() <= 0) continue;
-        f.item = item;
-        f.slot.length = static_cast<size_t>(item->GetLength());
+    }
+    std::vector<slotlayout::FormSlot> placed;
+    if (!slotlayout::FormSlots(*m_mng, pageLength, placed)) return QIVPS_RC_BADFORM;
+    for (const slotlayout::FormSlot& s : placed) {
+        Field f;
+        f.item = s.item;
+        f.slot.kind = KindOfItem(s.item->GetKind());
+        f.slot.offset = s.place.offset;
+        f.slot.prefix = s.place.prefix;
+        f.slot.length = s.place.length;
         f.slot.codeType = m_codeType;
-        if (auto* fmt = dynamic_cast<CItemFormat*>(item)) f.slot.places = fmt->GetUnder0();
+        if (auto* fmt = dynamic_cast<CItemFormat*>(s.item)) f.slot.places = fmt->GetUnder0();
         m_fields.push_back(f);
-        lengths.push_back(f.slot.length);
     }
     CMedGroupList& groups = m_mng->GetGroupList();
     for (POSITION gp = groups.GetHeadPosition(); gp;) {
@@ -122,14 +115,6 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
             for (auto& l : m_literals)
                 if (l.first == item) l.second = g;
         }
-    }
-    const int prefix = SlotPrefix(lengths, pageLength);
-    if (prefix < 0) return QIVPS_RC_BADFORM;
-    size_t at = 0;
-    for (Field& f : m_fields) {
-        f.slot.prefix = static_cast<size_t>(prefix);
-        f.slot.offset = at + f.slot.prefix;
-        at = f.slot.offset + f.slot.length;
     }
     return 0;
 }

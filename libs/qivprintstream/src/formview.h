@@ -27,12 +27,6 @@ struct Field {
     SlotSpec slot;
 };
 
-// Lays out the slots of items with the given byte lengths one after the
-// other, each behind a control prefix of 0, 3 or 5 bytes: the prefix whose
-// layout fills pageLength exactly, else 0 when the values fit. -1 when they
-// do not fit at all.
-int SlotPrefix(const std::vector<size_t>& lengths, size_t pageLength);
-
 class FormView {
 public:
     FormView();

@@ -141,9 +141,9 @@ TEST_F(Render, SlotsFollowTheFormsItems) {
     qivps::FormView prefixed;
     ASSERT_EQ(prefixed.Load(Root() + "/CARD.pmd", 31), 0);
     EXPECT_EQ(prefixed.Fields()[1].slot.offset, 12u);
-    EXPECT_EQ(qivps::SlotPrefix({6, 8, 8}, 37), 5);
-    EXPECT_EQ(qivps::SlotPrefix({6, 8, 8}, 25), 0);
-    EXPECT_EQ(qivps::SlotPrefix({6, 8, 8}, 21), -1);
+    // Records the values do not fit are refused.
+    qivps::FormView tooShort;
+    EXPECT_EQ(tooShort.Load(Root() + "/CARD.pmd", 21), QIVPS_RC_BADFORM);
 }
 
 TEST_F(Render, EveryPagesValuesReachThePdf) {

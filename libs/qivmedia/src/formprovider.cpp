@@ -1,0 +1,262 @@
+// The form reader's provider over the form model: a stored form is opened
+// with the model's own loader and its header, items and partitions are
+// handed to the reader in the reader's records. The bytes of the file are
+// read by the loader alone.
+#include <sys/stat.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grid.h"
+#include "itembase.h"
+#include "managemeditm.h"
+#include "medbarcode.h"
+#include "medconst.h"
+#include "medgroup.h"
+#include "medrecord.h"
+#include "ovdline.h"
+#include "plat/kernel.h"
+#include "plat/sjis.h"
+#include "qivmedia.h"
+#include "slotlayout.h"
+
+namespace qivmedia {
+namespace {
+
+// Level byte of the form constants: bit 7 marks the current family.
+constexpr BYTE kCurrentLevelBit = 0x80;
+constexpr BYTE kPaperCodeMask = 0x1F;
+constexpr BYTE kPaperCustom = 15;
+// Model format type of a column form.
+constexpr int kModelColumnFormat = 1;
+// Bytes the engine sizes its tables by: one item, one group.
+constexpr uint32_t kItemAreaBytes = 64;
+constexpr uint32_t kGroupAreaBytes = 6;
+
+// The longest head of name that fits the field, never half a double-byte
+// character.
+void CopyName(char* field, size_t size, const std::string& name) {
+    const size_t n = plat::sjis::CutLength(name, size - 1);
+    std::memcpy(field, name.data(), n);
+    field[n] = '\0';
+}
+
+void CopyName(char* field, size_t size, const CString& name) {
+    CopyName(field, size, std::string(static_cast<const char*>(name)));
+}
+
+uint16_t Clamp16(long v) { return static_cast<uint16_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); }
+
+struct GroupEntry {
+    FRGROUP group{};
+    std::vector<std::string> members;
+};
+
+class ModelSource : public FormSource {
+public:
+    // FR_OK, or a negative code.
+    int Load(const std::string& path);
+
+    void Header(FRHEADER* header) override { *header = m_header; }
+    int NextItem(FRITEM* item) override {
+        if (m_nextItem >= m_items.size()) return FR_NOMORE;
+        *item = m_items[m_nextItem++];
+        return FR_DELIVERED;
+    }
+    int NextGroup(FRGROUP* group) override {
+        if (m_nextGroup >= m_groups.size()) return FR_NOMORE;
+        m_member = 0;
+        *group = m_groups[m_nextGroup++].group;
+        return FR_DELIVERED;
+    }
+    int NextMember(char* shortName) override {
+        if (m_nextGroup == 0) return FR_ERR_ORDER;
+        const std::vector<std::string>& members = m_groups[m_nextGroup - 1].members;
+        if (m_member >= members.size()) return FR_NOMORE;
+        std::strncpy(shortName, members[m_member++].c_str(), FR_SHORT - 1);
+        return FR_DELIVERED;
+    }
+
+private:
+    void FillHeader(uint32_t fileSize, size_t prefix);
+    FRITEM ItemRecord(CMedItem* item, BYTE type, BYTE subType);
+    void UniqueShort(FRITEM& f) const;
+    void AddItem(CMedItem* item);
+    void AddGroups();
+
+    CManageMedItm m_mng;
+    std::vector<slotlayout::FormSlot> m_slots;
+    FRHEADER m_header{};
+    std::vector<FRITEM> m_items;
+    std::vector<CMedItem*> m_delivered;
+    std::vector<GroupEntry> m_groups;
+    size_t m_nextItem = 0;
+    size_t m_nextGroup = 0;
+    size_t m_member = 0;
+};
+
+int ModelSource::Load(const std::string& path) {
+    struct stat st {};
+    const std::string native = plat::ToNativePath(path);
+    if (stat(native.c_str(), &st) != 0) return FR_ERR_NOTFOUND;
+    if (!S_ISREG(st.st_mode)) return FR_ERR_READ;
+    m_mng.SetDspMessageFlag(0);
+    CGrid grid;
+    unsigned char textFlag = 0;
+    CString text;
+    CTypedPtrList<CPtrList, COvdItemGraph*> lines;
+    const int loaded = m_mng.LoadFile(path.c_str(), grid, textFlag, text, lines, 0);
+    while (!lines.IsEmpty()) delete lines.RemoveHead();
+    if (loaded != 1) return FR_ERR_FORMAT;
+    const size_t recordLength = m_mng.GetMedConst()->Word(MEDCONST_RECLEN);
+    if (!slotlayout::FormSlots(m_mng, recordLength, m_slots)) return FR_ERR_DAMAGED;
+
+    CMedItemList& items = m_mng.GetItemList();
+    for (POSITION pos = items.GetHeadPosition(); pos;) {
+        CMedItem* item = items.GetNext(pos);
+        // Members of a record follow their record, wherever the list has them.
+        if (item->GetParent() == nullptr) AddItem(item);
+    }
+    AddGroups();
+    FillHeader(static_cast<uint32_t>(st.st_size), m_slots.empty() ? 0 : m_slots.front().place.prefix);
+    return FR_OK;
+}
+
+void ModelSource::FillHeader(uint32_t fileSize, size_t prefix) {
+    const tagmedConst& c = *m_mng.GetMedConst();
+    FRHEADER& h = m_header;
+    h.lFileSize = fileSize;
+    h.lItemArea = static_cast<uint32_t>(2 + kItemAreaBytes * m_items.size());
+    h.lGroupArea = static_cast<uint32_t>(2 + kGroupAreaBytes * m_groups.size());
+    const BYTE level = c.Byte(MEDCONST_LEVEL);
+    h.sVersion = level;
+    h.cCurrent = (level & kCurrentLevelBit) ? 1 : 0;
+    // A form with partitions is a grouped one (its first group names what
+    // it is); else a column form or a card.
+    if (!m_groups.empty()) h.cFormat = 0x20;
+    else h.cFormat = m_mng.GetFormatType() == kModelColumnFormat ? 0x40 : 0x00;
+    h.sLinePitch = c.Word(MEDCONST_LINEPITCH);
+    uint16_t bodyLines = 1;
+    for (const FRITEM& f : m_items)
+        if (f.cType == FR_TYPE_RECORD && f.cBody && f.sRepeat > 1) bodyLines = f.sRepeat;
+    h.sBodyLines = bodyLines;
+    h.sBodyLinesExt = bodyLines;
+    h.sPageLength = c.Word(MEDCONST_RECLEN);
+    const uint16_t height = c.Word(MEDCONST_MEDHEIGHT);
+    h.sPageDepth = h.sLinePitch ? static_cast<uint16_t>(height / h.sLinePitch) : 0;
+    h.cPaperCode = c.Byte(MEDCONST_PAPERSIZE) & kPaperCodeMask;
+    if (h.cPaperCode == kPaperCustom) {
+        h.sPaperWidth = c.Word(MEDCONST_MEDWIDTH);
+        h.sPaperHeight = height;
+    }
+    h.cPrefix = prefix ? 1 : 0;
+    h.cLongPrefix = prefix == 5 ? 1 : 0;
+}
+
+FRITEM ModelSource::ItemRecord(CMedItem* item, BYTE type, BYTE subType) {
+    FRITEM f{};
+    f.cType = type;
+    f.cSubType = subType;
+    CopyName(f.caName, FR_NAME, item->GetItemName());
+    CopyName(f.caShort, FR_SHORT, item->GetItemName());
+    f.sLayoutLength = Clamp16(item->GetLength());
+    for (const slotlayout::FormSlot& s : m_slots)
+        if (s.item == item) {
+            f.sDataLength = Clamp16(static_cast<long>(s.place.length));
+            f.sOffset = Clamp16(static_cast<long>(s.place.offset));
+        }
+    if (item->GetRepflag()) f.sRepeat = item->GetRepcnt();
+    if (auto* fmt = dynamic_cast<CItemFormat*>(item)) f.sPlaces = fmt->GetUnder0();
+    if (auto* bar = dynamic_cast<CMedItemBar*>(item)) f.cBarKind = bar->GetBc();
+    // The item extension exists from the header version that brought it.
+    if (m_mng.GetMedConst()->Byte(MEDCONST_LEVEL) >= FR_VERSION_EXT) {
+        f.cHasExt = 1;
+        f.sExtPlaces = f.sPlaces;
+    }
+    return f;
+}
+
+// The engine finds partition members and bar-code sources by short name:
+// two items whose names begin alike get their heads told apart by a
+// number at the end.
+void ModelSource::UniqueShort(FRITEM& f) const {
+    auto taken = [this](const char* name) {
+        for (const FRITEM& other : m_items)
+            if (std::strcmp(other.caShort, name) == 0) return true;
+        return false;
+    };
+    const std::string head = f.caShort;
+    for (int n = 1; taken(f.caShort) && n < 100000; ++n) {
+        const std::string number = std::to_string(n);
+        CopyName(f.caShort, FR_SHORT, head.substr(0, plat::sjis::CutLength(head, FR_SHORT - 1 - number.size())) + number);
+    }
+}
+
+void ModelSource::AddItem(CMedItem* item) {
+    BYTE type = FR_TYPE_NONE;
+    BYTE subType = 0;
+    if (!TypeOfKind(item->GetKind(), &type, &subType) || type == FR_TYPE_NONE) return;
+    FRITEM f = ItemRecord(item, type, subType);
+    UniqueShort(f);
+    std::vector<CMedItem*> members;
+    if (type == FR_TYPE_RECORD) {
+        if (auto* rec = dynamic_cast<CMedItemRec*>(item)) f.cBody = rec->IsBody() ? 1 : 0;
+        CMedItemList& items = m_mng.GetItemList();
+        for (POSITION pos = items.GetHeadPosition(); pos;) {
+            CMedItem* m = items.GetNext(pos);
+            if (m->GetParent() == item) members.push_back(m);
+        }
+        f.sMembers = Clamp16(static_cast<long>(members.size()));
+    }
+    m_items.push_back(f);
+    m_delivered.push_back(item);
+    for (CMedItem* m : members) AddItem(m);
+}
+
+void ModelSource::AddGroups() {
+    const uint16_t pitch = m_mng.GetMedConst()->Word(MEDCONST_LINEPITCH);
+    CMedGroupList& groups = m_mng.GetGroupList();
+    for (POSITION gp = groups.GetHeadPosition(); gp;) {
+        CMedGroup* g = groups.GetNext(gp);
+        GroupEntry e;
+        CopyName(e.group.caName, FR_NAME, g->GetName());
+        CopyName(e.group.caShort, FR_SHORT, g->GetName());
+        // The partition's place and height in lines of the form's pitch.
+        if (pitch) {
+            e.group.sStart = Clamp16(g->GetPosInPage() / pitch);
+            e.group.sHeight = Clamp16(static_cast<long>(g->GetHeight() / pitch));
+        }
+        CMedItemList& members = g->GetItemList();
+        for (POSITION pos = members.GetHeadPosition(); pos;) {
+            CMedItem* item = members.GetNext(pos);
+            for (size_t i = 0; i < m_delivered.size(); ++i)
+                if (m_delivered[i] == item) e.members.emplace_back(m_items[i].caShort);
+        }
+        m_groups.push_back(std::move(e));
+    }
+}
+
+class ModelProvider : public FormProvider {
+public:
+    int Open(const char* path, std::unique_ptr<FormSource>* source) override {
+        auto s = std::make_unique<ModelSource>();
+        const int rc = s->Load(path);
+        if (rc < 0) return rc;
+        *source = std::move(s);
+        return FR_OK;
+    }
+};
+
+ModelProvider g_modelProvider;
+
+// The library opens real forms as soon as it is loaded; a test that brings
+// forms of its own registers its provider in place of this one.
+const bool g_registered = [] {
+    if (!GetFormProvider()) SetFormProvider(&g_modelProvider);
+    return true;
+}();
+
+}  // namespace
+}  // namespace qivmedia
