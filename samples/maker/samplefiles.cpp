@@ -32,7 +32,7 @@ std::vector<TextFile> Scripts() {
                 "DEPTTOTAL SUM(AMOUNT)\nBRTOTAL SUM(AMOUNT)\nPAGETOTAL SUM(AMOUNT)\n"
                 "[CONTROL]\nPAGE-HEAD\nCNTL-HEAD BRANCH CH\nDETAIL\n"
                 "COMPUTE DEPTTOTAL\nCOMPUTE BRTOTAL\nCOMPUTE PAGETOTAL\n"
-                "CNTL-FOOT DEPT CF1\nCNTL-FOOT BRANCH CF2\nPAGE-FOOT PF\n")},
+                "CNTL-FOOT DEPT CF1\nCNTL-FOOT BRANCH CF2\nPAGE-FOOT\n")},
         {std::string(kOverlayForm) + ".qiv",
          Script(kOverlayForm, "slips_utf8.csv", "OVL Y\n",
                 (std::string("OVLPNAME ") + kOverlayFile + "\nOVLPSUF ovd\n").c_str(),

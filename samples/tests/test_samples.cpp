@@ -142,7 +142,7 @@ TEST(Samples, ScriptsAndData) {
         std::vector<std::string> lines;
     } scripts[] = {
         {"LIST.qiv", {"MEDNAME LIST", "DATAFILE list_sjis.csv", "PRTDRV PDF"}},
-        {"SUMMARY.qiv", {"MEDNAME SUMMARY", "BRANCH BREAK-2", "DEPT BREAK-1", "CNTL-FOOT BRANCH CF2", "PAGE-FOOT PF"}},
+        {"SUMMARY.qiv", {"MEDNAME SUMMARY", "BRANCH BREAK-2", "DEPT BREAK-1", "CNTL-FOOT BRANCH CF2", "PAGE-FOOT"}},
         {"OVERLAY.qiv", {"MEDNAME OVERLAY", "OVL Y", "OVLPNAME OVERLAY", "OVLPSUF ovd"}},
     };
     for (const auto& s : scripts) {
