@@ -1,9 +1,10 @@
 // The samples the build made: every form loads back with the form loader
 // and holds the partitions and items the maker built, the overlay loads
-// back with its objects and Japanese text, the scripts name their forms
-// and the two encodings of the data carry the same Japanese names.
+// back with its objects and Japanese text, the engine's script reader takes
+// the scripts, and the data is in the encodings its names say.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <sstream>
@@ -11,14 +12,21 @@
 #include <vector>
 
 #include "grid.h"
+#include "keenv.h"
 #include "medbarcode.h"
 #include "medtextkinds.h"
 #include "ovdimage.h"
 #include "ovdline.h"
 #include "ovdrect.h"
 #include "ovdtext.h"
+#include "plat/msgseam.h"
+#include "plat/registry.h"
 #include "plat/sjis.h"
+#include "qivdb.h"
+#include "qivscpt.h"
+#include "qivwin32.h"
 #include "samplemaker.h"
+#include "testenv.h"
 
 namespace {
 
@@ -73,6 +81,22 @@ std::vector<std::string> Describe(CManageMedItm& mng) {
 bool HasItem(const std::vector<std::string>& described, const std::string& start) {
     return std::any_of(described.begin(), described.end(),
                        [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+}
+
+// The script reader reads the installation settings first: an empty
+// config.qiv in a private installation folder.
+void InstallFolder() {
+    const std::string folder = qivtest::PrivateRoot() + "/install/";
+    QDir().mkpath(QString::fromStdString(folder));
+    QFile config(QString::fromStdString(folder + "config.qiv"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                  static_cast<DWORD>(folder.size() + 1));
+    RegCloseKey(key);
 }
 
 }  // namespace
@@ -134,21 +158,42 @@ TEST(Samples, OverlayLoadsBack) {
     }
 }
 
-// The scripts name their form, data and (for the slip) the overlay; the
-// list data is Shift-JIS and the other data UTF-8, both with Japanese names.
+// The engine's script reader takes each script as a print run does; the
+// slip's script turns the overlay on and passes its name on to the print
+// stream. The list data is Shift-JIS, the other data UTF-8, both with
+// Japanese names.
 TEST(Samples, ScriptsAndData) {
     const struct {
         const char* script;
-        std::vector<std::string> lines;
+        BYTE overlay;
+        const char* printerLine;
     } scripts[] = {
-        {"LIST.qiv", {"MEDNAME LIST", "DATAFILE list_sjis.csv", "PRTDRV PDF"}},
-        {"SUMMARY.qiv", {"MEDNAME SUMMARY", "BRANCH BREAK-2", "DEPT BREAK-1", "CNTL-FOOT BRANCH CF2", "PAGE-FOOT"}},
-        {"OVERLAY.qiv", {"MEDNAME OVERLAY", "OVL Y", "OVLPNAME OVERLAY", "OVLPSUF ovd"}},
+        {"LIST.qiv", 0, "PRTDRV PDF"},
+        {"SUMMARY.qiv", 0, "PRTDRV PDF"},
+        {"OVERLAY.qiv", 'Y', "OVLPNAME OVERLAY"},
     };
+    InstallFolder();
     for (const auto& s : scripts) {
-        const std::string text = ReadAll(SamplePath(s.script));
-        for (const std::string& line : s.lines)
-            EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << s.script << ": " << line;
+        SCOPED_TRACE(s.script);
+        ENVTBL env{};
+        KEENVTbl run{};
+        env.pKeEnv = &run;
+        env.pDbTbl = InitDbTbl();
+        PROCTBL* proc[SCPT_PROC_MAX] = {};
+        IFTBL* ifs[SCPT_IF_MAX] = {};
+        const std::string prtinf = qivtest::PrivateRoot() + "/prtinf.txt";
+        stScptRun = SCPTRUN{};
+        stScptRun.pPrtInf = Qiv1Win32_fopen(prtinf.c_str(), "w");
+        ASSERT_NE(stScptRun.pPrtInf, nullptr);
+        plat::msgseam::Clear();
+        EXPECT_EQ(ScriptInfo(SamplePath(s.script).c_str(), &env, proc, ifs, 0), 0);
+        for (const auto& m : plat::msgseam::Recorded()) ADD_FAILURE() << "message " << m.number;
+        Qiv1Win32_fclose(stScptRun.pPrtInf);
+        stScptRun = SCPTRUN{};
+        ScriptTblFree(proc, ifs);
+        KeDbTblFree(env.pDbTbl);
+        EXPECT_EQ(run.kecOverlay, s.overlay);
+        EXPECT_NE(ReadAll(prtinf).find(s.printerLine), std::string::npos);
     }
     const std::string sjis = ReadAll(SamplePath("list_sjis.csv"));
     std::string utf8;
