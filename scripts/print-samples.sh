@@ -58,8 +58,8 @@ echo "$SAMPLE_LIST" | {
             # The engine's message of this run says why (the trace keeps every
             # step); a form file the engine's form reader does not take ends
             # with code -251.
-            msg=$(tail -n +"$((start + 1))" "$RUN/trace.log" 2>/dev/null | grep '\\n$' | tail -n 1 | sed 's/.*| //')
-            [ -z "$msg" ] || echo "  $msg" >&2
+            msg=$(tail -n +"$((start + 1))" "$RUN/trace.log" 2>/dev/null | grep '\\n$' | tail -n 1 | sed 's/.*| //; s/\\n$//')
+            [ -z "$msg" ] || printf '  %s\n' "$msg" >&2
             case "$msg" in
             *pmd:-251*) reader=1 ;;
             esac
