@@ -29,9 +29,15 @@ constexpr int kTextHeight = 120;
 // the order the record is laid out. Positions are in 1/1440 inch.
 class FormBuilder {
 public:
-    FormBuilder() : m_mng(std::make_unique<CManageMedItm>()) {
+    // With `prefix` every data item's slot in the record is preceded by the
+    // five-byte control prefix; without it the form is packed, its slots
+    // following one another directly.
+    explicit FormBuilder(bool prefix) : m_mng(std::make_unique<CManageMedItm>()) {
         m_mng->SetFormatType(0);
         m_mng->SetDspMessageFlag(0);
+        tagmedConst* c = m_mng->GetMedConst();
+        const uint8_t flags = c->Byte(MEDCONST_FLAG28);
+        c->SetByte(MEDCONST_FLAG28, static_cast<uint8_t>(prefix ? flags & ~MEDC28_PACKED : flags | MEDC28_PACKED));
     }
 
     CMedGroup* Partition(const char* name, unsigned height) {
@@ -114,9 +120,10 @@ constexpr int kListLines = 20;
 }  // namespace
 
 // The list: a title, column captions and twenty detail lines of code,
-// name, quantity, amount and a one-character mark column.
+// name, quantity, amount and a one-character mark column. Its slots carry
+// the control prefix, so the print stream's skip marks reach every field.
 std::unique_ptr<CManageMedItm> BuildListForm() {
-    FormBuilder f;
+    FormBuilder f(true);
     CMedGroup* head = f.Partition("PH", 1200);
     CMedGroup* body = f.Partition("DE", kListLines * kLineHeight);
     f.Literal(head, "TITLE", CRect(400, 200, 6400, 500), "商品一覧表");
@@ -146,7 +153,7 @@ std::unique_ptr<CManageMedItm> BuildListForm() {
 // frame each branch (break level 2), the department foot closes each
 // department (break level 1); the page foot carries the page's total.
 std::unique_ptr<CManageMedItm> BuildSummaryForm() {
-    FormBuilder f;
+    FormBuilder f(false);
     CMedGroup* ph = f.Partition("PH", 900);
     CMedGroup* ch = f.Partition("CH", kLineHeight);
     CMedGroup* de = f.Partition("DE", kLineHeight);
@@ -172,7 +179,7 @@ std::unique_ptr<CManageMedItm> BuildSummaryForm() {
 // A delivery slip printed on its overlay: customer name, a JAN code of the
 // product, a QR code of the slip and its number in OCR-B.
 std::unique_ptr<CManageMedItm> BuildOverlayForm() {
-    FormBuilder f;
+    FormBuilder f(false);
     CMedGroup* body = f.Partition("DE", 8000);
     f.Item(MEDKIND_MIX, body, "CUSTOMER", CRect(1200, 1400, 6000, 1600), 30);
     auto* jan = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "JAN", CRect(1200, 2400, 4400, 3200), 13));

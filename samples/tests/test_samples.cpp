@@ -49,11 +49,13 @@ int LoadForm(CManageMedItm& mng, const std::string& path) {
     return result;
 }
 
-// What a saved form must give back: its partitions in order, and its
+// What a saved form must give back: whether its slots carry the control
+// prefix or are packed, its partitions in order, and its
 // items by name with what printing them depends on. The loader opens
 // alphanumeric items as mixed ones (OCR-B stays OCR-B).
 std::vector<std::string> Describe(CManageMedItm& mng) {
     std::vector<std::string> out;
+    out.push_back((mng.GetMedConst()->Byte(MEDCONST_FLAG28) & MEDC28_PACKED) ? "packed" : "prefixed");
     CMedGroupList& groups = mng.GetGroupList();
     for (POSITION pos = groups.GetHeadPosition(); pos;) {
         CMedGroup* g = groups.GetNext(pos);
@@ -109,11 +111,11 @@ TEST(Samples, FormsLoadBackAsBuilt) {
         std::vector<std::string> expected;  // starts of lines that must be there
     };
     const Case cases[] = {
-        {samples::kListForm, {"part PH", "part DE", "LINE kind11", "CODE kind4", "NAME kind4", "AMOUNT kind2",
-                              "MARK kind4"}},
-        {samples::kSummaryForm, {"part CH", "part CF1", "part CF2", "part PF", "BRANCH kind4", "DEPTTOTAL kind2",
+        {samples::kListForm,
+         {"prefixed", "part PH", "part DE", "LINE kind11", "CODE kind4", "NAME kind4", "AMOUNT kind2", "MARK kind4"}},
+        {samples::kSummaryForm, {"packed", "part CH", "part CF1", "part CF2", "part PF", "BRANCH kind4", "DEPTTOTAL kind2",
                                  "BRTOTAL kind2", "PAGETOTAL kind2"}},
-        {samples::kOverlayForm, {"CUSTOMER kind4", "JAN kind9", "QR kind9", "SLIPNO kind10"}},
+        {samples::kOverlayForm, {"packed", "CUSTOMER kind4", "JAN kind9", "QR kind9", "SLIPNO kind10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.form);
