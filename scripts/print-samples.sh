@@ -5,6 +5,9 @@
 # and registry under out/.run, so it touches nothing of the user's.
 #
 #   scripts/print-samples.sh [OUTDIR]     (default: out/ in the source tree)
+#
+# Exit status: 0 every sample printed, 1 a sample failed, 3 the engine's
+# form reader does not take the form files yet (nothing else went wrong).
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${QIV_BUILD_DIR:-$ROOT/build}
@@ -53,7 +56,7 @@ echo "$SAMPLE_LIST" | {
         if "$QIVPRINT" "$@" "$form" && [ -s "$OUT/$form.pdf" ]; then
             printed="$printed $OUT/$form.pdf"
         else
-            failed=1
+            failed=$((failed + 1))
             echo "print-samples: $form was not printed." >&2
             # The engine's message of this run says why (the trace keeps every
             # step); a form file the engine's form reader does not take ends
@@ -61,15 +64,16 @@ echo "$SAMPLE_LIST" | {
             msg=$(tail -n +"$((start + 1))" "$RUN/trace.log" 2>/dev/null | grep '\\n$' | tail -n 1 | sed 's/.*| //; s/\\n$//')
             [ -z "$msg" ] || printf '  %s\n' "$msg" >&2
             case "$msg" in
-            *pmd:-251*) reader=1 ;;
+            *pmd:-251*) reader=$((reader + 1)) ;;
             esac
         fi
     done
     if [ "$failed" -ne 0 ]; then
         echo "print-samples: not every sample printed; the log is $RUN/trace.log" >&2
-        if [ "$reader" -ne 0 ]; then
+        if [ "$reader" -eq "$failed" ]; then
             echo "print-samples: the engine's form reader does not read the form files the form model" >&2
             echo "print-samples: saves yet (code -251); the samples print once it does." >&2
+            exit 3
         fi
         exit 1
     fi
