@@ -1,0 +1,317 @@
+#include "samplemaker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <cstring>
+
+#include "grid.h"
+#include "medbarcode.h"
+#include "medrecord.h"
+#include "medtextkinds.h"
+#include "ovdimage.h"
+#include "ovdline.h"
+#include "ovdrect.h"
+#include "ovdtext.h"
+#include "plat/sjis.h"
+
+namespace samples {
+
+std::string Sjis(const char* utf8) { return plat::sjis::FromUtf8Lossy(utf8); }
+
+namespace {
+
+// Height of a text item in the default face, 1/1440 inch.
+constexpr int kTextHeight = 120;
+
+// Builds a form through the manager's own calls, one item after another in
+// the order the record is laid out. Positions are in 1/1440 inch.
+class FormBuilder {
+public:
+    // With `prefix` every data item's slot in the record is preceded by the
+    // five-byte control prefix; without it the form is packed, its slots
+    // following one another directly.
+    explicit FormBuilder(bool prefix) : m_mng(std::make_unique<CManageMedItm>()) {
+        m_mng->SetFormatType(0);
+        m_mng->SetDspMessageFlag(0);
+        tagmedConst* c = m_mng->GetMedConst();
+        const uint8_t flags = c->Byte(MEDCONST_FLAG28);
+        c->SetByte(MEDCONST_FLAG28, static_cast<uint8_t>(prefix ? flags & ~MEDC28_PACKED : flags | MEDC28_PACKED));
+    }
+
+    CMedGroup* Partition(const char* name, unsigned height) {
+        CMedGroup* group = m_mng->CreateGroup();
+        group->SetName(name);
+        group->SetHeight(height);
+        m_mng->InsertMedGroupAfter(group, nullptr, 1);
+        return group;
+    }
+
+    CMedItem* Item(int kind, CMedGroup* group, const char* name, CRect at, int length, int recType = 0) {
+        CMedItem* item = m_mng->CreateItem(kind, recType, 0);
+        item->SetItemName(name);
+        CPoint pos = at.TopLeft();
+        // A text item is as high as its face: the file keeps the line the
+        // text stands on, and a taller frame would come back moved down.
+        const bool text = dynamic_cast<CMedItemText*>(item) != nullptr;
+        CSize frame(at.Width(), text ? kTextHeight : at.Height());
+        item->SetItmPos(pos);
+        item->SetItmFrame(frame);
+        if (auto* text = dynamic_cast<CMedItemText*>(item)) text->SetColortbl(m_mng->GetMedColorHead());
+        if (length > 0) item->SetLength(static_cast<short>(length));
+        if (m_mng->AddMedItem(item, group, m_last) == MEDINSERT_REFUSED) {
+            std::fprintf(stderr, "qivsamplemaker: item %s refused\n", name);
+        }
+        m_last = item;
+        return item;
+    }
+
+    // A fixed caption; its text is Shift-JIS.
+    CMedItem* Literal(CMedGroup* group, const char* name, CRect at, const char* utf8) {
+        auto* ltr = static_cast<CMedItemLtr*>(Item(MEDKIND_LTR, group, name, at, 0));
+        ltr->SetPltdata(CString(Sjis(utf8).c_str()));
+        return ltr;
+    }
+
+    // A record group repeated `lines` times down the page, `pitch` apart.
+    CMedItemRec* Lines(const char* name, int lines, int pitch) {
+        auto* rec = static_cast<CMedItemRec*>(Item(MEDKIND_REC, nullptr, name, CRect(), 0, RECTYPE_GROUP));
+        rec->SetRepflag(1);
+        rec->SetRepcnt(static_cast<WORD>(lines));
+        rec->SetRepdir(0);
+        rec->SetRepw(0);
+        rec->SetReph(static_cast<WORD>(pitch));
+        return rec;
+    }
+
+    static void Member(CMedItem* item, CMedItemRec* rec) {
+        item->SetParent(rec);
+        item->SetLevel(2);
+    }
+
+    std::unique_ptr<CManageMedItm> Done() {
+        m_mng->GetMedConstMng()->InitPosMng();
+        return std::move(m_mng);
+    }
+
+private:
+    std::unique_ptr<CManageMedItm> m_mng;
+    CMedItem* m_last = nullptr;
+};
+
+// A rule or a frame among a partition's graphics.
+template <class T>
+T* Graph(CMedGroup* group, CRect r) {
+    auto* graph = new T;
+    CPoint s = r.TopLeft(), e = r.BottomRight();
+    graph->SetItmStrPos(s);
+    graph->SetItmEndPos(e);
+    graph->SetLineKind(1);
+    graph->SetLineWidth(4);
+    graph->SetLineColor(0);
+    group->AddItem(graph);
+    return graph;
+}
+
+constexpr int kLineHeight = 300;
+constexpr int kListLines = 20;
+
+}  // namespace
+
+// The list: a title, column captions and twenty detail lines of code,
+// name, quantity, amount and a one-character mark column. Its slots carry
+// the control prefix, so the print stream's skip marks reach every field.
+std::unique_ptr<CManageMedItm> BuildListForm() {
+    FormBuilder f(true);
+    CMedGroup* head = f.Partition("PH", 1200);
+    CMedGroup* body = f.Partition("DE", kListLines * kLineHeight);
+    f.Literal(head, "TITLE", CRect(400, 200, 6400, 500), "商品一覧表");
+    f.Literal(head, "CAPCODE", CRect(400, 800, 1400, 1000), "コード");
+    f.Literal(head, "CAPNAME", CRect(1600, 800, 5600, 1000), "商品名");
+    f.Literal(head, "CAPQTY", CRect(5800, 800, 7000, 1000), "数量");
+    f.Literal(head, "CAPAMT", CRect(7200, 800, 9400, 1000), "金額");
+    Graph<COvdItemLine>(head, CRect(400, 1100, 9400, 1100));
+    CMedItemRec* line = f.Lines("LINE", kListLines, kLineHeight);
+    const struct {
+        int kind;
+        const char* name;
+        CRect at;
+        int length;
+    } columns[] = {
+        {MEDKIND_ANK, "CODE", CRect(400, 40, 1400, 240), 6},
+        {MEDKIND_MIX, "NAME", CRect(1600, 40, 5600, 240), 30},
+        {MEDKIND_NUM, "QTY", CRect(5800, 40, 7000, 240), 5},
+        {MEDKIND_NUM, "AMOUNT", CRect(7200, 40, 9400, 240), 9},
+        {MEDKIND_ANK, "MARK", CRect(9500, 40, 9800, 240), 1},
+    };
+    for (const auto& c : columns) FormBuilder::Member(f.Item(c.kind, body, c.name, c.at, c.length), line);
+    return f.Done();
+}
+
+// The summary: branches and their departments. The branch head and foot
+// frame each branch (break level 2), the department foot closes each
+// department (break level 1); the page foot carries the page's total.
+std::unique_ptr<CManageMedItm> BuildSummaryForm() {
+    FormBuilder f(false);
+    CMedGroup* ph = f.Partition("PH", 900);
+    CMedGroup* ch = f.Partition("CH", kLineHeight);
+    CMedGroup* de = f.Partition("DE", kLineHeight);
+    CMedGroup* cf1 = f.Partition("CF1", kLineHeight);
+    CMedGroup* cf2 = f.Partition("CF2", 2 * kLineHeight);
+    CMedGroup* pf = f.Partition("PF", 600);
+    f.Literal(ph, "TITLE", CRect(400, 200, 6400, 500), "支店別売上集計表");
+    f.Item(MEDKIND_NUM, ph, "PAGENO", CRect(8400, 200, 9400, 400), 4);
+    f.Item(MEDKIND_MIX, ch, "BRANCH", CRect(400, 40, 4400, 240), 20);
+    f.Item(MEDKIND_MIX, de, "DEPT", CRect(1000, 40, 4400, 240), 20);
+    f.Item(MEDKIND_MIX, de, "STAFF", CRect(4600, 40, 7000, 240), 16);
+    f.Item(MEDKIND_NUM, de, "AMOUNT", CRect(7200, 40, 9400, 240), 9);
+    f.Literal(cf1, "CAPDEPT", CRect(4600, 40, 7000, 240), "部門計");
+    f.Item(MEDKIND_NUM, cf1, "DEPTTOTAL", CRect(7200, 40, 9400, 240), 11);
+    f.Literal(cf2, "CAPBRANCH", CRect(4600, 40, 7000, 240), "支店計");
+    f.Item(MEDKIND_NUM, cf2, "BRTOTAL", CRect(7200, 40, 9400, 240), 11);
+    Graph<COvdItemLine>(cf2, CRect(400, 20, 9400, 20));
+    f.Literal(pf, "CAPPAGE", CRect(4600, 100, 7000, 300), "頁計");
+    f.Item(MEDKIND_NUM, pf, "PAGETOTAL", CRect(7200, 100, 9400, 300), 11);
+    return f.Done();
+}
+
+// A delivery slip printed on its overlay: customer name, a JAN code of the
+// product, a QR code of the slip and its number in OCR-B.
+std::unique_ptr<CManageMedItm> BuildOverlayForm() {
+    FormBuilder f(false);
+    CMedGroup* body = f.Partition("DE", 8000);
+    f.Item(MEDKIND_MIX, body, "CUSTOMER", CRect(1200, 1400, 6000, 1600), 30);
+    auto* jan = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "JAN", CRect(1200, 2400, 4400, 3200), 13));
+    jan->SetBc(2);
+    auto* qr = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "QR", CRect(6400, 2200, 7600, 3400), 40));
+    qr->SetBc(BCKIND_QR_FIRST);
+    auto* ocr = static_cast<CMedItemAnk*>(f.Item(MEDKIND_ANK, body, "SLIPNO", CRect(1200, 4000, 4400, 4240), 10));
+    ocr->SetOcrb(1);
+    return f.Done();
+}
+
+namespace {
+
+// A small bottom-up 24-bit bitmap: a blue-to-green gradient logo.
+std::vector<BYTE> LogoBitmap() {
+    constexpr int kSide = 16;
+    constexpr size_t kRow = (kSide * 3 + 3) / 4 * 4;
+    std::vector<BYTE> dib(sizeof(BITMAPINFOHEADER) + kRow * kSide, 0);
+    BITMAPINFOHEADER info{};
+    info.biSize = sizeof(BITMAPINFOHEADER);
+    info.biWidth = kSide;
+    info.biHeight = kSide;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    std::memcpy(dib.data(), &info, sizeof info);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            BYTE* px = dib.data() + sizeof info + static_cast<size_t>(y) * kRow + static_cast<size_t>(x) * 3;
+            px[0] = static_cast<BYTE>(255 - x * 16);  // blue
+            px[1] = static_cast<BYTE>(y * 16);        // green
+            px[2] = 0;
+        }
+    }
+    return dib;
+}
+
+template <class T>
+T* OvdObject(CManageOvdItm& m, CPoint a, CPoint b) {
+    auto* item = new T;
+    item->SetDefault();
+    item->SetColortbl(m.GetOvdColorHead());
+    item->SetOvdType(m.GetOvdType());
+    item->SetItmStrPos(a);
+    item->SetItmEndPos(b);
+    m.AddOvdItem(item);
+    return item;
+}
+
+COvdItemStr* OvdText(CManageOvdItm& m, CPoint at, const char* utf8, int size) {
+    auto* text = OvdObject<COvdItemStr>(m, at, at);
+    text->SetString(CString(Sjis(utf8).c_str()));
+    text->SetFontSize(static_cast<unsigned short>(size));
+    text->SetStrScal(100);
+    return text;
+}
+
+}  // namespace
+
+// The slip's pre-printed part, in 1/720 inch on an A4 portrait page: a
+// rounded frame, ruled lines for the fields, Japanese captions and a logo.
+std::unique_ptr<CManageOvdItm> BuildOverlay() {
+    auto m = std::make_unique<CManageOvdItm>();
+    m->SetOvdType(0);
+    m->SetPrtPaper(4);
+    m->SetPrtMode(0);
+    m->SetWidthSize(5760);
+    m->SetHightSize(7920);
+    auto* frame = OvdObject<COvdItemRect>(*m, {300, 300}, {5460, 2600});
+    frame->SetLineWidth(4);
+    frame->SetLupRound(60), frame->SetRupRound(60), frame->SetRdownRound(60), frame->SetLdownRound(60);
+    for (int y : {900, 1300, 1800, 2200}) {
+        auto* rule = OvdObject<COvdItemLine>(*m, {500, y}, {5260, y});
+        rule->SetLineWidth(2);
+    }
+    OvdText(*m, {1400, 420}, "納品書", 240);
+    OvdText(*m, {520, 720}, "お客様名", 100);
+    OvdText(*m, {520, 1150}, "商品コード", 100);
+    OvdText(*m, {520, 1950}, "伝票番号", 100);
+    auto* logo = OvdObject<COvdItemImage>(*m, {4600, 380}, {5200, 980});
+    logo->SetImgType(OVD_IMG_DIB);
+    const std::vector<BYTE> dib = LogoBitmap();
+    logo->SetPackedBitmap(dib.data(), dib.size());
+    return m;
+}
+
+const std::vector<FormSample>& Forms() {
+    static const std::vector<FormSample> forms = {
+        {kListForm, BuildListForm}, {kSummaryForm, BuildSummaryForm}, {kOverlayForm, BuildOverlayForm}};
+    return forms;
+}
+
+namespace {
+
+bool WriteFile(const QString& path, const std::string& bytes) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
+        !out.commit()) {
+        std::fprintf(stderr, "qivsamplemaker: cannot write %s\n", path.toLocal8Bit().constData());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteAll(const std::string& dir) {
+    const QString folder = QString::fromStdString(dir);
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "qivsamplemaker: cannot create %s\n", dir.c_str());
+        return false;
+    }
+    for (const FormSample& form : Forms()) {
+        std::unique_ptr<CManageMedItm> mng = form.build();
+        CGrid grid;
+        CString outName;
+        const std::string path = dir + "/" + form.name + ".pmd";
+        if (mng->SaveFile(path.c_str(), grid, 0, outName, 1) != 1) {
+            std::fprintf(stderr, "qivsamplemaker: form %s not saved\n", form.name.c_str());
+            return false;
+        }
+    }
+    const std::string ovd = dir + "/" + kOverlayFile + ".ovd";
+    if (BuildOverlay()->SaveFile(nullptr, ovd.c_str()) != 1) {
+        std::fprintf(stderr, "qivsamplemaker: overlay not saved\n");
+        return false;
+    }
+    std::vector<TextFile> files = Scripts();
+    for (TextFile& data : DataFiles()) files.push_back(std::move(data));
+    for (const TextFile& file : files) {
+        if (!WriteFile(folder + "/" + QString::fromStdString(file.name), file.bytes)) return false;
+    }
+    return true;
+}
+
+}  // namespace samples

@@ -1,0 +1,82 @@
+#!/bin/sh
+# Prints the bundled samples to PDF files under out/ through qivprint and
+# says where they are. The samples are made by the build (qivsamplemaker
+# into <build>/samples/files); the run uses a private installation folder
+# and registry under out/.run, so it touches nothing of the user's.
+#
+#   scripts/print-samples.sh [OUTDIR]     (default: out/ in the source tree)
+#
+# Exit status: 0 every sample printed, 1 a sample failed, 3 the engine's
+# form reader does not take the form files yet (nothing else went wrong).
+set -eu
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=${QIV_BUILD_DIR:-$ROOT/build}
+OUT=${1:-$ROOT/out}
+SAMPLES=$BUILD/samples/files
+QIVPRINT=$BUILD/bin/qivprint
+
+fail() {
+    echo "print-samples: $*" >&2
+    exit 1
+}
+
+[ -x "$QIVPRINT" ] || fail "$QIVPRINT is missing: build first (scripts/build.sh)"
+[ -f "$SAMPLES/LIST.pmd" ] || fail "no samples in $SAMPLES: build the 'samples' target first"
+
+mkdir -p "$OUT"
+OUT=$(cd "$OUT" && pwd)
+RUN=$OUT/.run
+mkdir -p "$RUN/install"
+: > "$RUN/install/config.qiv"
+printf 'QIVREG 1\n[Software\\Tarvex\\QIV2000]\n"InstallPath"=sz:"%s/"\n' "$RUN/install" > "$RUN/machine.reg"
+rm -f "$RUN/trace.log" "$RUN/messages.log"
+
+export QIV_MACHINE_REGISTRY="$RUN/machine.reg"
+export QIV_USER_REGISTRY="$RUN/user.reg"
+export QIV_TRACE_FILE="$RUN/trace.log"
+export QIV_EVENT_LOG="$RUN/events.log"
+export QIV_MESSAGE_MODE=log
+export QIV_MESSAGE_LOG="$RUN/messages.log"
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+# form, data file, data encoding option
+SAMPLE_LIST="LIST list_sjis.csv -
+SUMMARY summary_utf8.csv utf8
+OVERLAY slips_utf8.csv utf8"
+
+failed=0
+reader=0
+printed=""
+echo "$SAMPLE_LIST" | {
+    while read -r form data code; do
+        set -- -assetsdir "$SAMPLES" -visualdir "$OUT" -title "$form" -n PDF -l e -f "$SAMPLES/$data"
+        [ "$code" = "-" ] || set -- "$@" -indatacode "$code"
+        rm -f "$OUT/$form.pdf"
+        start=$(cat "$RUN/trace.log" 2>/dev/null | wc -l)
+        if "$QIVPRINT" "$@" "$form" && [ -s "$OUT/$form.pdf" ]; then
+            printed="$printed $OUT/$form.pdf"
+        else
+            failed=$((failed + 1))
+            echo "print-samples: $form was not printed." >&2
+            # The engine's message of this run says why (the trace keeps every
+            # step); a form file the engine's form reader does not take ends
+            # with code -251.
+            msg=$(tail -n +"$((start + 1))" "$RUN/trace.log" 2>/dev/null | grep '\\n$' | tail -n 1 | sed 's/.*| //; s/\\n$//')
+            [ -z "$msg" ] || printf '  %s\n' "$msg" >&2
+            case "$msg" in
+            *pmd:-251*) reader=$((reader + 1)) ;;
+            esac
+        fi
+    done
+    if [ "$failed" -ne 0 ]; then
+        echo "print-samples: not every sample printed; the log is $RUN/trace.log" >&2
+        if [ "$reader" -eq "$failed" ]; then
+            echo "print-samples: the engine's form reader does not read the form files the form model" >&2
+            echo "print-samples: saves yet (code -251); the samples print once it does." >&2
+            exit 3
+        fi
+        exit 1
+    fi
+    echo "The samples are printed:"
+    for f in $printed; do echo "  $f"; done
+}
