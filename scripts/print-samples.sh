@@ -53,7 +53,9 @@ echo "$SAMPLE_LIST" | {
         [ "$code" = "-" ] || set -- "$@" -indatacode "$code"
         rm -f "$OUT/$form.pdf"
         start=$(cat "$RUN/trace.log" 2>/dev/null | wc -l)
-        if "$QIVPRINT" "$@" "$form" && [ -s "$OUT/$form.pdf" ]; then
+        # The scripts name their forms without a folder: the run starts in
+        # the samples' folder, as a user's run starts beside its forms.
+        if (cd "$SAMPLES" && "$QIVPRINT" "$@" "$form") && [ -s "$OUT/$form.pdf" ]; then
             printed="$printed $OUT/$form.pdf"
         else
             failed=$((failed + 1))
