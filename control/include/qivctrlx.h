@@ -1,0 +1,68 @@
+// The print control as a host embeds it: a window of our layer holding every
+// property, its methods by name or dispatch id, and the status event as a
+// callback. A host-site interface stands in for the component container.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "plat/wnd.h"
+#include "qivctrlprops.h"
+
+// What the control asks of its container.
+class IQivCtrlSite {
+public:
+    virtual ~IQivCtrlSite() = default;
+    virtual bool IsVisible() const = 0;
+    // The window that owns the control's dialogs and preview; may be null.
+    virtual CWnd* GetOwnerWindow() const = 0;
+    virtual void OnActivate(bool active) = 0;
+    virtual void OnFocus(bool focused) = 0;
+};
+
+class CLumadriveCtrl;
+
+struct QivMethodDef {
+    long dispid;
+    const char* name;
+    int params;  // text arguments the method takes
+    long (CLumadriveCtrl::*handler)(const std::vector<CString>& args);
+};
+
+class CLumadriveCtrl : public CWnd {
+public:
+    // flg: 1 when a run starts, 0 when it ends.
+    using StatusInfoFn = std::function<void(short flg)>;
+
+    CLumadriveCtrl();
+    ~CLumadriveCtrl() override;
+
+    CQivCtrlProps& Props() { return m_props; }
+    const CQivCtrlProps& Props() const { return m_props; }
+
+    void SetSite(IQivCtrlSite* site) { m_site = site; }
+    IQivCtrlSite* GetSite() const { return m_site; }
+    void SetStatusInfo(StatusInfoFn fn) { m_statusInfo = std::move(fn); }
+
+    // Every property back to its default.
+    void OnResetState();
+
+    // Methods by name (any case) or dispatch id. false for an unknown method or
+    // a wrong argument count; the method's own result goes to *result.
+    bool Invoke(std::string_view name, const std::vector<CString>& args, long* result);
+    bool Invoke(long dispid, const std::vector<CString>& args, long* result);
+
+    static const std::vector<QivMethodDef>& Methods();
+
+protected:
+    void FireStatusInfo(short flg);
+
+private:
+    bool InvokeDef(const QivMethodDef& def, const std::vector<CString>& args, long* result);
+    long NotBuilt(const std::vector<CString>& args);
+
+    CQivCtrlProps m_props;
+    IQivCtrlSite* m_site = nullptr;
+    StatusInfoFn m_statusInfo;
+};
