@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
 };
 
 class CLumadriveCtrl;
+class CQivCtrl;
 
 struct QivMethodDef {
     long dispid;
@@ -55,14 +57,46 @@ public:
 
     static const std::vector<QivMethodDef>& Methods();
 
+    // The run methods.
+    long PageCount();
+    long PrintOut();
+
+    // The data file a StartData left (empty without one).
+    const CString& StartDataFile() const { return m_strStartDataFile; }
+    CQivCtrl& Driver() { return *m_pDriver; }
+
+    // The process's run state: the control that may run, and how many runs,
+    // printer choices or deferred previews are in progress.
+    static CLumadriveCtrl* RunOwner();
+    static int RunBusy();
+
 protected:
     void FireStatusInfo(short flg);
 
 private:
     bool InvokeDef(const QivMethodDef& def, const std::vector<CString>& args, long* result);
     long NotBuilt(const std::vector<CString>& args);
+    long CallPageCount(const std::vector<CString>&) { return PageCount(); }
+    long CallPrintOut(const std::vector<CString>&) { return PrintOut(); }
+
+    void GetErrMsg();
+    int ParamCheck();
+    void PropSet();
+    // Owner, busy and StartData checks of a run; 0, or the method's result
+    // when it is refused. On 0 the run is busy and StatusInfo(1) was fired.
+    long BeginRun(const char* function, short startDataRow);
+    void EndRun();
+    HWND MessageOwner() const;
+    short Title() const { return m_props.GetJobDeterrent() ? 1 : 0; }
+    void Message(short row) const;
+    void Trace(short type, const char* function, long line, const char* text) const;
 
     CQivCtrlProps m_props;
     IQivCtrlSite* m_site = nullptr;
     StatusInfoFn m_statusInfo;
+    std::unique_ptr<CQivCtrl> m_pDriver;
+    short m_nMsgBox = 1;
+    int m_nStartData = 0;
+    int m_nDeferredView = 0;
+    CString m_strStartDataFile;
 };

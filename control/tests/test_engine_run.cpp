@@ -7,7 +7,10 @@
 
 #include "enginetest.h"
 #include "mediafixture.h"
+#include "dspmessage.h"
+#include "plat/msgseam.h"
 #include "qivctrl.h"
+#include "qivctrlx.h"
 
 namespace {
 
@@ -67,6 +70,65 @@ TEST_F(CtrlEngineRun, MissingScriptNeverReachesTheEngine)
     d.m_strScriptFile = "";
     EXPECT_EQ(d.PrintOut(), -1);
     EXPECT_EQ(d.m_pages[0], 0);
+}
+
+} // namespace
+
+namespace {
+
+class CtrlMethodRun : public CtrlEngineRun {
+protected:
+    void SetUp() override
+    {
+        CtrlEngineRun::SetUp();
+        plat::msgseam::Clear();
+    }
+    void Configure(CLumadriveCtrl& c)
+    {
+        c.Props().SetAssetsDir(m_assets.c_str());
+        c.Props().SetScriptFile("LIST");
+        c.Props().SetDataFile(m_data.c_str());
+        c.Props().SetMessageMode(2);
+        c.SetStatusInfo([this](short flg) { m_status.push_back(flg); });
+    }
+    std::vector<short> m_status;
+};
+
+TEST_F(CtrlMethodRun, RunsFireStatusAndFillPageCounts)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    long r = 0;
+    ASSERT_TRUE(c.Invoke("PageCount", {}, &r));
+    EXPECT_EQ(r, 3);
+    ASSERT_TRUE(c.Invoke(128, {}, &r));
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(c.Props().GetPrintOutputPages(), 3);
+    EXPECT_EQ(m_status, (std::vector<short>{1, 0, 1, 0}));
+    EXPECT_EQ(CLumadriveCtrl::RunBusy(), 0);
+    EXPECT_TRUE(plat::msgseam::Recorded().empty());
+}
+
+TEST_F(CtrlMethodRun, RefusalsAndTheirMessages)
+{
+    CLumadriveCtrl first;
+    Configure(first);
+    first.Props().SetScriptFile("");
+    EXPECT_EQ(first.PrintOut(), -1);  // no script: row 1
+    ASSERT_EQ(plat::msgseam::Recorded().size(), 1u);
+    EXPECT_EQ(plat::msgseam::Recorded()[0].text, CDspMessage::RowText(1));
+    EXPECT_EQ(plat::msgseam::Recorded()[0].caption, "Qivctrl");
+    EXPECT_EQ(m_status, (std::vector<short>{1, 0}));
+    {
+        CLumadriveCtrl second;
+        Configure(second);
+        second.Props().SetJobDeterrent(TRUE);
+        EXPECT_EQ(second.PrintOut(), -2);  // the first control owns the runs
+        ASSERT_EQ(plat::msgseam::Recorded().size(), 2u);
+        EXPECT_EQ(plat::msgseam::Recorded()[1].text, CDspMessage::RowText(12));
+        EXPECT_EQ(plat::msgseam::Recorded()[1].caption, CDspMessage::Caption(1));
+    }
+    EXPECT_EQ(CLumadriveCtrl::RunOwner(), &first);
 }
 
 } // namespace
