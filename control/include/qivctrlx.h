@@ -61,6 +61,13 @@ public:
     long PageCount();
     long PrintOut();
 
+    // Data handed over record by record: the runs then read these records in
+    // place of DataFile.
+    short StartData();
+    short DataWrite(const char* record);
+    short EndData();
+    short StopData();
+
     // The data file a StartData left (empty without one).
     const CString& StartDataFile() const { return m_strStartDataFile; }
     CQivCtrl& Driver() { return *m_pDriver; }
@@ -78,6 +85,12 @@ private:
     long NotBuilt(const std::vector<CString>& args);
     long CallPageCount(const std::vector<CString>&) { return PageCount(); }
     long CallPrintOut(const std::vector<CString>&) { return PrintOut(); }
+    long CallStartData(const std::vector<CString>&) { return StartData(); }
+    long CallDataWrite(const std::vector<CString>& a) { return DataWrite(a[0].c_str()); }
+    long CallEndData(const std::vector<CString>&) { return EndData(); }
+    long CallStopData(const std::vector<CString>&) { return StopData(); }
+    void FileError(const char* function, long line, int error);
+    void RemoveDataFile();
 
     void GetErrMsg();
     int ParamCheck();
@@ -98,5 +111,7 @@ private:
     short m_nMsgBox = 1;
     int m_nStartData = 0;
     int m_nDeferredView = 0;
-    CString m_strStartDataFile;
+    CString m_strStartDataFile;   // system path, for the engine
+    std::string m_nativeDataFile;  // the same file for our own calls
+    int m_fdData = -1;
 };

@@ -39,6 +39,7 @@ CLumadriveCtrl::~CLumadriveCtrl()
         --Runs().busy;
     if (Runs().owner == this)
         Runs().owner = nullptr;
+    RemoveDataFile();
 }
 
 CLumadriveCtrl* CLumadriveCtrl::RunOwner() { return Runs().owner; }
@@ -47,16 +48,15 @@ int CLumadriveCtrl::RunBusy() { return Runs().busy; }
 
 const std::vector<QivMethodDef>& CLumadriveCtrl::Methods()
 {
-    // The data, preview and printer-choice methods are not built yet and
-    // answer -1.
+    // The preview and printer-choice methods are not built yet and answer -1.
     static const std::vector<QivMethodDef> kMethods = {
         {127, "PageCount", 0, &CLumadriveCtrl::CallPageCount},
         {128, "PrintOut", 0, &CLumadriveCtrl::CallPrintOut},
         {129, "View", 0, &CLumadriveCtrl::NotBuilt},
-        {130, "StartData", 0, &CLumadriveCtrl::NotBuilt},
-        {131, "EndData", 0, &CLumadriveCtrl::NotBuilt},
-        {132, "StopData", 0, &CLumadriveCtrl::NotBuilt},
-        {133, "DataWrite", 1, &CLumadriveCtrl::NotBuilt},
+        {130, "StartData", 0, &CLumadriveCtrl::CallStartData},
+        {131, "EndData", 0, &CLumadriveCtrl::CallEndData},
+        {132, "StopData", 0, &CLumadriveCtrl::CallStopData},
+        {133, "DataWrite", 1, &CLumadriveCtrl::CallDataWrite},
         {134, "GetNowViewPage", 0, &CLumadriveCtrl::NotBuilt},
         {135, "GetNowViewRate", 0, &CLumadriveCtrl::NotBuilt},
         {136, "SetViewPage", 1, &CLumadriveCtrl::NotBuilt},

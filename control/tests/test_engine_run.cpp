@@ -2,12 +2,18 @@
 // and print runs of a card form over CSV data.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "enginetest.h"
 #include "mediafixture.h"
 #include "dspmessage.h"
+#include "plat/kernel.h"
 #include "plat/msgseam.h"
 #include "qivctrl.h"
 #include "qivctrlx.h"
@@ -129,6 +135,82 @@ TEST_F(CtrlMethodRun, RefusalsAndTheirMessages)
         EXPECT_EQ(plat::msgseam::Recorded()[1].caption, CDspMessage::Caption(1));
     }
     EXPECT_EQ(CLumadriveCtrl::RunOwner(), &first);
+}
+
+} // namespace
+
+namespace {
+
+std::string FileBytes(const CString& sysPath)
+{
+    std::ifstream in(plat::ToNativePath(sysPath.str()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(CtrlMethodRun, DataHandedOverReplacesTheDataFile)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    c.Props().SetDataFile("missing.dat");
+    long r = 0;
+    ASSERT_TRUE(c.Invoke("StartData", {}, &r));
+    ASSERT_EQ(r, 0);
+    for (const char* rec : {"Ann,1", "Bo,2", "", "Cy,3"})
+        ASSERT_TRUE(c.Invoke("DataWrite", {rec}, &r) && r == 0);
+    EXPECT_EQ(c.PrintOut(), -1);  // not ended yet: row 6
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(6));
+    ASSERT_EQ(c.EndData(), 0);
+    CString path = c.StartDataFile();
+    EXPECT_EQ(FileBytes(path), "Ann,1\nBo,2\n\nCy,3\n");
+    std::string native = plat::ToNativePath(path.str());
+    struct stat st {};
+    ASSERT_EQ(stat(native.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(native.rfind(plat::PrivateTempFolder(), 0), 0u);
+    EXPECT_NE(native.find(std::to_string(getpid())), std::string::npos);
+    EXPECT_EQ(c.PrintOut(), 0);
+    EXPECT_EQ(c.Props().GetPrintOutputPages(), 3);  // the blank line is no record
+    EXPECT_EQ(c.StopData(), -1);  // ready, not writing: row 8, file kept
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(8));
+    EXPECT_EQ(stat(native.c_str(), &st), 0);
+    ASSERT_EQ(c.StartData(), 0);  // the earlier file goes
+    EXPECT_NE(stat(native.c_str(), &st), 0);
+    std::string second = plat::ToNativePath(c.StartDataFile().str());
+    ASSERT_EQ(c.StopData(), 0);
+    EXPECT_NE(stat(second.c_str(), &st), 0);
+    EXPECT_EQ(c.StartDataFile().GetLength(), 0);
+}
+
+TEST_F(CtrlMethodRun, DataMethodsOutOfOrderAndOtherCodes)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    struct Case {
+        short (CLumadriveCtrl::*call)();
+        int row;
+    };
+    for (Case k : {Case{&CLumadriveCtrl::EndData, 3}, Case{&CLumadriveCtrl::StopData, 8}}) {
+        EXPECT_EQ((c.*k.call)(), -1);
+        EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(k.row));
+    }
+    EXPECT_EQ(c.DataWrite("x"), -1);
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(2));
+    c.Props().SetDataCode(4);
+    EXPECT_EQ(c.StartData(), -1);  // refused, and no file made
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(27));
+    EXPECT_EQ(c.StartDataFile().GetLength(), 0);
+    c.Props().SetDataCode(1);
+    ASSERT_EQ(c.StartData(), 0);
+    EXPECT_EQ(c.StartData(), -1);
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(4));
+    std::string native;
+    {
+        CLumadriveCtrl gone;  // the destructor removes its file
+        ASSERT_EQ(gone.StartData(), 0);
+        native = plat::ToNativePath(gone.StartDataFile().str());
+    }
+    struct stat st {};
+    EXPECT_NE(stat(native.c_str(), &st), 0);
 }
 
 } // namespace
