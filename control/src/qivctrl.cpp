@@ -5,6 +5,7 @@
 #include <string>
 
 #include "plat/kernel.h"
+#include "dspmessage.h"
 #include "plat/inifile.h"
 #include "plat/sjis.h"
 #include "qivengine.h"
@@ -13,6 +14,14 @@
 namespace {
 
 using namespace qivprop;
+
+const char* const kModule = "QIVCtrl";
+const char* const kQivCmd = "CQivCtrl::QivCmd";
+
+void TraceCmd(short type, long line, const std::string& utf8)
+{
+    CDspMessage::DspTraceLog(type, kModule, kQivCmd, line, CDspMessage::Sjis(utf8.c_str()).c_str());
+}
 
 bool Empty(const CString& s) { return s.GetLength() == 0; }
 
@@ -92,11 +101,10 @@ private:
 
 CQivCtrl::CQivCtrl(HWND owner) : m_hOwner(owner) {}
 
-CQivCtrl::~CQivCtrl()
-{
-    if (m_hEngine != nullptr)
-        FreeLibrary(m_hEngine);
-}
+// The engine stays loaded once bound: it keeps its run state in globals that
+// point into the heap, and unloading it would lose that memory with every
+// control that is destroyed.
+CQivCtrl::~CQivCtrl() = default;
 
 int CQivCtrl::Init(short /*skipMetafile*/)
 {
@@ -292,8 +300,10 @@ std::vector<CString> CQivCtrl::BuildVector(int mode, const CString& dataFile, co
 
 bool CQivCtrl::BindEngine()
 {
-    if (m_hEngine == nullptr)
-        m_hEngine = LoadLibrary("qivengine.dll");
+    static HMODULE s_engine = nullptr;
+    if (s_engine == nullptr)
+        s_engine = LoadLibrary("qivengine.dll");
+    m_hEngine = s_engine;
     if (m_hEngine == nullptr)
         return false;
     if (m_pEntry == nullptr)
@@ -305,12 +315,18 @@ int CQivCtrl::QivCmd(int mode, const CString& dataFile, const CString& printer, 
                      const CString& script, const CString& form, long startPage, long endPage,
                      short copies)
 {
-    if (!BindEngine())
+    if (!BindEngine()) {
+        DWORD error = GetLastError();
+        CDspMessage::DspMessage(m_hOwner, static_cast<short>(m_nMsgBox), 10, m_bJobDeterrent ? 1 : 0);
+        TraceCmd(1, __LINE__, "モジュールのロード失敗：" + std::to_string(error));
         return -1;
+    }
     std::vector<CString> entries =
         BuildVector(mode, dataFile, printer, script, form, startPage, endPage, copies);
-    if (entries.empty())
+    if (entries.empty()) {
+        TraceCmd(1, __LINE__, "QIVの呼び出し：スクリプトファイルが指定されていません。\n");
         return -1;
+    }
     std::vector<std::string> store;
     store.reserve(entries.size());
     std::vector<char*> argv;
@@ -332,8 +348,10 @@ int CQivCtrl::QivCmd(int mode, const CString& dataFile, const CString& printer, 
         record.editPat = 1;
         record.metafile = m_strMetafile.c_str();
     }
+    TraceCmd(0, __LINE__, "qivmainの呼び出し(モード：" + std::to_string(EngineMode(mode)) + ")");
     m_pages.fill(0);
     int result = m_pEntry(static_cast<int>(entries.size()), argv.data(), EngineMode(mode), &record);
+    TraceCmd(0, __LINE__, "qivmainの復帰値(" + std::to_string(result) + ")");
     for (int i = 0; i < 8; ++i)
         m_pages[i] = record.pages[i];
     if (mode == ModePageCount && result < 1)

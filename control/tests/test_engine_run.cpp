@@ -54,8 +54,15 @@ TEST_F(CtrlEngineRun, PageCountAndPrintOutReuseTheLoadedEngine)
 {
     CQivCtrl d;
     Prepare(d);
+    enginetest::TraceCapture traces;
     EXPECT_EQ(d.PageCount(), 3);
     EXPECT_EQ(d.m_nLastPageCount, 3);
+    const std::string prefix = "INF,QIVCtrl,CQivCtrl::QivCmd,";
+    int calls = 0;
+    for (const std::string& t : traces.Texts(CDspMessage::kTraceInfo))
+        if (t.rfind(prefix, 0) == 0 && t.find(CDspMessage::Sjis("qivmainの呼び出し(モード：14)")) != std::string::npos)
+            ++calls;
+    EXPECT_EQ(calls, 1);
     d.m_lStartPage = 0;
     d.m_lEndPage = 0;
     d.m_nCopies = 0;
