@@ -31,8 +31,11 @@ public:
     // The properties the options read (the control copies them before a run).
     CQivCtrlProps& Props() { return m_props; }
 
-    // Takes the resource paths from the properties; 0, or -1 without a script.
+    // Works out the resource folder and the resource paths of a run, completing
+    // the form definition and the data file from the print script; 0.
     int Init(short skipMetafile);
+    void FormatFileMng();
+    void ClearQIVFile();
 
     int PageCount();
     long Preview();
@@ -65,6 +68,7 @@ public:
     int m_nOverlayGiven = 0;
     std::array<CString, ResCount> m_resPath;
     CString m_strMetafile;
+    CString m_strAssetsDir;  // the resource folder as Init resolved it
     std::array<int32_t, 8> m_pages{};
     int m_nLastPageCount = 1;
 

@@ -9,6 +9,7 @@
 #include "plat/inifile.h"
 #include "plat/sjis.h"
 #include "qivengine.h"
+#include "qivscript.h"
 #include "qivmethod.h"
 
 namespace {
@@ -106,13 +107,71 @@ CQivCtrl::CQivCtrl(HWND owner) : m_hOwner(owner) {}
 // control that is destroyed.
 CQivCtrl::~CQivCtrl() = default;
 
-int CQivCtrl::Init(short /*skipMetafile*/)
+namespace {
+
+bool IsWebAddress(const CString& s) { return s.Left(4).CompareNoCase("http") == 0; }
+
+// A folder and a name: with "/" for a web address, else as a file path.
+CString JoinPath(const CString& folder, const CString& name)
 {
+    if (Empty(folder))
+        return name;
+    const char sep = IsWebAddress(folder) ? '/' : '\\';
+    if (plat::sjis::EndsWithChar(folder.str(), sep))
+        return folder + name;
+    return folder + CString(std::string(1, sep).c_str()) + name;
+}
+
+// One value of section 0, empty when the key or the file is missing.
+CString KeyValue(int h, int key)
+{
+    char buf[260] = "";
+    if (h == -1 || PrScriptIsKeyExist(h, 0, key, nullptr) != 1)
+        return CString();
+    if (PrScriptGetKeyValue(h, 0, key, nullptr, buf, sizeof buf, 1) < 0)
+        return CString();
+    return buf;
+}
+
+constexpr int kKeyMedName = 1, kKeyMedDir = 2, kKeyMedSuf = 3, kKeyDataFile = 4, kKeyResourceDir = 30;
+constexpr DWORD kOpenScript = QIVSCR_OPEN_READONLY;
+constexpr DWORD kOpenSettings = QIVSCR_OPEN_SETTINGS | QIVSCR_OPEN_SCRIPT;
+
+} // namespace
+
+void CQivCtrl::ClearQIVFile()
+{
+    for (CString& r : m_resPath)
+        r = "";
+}
+
+int CQivCtrl::Init(short skipMetafile)
+{
+    ClearQIVFile();
+    m_strAssetsDir = m_props.GetAssetsDir();
+    if (Empty(m_strAssetsDir)) {
+        int h = PrScriptOpen(nullptr, kOpenSettings);
+        m_strAssetsDir = KeyValue(h, kKeyResourceDir);
+        if (h != -1)
+            PrScriptClose(h, 0);
+    }
+    if (IsWebAddress(m_strAssetsDir)) {
+        if (m_strAssetsDir.GetLength() > 0 && m_strAssetsDir.str().back() == '/')
+            m_strAssetsDir = m_strAssetsDir.Left(m_strAssetsDir.GetLength() - 1);
+    } else {
+        m_strAssetsDir = WithoutTrailingBackslash(m_strAssetsDir);
+    }
+    const bool grp = m_props.GetGrpOut() == 1;
+    if (!grp) {
+        m_resPath[ResScript] = m_strScriptFile + ".qiv";
+        FormatFileMng();
+    }
     const CQivCtrlProps& p = m_props;
-    m_resPath[ResScript] = m_strScriptFile;
     m_resPath[ResData] = m_strDataFile;
-    m_resPath[ResForm] = p.GetFormatFile();
-    m_resPath[ResOverlay] = p.GetOvdName();
+    if (!grp) {
+        m_resPath[ResForm] = m_strFormatFile;
+        m_resPath[ResOverlay] = p.GetOvdName();
+    }
     m_resPath[ResFaxRcv] = p.GetFaxRcvFile();
     m_resPath[ResEmailRcv] = p.GetEmailRcvFile();
     m_resPath[ResPrintEnv] = p.GetPrintEnvFile();
@@ -123,11 +182,44 @@ int CQivCtrl::Init(short /*skipMetafile*/)
     m_resPath[ResIn0] = p.Getin0();
     m_resPath[ResTbqFaxRcv] = p.GetTbqFaxRcvFile();
     m_resPath[ResPdfDocEnv] = p.GetPdfDocEnvFile();
-    // A form or overlay named by the host is passed to the engine; without
-    // one the script names them.
-    m_nFormGiven = Empty(m_resPath[ResForm]) ? 0 : 1;
+    // An overlay named by the host is passed to the engine, as a named form is.
     m_nOverlayGiven = Empty(m_resPath[ResOverlay]) ? 0 : 1;
-    return Empty(m_strScriptFile) && p.GetGrpOut() != 1 ? -1 : 0;
+    (void)skipMetafile;
+    return 0;
+}
+
+void CQivCtrl::FormatFileMng()
+{
+    // A folder given as a web address is never fetched: its script counts as
+    // one that cannot be opened.
+    CString medName, medSuf, medDir, dataFile;
+    if (!IsWebAddress(m_strAssetsDir)) {
+        CString script = JoinPath(m_strAssetsDir, m_strScriptFile) + ".qiv";
+        int h = PrScriptOpen(script.c_str(), kOpenScript);
+        medName = KeyValue(h, kKeyMedName);
+        medSuf = KeyValue(h, kKeyMedSuf);
+        medDir = KeyValue(h, kKeyMedDir);
+        dataFile = KeyValue(h, kKeyDataFile);
+        if (h != -1)
+            PrScriptClose(h, 0);
+    }
+    int s = PrScriptOpen(nullptr, kOpenSettings);
+    CString setName = KeyValue(s, kKeyMedName), setSuf = KeyValue(s, kKeyMedSuf), setDir = KeyValue(s, kKeyMedDir);
+    if (s != -1)
+        PrScriptClose(s, 0);
+
+    m_strFormatFile = m_props.GetFormatFile();
+    if (!Empty(m_strFormatFile)) {
+        m_nFormGiven = 1;
+    } else {
+        m_nFormGiven = 0;
+        CString folder = !Empty(medDir) ? medDir : !Empty(setDir) ? setDir : m_strAssetsDir;
+        CString name = !Empty(medName) ? medName : !Empty(setName) ? setName : m_strScriptFile;
+        CString suf = !Empty(medSuf) ? medSuf : !Empty(setSuf) ? setSuf : CString("pmd");
+        m_strFormatFile = JoinPath(folder, name) + "." + suf;
+    }
+    if (Empty(m_strDataFile))
+        m_strDataFile = !Empty(dataFile) ? dataFile : JoinPath(m_strAssetsDir, m_strScriptFile) + ".dat";
 }
 
 int CQivCtrl::EngineMode(int mode) const
@@ -165,7 +257,7 @@ std::vector<CString> CQivCtrl::BuildVector(int mode, const CString& dataFile, co
     b.AddText("-title", p.GetOutputName());
     if (!Empty(p.GetReplaceString()))
         b.Add("-s", Quoted(p.GetReplaceString()));
-    const CString& assets = p.GetAssetsDir();
+    const CString& assets = m_strAssetsDir;
     if (!Empty(assets) && assets.Left(4).CompareNoCase("http") != 0)
         b.Add("-assetsdir", WithoutTrailingBackslash(assets));
     if (!Empty(p.GetVisualDir()))

@@ -1,10 +1,14 @@
 // The option vector the control sends the engine, word for word.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "plat/kernel.h"
 #include "qivctrl.h"
+#include "testenv.h"
 
 namespace {
 
@@ -201,6 +205,47 @@ TEST(CtrlOptions, EngineModesAndMissingScript)
     EXPECT_EQ(d.EngineMode(1), 11);
     EXPECT_EQ(d.EngineMode(2), 10);
     EXPECT_TRUE(d.BuildVector(0, "d", "", "", "", 0, 0, 0).empty());
+}
+
+} // namespace
+
+namespace {
+
+// The resource folder, form definition and data file that Init works out.
+TEST(CtrlResources, FormAndDataCompletedFromTheScript)
+{
+    const std::string native = qivtest::PrivateRoot() + "/res";
+    std::filesystem::create_directories(native);
+    std::ofstream(native + "/NAMED.qiv") << "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF xyz\nDATAFILE d.csv\n";
+    const std::string folder = plat::FromNativePath(native);
+    struct Case {
+        std::string assets;
+        const char* script;
+        const char* form;     // FormatFile
+        std::string wantDir;
+        std::string wantForm;
+        std::string wantData;
+        int formGiven;
+    };
+    const Case cases[] = {
+        {folder + "\\", "PLAIN", "", folder, folder + "\\PLAIN.pmd", folder + "\\PLAIN.dat", 0},
+        {folder, "NAMED", "", folder, folder + "\\CARD.xyz", "d.csv", 0},
+        {folder, "NAMED", "own.pmd", folder, "own.pmd", "d.csv", 1},
+        {"http://host/res/", "NAMED", "", "http://host/res", "http://host/res/NAMED.pmd",
+         "http://host/res/NAMED.dat", 0},
+    };
+    for (const Case& c : cases) {
+        CQivCtrl d;
+        d.Props().SetAssetsDir(c.assets.c_str());
+        d.Props().SetFormatFile(c.form);
+        d.m_strScriptFile = c.script;
+        ASSERT_EQ(d.Init(1), 0);
+        EXPECT_EQ(d.m_strAssetsDir.str(), c.wantDir) << c.assets;
+        EXPECT_EQ(d.m_resPath[CQivCtrl::ResScript].str(), std::string(c.script) + ".qiv");
+        EXPECT_EQ(d.m_resPath[CQivCtrl::ResForm].str(), c.wantForm) << c.assets << " " << c.script;
+        EXPECT_EQ(d.m_resPath[CQivCtrl::ResData].str(), c.wantData) << c.assets << " " << c.script;
+        EXPECT_EQ(d.m_nFormGiven, c.formGiven);
+    }
 }
 
 } // namespace
