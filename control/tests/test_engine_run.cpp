@@ -1,0 +1,235 @@
+// The control's driver against the real engine, loaded by name: page counts
+// and print runs of a card form over CSV data.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "enginetest.h"
+#include "mediafixture.h"
+#include "dspmessage.h"
+#include "plat/kernel.h"
+#include "plat/msgseam.h"
+#include "qivctrl.h"
+#include "qivctrlx.h"
+
+namespace {
+
+class CtrlEngineRun : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        enginetest::SetInstallFolder("install");
+        enginetest::WriteFile("install/config.qiv", "");
+        m_assets = enginetest::SysPath("assets");
+        enginetest::WriteFile("assets/CARD.pmd", std::string(1024, 'p'));
+        enginetest::WriteFile("assets/LIST.qiv",
+                              "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nFIELDTYPE CSV\nOUTPRINT 1\nMEDDIR " +
+                                  m_assets +
+                                  "\n[PRINTER]\nPRTDRV PDF\nPAPERKIND C\n[DATA FORMAT]\nNAME\nCODE\n");
+        m_data = enginetest::WriteFile("assets/list.dat", "Smith,12\nLee,7\nKim,3\n");
+    }
+
+    void Prepare(CQivCtrl& d)
+    {
+        d.Props().SetAssetsDir((m_assets + "\\").c_str());
+        d.Props().SetMessageMode(1);
+        d.m_strScriptFile = "LIST";
+        d.m_strDataFile = m_data.c_str();
+        ASSERT_EQ(d.Init(0), 0);
+    }
+
+    enginetest::FixtureProvider m_forms;
+    enginetest::EventCapture m_events;
+    std::string m_assets;
+    std::string m_data;
+};
+
+// Print runs reach the real print-stream renderer, which opens the form copy
+// itself: the forms of these tests live only in the engine tests' in-memory
+// provider, so the runs that print wait, disabled, for forms saved by the
+// form model and for the stream to find the form copy.
+TEST_F(CtrlEngineRun, DISABLED_PageCountAndPrintOutReuseTheLoadedEngine)
+{
+    CQivCtrl d;
+    Prepare(d);
+    enginetest::TraceCapture traces;
+    EXPECT_EQ(d.PageCount(), 3);
+    EXPECT_EQ(d.m_nLastPageCount, 3);
+    const std::string prefix = "INF,QIVCtrl,CQivCtrl::QivCmd,";
+    int calls = 0;
+    for (const std::string& t : traces.Texts(CDspMessage::kTraceInfo))
+        if (t.rfind(prefix, 0) == 0 && t.find(CDspMessage::Sjis("qivmainの呼び出し(モード：14)")) != std::string::npos)
+            ++calls;
+    EXPECT_EQ(calls, 1);
+    d.m_lStartPage = 0;
+    d.m_lEndPage = 0;
+    d.m_nCopies = 0;
+    EXPECT_EQ(d.PrintOut(), 0);
+    EXPECT_EQ(d.m_pages[0], 3);
+    for (int i = 1; i < 8; ++i)
+        EXPECT_EQ(d.m_pages[i], 0);
+    d.m_lStartPage = 2;
+    d.m_lEndPage = 3;
+    EXPECT_EQ(d.PrintOut(), 0);
+    EXPECT_EQ(d.m_pages[0], 2);
+}
+
+TEST_F(CtrlEngineRun, MissingScriptNeverReachesTheEngine)
+{
+    CQivCtrl d;
+    Prepare(d);
+    d.m_strScriptFile = "";
+    EXPECT_EQ(d.PrintOut(), -1);
+    EXPECT_EQ(d.m_pages[0], 0);
+}
+
+} // namespace
+
+namespace {
+
+class CtrlMethodRun : public CtrlEngineRun {
+protected:
+    void SetUp() override
+    {
+        CtrlEngineRun::SetUp();
+        plat::msgseam::Clear();
+    }
+    void Configure(CLumadriveCtrl& c)
+    {
+        c.Props().SetAssetsDir(m_assets.c_str());
+        c.Props().SetScriptFile("LIST");
+        c.Props().SetDataFile(m_data.c_str());
+        c.Props().SetMessageMode(2);
+        c.SetStatusInfo([this](short flg) { m_status.push_back(flg); });
+    }
+    std::vector<short> m_status;
+};
+
+// Print runs reach the real print-stream renderer, which opens the form copy
+// itself: the forms of these tests live only in the engine tests' in-memory
+// provider, so the runs that print wait, disabled, for forms saved by the
+// form model and for the stream to find the form copy.
+TEST_F(CtrlMethodRun, DISABLED_RunsFireStatusAndFillPageCounts)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    long r = 0;
+    ASSERT_TRUE(c.Invoke("PageCount", {}, &r));
+    EXPECT_EQ(r, 3);
+    ASSERT_TRUE(c.Invoke(128, {}, &r));
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(c.Props().GetPrintOutputPages(), 3);
+    EXPECT_EQ(m_status, (std::vector<short>{1, 0, 1, 0}));
+    EXPECT_EQ(CLumadriveCtrl::RunBusy(), 0);
+    EXPECT_TRUE(plat::msgseam::Recorded().empty());
+}
+
+TEST_F(CtrlMethodRun, RefusalsAndTheirMessages)
+{
+    CLumadriveCtrl first;
+    Configure(first);
+    first.Props().SetScriptFile("");
+    EXPECT_EQ(first.PrintOut(), -1);  // no script: row 1
+    ASSERT_EQ(plat::msgseam::Recorded().size(), 1u);
+    EXPECT_EQ(plat::msgseam::Recorded()[0].text, CDspMessage::RowText(1));
+    EXPECT_EQ(plat::msgseam::Recorded()[0].caption, "Qivctrl");
+    EXPECT_EQ(m_status, (std::vector<short>{1, 0}));
+    {
+        CLumadriveCtrl second;
+        Configure(second);
+        second.Props().SetJobDeterrent(TRUE);
+        EXPECT_EQ(second.PrintOut(), -2);  // the first control owns the runs
+        ASSERT_EQ(plat::msgseam::Recorded().size(), 2u);
+        EXPECT_EQ(plat::msgseam::Recorded()[1].text, CDspMessage::RowText(12));
+        EXPECT_EQ(plat::msgseam::Recorded()[1].caption, CDspMessage::Caption(1));
+    }
+    EXPECT_EQ(CLumadriveCtrl::RunOwner(), &first);
+}
+
+} // namespace
+
+namespace {
+
+std::string FileBytes(const CString& sysPath)
+{
+    std::ifstream in(plat::ToNativePath(sysPath.str()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Print runs reach the real print-stream renderer, which opens the form copy
+// itself: the forms of these tests live only in the engine tests' in-memory
+// provider, so the runs that print wait, disabled, for forms saved by the
+// form model and for the stream to find the form copy.
+TEST_F(CtrlMethodRun, DISABLED_DataHandedOverReplacesTheDataFile)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    c.Props().SetDataFile("missing.dat");
+    long r = 0;
+    ASSERT_TRUE(c.Invoke("StartData", {}, &r));
+    ASSERT_EQ(r, 0);
+    for (const char* rec : {"Ann,1", "Bo,2", "", "Cy,3"})
+        ASSERT_TRUE(c.Invoke("DataWrite", {rec}, &r) && r == 0);
+    EXPECT_EQ(c.PrintOut(), -1);  // not ended yet: row 6
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(6));
+    ASSERT_EQ(c.EndData(), 0);
+    CString path = c.StartDataFile();
+    EXPECT_EQ(FileBytes(path), "Ann,1\nBo,2\n\nCy,3\n");
+    std::string native = plat::ToNativePath(path.str());
+    struct stat st {};
+    ASSERT_EQ(stat(native.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(native.rfind(plat::PrivateTempFolder(), 0), 0u);
+    EXPECT_NE(native.find(std::to_string(getpid())), std::string::npos);
+    EXPECT_EQ(c.PrintOut(), 0);
+    EXPECT_EQ(c.Props().GetPrintOutputPages(), 3);  // the blank line is no record
+    EXPECT_EQ(c.StopData(), -1);  // ready, not writing: row 8, file kept
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(8));
+    EXPECT_EQ(stat(native.c_str(), &st), 0);
+    ASSERT_EQ(c.StartData(), 0);  // the earlier file goes
+    EXPECT_NE(stat(native.c_str(), &st), 0);
+    std::string second = plat::ToNativePath(c.StartDataFile().str());
+    ASSERT_EQ(c.StopData(), 0);
+    EXPECT_NE(stat(second.c_str(), &st), 0);
+    EXPECT_EQ(c.StartDataFile().GetLength(), 0);
+}
+
+TEST_F(CtrlMethodRun, DataMethodsOutOfOrderAndOtherCodes)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    struct Case {
+        short (CLumadriveCtrl::*call)();
+        int row;
+    };
+    for (Case k : {Case{&CLumadriveCtrl::EndData, 3}, Case{&CLumadriveCtrl::StopData, 8}}) {
+        EXPECT_EQ((c.*k.call)(), -1);
+        EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(k.row));
+    }
+    EXPECT_EQ(c.DataWrite("x"), -1);
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(2));
+    c.Props().SetDataCode(4);
+    EXPECT_EQ(c.StartData(), -1);  // refused, and no file made
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(27));
+    EXPECT_EQ(c.StartDataFile().GetLength(), 0);
+    c.Props().SetDataCode(1);
+    ASSERT_EQ(c.StartData(), 0);
+    EXPECT_EQ(c.StartData(), -1);
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(4));
+    std::string native;
+    {
+        CLumadriveCtrl gone;  // the destructor removes its file
+        ASSERT_EQ(gone.StartData(), 0);
+        native = plat::ToNativePath(gone.StartDataFile().str());
+    }
+    struct stat st {};
+    EXPECT_NE(stat(native.c_str(), &st), 0);
+}
+
+} // namespace
