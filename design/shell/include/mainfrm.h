@@ -1,6 +1,7 @@
 // The designer's main window and the child frames of its documents.
 #pragma once
 
+#include "menudrawer.h"
 #include "plat/bars.h"
 #include "plat/frame.h"
 #include "plat/splitter.h"
@@ -13,12 +14,19 @@ class CMainFrame : public CMDIFrameWnd {
 public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+    CMenuDrawer* GetMenuDrawer() { return &m_menuDrawer; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     DECLARE_MESSAGE_MAP()
 
+    // The menus show the images of the toolbar buttons.
+    CMenuDrawer m_menuDrawer;
     // A plain status bar until the designer's own one takes its place.
     CStatusBar m_wndStatusBar;
 };
