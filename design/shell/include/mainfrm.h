@@ -2,6 +2,7 @@
 #pragma once
 
 #include "menudrawer.h"
+#include "toolbars.h"
 #include "plat/bars.h"
 #include "plat/frame.h"
 #include "plat/splitter.h"
@@ -15,6 +16,7 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
     CMenuDrawer* GetMenuDrawer() { return &m_menuDrawer; }
+    CklToolBar* GetToolBarSet() { return &m_toolBars; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -27,6 +29,7 @@ protected:
 
     // The menus show the images of the toolbar buttons.
     CMenuDrawer m_menuDrawer;
+    CklToolBar m_toolBars;
     // A plain status bar until the designer's own one takes its place.
     CStatusBar m_wndStatusBar;
 };

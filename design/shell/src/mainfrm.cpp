@@ -26,6 +26,11 @@ BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
+CklToolBar* CKladeApp::GetToolBarSet() const {
+    auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    return frame ? frame->GetToolBarSet() : nullptr;
+}
+
 // --- CMainFrame -------------------------------------------------------------------------------------
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
@@ -48,6 +53,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     static const UINT indicators[] = {ID_SEPARATOR};
     m_wndStatusBar.SetIndicators(indicators, 1);
     EnableDocking(CBRS_ALIGN_ANY);
+    if (!m_toolBars.Create(this, 1)) return -1;
     m_menuDrawer.SetOwner(this);
     CSplashWnd::ShowSplashScreen(this);
     return 0;
