@@ -1,6 +1,7 @@
 // The designer's main window and the child frames of its documents.
 #pragma once
 
+#include "mainstatus.h"
 #include "menudrawer.h"
 #include "toolbars.h"
 #include "plat/bars.h"
@@ -14,7 +15,7 @@ class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+    CMainStatusBar* GetStatusBar() { return &m_wndStatusBar; }
     CMenuDrawer* GetMenuDrawer() { return &m_menuDrawer; }
     CklToolBar* GetToolBarSet() { return &m_toolBars; }
 
@@ -30,8 +31,7 @@ protected:
     // The menus show the images of the toolbar buttons.
     CMenuDrawer m_menuDrawer;
     CklToolBar m_toolBars;
-    // A plain status bar until the designer's own one takes its place.
-    CStatusBar m_wndStatusBar;
+    CMainStatusBar m_wndStatusBar;
 };
 
 // A splitter whose left pane can be hidden and shown at its former width.

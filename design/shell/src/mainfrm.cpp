@@ -50,8 +50,6 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) return -1;
-    static const UINT indicators[] = {ID_SEPARATOR};
-    m_wndStatusBar.SetIndicators(indicators, 1);
     EnableDocking(CBRS_ALIGN_ANY);
     if (!m_toolBars.Create(this, 1)) return -1;
     m_menuDrawer.SetOwner(this);
