@@ -81,17 +81,52 @@ protected:
     CMenuDrawer m_menuDrawer;
 };
 
+#define ID_ZOOM_COMBO 32872
+
+// The standard bar's zoom box: a percent from 30 to 500.
+class CZoomCombo : public CComboBox {
+    DECLARE_DYNAMIC(CZoomCombo)
+public:
+    ~CZoomCombo() override;
+    void SetZoom(int nPercent);
+    int GetZoom() const { return m_nZoom; }
+    virtual BOOL Validate();
+    virtual void OnSelChange();
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnKillFocus();
+    void Notify();
+    DECLARE_MESSAGE_MAP()
+
+    CFont* m_pFont = nullptr;
+    int m_nZoom = 100;
+};
+
 class CStandardToolBar : public CBaseToolBar {
     DECLARE_DYNAMIC(CStandardToolBar)
 public:
+    ~CStandardToolBar() override;
     const ToolBarKind& Kind() const override;
     void SetPreview(BOOL bPreview) { m_bPreview = bPreview; }
     BOOL IsPreview() const { return m_bPreview; }
-    void SetZoom(int nPercent) { m_nZoom = nPercent; }
-    int GetZoom() const { return m_nZoom; }
+    void SetZoom(int nPercent);
+    int GetZoom() const;
+    CZoomCombo* GetZoomCombo() const { return m_pZoomCombo; }
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnUpdateZoom(CCmdUI* pCmdUI);
+    afx_msg void OnZoomSelChange();
+    afx_msg void OnZoomCommand();
+    void CreateZoomCombo();
+    void RemoveZoomCombo();
+    DECLARE_MESSAGE_MAP()
+
     BOOL m_bPreview = FALSE;
+    CZoomCombo* m_pZoomCombo = nullptr;
     int m_nZoom = 100;
 };
 

@@ -4,6 +4,9 @@
 #include <new>
 
 #include "cmnmessage.h"
+#include "cmnname.h"
+#include "combocheck.h"
+#include "plat/font.h"
 #include "kladeapp.h"
 #include "mainfrm.h"
 
@@ -14,6 +17,7 @@ IMPLEMENT_DYNAMIC(CItemToolBar, CBaseToolBar)
 IMPLEMENT_DYNAMIC(CGraphicToolBar, CBaseToolBar)
 IMPLEMENT_DYNAMIC(CPartLineToolBar, CBaseToolBar)
 IMPLEMENT_DYNAMIC(CklToolBar, CObject)
+IMPLEMENT_DYNAMIC(CZoomCombo, CComboBox)
 
 namespace {
 
@@ -296,4 +300,194 @@ BOOL CklToolBar::ShowToolBarDialog() {
         }
     }
     return TRUE;
+}
+
+// --- CZoomCombo --------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CZoomCombo, CComboBox)
+    ON_WM_CREATE()
+    ON_CONTROL_REFLECT(CBN_KILLFOCUS, OnKillFocus)
+END_MESSAGE_MAP()
+
+CZoomCombo::~CZoomCombo() { delete m_pFont; }
+
+int CZoomCombo::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CComboBox::OnCreate(lpCreateStruct) == -1) return -1;
+    for (const char* text : {"500%", "200%", "150%", "100%", "75%", "50%", "30%"}) AddString(text);
+    SetZoom(100);
+    SetEditSel(-1, 0);
+    try {
+        m_pFont = new CFont;
+    } catch (const std::bad_alloc&) {
+        frMessageBox(2, 0);
+        return -1;
+    }
+    if (m_pFont->CreatePointFont(90, MyLoadString(56))) SetFont(m_pFont);
+    return 0;
+}
+
+void CZoomCombo::SetZoom(int nPercent) {
+    m_nZoom = nPercent;
+    CString text;
+    text.Format("%d%%", nPercent);
+    SetWindowText(text);
+}
+
+void CZoomCombo::Notify() {
+    CWnd* owner = GetOwner() ? GetOwner() : GetParent();
+    if (owner) owner->SendMessage(WM_COMMAND, ID_ZOOM_COMBO, 0);
+}
+
+BOOL CZoomCombo::Validate() {
+    ShowDropDown(FALSE);
+    CString text;
+    GetWindowText(text);
+    MyTrim(3, text);
+    std::optional<int> zoom = combocheck::Zoom(text.str());
+    if (!zoom) {
+        frMessageBox(3001, 0);
+        SetZoom(m_nZoom);
+        SetEditSel(0, -1);
+        SetFocus();
+        return FALSE;
+    }
+    std::string_view t = text.str();
+    if (t.find('%') == std::string_view::npos) text += "%";
+    SetWindowText(text);
+    m_nZoom = *zoom;
+    Notify();
+    return TRUE;
+}
+
+void CZoomCombo::OnSelChange() {
+    int row = GetCurSel();
+    if (row < 0) return;
+    CString text;
+    GetLBText(row, text);
+    m_nZoom = std::atoi(text.c_str());
+    Notify();
+}
+
+void CZoomCombo::OnKillFocus() {
+    CString text;
+    text.Format("%d %%", m_nZoom);
+    SetWindowText(text);
+}
+
+BOOL CZoomCombo::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN) {
+        switch (pMsg->wParam) {
+        case VK_TAB:
+            if (CWnd* parent = GetParent())
+                if (CWnd* next = parent->GetNextDlgTabItem(this, FALSE)) next->SetFocus();
+            return TRUE;
+        case VK_RETURN:
+            Validate();
+            return TRUE;
+        case VK_UP:
+        case VK_DOWN:
+            if (GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_CONTROL) >= 0 && !GetDroppedState()) {
+                ShowDropDown(TRUE);
+                return TRUE;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return CComboBox::PreTranslateMessage(pMsg);
+}
+
+// --- CStandardToolBar --------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CStandardToolBar, CBaseToolBar)
+    ON_WM_CREATE()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_UPDATE_COMMAND_UI(ID_ZOOM_COMBO, OnUpdateZoom)
+    ON_CBN_SELCHANGE(ID_ZOOM_COMBO, OnZoomSelChange)
+    ON_COMMAND(ID_ZOOM_COMBO, OnZoomCommand)
+END_MESSAGE_MAP()
+
+CStandardToolBar::~CStandardToolBar() { delete m_pZoomCombo; }
+
+int CStandardToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CBaseToolBar::OnCreate(lpCreateStruct) == -1) return -1;
+    CreateZoomCombo();
+    return 0;
+}
+
+void CStandardToolBar::SetZoom(int nPercent) {
+    m_nZoom = nPercent;
+    if (m_pZoomCombo) m_pZoomCombo->SetZoom(nPercent);
+}
+
+int CStandardToolBar::GetZoom() const { return m_pZoomCombo ? m_pZoomCombo->GetZoom() : m_nZoom; }
+
+void CStandardToolBar::CreateZoomCombo() {
+    if (m_pZoomCombo) return;
+    try {
+        m_pZoomCombo = new CZoomCombo;
+    } catch (const std::bad_alloc&) {
+        frMessageBox(2, 0);
+        return;
+    }
+    CToolBarCtrl& ctrl = GetToolBarCtrl();
+    TBBUTTON separator{};
+    ctrl.GetButton(2, &separator);
+    ctrl.InsertButton(12, &separator);
+    ctrl.InsertButton(12, &separator);
+    SetButtonInfo(13, ID_ZOOM_COMBO, TBBS_SEPARATOR, 80);
+    CRect rc;
+    GetItemRect(13, &rc);
+    rc.top += 1;
+    rc.bottom = rc.top + 120;
+    if (!m_pZoomCombo->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, rc, this, ID_ZOOM_COMBO)) {
+        delete m_pZoomCombo;
+        m_pZoomCombo = nullptr;
+        return;
+    }
+    m_pZoomCombo->SetZoom(m_nZoom);
+    Refresh(FALSE);
+}
+
+void CStandardToolBar::RemoveZoomCombo() {
+    if (!m_pZoomCombo) return;
+    m_nZoom = m_pZoomCombo->GetZoom();
+    m_pZoomCombo->DestroyWindow();
+    delete m_pZoomCombo;
+    m_pZoomCombo = nullptr;
+    CToolBarCtrl& ctrl = GetToolBarCtrl();
+    for (int pos : {14, 13, 12}) ctrl.DeleteButton(pos);
+    TBBUTTON separator{};
+    ctrl.GetButton(2, &separator);
+    ctrl.InsertButton(12, &separator);
+}
+
+void CStandardToolBar::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
+    CBaseToolBar::OnWindowPosChanging(lpwndpos);
+    const BOOL vertical = (GetBarStyle() & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)) != 0;
+    if (m_pZoomCombo && vertical) {
+        RemoveZoomCombo();
+    } else if (!m_pZoomCombo && !vertical) {
+        CreateZoomCombo();
+        Refresh(FALSE);
+    }
+}
+
+void CStandardToolBar::OnUpdateZoom(CCmdUI* pCmdUI) {
+    CKladeApp* app = KladeApp();
+    if (!app || !app->GetActiveDoc()) {
+        pCmdUI->Enable(FALSE);
+        if (m_pZoomCombo) m_pZoomCombo->SetWindowText("");
+        return;
+    }
+    pCmdUI->Enable(!m_bPreview);
+}
+
+void CStandardToolBar::OnZoomSelChange() {
+    if (m_pZoomCombo) m_pZoomCombo->OnSelChange();
+}
+
+void CStandardToolBar::OnZoomCommand() {
+    if (CFrameWnd* frame = GetFrame()) frame->SendMessage(WM_COMMAND, ID_ZOOM_COMBO, 0);
 }

@@ -24,6 +24,7 @@ struct Designer {
         bars = run->app->GetToolBarSet();
         doc = run->OpenDocument();
         plat::wnd::PumpMessages();
+        run->app->OnIdle(0);  // the active document is known from here on
     }
     std::vector<BOOL> Shown() const {
         return {bars->IsStandardShown(), bars->IsFormatShown(), bars->IsItemShown(), bars->IsGraphicShown(),
@@ -46,7 +47,7 @@ TEST(ShellToolBars, FiveBarsOnTwoSides) {
         int buttons;
         const char* title;
     };
-    for (const Case& c : {Case{d.bars->m_pStandardBar, IDW_STANDARDBAR, 24, "標準"},
+    for (const Case& c : {Case{d.bars->m_pStandardBar, IDW_STANDARDBAR, 26, "標準"},  // with the zoom box
                           Case{d.bars->m_pFmtBar, IDW_FORMATBAR, 12, "書式"},
                           Case{d.bars->m_pItemBar, IDW_ITEMBAR, 12, "項目挿入"},
                           Case{d.bars->m_pGraphicBar, IDW_GRAPHICBAR, 14, "図形挿入"},
@@ -174,4 +175,52 @@ TEST(ShellToolBars, RefreshBitsReachTheDocument) {
     EXPECT_EQ(d.run->app->GetUpdateFlags(),
               static_cast<UINT>(UPDATE_STANDARD | UPDATE_FORMAT | UPDATE_ITEMINSERT | UPDATE_GRAPHINSERT |
                                 UPDATE_LINEINSERT));
+}
+
+TEST(ShellToolBars, ZoomBoxGoesWithTheLeftSideAndComesBack) {
+    Designer d;
+    ASSERT_TRUE(d.run->started);
+    auto* frame = dynamic_cast<CFrameWnd*>(d.run->app->m_pMainWnd);
+    CStandardToolBar* bar = d.bars->m_pStandardBar;
+    ASSERT_NE(bar->GetZoomCombo(), nullptr);
+    bar->SetZoom(150);
+    frame->DockControlBar(bar, AFX_IDW_DOCKBAR_LEFT);
+    frame->RecalcLayout();
+    EXPECT_EQ(bar->GetZoomCombo(), nullptr);
+    EXPECT_EQ(bar->GetToolBarCtrl().GetButtonCount(), 24);
+    EXPECT_EQ(bar->GetZoom(), 150);
+    frame->DockControlBar(bar, AFX_IDW_DOCKBAR_TOP);
+    frame->RecalcLayout();
+    ASSERT_NE(bar->GetZoomCombo(), nullptr);
+    EXPECT_EQ(bar->GetToolBarCtrl().GetButtonCount(), 26);
+    EXPECT_EQ(bar->GetZoom(), 150);
+    CString text;
+    bar->GetZoomCombo()->GetWindowText(text);
+    EXPECT_EQ(text.str(), "150%");
+
+    // Typed texts: accepted ones reach the frame, refused ones put the last percent back.
+    namespace seam = plat::msgseam;
+    struct Case {
+        const char* typed;
+        BOOL ok;
+        int zoom;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"500", TRUE, 500, "500%"}, Case{"30%", TRUE, 30, "30%"},
+                          Case{"29", FALSE, 30, "30%"}, Case{"100x", FALSE, 30, "30%"},
+                          Case{"75 %", TRUE, 75, "75 %"}}) {
+        SCOPED_TRACE(c.typed);
+        seam::Clear();
+        bar->GetZoomCombo()->SetWindowText(c.typed);
+        EXPECT_EQ(bar->GetZoomCombo()->Validate(), c.ok);
+        EXPECT_EQ(bar->GetZoom(), c.zoom);
+        bar->GetZoomCombo()->GetWindowText(text);
+        EXPECT_EQ(text.str(), c.shown);
+    }
+    // Leaving the box shows the percent with a blank, which the box accepts again.
+    bar->GetZoomCombo()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_ZOOM_COMBO, CBN_KILLFOCUS),
+                                     reinterpret_cast<LPARAM>(bar->GetZoomCombo()->m_hWnd));
+    bar->GetZoomCombo()->GetWindowText(text);
+    EXPECT_EQ(text.str(), "75 %");
+    EXPECT_TRUE(bar->GetZoomCombo()->Validate());
 }
