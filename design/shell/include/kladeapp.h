@@ -14,6 +14,7 @@ class CKladeDocManager;
 class CKladeOptions;
 class CMainFrame;
 class CFontMng;
+class CklToolBar;
 
 // Pending toolbar refreshes.
 #define UPDATE_STANDARD 0x01
@@ -48,6 +49,8 @@ public:
 
     CKladeDoc* GetActiveDoc() const { return m_pActiveDoc; }
     void AddUpdateFlags(UINT flags) { m_nUpdateFlags |= flags; }
+    // The main frame's toolbar set, or null before the frame exists.
+    CklToolBar* GetToolBarSet() const;
     UINT GetUpdateFlags() const { return m_nUpdateFlags; }
     BOOL GetRulerShow() const { return m_bRulerShow; }
     void SetRulerShow(BOOL show) { m_bRulerShow = show; }

@@ -1,6 +1,9 @@
 // The designer's main window and the child frames of its documents.
 #pragma once
 
+#include "mainstatus.h"
+#include "menudrawer.h"
+#include "toolbars.h"
 #include "plat/bars.h"
 #include "plat/frame.h"
 #include "plat/splitter.h"
@@ -12,15 +15,23 @@ class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    CStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+    CMainStatusBar* GetStatusBar() { return &m_wndStatusBar; }
+    CMenuDrawer* GetMenuDrawer() { return &m_menuDrawer; }
+    CklToolBar* GetToolBarSet() { return &m_toolBars; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     DECLARE_MESSAGE_MAP()
 
-    // A plain status bar until the designer's own one takes its place.
-    CStatusBar m_wndStatusBar;
+    // The menus show the images of the toolbar buttons.
+    CMenuDrawer m_menuDrawer;
+    CklToolBar m_toolBars;
+    CMainStatusBar m_wndStatusBar;
 };
 
 // A splitter whose left pane can be hidden and shown at its former width.

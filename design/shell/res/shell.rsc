@@ -2,8 +2,25 @@
 #include "../include/shellres.h"
 #include "../include/optsheet.h"
 #include "../include/preview.h"
+#include "../include/toolbars.h"
+#include "../include/mainstatus.h"
 
 bitmap 127 "splash.bmp"
+bitmap IDB_STANDARDBAR "standard.bmp"
+bitmap IDB_ITEMBAR "iteminsert.bmp"
+bitmap IDB_FORMATBAR "format.bmp"
+bitmap IDB_GRAPHICBAR "graphicinsert.bmp"
+bitmap IDB_PARTLINEBAR "partline.bmp"
+
+menu IDR_TOOLBAR_POPUP {
+    popup "ﾂｰﾙﾊﾞｰ" {
+        item ID_TOGGLE_STANDARDBAR "標準"
+        item ID_TOGGLE_ITEMBAR "項目挿入"
+        item ID_TOGGLE_PARTLINEBAR "ﾊﾟｰﾃｨｼｮﾝ罫線挿入"
+        item ID_TOGGLE_GRAPHICBAR "図形挿入"
+        item ID_TOGGLE_FORMATBAR "書式"
+    }
+}
 
 menu IDR_MAINFRAME {
     popup "ﾌｧｲﾙ(&F)" {
@@ -138,6 +155,18 @@ dialog IDD_ABOUTBOX rect = (0, 0, 217, 55) caption = "ﾊﾞｰｼﾞｮﾝ情�
     defbutton IDOK "OK" rect = (178, 7, 32, 14)
 }
 
+dialog IDD_TOOLBAR rect = (0, 0, 170, 100) caption = "ﾂｰﾙﾊﾞｰ" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
+    groupbox 1006 "表示" rect = (7, 7, 100, 86)
+    check IDC_TB_STANDARD "標準(&S)" rect = (14, 19, 88, 10)
+    check IDC_TB_FORMAT "書式(&F)" rect = (14, 31, 88, 10)
+    check IDC_TB_ITEM "項目(&N)" rect = (14, 43, 88, 10)
+    check IDC_TB_GRAPHIC "図形(&D)" rect = (14, 55, 88, 10)
+    check IDC_TB_PARTLINE "ﾊﾟｰﾃｨｼｮﾝ罫線(&P)" rect = (14, 67, 88, 10)
+    check IDC_TB_TOOLTIPS "ﾂｰﾙﾁｯﾌﾟの表示(&T)" rect = (14, 79, 88, 10)
+    defbutton IDOK "OK" rect = (114, 7, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (114, 24, 50, 14)
+}
+
 dialog IDD_MODEBAR rect = (0, 0, 300, 20) style = WS_CHILD font = (9, "ＭＳ Ｐゴシック") {
     tab IDC_MODETAB rect = (0, 2, 300, 18)
 }
@@ -212,4 +241,21 @@ strings {
     IDR_KLADETYPE_PXD "\nForm\nForm\n帳票定義体 (*.pxd)\n.pxd\nOstrel.KLADE.PXD\n帳票定義体"
     IDR_KLADETYPE_OVD "\nForm\nForm\nｵｰﾊﾞﾚｲ定義体 (*.ovd)\n.ovd\nOstrel.KLADE.OVD\nｵｰﾊﾞﾚｲ定義体"
     IDS_SMD_FILTER "画面帳票定義体 (*.smd)"
+    IDW_STANDARDBAR "標準ﾂｰﾙﾊﾞｰの表示/非表示を切り替えます。\n標準ﾂｰﾙﾊﾞｰ"
+    IDW_FORMATBAR "書式ﾂｰﾙﾊﾞｰの表示/非表示を切り替えます。\n書式ﾂｰﾙﾊﾞｰ"
+    IDW_ITEMBAR "項目挿入ﾂｰﾙﾊﾞｰの表示/非表示を切り替えます。\n項目挿入ﾂｰﾙﾊﾞｰ"
+    IDW_GRAPHICBAR "図形挿入ﾂｰﾙﾊﾞｰの表示/非表示を切り替えます。\n図形挿入ﾂｰﾙﾊﾞｰ"
+    IDW_PARTLINEBAR "ﾊﾟｰﾃｨｼｮﾝ罫線挿入ﾂｰﾙﾊﾞｰの表示/非表示を切り替えます。\nﾊﾟｰﾃｨｼｮﾝ罫線挿入ﾂｰﾙﾊﾞｰ"
+    ID_INDICATOR_SNAP "ステータスバーグリッド強制ペインID"
+    ID_INDICATOR_UNIT "ステータスバーグリッド単位ペインＩＤ"
+    ID_INDICATOR_POS "ステータスバー位置ペインID"
+    ID_INDICATOR_ITEMNAME "ステータスバー項目名表示ペインID"
+    ID_INDICATOR_LENGTH "ステータスバー領域長表示ペインID"
+    ID_INDICATOR_PORT "印刷ポートペインＩＤ"
+    ID_INDICATOR_PAPER "印刷用紙サイズペインＩＤ"
+    ID_REFRESH_ITEMBAR "項目挿入ﾂｰﾙﾊﾞｰ初期化メッセージ"
+    ID_REFRESH_GRAPHICBAR "図形挿入ツールバー初期化メッセージ"
+    ID_REFRESH_STANDARDBAR "標準ツールバー初期化メッセージ"
+    ID_REFRESH_FORMATBAR "書式ツールバー初期化メッセージ"
+    ID_REFRESH_PARTLINEBAR "ﾊﾟｰﾃｨｼｮﾝ罫線挿入ツールバー初期化メッセージ"
 }

@@ -1,6 +1,10 @@
 // The designer's application object: start-up, exit code, idle and help.
 #include "kladeapp.h"
 
+#include <utility>
+
+#include "toolbars.h"
+
 #include "cmnmessage.h"
 #include "cmnsettings.h"
 #include "fontmng.h"
@@ -339,6 +343,7 @@ BOOL CKladeApp::OnIdle(LONG lCount) {
     }
     if (doc != m_pActiveDoc) {
         m_pActiveDoc = doc;
+        if (CklToolBar* bars = GetToolBarSet()) bars->RequestRefresh();
         if (doc) {
             doc->UpdateStatusText();
             POSITION pos = doc->GetFirstViewPosition();
@@ -350,7 +355,16 @@ BOOL CKladeApp::OnIdle(LONG lCount) {
             }
         }
     }
-    // The toolbar set has no bars yet: the pending refreshes are consumed.
+    // The standard, format and insert bars are refreshed now; the
+    // partition-line bar's bit is dropped with the rest of the word.
+    if (CklToolBar* bars = GetToolBarSet()) {
+        const std::pair<UINT, CBaseToolBar*> pending[] = {{UPDATE_STANDARD, bars->m_pStandardBar},
+                                                          {UPDATE_FORMAT, bars->m_pFmtBar},
+                                                          {UPDATE_ITEMINSERT, bars->m_pItemBar},
+                                                          {UPDATE_GRAPHINSERT, bars->m_pGraphicBar}};
+        for (const auto& [bit, bar] : pending)
+            if ((m_nUpdateFlags & bit) && bar) bar->Refresh(TRUE);
+    }
     m_nUpdateFlags = 0;
     return CWinApp::OnIdle(lCount);
 }

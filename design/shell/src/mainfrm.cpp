@@ -16,11 +16,20 @@ IMPLEMENT_DYNCREATE(CChildFrameOvd, CChildFrame)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_INITMENUPOPUP()
+    ON_WM_MEASUREITEM()
+    ON_WM_DRAWITEM()
+    ON_WM_MENUCHAR()
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
     ON_WM_CLOSE()
 END_MESSAGE_MAP()
+
+CklToolBar* CKladeApp::GetToolBarSet() const {
+    auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    return frame ? frame->GetToolBarSet() : nullptr;
+}
 
 // --- CMainFrame -------------------------------------------------------------------------------------
 
@@ -41,9 +50,9 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
 int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1) return -1;
     if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR)) return -1;
-    static const UINT indicators[] = {ID_SEPARATOR};
-    m_wndStatusBar.SetIndicators(indicators, 1);
     EnableDocking(CBRS_ALIGN_ANY);
+    if (!m_toolBars.Create(this, 1)) return -1;
+    m_menuDrawer.SetOwner(this);
     CSplashWnd::ShowSplashScreen(this);
     return 0;
 }
@@ -62,6 +71,24 @@ void CMainFrame::OnClose() {
         GetWindowPlacement(&app->m_wndPlacement);
     }
     CMDIFrameWnd::OnClose();
+}
+
+void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
+    CMDIFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    m_menuDrawer.InitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+}
+
+void CMainFrame::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
+    if (!m_menuDrawer.MeasureItem(nIDCtl, lpMeasureItemStruct)) CMDIFrameWnd::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+}
+
+void CMainFrame::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (!m_menuDrawer.DrawItem(nIDCtl, lpDrawItemStruct)) CMDIFrameWnd::OnDrawItem(nIDCtl, lpDrawItemStruct);
+}
+
+LRESULT CMainFrame::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
+    LRESULT result = m_menuDrawer.MenuChar(nChar, nFlags, pMenu);
+    return result ? result : CMDIFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
 }
 
 // --- CChildFrame ------------------------------------------------------------------------------------

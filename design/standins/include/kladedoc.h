@@ -118,9 +118,17 @@ public:
     BOOL m_bTreeShow = TRUE;
     int m_nStatusTextUpdates = 0;
     int m_nLastResetMode = 0;
+    // The toolbar refresh commands answered, in order, and the zoom the
+    // standard bar is given on its refresh.
+    std::vector<UINT> m_refreshes;
+    int m_nZoom = 100;
+    // The format commands that reached the document, in order.
+    std::vector<UINT> m_formatCommands;
 
 protected:
     Script m_script;
+    afx_msg void OnToolBarRefresh(UINT nID);
+    afx_msg void OnFormatCommand(UINT nID);
     DECLARE_MESSAGE_MAP()
 };
 

@@ -1,6 +1,8 @@
 // Stand-in of the form document: scripted status words and an empty work file.
 #include "kladedoc.h"
 
+#include "toolbars.h"
+
 #include "kladeapp.h"
 #include "plat/file.h"
 #include "plat/kernel.h"
@@ -9,7 +11,24 @@ IMPLEMENT_DYNCREATE(CKladeDoc, CDocument)
 IMPLEMENT_DYNCREATE(CKlOvdDoc, CKladeDoc)
 
 BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
+    ON_COMMAND_RANGE(229, 232, OnToolBarRefresh)
+    ON_COMMAND_RANGE(221, 227, OnFormatCommand)
+    ON_COMMAND_RANGE(32856, 32857, OnFormatCommand)
+    ON_COMMAND_RANGE(32860, 32860, OnFormatCommand)
+    ON_COMMAND_RANGE(32908, 32908, OnFormatCommand)
 END_MESSAGE_MAP()
+
+void CKladeDoc::OnToolBarRefresh(UINT nID) {
+    m_refreshes.push_back(nID);
+    CKladeApp* app = static_cast<CKladeApp*>(AfxGetApp());
+    CklToolBar* bars = app ? app->GetToolBarSet() : nullptr;
+    if (nID == 231 && bars && bars->m_pStandardBar) {
+        bars->m_pStandardBar->SetZoom(m_nZoom);
+        bars->m_pStandardBar->SetPreview(m_bInPreview);
+    }
+}
+
+void CKladeDoc::OnFormatCommand(UINT nID) { m_formatCommands.push_back(nID); }
 
 namespace {
 

@@ -1,0 +1,93 @@
+// The wells' layout, hit tests, hatch codes and pattern images.
+#include "wellgeom.h"
+
+#include <iterator>
+#include <utility>
+
+namespace wellgeom {
+
+namespace {
+
+const int kBitmaps0[] = {140, 141, 142, 143, 144, 145, 146, 147, 148,
+                         149, 150, 151, 152, 153, 154, 155, 156};
+const int kBitmaps1[] = {280, 282, 283, 284, 285, 286, 287, 288, 289, 290};
+const signed char kCodes1[] = {-9, -32, -10, -31, -29, -30, -28, -27, -26, -16};
+
+using Rows = std::array<std::uint8_t, 8>;
+const std::pair<int, Rows> kRows[] = {
+    {140, {0x7F, 0xFF, 0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF}}, {141, {0x7F, 0xFF, 0xF7, 0xFF, 0x7F, 0xFF, 0xF7, 0xFF}},
+    {142, {0x7F, 0xFF, 0xF7, 0xFF, 0x7F, 0xFF, 0xF7, 0xFF}}, {143, {0x77, 0xFF, 0xDD, 0xFF, 0x77, 0xFF, 0xDD, 0xFF}},
+    {144, {0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD, 0x77, 0xDD}}, {145, {0x55, 0xBB, 0x55, 0xEE, 0x55, 0xBB, 0x55, 0xEE}},
+    {146, {0x55, 0xAA, 0x55, 0xBB, 0x55, 0xAA, 0x55, 0xBB}}, {147, {0x55, 0xAB, 0x55, 0xAA, 0x55, 0xBA, 0x55, 0xAA}},
+    {148, {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA}}, {149, {0x22, 0x55, 0x88, 0x55, 0x22, 0x55, 0x88, 0x55}},
+    {150, {0x22, 0x55, 0x88, 0x55, 0x22, 0x55, 0x88, 0x55}}, {151, {0x11, 0x44, 0x11, 0x44, 0x11, 0x44, 0x11, 0x44}},
+    {152, {0x00, 0x44, 0x00, 0x11, 0x00, 0x44, 0x00, 0x11}}, {153, {0x00, 0x10, 0x00, 0x01, 0x00, 0x10, 0x00, 0x01}},
+    {154, {0x00, 0x40, 0x00, 0x10, 0x00, 0x04, 0x00, 0x01}}, {155, {0x00, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00, 0x01}},
+    {156, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}, {280, {0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+    {282, {0x7F, 0xFF, 0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF}}, {283, {0x77, 0xFF, 0xFF, 0xFF, 0x77, 0xFF, 0xFF, 0xFF}},
+    {284, {0x77, 0xFF, 0xFF, 0xFF, 0xDD, 0xFF, 0xFF, 0xFF}}, {285, {0x77, 0xFF, 0xDD, 0xFF, 0x77, 0xFF, 0xDD, 0xFF}},
+    {286, {0x77, 0xFF, 0xEE, 0xFF, 0xDD, 0xFF, 0xBB, 0xFF}}, {287, {0x55, 0xFF, 0xAA, 0xFF, 0x55, 0xFF, 0xAA, 0xFF}},
+    {288, {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA}}, {289, {0x00, 0x55, 0x00, 0x55, 0x00, 0x55, 0x00, 0x55}},
+    {290, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+};
+
+}  // namespace
+
+Layout Compute(CSize cell, int cells, int columns, bool framed) {
+    Layout l;
+    l.cell = cell;
+    l.cells = cells;
+    l.columns = columns > 0 ? columns : 1;
+    l.framed = framed;
+    const int rows = (cells + l.columns - 1) / l.columns;
+    l.grid = CRect(1, 1, (cell.cx + 3) * l.columns + 2, (cell.cy + 3) * rows + 2);
+    l.label = CRect(1, l.grid.Height() + 3, l.grid.Width() + 1, l.grid.Height() + 22);
+    l.window = CRect(0, 0, l.grid.Width() + 2, l.grid.Height() + l.label.Height() + 4);
+    l.window.InflateRect(1, 1);
+    return l;
+}
+
+CRect CellRect(const Layout& l, int index) {
+    const int row = index / l.columns;
+    const int column = index % l.columns;
+    const int off = l.framed ? 1 : 0;
+    const int left = 1 + column * (l.cell.cx + 3) + off;
+    const int top = 1 + row * (l.cell.cy + 3) + off;
+    return CRect(left, top, left + l.cell.cx + 3, top + l.cell.cy + 3);
+}
+
+int HitTest(const Layout& l, CPoint pt, bool cellsOnly, CRect* hit) {
+    const int rows = (l.cells + l.columns - 1) / l.columns;
+    for (int index = 0; index < rows * l.columns; ++index) {
+        if (cellsOnly && index >= l.cells) break;
+        CRect rc = CellRect(l, index);
+        if (rc.PtInRect(pt)) {
+            if (hit) *hit = rc;
+            return index;
+        }
+    }
+    return -1;
+}
+
+int PatternCells(int mode) { return mode == 0 ? 35 : 21; }
+
+signed char PatternCode(int mode, int chosen) {
+    if (chosen < 0 || chosen >= PatternCells(mode)) chosen = 0;
+    if (mode == 0) return chosen == 0 ? 0 : static_cast<signed char>(-9 - (chosen - 1) % 17);
+    return chosen == 0 ? -25 : kCodes1[(chosen - 1) % 10];
+}
+
+bool IsHatchValid(int mode, int chosen) { return chosen < (mode == 0 ? 18 : 11); }
+
+const int* PatternBitmaps(int mode, int* count) {
+    *count = mode == 0 ? static_cast<int>(std::size(kBitmaps0)) : static_cast<int>(std::size(kBitmaps1));
+    return mode == 0 ? kBitmaps0 : kBitmaps1;
+}
+
+const std::array<std::uint8_t, 8>* PatternRows(int bitmap) {
+    for (const auto& [id, rows] : kRows)
+        if (id == bitmap) return &rows;
+    return nullptr;
+}
+
+}  // namespace wellgeom
