@@ -17,8 +17,12 @@ namespace {
 
 std::string g_folder;
 
+// A file may describe a wide and deep tree; the walk reads a bounded part of
+// it, so one input never takes minutes.
+constexpr size_t kDumpLimit = 1 << 20;
+
 void Dump(HKEY key, std::string& out, int depth) {
-    if (depth > 64) return;
+    if (depth > 64 || out.size() > kDumpLimit) return;
     char name[1024];
     std::string data(1 << 16, '\0');
     for (DWORD i = 0;; ++i) {
@@ -36,6 +40,7 @@ void Dump(HKEY key, std::string& out, int depth) {
         if (rc != ERROR_SUCCESS) continue;
         out += "k:" + std::string(name, cch) + "\n";
         HKEY sub = nullptr;
+        if (out.size() > kDumpLimit) break;
         if (RegOpenKeyEx(key, name, 0, KEY_READ, &sub) == ERROR_SUCCESS) {
             Dump(sub, out, depth + 1);
             RegCloseKey(sub);
