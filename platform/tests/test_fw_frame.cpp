@@ -237,6 +237,56 @@ TEST_F(Program, AMaximisedChildKeepsNewChildrenMaximised) {
     EXPECT_FALSE(maximized);
 }
 
+TEST_F(Program, MinimisedChildrenLieInIconRowsThatArrangeIconsCloses) {
+    std::vector<CMDIChildWnd*> kids;
+    for (int i = 0; i < 3; ++i) kids.push_back(static_cast<CMDIChildWnd*>(app.ViewOf(app.NewDoc())->GetParentFrame()));
+    CRect client;
+    ::GetClientRect(app.m_pMain->m_hWndMDIClient, &client);
+    auto rectOf = [&](CWnd* w) {
+        CRect r;
+        w->GetWindowRect(&r);
+        ::MapWindowPoints(nullptr, app.m_pMain->m_hWndMDIClient, reinterpret_cast<LPPOINT>(&r), 2);
+        return r;
+    };
+    CRect normal = rectOf(kids[2]);
+
+    // Minimising the active child makes it an icon at the client's foot and
+    // hands activation to the next window; the icons fill the row in turn.
+    kids[2]->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    kids[0]->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(kids[2]->IsMinimized());
+    EXPECT_TRUE(kids[2]->IsIconic());
+    EXPECT_EQ(app.m_pMain->MDIGetActive(), kids[1]);
+    CRect icon2 = rectOf(kids[2]), icon0 = rectOf(kids[0]);
+    EXPECT_EQ(icon2.bottom, client.bottom);
+    EXPECT_EQ(icon2.left, 0);
+    EXPECT_EQ(icon0.left, icon2.right);
+    WINDOWPLACEMENT wp{};
+    ASSERT_TRUE(kids[2]->GetWindowPlacement(&wp));
+    EXPECT_EQ(wp.showCmd, static_cast<UINT>(SW_SHOWMINIMIZED));
+    EXPECT_EQ(CPoint(wp.ptMinPosition), icon2.TopLeft());
+    EXPECT_EQ(CRect(wp.rcNormalPosition), normal);
+
+    // Arrange Icons puts them in the order they were made.
+    app.m_pMain->MDIIconArrange();
+    EXPECT_EQ(rectOf(kids[0]), icon2);
+    EXPECT_EQ(rectOf(kids[2]), icon0);
+    // Tiling keeps the icon row free; cascading leaves the icons alone.
+    app.m_pMain->MDITile(MDITILE_HORIZONTAL);
+    EXPECT_EQ(rectOf(kids[1]).bottom, icon2.top);
+    app.m_pMain->MDICascade();
+    EXPECT_EQ(rectOf(kids[2]), icon0);
+    // An icon given a restore or made active in maximised mode is a window again.
+    kids[2]->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(kids[2]->IsIconic());
+    EXPECT_EQ(rectOf(kids[2]), normal);
+    EXPECT_EQ(app.m_pMain->MDIGetActive(), kids[2]);
+    kids[2]->MDIMaximize();
+    app.m_pMain->MDIActivate(kids[0]);
+    EXPECT_FALSE(kids[0]->IsMinimized());
+    EXPECT_TRUE(kids[0]->IsMaximized());
+}
+
 TEST_F(Program, MessageStringsShowInTheStatusBarAndReturnThePreviousId) {
     CWnd* bar = MakeStatusBar(app.m_pMain);
     app.m_pMain->RecalcLayout();

@@ -344,7 +344,9 @@ public:
     void MDIMaximize();
     void MDIRestore();
     BOOL IsMaximized() const { return m_bMaximized; }
-    // Its rectangle in the client when not maximised.
+    // Minimised: an icon (its caption alone) in a row at the client's foot.
+    BOOL IsMinimized() const { return m_bMinimized; }
+    // Its rectangle in the client when neither maximised nor minimised.
     CRect GetRestoreRect() const { return m_rcRestore; }
     void SetRestoreRect(const RECT& rc) { m_rcRestore = rc; }
 
@@ -366,9 +368,12 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg void OnChildActivate();
+    // Minimise, maximise and restore from the system menu or the caption.
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
 
     BOOL m_bMaximized = FALSE;
-    CRect m_rcRestore;  // its rectangle before it was maximised
+    BOOL m_bMinimized = FALSE;
+    CRect m_rcRestore;  // its rectangle before it was maximised or minimised
     friend class CMDIFrameWnd;
     friend struct MdiClientAccess;
     DECLARE_MESSAGE_MAP()

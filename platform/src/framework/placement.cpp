@@ -99,7 +99,13 @@ BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl) {
     if (!plat::framework::IsTopLevel(hWnd)) {
         // A child's rectangle is in its parent's client coordinates.
         ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&r), 2);
-        if (auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd)); child && child->IsMaximized()) {
+        auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
+        if (child && child->IsMinimized()) {
+            // An icon: where it lies, and the rectangle it is restored to.
+            lpwndpl->showCmd = SW_SHOWMINIMIZED;
+            lpwndpl->ptMinPosition = r.TopLeft();
+            r = child->GetRestoreRect();
+        } else if (child && child->IsMaximized()) {
             lpwndpl->showCmd = SW_SHOWMAXIMIZED;
             r = child->GetRestoreRect();
         }
@@ -138,7 +144,7 @@ BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl) {
         }
     }
     auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
-    if (child && child->IsMaximized()) {
+    if (child && (child->IsMaximized() || child->IsMinimized())) {
         child->SetRestoreRect(r);
     } else {
         // The normal rectangle is set on the window in its normal state (and
