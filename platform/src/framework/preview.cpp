@@ -274,8 +274,12 @@ CRect CPreviewView::PageRect(UINT nIndex) const {
     GetClientRect(&client);
     CSize page = PageSize(), content = ContentSize();
     // Centred while the pages fit; from the scrolled corner once they do not.
-    int x = std::max(0, (client.Width() - content.cx) / 2) + kPageMargin - m_ptScroll.x;
-    int y = std::max(0, (client.Height() - content.cy) / 2) + kPageMargin - m_ptScroll.y;
+    int n = static_cast<int>(GetPagesShown());
+    int pagesWidth = n * page.cx + (n - 1) * (kShadow + kPageMargin);
+    int x = content.cx <= client.Width() ? std::max(kPageMargin, (client.Width() - pagesWidth) / 2)
+                                         : kPageMargin - m_ptScroll.x;
+    int y = content.cy <= client.Height() ? std::max(kPageMargin, (client.Height() - page.cy) / 2)
+                                          : kPageMargin - m_ptScroll.y;
     x += static_cast<int>(nIndex) * (page.cx + kShadow + kPageMargin);
     return CRect(x, y, x + page.cx, y + page.cy);
 }
