@@ -8,11 +8,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
 #include "fwsample.h"
 #include "goldenimage.h"
+#include "plat/bars.h"
 #include "plat/sjis.h"
 #include "testenv.h"
 
@@ -360,6 +363,62 @@ TEST_F(Program, HelpIsAskedForTheCommandBeingChosenElseForTheFrame) {
     EXPECT_EQ(asked[0].data, HID_BASE_RESOURCE + IDR_SAMPLE_MAIN);
     EXPECT_EQ(asked[1].data, HID_BASE_COMMAND + ID_SAMPLE_VIEW);
     EXPECT_EQ(asked[1].command, static_cast<UINT>(HELP_CONTEXT));
+}
+
+TEST_F(Program, HelpModeTellsTheHelpOfWhatTheNextClickHitsAndCarriesNothingOut) {
+    SampleDoc* doc = app.NewDoc();
+    ASSERT_NE(doc, nullptr);
+    CView* view = app.ViewOf(doc);
+    CToolBar bar;
+    static const UINT buttons[] = {ID_SAMPLE_VIEW};
+    ASSERT_TRUE(bar.CreateEx(app.m_pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(bar.SetButtons(buttons, 1));
+    app.m_pMain->RecalcLayout();
+    CRect button;
+    bar.GetItemRect(0, &button);
+    // Input runs through the program's loop as a user's would.
+    auto pump = [this] {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) app.PumpMessage();
+    };
+    auto click = [](HWND h, CPoint p) {
+        plat::wnd::InjectMouse(h, WM_LBUTTONDOWN, p);
+        plat::wnd::InjectMouse(h, WM_LBUTTONUP, p);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        DWORD_PTR help;  // 0: none asked for
+    };
+    const Case cases[] = {
+        {"toolbar button", [&] { click(bar.m_hWnd, button.CenterPoint()); }, HID_BASE_COMMAND + ID_SAMPLE_VIEW},
+        {"menu command", [&] { app.m_pMain->SendMessage(WM_COMMAND, ID_SAMPLE_VIEW, 0); },
+         HID_BASE_COMMAND + ID_SAMPLE_VIEW},
+        {"view", [&] { click(view->m_hWnd, CPoint(5, 5)); }, HID_BASE_RESOURCE + IDR_SAMPLE_DOC},
+        {"Esc", [&] { plat::wnd::InjectKeyStroke(VK_ESCAPE, false, false, view->m_hWnd); }, 0},
+        {"right button", [&] { plat::wnd::InjectMouse(view->m_hWnd, WM_RBUTTONDOWN, CPoint(5, 5)); }, 0},
+    };
+    for (const Case& c : cases) {
+        plat::wnd::TakeHelpRequests();
+        Trace().clear();
+        view->SetFocus();
+        plat::wnd::InjectKeyStroke(VK_F1, true, false, view->m_hWnd);
+        pump();
+        ASSERT_TRUE(app.m_pMain->InHelpMode()) << c.what;
+        c.act();
+        pump();
+        EXPECT_FALSE(app.m_pMain->InHelpMode()) << c.what;
+        EXPECT_TRUE(Trace().empty()) << c.what;
+        auto asked = plat::wnd::TakeHelpRequests();
+        ASSERT_EQ(asked.size(), c.help ? 1u : 0u) << c.what;
+        if (c.help) {
+            EXPECT_EQ(asked[0].data, c.help) << c.what;
+        }
+    }
+    // Out of help mode the command runs again.
+    app.m_pMain->SendMessage(WM_COMMAND, ID_SAMPLE_VIEW, 0);
+    EXPECT_EQ(Trace(), std::vector<std::string>{"view"});
+    bar.DestroyWindow();
 }
 
 TEST(FwPlacement, PlacementComesBackAndStaysOnTheScreen) {

@@ -217,6 +217,7 @@ public:
     UINT m_nIDHelp = 0;
     UINT m_nIDTracking = 0;
     UINT m_nIDLastMessage = 0;
+    BOOL m_bHelpMode = FALSE;
     CView* m_pViewActive = nullptr;
     int m_nWindow = -1;  // the frame's number among its document's frames (-1: the only one)
     CString m_strTitle;
@@ -226,8 +227,13 @@ public:
     // Help on what the user is at: the focus window's own (WM_COMMANDHELP),
     // an active dialog's, the highlighted menu command's, else the frame's.
     afx_msg void OnHelp();
-    // The same help, asked for with the context-help command.
+    // Help mode (the context-help command, Shift+F1): the pointer asks
+    // "what is this?"; the next click tells, through the program's help, the
+    // help of what it hit (a button's or menu item's command, a window that
+    // answers WM_HELPHITTEST, else the frame's); Esc or the right button leaves.
     afx_msg void OnContextHelp();
+    BOOL InHelpMode() const { return m_bHelpMode; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
@@ -240,6 +246,12 @@ protected:
     afx_msg LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnExitMenuLoop(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+    // A message while in help mode: true when help mode takes it.
+    BOOL HelpModeMessage(MSG* pMsg);
+    // Shift+F1 on the top-level frame: help mode starts.
+    BOOL HelpModeKey(const MSG* pMsg);
+    DWORD_PTR HelpIdAt(HWND hWnd, CPoint ptScreen);
+    void EndHelpMode();
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);

@@ -481,12 +481,14 @@ HACCEL CMDIFrameWnd::GetDefaultAccelerator() {
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     // The active child's accelerators (its document's), then the frame's own;
     // the commands go to this frame, which routes them to the child.
+    if (m_bHelpMode && HelpModeMessage(pMsg)) return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
         if (CMDIChildWnd* child = MDIGetActive()) {
             HACCEL accel = child->GetDefaultAccelerator();
             if (accel && ::TranslateAccelerator(m_hWnd, accel, pMsg)) return TRUE;
         }
         if (m_hAccelTable && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) return TRUE;
+        if (HelpModeKey(pMsg)) return TRUE;
     }
     return CWnd::PreTranslateMessage(pMsg);
 }
