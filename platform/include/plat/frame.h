@@ -246,6 +246,8 @@ protected:
     afx_msg LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnExitMenuLoop(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+    // Files dropped on the frame (once it accepts them) open as documents.
+    afx_msg void OnDropFiles(HDROP hDropInfo);
     // A message while in help mode: true when help mode takes it.
     BOOL HelpModeMessage(MSG* pMsg);
     // Shift+F1 on the top-level frame: help mode starts.

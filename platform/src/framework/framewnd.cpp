@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_MENUSELECT, OnMenuSelect)
     ON_MESSAGE(WM_EXITMENULOOP, OnExitMenuLoop)
     ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_WM_DROPFILES()
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -483,6 +484,22 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) {
 CControlBar* CFrameWnd::GetControlBar(UINT nID) { return m_pDockSite->GetControlBar(nID); }
 void CFrameWnd::SaveBarState(LPCTSTR lpszProfileName) const { m_pDockSite->SaveBarState(lpszProfileName); }
 void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName) { m_pDockSite->LoadBarState(lpszProfileName); }
+
+// --- dropped files -------------------------------------------------------------------------------------------
+
+void CFrameWnd::OnDropFiles(HDROP hDropInfo) {
+    // The frame comes to the front, then each file opens (or its open frame activates).
+    CWnd* top = GetTopLevelParent();
+    if (top) top->SetForegroundWindow();
+    CWinApp* app = AfxGetApp();
+    UINT count = ::DragQueryFile(hDropInfo, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count && app; ++i) {
+        std::string name(::DragQueryFile(hDropInfo, i, nullptr, 0) + 1, '\0');
+        name.resize(::DragQueryFile(hDropInfo, i, name.data(), static_cast<UINT>(name.size())));
+        app->OpenDocumentFile(name.c_str());
+    }
+    ::DragFinish(hDropInfo);
+}
 
 // --- help ---------------------------------------------------------------------------------------------------------
 
