@@ -395,6 +395,16 @@ TEST_F(Program, HelpModeTellsTheHelpOfWhatTheNextClickHitsAndCarriesNothingOut) 
         {"menu command", [&] { app.m_pMain->SendMessage(WM_COMMAND, ID_SAMPLE_VIEW, 0); },
          HID_BASE_COMMAND + ID_SAMPLE_VIEW},
         {"view", [&] { click(view->m_hWnd, CPoint(5, 5)); }, HID_BASE_RESOURCE + IDR_SAMPLE_DOC},
+        {"floating bar's button",
+         [&] {
+             app.m_pMain->EnableDocking(CBRS_ALIGN_ANY);
+             bar.EnableDocking(CBRS_ALIGN_ANY);
+             app.m_pMain->FloatControlBar(&bar, CPoint(300, 300));
+             CRect r;
+             bar.GetItemRect(0, &r);
+             click(bar.m_hWnd, r.CenterPoint());
+         },
+         HID_BASE_COMMAND + ID_SAMPLE_VIEW},
         {"Esc", [&] { plat::wnd::InjectKeyStroke(VK_ESCAPE, false, false, view->m_hWnd); }, 0},
         {"right button", [&] { plat::wnd::InjectMouse(view->m_hWnd, WM_RBUTTONDOWN, CPoint(5, 5)); }, 0},
     };

@@ -368,6 +368,9 @@ HACCEL CFrameWnd::GetDefaultAccelerator() {
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
     if (m_bHelpMode && HelpModeMessage(pMsg)) return TRUE;
+    // A floating bar's frame: help mode is its owner's.
+    auto* owner = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER)));
+    if (owner && owner->m_bHelpMode && owner->HelpModeMessage(pMsg)) return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
         if (HACCEL accel = GetDefaultAccelerator(); accel && ::TranslateAccelerator(m_hWnd, accel, pMsg)) return TRUE;
         if (HelpModeKey(pMsg)) return TRUE;
