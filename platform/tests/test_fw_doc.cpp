@@ -3,6 +3,12 @@
 // archives that read damaged files.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -137,6 +143,73 @@ TEST_F(Program, SavedDocumentOpensAgainWithItsText) {
     EXPECT_EQ(app.DocCount(), 1);
     ASSERT_NE(app.m_pRecentFileList, nullptr);
     EXPECT_EQ(std::string((*app.m_pRecentFileList)[0]), std::string(doc->GetPathName()));
+}
+
+// A drop as the desktop makes it: local files and a remote address.
+void DropOn(CWnd* target, const std::vector<std::string>& paths, QPoint at) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+    urls << QUrl("https://example.invalid/remote.smp");
+    data->setUrls(urls);
+    QWidget* host = plat::wnd::WidgetOf(target->m_hWnd);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(host, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(host, &drop);
+    delete data;
+    plat::wnd::PumpMessages();
+}
+
+TEST_F(Program, FilesDroppedOnTheFrameOpenOnceItAcceptsThem) {
+    std::string one = Path("drop1.smp"), two = Path("drop2.smp");
+    SaveSample(app, one, "first");
+    SaveSample(app, two, "second");
+    // Not accepting: nothing is taken.
+    QWidget* host = plat::wnd::WidgetOf(app.m_pMain->m_hWnd);
+    EXPECT_FALSE(host->acceptDrops());
+    app.m_pMain->DragAcceptFiles();
+    EXPECT_TRUE(app.m_pMain->GetExStyle() & WS_EX_ACCEPTFILES);
+    DropOn(app.m_pMain, {one, two, one}, QPoint(40, 60));
+    // Each local file opens once; the remote one is left out.
+    EXPECT_EQ(app.DocCount(), 2);
+    CMDIChildWnd* active = app.m_pMain->MDIGetActive();
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(std::string(static_cast<SampleDoc*>(active->GetActiveDocument())->m_text), "first");
+
+    // The handle tells the names and where they fell.
+    struct Reader : CWnd {
+        std::vector<std::string> names;
+        CPoint at;
+        BOOL inClient = FALSE;
+        LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override {
+            if (msg != WM_DROPFILES) return CWnd::WindowProc(msg, wParam, lParam);
+            auto drop = reinterpret_cast<HDROP>(wParam);
+            for (UINT i = 0; i < ::DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0); ++i) {
+                char buf[8];
+                ::DragQueryFile(drop, i, buf, sizeof buf);  // cut to the buffer
+                names.push_back(buf);
+            }
+            inClient = ::DragQueryPoint(drop, &at);
+            ::DragFinish(drop);
+            return 0;
+        }
+    } reader;
+    ASSERT_TRUE(reader.CreateEx(0, AfxRegisterWndClass(0), "drop", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                nullptr));
+    reader.DragAcceptFiles();
+    DropOn(&reader, {"/tmp/abcdefghij"}, QPoint(30, 20));
+    EXPECT_EQ(reader.names, std::vector<std::string>{"/tmp/ab"});
+    EXPECT_TRUE(reader.inClient);
+    CPoint origin(0, 0);
+    reader.ClientToScreen(&origin);
+    CRect outer;
+    reader.GetWindowRect(&outer);
+    EXPECT_EQ(reader.at, CPoint(30, 20) - (origin - outer.TopLeft()));
+    reader.DragAcceptFiles(FALSE);
+    EXPECT_FALSE(plat::wnd::WidgetOf(reader.m_hWnd)->acceptDrops());
+    reader.DestroyWindow();
 }
 
 TEST_F(Program, FailedOpenTellsWhyAndLeavesNoDocument) {

@@ -8,11 +8,14 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
 #include "fwsample.h"
 #include "goldenimage.h"
+#include "plat/bars.h"
 #include "plat/sjis.h"
 #include "testenv.h"
 
@@ -237,6 +240,56 @@ TEST_F(Program, AMaximisedChildKeepsNewChildrenMaximised) {
     EXPECT_FALSE(maximized);
 }
 
+TEST_F(Program, MinimisedChildrenLieInIconRowsThatArrangeIconsCloses) {
+    std::vector<CMDIChildWnd*> kids;
+    for (int i = 0; i < 3; ++i) kids.push_back(static_cast<CMDIChildWnd*>(app.ViewOf(app.NewDoc())->GetParentFrame()));
+    CRect client;
+    ::GetClientRect(app.m_pMain->m_hWndMDIClient, &client);
+    auto rectOf = [&](CWnd* w) {
+        CRect r;
+        w->GetWindowRect(&r);
+        ::MapWindowPoints(nullptr, app.m_pMain->m_hWndMDIClient, reinterpret_cast<LPPOINT>(&r), 2);
+        return r;
+    };
+    CRect normal = rectOf(kids[2]);
+
+    // Minimising the active child makes it an icon at the client's foot and
+    // hands activation to the next window; the icons fill the row in turn.
+    kids[2]->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    kids[0]->SendMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_TRUE(kids[2]->IsMinimized());
+    EXPECT_TRUE(kids[2]->IsIconic());
+    EXPECT_EQ(app.m_pMain->MDIGetActive(), kids[1]);
+    CRect icon2 = rectOf(kids[2]), icon0 = rectOf(kids[0]);
+    EXPECT_EQ(icon2.bottom, client.bottom);
+    EXPECT_EQ(icon2.left, 0);
+    EXPECT_EQ(icon0.left, icon2.right);
+    WINDOWPLACEMENT wp{};
+    ASSERT_TRUE(kids[2]->GetWindowPlacement(&wp));
+    EXPECT_EQ(wp.showCmd, static_cast<UINT>(SW_SHOWMINIMIZED));
+    EXPECT_EQ(CPoint(wp.ptMinPosition), icon2.TopLeft());
+    EXPECT_EQ(CRect(wp.rcNormalPosition), normal);
+
+    // Arrange Icons puts them in the order they were made.
+    app.m_pMain->MDIIconArrange();
+    EXPECT_EQ(rectOf(kids[0]), icon2);
+    EXPECT_EQ(rectOf(kids[2]), icon0);
+    // Tiling keeps the icon row free; cascading leaves the icons alone.
+    app.m_pMain->MDITile(MDITILE_HORIZONTAL);
+    EXPECT_EQ(rectOf(kids[1]).bottom, icon2.top);
+    app.m_pMain->MDICascade();
+    EXPECT_EQ(rectOf(kids[2]), icon0);
+    // An icon given a restore or made active in maximised mode is a window again.
+    kids[2]->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_FALSE(kids[2]->IsIconic());
+    EXPECT_EQ(rectOf(kids[2]), normal);
+    EXPECT_EQ(app.m_pMain->MDIGetActive(), kids[2]);
+    kids[2]->MDIMaximize();
+    app.m_pMain->MDIActivate(kids[0]);
+    EXPECT_FALSE(kids[0]->IsMinimized());
+    EXPECT_TRUE(kids[0]->IsMaximized());
+}
+
 TEST_F(Program, MessageStringsShowInTheStatusBarAndReturnThePreviousId) {
     CWnd* bar = MakeStatusBar(app.m_pMain);
     app.m_pMain->RecalcLayout();
@@ -310,6 +363,72 @@ TEST_F(Program, HelpIsAskedForTheCommandBeingChosenElseForTheFrame) {
     EXPECT_EQ(asked[0].data, HID_BASE_RESOURCE + IDR_SAMPLE_MAIN);
     EXPECT_EQ(asked[1].data, HID_BASE_COMMAND + ID_SAMPLE_VIEW);
     EXPECT_EQ(asked[1].command, static_cast<UINT>(HELP_CONTEXT));
+}
+
+TEST_F(Program, HelpModeTellsTheHelpOfWhatTheNextClickHitsAndCarriesNothingOut) {
+    SampleDoc* doc = app.NewDoc();
+    ASSERT_NE(doc, nullptr);
+    CView* view = app.ViewOf(doc);
+    CToolBar bar;
+    static const UINT buttons[] = {ID_SAMPLE_VIEW};
+    ASSERT_TRUE(bar.CreateEx(app.m_pMain, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP));
+    ASSERT_TRUE(bar.SetButtons(buttons, 1));
+    app.m_pMain->RecalcLayout();
+    CRect button;
+    bar.GetItemRect(0, &button);
+    // Input runs through the program's loop as a user's would.
+    auto pump = [this] {
+        MSG msg;
+        while (::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE)) app.PumpMessage();
+    };
+    auto click = [](HWND h, CPoint p) {
+        plat::wnd::InjectMouse(h, WM_LBUTTONDOWN, p);
+        plat::wnd::InjectMouse(h, WM_LBUTTONUP, p);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        DWORD_PTR help;  // 0: none asked for
+    };
+    const Case cases[] = {
+        {"toolbar button", [&] { click(bar.m_hWnd, button.CenterPoint()); }, HID_BASE_COMMAND + ID_SAMPLE_VIEW},
+        {"menu command", [&] { app.m_pMain->SendMessage(WM_COMMAND, ID_SAMPLE_VIEW, 0); },
+         HID_BASE_COMMAND + ID_SAMPLE_VIEW},
+        {"view", [&] { click(view->m_hWnd, CPoint(5, 5)); }, HID_BASE_RESOURCE + IDR_SAMPLE_DOC},
+        {"floating bar's button",
+         [&] {
+             app.m_pMain->EnableDocking(CBRS_ALIGN_ANY);
+             bar.EnableDocking(CBRS_ALIGN_ANY);
+             app.m_pMain->FloatControlBar(&bar, CPoint(300, 300));
+             CRect r;
+             bar.GetItemRect(0, &r);
+             click(bar.m_hWnd, r.CenterPoint());
+         },
+         HID_BASE_COMMAND + ID_SAMPLE_VIEW},
+        {"Esc", [&] { plat::wnd::InjectKeyStroke(VK_ESCAPE, false, false, view->m_hWnd); }, 0},
+        {"right button", [&] { plat::wnd::InjectMouse(view->m_hWnd, WM_RBUTTONDOWN, CPoint(5, 5)); }, 0},
+    };
+    for (const Case& c : cases) {
+        plat::wnd::TakeHelpRequests();
+        Trace().clear();
+        view->SetFocus();
+        plat::wnd::InjectKeyStroke(VK_F1, true, false, view->m_hWnd);
+        pump();
+        ASSERT_TRUE(app.m_pMain->InHelpMode()) << c.what;
+        c.act();
+        pump();
+        EXPECT_FALSE(app.m_pMain->InHelpMode()) << c.what;
+        EXPECT_TRUE(Trace().empty()) << c.what;
+        auto asked = plat::wnd::TakeHelpRequests();
+        ASSERT_EQ(asked.size(), c.help ? 1u : 0u) << c.what;
+        if (c.help) {
+            EXPECT_EQ(asked[0].data, c.help) << c.what;
+        }
+    }
+    // Out of help mode the command runs again.
+    app.m_pMain->SendMessage(WM_COMMAND, ID_SAMPLE_VIEW, 0);
+    EXPECT_EQ(Trace(), std::vector<std::string>{"view"});
+    bar.DestroyWindow();
 }
 
 TEST(FwPlacement, PlacementComesBackAndStaysOnTheScreen) {

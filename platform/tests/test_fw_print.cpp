@@ -230,3 +230,72 @@ TEST_F(Printing, GoldenPreviewPage) {
                             plat::wnd::GrabWindow(app.m_pMain->m_hWnd));
     app.m_pMain->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
 }
+
+TEST_F(Printing, PreviewShowsTwoPagesSideBySideAndScrollsWhenZoomed) {
+    view->m_pages = 3;
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    auto* preview = dynamic_cast<CPreviewView*>(app.m_pMain->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    CRect client;
+    preview->GetClientRect(&client);
+    auto send = [&](UINT id) { app.m_pMain->SendMessage(WM_COMMAND, id, 0); };
+    auto draw = [&] {
+        Trace().clear();
+        preview->Invalidate();
+        preview->UpdateWindow();
+        plat::wnd::PumpMessages();
+        return Trace();
+    };
+
+    // Two pages: the current one and the next, each drawn by the view, side by
+    // side inside the window at the same size.
+    send(AFX_ID_PREVIEW_NUMPAGE);
+    EXPECT_EQ(preview->GetPagesShown(), 2u);
+    EXPECT_EQ(draw(), (std::vector<std::string>{"page 1", "page 2"}));
+    CRect first = preview->PageRect(0), second = preview->PageRect(1);
+    EXPECT_EQ(first.Size(), second.Size());
+    EXPECT_GT(second.left, first.right);
+    EXPECT_EQ(first.top, second.top);
+    EXPECT_TRUE(CRect().IntersectRect(&client, &second) && second.right <= client.right);
+    // On the last page there is no page beside it.
+    send(AFX_ID_PREVIEW_NEXT);
+    send(AFX_ID_PREVIEW_NEXT);
+    EXPECT_EQ(preview->GetPagesShown(), 1u);
+    EXPECT_EQ(draw(), (std::vector<std::string>{"page 3"}));
+    send(AFX_ID_PREVIEW_PREV);
+
+    // Zoomed, one page larger than the window, with scroll bars that move it.
+    send(AFX_ID_PREVIEW_ZOOMIN);
+    send(AFX_ID_PREVIEW_ZOOMIN);
+    EXPECT_EQ(preview->GetPagesShown(), 1u);
+    EXPECT_TRUE(preview->GetStyle() & WS_VSCROLL);
+    preview->GetClientRect(&client);
+    CRect page = preview->PageRect();
+    EXPECT_GT(page.Height(), client.Height());
+    struct Case {
+        UINT msg, code;
+        CPoint offset;  // the page's corner moved by this much
+    };
+    const Case cases[] = {
+        {WM_VSCROLL, SB_LINEDOWN, CPoint(0, -client.Height() * 9 / 100)},
+        {WM_VSCROLL, SB_TOP, CPoint(0, 0)},
+        {WM_HSCROLL, SB_PAGEDOWN, CPoint(-client.Width() * 9 / 10, 0)},
+        {WM_HSCROLL, SB_TOP, CPoint(0, 0)},
+    };
+    for (const Case& c : cases) {
+        preview->SendMessage(c.msg, MAKEWPARAM(c.code, 0), 0);
+        EXPECT_EQ(preview->PageRect().TopLeft(), page.TopLeft() + c.offset) << c.msg << " " << c.code;
+    }
+    // To the end: the page's foot shows, with its margin, at the window's foot.
+    preview->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_BOTTOM, 0), 0);
+    EXPECT_LT(preview->PageRect().bottom, client.bottom);
+    EXPECT_GT(preview->PageRect().bottom, client.bottom - 20);
+    EXPECT_EQ(draw(), (std::vector<std::string>{"page 2"}));
+    // Back to the fitting zoom: no scrolling, two pages again.
+    send(AFX_ID_PREVIEW_ZOOMOUT);
+    send(AFX_ID_PREVIEW_ZOOMOUT);
+    EXPECT_EQ(preview->GetScrollOffset(), CPoint(0, 0));
+    EXPECT_FALSE(preview->GetStyle() & WS_VSCROLL);
+    EXPECT_EQ(preview->GetPagesShown(), 2u);
+    send(AFX_ID_PREVIEW_CLOSE);
+}

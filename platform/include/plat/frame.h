@@ -217,6 +217,7 @@ public:
     UINT m_nIDHelp = 0;
     UINT m_nIDTracking = 0;
     UINT m_nIDLastMessage = 0;
+    BOOL m_bHelpMode = FALSE;
     CView* m_pViewActive = nullptr;
     int m_nWindow = -1;  // the frame's number among its document's frames (-1: the only one)
     CString m_strTitle;
@@ -226,8 +227,13 @@ public:
     // Help on what the user is at: the focus window's own (WM_COMMANDHELP),
     // an active dialog's, the highlighted menu command's, else the frame's.
     afx_msg void OnHelp();
-    // The same help, asked for with the context-help command.
+    // Help mode (the context-help command, Shift+F1): the pointer asks
+    // "what is this?"; the next click tells, through the program's help, the
+    // help of what it hit (a button's or menu item's command, a window that
+    // answers WM_HELPHITTEST, else the frame's); Esc or the right button leaves.
     afx_msg void OnContextHelp();
+    BOOL InHelpMode() const { return m_bHelpMode; }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpcs);
@@ -240,6 +246,14 @@ protected:
     afx_msg LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnExitMenuLoop(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
+    // Files dropped on the frame (once it accepts them) open as documents.
+    afx_msg void OnDropFiles(HDROP hDropInfo);
+    // A message while in help mode: true when help mode takes it.
+    BOOL HelpModeMessage(MSG* pMsg);
+    // Shift+F1 on the top-level frame: help mode starts.
+    BOOL HelpModeKey(const MSG* pMsg);
+    DWORD_PTR HelpIdAt(HWND hWnd, CPoint ptScreen);
+    void EndHelpMode();
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
@@ -344,7 +358,9 @@ public:
     void MDIMaximize();
     void MDIRestore();
     BOOL IsMaximized() const { return m_bMaximized; }
-    // Its rectangle in the client when not maximised.
+    // Minimised: an icon (its caption alone) in a row at the client's foot.
+    BOOL IsMinimized() const { return m_bMinimized; }
+    // Its rectangle in the client when neither maximised nor minimised.
     CRect GetRestoreRect() const { return m_rcRestore; }
     void SetRestoreRect(const RECT& rc) { m_rcRestore = rc; }
 
@@ -366,9 +382,12 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg void OnChildActivate();
+    // Minimise, maximise and restore from the system menu or the caption.
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
 
     BOOL m_bMaximized = FALSE;
-    CRect m_rcRestore;  // its rectangle before it was maximised
+    BOOL m_bMinimized = FALSE;
+    CRect m_rcRestore;  // its rectangle before it was maximised or minimised
     friend class CMDIFrameWnd;
     friend struct MdiClientAccess;
     DECLARE_MESSAGE_MAP()
@@ -391,6 +410,11 @@ public:
     BOOL Create(LPCTSTR lpClassName, LPCTSTR lpWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
                 UINT nID);
     using CFrameWnd::Create;
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                LPCTSTR lpszMenuName = nullptr, DWORD dwExStyle = 0, CCreateContext* pContext = nullptr) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
+
+private:
+    void PlaceFromOwner(DWORD dwStyle, CWnd* pOwner);
 };

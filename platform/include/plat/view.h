@@ -178,8 +178,14 @@ public:
     void OnDraw(CDC* pDC) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
 
-    // The page rectangle in the preview window at the current zoom.
-    CRect PageRect() const;
+    // The rectangle of the nth page shown (0: the current one; 1: the one
+    // beside it when two are shown) in the preview window at the current zoom
+    // and scroll position.
+    CRect PageRect(UINT nIndex = 0) const;
+    // One or two pages side by side (two only at the fitting zoom).
+    UINT GetPagesShown() const;
+    // How far the enlarged pages are scrolled, in pixels.
+    CPoint GetScrollOffset() const { return m_ptScroll; }
     int GetZoomState() const { return m_nZoomState; }
     CView* GetPrintView() const { return m_pPrintView; }
     CPrintInfo* GetPrintInfo() const { return m_pPreviewInfo; }
@@ -199,6 +205,8 @@ public:
     afx_msg void OnUpdateZoomOut(CCmdUI* pCmdUI);
     afx_msg void OnUpdateNextPage(CCmdUI* pCmdUI);
     afx_msg void OnUpdatePrevPage(CCmdUI* pCmdUI);
+    afx_msg void OnNumPageChange();
+    afx_msg void OnUpdateNumPageChange(CCmdUI* pCmdUI);
 
     CPrintPreviewState* m_pPreviewState = nullptr;
     CView* m_pOrigView = nullptr;
@@ -209,6 +217,16 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+
+    // The size of one page at the current zoom.
+    CSize PageSize() const;
+    // The pages with their margins: what the scroll bars scroll over.
+    CSize ContentSize() const;
+    // The scroll bars for the content at the current zoom, the offset kept inside it.
+    void UpdateScrollBars();
+    void ScrollBy(int nBar, UINT nSBCode, UINT nPos);
 
     // Leaves the preview: the frame gets its view back; bPrinted: through Print.
     void ClosePreview(BOOL bPrint);
@@ -218,6 +236,8 @@ protected:
     CDC* m_pPreviewDC = nullptr;
     CDialogBar* m_pToolBar = nullptr;  // the button bar, built from the dialog-bar template
     int m_nZoomState = ZOOM_OUT;
+    UINT m_nPages = 1;  // the pages wanted side by side at the fitting zoom
+    CPoint m_ptScroll;
     BOOL m_bClosing = FALSE;
     friend class CView;
     DECLARE_MESSAGE_MAP()

@@ -36,6 +36,13 @@ typedef tagDRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
 typedef tagMEASUREITEMSTRUCT* LPMEASUREITEMSTRUCT;
 QIV_DECLARE_HANDLE(HDROP);
 
+// The files of a WM_DROPFILES: iFile 0xFFFFFFFF gives their number; a null
+// buffer the length of the name; else the name (Shift-JIS), cut to cch - 1.
+UINT DragQueryFile(HDROP hDrop, UINT iFile, char* lpszFile, UINT cch);
+// Where they were dropped, in the window's client coordinates; TRUE in its client area.
+BOOL DragQueryPoint(HDROP hDrop, POINT* lppt);
+void DragFinish(HDROP hDrop);
+
 #ifndef ERROR_INVALID_WINDOW_HANDLE
 #define ERROR_INVALID_WINDOW_HANDLE 1400L
 #endif

@@ -1,5 +1,6 @@
 // CFrameWnd: the frame of a document's views, its command routing, its
 // prompts and its idle-time updates.
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "framework_internal.h"
@@ -23,6 +24,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_MESSAGE(WM_MENUSELECT, OnMenuSelect)
     ON_MESSAGE(WM_EXITMENULOOP, OnExitMenuLoop)
     ON_MESSAGE(WM_COMMANDHELP, OnCommandHelp)
+    ON_WM_DROPFILES()
     ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
     ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -365,10 +367,23 @@ HACCEL CFrameWnd::GetDefaultAccelerator() {
 }
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (m_bHelpMode && HelpModeMessage(pMsg)) return TRUE;
+    // A floating bar's frame: help mode is its owner's.
+    auto* owner = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER)));
+    if (owner && owner->m_bHelpMode && owner->HelpModeMessage(pMsg)) return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
         if (HACCEL accel = GetDefaultAccelerator(); accel && ::TranslateAccelerator(m_hWnd, accel, pMsg)) return TRUE;
+        if (HelpModeKey(pMsg)) return TRUE;
     }
     return CWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CFrameWnd::HelpModeKey(const MSG* pMsg) {
+    // Shift+F1 is help mode's key, also where the program's table lacks it.
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F1 || ::GetKeyState(VK_SHIFT) >= 0) return FALSE;
+    if (::GetWindowLong(m_hWnd, GWL_STYLE) & WS_CHILD) return FALSE;
+    OnContextHelp();
+    return TRUE;
 }
 
 // --- messages ------------------------------------------------------------------------------------------------
@@ -473,6 +488,22 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) { return m_pDockSite->GetControl
 void CFrameWnd::SaveBarState(LPCTSTR lpszProfileName) const { m_pDockSite->SaveBarState(lpszProfileName); }
 void CFrameWnd::LoadBarState(LPCTSTR lpszProfileName) { m_pDockSite->LoadBarState(lpszProfileName); }
 
+// --- dropped files -------------------------------------------------------------------------------------------
+
+void CFrameWnd::OnDropFiles(HDROP hDropInfo) {
+    // The frame comes to the front, then each file opens (or its open frame activates).
+    CWnd* top = GetTopLevelParent();
+    if (top) top->SetForegroundWindow();
+    CWinApp* app = AfxGetApp();
+    UINT count = ::DragQueryFile(hDropInfo, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count && app; ++i) {
+        std::string name(::DragQueryFile(hDropInfo, i, nullptr, 0) + 1, '\0');
+        name.resize(::DragQueryFile(hDropInfo, i, name.data(), static_cast<UINT>(name.size())));
+        app->OpenDocumentFile(name.c_str());
+    }
+    ::DragFinish(hDropInfo);
+}
+
 // --- help ---------------------------------------------------------------------------------------------------------
 
 void CFrameWnd::OnHelp() {
@@ -489,7 +520,79 @@ void CFrameWnd::OnHelp() {
     SendMessage(WM_COMMANDHELP, 0, 0);
 }
 
-void CFrameWnd::OnContextHelp() { OnHelp(); }
+void CFrameWnd::OnContextHelp() {
+    if (m_bHelpMode) return;
+    m_bHelpMode = TRUE;
+    if (QGuiApplication::instance()) QGuiApplication::setOverrideCursor(Qt::WhatsThisCursor);
+}
+
+void CFrameWnd::EndHelpMode() {
+    if (!m_bHelpMode) return;
+    m_bHelpMode = FALSE;
+    if (QGuiApplication::instance()) QGuiApplication::restoreOverrideCursor();
+}
+
+BOOL CFrameWnd::HelpModeMessage(MSG* pMsg) {
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // Esc leaves; other keys (a menu's Alt) go on as usual.
+        if (pMsg->wParam != VK_ESCAPE) return FALSE;
+        EndHelpMode();
+        return TRUE;
+    case WM_RBUTTONDOWN:
+        EndHelpMode();
+        return TRUE;
+    case WM_LBUTTONDOWN:
+    case WM_NCLBUTTONDOWN: {
+        CPoint pt(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+        if (pMsg->message == WM_LBUTTONDOWN) ::ClientToScreen(pMsg->hwnd, &pt);
+        DWORD_PTR id = HelpIdAt(pMsg->hwnd, pt);
+        EndHelpMode();
+        if (CWinApp* app = AfxGetApp(); app && id) app->WinHelp(id, HELP_CONTEXT);
+        return TRUE;
+    }
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        return TRUE;  // the rest of the click that asked
+    default:
+        return FALSE;
+    }
+}
+
+DWORD_PTR CFrameWnd::HelpIdAt(HWND hWnd, CPoint ptScreen) {
+    // A toolbar button: the help of its command.
+    if (auto* bar = dynamic_cast<CToolBar*>(CWnd::FromHandlePermanent(hWnd))) {
+        CPoint pt = ptScreen;
+        bar->ScreenToClient(&pt);
+        int index = static_cast<int>(bar->GetToolBarCtrl().HitTest(&pt));
+        if (index >= 0) {
+            UINT id = bar->GetItemID(index);
+            if (id && id != ID_SEPARATOR) return HID_BASE_COMMAND + id;
+        }
+    }
+    // A window that knows its help, or one around it, up to its frame.
+    for (HWND h = hWnd; h; h = ::GetParent(h)) {
+        CPoint pt = ptScreen;
+        ::ScreenToClient(h, &pt);
+        if (LRESULT id = ::SendMessage(h, WM_HELPHITTEST, 0, MAKELPARAM(pt.x, pt.y))) return static_cast<DWORD_PTR>(id);
+        if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(h)); frame && frame->m_nIDHelp)
+            return HID_BASE_RESOURCE + frame->m_nIDHelp;
+        if (h == m_hWnd) break;
+    }
+    return m_nIDHelp ? HID_BASE_RESOURCE + m_nIDHelp : 0;
+}
+
+BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+    // In help mode a command chosen (a menu item) is not carried out: its help is shown.
+    UINT id = LOWORD(wParam);
+    if (m_bHelpMode && lParam == 0 && id != ID_CONTEXT_HELP) {
+        EndHelpMode();
+        if (CWinApp* app = AfxGetApp()) app->WinHelp(HID_BASE_COMMAND + id, HELP_CONTEXT);
+        return TRUE;
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
 
 LRESULT CFrameWnd::OnCommandHelp(WPARAM, LPARAM lParam) {
     DWORD_PTR id = static_cast<DWORD_PTR>(lParam);

@@ -18,6 +18,7 @@ IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 // The client's access to the child frames' own state.
 struct MdiClientAccess {
     static BOOL& Maximized(CMDIChildWnd* c) { return c->m_bMaximized; }
+    static BOOL& Minimized(CMDIChildWnd* c) { return c->m_bMinimized; }
     static CRect& RestoreRect(CMDIChildWnd* c) { return c->m_rcRestore; }
 };
 
@@ -73,7 +74,8 @@ public:
 
     void MaximizeChild(CMDIChildWnd* child) {
         m_maximized = true;
-        if (!MdiClientAccess::Maximized(child)) {
+        LeaveIcon(child);
+        if (!MdiClientAccess::Maximized(child) && !MdiClientAccess::Minimized(child)) {
             CRect r;
             child->GetWindowRect(&r);
             ScreenToClient(&r);
@@ -95,12 +97,98 @@ public:
 
     void RestoreChild(CMDIChildWnd* child, bool leaveMaximizedMode) {
         if (leaveMaximizedMode) m_maximized = false;
-        if (!MdiClientAccess::Maximized(child)) return;
+        bool wasIcon = LeaveIcon(child);
+        if (!MdiClientAccess::Maximized(child) && !wasIcon) return;
         MdiClientAccess::Maximized(child) = FALSE;
         CRect r = MdiClientAccess::RestoreRect(child);
         if (r.IsRectEmpty()) r = DefaultRect(0);
         child->MoveWindow(&r);
         child->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.Width(), r.Height()));
+    }
+
+    // The child becomes an icon: its caption alone, in the first free place
+    // of the icon rows. The next child that is not an icon becomes active.
+    void MinimizeChild(CMDIChildWnd* child, bool activateNext) {
+        if (MdiClientAccess::Minimized(child)) return;
+        if (MdiClientAccess::Maximized(child)) {
+            MdiClientAccess::Maximized(child) = FALSE;
+            m_maximized = false;
+        } else {
+            CRect r;
+            child->GetWindowRect(&r);
+            ScreenToClient(&r);
+            MdiClientAccess::RestoreRect(child) = r;
+        }
+        MdiClientAccess::Minimized(child) = TRUE;
+        child->ModifyStyle(0, WS_MINIMIZE);
+        child->MoveWindow(IconSlot(FreeSlot(child)));
+        if (!child->IsWindowVisible()) child->ShowWindow(SW_SHOWNA);
+        child->SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+        if (!activateNext || child != m_active) return;
+        for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+            if (!MdiClientAccess::Minimized(*it)) {
+                Activate(*it);
+                break;
+            }
+    }
+
+    // An icon goes back to being a window (its caller gives it its size);
+    // false when it was none.
+    bool LeaveIcon(CMDIChildWnd* child) {
+        if (!MdiClientAccess::Minimized(child)) return false;
+        MdiClientAccess::Minimized(child) = FALSE;
+        child->ModifyStyle(WS_MINIMIZE, 0);
+        return true;
+    }
+
+    // Icons lie in rows along the client's foot, left to right, the rows
+    // going up as one fills.
+    CRect IconSlot(int index) const {
+        CRect rc;
+        GetClientRect(&rc);
+        int w = kIconWidth, h = IconHeight();
+        int perRow = std::max(1, rc.Width() / w);
+        int row = index / perRow, col = index % perRow;
+        return CRect(col * w, rc.bottom - (row + 1) * h, (col + 1) * w, rc.bottom - row * h);
+    }
+
+    int IconHeight() const { return ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CYFRAME); }
+
+    // The first icon place no other icon covers.
+    int FreeSlot(const CMDIChildWnd* self) const {
+        for (int i = 0;; ++i) {
+            CRect slot = IconSlot(i);
+            bool taken = false;
+            for (CMDIChildWnd* c : m_children) {
+                if (c == self || !MdiClientAccess::Minimized(c)) continue;
+                CRect r, common;
+                c->GetWindowRect(&r);
+                ScreenToClient(&r);
+                if (common.IntersectRect(&r, &slot)) taken = true;
+            }
+            if (!taken) return i;
+        }
+    }
+
+    // Arrange Icons: every icon to the next place in the rows, in the order
+    // the children were made.
+    void ArrangeIcons() {
+        std::vector<CMDIChildWnd*> icons;
+        for (CMDIChildWnd* c : m_children)
+            if (MdiClientAccess::Minimized(c)) icons.push_back(c);
+        std::sort(icons.begin(), icons.end(), [](CMDIChildWnd* a, CMDIChildWnd* b) {
+            return ::GetDlgCtrlID(a->m_hWnd) < ::GetDlgCtrlID(b->m_hWnd);
+        });
+        int i = 0;
+        for (CMDIChildWnd* c : icons) c->MoveWindow(IconSlot(i++));
+    }
+
+    // The children that are windows, not icons, in activation order.
+    std::vector<CMDIChildWnd*> Windows() const {
+        std::vector<CMDIChildWnd*> out;
+        for (CMDIChildWnd* c : m_children)
+            if (!MdiClientAccess::Minimized(c)) out.push_back(c);
+        return out;
     }
 
     // Where a new child goes: three quarters of the client, moved down the cascade.
@@ -111,22 +199,31 @@ public:
         return CRect(step, step, step + std::max(rc.Width() * 3 / 4, 100), step + std::max(rc.Height() * 3 / 4, 80));
     }
 
+    // Cascade and tile leave the icons where they are.
     void Cascade() {
         if (m_active && m_maximized) RestoreChild(m_active, true);
         size_t i = 0;
-        for (CMDIChildWnd* c : m_children) c->MoveWindow(DefaultRect(i++));
+        for (CMDIChildWnd* c : Windows()) c->MoveWindow(DefaultRect(i++));
     }
 
+    // Tiling keeps the icon rows free when there are icons.
     void Tile(bool horizontal) {
         if (m_active && m_maximized) RestoreChild(m_active, true);
-        if (m_children.empty()) return;
+        std::vector<CMDIChildWnd*> windows = Windows();
+        if (windows.empty()) return;
         CRect rc;
         GetClientRect(&rc);
-        int n = static_cast<int>(m_children.size());
+        if (windows.size() < m_children.size()) {
+            ArrangeIcons();
+            int icons = static_cast<int>(m_children.size() - windows.size());
+            int perRow = std::max(1, rc.Width() / kIconWidth);
+            rc.bottom = std::max(rc.top + 1, rc.bottom - (icons + perRow - 1) / perRow * IconHeight());
+        }
+        int n = static_cast<int>(windows.size());
         for (int i = 0; i < n; ++i) {
             CRect r = horizontal ? CRect(rc.left, rc.top + rc.Height() * i / n, rc.right, rc.top + rc.Height() * (i + 1) / n)
                                  : CRect(rc.left + rc.Width() * i / n, rc.top, rc.left + rc.Width() * (i + 1) / n, rc.bottom);
-            m_children[static_cast<size_t>(i)]->MoveWindow(&r);
+            windows[static_cast<size_t>(i)]->MoveWindow(&r);
         }
     }
 
@@ -164,6 +261,7 @@ public:
             Tile((wParam & MDITILE_HORIZONTAL) != 0);
             return TRUE;
         case WM_MDIICONARRANGE:
+            ArrangeIcons();
             return 0;
         case WM_MDISETMENU: {
             CWnd* frame = GetParent();
@@ -176,6 +274,7 @@ public:
         }
         case WM_SIZE:
             if (MaximizedMode()) MaximizeChild(m_active);
+            ArrangeIcons();  // the icon rows follow the client's foot
             break;
         default:
             break;
@@ -191,6 +290,7 @@ private:
         return std::find(m_children.begin(), m_children.end(), c) != m_children.end() ? c : nullptr;
     }
 
+    static constexpr int kIconWidth = 160;
     std::vector<CMDIChildWnd*> m_children;  // activation order: the active one last
     CMDIChildWnd* m_active = nullptr;
     bool m_maximized = false;
@@ -381,12 +481,14 @@ HACCEL CMDIFrameWnd::GetDefaultAccelerator() {
 BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     // The active child's accelerators (its document's), then the frame's own;
     // the commands go to this frame, which routes them to the child.
+    if (m_bHelpMode && HelpModeMessage(pMsg)) return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
         if (CMDIChildWnd* child = MDIGetActive()) {
             HACCEL accel = child->GetDefaultAccelerator();
             if (accel && ::TranslateAccelerator(m_hWnd, accel, pMsg)) return TRUE;
         }
         if (m_hAccelTable && ::TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) return TRUE;
+        if (HelpModeKey(pMsg)) return TRUE;
     }
     return CWnd::PreTranslateMessage(pMsg);
 }
@@ -449,6 +551,7 @@ BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_MOUSEACTIVATE()
     ON_WM_SIZE()
     ON_WM_DESTROY()
+    ON_WM_SYSCOMMAND()
 END_MESSAGE_MAP()
 
 CMDIChildWnd::CMDIChildWnd() = default;
@@ -522,6 +625,13 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow) {
     case SW_SHOWMAXIMIZED:
         client->Activate(this);
         client->MaximizeChild(this);
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+    case SW_SHOWMINNOACTIVE:
+        // Minimise alone activates the next window; the others keep the icon active.
+        if (nCmdShow == SW_SHOWMINIMIZED) client->Activate(this);
+        client->MinimizeChild(this, nCmdShow == SW_MINIMIZE);
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
@@ -607,6 +717,26 @@ int CMDIChildWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message
 void CMDIChildWnd::OnSize(UINT nType, int cx, int cy) { CFrameWnd::OnSize(nType, cx, cy); }
 
 void CMDIChildWnd::OnChildActivate() {}
+
+void CMDIChildWnd::OnSysCommand(UINT nID, LPARAM lParam) {
+    switch (nID & 0xFFF0) {
+    case SC_MINIMIZE:
+        ActivateFrame(SW_MINIMIZE);
+        return;
+    case SC_MAXIMIZE:
+        MDIMaximize();
+        return;
+    case SC_RESTORE:
+        if (m_bMinimized || m_bMaximized) {
+            ActivateFrame(SW_RESTORE);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    CFrameWnd::OnSysCommand(nID, lParam);
+}
 
 void CMDIChildWnd::MDIDestroy() { DestroyWindow(); }
 

@@ -2,10 +2,14 @@
 // rectangle in the normal state, and showing a window in such a state.
 #include <algorithm>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "framework_internal.h"
 #include "plat/frame.h"
@@ -27,13 +31,57 @@ QRect DesktopArea() {
     return area;
 }
 
+// Changes a top-level window's state and waits, a second at most, for the
+// window system to report the state reached: a compositor that decides window
+// states itself (Wayland) refuses a size that does not fit the state it last
+// gave the window, and answers a second change made before the first one is
+// through with both. (Qt sets the state it asks for at once; only the event
+// the window system sends, of the state wanted, is the answer.)
+class StateReported : public QObject {
+public:
+    StateReported(QWindow* window, Qt::WindowState wanted) : m_window(window), m_wanted(wanted) {}
+    bool m_seen = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::WindowStateChange && e->spontaneous() && Reached()) m_seen = true;
+        return false;
+    }
+
+private:
+    bool Reached() const {
+        const Qt::WindowStates away = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+        Qt::WindowStates now = m_window->windowStates();
+        return m_wanted == Qt::WindowNoState ? !(now & away) : static_cast<bool>(now & m_wanted);
+    }
+    QWindow* m_window;
+    Qt::WindowState m_wanted;
+};
+
+void ChangeState(QWidget* top, Qt::WindowState wanted) {
+    QWindow* handle = top->windowHandle();
+    StateReported reported(handle, wanted);
+    if (handle) handle->installEventFilter(&reported);
+    if (wanted == Qt::WindowMaximized)
+        top->showMaximized();
+    else
+        top->showNormal();
+    QElapsedTimer t;
+    t.start();
+    while (handle && !reported.m_seen && t.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    if (handle) handle->removeEventFilter(&reported);
+}
+
 void ShowWithState(HWND hWnd, int nCmdShow) {
     if (!::IsWindow(hWnd)) return;
     if (auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd))) {
         child->ActivateFrame(nCmdShow);
         return;
     }
-    // The window layer carries out the states of top-level windows itself.
+    // The window layer carries out the states of top-level windows itself;
+    // a visible one is maximised here, so that its placement is through.
+    QWidget* top = IsTopLevel(hWnd) ? TopWidget(hWnd) : nullptr;
+    if (top && nCmdShow == SW_SHOWMAXIMIZED && ::IsWindowVisible(hWnd) && !top->isMaximized())
+        ChangeState(top, Qt::WindowMaximized);
     ::ShowWindow(hWnd, nCmdShow);
 }
 
@@ -51,7 +99,13 @@ BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl) {
     if (!plat::framework::IsTopLevel(hWnd)) {
         // A child's rectangle is in its parent's client coordinates.
         ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&r), 2);
-        if (auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd)); child && child->IsMaximized()) {
+        auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
+        if (child && child->IsMinimized()) {
+            // An icon: where it lies, and the rectangle it is restored to.
+            lpwndpl->showCmd = SW_SHOWMINIMIZED;
+            lpwndpl->ptMinPosition = r.TopLeft();
+            r = child->GetRestoreRect();
+        } else if (child && child->IsMaximized()) {
             lpwndpl->showCmd = SW_SHOWMAXIMIZED;
             r = child->GetRestoreRect();
         }
@@ -90,14 +144,14 @@ BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl) {
         }
     }
     auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
-    if (child && child->IsMaximized()) {
+    if (child && (child->IsMaximized() || child->IsMinimized())) {
         child->SetRestoreRect(r);
     } else {
         // The normal rectangle is set on the window in its normal state (and
         // shown, so that the desktop has given it its frame).
         QWidget* top = plat::framework::IsTopLevel(hWnd) ? plat::framework::TopWidget(hWnd) : nullptr;
         if (top && lpwndpl->showCmd != SW_HIDE) {
-            if (top->isMaximized() || top->isMinimized()) top->showNormal();
+            if (top->isMaximized() || top->isMinimized()) plat::framework::ChangeState(top, Qt::WindowNoState);
             if (!::IsWindowVisible(hWnd)) ::ShowWindow(hWnd, SW_SHOWNA);
         }
         ::MoveWindow(hWnd, r.left, r.top, r.Width(), r.Height(), TRUE);

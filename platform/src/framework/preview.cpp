@@ -186,6 +186,10 @@ BEGIN_MESSAGE_MAP(CPreviewView, CView)
     ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_ZOOMOUT, OnUpdateZoomOut)
     ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_NEXT, OnUpdateNextPage)
     ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_PREV, OnUpdatePrevPage)
+    ON_COMMAND(AFX_ID_PREVIEW_NUMPAGE, OnNumPageChange)
+    ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_NUMPAGE, OnUpdateNumPageChange)
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 CPreviewView::CPreviewView() = default;
@@ -209,6 +213,7 @@ void CPreviewView::OnDestroy() {
 
 void CPreviewView::OnSize(UINT nType, int cx, int cy) {
     CView::OnSize(nType, cx, cy);
+    UpdateScrollBars();
     Invalidate(TRUE);
 }
 
@@ -231,22 +236,104 @@ BOOL CPreviewView::SetPrintView(CView* pPrintView) {
     return TRUE;
 }
 
-CRect CPreviewView::PageRect() const {
+UINT CPreviewView::GetPagesShown() const {
+    if (m_nZoomState != ZOOM_OUT || m_nPages < 2 || !m_pPreviewInfo) return 1;
+    // The page beside the current one only where the document has it.
+    return m_pPreviewInfo->m_nCurPage < m_pPreviewInfo->GetMaxPage() ? 2 : 1;
+}
+
+CSize CPreviewView::PageSize() const {
     CRect client;
     GetClientRect(&client);
-    if (!m_pPreviewDC) return CRect(0, 0, 0, 0);
-    // The page at the printer's proportions, fitted into the window, then enlarged by the zoom.
+    if (!m_pPreviewDC) return CSize(0, 0);
+    // The page at the printer's proportions, fitted into the window (into
+    // its half when two are shown), then enlarged by the zoom. The scroll
+    // bars that zoomed pages bring are left out of the fit.
+    int n = (m_nZoomState == ZOOM_OUT && m_nPages > 1) ? 2 : 1;
     double pw = std::max(1, m_pPreviewDC->GetDeviceCaps(HORZSIZE));
     double ph = std::max(1, m_pPreviewDC->GetDeviceCaps(VERTSIZE));
-    double availW = std::max(1, client.Width() - 2 * kPageMargin - kShadow);
+    if (m_nZoomState != ZOOM_OUT) {
+        if (GetStyle() & WS_VSCROLL) client.right += ::GetSystemMetrics(SM_CXVSCROLL);
+        if (GetStyle() & WS_HSCROLL) client.bottom += ::GetSystemMetrics(SM_CYHSCROLL);
+    }
+    double availW = std::max(1, (client.Width() - (n + 1) * kPageMargin - n * kShadow) / n);
     double availH = std::max(1, client.Height() - 2 * kPageMargin - kShadow);
     double scale = std::min(availW / pw, availH / ph) * (1 << m_nZoomState);
-    int w = std::max(1, static_cast<int>(pw * scale));
-    int h = std::max(1, static_cast<int>(ph * scale));
-    int x = std::max(kPageMargin, (client.Width() - w) / 2);
-    int y = std::max(kPageMargin, (client.Height() - h) / 2);
-    return CRect(x, y, x + w, y + h);
+    return CSize(std::max(1, static_cast<int>(pw * scale)), std::max(1, static_cast<int>(ph * scale)));
 }
+
+CSize CPreviewView::ContentSize() const {
+    CSize page = PageSize();
+    int n = static_cast<int>(GetPagesShown());
+    return CSize(n * (page.cx + kShadow) + (n + 1) * kPageMargin, page.cy + kShadow + 2 * kPageMargin);
+}
+
+CRect CPreviewView::PageRect(UINT nIndex) const {
+    if (!m_pPreviewDC || nIndex >= GetPagesShown()) return CRect(0, 0, 0, 0);
+    CRect client;
+    GetClientRect(&client);
+    CSize page = PageSize(), content = ContentSize();
+    // Centred while the pages fit; from the scrolled corner once they do not.
+    int n = static_cast<int>(GetPagesShown());
+    int pagesWidth = n * page.cx + (n - 1) * (kShadow + kPageMargin);
+    int x = content.cx <= client.Width() ? std::max(kPageMargin, (client.Width() - pagesWidth) / 2)
+                                         : kPageMargin - m_ptScroll.x;
+    int y = content.cy <= client.Height() ? std::max(kPageMargin, (client.Height() - page.cy) / 2)
+                                          : kPageMargin - m_ptScroll.y;
+    x += static_cast<int>(nIndex) * (page.cx + kShadow + kPageMargin);
+    return CRect(x, y, x + page.cx, y + page.cy);
+}
+
+void CPreviewView::UpdateScrollBars() {
+    if (!m_hWnd) return;
+    // Twice over: a bar that comes or goes changes the room for the other.
+    for (int pass = 0; pass < 2; ++pass) {
+        CRect client;
+        GetClientRect(&client);
+        CSize content = ContentSize();
+        bool h = m_nZoomState != ZOOM_OUT && content.cx > client.Width();
+        bool v = m_nZoomState != ZOOM_OUT && content.cy > client.Height();
+        ShowScrollBar(SB_HORZ, h);
+        ShowScrollBar(SB_VERT, v);
+        m_ptScroll.x = h ? std::clamp<LONG>(m_ptScroll.x, 0, content.cx - client.Width()) : 0;
+        m_ptScroll.y = v ? std::clamp<LONG>(m_ptScroll.y, 0, content.cy - client.Height()) : 0;
+        SCROLLINFO si{};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        si.nMax = content.cx - 1;
+        si.nPage = static_cast<UINT>(client.Width());
+        si.nPos = m_ptScroll.x;
+        if (h) SetScrollInfo(SB_HORZ, &si, TRUE);
+        si.nMax = content.cy - 1;
+        si.nPage = static_cast<UINT>(client.Height());
+        si.nPos = m_ptScroll.y;
+        if (v) SetScrollInfo(SB_VERT, &si, TRUE);
+    }
+}
+
+void CPreviewView::ScrollBy(int nBar, UINT nSBCode, UINT nPos) {
+    CRect client;
+    GetClientRect(&client);
+    LONG& at = nBar == SB_HORZ ? m_ptScroll.x : m_ptScroll.y;
+    int pageStep = std::max(1, nBar == SB_HORZ ? client.Width() : client.Height()) * 9 / 10;
+    int line = std::max(1, pageStep / 10);
+    switch (nSBCode) {
+    case SB_LINEUP: at -= line; break;
+    case SB_LINEDOWN: at += line; break;
+    case SB_PAGEUP: at -= pageStep; break;
+    case SB_PAGEDOWN: at += pageStep; break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: at = static_cast<LONG>(nPos); break;
+    case SB_TOP: at = 0; break;
+    case SB_BOTTOM: at = 1 << 30; break;
+    default: return;
+    }
+    UpdateScrollBars();
+    Invalidate(TRUE);
+}
+
+void CPreviewView::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar*) { ScrollBy(SB_HORZ, nSBCode, nPos); }
+void CPreviewView::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar*) { ScrollBy(SB_VERT, nSBCode, nPos); }
 
 HENHMETAFILE CPreviewView::RecordPage() {
     if (!m_pPrintView || !m_pPreviewDC) return nullptr;
@@ -268,15 +355,23 @@ void CPreviewView::OnDraw(CDC* pDC) {
     CRect client;
     GetClientRect(&client);
     pDC->FillSolidRect(&client, ::GetSysColor(COLOR_APPWORKSPACE));
-    CRect page = PageRect();
-    if (page.IsRectEmpty()) return;
-    CRect shadow = page;
-    shadow.OffsetRect(kShadow, kShadow);
-    pDC->FillSolidRect(&shadow, RGB(0, 0, 0));
-    pDC->FillSolidRect(&page, RGB(255, 255, 255));
-    if (HENHMETAFILE picture = RecordPage()) {
-        ::PlayEnhMetaFile(pDC->m_hDC, picture, &page);
-        ::DeleteEnhMetaFile(picture);
+    if (!m_pPreviewInfo) return;
+    const UINT current = m_pPreviewInfo->m_nCurPage;
+    for (UINT i = 0; i < GetPagesShown(); ++i) {
+        CRect page = PageRect(i);
+        if (page.IsRectEmpty()) continue;
+        CRect shadow = page;
+        shadow.OffsetRect(kShadow, kShadow);
+        pDC->FillSolidRect(&shadow, RGB(0, 0, 0));
+        pDC->FillSolidRect(&page, RGB(255, 255, 255));
+        // The view prints the page it is told, as in a print run.
+        m_pPreviewInfo->m_nCurPage = current + i;
+        HENHMETAFILE picture = RecordPage();
+        m_pPreviewInfo->m_nCurPage = current;
+        if (picture) {
+            ::PlayEnhMetaFile(pDC->m_hDC, picture, &page);
+            ::DeleteEnhMetaFile(picture);
+        }
     }
 }
 
@@ -301,12 +396,28 @@ void CPreviewView::OnPreviewPrint() { ClosePreview(TRUE); }
 
 void CPreviewView::OnZoomIn() {
     if (m_nZoomState < ZOOM_IN) ++m_nZoomState;
+    UpdateScrollBars();
     Invalidate(TRUE);
 }
 
 void CPreviewView::OnZoomOut() {
     if (m_nZoomState > ZOOM_OUT) --m_nZoomState;
+    UpdateScrollBars();
     Invalidate(TRUE);
+}
+
+void CPreviewView::OnNumPageChange() {
+    m_nPages = m_nPages == 1 ? 2 : 1;
+    if (m_pPreviewInfo) m_pPreviewInfo->m_nNumPreviewPages = m_nPages;
+    UpdateScrollBars();
+    Invalidate(TRUE);
+}
+
+void CPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI) {
+    // A one-page document has nothing to show beside its page.
+    pCmdUI->Enable(m_nZoomState == ZOOM_OUT && m_pPreviewInfo &&
+                   m_pPreviewInfo->GetMaxPage() > m_pPreviewInfo->GetMinPage());
+    pCmdUI->SetText(m_nPages == 1 ? "2 ページ(&T)" : "1 ページ(&O)");
 }
 
 void CPreviewView::OnNextPage() {

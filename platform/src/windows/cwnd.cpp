@@ -758,6 +758,7 @@ int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
 BOOL CWnd::EnableToolTips(BOOL) { return TRUE; }
 void CWnd::DragAcceptFiles(BOOL bAccept) {
     ModifyStyleEx(bAccept ? 0 : WS_EX_ACCEPTFILES, bAccept ? WS_EX_ACCEPTFILES : 0);
+    plat::wnd::detail::AcceptDroppedFiles(m_hWnd, bAccept != FALSE);
 }
 BOOL CWnd::FlashWindow(BOOL) { return TRUE; }
 void CWnd::WinHelp(DWORD_PTR dwData, UINT nCmd) {

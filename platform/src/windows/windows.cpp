@@ -487,6 +487,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow) {
 
 BOOL IsIconic(HWND hWnd) {
     Window* w = Find(hWnd);
+    // A child window (an MDI child) is an icon by its style alone.
+    if (w && w->IsChild()) return (w->style & WS_MINIMIZE) ? TRUE : FALSE;
     return w && w->host && w->host->isMinimized();
 }
 

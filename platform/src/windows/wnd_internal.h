@@ -40,6 +40,10 @@ class HostWidget;
 QString ToQt(std::string_view sjis);
 std::string FromQt(const QString& text);
 
+// --- dropped files -------------------------------------------------------------------
+// Files dropped on the window become WM_DROPFILES (or stop doing so).
+void AcceptDroppedFiles(HWND hwnd, bool accept);
+
 // --- classes ---------------------------------------------------------------------------
 struct WindowClass {
     std::string name;
