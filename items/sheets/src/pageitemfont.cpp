@@ -281,14 +281,26 @@ BOOL CPageItemFont::OnSetActive() {
         m_preview.m_font.CopyItem(m_pData, 0);
     }
     ApplyEnabling();
-    UpdateData(FALSE);
+    ShowMembers();
     UpdatePreview();
     return CItemPage::OnSetActive();
+}
+
+void CPageItemFont::ShowMembers() {
+    // Writing one control notifies its handler, which reads every control:
+    // the handlers wait until all of them show the members.
+    m_showing = true;
+    UpdateData(FALSE);
+    // An empty text selects no entry (the exchange would take the first).
+    if (m_size.IsEmpty()) SetDlgItemText(IDC_FONT_SIZE, "");
+    if (m_style.IsEmpty()) SetDlgItemText(IDC_FONT_STYLE, "");
+    m_showing = false;
 }
 
 // --- the sample follows the controls ----------------------------------------------------------
 
 void CPageItemFont::OnStyleChange() {
+    if (m_showing) return;
     auto* style = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_STYLE));
     const int index = style ? style->GetCurSel() : -1;
     if (index >= 0) {
@@ -299,6 +311,7 @@ void CPageItemFont::OnStyleChange() {
 }
 
 void CPageItemFont::OnStyleEdit() {
+    if (m_showing) return;
     UpdateData(TRUE);
     const int index = StyleIndex(m_style);
     if (index >= 0) {
@@ -309,6 +322,7 @@ void CPageItemFont::OnStyleEdit() {
 }
 
 void CPageItemFont::OnSizeChange() {
+    if (m_showing) return;
     auto* size = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_SIZE));
     const int index = size ? size->GetCurSel() : -1;
     if (index < 0) return;
@@ -321,6 +335,7 @@ void CPageItemFont::OnSizeChange() {
 }
 
 void CPageItemFont::OnSizeEdit() {
+    if (m_showing) return;
     UpdateData(TRUE);
     const int data = UNITtoDATA(kUnitSize, UNITstrtof(m_size));
     if (data < kMinSize || data > kMaxSize) return;
@@ -329,6 +344,7 @@ void CPageItemFont::OnSizeEdit() {
 }
 
 void CPageItemFont::OnLatinFont() {
+    if (m_showing) return;
     CString face;
     m_latinCombo.GetFontFace(face);
     m_preview.m_font.SetFontName(face);
@@ -336,6 +352,7 @@ void CPageItemFont::OnLatinFont() {
 }
 
 void CPageItemFont::OnJapaneseFont() {
+    if (m_showing) return;
     CString face;
     m_jpnCombo.GetFontFace(face);
     m_preview.m_font.SetFontName2(face);
@@ -343,6 +360,7 @@ void CPageItemFont::OnJapaneseFont() {
 }
 
 void CPageItemFont::OnPitch() {
+    if (m_showing) return;
     UpdateData(TRUE);
     ApplyEnabling();
     const int flag = m_pitch != 0 ? 1 : 0;
@@ -352,6 +370,7 @@ void CPageItemFont::OnPitch() {
 }
 
 void CPageItemFont::OnLatinPitchEdit() {
+    if (m_showing) return;
     UpdateData(TRUE);
     if (NumSpin(IDC_FONT_LATINPITCH)->NumCheck() != NUMCHECK_OK) return;
     m_preview.m_font.SetCharSpace(static_cast<unsigned short>(TextData(kUnitPitch, m_latinPitch)));
@@ -359,6 +378,7 @@ void CPageItemFont::OnLatinPitchEdit() {
 }
 
 void CPageItemFont::OnJapanesePitchEdit() {
+    if (m_showing) return;
     UpdateData(TRUE);
     if (NumSpin(IDC_FONT_JPNPITCH)->NumCheck() != NUMCHECK_OK) return;
     m_preview.m_font.SetCharSpace2(static_cast<unsigned short>(TextData(kUnitPitch, m_jpnPitch)));
@@ -366,6 +386,7 @@ void CPageItemFont::OnJapanesePitchEdit() {
 }
 
 void CPageItemFont::OnXScaleEdit() {
+    if (m_showing) return;
     UpdateData(TRUE);
     if (NumSpin(IDC_FONT_XSCALE)->NumCheck() == NUMCHECK_OK)
         m_preview.m_font.SetXScal(static_cast<BYTE>(UNITstrtof(m_xScale)));
@@ -373,18 +394,21 @@ void CPageItemFont::OnXScaleEdit() {
 }
 
 void CPageItemFont::OnUnderline() {
+    if (m_showing) return;
     UpdateData(TRUE);
     m_preview.m_font.SetFontUnderline(m_underline);
     UpdatePreview();
 }
 
 void CPageItemFont::OnStrikeOut() {
+    if (m_showing) return;
     UpdateData(TRUE);
     m_preview.m_font.SetFontEraseline(m_strikeOut);
     UpdatePreview();
 }
 
 void CPageItemFont::OnColorChange() {
+    if (m_showing) return;
     UpdateData(TRUE);
     if (m_colorIndex >= 0 && m_pData->GetColortbl() && m_colorIndex < m_pData->GetMaxColor())
         m_preview.SetFontColor(m_pData->GetColortbl()[m_colorIndex]);

@@ -92,6 +92,8 @@ private:
     // Whole 1/10 points of a size text.
     static int SizeData(const CString& text);
     void UpdatePreview();
+    // The members moved into the controls.
+    void ShowMembers();
     void Enable(std::initializer_list<int> ids, bool enabled);
     bool Several() const { return m_mode == PROPMODE_MULTI; }
 
@@ -99,6 +101,7 @@ private:
     int m_fontUsage = 0;
     BOOL m_previewWanted = TRUE;
     BOOL m_previewCreated = FALSE;
+    bool m_showing = false;
     CStringList m_colorNames;
     CColorCmb m_colorCombo;
     CFontComboBox2 m_latinCombo, m_jpnCombo;
