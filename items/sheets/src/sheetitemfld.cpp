@@ -9,6 +9,7 @@
 #include "cmnmessage.h"
 #include "itempage.h"
 #include "pageankatr.h"
+#include "pagearrange.h"
 #include "pageformat.h"
 #include "pageitemfont.h"
 #include "pageltratr.h"
@@ -69,26 +70,32 @@ using S = CSheetItemFld;
 const PageRow kNoPages[] = {{S::SLOT_FIRST, Need::Always, nullptr}};
 const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
-                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
+                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kJapanesePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageJpnAtr>},
-                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
+                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                                  {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kMixedPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMixAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
-                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
+                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
+                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kLiteralPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageLtrAtr>},
-                                 {S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
+                                 {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                                 {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>}};
 const PageRow kNumericPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageNumAtr>},
                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
-                                 {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
-const PageRow kDatePages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
+                                 {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
+                                 {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+const PageRow kDatePages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
 const PageRow kRadioPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 const PageRow kMultiPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 
 const KindRow kKinds[] = {
-    {1, 337, true, kAlphaPages, 3},  {2, 335, false, kNumericPages, 3}, {3, 340, true, kJapanesePages, 2},
-    {4, 341, true, kMixedPages, 3},  {5, 336, true, kLiteralPages, 2},  {6, 339, false, kDatePages, 1},
-    {7, 342, false, kDatePages, 1}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
+    {1, 337, true, kAlphaPages, 4},  {2, 335, false, kNumericPages, 4}, {3, 340, true, kJapanesePages, 3},
+    {4, 341, true, kMixedPages, 4},  {5, 336, true, kLiteralPages, 3},  {6, 339, false, kDatePages, 2},
+    {7, 342, false, kDatePages, 2}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
     {10, 362, false, kOcrPages, 1}, {11, 359, false, kNoPages, 0}, {12, 357, false, kNoPages, 0},
     {13, 357, false, kNoPages, 0}, {14, 357, false, kNoPages, 0}, {17, 402, false, kNoPages, 0},
     {21, 673, false, kRadioPages, 1}, {22, 674, false, kRadioPages, 1},
@@ -98,7 +105,8 @@ const KindRow kKinds[] = {
 // CPageItemFont, CPageFormat, CPageBcKind, CPageBcFimKind, CPageArrange,
 // CPageInitRbtnCBx.
 const PageRow kInitPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
-                              {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
+                              {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
+                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
 const size_t kInitPageCount = sizeof kInitPages / sizeof kInitPages[0];
 
 const KindRow* FindKind(int kind) {
