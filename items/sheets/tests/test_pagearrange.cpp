@@ -8,7 +8,7 @@
 
 #include "cmnmessage.h"
 #include "pagearrange.h"
-#include "pageitemfont.h"
+#include "pagedateatr.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "propertydata.h"
@@ -34,7 +34,7 @@ CPageArrange& ArrangePage(seam::ModalDialog& d) {
     return dynamic_cast<CPageArrange&>(*sheet.GetSlotPage(CSheetItemFld::SLOT_ARRANGE));
 }
 
-// A date item opens on its font page; the arrangement page is the next tab.
+// A date item stands in for every type; its arrangement page is its third tab.
 TEST_F(PageArrange, EachChoiceStoresItsAlignmentAndShowsItsPicture) {
     struct Case {
         int button;
@@ -60,13 +60,19 @@ TEST_F(PageArrange, EachChoiceStoresItsAlignmentAndShowsItsPicture) {
         data.SetFontSize(105);
         data.CItemFont::SetAlignment(0x10);
         data.SetFbSuppress(1);
+        // What the date page needs to let another tab open.
+        data.SetItemName("D1");
+        CSize frame(1440, 105);
+        data.CItemBase::SetItmFrame(frame);
+        data.SetDatedata("YY/MM/DD");
+        data.SetEditRect(CRect(0, 0, 14400, 14400));
         CSheetItemFld sheet("", nullptr, 0);
         ASSERT_EQ(sheet.SetPropertyData(&data, nullptr), 1);
         bool keepOpen = !c.keepBlanksOpen;
         int keepCheck = -1;
         UINT bitmap = 0;
         CString text;
-        seam::SetDialogScript(IDD_PAGE_ITEMFONT, [&](seam::ModalDialog& d) {
+        seam::SetDialogScript(IDD_PAGE_DATEATR, [&](seam::ModalDialog& d) {
             CPageArrange& page = ArrangePage(d);
             auto& sheetDlg = dynamic_cast<plat::wnd::ScriptedSheet&>(d);
             ASSERT_TRUE(sheetDlg.ClickTab(sheet.GetPageIndex(&page)));

@@ -15,6 +15,7 @@
 #include "itemfontpreview.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
+#include "pagedateatr.h"
 #include "pageitemfont.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -184,8 +185,8 @@ TEST_F(PageItemFont, SeveralItemsOpenEmptyAndWriteOnlyWhatIsFilled) {
 }
 
 // Which fields are open follows the fonts the item uses and its alignment.
-// The type byte decides the fonts; a date item and a radio button open on
-// this page while their first pages are elsewhere.
+// The type byte decides the fonts (a date item stands in for every type);
+// a radio button opens on this page while its first page is elsewhere.
 TEST_F(PageItemFont, EnablingFollowsFontUsageAlignmentAndKind) {
     struct Case {
         int kind;
@@ -209,6 +210,11 @@ TEST_F(PageItemFont, EnablingFollowsFontUsageAlignmentAndKind) {
         data.CItemFont::SetAlignment(c.alignment);
         data.CItemFont::SetFontisspace(1);
         data.CItemFont::SetFontisspace2(1);
+        // What the date page needs to let the font tab open.
+        data.SetItemName("D1");
+        CSize frame(1440, 105);
+        data.CItemBase::SetItmFrame(frame);
+        data.SetDatedata("YY/MM/DD");
         CSheetItemFld sheet("", nullptr, 0);
         ASSERT_EQ(sheet.SetPropertyData(&data, nullptr), 1);
         bool seen = false;
@@ -222,6 +228,10 @@ TEST_F(PageItemFont, EnablingFollowsFontUsageAlignmentAndKind) {
             d.PressButton(IDCANCEL);
         };
         seam::SetDialogScript(IDD_PAGE_ITEMFONT, check);
+        seam::SetDialogScript(IDD_PAGE_DATEATR, [&](seam::ModalDialog& d) {
+            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(1));
+            check(d);
+        });
         sheet.DoModal();
         EXPECT_TRUE(seen);
     }
