@@ -9,6 +9,7 @@
 #include "cmnmessage.h"
 #include "itempage.h"
 #include "pageankatr.h"
+#include "pagepost.h"
 #include "pageid.h"
 #include "pagefilatr.h"
 #include "pagedateatr.h"
@@ -98,6 +99,7 @@ const PageRow kTimePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageTimeAtr>},
                               {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
 const PageRow kRecordPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageFilAtr>}};
 const PageRow kIdPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageId>}};
+const PageRow kPostPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPagePost>}};
 const PageRow kRadioPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 const PageRow kMultiPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 
@@ -105,7 +107,7 @@ const KindRow kKinds[] = {
     {1, 337, true, kAlphaPages, 4},  {2, 335, false, kNumericPages, 4}, {3, 340, true, kJapanesePages, 3},
     {4, 341, true, kMixedPages, 4},  {5, 336, true, kLiteralPages, 3},  {6, 339, false, kDatePages, 3},
     {7, 342, false, kTimePages, 3}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
-    {10, 362, false, kOcrPages, 1}, {11, 359, false, kRecordPages, 1}, {12, 357, false, kNoPages, 0},
+    {10, 362, false, kOcrPages, 1}, {11, 359, false, kRecordPages, 1}, {12, 357, false, kPostPages, 1},
     {13, 357, false, kIdPages, 1}, {14, 357, false, kIdPages, 1}, {17, 402, false, kNoPages, 0},
     {21, 673, false, kRadioPages, 1}, {22, 674, false, kRadioPages, 1},
 };
