@@ -9,7 +9,13 @@
 #include "cmnmessage.h"
 #include "itempage.h"
 #include "pageankatr.h"
+#include "pagepost.h"
+#include "pageid.h"
+#include "pagefilatr.h"
+#include "pagedateatr.h"
+#include "pagearrange.h"
 #include "pageformat.h"
+#include "pageitemfont.h"
 #include "pageltratr.h"
 #include "pagenumatr.h"
 #include "itemsheet.h"
@@ -67,28 +73,51 @@ CPropertyPage* Make() {
 using S = CSheetItemFld;
 const PageRow kNoPages[] = {{S::SLOT_FIRST, Need::Always, nullptr}};
 const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
-                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
-const PageRow kJapanesePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageJpnAtr>}};
+                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
+                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
+const PageRow kJapanesePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageJpnAtr>},
+                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                                  {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kMixedPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMixAtr>},
-                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>}};
-const PageRow kLiteralPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageLtrAtr>}};
+                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                               {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
+                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
+const PageRow kLiteralPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageLtrAtr>},
+                                 {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                                 {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>}};
 const PageRow kNumericPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageNumAtr>},
-                                 {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
+                                 {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                                 {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
+                                 {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+const PageRow kDatePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageDateAtr>},
+                              {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+const PageRow kTimePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageTimeAtr>},
+                              {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+const PageRow kRecordPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageFilAtr>}};
+const PageRow kIdPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageId>}};
+const PageRow kPostPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPagePost>}};
+const PageRow kRadioPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
+const PageRow kMultiPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 
 const KindRow kKinds[] = {
-    {1, 337, true, kAlphaPages, 2},  {2, 335, false, kNumericPages, 2}, {3, 340, true, kJapanesePages, 1},
-    {4, 341, true, kMixedPages, 2},  {5, 336, true, kLiteralPages, 1},  {6, 339, false, kNoPages, 0},
-    {7, 342, false, kNoPages, 0}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
-    {10, 362, false, kOcrPages, 1}, {11, 359, false, kNoPages, 0}, {12, 357, false, kNoPages, 0},
-    {13, 357, false, kNoPages, 0}, {14, 357, false, kNoPages, 0}, {17, 402, false, kNoPages, 0},
-    {21, 673, false, kNoPages, 0}, {22, 674, false, kNoPages, 0},
+    {1, 337, true, kAlphaPages, 4},  {2, 335, false, kNumericPages, 4}, {3, 340, true, kJapanesePages, 3},
+    {4, 341, true, kMixedPages, 4},  {5, 336, true, kLiteralPages, 3},  {6, 339, false, kDatePages, 3},
+    {7, 342, false, kTimePages, 3}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
+    {10, 362, false, kOcrPages, 1}, {11, 359, false, kRecordPages, 1}, {12, 357, false, kPostPages, 1},
+    {13, 357, false, kIdPages, 1}, {14, 357, false, kIdPages, 1}, {17, 402, false, kNoPages, 0},
+    {21, 673, false, kRadioPages, 1}, {22, 674, false, kRadioPages, 1},
 };
 
 // Initial values of new items, in tab order: CPageInitName, CPageInitLtr,
 // CPageItemFont, CPageFormat, CPageBcKind, CPageBcFimKind, CPageArrange,
 // CPageInitRbtnCBx.
-const PageRow kInitPages[] = {{S::SLOT_FORMAT, Need::Always, Make<CPageFormat>}};
+const PageRow kInitPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                              {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
+                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
 const size_t kInitPageCount = sizeof kInitPages / sizeof kInitPages[0];
 
 const KindRow* FindKind(int kind) {
@@ -204,8 +233,7 @@ int CSheetItemFld::SetPropertyData(CPropertyData* data, CObject* store) {
             return AddKindPages(data);
         case PROPMODE_MULTI:
             SetTitle(MyLoadString(354), 0);
-            // The font page (CPageItemFont) is not built yet.
-            return 1;
+            return AddSlotPage(kMultiPages[0].slot, kMultiPages[0].make, data);
         case PROPMODE_INIT:
             if (!AddInitPages(data)) return 0;
             m_store = store;

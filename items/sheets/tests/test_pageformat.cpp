@@ -13,6 +13,7 @@
 #include "pagenumatr.h"
 #include "medtextkinds.h"
 #include "pageformat.h"
+#include "pageitemfont.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "propertydata.h"
@@ -33,6 +34,13 @@ std::vector<UINT> Messages() {
 CPageFormat& FormatPage(seam::ModalDialog& d) {
     auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
     return dynamic_cast<CPageFormat&>(*sheet.GetSlotPage(CSheetItemFld::SLOT_FORMAT));
+}
+
+// Brings the format page to the front, wherever the sheet put its tab.
+bool ShowFormatTab(seam::ModalDialog& d) {
+    auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
+    const int index = sheet.GetPageIndex(sheet.GetSlotPage(CSheetItemFld::SLOT_FORMAT));
+    return index >= 0 && dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index);
 }
 
 // Chooses a row of the numeric panel's list as a click would.
@@ -102,7 +110,7 @@ TEST_F(PageFormat, ANumericItemTakesTheLengthsItsFormatImposes) {
         int shownEntry = -1;
         bool ended = true;
         seam::SetDialogScript(IDD_PAGE_NUMATR, [&](seam::ModalDialog& d) {
-            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(1));
+            ASSERT_TRUE(ShowFormatTab(d));
             shownEntry = d.GetSelection(IDC_FORMAT_CLASS);
             c.user(d);
             d.PressButton(c.button);
@@ -137,8 +145,8 @@ TEST_F(PageFormat, AnAlphanumericItemOffersNoneOrTheHyphenDisplay) {
         item.SetFmtkind(FMTKIND_NONE);
         int count = 0;
         seam::SetDialogScript(IDD_PAGE_ANKATR, [&](seam::ModalDialog& d) {
-            // The attribute page comes first; the format page is the second tab.
-            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(1));
+            // The attribute page comes first.
+            ASSERT_TRUE(ShowFormatTab(d));
             auto* combo = DlgCtl<CComboBox>(&FormatPage(d), IDC_FORMAT_CLASS);
             count = combo->GetCount();
             d.SetSelection(IDC_FORMAT_CLASS, entry);
@@ -149,7 +157,7 @@ TEST_F(PageFormat, AnAlphanumericItemOffersNoneOrTheHyphenDisplay) {
         data.SetUnit(2);
         data.SetEditRect(CRect(0, 0, 14400, 14400));
         seam::Clear();
-        ASSERT_EQ(item.PropertyDlg(&data), 1) << testing::PrintToString(Messages());
+        ASSERT_EQ(item.PropertyDlg(&data), 1);
         EXPECT_EQ(count, 2);
         EXPECT_EQ(item.GetLength(), entry ? 7 : 3);
         EXPECT_EQ(item.GetFmtkind(), entry ? FMTKIND_HYPHEN : FMTKIND_NONE);
@@ -183,19 +191,22 @@ TEST_F(PageFormat, InitialValuesResetFromTheStoreThroughTheChoice) {
         }
         CPropertyData data;
         store.CopyPpData(&data, 1, 1);
+        data.SetFontSize(105);  // the font page is left for the format page
         data.SetMode(PROPMODE_INIT);
         data.SetUnit(1);
         CSheetItemFld sheet("", nullptr, 0);
         ASSERT_EQ(sheet.SetPropertyData(&data, &store), 1);
-        int pages = 0;
+        bool openTabOffered = false;
         seam::SetDialogScript(IDD_RESET_CHOICE, [&](seam::ModalDialog& d) {
-            pages = d.IsEnabled(IDC_RESET_OPENTAB) ? 2 : 1;
+            openTabOffered = d.IsEnabled(IDC_RESET_OPENTAB);
             if (c.openTab) d.SetCheck(IDC_RESET_ALLTABS, BST_UNCHECKED), d.SetCheck(IDC_RESET_OPENTAB, BST_CHECKED);
             d.PressButton(c.answer);
         });
         CRect okRect, resetRect;
-        seam::SetDialogScript(IDD_PAGE_FORMAT, [&](seam::ModalDialog& d) {
+        // The font page is the first of the initial values.
+        seam::SetDialogScript(IDD_PAGE_ITEMFONT, [&](seam::ModalDialog& d) {
             ASSERT_TRUE(d.HasControl(IDC_SHEET_RESET));
+            ASSERT_TRUE(ShowFormatTab(d));
             sheet.GetDlgItem(IDOK)->GetWindowRect(&okRect);
             sheet.GetDlgItem(IDC_SHEET_RESET)->GetWindowRect(&resetRect);
             // The user picks the currency class, then resets.
@@ -210,7 +221,8 @@ TEST_F(PageFormat, InitialValuesResetFromTheStoreThroughTheChoice) {
         EXPECT_EQ(resetRect.bottom, okRect.bottom);
         EXPECT_EQ(resetRect.Width(), okRect.Width());
         EXPECT_LT(resetRect.right, okRect.left);
-        EXPECT_EQ(pages, 1);
+        // The sheet has more than one page: the open tab can be chosen alone.
+        EXPECT_TRUE(openTabOffered);
     }
 }
 
@@ -224,10 +236,13 @@ TEST_F(PageFormat, OnlyTheInitialValueSheetHasAResetButton) {
         CSheetItemFld sheet("", nullptr, 0);
         ASSERT_EQ(sheet.SetPropertyData(&data, mode == PROPMODE_INIT ? &store : nullptr), 1);
         bool hasReset = false;
-        seam::SetDialogScript(IDD_PAGE_FORMAT, [&](seam::ModalDialog& d) {
+        const auto script = [&](seam::ModalDialog& d) {
             hasReset = d.HasControl(IDC_SHEET_RESET);
             d.PressButton(IDCANCEL);
-        });
+        };
+        // The first page differs by mode.
+        seam::SetDialogScript(IDD_PAGE_NUMATR, script);
+        seam::SetDialogScript(IDD_PAGE_ITEMFONT, script);
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
         EXPECT_EQ(hasReset, mode == PROPMODE_INIT) << mode;
     }

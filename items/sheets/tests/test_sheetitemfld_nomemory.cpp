@@ -44,7 +44,10 @@ TEST(SheetItemFldNoMemory, APageThatCannotBeMadeStopsTheSheet) {
     EXPECT_EQ(sheet.SetPropertyData(&data, nullptr), 0);
     g_failSize = 0;
     // The pages made before it stay in the sheet (and die with it).
-    EXPECT_EQ(sheet.GetPageCount(), sheet.GetSlotPage(CSheetItemFld::SLOT_FIRST) ? 1 : 0);
+    int before = 0;
+    for (auto slot : {CSheetItemFld::SLOT_FIRST, CSheetItemFld::SLOT_FONT})
+        if (sheet.GetSlotPage(slot)) ++before;
+    EXPECT_EQ(sheet.GetPageCount(), before);
     EXPECT_EQ(sheet.GetSlotPage(CSheetItemFld::SLOT_FORMAT), nullptr);
     const std::vector<seam::RecordedMessage> shown = seam::Recorded();
     ASSERT_EQ(shown.size(), 1u);

@@ -150,6 +150,15 @@ public:
                 w.style = (w.style & ~BS_TYPEMASK) | t;
                 if (auto* pb = dynamic_cast<QPushButton*>(m_button)) pb->setDefault(t == BS_DEFPUSHBUTTON);
             }
+            // A check box may become a three-state one and back.
+            auto isCheck = [](DWORD k) {
+                return k == BS_CHECKBOX || k == BS_AUTOCHECKBOX || k == BS_3STATE || k == BS_AUTO3STATE;
+            };
+            if (isCheck(t) && isCheck(m_type)) {
+                m_type = t;
+                w.style = (w.style & ~BS_TYPEMASK) | t;
+                if (auto* c = dynamic_cast<QCheckBox*>(m_button)) c->setTristate(t == BS_3STATE || t == BS_AUTO3STATE);
+            }
             return 0;
         }
         case BM_CLICK: {
