@@ -62,6 +62,15 @@ void CPageItemFont::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_FONT_STRIKEOUT, m_strikeOut);
 }
 
+namespace {
+// A combo box of the page seen as a combo box: its own object or a wrapper
+// made for it, never a plain window cast to one.
+CComboBox* ComboOf(const CWnd* page, int id) {
+    HWND item = ::GetDlgItem(page->m_hWnd, id);
+    return item ? plat::FromHandleAs<CComboBox>(item) : nullptr;
+}
+}  // namespace
+
 BOOL CPageItemFont::OnInitDialog() {
     CItemPage::OnInitDialog();
     for (int id : {IDC_FONT_YSCALE, IDC_FONT_YSCALESPIN, IDC_FONT_YSCALELABEL})
@@ -96,10 +105,10 @@ BOOL CPageItemFont::OnInitDialog() {
     m_latinCombo.SetRecentNum(0);
     m_jpnCombo.SetRecentNum(0);
     FillFontLists();
-    if (auto* style = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_STYLE)))
+    if (auto* style = ComboOf(this, IDC_FONT_STYLE))
         for (int i = 0; i < GetPropFontStyleCnt(); ++i)
             style->AddString(MyLoadString(kFirstStyleName + static_cast<UINT>(i)));
-    if (auto* size = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_SIZE)))
+    if (auto* size = ComboOf(this, IDC_FONT_SIZE))
         for (int i = 0; i < GetPropFontSizeCnt(); ++i)
             size->AddString(MyLoadString(kFirstSizeName + static_cast<UINT>(i)));
 
@@ -166,7 +175,7 @@ void CPageItemFont::ResetData(CPropertyData* source) {
     m_colorIndex = source->GetItemColor();
     const unsigned short size = source->GetFontSize();
     m_size = UNITftostr(kUnitSize, DATAtoUNIT(kUnitSize, size));
-    if (auto* sizeCombo = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_SIZE))) {
+    if (auto* sizeCombo = ComboOf(this, IDC_FONT_SIZE)) {
         const int preset = MjSize_SetCursol(size);
         if (preset != -1) sizeCombo->SetCurSel(preset);
     }
@@ -203,7 +212,7 @@ void CPageItemFont::ResetData(CPropertyData* source) {
 }
 
 void CPageItemFont::SetStyle(int index) {
-    auto* style = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_STYLE));
+    auto* style = ComboOf(this, IDC_FONT_STYLE);
     if (!style) return;
     style->SetCurSel(index);
     style->GetLBText(index, m_style);
@@ -211,7 +220,7 @@ void CPageItemFont::SetStyle(int index) {
 
 int CPageItemFont::StyleIndex(CString text) const {
     MyTrim(MYTRIM_BOTH, text);
-    auto* style = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_STYLE));
+    auto* style = ComboOf(this, IDC_FONT_STYLE);
     if (!style || text.IsEmpty()) return -1;
     for (int i = 0; i < style->GetCount(); ++i) {
         CString entry;
@@ -301,7 +310,7 @@ void CPageItemFont::ShowMembers() {
 
 void CPageItemFont::OnStyleChange() {
     if (m_showing) return;
-    auto* style = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_STYLE));
+    auto* style = ComboOf(this, IDC_FONT_STYLE);
     const int index = style ? style->GetCurSel() : -1;
     if (index >= 0) {
         m_preview.m_font.SetFontBold(BoldOf(index));
@@ -323,7 +332,7 @@ void CPageItemFont::OnStyleEdit() {
 
 void CPageItemFont::OnSizeChange() {
     if (m_showing) return;
-    auto* size = static_cast<CComboBox*>(GetDlgItem(IDC_FONT_SIZE));
+    auto* size = ComboOf(this, IDC_FONT_SIZE);
     const int index = size ? size->GetCurSel() : -1;
     if (index < 0) return;
     CString text;
