@@ -29,16 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // first bytes, so they may reach past its end.
     const auto byte = [&](size_t i) { return i < page.size() ? static_cast<unsigned char>(page[i]) : 0u; };
     for (int kind = 0; kind < 4; ++kind) {
-        qivps::SlotSpec spec;
-        spec.offset = byte(0);
-        spec.length = byte(1);
-        spec.prefix = byte(2) % 6;
-        spec.kind = static_cast<qivps::SlotKind>(kind);
-        spec.places = byte(3) % 20;
-        spec.lengthPrefix = (byte(4) & 1) != 0;
-        spec.codeType = (byte(4) & 6) == 2 ? 2 : (byte(4) & 6) == 4 ? 16 : 0;
+        qivps::SlotField field;
+        field.offset = byte(0);
+        field.length = byte(1);
+        field.prefix = byte(2) % 6;
+        field.kind = static_cast<qivps::SlotKind>(kind);
+        field.places = byte(3) % 20;
+        field.lengthPrefix = (byte(4) & 1) != 0;
+        field.codeType = (byte(4) & 6) == 2 ? 2 : (byte(4) & 6) == 4 ? 16 : 0;
         qivps::SlotValue v;
-        if (qivps::DecodeSlot(page.data(), page.size(), spec, v) && kind == 3)
+        if (qivps::DecodeSlot(page.data(), page.size(), field, v) && kind == 3)
             qivps::ApplyEditMask(v.text, v.negative, picture);
     }
     return 0;

@@ -84,7 +84,7 @@ TEST_F(Operators, ArithmeticWithEveryRoundingMode) {
     }
 }
 
-// A result too long for its item keeps its rightmost digits, as specified,
+// A result too long for its item keeps its rightmost digits, as the operator is meant to,
 // and the drop is traced.
 TEST_F(Operators, IntegerTruncationIsTraced) {
     MEDTBL* t = m_items.Numeric("T", 3);

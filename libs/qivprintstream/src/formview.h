@@ -24,7 +24,7 @@ namespace qivps {
 struct Field {
     CMedItem* item = nullptr;
     CMedGroup* group = nullptr;  // the partition the item belongs to, or null
-    SlotSpec slot;
+    SlotField slot;
 };
 
 class FormView {

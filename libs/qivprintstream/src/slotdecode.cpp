@@ -46,31 +46,31 @@ void DecodeNumber(const std::string& raw, int places, SlotValue& out) {
 
 }  // namespace
 
-bool DecodeSlot(const char* page, size_t pageLength, const SlotSpec& spec, SlotValue& out) {
+bool DecodeSlot(const char* page, size_t pageLength, const SlotField& field, SlotValue& out) {
     out = SlotValue{};
-    if (spec.offset < spec.prefix || spec.offset > pageLength || spec.length > pageLength - spec.offset) return false;
-    if (spec.prefix && page[spec.offset - spec.prefix] == kSkipMark) {
+    if (field.offset < field.prefix || field.offset > pageLength || field.length > pageLength - field.offset) return false;
+    if (field.prefix && page[field.offset - field.prefix] == kSkipMark) {
         out.skip = true;
         return true;
     }
-    std::string raw(page + spec.offset, spec.length);
-    if (spec.kind != SlotKind::Number && (spec.codeType == 2 || spec.codeType == 16)) {
-        if (spec.kind == SlotKind::Mixed && spec.lengthPrefix && raw.size() >= 2) {
+    std::string raw(page + field.offset, field.length);
+    if (field.kind != SlotKind::Number && (field.codeType == 2 || field.codeType == 16)) {
+        if (field.kind == SlotKind::Mixed && field.lengthPrefix && raw.size() >= 2) {
             // The length word counts the data's own bytes.
             const size_t n = static_cast<unsigned char>(raw[0]) | static_cast<size_t>(static_cast<unsigned char>(raw[1])) << 8;
             raw = raw.substr(2, std::min(n, raw.size() - 2));
         }
-        const auto from = spec.codeType == 2 ? plat::sjis::Encoding::EucJpMs : plat::sjis::Encoding::Utf8;
+        const auto from = field.codeType == 2 ? plat::sjis::Encoding::EucJpMs : plat::sjis::Encoding::Utf8;
         out.text = TrimText(plat::sjis::ConvertLossy(from, plat::sjis::Encoding::Cp932, TrimText(raw, false)),
-                            spec.kind != SlotKind::Text);
+                            field.kind != SlotKind::Text);
         return true;
     }
-    switch (spec.kind) {
+    switch (field.kind) {
     case SlotKind::Number:
-        DecodeNumber(raw, spec.places, out);
+        DecodeNumber(raw, field.places, out);
         break;
     case SlotKind::Mixed:
-        if (spec.lengthPrefix && raw.size() >= 2) {
+        if (field.lengthPrefix && raw.size() >= 2) {
             size_t n = static_cast<unsigned char>(raw[0]) | static_cast<size_t>(static_cast<unsigned char>(raw[1])) << 8;
             raw = raw.substr(2, n < raw.size() - 2 ? n : raw.size() - 2);
         }

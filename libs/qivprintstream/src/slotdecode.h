@@ -16,7 +16,7 @@ namespace qivps {
 
 enum class SlotKind { Text, Japanese, Mixed, Number };
 
-struct SlotSpec {
+struct SlotField {
     size_t offset = 0;  // of the value, after the prefix
     size_t length = 0;  // bytes of the value
     size_t prefix = 0;  // bytes of the control prefix before the value
@@ -34,7 +34,7 @@ struct SlotValue {
 
 // Decodes the slot of page (pageLength bytes); false when the slot leaves
 // the page.
-bool DecodeSlot(const char* page, size_t pageLength, const SlotSpec& spec, SlotValue& out);
+bool DecodeSlot(const char* page, size_t pageLength, const SlotField& field, SlotValue& out);
 
 // Edits a number (digits and point, no sign) by the picture of its item's
 // numeric edit: '9' a digit always shown; 'Z', '*', '$' and '-' digits

@@ -98,7 +98,7 @@ TEST(SlotDecode, Values) {
     struct Case {
         const char* page;
         size_t size;
-        qivps::SlotSpec spec;
+        qivps::SlotField field;
         bool skip;
         bool negative;
         const char* text;
@@ -125,7 +125,7 @@ TEST(SlotDecode, Values) {
     };
     for (const Case& c : cases) {
         qivps::SlotValue v;
-        ASSERT_TRUE(qivps::DecodeSlot(c.page, c.size, c.spec, v)) << c.page;
+        ASSERT_TRUE(qivps::DecodeSlot(c.page, c.size, c.field, v)) << c.page;
         EXPECT_EQ(v.skip, c.skip) << c.page;
         EXPECT_EQ(v.negative, c.negative) << c.page;
         EXPECT_EQ(v.text, c.text) << c.page;
