@@ -153,11 +153,19 @@ public:
         forms["COLUMN"] = ColumnForm();
         forms["LABEL"] = LabelForm();
         forms["SUMMARY"] = SummaryForm();
+        m_before = qivmedia::GetFormProvider();
         qivmedia::SetFormProvider(this);
     }
-    ~FixtureProvider() override { qivmedia::SetFormProvider(nullptr); }
+    // The provider that was there before (the real reader of form files)
+    // comes back, so later code of the process still opens real forms.
+    ~FixtureProvider() override { qivmedia::SetFormProvider(m_before); }
     FixtureProvider(const FixtureProvider&) = delete;
     FixtureProvider& operator=(const FixtureProvider&) = delete;
+
+private:
+    qivmedia::FormProvider* m_before = nullptr;
+
+public:
 
     int Open(const char* path, std::unique_ptr<qivmedia::FormSource>* source) override {
         std::string p(path);
