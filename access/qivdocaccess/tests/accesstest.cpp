@@ -32,6 +32,19 @@ MemoryForm::~MemoryForm() {
     g_builder = nullptr;
 }
 
+SavedForm::SavedForm(Builder builder, const std::string& dataFormat, const char* base) {
+    const std::string folder = plat::PrivateTempFolder();
+    m_path = folder + "/" + base + ".pmd";
+    std::ofstream(folder + "/" + base + ".qiv") << "[DATA FORMAT]\n" << dataFormat;
+    CPDocData data;
+    data.m_mng.SetDspMessageFlag(0);
+    if (builder)
+        builder(data);
+    data.m_mng.GetMedConstMng()->InitPosMng();
+    CString outName;
+    m_saved = data.m_mng.SaveFile(m_path.c_str(), data.m_grid, 0, outName, 1) == 1;
+}
+
 CMedGroup* AddGroup(CManageMedItm& mng, const char* name, unsigned height) {
     CMedGroup* group = mng.CreateGroup();
     group->SetName(name);

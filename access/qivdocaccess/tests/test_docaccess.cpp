@@ -24,6 +24,7 @@ void BuildSmallForm(CPDocData& data) {
     CMedItem* detail = AddItem(mng, MEDKIND_REC, RECTYPE_GROUP, nullptr, "Detail");
     CMedItem* amount = AddItem(mng, MEDKIND_NUM, 0, body, "Amount");
     amount->SetParent(detail);
+    amount->SetLevel(2);
     amount->SetLength(7);
     AddItem(mng, MEDKIND_DATE, 0, body, "Day");
     data.m_grid.SetUnit(0);
@@ -49,11 +50,12 @@ std::vector<std::string> Walk(CPDocAc& access, CBaseInfo& catalogue, int mode, c
 
 TEST(DocAccess, FourWalks) {
     Host host;
-    MemoryForm form(BuildSmallForm, "Title X(10)\nAmount 9(5)\n");
+    SavedForm form(BuildSmallForm, "Title X(10)\nAmount 9(5)\n");
     CPDocAc access;
     ASSERT_EQ(access.DocLoad(form.Path().c_str()), 1);
     using V = std::vector<std::string>;
-    EXPECT_EQ(Walk(access, host.catalogue, 2, "項目名"), (V{"Title", "Caption", "Detail", "Amount", "Day"}));
+    // The saver writes the data items in record order before the literals.
+    EXPECT_EQ(Walk(access, host.catalogue, 2, "項目名"), (V{"Title", "Detail", "Amount", "Caption", "Day"}));
     EXPECT_EQ(Walk(access, host.catalogue, 3, "項目名"), (V{"Title", "Detail", "Amount"}));
     EXPECT_EQ(Walk(access, host.catalogue, 4, "パーティション名"), (V{"Head", "Body"}));
     // Items walked: the partition is the one that holds the current item.
@@ -64,7 +66,7 @@ TEST(DocAccess, FourWalks) {
     EXPECT_EQ(access.SetNextData(), 0);
     EXPECT_EQ(Get(access, host.catalogue, "全項目数").text, "5");
     EXPECT_EQ(Get(access, host.catalogue, "リテラル以外項目数").text, "3");
-    EXPECT_EQ(Get(access, host.catalogue, "帳票名").text, "memform");
+    EXPECT_EQ(Get(access, host.catalogue, "帳票名").text, "savedform");
     EXPECT_EQ(Get(access, host.catalogue, "定義体作成単位").text, "インチ");
     for (int mode : {0, 5, -1}) {
         EXPECT_EQ(access.SetHeadData(mode), 0) << mode;
@@ -114,7 +116,7 @@ TEST(DocAccess, UnitsFromTheGrid) {
     Host host;
     struct Case { int grid; const char* unit; } cases[] = {{0, "インチ"}, {1, "ミリ"}, {2, "ミリ"}, {3, "ドット"}};
     for (const Case& c : cases) {
-        MemoryForm form([&](CPDocData& d) { d.m_grid.SetUnit(c.grid); });
+        SavedForm form([&](CPDocData& d) { d.m_grid.SetUnit(c.grid); });
         CPDocAc access;
         ASSERT_EQ(access.DocLoad(form.Path().c_str()), 1);
         access.SetHeadData(1);
@@ -124,7 +126,7 @@ TEST(DocAccess, UnitsFromTheGrid) {
 
 TEST(DocAccess, FontManagerOfTheHostIsKept) {
     Host host;
-    MemoryForm form(BuildSmallForm);
+    SavedForm form(BuildSmallForm);
     CFontMng hosts;
     SetFontMng(&hosts);
     {
@@ -143,7 +145,7 @@ TEST(DocAccess, FontManagerOfTheHostIsKept) {
 }
 
 TEST(DocAccess, NoApplicationObjectGivesZero) {
-    MemoryForm form(BuildSmallForm);
+    SavedForm form(BuildSmallForm);
     ASSERT_EQ(AfxGetApp(), nullptr);
     CPDocAc access;
     EXPECT_EQ(access.DocLoad(form.Path().c_str()), 0);

@@ -1,11 +1,13 @@
-// Forms written to a definition file and read back by the form model's
-// reader, walked through the access object.
+// Forms read from definition files: saved by the form model's own saver, or,
+// for the older levels the saver no longer writes, laid out by the loader's
+// work-area fixture; walked through the access object.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "accesstest.h"
 #include "formloadfixture.h"
+#include "medtextkinds.h"
 #include "pdocac.h"
 #include "plat/kernel.h"
 #include "plat/profile.h"
@@ -37,29 +39,31 @@ std::vector<std::string> Names(CPDocAc& access, CBaseInfo& catalogue, int mode) 
     return names;
 }
 
-TEST(FormFile, WalksOfAWrittenForm) {
+// A form saved by the form model: the walks, the header counts, the item
+// search behind GetItemAtr and the operands of the print script.
+TEST(FormFile, WalksOfASavedForm) {
     CWinApp app("formfile");
     CBaseInfo catalogue;
     catalogue.Create();
-    formloadtest::Area a;
-    const auto lit = a.Literal("LIT001", "Title", 200, 400);
-    const auto ank = a.Item("ANK001", 0x02, 400, 800);
-    const auto num = a.Item("NUM001", 0x01, 400, 600, 400, 4);
-    a.Partition("HEADER", {lit, ank});
-    a.Partition("DETAIL", {num});
-    a.Record("ANK001", 0x01, 1);
-    a.Record("NUM001", 0x01, 1);
-    std::string path = WriteForm(a, "written");
+    SavedForm form(
+        [](CPDocData& d) {
+            CManageMedItm& m = d.m_mng;
+            CMedGroup* header = AddGroup(m, "HEADER", 1200);
+            CMedGroup* detail = AddGroup(m, "DETAIL", 1200);
+            auto* title = static_cast<CMedItemLtr*>(AddItem(m, MEDKIND_LTR, 0, header, "LIT001", 200, 200));
+            title->SetPltdata("Title");
+            AddItem(m, MEDKIND_ANK, 0, header, "ANK001", 400, 400)->SetLength(10);
+            AddItem(m, MEDKIND_NUM, 0, detail, "NUM001", 400, 1600)->SetLength(6);
+        },
+        "ANK001 X(10)\nNUM001 9(6)\n", "written");
+    ASSERT_TRUE(form.Saved());
 
     CPDocAc access;
-    ASSERT_EQ(access.DocLoad(path.c_str()), 1);
+    ASSERT_EQ(access.DocLoad(form.Path().c_str()), 1);
     using V = std::vector<std::string>;
-    V all = Names(access, catalogue, 2);
-    EXPECT_EQ(all.size(), 3u);
-    EXPECT_EQ(Names(access, catalogue, 3).size(), 2u);
-    V parts = Names(access, catalogue, 4);
-    ASSERT_FALSE(parts.empty());
-    EXPECT_EQ(parts.back(), "DETAIL");
+    EXPECT_EQ(Names(access, catalogue, 2), (V{"ANK001", "NUM001", "LIT001"}));
+    EXPECT_EQ(Names(access, catalogue, 3), (V{"ANK001", "NUM001"}));
+    EXPECT_EQ(Names(access, catalogue, 4), (V{"HEADER", "DETAIL"}));
 
     access.SetHeadData(1);
     EXPECT_EQ(Get(access, catalogue, "全項目数").text, "3");
@@ -67,22 +71,22 @@ TEST(FormFile, WalksOfAWrittenForm) {
     EXPECT_EQ(Get(access, catalogue, "帳票名").text, "written");
     EXPECT_EQ(Get(access, catalogue, "作成日").text.size(), 8u);
 
-    // The fixture's items are not marked as defined items, so the item
-    // search behind GetItemAtr passes them by.
     int numeric = 0, length = 0;
     CString partition;
-    EXPECT_EQ(access.GetItemAtr("NUM001", numeric, length, partition), 0);
+    ASSERT_EQ(access.GetItemAtr("NUM001", numeric, length, partition), 1);
+    EXPECT_EQ(numeric, 1);
+    EXPECT_EQ(length, 6);
+    EXPECT_EQ(std::string(partition), "DETAIL");
+    EXPECT_EQ(access.GetItemAtr("NOSUCH", numeric, length, partition), 0);
 
-    ASSERT_TRUE(access.SetHeadData(2));
-    std::vector<std::string> operands;
+    ASSERT_TRUE(access.SetHeadData(3));
+    V operands;
     int more = 1;
     while (more) {
         more = access.SetNextData();
         operands.push_back(Get(access, catalogue, "オペランド").text);
     }
-    // The fine-unit level keeps the reader's "[" in front of the names, so
-    // the print script's line for ANK001 is not this item's.
-    EXPECT_EQ(operands, (V{"unset", "unset", "unset"}));
+    EXPECT_EQ(operands, (V{"X(10)", "9(6)"}));
 }
 
 // The reader names items of the fixture after their codes with a leading

@@ -5,8 +5,11 @@
 
 #include "accesstest.h"
 #include "medbarcode.h"
+#include "medchoice.h"
 #include "medgroup.h"
 #include "medrecord.h"
+#include "medrect.h"
+#include "medspecial.h"
 #include "medtextkinds.h"
 #include "pdocac.h"
 #include "plat/profile.h"
@@ -21,15 +24,29 @@ struct Row {
     const char* text;
 };
 
-// Loads a form made by the builder (grid unit 3: lengths in dots, the
-// internal 1/720 inch), walks all items and
-// checks the rows against the item called "X" (or the header, item null).
+// Loads a form made by the builder and saved (or, for states a saved form
+// cannot hold, filled in memory; grid unit 3: lengths in dots, the internal
+// 1/720 inch), walks all items and checks the rows against the item called
+// "X" (or the header, item null).
 class Values {
 public:
-    explicit Values(MemoryForm::Builder build, int gridUnit = 3)
-        : m_form([=](CPDocData& d) { d.m_grid.SetUnit(gridUnit); build(d); }) {
+    enum Store { Saved, InMemory };
+    explicit Values(SavedForm::Builder build, int gridUnit = 3, Store store = Saved) {
+        auto withUnit = [=](CPDocData& d) {
+            d.m_grid.SetUnit(gridUnit);
+            build(d);
+        };
+        std::string path;
+        if (store == Saved) {
+            m_saved = std::make_unique<SavedForm>(withUnit);
+            EXPECT_TRUE(m_saved->Saved());
+            path = m_saved->Path();
+        } else {
+            m_memory = std::make_unique<MemoryForm>(withUnit);
+            path = m_memory->Path();
+        }
         m_catalogue.Create();
-        EXPECT_EQ(m_access.DocLoad(m_form.Path().c_str()), 1);
+        EXPECT_EQ(m_access.DocLoad(path.c_str()), 1);
     }
     void AtItem(const char* name) {
         ASSERT_TRUE(m_access.SetHeadData(2));
@@ -48,12 +65,13 @@ public:
             EXPECT_EQ(v.text, r.text) << r.name << " gives " << v.text;
         }
     }
+    CWinApp m_app{"values"};
     CPDocAc m_access;
     CBaseInfo m_catalogue;
 
 private:
-    CWinApp m_app{"values"};
-    MemoryForm m_form;
+    std::unique_ptr<SavedForm> m_saved;
+    std::unique_ptr<MemoryForm> m_memory;
 };
 
 void SetWord(CPDocData& d, int at, WORD v) {
@@ -96,7 +114,7 @@ TEST(Values, HeaderWithoutZoom) {
         Byte(d, 30) = ',';
         Byte(d, 31) = '.';
         SetWord(d, 256, 100);
-        d.m_mng.SetFormatType(3);
+        d.m_mng.SetFormatType(0);
     });
     v.m_access.SetHeadData(1);
     v.Check({
@@ -117,14 +135,14 @@ TEST(Values, ItemKindsAndMasks) {
         AddItem(m, MEDKIND_REC, RECTYPE_GROUP, nullptr, "Group");
         AddItem(m, MEDKIND_REC, 0, nullptr, "Rec");
         AddItem(m, MEDKIND_NUM, 0, g, "Num");
-        SetWord(d, 388, 1440);
     });
+    // The reader turns alphanumeric items other than OCR-B into mixed ones.
     v.AtItem("Box");
-    v.Check({{"項目種別", 1, "矩形英数字"}, {"領域長", 0, "unset"}, {"サイズ横幅", 1, "1440"},
+    v.Check({{"項目種別", 1, "矩形テキスト"}, {"領域長", 0, "unset"}, {"サイズ横幅", 1, "1440"},
              {"横位置", 1, "720"}, {"縦位置", 1, "360"}, {"パーティション名", 1, "P"}});
     v.AtItem("Body");
     v.Check({{"項目種別", 1, "ボディ"}, {"項目長", 0, "unset"}, {"横位置", 0, "unset"},
-             {"開始位置", 1, "1440"}, {"パーティション名", 0, "unset"}});
+             {"開始位置", 1, "0"}, {"パーティション名", 0, "unset"}});
     v.AtItem("Group");
     v.Check({{"項目種別", 1, "集団"}, {"開始位置", 0, "unset"}, {"レコード項目形式", 1, "集団"}});
     v.AtItem("Rec");
@@ -143,14 +161,17 @@ TEST(Values, Repeats) {
         {7, 3, 0, "3", "3", 1}, {7, 2, 0, "4", "2", 1}, {7, 2, 1, "2", "4", 1}, {7, 0, 0, "unset", "unset", 0},
     };
     for (const Case& c : cases) {
-        Values v([&](CPDocData& d) {
+        // A saved repeat without a limit comes back with its count as limit.
+        Values v(
+            [&](CPDocData& d) {
             CMedItem* item = AddItem(d.m_mng, MEDKIND_ANK, 0, AddGroup(d.m_mng, "P", 900), "X");
             item->SetRepflag(1);
             item->SetRepcnt(static_cast<WORD>(c.count));
             item->SetReplim(static_cast<WORD>(c.limit));
             item->SetRepdir(static_cast<BYTE>(c.dir));
             item->SetRepw(720);
-        });
+            },
+            3, c.limit == 0 ? Values::InMemory : Values::Saved);
         v.AtItem("X");
         v.Check({{"繰返し横", c.splitResult, c.across}, {"繰返し縦", c.splitResult, c.down},
                  {"繰返し総数", 1, "7"}, {"繰返し方向", 1, c.dir == 0 ? "下" : "右"}, {"繰返し間隔横", 1, "720"}});
@@ -191,7 +212,7 @@ TEST(Values, Partition) {
     ASSERT_TRUE(v.m_access.SetHeadData(4));
     v.m_access.SetNextData();
     v.Check({{"パーティション形式", 1, "固定"}, {"パーティション開始位置", 1, "1440"}, {"パーティション縦幅", 1, "720"},
-             {"印刷後制御", 1, "改ページ"}, {"パーティション構成項目", 1, "  1 : B,  2 : A"}});
+             {"印刷後制御", 1, "改ページ"}, {"パーティション構成項目", 1, "  1 : A,  2 : B"}});
     v.m_access.SetNextData();
     v.Check({{"パーティション形式", 1, "浮動"}, {"パーティション開始位置", 0, "unset"},
              {"印刷後制御", 1, "改行数：2"}, {"パーティション構成項目", 1, "－"}});
@@ -219,9 +240,158 @@ TEST(Values, OlderLevelNamesLoseTheirBracket) {
         Values v([&](CPDocData& d) {
             Byte(d, 13) = c.level;
             AddItem(d.m_mng, MEDKIND_ANK, 0, AddGroup(d.m_mng, "P", 900), "[X]");
-        });
+            },
+            3, Values::InMemory);
         v.AtItem(c.name);
     }
 }
 
 }  // namespace
+
+// Edit formats of the numeric, date, time and postal families, each read back
+// from a saved form.
+TEST(Values, EditFormats) {
+    Values numeric([](CPDocData& d) {
+        auto* n = static_cast<CMedItemNum*>(AddItem(d.m_mng, MEDKIND_NUM, 0, AddGroup(d.m_mng, "P", 900), "X"));
+        n->SetLength(9);
+        n->SetFmtkind(1);
+        n->SetEdatr(0x1000 | 0x0100 | 0x0001);
+        n->SetExtsepa(0x08);
+        n->SetEdchar(',');
+        n->SetUnder0(2);
+        n->SetSigntype(1);
+    });
+    numeric.AtItem("X");
+    numeric.Check({{"小数部桁数", 1, "2"}, {"全ゼロサプレス", 1, "○"}, {"正符号表示", 1, "－"},
+                   {"負符号", 1, "△"}, {"負符号の色強調", 1, "－"}, {"区切り繰返し", 1, "－"},
+                   {"区切り文字", 1, ","}, {"通貨記号", 0, "unset"}, {"郵便番号区切り", 0, "unset"}});
+
+    Values date([](CPDocData& d) {
+        // A date item carries its picture as its text, as the designer gives it.
+        auto* t = dynamic_cast<CMedItemLtr*>(AddItem(d.m_mng, MEDKIND_DATE, 0, AddGroup(d.m_mng, "P", 900), "X"));
+        ASSERT_NE(t, nullptr);
+        t->SetPltdata("YYYY/MM/DD");
+        t->SetDatedata("YYYY/MM/DD");
+        t->SetDateatr(0x8000);
+    });
+    date.AtItem("X");
+    // The catalogue gives a date item no edit class and no all-zero suppression.
+    date.Check({{"分類", 0, "unset"}, {"編集形式文字列", 1, "YYYY/MM/DD"}, {"ゼロ抑制", 1, "○"},
+                {"全ゼロサプレス", 0, "unset"}, {"区切り繰返し", 0, "unset"}});
+
+    struct Postal {
+        BYTE attribute;
+        const char* text;
+    } postals[] = {{0x20, "ハイフン"}, {0x40, "空白"}};
+    for (const Postal& p : postals) {
+        Values postal([&](CPDocData& d) {
+            auto* m = static_cast<CMedItemMix*>(AddItem(d.m_mng, MEDKIND_MIX, 0, AddGroup(d.m_mng, "P", 900), "X"));
+            m->SetLength(8);
+            m->SetFmtkind(8);
+            m->SetPostatr(p.attribute);
+        });
+        postal.AtItem("X");
+        postal.Check({{"分類", 1, "郵便"}, {"郵便番号区切り", 1, p.text}, {"ゼロ抑制", 0, "unset"}});
+    }
+}
+
+TEST(Values, TextBoxLayout) {
+    Values v([](CPDocData& d) {
+        auto* box = static_cast<CMedItemText*>(
+            AddItem(d.m_mng, MEDKIND_MIX, 0, AddGroup(d.m_mng, "P", 1800), "X", 720, 360, 2880, 1440));
+        box->SetTextBox(1);
+        box->SetMargin(TEXTMARGIN_TOP, 36);
+        box->SetMargin(TEXTMARGIN_BOTTOM, 72);
+        box->SetMargin(TEXTMARGIN_LEFT, 108);
+        box->SetMargin(TEXTMARGIN_RIGHT, 144);
+        box->SetRevBaseline(1);
+        box->SetWordWrap(1);
+    });
+    v.AtItem("X");
+    v.Check({{"上余白", 1, "36"}, {"下余白", 1, "72"}, {"左余白", 1, "108"}, {"右余白", 1, "144"},
+             {"配置", 1, "上揃え"}, {"ワードラップ", 1, "○"}});
+}
+
+TEST(Values, PostalFrame) {
+    struct Case {
+        BYTE usage, info;
+        short place;
+        int usageResult;
+        const char* usageText;
+        int placeResult;
+        const char* placeText;
+    } cases[] = {
+        {0, 0x01, 120, 1, "はがき", 1, "縦"},
+        {4, 0x40, -60, 1, "往復", 1, "左"},
+        {3, 0x81, 0, 1, "その他", 1, "右"},
+    };
+    for (const Case& c : cases) {
+        Values v([&](CPDocData& d) {
+            auto* zip = static_cast<CMedItemSp*>(AddItem(d.m_mng, MEDKIND_SP26, 0, AddGroup(d.m_mng, "P", 900), "X"));
+            zip->SetUsage(c.usage);
+            zip->SetZipinf(c.info);
+            zip->SetZippos(c.place);
+        });
+        v.AtItem("X");
+        v.Check({{"媒体種別", c.usageResult, c.usageText},
+                 {"挿入位置", c.placeResult, c.placeText},
+                 {"枠位置", 1, std::to_string(c.place).c_str()}});
+    }
+}
+
+TEST(Values, BarCodes) {
+    struct Case {
+        BYTE code, info, dir;
+        std::vector<Row> rows;
+    } cases[] = {
+        {0xC5, 0x03, 1, {{"バーコード種別", 1, "EAN-13"}, {"印字方向", 1, "90"}, {"文字印刷", 1, "○"},
+                         {"フラグキャラクタ", 1, "－"}, {"チェックキャラクタ", 1, "○"}, {"アドオン", 1, "－"},
+                         {"アドオン項目名", 1, "－"}, {"誤り訂正比率", 0, "unset"}}},
+        {0xD1, 0x20, 0, {{"バーコード種別", 1, "カスタマ"}, {"文字印刷", 1, "○"}, {"アドオン", 0, "unset"}}},
+        {0xD9, 0x00, 0, {{"バーコード種別", 1, "QR Code (モデル2)"}, {"文字印刷", 0, "unset"},
+                         {"チェックキャラクタ", 0, "unset"}, {"誤り訂正比率", 1, "15%"}, {"分割方向", 1, "横"}}},
+    };
+    for (const Case& c : cases) {
+        Values v([&](CPDocData& d) {
+            auto* bar = static_cast<CMedItemBar*>(
+                AddItem(d.m_mng, MEDKIND_BAR, 0, AddGroup(d.m_mng, "P", 2000), "X", 720, 360, 2880, 1440));
+            bar->SetBc(c.code);
+            bar->SetBcinf(c.info);
+            bar->SetBcdir(c.dir);
+            bar->SetLength(13);
+            bar->SetQRErrRevRat(1);
+        });
+        v.AtItem("X");
+        v.Check(c.rows);
+    }
+}
+
+TEST(Values, MediaAndChoices) {
+    Values media([](CPDocData& d) {
+        auto* m = static_cast<CMedItemMedia*>(
+            AddItem(d.m_mng, MEDKIND_MEDIA, 0, AddGroup(d.m_mng, "P", 2000), "X", 720, 360, 1440, 1440));
+        m->SetVsctrl(0x40);
+    });
+    media.AtItem("X");
+    media.Check({{"クリッピング", 1, "○"}, {"中央表示", 1, "－"}, {"ラジオボタンラベル", 0, "unset"}});
+
+    struct Case {
+        int kind;
+        const char* caption;
+        const char* on;
+        const char* off;
+    } cases[] = {{MEDKIND_RADIO, "ラジオボタンラベル", "ラジオボタン選択時情報", "ラジオボタン非選択時情報"},
+                 {MEDKIND_CHECK, "チェックボックスラベル", "チェックボックス選択時情報", "チェックボックス非選択時情報"}};
+    for (const Case& c : cases) {
+        Values v([&](CPDocData& d) {
+            CMedItem* item = AddItem(d.m_mng, c.kind, 0, AddGroup(d.m_mng, "P", 900), "X");
+            auto* choice = dynamic_cast<CItemRC*>(item);
+            ASSERT_NE(choice, nullptr);
+            choice->SetCaption(J("はい"));
+            choice->SetSelectInfo("1");
+            choice->SetNoSelectInfo("0");
+        });
+        v.AtItem("X");
+        v.Check({{c.caption, 1, "はい"}, {c.on, 1, "1"}, {c.off, 1, "0"}, {"クリッピング", 0, "unset"}});
+    }
+}

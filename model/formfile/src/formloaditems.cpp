@@ -257,7 +257,17 @@ void CFormLoad::OrdinaryItem(CMedGroup* group, WORD e0, WORD e1) {
         }
     } else {
         switch (low) {
-        case 1: item = std::make_unique<CMedItemNum>(&basic, name, &letter, colours, back, half); break;
+        case 1: {
+            // A numeric item with a sign of its own keeps it in the longer
+            // record: read all of it, not the common head alone.
+            if (letter.bSize == MEDOUTLETINFSIGN_SIZE) {
+                auto sign = Rec<medoutLetinfSign>(letterSlot, basic.wHead);
+                item = std::make_unique<CMedItemNum>(&basic, name, &sign, colours, back, half);
+            } else {
+                item = std::make_unique<CMedItemNum>(&basic, name, &letter, colours, back, half);
+            }
+            break;
+        }
         case 2: {
             auto ank = std::make_unique<CMedItemAnk>(&basic, name, &letter, colours, back, half);
             const bool ocrb = ank->GetOcrb() != 0;

@@ -64,6 +64,9 @@ std::vector<std::string> Describe(CManageMedItm& mng) {
           << (item->GetParent() != nullptr ? item->GetParent()->GetItemName().str() : "-") << " lock"
           << int(item->GetLockMode());
         if (auto* text = dynamic_cast<CMedItemText*>(item)) s << " font" << text->GetFontName().str();
+        if (auto* format = dynamic_cast<CItemFormat*>(item))
+            s << " sign" << int(format->GetSigntype()) << "/" << format->GetSigncolorflag() << "/"
+              << int(format->GetSigncolor());
         if (auto* rc = dynamic_cast<CItemRC*>(item)) s << " caption" << rc->GetCaption().str();
         if (auto* radio = dynamic_cast<CMedItemRadio*>(item)) s << " group" << radio->GetRadioGroup().str();
         if (CMedItemGrp* root = mng.GetMngGroupItem()->GetRootGroup(item)) {
@@ -104,6 +107,11 @@ struct SaveForm : MedFixture {
         mixed->SetLength(12);
         // Two faces: each item must find its own again through the font numbers.
         static_cast<CMedItemText*>(amount)->SetFontName("IPAGothic");
+        // A sign of its own keeps the numeric item's longer record.
+        auto* sign = dynamic_cast<CItemFormat*>(amount);
+        sign->SetSigntype(2);
+        sign->SetSigncolorflag(1);
+        sign->SetSigncolor(3);
         media = Add(MEDKIND_MEDIA, 0, head, "Logo", 4200, 100, 800, 400);
         if (choices) {
             check = Add(MEDKIND_CHECK, 0, body, "Agree", 4200, 700, 600, 120);
