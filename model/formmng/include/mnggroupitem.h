@@ -291,6 +291,9 @@ private:
     COvdItemGrp* T_GetRootGroup(COvdItem* item) const;
     COvdItemGrp* T_GetLinkItem(CMedItem* group) const;
     CMedItemGrp* T_GetLinkItem(COvdItem* group) const;
+    // The one body of both ReleaseGroupAll families.
+    template <class Item, class List>
+    void ReleaseAllOf(Item* item);
 
     // Records the node in the open transaction, before its first change in
     // the current level.

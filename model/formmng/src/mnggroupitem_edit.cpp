@@ -40,6 +40,103 @@ bool HigherThenLefter(CPoint candidate, CPoint current) {
     return candidate.y < current.y || (candidate.y == current.y && candidate.x < current.x);
 }
 
+// What the two families of the grouping differ in: the kind of their group
+// items and the table's map from a node back to its item.
+template <class Item>
+struct Family;
+
+template <>
+struct Family<CMedItem> {
+    static constexpr int kGroupKind = MEDKIND_GRP;
+    static CMedItem* ItemOf(const CGroupTable& table, CGroupBase* node) { return table.MedItem(node); }
+};
+
+template <>
+struct Family<COvdItem> {
+    static constexpr int kGroupKind = OVD_KIND_GROUP;
+    static COvdItem* ItemOf(const CGroupTable& table, CGroupBase* node) { return table.OvdItem(node); }
+};
+
+// A node already in another group leaves it first, so that every node
+// stands in the member list of its parent alone. A group cannot go into
+// itself or into one of its own members.
+template <class Item, class RecFn>
+void AddToGroup(CGroupTable& table, RecFn rec, Item* group, Item* item) {
+    CGroupList* groupNode = AsList(table.Node(group));
+    if (groupNode == nullptr || item == nullptr) return;
+    CGroupBase* node = table.Node(item);
+    if (node == nullptr) {
+        // A group item without a node is one this grouping let go.
+        if (item->GetKind() == Family<Item>::kGroupKind) return;
+        std::unique_ptr<CGroupBase> leaf(plat::NewOrThrow<CGroupBase>());
+        table.Enter(item, leaf.get());
+        node = leaf.release();
+    } else if (IsAncestorOrSelf(node, groupNode)) {
+        return;
+    }
+    rec(groupNode);
+    rec(node);
+    if (CGroupList* old = AsList(node->GetParentGrp()); old != nullptr && old != groupNode) {
+        rec(old);
+        old->RemoveItem(node);
+    }
+    groupNode->AddItem(node);
+}
+
+template <class Item, class RecFn>
+void RemoveFromGroup(CGroupTable& table, RecFn rec, Item* item) {
+    CGroupBase* node = table.Node(item);
+    CGroupList* parent = node != nullptr ? AsList(node->GetParentGrp()) : nullptr;
+    if (parent == nullptr) return;
+    rec(parent);
+    rec(node);
+    parent->RemoveItem(node);
+    if (node->IsGroupItem() == 0) table.Drop(item);
+}
+
+// The outermost group leaves the table with its leaf members; its subgroups
+// become roots. Its member list stays as it was, for undo.
+template <class Item, class RecFn>
+void ReleaseRoot(CGroupTable& table, RecFn rec, CGroupList* root) {
+    if (root == nullptr) return;
+    POSITION pos = root->GetListPtr()->GetHeadPosition();
+    while (pos != nullptr) {
+        CGroupBase* member = root->GetListPtr()->GetNext(pos);
+        if (member->IsGroupItem() != 0) {
+            rec(member);
+            member->SetParentGrp(nullptr);
+        } else {
+            table.Drop(Family<Item>::ItemOf(table, member));
+        }
+    }
+    table.Drop(Family<Item>::ItemOf(table, root));
+}
+
+template <class Item, class List>
+void ExpandInto(const CGroupTable& table, CGroupBase* node, List* out) {
+    CGroupList* group = AsList(node);
+    if (group == nullptr) return;
+    CGroupBaseList leaves;
+    group->ExpandList(&leaves, 0);
+    POSITION pos = leaves.GetHeadPosition();
+    while (pos != nullptr) {
+        if (Item* item = Family<Item>::ItemOf(table, leaves.GetNext(pos))) out->AddTail(item);
+    }
+}
+
+// Each item once, or its outermost group in its place.
+template <class List, class RootFn>
+void CollapseInto(List* items, List* out, RootFn rootOf) {
+    if (items == nullptr || out == nullptr) return;
+    POSITION pos = items->GetHeadPosition();
+    while (pos != nullptr) {
+        auto* item = items->GetNext(pos);
+        decltype(item) root = rootOf(item);
+        if (root == nullptr) root = item;
+        if (out->Find(root) == nullptr) out->AddTail(root);
+    }
+}
+
 template <class Group>
 void UniteWith(Group* group, const CRect& grp, const CRect& draw, const CRect& track) {
     group->SetGrpRect(MyUnionRect(group->GetGrpRect(), grp));
@@ -99,148 +196,40 @@ void CMngGroupItem::CreateGroup(CMedItemGrp** formGroup, COvdItemGrp** overlayGr
     }
 }
 
-// A node already in another group leaves it first, so that every node
-// stands in the member list of its parent alone. A group cannot go into
-// itself or into one of its own members.
 void CMngGroupItem::T_AddItem(CMedItem* group, CMedItem* item) {
-    CGroupList* groupNode = AsList(m_table->Node(group));
-    if (groupNode == nullptr || item == nullptr) return;
-    CGroupBase* node = m_table->Node(item);
-    if (node == nullptr) {
-        // A group item without a node is one this grouping let go.
-        if (item->GetKind() == MEDKIND_GRP) return;
-        std::unique_ptr<CGroupBase> leaf(plat::NewOrThrow<CGroupBase>());
-        m_table->Enter(item, leaf.get());
-        node = leaf.release();
-    } else if (IsAncestorOrSelf(node, groupNode)) {
-        return;
-    }
-    Rec(groupNode);
-    Rec(node);
-    if (CGroupList* old = AsList(node->GetParentGrp()); old != nullptr && old != groupNode) {
-        Rec(old);
-        old->RemoveItem(node);
-    }
-    groupNode->AddItem(node);
+    AddToGroup(*m_table, [this](CGroupBase* node) { Rec(node); }, group, item);
 }
 
 void CMngGroupItem::T_AddItem(COvdItem* group, COvdItem* item) {
-    CGroupList* groupNode = AsList(m_table->Node(group));
-    if (groupNode == nullptr || item == nullptr) return;
-    CGroupBase* node = m_table->Node(item);
-    if (node == nullptr) {
-        if (item->GetKind() == OVD_KIND_GROUP) return;
-        std::unique_ptr<CGroupBase> leaf(plat::NewOrThrow<CGroupBase>());
-        m_table->Enter(item, leaf.get());
-        node = leaf.release();
-    } else if (IsAncestorOrSelf(node, groupNode)) {
-        return;
-    }
-    Rec(groupNode);
-    Rec(node);
-    if (CGroupList* old = AsList(node->GetParentGrp()); old != nullptr && old != groupNode) {
-        Rec(old);
-        old->RemoveItem(node);
-    }
-    groupNode->AddItem(node);
+    AddToGroup(*m_table, [this](CGroupBase* node) { Rec(node); }, group, item);
 }
 
 void CMngGroupItem::T_RemoveItem(CMedItem* item) {
-    CGroupBase* node = m_table->Node(item);
-    CGroupList* parent = node != nullptr ? AsList(node->GetParentGrp()) : nullptr;
-    if (parent == nullptr) return;
-    Rec(parent);
-    Rec(node);
-    parent->RemoveItem(node);
-    if (node->IsGroupItem() == 0) m_table->Drop(item);
+    RemoveFromGroup(*m_table, [this](CGroupBase* node) { Rec(node); }, item);
 }
 
 void CMngGroupItem::T_RemoveItem(COvdItem* item) {
-    CGroupBase* node = m_table->Node(item);
-    CGroupList* parent = node != nullptr ? AsList(node->GetParentGrp()) : nullptr;
-    if (parent == nullptr) return;
-    Rec(parent);
-    Rec(node);
-    parent->RemoveItem(node);
-    if (node->IsGroupItem() == 0) m_table->Drop(item);
+    RemoveFromGroup(*m_table, [this](CGroupBase* node) { Rec(node); }, item);
 }
 
-// The outermost group leaves the table with its leaf members; its subgroups
-// become roots. Its member list stays as it was, for undo.
 void CMngGroupItem::T_ReleaseGroup(CMedItem* item) {
-    CGroupList* root = AsList(GetRootBase(item));
-    if (root == nullptr) return;
-    POSITION pos = root->GetListPtr()->GetHeadPosition();
-    while (pos != nullptr) {
-        CGroupBase* member = root->GetListPtr()->GetNext(pos);
-        if (member->IsGroupItem() != 0) {
-            Rec(member);
-            member->SetParentGrp(nullptr);
-        } else {
-            m_table->Drop(m_table->MedItem(member));
-        }
-    }
-    m_table->Drop(m_table->MedItem(root));
+    ReleaseRoot<CMedItem>(*m_table, [this](CGroupBase* node) { Rec(node); }, AsList(GetRootBase(item)));
 }
 
 void CMngGroupItem::T_ReleaseGroup(COvdItem* item) {
-    CGroupList* root = AsList(GetRootBase(item));
-    if (root == nullptr) return;
-    POSITION pos = root->GetListPtr()->GetHeadPosition();
-    while (pos != nullptr) {
-        CGroupBase* member = root->GetListPtr()->GetNext(pos);
-        if (member->IsGroupItem() != 0) {
-            Rec(member);
-            member->SetParentGrp(nullptr);
-        } else {
-            m_table->Drop(m_table->OvdItem(member));
-        }
-    }
-    m_table->Drop(m_table->OvdItem(root));
+    ReleaseRoot<COvdItem>(*m_table, [this](CGroupBase* node) { Rec(node); }, AsList(GetRootBase(item)));
 }
 
-void CMngGroupItem::T_Expand(CGroupBase* node, MedList* out) const {
-    CGroupList* group = AsList(node);
-    if (group == nullptr) return;
-    CGroupBaseList leaves;
-    group->ExpandList(&leaves, 0);
-    POSITION pos = leaves.GetHeadPosition();
-    while (pos != nullptr) {
-        if (CMedItem* item = m_table->MedItem(leaves.GetNext(pos))) out->AddTail(item);
-    }
-}
+void CMngGroupItem::T_Expand(CGroupBase* node, MedList* out) const { ExpandInto<CMedItem>(*m_table, node, out); }
 
-void CMngGroupItem::T_Expand(CGroupBase* node, OvdList* out) const {
-    CGroupList* group = AsList(node);
-    if (group == nullptr) return;
-    CGroupBaseList leaves;
-    group->ExpandList(&leaves, 0);
-    POSITION pos = leaves.GetHeadPosition();
-    while (pos != nullptr) {
-        if (COvdItem* item = m_table->OvdItem(leaves.GetNext(pos))) out->AddTail(item);
-    }
-}
+void CMngGroupItem::T_Expand(CGroupBase* node, OvdList* out) const { ExpandInto<COvdItem>(*m_table, node, out); }
 
 void CMngGroupItem::T_Collapse(MedList* items, MedList* out) const {
-    if (items == nullptr || out == nullptr) return;
-    POSITION pos = items->GetHeadPosition();
-    while (pos != nullptr) {
-        CMedItem* item = items->GetNext(pos);
-        CMedItem* root = T_GetRootGroup(item);
-        if (root == nullptr) root = item;
-        if (out->Find(root) == nullptr) out->AddTail(root);
-    }
+    CollapseInto(items, out, [this](CMedItem* item) -> CMedItem* { return T_GetRootGroup(item); });
 }
 
 void CMngGroupItem::T_Collapse(OvdList* items, OvdList* out) const {
-    if (items == nullptr || out == nullptr) return;
-    POSITION pos = items->GetHeadPosition();
-    while (pos != nullptr) {
-        COvdItem* item = items->GetNext(pos);
-        COvdItem* root = T_GetRootGroup(item);
-        if (root == nullptr) root = item;
-        if (out->Find(root) == nullptr) out->AddTail(root);
-    }
+    CollapseInto(items, out, [this](COvdItem* item) -> COvdItem* { return T_GetRootGroup(item); });
 }
 
 CMedItemGrp* CMngGroupItem::T_GetRootGroup(CMedItem* item) const {
@@ -318,13 +307,15 @@ void CMngGroupItem::ReleaseGroup(COvdItem* item) {
 }
 
 // Dissolves the root group, then each group that was below it, outer ones
-// first: when its turn comes each is a root of its own.
-void CMngGroupItem::ReleaseGroupAll(CMedItem* item) {
+// first: when its turn comes each is a root of its own. Without an item,
+// every root group of the family.
+template <class Item, class List>
+void CMngGroupItem::ReleaseAllOf(Item* item) {
+    List items;
     if (item == nullptr) {
-        MedList roots;
-        GetChildList(static_cast<CMedItem*>(nullptr), &roots);
-        POSITION pos = roots.GetHeadPosition();
-        while (pos != nullptr) ReleaseGroupAll(roots.GetNext(pos));
+        GetChildList(static_cast<Item*>(nullptr), &items);
+        POSITION pos = items.GetHeadPosition();
+        while (pos != nullptr) ReleaseAllOf<Item, List>(items.GetNext(pos));
         return;
     }
     CGroupList* root = AsList(GetRootBase(item));
@@ -332,32 +323,15 @@ void CMngGroupItem::ReleaseGroupAll(CMedItem* item) {
     CGroupBaseList groups;
     groups.AddTail(root);
     root->GetGroupList(&groups, 1);
-    MedList items;
     POSITION pos = groups.GetHeadPosition();
-    while (pos != nullptr) items.AddTail(m_table->MedItem(groups.GetNext(pos)));
+    while (pos != nullptr) items.AddTail(Family<Item>::ItemOf(*m_table, groups.GetNext(pos)));
     pos = items.GetHeadPosition();
     while (pos != nullptr) ReleaseGroup(items.GetNext(pos));
 }
 
-void CMngGroupItem::ReleaseGroupAll(COvdItem* item) {
-    if (item == nullptr) {
-        OvdList roots;
-        GetChildList(static_cast<COvdItem*>(nullptr), &roots);
-        POSITION pos = roots.GetHeadPosition();
-        while (pos != nullptr) ReleaseGroupAll(roots.GetNext(pos));
-        return;
-    }
-    CGroupList* root = AsList(GetRootBase(item));
-    if (root == nullptr) return;
-    CGroupBaseList groups;
-    groups.AddTail(root);
-    root->GetGroupList(&groups, 1);
-    OvdList items;
-    POSITION pos = groups.GetHeadPosition();
-    while (pos != nullptr) items.AddTail(m_table->OvdItem(groups.GetNext(pos)));
-    pos = items.GetHeadPosition();
-    while (pos != nullptr) ReleaseGroup(items.GetNext(pos));
-}
+void CMngGroupItem::ReleaseGroupAll(CMedItem* item) { ReleaseAllOf<CMedItem, MedList>(item); }
+
+void CMngGroupItem::ReleaseGroupAll(COvdItem* item) { ReleaseAllOf<COvdItem, OvdList>(item); }
 
 void CMngGroupItem::ReleaseGroupAll() {
     ReleaseGroupAll(static_cast<CMedItem*>(nullptr));
