@@ -6,64 +6,13 @@
 #include "manageovditm.h"
 #include "ovdfile.h"
 #include "ovdrect.h"
+#include "ovdpattern.h"
 #include "ovdwalk.h"
 
 using namespace ovdfile;
+using namespace ovdfile::pattern;
 
 namespace {
-
-constexpr unsigned kTop = 0x800, kRight = 0x400, kBottom = 0x200, kLeft = 0x100;
-
-unsigned SidesOf(unsigned char subKind) {
-    switch (subKind) {
-    case 0: return 0xF00;
-    case 0x10: return 0x700;
-    case 0x20: return 0xB00;
-    case 0x30: return 0xD00;
-    case 0x40: return 0xE00;
-    case 0x12:
-    case 0x21: return 0x300;
-    case 0x14:
-    case 0x41: return 0x600;
-    case 0x23:
-    case 0x32: return 0x900;
-    case 0x34:
-    case 0x43: return 0xC00;
-    default: return 0;
-    }
-}
-
-struct Corners {
-    int lu = 0, ru = 0, rd = 0, ld = 0;
-};
-
-Corners CornersOf(COvdItemGraph& item) {
-    Corners c;
-    if (auto* r = dynamic_cast<COvdItemRect*>(&item)) c = {r->GetLupRound(), r->GetRupRound(), r->GetRdownRound(), r->GetLdownRound()};
-    return c;
-}
-
-uint32_t CodeOf(COvdItemGraph& item, bool hiddenBit) {
-    auto* rect = dynamic_cast<COvdItemRect*>(&item);
-    const unsigned char sub = rect != nullptr ? rect->GetSubKind() : 0;
-    uint32_t code = item.GetGraphKind() == OVD_GRAPH_RECT && sub == 0 ? 0xF04 : (SidesOf(sub) | 3);
-    const Corners c = CornersOf(item);
-    if (c.lu != 0) code |= 0x8000;
-    if (c.ru != 0) code |= 0x4000;
-    if (c.rd != 0) code |= 0x2000;
-    if (c.ld != 0) code |= 0x1000;
-    if (hiddenBit && item.GetLineDsp() == 0) code |= 0x100000;
-    return code;
-}
-
-void Escape(Out& o, unsigned id, uint32_t code) {
-    o.W16(0x6028);
-    o.W16(id);
-    o.W16(4);
-    o.W32(code);
-}
-
-const int kVectors[5][4] = {{0, 0, 0, 0}, {1, 0, 0, 1}, {0, -1, 1, 0}, {0, 1, -1, 0}, {-1, 0, 0, -1}};
 
 // The arc or pie element of a corner, centre and radius in file words.
 void CornerElement(Out& o, int cx, int cy, int radius, int corner, bool pie) {
@@ -76,7 +25,7 @@ void CornerElement(Out& o, int cx, int cy, int radius, int corner, bool pie) {
     o.W16(pie ? 0x4210 : 0x41EE);
     o.W16(static_cast<uint16_t>(cx));
     o.W16(static_cast<uint16_t>(cy));
-    const int* v = kVectors[corner >= 1 && corner <= 4 ? corner : 4];
+    const int* v = kCornerVectors[corner >= 1 && corner <= 4 ? corner : 4];
     for (int i = 0; i < 4; ++i) o.W16(static_cast<uint16_t>(v[i]));
     o.W16(static_cast<uint16_t>(radius));
     if (pie) o.W16(0);
@@ -87,7 +36,7 @@ void CornerElement(Out& o, int cx, int cy, int radius, int corner, bool pie) {
 int CManageOvdItm::WriteOvdArcaxis25(COvdItemGraph& item, unsigned char* out, int* written, char corner,
                                      OvdAttrState* s) {
     const CPoint a = item.GetItmStrPos(), b = item.GetItmEndPos();
-    const Corners c = CornersOf(item);
+    const Radii c = RadiiOf(item);
     int r = 0, cx = 0, cy = 0;
     switch (corner) {
     case 3: r = c.lu, cx = a.x + r, cy = a.y + r; break;
@@ -111,7 +60,7 @@ int CManageOvdItm::WriteOvdArcaxis25(COvdItemGraph& item, unsigned char* out, in
 }
 
 int CManageOvdItm::WriteOvdPattern2(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* s) {
-    const uint32_t code = CodeOf(item, false);
+    const uint32_t code = PatternCode(item, false);
     const unsigned sides = code & 0xF00;
     const bool top = sides & kTop, right = sides & kRight, bottom = sides & kBottom, left = sides & kLeft;
     const CPoint p = item.GetItmStrPos(), q = item.GetItmEndPos();
@@ -121,7 +70,7 @@ int CManageOvdItm::WriteOvdPattern2(COvdItemGraph& item, unsigned char* out, int
     if (top) T -= w;
     if (right) R -= w;
     if (bottom) B -= w;
-    const Corners c = CornersOf(item);
+    const Radii c = RadiiOf(item);
     const int a = 2 * c.lu, b = 2 * c.ru, cc = 2 * c.rd, d = 2 * c.ld, k = 2 * w - 1;
     const struct {
         bool present;
@@ -133,7 +82,7 @@ int CManageOvdItm::WriteOvdPattern2(COvdItemGraph& item, unsigned char* out, int
         {left, CPoint(L, T + a), CPoint(L, bottom ? B - d + k : B - d)},
     };
     Out o{out};
-    Escape(o, 9, code);
+    PatternEscape(o, 9, code);
     for (const auto& side : list) {
         if (!side.present) continue;
         int n = 0;
@@ -148,7 +97,7 @@ int CManageOvdItm::WriteOvdPattern2(COvdItemGraph& item, unsigned char* out, int
         WriteOvdArcaxis25(item, o.At(), &n, corners[i], s);
         o.n += n;
     }
-    Escape(o, 19, code);
+    PatternEscape(o, 19, code);
     *written = o.n;
     return 0;
 }
@@ -167,7 +116,7 @@ int CManageOvdItm::WriteOvdArcaxis_Mern(COvdItemGraph& item, unsigned char* out,
 }
 
 int CManageOvdItm::WriteOvdPattern_Mern(COvdItemGraph& item, unsigned char* out, int* written, OvdAttrState* s) {
-    const uint32_t code = CodeOf(item, true);
+    const uint32_t code = PatternCode(item, true);
     const unsigned sides = code & 0xF00;
     const bool top = sides & kTop, right = sides & kRight, bottom = sides & kBottom, left = sides & kLeft;
     const CPoint p = item.GetItmStrPos(), q = item.GetItmEndPos();
@@ -180,7 +129,7 @@ int CManageOvdItm::WriteOvdPattern_Mern(COvdItemGraph& item, unsigned char* out,
     if (bottom) B += h2;
     auto grid = [](int v) { return (2 * v / 6) * 6; };
     L = grid(L), T = grid(T), R = grid(R), B = grid(B);
-    const Corners c = CornersOf(item);
+    const Radii c = RadiiOf(item);
     const int w2 = 2 * w, a2 = 2 * c.lu, b2 = 2 * c.ru, c2 = 2 * c.rd, d2 = 2 * c.ld;
     const struct {
         bool present;
@@ -192,7 +141,7 @@ int CManageOvdItm::WriteOvdPattern_Mern(COvdItemGraph& item, unsigned char* out,
         {left, CPoint(L, T - a2), CPoint(L, bottom ? B + d2 - (w2 - 1) : B + d2)},
     };
     Out o{out};
-    Escape(o, 9, code);
+    PatternEscape(o, 9, code);
     for (const auto& side : list) {
         if (!side.present) continue;
         CPoint f = side.first, g = side.second;
@@ -222,7 +171,7 @@ int CManageOvdItm::WriteOvdPattern_Mern(COvdItemGraph& item, unsigned char* out,
                              static_cast<short>(radius), arc.corner, pie, s);
         o.n += n;
     }
-    Escape(o, 19, code);
+    PatternEscape(o, 19, code);
     *written = o.n;
     return 0;
 }

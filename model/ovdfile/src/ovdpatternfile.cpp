@@ -7,71 +7,11 @@
 #include "manageovditm.h"
 #include "ovdfile.h"
 #include "ovdrect.h"
+#include "ovdpattern.h"
 #include "ovdwalk.h"
 
 using namespace ovdfile;
-
-namespace {
-
-constexpr unsigned kTop = 0x800, kRight = 0x400, kBottom = 0x200, kLeft = 0x100;
-
-// Side bits of a sub-kind; 0 for one the table does not know.
-unsigned SidesOf(unsigned char subKind) {
-    switch (subKind) {
-    case 0: return 0xF00;
-    case 0x10: return 0x700;
-    case 0x20: return 0xB00;
-    case 0x30: return 0xD00;
-    case 0x40: return 0xE00;
-    case 0x12:
-    case 0x21: return 0x300;
-    case 0x14:
-    case 0x41: return 0x600;
-    case 0x23:
-    case 0x32: return 0x900;
-    case 0x34:
-    case 0x43: return 0xC00;
-    default: return 0;
-    }
-}
-
-struct Radii {
-    int lu = 0, ru = 0, rd = 0, ld = 0;  // internal unit
-};
-
-Radii RadiiOf(COvdItemGraph& item) {
-    Radii r;
-    if (auto* rect = dynamic_cast<COvdItemRect*>(&item)) {
-        r.lu = rect->GetLupRound();
-        r.ru = rect->GetRupRound();
-        r.rd = rect->GetRdownRound();
-        r.ld = rect->GetLdownRound();
-    }
-    return r;
-}
-
-uint32_t PatternCode(COvdItemGraph& item, bool hiddenBit) {
-    auto* rect = dynamic_cast<COvdItemRect*>(&item);
-    const unsigned char sub = rect != nullptr ? rect->GetSubKind() : 0;
-    const bool whole = item.GetGraphKind() == OVD_GRAPH_RECT && sub == 0;
-    uint32_t code = whole ? 0xF04 : (SidesOf(sub) | 3);
-    const Radii r = RadiiOf(item);
-    if (r.lu != 0) code |= 0x8000;
-    if (r.ru != 0) code |= 0x4000;
-    if (r.rd != 0) code |= 0x2000;
-    if (r.ld != 0) code |= 0x1000;
-    if (hiddenBit && item.GetLineDsp() == 0) code |= 0x100000;
-    return code;
-}
-
-void PatternEscape(Out& o, unsigned id, uint32_t code) {
-    o.W16(0x6028);
-    o.W16(id);
-    o.W16(4);
-    o.W32(code);
-}
-
-}  // namespace
+using namespace ovdfile::pattern;
 
 int CManageOvdItm::WriteOvdArcaxis(COvdItemGraph& item, unsigned char* out, int* written, char corner,
                                    OvdAttrState* s) {
@@ -87,8 +27,7 @@ int CManageOvdItm::WriteOvdArcaxis(COvdItemGraph& item, unsigned char* out, int*
     case 2: r = 2 * rr.rd, centre = CPoint(R - r, B - r); break;
     default: r = 2 * rr.ld, centre = CPoint(L + r, B - r); break;
     }
-    static const int vectors[5][4] = {{0, 0, 0, 0}, {1, 0, 0, 1}, {0, -1, 1, 0}, {0, 1, -1, 0}, {-1, 0, 0, -1}};
-    const int* v = vectors[corner >= 1 && corner <= 4 ? corner : 4];
+    const int* v = kCornerVectors[corner >= 1 && corner <= 4 ? corner : 4];
     Out o{out};
     const bool pie = r < 2 * item.GetLineWidth();
     if (pie) {
