@@ -180,44 +180,6 @@ int CManageOvdItm::WriteOvdPattern_Mern(COvdItemGraph& item, unsigned char* out,
 
 namespace {
 
-struct Opening {
-    int sideSet = -1;
-    int expected = 0;
-    unsigned sides = 0;
-};
-
-Opening Open(COvdItemRect* rect, uint32_t code) {
-    Opening f;
-    const unsigned sides = code & 0xF00;
-    if ((code & 0x0F) == 4 && sides == 0xF00) {
-        rect->SetLineDsp(1);
-        f = {0, 4, 0xF00};
-    } else {
-        static const struct {
-            unsigned sides;
-            unsigned char sub;
-            int expected, set;
-        } table[] = {{0x700, 0x10, 3, 1}, {0xB00, 0x20, 3, 2}, {0xD00, 0x30, 3, 3}, {0xE00, 0x40, 3, 4},
-                     {0x300, 0x12, 2, 5}, {0x600, 0x14, 2, 6}, {0x900, 0x23, 2, 7}, {0xC00, 0x34, 2, 8}};
-        for (const auto& row : table)
-            if (row.sides == sides) {
-                rect->SetSubKind(row.sub);
-                f = {row.set, row.expected, sides};
-            }
-    }
-    rect->SetLineDsp((code & 0x100000) != 0 ? 0 : 1);
-    return f;
-}
-
-void Corner(COvdItemRect* rect, const Elem& e) {
-    const auto radius = static_cast<unsigned short>(e.W(14) >> 1);
-    const int vx = e.S(6), vy = e.S(8);
-    if (vx == 0 && vy == 1) rect->SetLupRound(radius);
-    else if (vx == -1 && vy == 0) rect->SetLdownRound(radius);
-    else if (vx == 0 && vy == -1) rect->SetRdownRound(radius);
-    else if (vx == 1 && vy == 0) rect->SetRupRound(radius);
-}
-
 struct Role {
     CPoint a{-1, -1}, b{-1, -1};
     bool Held() const { return a.x >= 0 || a.y >= 0; }
@@ -235,7 +197,7 @@ int CManageOvdItm::ReadPattrn2(unsigned char* element, int* consumed, COvdItemGr
     item->SetStyleCount(state->LineStyleCount);
     item->SetStyleLeng(state->LineStyleLeng[0], state->LineStyleLeng[1], state->LineStyleLeng[2], state->LineStyleLeng[3]);
     if (m_ovdType != 0) rect->SetHatchshade(-25);
-    Opening f;
+    PatternFrame f;
     Role top, right, bottom, left;
     int left_to_read = 0;
     bool polylineSeen = false;
@@ -324,7 +286,7 @@ int CManageOvdItm::ReadPattrn2(unsigned char* element, int* consumed, COvdItemGr
         case kLineColour: item->SetForColor(ColourOf(state, e.B(2))); return 0;
         case kLineWidth: item->SetLineWidth(e.W(2) / 2); return 0;
         case kCentreArc:
-        case kPie: Corner(rect, e); return 0;
+        case kPie: TakeCorner(rect, e); return 0;
         case kDisjointLine: {
             polylineSeen = true;
             CPoint a(e.W(2) / 2, ReadY(e.W(4))), b(e.W(6) / 2, ReadY(e.W(8)));
@@ -361,7 +323,7 @@ int CManageOvdItm::ReadPattrn2(unsigned char* element, int* consumed, COvdItemGr
         case kEscape:
             switch (e.Ident()) {
             case 9:
-                f = Open(rect, e.D(6));
+                f = OpenPattern(rect, e.D(6));
                 left_to_read = f.expected;
                 return 0;
             case 19: return 1;
@@ -386,7 +348,7 @@ int CManageOvdItm::ReadPattrn_Mern(unsigned char* element, int* consumed, COvdIt
     item->SetStyleCount(state->LineStyleCount);
     item->SetStyleLeng(state->LineStyleLeng[0], state->LineStyleLeng[1], state->LineStyleLeng[2], state->LineStyleLeng[3]);
     rect->SetHatchshade(-25);
-    Opening f;
+    PatternFrame f;
     CPoint side[4][2] = {};  // top, right, bottom, left: raw file words
     int order[4] = {0, 1, 2, 3}, roles = 4, next = 0, polylines = 0;
     struct Arc {
@@ -427,8 +389,8 @@ int CManageOvdItm::ReadPattrn_Mern(unsigned char* element, int* consumed, COvdIt
         case kEscape:
             switch (e.Ident()) {
             case 9: {
-                f = Open(rect, e.D(6));
-                if (f.sideSet < 0) f = Opening{0, 4, 0xF00};
+                f = OpenPattern(rect, e.D(6));
+                if (f.sideSet < 0) f = PatternFrame{0, 4, 0xF00};
                 roles = 0;
                 const unsigned bits[4] = {kTop, kRight, kBottom, kLeft};
                 for (int i = 0; i < 4; ++i)

@@ -111,50 +111,6 @@ int CManageOvdItm::WriteOvdPattern(COvdItemGraph& item, unsigned char* out, int*
 
 namespace {
 
-struct PatternFrame {
-    int sideSet = -1;   // 0 whole, 1 to 8 partial frames, -1 none known
-    int expected = 0;   // sides expected
-    unsigned sides = 0;
-};
-
-// Takes the opening escape: sub-kind, outline flag and the sides expected.
-PatternFrame OpenPattern(COvdItemRect* rect, uint32_t code) {
-    PatternFrame f;
-    const unsigned sides = code & 0xF00;
-    const unsigned low = code & 0x0F;
-    if (low == 4 && sides == 0xF00) {
-        rect->SetLineDsp(1);
-        f.sideSet = 0;
-        f.expected = 4;
-        f.sides = 0xF00;
-    } else {
-        static const struct {
-            unsigned sides;
-            unsigned char sub;
-            int expected, set;
-        } table[] = {{0x700, 0x10, 3, 1}, {0xB00, 0x20, 3, 2}, {0xD00, 0x30, 3, 3}, {0xE00, 0x40, 3, 4},
-                     {0x300, 0x12, 2, 5}, {0x600, 0x14, 2, 6}, {0x900, 0x23, 2, 7}, {0xC00, 0x34, 2, 8}};
-        for (const auto& row : table) {
-            if (row.sides != sides) continue;
-            rect->SetSubKind(row.sub);
-            f.sideSet = row.set;
-            f.expected = row.expected;
-            f.sides = sides;
-        }
-    }
-    rect->SetLineDsp((code & 0x100000) != 0 ? 0 : 1);
-    return f;
-}
-
-void TakeCorner(COvdItemRect* rect, const Elem& e) {
-    const auto radius = static_cast<unsigned short>(e.W(14) >> 1);
-    const int vx = e.S(6), vy = e.S(8);
-    if (vx == 0 && vy == 1) rect->SetLupRound(radius);
-    else if (vx == -1 && vy == 0) rect->SetLdownRound(radius);
-    else if (vx == 0 && vy == -1) rect->SetRdownRound(radius);
-    else if (vx == 1 && vy == 0) rect->SetRupRound(radius);
-}
-
 struct Span {
     bool set = false;
     CPoint a, b;
