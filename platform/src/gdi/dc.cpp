@@ -68,65 +68,53 @@ void Surface::End() {
 }
 
 namespace {
-struct ImageSurfaces {
-    std::mutex mutex;
-    std::unordered_map<QImage*, std::weak_ptr<ImageSurface>> map;
+// One surface per painted object, shared by every DC drawing on it while
+// any of them lives; the map keeps weak references only.
+template <class Target, class Surf>
+class SurfaceRegistry {
+public:
+    static SurfaceRegistry& Get() {
+        static auto* r = new SurfaceRegistry;  // never destroyed: surfaces may outlive static teardown
+        return *r;
+    }
+    std::shared_ptr<Surf> For(Target* target) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_map.find(target);
+        if (it != m_map.end()) {
+            if (auto s = it->second.lock()) return s;
+        }
+        auto s = std::make_shared<Surf>(target);
+        m_map[target] = s;
+        return s;
+    }
+    void Forget(Target* target) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_map.find(target);
+        if (it != m_map.end() && it->second.expired()) m_map.erase(it);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<Target*, std::weak_ptr<Surf>> m_map;
 };
-ImageSurfaces& ImageRegistry() {
-    static auto* r = new ImageSurfaces;
-    return *r;
-}
 }  // namespace
 
 ImageSurface::~ImageSurface() {
     End();
-    ImageSurfaces& r = ImageRegistry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    auto it = r.map.find(m_image);
-    if (it != r.map.end() && it->second.expired()) r.map.erase(it);
+    SurfaceRegistry<QImage, ImageSurface>::Get().Forget(m_image);
 }
 
 std::shared_ptr<ImageSurface> ImageSurface::For(QImage* image) {
-    ImageSurfaces& r = ImageRegistry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    auto it = r.map.find(image);
-    if (it != r.map.end()) {
-        if (auto s = it->second.lock()) return s;
-    }
-    auto s = std::make_shared<ImageSurface>(image);
-    r.map[image] = s;
-    return s;
+    return SurfaceRegistry<QImage, ImageSurface>::Get().For(image);
 }
-
-namespace {
-struct DeviceSurfaces {
-    std::mutex mutex;
-    std::unordered_map<QPaintDevice*, std::weak_ptr<DeviceSurface>> map;
-};
-DeviceSurfaces& DeviceRegistry() {
-    static auto* r = new DeviceSurfaces;
-    return *r;
-}
-}  // namespace
 
 DeviceSurface::~DeviceSurface() {
     End();
-    DeviceSurfaces& r = DeviceRegistry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    auto it = r.map.find(m_device);
-    if (it != r.map.end() && it->second.expired()) r.map.erase(it);
+    SurfaceRegistry<QPaintDevice, DeviceSurface>::Get().Forget(m_device);
 }
 
 std::shared_ptr<DeviceSurface> DeviceSurface::For(QPaintDevice* device) {
-    DeviceSurfaces& r = DeviceRegistry();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    auto it = r.map.find(device);
-    if (it != r.map.end()) {
-        if (auto s = it->second.lock()) return s;
-    }
-    auto s = std::make_shared<DeviceSurface>(device);
-    r.map[device] = s;
-    return s;
+    return SurfaceRegistry<QPaintDevice, DeviceSurface>::Get().For(device);
 }
 
 QImage* DeviceSurface::Image() {
