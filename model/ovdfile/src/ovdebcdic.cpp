@@ -21,6 +21,15 @@ using namespace ovdfile;
 namespace {
 
 constexpr int kUp[4][4] = {{0, 1, 1, 0}, {0, -1, -1, 0}, {-1, 0, 0, 1}, {1, 0, 0, -1}};
+
+// The text direction (0 to 3) an orientation element gives by its up and
+// base vectors; -1 for vectors of no direction.
+int DirectionOf(const Elem& el) {
+    for (int k = 0; k < 4; ++k)
+        if (el.S(2) == kUp[k][0] && el.S(4) == kUp[k][1] && el.S(6) == kUp[k][2] && el.S(8) == kUp[k][3]) return k;
+    return -1;
+}
+
 // Path written for a direction and the object's path, and its inverse.
 constexpr int kPathOut[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {3, 2, 0, 1}, {2, 3, 1, 0}};
 constexpr int kPathIn[4][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 1, 0}, {3, 2, 0, 1}};
@@ -241,13 +250,12 @@ int CManageOvdItm::ReadString2(unsigned char* element, int* consumed, COvdItem* 
             state->JpnFontNo = el.W(2);
             return 0;
         case kOrientation:
-            for (int k = 0; k < 4; ++k)
-                if (el.S(2) == kUp[k][0] && el.S(4) == kUp[k][1] && el.S(6) == kUp[k][2] && el.S(8) == kUp[k][3]) {
-                    d = k;
-                    text->SetMjhouko(static_cast<unsigned char>(k));
-                    text->SetUprad(90);
-                    state->TextDirection = k;
-                }
+            if (const int k = DirectionOf(el); k >= 0) {
+                d = k;
+                text->SetMjhouko(static_cast<unsigned char>(k));
+                text->SetUprad(90);
+                state->TextDirection = k;
+            }
             return 0;
         case kTextPath:
             p = el.B(3) & 3;
@@ -389,13 +397,12 @@ int CManageOvdItm::ReadString_Mern(unsigned char* element, int* consumed, COvdIt
             state->JpnFontNo = el.W(2);
             return 0;
         case kOrientation:
-            for (int k = 0; k < 4; ++k)
-                if (el.S(2) == kUp[k][0] && el.S(4) == kUp[k][1] && el.S(6) == kUp[k][2] && el.S(8) == kUp[k][3]) {
-                    d = k;
-                    text->SetMjhouko(static_cast<unsigned char>(k));
-                    text->SetUprad(90);
-                    state->TextDirection = k;
-                }
+            if (const int k = DirectionOf(el); k >= 0) {
+                d = k;
+                text->SetMjhouko(static_cast<unsigned char>(k));
+                text->SetUprad(90);
+                state->TextDirection = k;
+            }
             return 0;
         case kTextPath:
             p = el.B(3) & 3;
