@@ -19,6 +19,7 @@
 
 // Messages of the program's own table.
 #define IDM_HELP_MISSING 7090   // the help file does not exist (shown by the platform)
+#define IDM_BAD_ARGUMENT 7091   // a command-line argument without a Shift-JIS spelling (shown by the platform)
 
 // Commands of the application.
 #define ID_CLOSE_ALL 32804

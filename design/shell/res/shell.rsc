@@ -233,6 +233,7 @@ dialog IDD_PREVIEW_REPEAT rect = (0, 0, 160, 50) caption = "ﾌﾟﾚﾋﾞｭ�
 
 messages style = MB_OK | MB_ICONEXCLAMATION {
     IDM_HELP_MISSING "ヘルプファイル %s が見つかりません。"
+    IDM_BAD_ARGUMENT "コマンドラインの引数 %s を読み取れません。"  style = MB_OK | MB_ICONSTOP
 }
 
 strings {

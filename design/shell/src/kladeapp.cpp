@@ -140,7 +140,7 @@ BOOL CKladeApp::InitInstance() {
     AfxEnableControlContainer();
     CKladeCommandLineInfo first;
     ParseCommandLine(first);
-    if (first.m_nShellCommand == CCommandLineInfo::FileNew) {
+    if (first.m_nShellCommand == CCommandLineInfo::FileNew || first.m_bBadArgument) {
         // Nothing to open: no window at all.
         SetSaveState(SAVESTATE_STARTFAILED);
         return FALSE;
