@@ -21,6 +21,9 @@
 #define IDM_HELP_MISSING 7090   // the help file does not exist (shown by the platform)
 #define IDM_BAD_ARGUMENT 7091   // a command-line argument without a Shift-JIS spelling (shown by the platform)
 
+// The one dialog of the initial-value store's stand-in runners.
+#define IDD_INITVALUE_STANDIN 9100
+
 // Commands of the application.
 #define ID_CLOSE_ALL 32804
 #define ID_OPTIONS 32824
@@ -28,10 +31,10 @@
 #define ID_INIT_ITEM 32826
 #define ID_INIT_FLOATLINE 32827
 #define ID_INIT_GRAPH 32828
-#define ID_INIT_GRID 32829
-#define ID_INIT_ITEMCOLOR 32830
-#define ID_INIT_OVDSTRING 32831
-#define ID_INIT_OVDCOLOR 32832
-#define ID_INIT_PARTITION 32833
+#define ID_INIT_OVDSTRING 32829
+#define ID_INIT_PARTITION 32836
+#define ID_INIT_GRID 32837
+#define ID_INIT_ITEMCOLOR 32838
+#define ID_INIT_OVDCOLOR 32839
 #define ID_TOGGLE_TREE 32890
 #define ID_FILE_RECREATE 32911

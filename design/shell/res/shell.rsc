@@ -33,7 +33,24 @@ menu IDR_MAINFRAME {
         separator
         item ID_APP_EXIT "終了(&X)"
     }
+    popup "表示(&V)" {
+        item ID_VIEW_TOOLBAR "ﾂｰﾙﾊﾞｰ(&T)..."
+        item ID_VIEW_STATUS_BAR "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"
+    }
     popup "ﾂｰﾙ(&T)" {
+        popup "初期値(&I)" {
+            item ID_INIT_MEDDES "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
+            item ID_INIT_ITEM "項目(&I)..."
+            item ID_INIT_FLOATLINE "ﾊﾟｰﾃｨｼｮﾝ線(&L)..."
+            item ID_INIT_PARTITION "ﾊﾟｰﾃｨｼｮﾝ(&A)..."
+            item ID_INIT_GRAPH "図形(&G)..."
+            item ID_INIT_OVDSTRING "ｵｰﾊﾞﾚｲ文字(&S)..."
+            item ID_INIT_GRID "ｸﾞﾘｯﾄﾞ(&D)..."
+            separator
+            item ID_INIT_ITEMCOLOR "項目の色ﾊﾟﾚｯﾄ(&C)..."
+            item ID_INIT_OVDCOLOR "ｵｰﾊﾞﾚｲの色ﾊﾟﾚｯﾄ(&V)..."
+        }
+        separator
         item ID_OPTIONS "ｵﾌﾟｼｮﾝ(&O)..."
     }
     popup "ﾍﾙﾌﾟ(&H)" {
@@ -121,7 +138,13 @@ menu IDR_KLADETYPE {
             item ID_INIT_MEDDES "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
             item ID_INIT_ITEM "項目(&I)..."
             item ID_INIT_FLOATLINE "ﾊﾟｰﾃｨｼｮﾝ線(&L)..."
+            item ID_INIT_PARTITION "ﾊﾟｰﾃｨｼｮﾝ(&A)..."
             item ID_INIT_GRAPH "図形(&G)..."
+            item ID_INIT_OVDSTRING "ｵｰﾊﾞﾚｲ文字(&S)..."
+            item ID_INIT_GRID "ｸﾞﾘｯﾄﾞ(&D)..."
+            separator
+            item ID_INIT_ITEMCOLOR "項目の色ﾊﾟﾚｯﾄ(&C)..."
+            item ID_INIT_OVDCOLOR "ｵｰﾊﾞﾚｲの色ﾊﾟﾚｯﾄ(&V)..."
         }
         item 32910 "ﾃﾞｰﾀ定義(&T)..."
         item 32914 "ﾚｲｱｳﾄｴﾃﾞｨﾀ(&E)..."
@@ -227,6 +250,13 @@ dialog IDD_PREVIEW_REPEAT rect = (0, 0, 160, 50) caption = "ﾌﾟﾚﾋﾞｭ�
     static IDC_STATIC "ﾊﾟｰﾃｨｼｮﾝ繰返し数 :" rect = (8, 10, 70, 10)
     edit IDC_REPEAT_COUNT rect = (80, 8, 36, 13)
     spin IDC_REPEAT_SPIN rect = (116, 8, 10, 13)
+    defbutton IDOK "OK" rect = (40, 30, 40, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (84, 30, 40, 14)
+}
+
+// The initial-value dialogs' stand-in until the designer dialogs exist.
+dialog IDD_INITVALUE_STANDIN rect = (0, 0, 160, 50) caption = "初期値" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "初期値の設定は準備中です。" rect = (7, 7, 146, 10)
     defbutton IDOK "OK" rect = (40, 30, 40, 14)
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (84, 30, 40, 14)
 }
