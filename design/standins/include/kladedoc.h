@@ -92,7 +92,7 @@ public:
     void SetTreePaneShown(BOOL show) { SetTreeShow(show); }
     void SetFormName(const CString& name) { m_strFormName = name; }
     void UpdateStatusText() { ++m_nStatusTextUpdates; }
-    void UpdatePagePos(BOOL) {}
+    void UpdatePagePos(BOOL) { ++m_nPagePosUpdates; }
     void ResetEditState(int mode) { m_nLastResetMode = mode; }
     static int ToOvdType(int type) { return type >= 0 && type <= 3 ? type : 0; }
     CUndoMng* GetUndoMng() { return &m_undo; }
@@ -133,6 +133,7 @@ public:
     BOOL m_bTreeShow = TRUE;
     int m_nStatusTextUpdates = 0;
     int m_nLastResetMode = 0;
+    int m_nPagePosUpdates = 0;
     // The toolbar refresh commands answered, in order, and the zoom the
     // standard bar is given on its refresh.
     std::vector<UINT> m_refreshes;
