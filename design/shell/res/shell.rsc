@@ -203,7 +203,7 @@ dialog IDD_OPT_ATR rect = (0, 0, 250, 120) caption = "全般" style = WS_CHILD |
     edit IDC_OPT_MRU rect = (10, 70, 20, 13) style = WS_DISABLED
 }
 
-dialog IDD_OPT_VIEW rect = (0, 0, 250, 160) caption = "編集画面" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_OPT_VIEW rect = (0, 0, 250, 200) caption = "編集画面" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
     groupbox 1271 "項目/ｵｰﾊﾞﾚｲ色分け表示" rect = (5, 5, 240, 40)
     check IDC_OPT_MEDCHECK "項目の表示色を指定する(&M) :" rect = (12, 16, 150, 10)
     button IDC_OPT_MEDCOLOR "" rect = (170, 14, 30, 12)
@@ -216,23 +216,41 @@ dialog IDD_OPT_VIEW rect = (0, 0, 250, 160) caption = "編集画面" style = WS_
     check IDC_OPT_USEFIELD "編集領域の色(&B) :" rect = (12, 86, 100, 10) style = WS_GROUP
     button IDC_OPT_FIELDCOLOR "" rect = (120, 84, 30, 12)
     check IDC_OPT_BASEBOTTOM "項目の基点を左下にする(&U)" rect = (12, 104, 200, 10)
+    groupbox IDC_STATIC "代替フォント" rect = (5, 118, 240, 44)
+    static IDC_STATIC "日本語ﾌｫﾝﾄ(&F) :" rect = (12, 131, 70, 10)
+    combo IDC_OPT_FONTJP rect = (84, 129, 150, 120) style = CBS_DROPDOWNLIST | CBS_SORT | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL tabstop = 1
+    static IDC_STATIC "英文ﾌｫﾝﾄ(&O) :" rect = (12, 147, 70, 10)
+    combo IDC_OPT_FONT rect = (84, 145, 150, 120) style = CBS_DROPDOWNLIST | CBS_SORT | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL tabstop = 1
+    groupbox IDC_STATIC "丸め" rect = (5, 166, 240, 28)
+    static IDC_STATIC "丸めｺﾏﾝﾄﾞで設定する値(&C) :" rect = (12, 179, 110, 10)
+    edit IDC_OPT_ROUND rect = (124, 177, 50, 13)
+    spin IDC_OPT_ROUNDSPIN rect = (174, 177, 10, 13)
 }
 
 dialog IDD_OPT_CODE rect = (0, 0, 250, 60) caption = "ｺｰﾄﾞ変換" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
     check 1241 "ｺｰﾄﾞ変換ではADJUSTを使用しない(&C)" rect = (10, 10, 200, 10)
 }
 
-dialog IDD_OPT_PRINT rect = (0, 0, 250, 60) caption = "印刷" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_OPT_PRINT rect = (0, 0, 250, 100) caption = "印刷" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
     check 1258 "用紙ｻｲｽﾞに合わせて縮小印刷する(&F)" rect = (10, 10, 200, 10)
     check 1259 "ｽｹｰﾙを印刷する(&S)" rect = (10, 24, 200, 10)
     check 1260 "ｸﾞﾘｯﾄﾞを印刷する(&G)" rect = (10, 38, 200, 10)
+    groupbox IDC_STATIC "原点位置" rect = (5, 54, 240, 40)
+    static IDC_STATIC "上(&P) :" rect = (12, 67, 30, 10)
+    edit IDC_OPT_UPSPACE rect = (44, 65, 50, 13)
+    spin IDC_OPT_UPSPIN rect = (94, 65, 10, 13)
+    static IDC_STATIC "左(&E) :" rect = (124, 67, 30, 10)
+    edit IDC_OPT_LEFTSPACE rect = (156, 65, 50, 13)
+    spin IDC_OPT_LEFTSPIN rect = (206, 65, 10, 13)
 }
 
-dialog IDD_OPT_OVD rect = (0, 0, 250, 60) caption = "ｵｰﾊﾞﾚｲ" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
-    radio 1267 "Windows(&W)" rect = (10, 10, 60, 10) style = WS_GROUP
-    radio 1270 "UNIX(&U)" rect = (10, 24, 60, 10)
-    radio 1268 "Lorv(&P)" rect = (80, 10, 60, 10)
-    radio 1269 "Mern(&G)" rect = (80, 24, 60, 10)
+dialog IDD_OPT_OVD rect = (0, 0, 250, 80) caption = "ｵｰﾊﾞﾚｲ" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "ｵｰﾊﾞﾚｲﾊﾟﾀｰﾝﾃｰﾌﾞﾙを運用するｼｽﾃﾑを選択します。" rect = (10, 6, 230, 10)
+    groupbox IDC_STATIC "ﾀｰｹﾞｯﾄｼｽﾃﾑ" rect = (5, 20, 240, 44)
+    radio 1267 "Windows(&W)" rect = (12, 32, 60, 10) style = WS_GROUP
+    radio 1270 "UNIX(&U)" rect = (12, 46, 60, 10)
+    radio 1268 "Lorv(&P)" rect = (90, 32, 60, 10)
+    radio 1269 "Mern(&G)" rect = (90, 46, 60, 10)
 }
 
 dialog IDD_PREVIEWBAR rect = (0, 0, 455, 19) style = WS_CHILD font = (9, "ＭＳ Ｐゴシック") {

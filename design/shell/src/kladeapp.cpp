@@ -455,10 +455,13 @@ void CKladeApp::OnOptions() {
     const CKladeOptions& now = *m_pOptions;
     bool fontChanged = now.FontJP != before.FontJP || now.Font != before.Font;
     bool colorChanged = now.FieldColor != before.FieldColor;
-    bool changed = fontChanged || colorChanged || now.ResizeHandle != before.ResizeHandle ||
+    bool printChanged = now.IsBaseBottom != before.IsBaseBottom || now.IsFitPrint != before.IsFitPrint ||
+                        now.IsPrintScale != before.IsPrintScale || now.IsPrintGrid != before.IsPrintGrid ||
+                        now.UpSpace != before.UpSpace || now.LeftSpace != before.LeftSpace;
+    bool changed = fontChanged || colorChanged || printChanged || now.ResizeHandle != before.ResizeHandle ||
                    now.UndoCount != before.UndoCount || now.MedChangeColorCheck != before.MedChangeColorCheck ||
                    now.MedChangeColor != before.MedChangeColor || now.OvdChangeColorCheck != before.OvdChangeColorCheck ||
-                   now.OvdChangeColor != before.OvdChangeColor || now.IsBaseBottom != before.IsBaseBottom;
+                   now.OvdChangeColor != before.OvdChangeColor;
     if (!changed) return;
     SetBackColor(now.FieldColor);
     SetResizeHandle(now.ResizeHandle);
@@ -477,6 +480,11 @@ void CKladeApp::OnOptions() {
                 doc->UpdateAllViews(nullptr, 2);
             }
             if (now.IsBaseBottom != before.IsBaseBottom) doc->SetBaseBottom(now.IsBaseBottom);
+            if (now.IsFitPrint != before.IsFitPrint) doc->SetFitPrint(now.IsFitPrint);
+            if (now.IsPrintScale != before.IsPrintScale) doc->SetPrintScale(now.IsPrintScale);
+            if (now.IsPrintGrid != before.IsPrintGrid) doc->SetPrintGrid(now.IsPrintGrid);
+            if (now.UpSpace != before.UpSpace) doc->SetUpSpace(now.UpSpace);
+            if (now.LeftSpace != before.LeftSpace) doc->SetLeftSpace(now.LeftSpace);
             if (now.UndoCount < before.UndoCount) doc->GetUndoMng()->Trim(now.UndoCount);
             if (fontChanged || now.ResizeHandle != before.ResizeHandle) doc->UpdateAllViews(nullptr, 2);
             if (colorChanged) {
