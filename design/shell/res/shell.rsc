@@ -5,6 +5,7 @@
 #include "../include/toolbars.h"
 #include "../include/mainstatus.h"
 
+icon IDR_MAINFRAME "qivdesign.ico"
 bitmap 127 "splash.bmp"
 bitmap IDB_STANDARDBAR "standard.bmp"
 bitmap IDB_ITEMBAR "iteminsert.bmp"
@@ -173,6 +174,7 @@ accelerators IDR_MAINFRAME {
 }
 
 dialog IDD_ABOUTBOX rect = (0, 0, 217, 55) caption = "ﾊﾞｰｼﾞｮﾝ情報" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC rect = (11, 10, 20, 20) style = SS_ICON image = IDR_MAINFRAME
     static IDC_STATIC "帳票設計 Version 6.0" rect = (40, 10, 119, 8)
     static IDC_STATIC "Copyright (C) Tarvex" rect = (40, 25, 119, 8)
     defbutton IDOK "OK" rect = (178, 7, 32, 14)

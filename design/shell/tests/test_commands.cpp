@@ -356,3 +356,24 @@ TEST(ShellCommands, PrinterSetupRefreshesColourAndOnlyAnotherPrinterTheViews) {
     plat::gdi::ReloadPrinters();
     SetColorPrint(1);
 }
+
+TEST(ShellCommands, TheProgramIconShowsInAbout) {
+    Installation inst;
+    inst.AddForm("NEWONE", false);
+    RunningApp run("NEWONE");
+    ASSERT_TRUE(run.started);
+    HICON icon = run.app->LoadIcon(IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    // The program's own picture, not the desktop's stock one.
+    EXPECT_NE(icon, ::LoadIcon(nullptr, IDI_APPLICATION));
+    HICON shown = nullptr;
+    seam::SetDialogScript(IDD_ABOUTBOX, [&](seam::ModalDialog& d) {
+        HWND about = dynamic_cast<plat::wnd::ScriptedDialog&>(d).Hwnd();
+        for (HWND child = GetWindow(about, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            if (HICON h = reinterpret_cast<HICON>(SendMessage(child, STM_GETIMAGE, IMAGE_ICON, 0))) shown = h;
+        d.PressButton(IDOK);
+    });
+    run.app->m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    seam::RemoveDialogScript(IDD_ABOUTBOX);
+    EXPECT_EQ(shown, icon);
+}
