@@ -76,7 +76,7 @@ menu IDR_KLADETYPE {
         item 32906 "下敷きｲﾒｰｼﾞ(&I)..."
         item 32907 "下敷きｲﾒｰｼﾞのｵｰﾊﾞﾚｲ変換(&G)..."
         separator
-        item ID_FILE_PRINT "印刷(&P)...\tCtrl+P"
+        item ID_LAYOUT_PRINT "ﾚｲｱｳﾄ印刷(&P)...\tCtrl+P"
         item ID_FILE_PRINT_PREVIEW "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"
         item ID_FILE_PRINT_SETUP "ﾌﾟﾘﾝﾀの設定(&R)..."
         separator
@@ -91,6 +91,18 @@ menu IDR_KLADETYPE {
         item ID_EDIT_CUT "切り取り(&T)\tCtrl+X"
         item ID_EDIT_COPY "ｺﾋﾟｰ(&C)\tCtrl+C"
         item ID_EDIT_PASTE "貼り付け(&P)\tCtrl+V"
+        item ID_VIEW_DELETE "削除(&D)\tDel"
+        separator
+        item ID_VIEW_SELECTALL "すべてを選択(&L)\tCtrl+A"
+        separator
+        item ID_VIEW_AUTOALIGN "自動配置(&A)..."
+        item ID_VIEW_REPEATCOPY "繰返し複写(&Y)..."
+        item ID_VIEW_LINEUPGRID "ｸﾞﾘｯﾄﾞ整列(&L)"
+        item ID_VIEW_SHAREITEM "ﾚｺｰﾄﾞ域共用項目の生成(&S)"
+        item ID_VIEW_DEFTOREC "ﾚｺｰﾄﾞのみ項目に変更(&H)"
+        separator
+        item ID_VIEW_LOCK "ﾛｯｸ(&L)"
+        item ID_VIEW_UNLOCK "ﾛｯｸ解除(&U)"
         separator
         item 32899 "ｸﾞﾙｰﾌﾟ化(&G)"
         item 32900 "ｸﾞﾙｰﾌﾟ解除(&U)"
@@ -98,8 +110,27 @@ menu IDR_KLADETYPE {
         item 32823 "最背面へ移動(&K)"
     }
     popup "表示(&V)" {
+        item ID_VIEW_TOOLBAR "ﾂｰﾙﾊﾞｰ(&T)..."
+        item ID_VIEW_STATUS_BAR "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"
+        item ID_VIEW_RULER "ﾙｰﾗｰ(&R)"
         item ID_TOGGLE_TREE "項目ﾘｽﾄ(&L)"
         item IDW_MODEBAR "ﾓｰﾄﾞﾊﾞｰ(&M)"
+        separator
+        popup "ｽﾞｰﾑ(&Z)" {
+            item ID_VIEW_ZOOM200 "200%(&2)"
+            item ID_VIEW_ZOOM150 "150%(&1)"
+            item ID_VIEW_ZOOM100 "100%(&0)"
+            item ID_VIEW_ZOOM75 " 75%(&7)"
+            item ID_VIEW_ZOOM50 " 50%(&5)"
+            item ID_VIEW_ZOOM30 " 30%(&3)"
+        }
+        item ID_VIEW_TOP "先頭(&O)\tCtrl+Home"
+        item ID_VIEW_BOTTOM "最後(&B)\tCtrl+End"
+        separator
+        popup "ﾊﾟｰﾃｨｼｮﾝ(&P)" {
+            item ID_VIEW_PARTSHOW "表示/非表示(&V)"
+        }
+        item ID_VIEW_LITERALS "固定ﾘﾃﾗﾙの表示(&H)"
         separator
         item 32840 "ｵｰﾊﾞﾚｲ表示(&O)"
         item 32841 "ﾊﾟｰﾃｨｼｮﾝ罫線表示(&M)"
@@ -109,6 +140,8 @@ menu IDR_KLADETYPE {
         popup "ｸﾞﾘｯﾄﾞ(&G)" {
             item 32870 "ｸﾞﾘｯﾄﾞ表示"
             item 32871 "強制"
+            separator
+            item ID_VIEW_GRID "ｸﾞﾘｯﾄﾞ(&G)..."
         }
         separator
         item 32926 "前ﾍﾟｰｼﾞ(&F)"
@@ -165,6 +198,10 @@ accelerators IDR_MAINFRAME {
     'O' ID_FILE_OPEN flags = FVIRTKEY | FCONTROL
     'S' ID_FILE_SAVE flags = FVIRTKEY | FCONTROL
     'P' ID_FILE_PRINT flags = FVIRTKEY | FCONTROL
+    'A' ID_VIEW_SELECTALL flags = FVIRTKEY | FCONTROL
+    VK_HOME ID_VIEW_TOP flags = FVIRTKEY | FCONTROL
+    VK_END ID_VIEW_BOTTOM flags = FVIRTKEY | FCONTROL
+    VK_DELETE ID_VIEW_DELETE flags = FVIRTKEY
     'Z' ID_EDIT_UNDO flags = FVIRTKEY | FCONTROL
     'Y' ID_EDIT_REDO flags = FVIRTKEY | FCONTROL
     'X' ID_EDIT_CUT flags = FVIRTKEY | FCONTROL
