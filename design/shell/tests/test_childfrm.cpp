@@ -179,6 +179,17 @@ TEST_F(ChildFrames, TreeCommandStateAndWhatTheFramesIgnore) {
                       Caption{3, "Mern Overlay"}, Caption{9, "Windows Overlay"}})
         EXPECT_STREQ(CChildFrameOvd::OvdKindCaption(c.type), c.text) << c.type;
 
+    // The View menu's mode-bar entry hides and shows the bar.
+    CDialogBar* bar = frame->GetModeBar();
+    for (bool visible : {false, true}) {
+        frame->SendMessage(WM_COMMAND, IDW_MODEBAR);
+        EXPECT_EQ(bar->IsWindowVisible() != FALSE, visible);
+        CTestCmdUI check;
+        check.m_nID = IDW_MODEBAR;
+        check.DoUpdate(frame, FALSE);
+        EXPECT_EQ(check.m_nCheck, visible ? 1 : 0);
+    }
+
     // A close request to the frame leaves the document open.
     frame->SendMessage(WM_CLOSE);
     plat::wnd::PumpMessages();
