@@ -17,6 +17,7 @@
 #include "plat/print.h"
 #include "shellres.h"
 #include "shelltest.h"
+#include "toolbars.h"
 
 namespace seam = plat::msgseam;
 using shelltest::Installation;
@@ -376,4 +377,16 @@ TEST(ShellCommands, TheProgramIconShowsInAbout) {
     run.app->m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_ABOUT);
     seam::RemoveDialogScript(IDD_ABOUTBOX);
     EXPECT_EQ(shown, icon);
+}
+
+TEST(ShellCommands, ToolbarsCommandRunsTheToolbarDialog) {
+    Installation inst;
+    inst.AddForm("NEWONE", false);
+    RunningApp run("NEWONE");
+    ASSERT_TRUE(run.started);
+    seam::SetDialogScript(IDD_TOOLBAR, [](seam::ModalDialog& d) { d.PressButton(IDCANCEL); });
+    seam::Clear();
+    run.app->m_pMainWnd->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    seam::RemoveDialogScript(IDD_TOOLBAR);
+    EXPECT_EQ(seam::RecordedDialogs(), std::vector<UINT>{IDD_TOOLBAR});
 }
