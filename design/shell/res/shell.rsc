@@ -150,8 +150,41 @@ menu IDR_KLADETYPE {
     }
     popup "挿入(&I)" {
         item 32803 "ﾊﾟｰﾃｨｼｮﾝ(&A)"
+        separator
+        popup "項目(&I)" {
+            item 32782 "数字(&N)"
+            item 32781 "固定ﾘﾃﾗﾙ(&S)"
+            item 32790 "ﾃｷｽﾄ(&T)"
+            item 32791 "OCR-B(&V)"
+            item 32931 "ﾗｼﾞｵﾎﾞﾀﾝ(&R)"
+            item 32932 "ﾁｪｯｸﾎﾞｯｸｽ(&H)"
+            separator
+            item 32783 "ﾊﾞｰｺｰﾄﾞ(&C)"
+            item 32784 "U.S. Postal FIM(&F)"
+            item 32785 "組込みﾒﾃﾞｨｱ(&B)"
+            separator
+            item 32786 "日付(&D)"
+            item 32787 "時刻(&M)"
+        }
+        popup "矩形項目(&T)" {
+            item 32793 "固定ﾘﾃﾗﾙ(&S)"
+            item 32795 "ﾃｷｽﾄ(&T)"
+        }
         item 32845 "ID項目"
         item 32846 "郵便番号(&Z)..."
+        separator
+        popup "ﾊﾟｰﾃｨｼｮﾝ罫線(&L)" {
+            item 32843 "罫線(&Y)"
+            item 32844 "枠(&W)"
+        }
+        popup "ｵｰﾊﾞﾚｲ(&O)" {
+            item 32799 "ｵｰﾊﾞﾚｲ文字(&O)"
+            item 32902 "矩形ｵｰﾊﾞﾚｲ文字(&B)"
+            item 32800 "直線(&L)"
+            item 32861 "枠(&G)"
+            item 32801 "円・楕円(&E)"
+            item 32802 "ｲﾒｰｼﾞ(&P)"
+        }
     }
     popup "書式(&O)" {
         item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&I)..."

@@ -61,6 +61,14 @@ TEST(ShellResources, MenusOfferTheirCommands) {
         {IDR_KLADETYPE, ID_EDIT_UNDO, "元に戻す(&U)\tCtrl+Z"},
         {IDR_KLADETYPE, ID_INIT_PARTITION, "ﾊﾟｰﾃｨｼｮﾝ(&A)..."},
         {IDR_KLADETYPE, ID_TOGGLE_TREE, "項目ﾘｽﾄ(&L)"},
+        // The insert tools that have a menu entry; the rest live on the bars only.
+        {IDR_KLADETYPE, 32782, "数字(&N)"},
+        {IDR_KLADETYPE, 32784, "U.S. Postal FIM(&F)"},
+        {IDR_KLADETYPE, 32795, "ﾃｷｽﾄ(&T)"},
+        {IDR_KLADETYPE, 32902, "矩形ｵｰﾊﾞﾚｲ文字(&B)"},
+        {IDR_KLADETYPE, 32844, "枠(&W)"},
+        {IDR_KLADETYPE, 32780, nullptr},
+        {IDR_KLADETYPE, 32796, nullptr},
         // Ctrl+P sends the print command, which no menu item carries.
         {IDR_KLADETYPE, ID_FILE_PRINT, nullptr},
     };
