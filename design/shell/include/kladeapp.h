@@ -17,6 +17,7 @@ class CKladeOptions;
 class CMainFrame;
 class CFontMng;
 class CklToolBar;
+class CMainStatusBar;
 
 // Pending toolbar refreshes.
 #define UPDATE_STANDARD 0x01
@@ -53,6 +54,8 @@ public:
     void AddUpdateFlags(UINT flags) { m_nUpdateFlags |= flags; }
     // The main frame's toolbar set, or null before the frame exists.
     CklToolBar* GetToolBarSet() const;
+    // The main frame's status bar, or null before the frame exists.
+    CMainStatusBar* GetStatusBar() const;
     UINT GetUpdateFlags() const { return m_nUpdateFlags; }
     BOOL GetRulerShow() const { return m_bRulerShow; }
     void SetRulerShow(BOOL show) { m_bRulerShow = show; }

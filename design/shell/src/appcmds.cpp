@@ -44,6 +44,11 @@ std::vector<CKladeDoc*> CKladeApp::GetAllDocuments() const {
     return docs;
 }
 
+CMainStatusBar* CKladeApp::GetStatusBar() const {
+    auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    return frame ? frame->GetStatusBar() : nullptr;
+}
+
 BOOL CKladeApp::IsToolTipsOn() const {
     CklToolBar* bars = GetToolBarSet();
     return bars ? bars->IsToolTipsOn() : FALSE;

@@ -13,6 +13,7 @@
 #include "kladetempl.h"
 #include "kladeoptions.h"
 #include "kladeview.h"
+#include "mainfrm.h"
 #include "plat/inifile.h"
 #include "plat/print.h"
 #include "shellres.h"
@@ -257,6 +258,10 @@ TEST(ShellCommands, ServicesReachEveryDocument) {
             if (auto* view = dynamic_cast<CKladeView*>(doc->GetNextView(pos))) views.push_back(view);
     }
     ASSERT_EQ(views.size(), 3u);
+    auto* frame = dynamic_cast<CMainFrame*>(run.app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(run.app->GetStatusBar(), frame->GetStatusBar());
+    EXPECT_EQ(run.app->IsToolTipsOn(), frame->GetToolBarSet()->IsToolTipsOn());
     for (CKladeView* view : views) view->m_hints.clear();
     run.app->UpdateAllDocuments(16, nullptr);
     for (CKladeView* view : views) EXPECT_EQ(view->m_hints, std::vector<LPARAM>{16});
