@@ -1,6 +1,7 @@
 // The designer's command line: an argument vector (one argument per line of
 // the input) goes through the command-line parser and the start request.
-// An accepted request must name a new-file or open-file command on a path.
+// An accepted request must name a new-file or open-file command on a path;
+// an argument that has no Shift-JIS spelling must leave nothing to run.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -27,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CKladeCommandLineInfo info;
     app.ParseCommandLine(info);
     app.m_lpCmdLine = nullptr;
+    // An argument without a Shift-JIS spelling leaves nothing to run.
+    if (info.m_bBadArgument && info.m_nShellCommand != CCommandLineInfo::FileNothing) std::abort();
     CStartRequest request;
     if (request.ReadCommandLine(info)) {
         if (info.m_nShellCommand != CCommandLineInfo::FileNew && info.m_nShellCommand != CCommandLineInfo::FileOpen)

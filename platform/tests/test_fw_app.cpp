@@ -22,12 +22,17 @@ TEST(FwApp, CommandLineGivesTheShellCommandAndTheFile) {
     const Case cases[] = {
         {"", CCommandLineInfo::FileNew, "", TRUE, ""},
         {"form.pmd", CCommandLineInfo::FileOpen, "form.pmd", TRUE, ""},
-        {"\"my forms/a b.pmd\"", CCommandLineInfo::FileOpen, "my forms/a b.pmd", TRUE, ""},
-        {"/p form.pmd", CCommandLineInfo::FilePrint, "form.pmd", TRUE, ""},
+        {"\"my forms/a b.pmd\"", CCommandLineInfo::FileOpen, "my forms\\a b.pmd", TRUE, ""},
+        {"-p form.pmd", CCommandLineInfo::FilePrint, "form.pmd", TRUE, ""},
         {"-pt form.pmd Laser drv LPT1:", CCommandLineInfo::FilePrintTo, "form.pmd", TRUE, "Laser"},
-        {"/dde", CCommandLineInfo::FileDDE, "", TRUE, ""},
-        {"/nologo form.pmd", CCommandLineInfo::FileOpen, "form.pmd", FALSE, ""},
-        {"/Unknown", CCommandLineInfo::FileNew, "", TRUE, ""},
+        {"-dde", CCommandLineInfo::FileDDE, "", TRUE, ""},
+        {"-nologo form.pmd", CCommandLineInfo::FileOpen, "form.pmd", FALSE, ""},
+        {"-Unknown", CCommandLineInfo::FileNew, "", TRUE, ""},
+        // A '/' starts a path, never a switch.
+        {"/p form.pmd", CCommandLineInfo::FileOpen, "\\p", TRUE, ""},
+        {"/home/u/form.pmd -nologo", CCommandLineInfo::FileOpen, "\\home\\u\\form.pmd", FALSE, ""},
+        // The desktop's UTF-8 reaches the program in Shift-JIS.
+        {"/d/\xe5\xb8\xb3\xe7\xa5\xa8.pmd", CCommandLineInfo::FileOpen, "\\d\\\x92\xa0\x95\x5b.pmd", TRUE, ""},
     };
     CWinApp app("FwCmdLine");
     for (const Case& c : cases) {
@@ -39,6 +44,7 @@ TEST(FwApp, CommandLineGivesTheShellCommandAndTheFile) {
         EXPECT_EQ(std::string(info.m_strFileName), c.file) << c.line;
         EXPECT_EQ(info.m_bShowSplash, c.splash) << c.line;
         EXPECT_EQ(std::string(info.m_strPrinterName), c.printer) << c.line;
+        EXPECT_FALSE(info.m_bBadArgument) << c.line;
     }
     app.m_lpCmdLine = nullptr;
 }
@@ -53,13 +59,41 @@ TEST(FwApp, ProgramsSeeTheParametersOneByOne) {
         }
     };
     CWinApp app("FwCmdLine");
-    std::string line = "-dde /mode S name";
+    std::string line = "-dde -mode S /dir name";
     app.m_lpCmdLine = line.data();
     Recorder r;
     app.ParseCommandLine(r);
-    EXPECT_EQ(r.seen, (std::vector<std::string>{"flag dde", "flag mode", "S", "name (last)"}));
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"flag dde", "flag mode", "S", "\\dir", "name (last)"}));
     EXPECT_EQ(r.m_nShellCommand, CCommandLineInfo::FileDDE);
     app.m_lpCmdLine = nullptr;
+}
+
+TEST(FwApp, AParameterShiftJisCannotHoldEndsTheStart) {
+    // A character without a Shift-JIS spelling (U+00E9) or bytes that are no
+    // UTF-8 at all: the parameters after it are not read, and the shell
+    // command fails after one numbered message.
+    struct Recorder : CCommandLineInfo {
+        int seen = 0;
+        void ParseParam(const TCHAR* p, BOOL bFlag, BOOL bLast) override {
+            ++seen;
+            CCommandLineInfo::ParseParam(p, bFlag, bLast);
+        }
+    };
+    for (const char* text : {"-nologo caf\xc3\xa9.pmd other", "-nologo \xff\xfe other"}) {
+        CWinApp app("FwCmdLine");
+        std::string line = text;
+        app.m_lpCmdLine = line.data();
+        Recorder r;
+        seam::Clear();
+        app.ParseCommandLine(r);
+        app.m_lpCmdLine = nullptr;
+        EXPECT_EQ(r.seen, 1) << text;
+        EXPECT_TRUE(r.m_bBadArgument) << text;
+        EXPECT_EQ(r.m_nShellCommand, CCommandLineInfo::FileNothing) << text;
+        ASSERT_EQ(seam::Recorded().size(), 1u) << text;
+        EXPECT_EQ(seam::Recorded()[0].number, static_cast<UINT>(QIV_MSG_BAD_ARGUMENT));
+        EXPECT_FALSE(app.ProcessShellCommand(r)) << text;
+    }
 }
 
 TEST(FwApp, PromptTextsTakeTheirArgumentsAndParts) {

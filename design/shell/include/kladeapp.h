@@ -3,6 +3,8 @@
 // parts of the designer reach through AfxGetApp().
 #pragma once
 
+#include <vector>
+
 #include "initvalue.h"
 #include "plat/frame.h"
 #include "plat/winapp.h"
@@ -15,6 +17,7 @@ class CKladeOptions;
 class CMainFrame;
 class CFontMng;
 class CklToolBar;
+class CMainStatusBar;
 
 // Pending toolbar refreshes.
 #define UPDATE_STANDARD 0x01
@@ -51,6 +54,8 @@ public:
     void AddUpdateFlags(UINT flags) { m_nUpdateFlags |= flags; }
     // The main frame's toolbar set, or null before the frame exists.
     CklToolBar* GetToolBarSet() const;
+    // The main frame's status bar, or null before the frame exists.
+    CMainStatusBar* GetStatusBar() const;
     UINT GetUpdateFlags() const { return m_nUpdateFlags; }
     BOOL GetRulerShow() const { return m_bRulerShow; }
     void SetRulerShow(BOOL show) { m_bRulerShow = show; }
@@ -74,7 +79,8 @@ public:
     UINT GetMedItemCBFormat() const { return m_nClipFormat[0]; }
     UINT GetGraphItemCBFormat() const { return m_nClipFormat[1]; }
     UINT GetOvdItemCBFormat() const { return m_nClipFormat[2]; }
-    BOOL IsToolTipsOn() const { return TRUE; }
+    // Whether the toolbars show tool tips (the standard bar's CBRS_TOOLTIPS).
+    BOOL IsToolTipsOn() const;
     int GetExitCode() const { return m_nExitCode; }
     BOOL HasExited() const { return m_bExited; }
 
@@ -92,6 +98,27 @@ public:
     // Whether new files are overlays by the options.
     BOOL IsOvdTarget() const;
     int GetInterfaceMode() const { return m_nInterfaceMode; }
+
+    // --- services that keep every open document in step -----------------------------
+    // The outside colour-print flag from the default printer: 1 for a colour
+    // printer or none, 0 for a monochrome one.
+    void UpdateColorPrint();
+    // The font manager emptied and refilled from the printer (else the
+    // screen) and the faces every open document uses.
+    void RebuildFontList();
+    // The mask the format bar's font list is refilled with after RebuildFontList.
+    int GetFontListMask() const;
+    // The printer margins across and down, into every open document.
+    void UpdateDocMargins();
+    // UpdateAllViews(NULL, hint, object) on every document of every template.
+    void UpdateAllDocuments(LPARAM lHint, CObject* pHint);
+    // One section of the initial-value store into every open document's copy.
+    void CopyInitSectionToDocs(const CString& section);
+    // The active document's colour tables, or NULL without one.
+    COLORREF* GetMedColorHead() const;
+    COLORREF* GetOvdColorHead() const;
+    // The open documents, template by template, each in its template's order.
+    std::vector<CKladeDoc*> GetAllDocuments() const;
 
     // The profile sections: each reads (FALSE) or writes (TRUE) and says whether it could.
     BOOL ProfileOptions(BOOL bSave);
@@ -113,6 +140,19 @@ public:
     afx_msg void OnNoCommand() {}
     afx_msg void OnNoCommandRange(UINT) {}
     afx_msg void OnUpdateDisable(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePaneBlank(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOvdInit(CCmdUI* pCmdUI);
+    afx_msg void OnPrintSetup();
+    afx_msg void OnViewToolBars();
+    afx_msg void OnInitMedDes();
+    afx_msg void OnInitItem();
+    afx_msg void OnInitFloatLine();
+    afx_msg void OnInitGraph();
+    afx_msg void OnInitOvdString();
+    afx_msg void OnInitPartition();
+    afx_msg void OnInitGrid();
+    afx_msg void OnInitItemColor();
+    afx_msg void OnInitOvdColor();
 
     // Members, in their declared order.
     CKladeDocTemplate* m_pFormTemplate = nullptr;
@@ -144,6 +184,10 @@ private:
     BOOL ResolveFormName(CKladeCommandLineInfo& info);
     void DeleteWorkFiles();
     void SetUpFonts();
+    // The printer's fonts, or the screen's when no printer context can be made.
+    void AddDeviceFonts(CFontMng* fonts);
+    // The initial-value commands that copy their section into the documents.
+    void RunInitDialog(BOOL (CInitValue::*run)(), const char* name, BOOL takesOvdType, BOOL overlaySection);
     CFontMng* m_pFontMng = nullptr;
 
     int m_nInterfaceMode = 0;

@@ -1,6 +1,7 @@
-// The designer's main window and the child frames of its documents.
+// The designer's main window (the child frames of its documents are in childfrm.h).
 #pragma once
 
+#include "childfrm.h"
 #include "mainstatus.h"
 #include "menudrawer.h"
 #include "toolbars.h"
@@ -32,41 +33,4 @@ protected:
     CMenuDrawer m_menuDrawer;
     CklToolBar m_toolBars;
     CMainStatusBar m_wndStatusBar;
-};
-
-// A splitter whose left pane can be hidden and shown at its former width.
-class CSplitWnd : public CSplitterWnd {
-    DECLARE_DYNCREATE(CSplitWnd)
-public:
-    BOOL IsTreeShown() const { return m_bTreeShown; }
-    void SetTreeShown(BOOL shown) { m_bTreeShown = shown; }
-    int GetSavedWidth() const { return m_nSavedWidth; }
-    void SetSavedWidth(int width) { m_nSavedWidth = width; }
-
-protected:
-    int m_bTreeShown = 1;
-    int m_nSavedWidth = 0;
-};
-
-class CChildFrame : public CMDIChildWnd {
-    DECLARE_DYNCREATE(CChildFrame)
-public:
-    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) override;
-    void ActivateFrame(int nCmdShow = -1) override;
-    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
-    CSplitWnd* GetSplitter() { return &m_wndSplitter; }
-
-protected:
-    // Pane (0, 1), the form view, becomes the frame's active view.
-    void ActivateFormView();
-    afx_msg void OnClose() {}  // documents are closed through the document commands
-    DECLARE_MESSAGE_MAP()
-    CSplitWnd m_wndSplitter;
-};
-
-class CChildFrameOvd : public CChildFrame {
-    DECLARE_DYNCREATE(CChildFrameOvd)
-public:
-    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 };

@@ -5,6 +5,7 @@
 #include "../include/toolbars.h"
 #include "../include/mainstatus.h"
 
+icon IDR_MAINFRAME "qivdesign.ico"
 bitmap 127 "splash.bmp"
 bitmap IDB_STANDARDBAR "standard.bmp"
 bitmap IDB_ITEMBAR "iteminsert.bmp"
@@ -33,7 +34,24 @@ menu IDR_MAINFRAME {
         separator
         item ID_APP_EXIT "終了(&X)"
     }
+    popup "表示(&V)" {
+        item ID_VIEW_TOOLBAR "ﾂｰﾙﾊﾞｰ(&T)..."
+        item ID_VIEW_STATUS_BAR "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"
+    }
     popup "ﾂｰﾙ(&T)" {
+        popup "初期値(&I)" {
+            item ID_INIT_MEDDES "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
+            item ID_INIT_ITEM "項目(&I)..."
+            item ID_INIT_FLOATLINE "ﾊﾟｰﾃｨｼｮﾝ線(&L)..."
+            item ID_INIT_PARTITION "ﾊﾟｰﾃｨｼｮﾝ(&A)..."
+            item ID_INIT_GRAPH "図形(&G)..."
+            item ID_INIT_OVDSTRING "ｵｰﾊﾞﾚｲ文字(&S)..."
+            item ID_INIT_GRID "ｸﾞﾘｯﾄﾞ(&D)..."
+            separator
+            item ID_INIT_ITEMCOLOR "項目の色ﾊﾟﾚｯﾄ(&C)..."
+            item ID_INIT_OVDCOLOR "ｵｰﾊﾞﾚｲの色ﾊﾟﾚｯﾄ(&V)..."
+        }
+        separator
         item ID_OPTIONS "ｵﾌﾟｼｮﾝ(&O)..."
     }
     popup "ﾍﾙﾌﾟ(&H)" {
@@ -58,7 +76,7 @@ menu IDR_KLADETYPE {
         item 32906 "下敷きｲﾒｰｼﾞ(&I)..."
         item 32907 "下敷きｲﾒｰｼﾞのｵｰﾊﾞﾚｲ変換(&G)..."
         separator
-        item ID_FILE_PRINT "印刷(&P)...\tCtrl+P"
+        item ID_LAYOUT_PRINT "ﾚｲｱｳﾄ印刷(&P)...\tCtrl+P"
         item ID_FILE_PRINT_PREVIEW "印刷ﾌﾟﾚﾋﾞｭｰ(&V)"
         item ID_FILE_PRINT_SETUP "ﾌﾟﾘﾝﾀの設定(&R)..."
         separator
@@ -73,6 +91,18 @@ menu IDR_KLADETYPE {
         item ID_EDIT_CUT "切り取り(&T)\tCtrl+X"
         item ID_EDIT_COPY "ｺﾋﾟｰ(&C)\tCtrl+C"
         item ID_EDIT_PASTE "貼り付け(&P)\tCtrl+V"
+        item ID_VIEW_DELETE "削除(&D)\tDel"
+        separator
+        item ID_VIEW_SELECTALL "すべてを選択(&L)\tCtrl+A"
+        separator
+        item ID_VIEW_AUTOALIGN "自動配置(&A)..."
+        item ID_VIEW_REPEATCOPY "繰返し複写(&Y)..."
+        item ID_VIEW_LINEUPGRID "ｸﾞﾘｯﾄﾞ整列(&L)"
+        item ID_VIEW_SHAREITEM "ﾚｺｰﾄﾞ域共用項目の生成(&S)"
+        item ID_VIEW_DEFTOREC "ﾚｺｰﾄﾞのみ項目に変更(&H)"
+        separator
+        item ID_VIEW_LOCK "ﾛｯｸ(&L)"
+        item ID_VIEW_UNLOCK "ﾛｯｸ解除(&U)"
         separator
         item 32899 "ｸﾞﾙｰﾌﾟ化(&G)"
         item 32900 "ｸﾞﾙｰﾌﾟ解除(&U)"
@@ -80,8 +110,27 @@ menu IDR_KLADETYPE {
         item 32823 "最背面へ移動(&K)"
     }
     popup "表示(&V)" {
+        item ID_VIEW_TOOLBAR "ﾂｰﾙﾊﾞｰ(&T)..."
+        item ID_VIEW_STATUS_BAR "ｽﾃｰﾀｽ ﾊﾞｰ(&S)"
+        item ID_VIEW_RULER "ﾙｰﾗｰ(&R)"
         item ID_TOGGLE_TREE "項目ﾘｽﾄ(&L)"
         item IDW_MODEBAR "ﾓｰﾄﾞﾊﾞｰ(&M)"
+        separator
+        popup "ｽﾞｰﾑ(&Z)" {
+            item ID_VIEW_ZOOM200 "200%(&2)"
+            item ID_VIEW_ZOOM150 "150%(&1)"
+            item ID_VIEW_ZOOM100 "100%(&0)"
+            item ID_VIEW_ZOOM75 " 75%(&7)"
+            item ID_VIEW_ZOOM50 " 50%(&5)"
+            item ID_VIEW_ZOOM30 " 30%(&3)"
+        }
+        item ID_VIEW_TOP "先頭(&O)\tCtrl+Home"
+        item ID_VIEW_BOTTOM "最後(&B)\tCtrl+End"
+        separator
+        popup "ﾊﾟｰﾃｨｼｮﾝ(&P)" {
+            item ID_VIEW_PARTSHOW "表示/非表示(&V)"
+        }
+        item ID_VIEW_LITERALS "固定ﾘﾃﾗﾙの表示(&H)"
         separator
         item 32840 "ｵｰﾊﾞﾚｲ表示(&O)"
         item 32841 "ﾊﾟｰﾃｨｼｮﾝ罫線表示(&M)"
@@ -91,6 +140,8 @@ menu IDR_KLADETYPE {
         popup "ｸﾞﾘｯﾄﾞ(&G)" {
             item 32870 "ｸﾞﾘｯﾄﾞ表示"
             item 32871 "強制"
+            separator
+            item ID_VIEW_GRID "ｸﾞﾘｯﾄﾞ(&G)..."
         }
         separator
         item 32926 "前ﾍﾟｰｼﾞ(&F)"
@@ -99,8 +150,41 @@ menu IDR_KLADETYPE {
     }
     popup "挿入(&I)" {
         item 32803 "ﾊﾟｰﾃｨｼｮﾝ(&A)"
+        separator
+        popup "項目(&I)" {
+            item 32782 "数字(&N)"
+            item 32781 "固定ﾘﾃﾗﾙ(&S)"
+            item 32790 "ﾃｷｽﾄ(&T)"
+            item 32791 "OCR-B(&V)"
+            item 32931 "ﾗｼﾞｵﾎﾞﾀﾝ(&R)"
+            item 32932 "ﾁｪｯｸﾎﾞｯｸｽ(&H)"
+            separator
+            item 32783 "ﾊﾞｰｺｰﾄﾞ(&C)"
+            item 32784 "U.S. Postal FIM(&F)"
+            item 32785 "組込みﾒﾃﾞｨｱ(&B)"
+            separator
+            item 32786 "日付(&D)"
+            item 32787 "時刻(&M)"
+        }
+        popup "矩形項目(&T)" {
+            item 32793 "固定ﾘﾃﾗﾙ(&S)"
+            item 32795 "ﾃｷｽﾄ(&T)"
+        }
         item 32845 "ID項目"
         item 32846 "郵便番号(&Z)..."
+        separator
+        popup "ﾊﾟｰﾃｨｼｮﾝ罫線(&L)" {
+            item 32843 "罫線(&Y)"
+            item 32844 "枠(&W)"
+        }
+        popup "ｵｰﾊﾞﾚｲ(&O)" {
+            item 32799 "ｵｰﾊﾞﾚｲ文字(&O)"
+            item 32902 "矩形ｵｰﾊﾞﾚｲ文字(&B)"
+            item 32800 "直線(&L)"
+            item 32861 "枠(&G)"
+            item 32801 "円・楕円(&E)"
+            item 32802 "ｲﾒｰｼﾞ(&P)"
+        }
     }
     popup "書式(&O)" {
         item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&I)..."
@@ -121,7 +205,13 @@ menu IDR_KLADETYPE {
             item ID_INIT_MEDDES "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
             item ID_INIT_ITEM "項目(&I)..."
             item ID_INIT_FLOATLINE "ﾊﾟｰﾃｨｼｮﾝ線(&L)..."
+            item ID_INIT_PARTITION "ﾊﾟｰﾃｨｼｮﾝ(&A)..."
             item ID_INIT_GRAPH "図形(&G)..."
+            item ID_INIT_OVDSTRING "ｵｰﾊﾞﾚｲ文字(&S)..."
+            item ID_INIT_GRID "ｸﾞﾘｯﾄﾞ(&D)..."
+            separator
+            item ID_INIT_ITEMCOLOR "項目の色ﾊﾟﾚｯﾄ(&C)..."
+            item ID_INIT_OVDCOLOR "ｵｰﾊﾞﾚｲの色ﾊﾟﾚｯﾄ(&V)..."
         }
         item 32910 "ﾃﾞｰﾀ定義(&T)..."
         item 32914 "ﾚｲｱｳﾄｴﾃﾞｨﾀ(&E)..."
@@ -141,6 +231,10 @@ accelerators IDR_MAINFRAME {
     'O' ID_FILE_OPEN flags = FVIRTKEY | FCONTROL
     'S' ID_FILE_SAVE flags = FVIRTKEY | FCONTROL
     'P' ID_FILE_PRINT flags = FVIRTKEY | FCONTROL
+    'A' ID_VIEW_SELECTALL flags = FVIRTKEY | FCONTROL
+    VK_HOME ID_VIEW_TOP flags = FVIRTKEY | FCONTROL
+    VK_END ID_VIEW_BOTTOM flags = FVIRTKEY | FCONTROL
+    VK_DELETE ID_VIEW_DELETE flags = FVIRTKEY
     'Z' ID_EDIT_UNDO flags = FVIRTKEY | FCONTROL
     'Y' ID_EDIT_REDO flags = FVIRTKEY | FCONTROL
     'X' ID_EDIT_CUT flags = FVIRTKEY | FCONTROL
@@ -150,6 +244,7 @@ accelerators IDR_MAINFRAME {
 }
 
 dialog IDD_ABOUTBOX rect = (0, 0, 217, 55) caption = "ﾊﾞｰｼﾞｮﾝ情報" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC rect = (11, 10, 20, 20) style = SS_ICON image = IDR_MAINFRAME
     static IDC_STATIC "帳票設計 Version 6.0" rect = (40, 10, 119, 8)
     static IDC_STATIC "Copyright (C) Tarvex" rect = (40, 25, 119, 8)
     defbutton IDOK "OK" rect = (178, 7, 32, 14)
@@ -180,7 +275,7 @@ dialog IDD_OPT_ATR rect = (0, 0, 250, 120) caption = "全般" style = WS_CHILD |
     edit IDC_OPT_MRU rect = (10, 70, 20, 13) style = WS_DISABLED
 }
 
-dialog IDD_OPT_VIEW rect = (0, 0, 250, 160) caption = "編集画面" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_OPT_VIEW rect = (0, 0, 250, 200) caption = "編集画面" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
     groupbox 1271 "項目/ｵｰﾊﾞﾚｲ色分け表示" rect = (5, 5, 240, 40)
     check IDC_OPT_MEDCHECK "項目の表示色を指定する(&M) :" rect = (12, 16, 150, 10)
     button IDC_OPT_MEDCOLOR "" rect = (170, 14, 30, 12)
@@ -193,23 +288,41 @@ dialog IDD_OPT_VIEW rect = (0, 0, 250, 160) caption = "編集画面" style = WS_
     check IDC_OPT_USEFIELD "編集領域の色(&B) :" rect = (12, 86, 100, 10) style = WS_GROUP
     button IDC_OPT_FIELDCOLOR "" rect = (120, 84, 30, 12)
     check IDC_OPT_BASEBOTTOM "項目の基点を左下にする(&U)" rect = (12, 104, 200, 10)
+    groupbox IDC_STATIC "代替フォント" rect = (5, 118, 240, 44)
+    static IDC_STATIC "日本語ﾌｫﾝﾄ(&F) :" rect = (12, 131, 70, 10)
+    combo IDC_OPT_FONTJP rect = (84, 129, 150, 120) style = CBS_DROPDOWNLIST | CBS_SORT | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL tabstop = 1
+    static IDC_STATIC "英文ﾌｫﾝﾄ(&O) :" rect = (12, 147, 70, 10)
+    combo IDC_OPT_FONT rect = (84, 145, 150, 120) style = CBS_DROPDOWNLIST | CBS_SORT | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL tabstop = 1
+    groupbox IDC_STATIC "丸め" rect = (5, 166, 240, 28)
+    static IDC_STATIC "丸めｺﾏﾝﾄﾞで設定する値(&C) :" rect = (12, 179, 110, 10)
+    edit IDC_OPT_ROUND rect = (124, 177, 50, 13)
+    spin IDC_OPT_ROUNDSPIN rect = (174, 177, 10, 13)
 }
 
 dialog IDD_OPT_CODE rect = (0, 0, 250, 60) caption = "ｺｰﾄﾞ変換" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
     check 1241 "ｺｰﾄﾞ変換ではADJUSTを使用しない(&C)" rect = (10, 10, 200, 10)
 }
 
-dialog IDD_OPT_PRINT rect = (0, 0, 250, 60) caption = "印刷" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_OPT_PRINT rect = (0, 0, 250, 100) caption = "印刷" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
     check 1258 "用紙ｻｲｽﾞに合わせて縮小印刷する(&F)" rect = (10, 10, 200, 10)
     check 1259 "ｽｹｰﾙを印刷する(&S)" rect = (10, 24, 200, 10)
     check 1260 "ｸﾞﾘｯﾄﾞを印刷する(&G)" rect = (10, 38, 200, 10)
+    groupbox IDC_STATIC "原点位置" rect = (5, 54, 240, 40)
+    static IDC_STATIC "上(&P) :" rect = (12, 67, 30, 10)
+    edit IDC_OPT_UPSPACE rect = (44, 65, 50, 13)
+    spin IDC_OPT_UPSPIN rect = (94, 65, 10, 13)
+    static IDC_STATIC "左(&E) :" rect = (124, 67, 30, 10)
+    edit IDC_OPT_LEFTSPACE rect = (156, 65, 50, 13)
+    spin IDC_OPT_LEFTSPIN rect = (206, 65, 10, 13)
 }
 
-dialog IDD_OPT_OVD rect = (0, 0, 250, 60) caption = "ｵｰﾊﾞﾚｲ" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
-    radio 1267 "Windows(&W)" rect = (10, 10, 60, 10) style = WS_GROUP
-    radio 1270 "UNIX(&U)" rect = (10, 24, 60, 10)
-    radio 1268 "Lorv(&P)" rect = (80, 10, 60, 10)
-    radio 1269 "Mern(&G)" rect = (80, 24, 60, 10)
+dialog IDD_OPT_OVD rect = (0, 0, 250, 80) caption = "ｵｰﾊﾞﾚｲ" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "ｵｰﾊﾞﾚｲﾊﾟﾀｰﾝﾃｰﾌﾞﾙを運用するｼｽﾃﾑを選択します。" rect = (10, 6, 230, 10)
+    groupbox IDC_STATIC "ﾀｰｹﾞｯﾄｼｽﾃﾑ" rect = (5, 20, 240, 44)
+    radio 1267 "Windows(&W)" rect = (12, 32, 60, 10) style = WS_GROUP
+    radio 1270 "UNIX(&U)" rect = (12, 46, 60, 10)
+    radio 1268 "Lorv(&P)" rect = (90, 32, 60, 10)
+    radio 1269 "Mern(&G)" rect = (90, 46, 60, 10)
 }
 
 dialog IDD_PREVIEWBAR rect = (0, 0, 455, 19) style = WS_CHILD font = (9, "ＭＳ Ｐゴシック") {
@@ -231,8 +344,16 @@ dialog IDD_PREVIEW_REPEAT rect = (0, 0, 160, 50) caption = "ﾌﾟﾚﾋﾞｭ�
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (84, 30, 40, 14)
 }
 
+// The initial-value dialogs' stand-in until the designer dialogs exist.
+dialog IDD_INITVALUE_STANDIN rect = (0, 0, 160, 50) caption = "初期値" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "初期値の設定は準備中です。" rect = (7, 7, 146, 10)
+    defbutton IDOK "OK" rect = (40, 30, 40, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (84, 30, 40, 14)
+}
+
 messages style = MB_OK | MB_ICONEXCLAMATION {
     IDM_HELP_MISSING "ヘルプファイル %s が見つかりません。"
+    IDM_BAD_ARGUMENT "コマンドラインの引数 %s を読み取れません。"  style = MB_OK | MB_ICONSTOP
 }
 
 strings {

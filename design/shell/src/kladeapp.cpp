@@ -80,7 +80,17 @@ BEGIN_MESSAGE_MAP(CKladeApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
     ON_COMMAND(ID_FILE_NEW, OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
-    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnPrintSetup)
+    ON_COMMAND(ID_VIEW_TOOLBAR, OnViewToolBars)
+    ON_COMMAND(ID_INIT_MEDDES, OnInitMedDes)
+    ON_COMMAND(ID_INIT_ITEM, OnInitItem)
+    ON_COMMAND(ID_INIT_FLOATLINE, OnInitFloatLine)
+    ON_COMMAND(ID_INIT_GRAPH, OnInitGraph)
+    ON_COMMAND(ID_INIT_OVDSTRING, OnInitOvdString)
+    ON_COMMAND(ID_INIT_PARTITION, OnInitPartition)
+    ON_COMMAND(ID_INIT_GRID, OnInitGrid)
+    ON_COMMAND(ID_INIT_ITEMCOLOR, OnInitItemColor)
+    ON_COMMAND(ID_INIT_OVDCOLOR, OnInitOvdColor)
     ON_COMMAND(ID_FILE_RECREATE, OnFileRecreate)
     ON_COMMAND(ID_CLOSE_ALL, OnCloseAll)
     ON_COMMAND(ID_OPTIONS, OnOptions)
@@ -100,6 +110,10 @@ BEGIN_MESSAGE_MAP(CKladeApp, CWinApp)
     ON_UPDATE_COMMAND_UI(32876, OnUpdateDisable)
     ON_UPDATE_COMMAND_UI(32896, OnUpdateDisable)
     ON_UPDATE_COMMAND_UI(32909, OnUpdateDisable)
+    ON_UPDATE_COMMAND_UI_RANGE(233, 237, OnUpdatePaneBlank)
+    ON_UPDATE_COMMAND_UI(ID_INIT_GRAPH, OnUpdateOvdInit)
+    ON_UPDATE_COMMAND_UI(ID_INIT_OVDSTRING, OnUpdateOvdInit)
+    ON_UPDATE_COMMAND_UI(ID_INIT_OVDCOLOR, OnUpdateOvdInit)
 END_MESSAGE_MAP()
 
 CKladeApp::CKladeApp() : CWinApp("qivdesign") { SetEditSize(CSize(32400, 32400)); }
@@ -140,7 +154,7 @@ BOOL CKladeApp::InitInstance() {
     AfxEnableControlContainer();
     CKladeCommandLineInfo first;
     ParseCommandLine(first);
-    if (first.m_nShellCommand == CCommandLineInfo::FileNew) {
+    if (first.m_nShellCommand == CCommandLineInfo::FileNew || first.m_bBadArgument) {
         // Nothing to open: no window at all.
         SetSaveState(SAVESTATE_STARTFAILED);
         return FALSE;
@@ -192,6 +206,7 @@ BOOL CKladeApp::InitInstance() {
     // "FontJP" replaces Japanese faces, "Font" the others.
     GetFontMng()->SetReplaseFont(m_pOptions->FontJP, FONTKIND_JAPANESE);
     GetFontMng()->SetReplaseFont(m_pOptions->Font, FONTKIND_LATIN);
+    UpdateColorPrint();
     m_pMainWnd->DragAcceptFiles(FALSE);
     BOOL catalogueLoaded = m_entryItm.LoadFile();
 
@@ -209,16 +224,9 @@ BOOL CKladeApp::InitInstance() {
 }
 
 void CKladeApp::SetUpFonts() {
-    // The screen's fonts; the printer's fonts join when a document prints.
     m_pFontMng = new CFontMng;
     SetFontMng(m_pFontMng);
-    if (m_pMainWnd && m_pMainWnd->m_hWnd) {
-        CDC* dc = m_pMainWnd->GetDC();
-        if (dc) {
-            m_pFontMng->AddAllFonts(dc, 0);
-            m_pMainWnd->ReleaseDC(dc);
-        }
-    }
+    AddDeviceFonts(m_pFontMng);
 }
 
 int CKladeApp::InterFaceMode() {
@@ -447,10 +455,13 @@ void CKladeApp::OnOptions() {
     const CKladeOptions& now = *m_pOptions;
     bool fontChanged = now.FontJP != before.FontJP || now.Font != before.Font;
     bool colorChanged = now.FieldColor != before.FieldColor;
-    bool changed = fontChanged || colorChanged || now.ResizeHandle != before.ResizeHandle ||
+    bool printChanged = now.IsBaseBottom != before.IsBaseBottom || now.IsFitPrint != before.IsFitPrint ||
+                        now.IsPrintScale != before.IsPrintScale || now.IsPrintGrid != before.IsPrintGrid ||
+                        now.UpSpace != before.UpSpace || now.LeftSpace != before.LeftSpace;
+    bool changed = fontChanged || colorChanged || printChanged || now.ResizeHandle != before.ResizeHandle ||
                    now.UndoCount != before.UndoCount || now.MedChangeColorCheck != before.MedChangeColorCheck ||
                    now.MedChangeColor != before.MedChangeColor || now.OvdChangeColorCheck != before.OvdChangeColorCheck ||
-                   now.OvdChangeColor != before.OvdChangeColor || now.IsBaseBottom != before.IsBaseBottom;
+                   now.OvdChangeColor != before.OvdChangeColor;
     if (!changed) return;
     SetBackColor(now.FieldColor);
     SetResizeHandle(now.ResizeHandle);
@@ -469,6 +480,11 @@ void CKladeApp::OnOptions() {
                 doc->UpdateAllViews(nullptr, 2);
             }
             if (now.IsBaseBottom != before.IsBaseBottom) doc->SetBaseBottom(now.IsBaseBottom);
+            if (now.IsFitPrint != before.IsFitPrint) doc->SetFitPrint(now.IsFitPrint);
+            if (now.IsPrintScale != before.IsPrintScale) doc->SetPrintScale(now.IsPrintScale);
+            if (now.IsPrintGrid != before.IsPrintGrid) doc->SetPrintGrid(now.IsPrintGrid);
+            if (now.UpSpace != before.UpSpace) doc->SetUpSpace(now.UpSpace);
+            if (now.LeftSpace != before.LeftSpace) doc->SetLeftSpace(now.LeftSpace);
             if (now.UndoCount < before.UndoCount) doc->GetUndoMng()->Trim(now.UndoCount);
             if (fontChanged || now.ResizeHandle != before.ResizeHandle) doc->UpdateAllViews(nullptr, 2);
             if (colorChanged) {

@@ -112,6 +112,20 @@ BOOL CKladeOptions::EditOptions(BOOL bNoActiveDoc) {
     view.m_nUseField = UseFieldColor;
     view.m_crField = UseFieldColor ? FieldColor : GetSysColor(COLOR_WINDOW);
     view.m_nBaseBottom = IsBaseBottom;
+    view.m_nGridUnit = GridUnit;
+    view.m_nRoundCorner = RoundCorner;
+    view.m_strFontJP = FontJP;
+    view.m_strFont = Font;
+    // The pages that are not shown still hold the record's values.
+    sheet.m_pageCode.m_nNoAdjust = NoAdjust;
+    sheet.m_pageOvd.m_nOvdTarget = OvdTarget;
+    CPpgOptPrint& print = sheet.m_pagePrint;
+    print.m_nFitPrint = IsFitPrint;
+    print.m_nPrintScale = IsPrintScale;
+    print.m_nPrintGrid = IsPrintGrid;
+    print.m_nUnit = GridUnit;
+    print.m_nUpSpace = UpSpace;
+    print.m_nLeftSpace = LeftSpace;
     if (sheet.DoModal() != IDOK) return FALSE;
     SaveStyle = atr.m_nSaveStyle;
     SucceedAttribute = atr.m_nSucceed;
@@ -125,5 +139,8 @@ BOOL CKladeOptions::EditOptions(BOOL bNoActiveDoc) {
     OvdChangeColor = view.m_crOvd;
     IsBaseBottom = view.m_nBaseBottom;
     ResizeHandle = view.m_nHandle == 0 ? 4 : view.m_nHandle == 2 ? 8 : 6;
+    RoundCorner = view.m_nRoundCorner;
+    FontJP = view.m_strFontJP;
+    Font = view.m_strFont;
     return TRUE;
 }

@@ -1,4 +1,4 @@
-// The main window, the child frames and the splitter of the designer.
+// The main window of the designer.
 #include "mainfrm.h"
 
 #include "kladeapp.h"
@@ -9,9 +9,6 @@
 #include "splash.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
-IMPLEMENT_DYNCREATE(CSplitWnd, CSplitterWnd)
-IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
-IMPLEMENT_DYNCREATE(CChildFrameOvd, CChildFrame)
 
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
@@ -20,10 +17,6 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
     ON_WM_MENUCHAR()
-END_MESSAGE_MAP()
-
-BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
-    ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 CklToolBar* CKladeApp::GetToolBarSet() const {
@@ -89,45 +82,4 @@ void CMainFrame::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
 LRESULT CMainFrame::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
     LRESULT result = m_menuDrawer.MenuChar(nChar, nFlags, pMenu);
     return result ? result : CMDIFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
-}
-
-// --- CChildFrame ------------------------------------------------------------------------------------
-
-BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
-    cs.style |= WS_MAXIMIZE;
-    cs.style &= ~static_cast<DWORD>(WS_SYSMENU);
-    return CMDIChildWnd::PreCreateWindow(cs);
-}
-
-BOOL CChildFrame::LoadFrame(UINT, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
-    // Every document frame shares the form menu, whatever its template's id.
-    return CMDIChildWnd::LoadFrame(IDR_KLADETYPE, dwDefaultStyle, pParentWnd, pContext);
-}
-
-void CChildFrame::ActivateFrame(int) { CMDIChildWnd::ActivateFrame(SW_SHOWMAXIMIZED); }
-
-BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
-    if (!m_wndSplitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
-    if (!m_wndSplitter.CreateView(0, 1, pContext->m_pNewViewClass, CSize(0, 0), pContext)) return FALSE;
-    if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CKladeTreeView), CSize(245, 50), pContext)) return FALSE;
-    m_wndSplitter.SetColumnInfo(0, 245, 76);
-    ActivateFormView();
-    return TRUE;
-}
-
-void CChildFrame::ActivateFormView() {
-    // The splitter names the pane; the frame is told too, since its frame
-    // is not active yet while its client is made.
-    m_wndSplitter.SetActivePane(0, 1);
-    if (auto* view = dynamic_cast<CView*>(m_wndSplitter.GetPane(0, 1))) SetActiveView(view);
-}
-
-BOOL CChildFrameOvd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
-    if (!m_wndSplitter.CreateStatic(this, 1, 2, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) return FALSE;
-    if (!m_wndSplitter.CreateView(0, 1, pContext->m_pNewViewClass, CSize(0, 0), pContext)) return FALSE;
-    if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CKladeTreeView), CSize(0, 0), pContext)) return FALSE;
-    ActivateFormView();
-    m_wndSplitter.SetTreeShown(0);
-    if (auto* doc = dynamic_cast<CKladeDoc*>(pContext->m_pCurrentDoc)) doc->SetTreePaneShown(FALSE);
-    return TRUE;
 }

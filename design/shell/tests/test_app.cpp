@@ -297,10 +297,12 @@ TEST(ShellProgram, StartsThatEndBeforeTheLoop) {
     const Case cases[] = {
         {{}, 16, false},
         {{"MISSING"}, 16, true},
-        {{"/dde"}, 0, false},
-        {{"/dde", "/mode", "X", "/dir", "/tmp", "/name", "A"}, 0, false},
-        {{"/dde", "/mode", "U", "/dir", "/tmp"}, 0, false},
+        {{"-dde"}, 0, false},
+        {{"-dde", "-mode", "X", "-dir", "/tmp", "-name", "A"}, 0, false},
+        {{"-dde", "-mode", "U", "-dir", "/tmp"}, 0, false},
         {{"-dde", "-mode", "S", "-dir", "/tmp", "-name"}, 0, false},
+        // A '/' starts a path: "/dde" is a form-name start on "dde".
+        {{"/dde"}, 16, true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -308,4 +310,8 @@ TEST(ShellProgram, StartsThatEndBeforeTheLoop) {
         EXPECT_EQ(RunDesigner(c.args, log), c.code) << n;
         EXPECT_EQ(ReadAll(log).find("[7004]") != std::string::npos, c.message7004) << n;
     }
+    // An argument Shift-JIS cannot hold ends the start, with its message.
+    std::string log = qivtest::PrivateRoot() + "/badarg.log";
+    EXPECT_EQ(RunDesigner({"caf\xc3\xa9"}, log), 16);
+    EXPECT_NE(ReadAll(log).find("[7091]"), std::string::npos);
 }

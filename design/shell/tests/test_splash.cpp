@@ -65,7 +65,7 @@ TEST(ShellSplash, ShownAtStartUnlessARequestStarts) {
         const char* line;
         bool shown;
     };
-    for (Case c : {Case{"NEWONE", true}, Case{R"(/dde /mode S /dir work /name A)", false}}) {
+    for (Case c : {Case{"NEWONE", true}, Case{R"(-dde -mode S -dir work -name A)", false}}) {
         RunningApp run(c.line);
         ASSERT_TRUE(run.started) << c.line;
         EXPECT_EQ(CSplashWnd::Current() != nullptr, c.shown) << c.line;

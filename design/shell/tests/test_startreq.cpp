@@ -35,22 +35,22 @@ TEST(StartRequest, RequestsBecomeTheShellCommandOnTheTarget) {
         int kind;
     };
     const Case cases[] = {
-        {R"(/dde /mode S /dir D:\f /name A)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\A.pxd)", 1},
-        {R"(/dde /mode S /dir D:\f /name A /ovd)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\A.ovd)", 0},
-        {R"(/dde /mode s /dir D:\f /name A /PXD)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\A.pxd)", 1},
-        {R"(/dde /mode U /dir D:\f /name E:\g\B.pxd)", TRUE, CCommandLineInfo::FileOpen, R"(E:\g\B.pxd)", 1},
-        {R"(/dde /mode S /dir D:\f /name E:\g\B.pxd)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\B.pxd)", 1},
-        {R"(/dde /mode S /dir D:\f /NAME a.PXD)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\a.PXD)", 1},
-        {R"(/dde /mode S /dir D:\f /name a.txt)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\a.txt.pxd)", 1},
-        {R"(/dde /mode S /dir D:\f)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\)", 1},
+        {R"(-dde -mode S -dir D:\f -name A)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\A.pxd)", 1},
+        {R"(-dde -mode S -dir D:\f -name A -ovd)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\A.ovd)", 0},
+        {R"(-dde -mode s -dir D:\f -name A -PXD)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\A.pxd)", 1},
+        {R"(-dde -mode U -dir D:\f -name E:\g\B.pxd)", TRUE, CCommandLineInfo::FileOpen, R"(E:\g\B.pxd)", 1},
+        {R"(-dde -mode S -dir D:\f -name E:\g\B.pxd)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\B.pxd)", 1},
+        {R"(-dde -mode S -dir D:\f -NAME a.PXD)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\a.PXD)", 1},
+        {R"(-dde -mode S -dir D:\f -name a.txt)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\a.txt.pxd)", 1},
+        {R"(-dde -mode S -dir D:\f)", TRUE, CCommandLineInfo::FileNew, R"(D:\f\)", 1},
         // Refusals: no mode, an unknown letter, a switch without a value, an open without a name.
-        {"/dde", FALSE, 0, "", 1},
-        {R"(/dde /mode X /dir D:\f /name A)", FALSE, 0, "", 1},
-        {R"(/dde /mode U /dir D:\f)", FALSE, 0, "", 1},
-        {R"(/dde /mode S /dir D:\f /name)", FALSE, 0, "", 1},
-        {R"(/dde /prj /mode S)", FALSE, 0, "", 1},
+        {"-dde", FALSE, 0, "", 1},
+        {R"(-dde -mode X -dir D:\f -name A)", FALSE, 0, "", 1},
+        {R"(-dde -mode U -dir D:\f)", FALSE, 0, "", 1},
+        {R"(-dde -mode S -dir D:\f -name)", FALSE, 0, "", 1},
+        {R"(-dde -prj -mode S)", FALSE, 0, "", 1},
         // "mode" is only known in lower case: MODE leaves the request without one.
-        {R"(/dde /MODE S /dir D:\f /name A)", FALSE, 0, "", 1},
+        {R"(-dde -MODE S -dir D:\f -name A)", FALSE, 0, "", 1},
     };
     for (const Case& c : cases) {
         Parsed p;
@@ -75,10 +75,10 @@ TEST(StartRequest, ValuesGoToTheEarliestFlaggedSwitch) {
         const char* mode;
     };
     const Case cases[] = {
-        {"/prj /dir P D", "P", "D", "", "", ""},
-        {"/dir /mode /prj X Y Z", "X", "Y", "", "", "Z"},
-        {"/name N /wiz W", "", "", "W", "N", ""},
-        {"/prj P /unknown V", "P", "", "", "", ""},
+        {"-prj -dir P D", "P", "D", "", "", ""},
+        {"-dir -mode -prj X Y Z", "X", "Y", "", "", "Z"},
+        {"-name N -wiz W", "", "", "W", "N", ""},
+        {"-prj P -unknown V", "P", "", "", "", ""},
     };
     for (const Case& c : cases) {
         CWinApp app("ShellCmdLine");
@@ -103,7 +103,7 @@ TEST(StartRequest, WizardFileWithoutFolderComesFromTheRequestFolder) {
     const Case cases[] = {{"a.wiz", R"(D:\f\a.wiz)"}, {R"(E:\w\a.wiz)", R"(E:\w\a.wiz)"}};
     for (const Case& c : cases) {
         Parsed p;
-        Parse(std::string(R"(/dde /mode S /dir D:\f /name A /wiz )") + c.wiz, p);
+        Parse(std::string(R"(-dde -mode S -dir D:\f -name A -wiz )") + c.wiz, p);
         ASSERT_TRUE(p.accepted) << c.wiz;
         EXPECT_EQ(std::string(p.request.GetWizardFile()), c.file);
     }
@@ -111,7 +111,7 @@ TEST(StartRequest, WizardFileWithoutFolderComesFromTheRequestFolder) {
 
 TEST(StartRequest, WithoutTheDdeSwitchTheFileNameStaysAPlainOpen) {
     CWinApp app("ShellCmdLine");
-    std::string text = "/mode S /name A FORM";
+    std::string text = "-mode S -name A FORM";
     app.m_lpCmdLine = text.data();
     CKladeCommandLineInfo info;
     app.ParseCommandLine(info);

@@ -8,6 +8,7 @@
 
 #include "plat/doc.h"
 #include "plat/collections.h"
+#include "registrydata.h"
 
 class CKladeApp;
 
@@ -91,12 +92,17 @@ public:
     void SetTreePaneShown(BOOL show) { SetTreeShow(show); }
     void SetFormName(const CString& name) { m_strFormName = name; }
     void UpdateStatusText() { ++m_nStatusTextUpdates; }
-    void UpdatePagePos(BOOL) {}
+    void UpdatePagePos(BOOL) { ++m_nPagePosUpdates; }
     void ResetEditState(int mode) { m_nLastResetMode = mode; }
     static int ToOvdType(int type) { return type >= 0 && type <= 3 ? type : 0; }
     CUndoMng* GetUndoMng() { return &m_undo; }
     BOOL IsColorSplit() const { return m_bColorSplit; }
     void SetBaseBottom(int value) { m_nBaseBottom = value; }
+    void SetFitPrint(int value) { m_nFitPrint = value; }
+    void SetPrintScale(int value) { m_nPrintScale = value; }
+    void SetPrintGrid(int value) { m_nPrintGrid = value; }
+    void SetUpSpace(int value) { m_nUpSpace = value; }
+    void SetLeftSpace(int value) { m_nLeftSpace = value; }
     BOOL IsOverlayShow() const { return (m_nDisplay & 1) != 0; }
     void SetOverlayShow(BOOL show) { m_nDisplay = show ? (m_nDisplay | 1) : (m_nDisplay & ~1); }
     BOOL IsPartitionLineShow() const { return (m_nDisplay & 2) != 0; }
@@ -105,6 +111,15 @@ public:
     BOOL m_bGridShow = TRUE;
     BOOL m_bColorSplit = FALSE;
     int m_nBaseBottom = 0;
+    int m_nFitPrint = 0;
+    int m_nPrintScale = 0;
+    int m_nPrintGrid = 0;
+    int m_nUpSpace = 0;
+    int m_nLeftSpace = 0;
+    // The printer margins across and down, and the copy of the initial values.
+    int m_nMarginX = 0;
+    int m_nMarginY = 0;
+    CRegistryData m_RegData;
 
     CManageMedItm m_MedMng;
     CManageOvdItm m_OvdMng;
@@ -118,6 +133,7 @@ public:
     BOOL m_bTreeShow = TRUE;
     int m_nStatusTextUpdates = 0;
     int m_nLastResetMode = 0;
+    int m_nPagePosUpdates = 0;
     // The toolbar refresh commands answered, in order, and the zoom the
     // standard bar is given on its refresh.
     std::vector<UINT> m_refreshes;

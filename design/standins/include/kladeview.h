@@ -3,12 +3,17 @@
 // shell reads.
 #pragma once
 
+#include <vector>
+
 #include "plat/view.h"
 
 class CKladeView : public CView {
     DECLARE_DYNCREATE(CKladeView)
 public:
     void OnDraw(CDC* pDC) override;
+    // Keeps the hints it is sent, oldest first, then redraws.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    std::vector<LPARAM> m_hints;
     BOOL IsRulerShow() const { return m_bRulerShow; }
     BOOL m_bRulerShow = TRUE;
     BOOL m_bScalePrint = FALSE;  // the preview inverts it

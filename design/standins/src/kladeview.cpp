@@ -34,4 +34,9 @@ void CKladeView::OnDraw(CDC* pDC) {
     pDC->Rectangle(55 + 10, 21 + 10, 55 + 10 + 794, 21 + 10 + 1123);
 }
 
+void CKladeView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {
+    m_hints.push_back(lHint);
+    CView::OnUpdate(pSender, lHint, pHint);
+}
+
 void CKladeTreeView::OnDraw(CDC* pDC) { (void)pDC; }

@@ -8,6 +8,7 @@
 #include "plat/dialog.h"
 #include "plat/doc.h"
 #include "plat/kernel.h"
+#include "plat/msgseam.h"
 #include "plat/print.h"
 #include "plat/view.h"
 #include "plat/winapp.h"
@@ -185,16 +186,26 @@ BOOL CWinApp::UsePrinter(const CCommandLineInfo& rCmdInfo) {
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     // m_lpCmdLine holds what follows the program's name; a stand-in name
     // in front lets the window system's splitting rules apply to it.
+    // The arguments are the desktop's (UTF-8, '/' separators); the program
+    // sees them as its own paths, Shift-JIS with '\' separators.
     std::vector<std::string> args = plat::SplitCommandLine(std::string("p ") + (m_lpCmdLine ? m_lpCmdLine : ""));
     for (size_t i = 1; i < args.size(); ++i) {
-        const char* param = args[i].c_str();
-        BOOL flag = (param[0] == '-' || param[0] == '/') ? TRUE : FALSE;
-        if (flag) ++param;
-        rCmdInfo.ParseParam(param, flag, i + 1 == args.size());
+        std::string param;
+        if (!plat::FromNativePath(args[i], param)) {
+            // The program could not name what it was given: no half a start.
+            plat::msgseam::ShowNumbered(QIV_MSG_BAD_ARGUMENT, {plat::FromNativePath(args[i])});
+            rCmdInfo.m_nShellCommand = CCommandLineInfo::FileNothing;
+            rCmdInfo.m_bBadArgument = TRUE;
+            return;
+        }
+        // Only '-' starts a switch: a '/' begins an absolute path.
+        BOOL flag = param[0] == '-' ? TRUE : FALSE;
+        rCmdInfo.ParseParam(param.c_str() + (flag ? 1 : 0), flag, i + 1 == args.size());
     }
 }
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    if (rCmdInfo.m_bBadArgument) return FALSE;
     switch (rCmdInfo.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
         // New runs through the command map, so a program's own New is the one used.
