@@ -1,0 +1,269 @@
+// Runs of the page writers over forms saved by the form model and read back
+// through the real form reader: what the engine sends to the journal stream
+// (calls, record and partition names, positions, page bytes) compared with
+// what the forms' layouts give by hand.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "journalstream.h"
+#include "managemeditm.h"
+#include "qivbill.h"
+#include "qivpstream.h"
+#include "qivshukei.h"
+#include "recordtest.h"
+#include "savedforms.h"
+#include "testenv.h"
+
+using recordtest::Def;
+
+namespace {
+
+// The saved forms, made once per test program in its private folder.
+const std::string& FormPath(const std::string& name) {
+    static std::map<std::string, std::string> paths;
+    auto found = paths.find(name);
+    if (found != paths.end()) return found->second;
+    const std::map<std::string, std::unique_ptr<CManageMedItm> (*)()> builders = {
+        {"CARD", savedforms::BuildCard},
+        {"COLUMN", savedforms::BuildColumn},
+        {"LABEL", savedforms::BuildLabel},
+        {"SUMMARY", savedforms::BuildSummary}};
+    std::unique_ptr<CManageMedItm> form = builders.at(name)();
+    std::string path = savedforms::Save(*form, qivtest::PrivateRoot() + "/forms", name);
+    EXPECT_FALSE(path.empty()) << name;
+    return paths[name] = path;
+}
+
+class SavedForm : public recordtest::PathRun {
+protected:
+    void SetUp() override {
+        PathRun::SetUp();
+        pKePs = m_journal.Handle();
+        iPageRet = -1;
+        iEndPage = -1;
+        iNotPrBar = 0;
+        iConditionf = 0;
+        cWarn = 0;
+        std::memset(pExtTbl, 0, sizeof pExtTbl);
+    }
+    void TearDown() override {
+        std::memset(pExtTbl, 0, sizeof pExtTbl);
+        pKePs = nullptr;
+        iSheelf = 0;
+        QivFree();
+        PathRun::TearDown();
+    }
+    bool Load(const std::string& form, const std::vector<Def>& defs) { return LoadPath(FormPath(form), defs); }
+    // Runs the writer the form's format asks for over `data`.
+    int Run(const std::string& data) {
+        m_journal.calls.clear();
+        m_journal.pageLength = m_env.iPageLength;
+        Input(data);
+        return m_env.cFormFormat == MED_FORMAT_SUMMARY ? QivShukei(&m_env) : QivBill(&m_env);
+    }
+    // Ends one run of a table so that the next can load its form.
+    void EndRun() {
+        if (pKeInFile) Qiv1Win32_fclose(pKeInFile);
+        pKeInFile = nullptr;
+        KeRecInFree();
+        MedInfoFree();
+        QivFree();
+    }
+    std::vector<std::string> Writes() const {
+        std::vector<std::string> out;
+        for (const auto& c : m_journal.Of("ps_write")) out.push_back(c.args.at(0));
+        return out;
+    }
+    std::vector<std::string> Pages(const std::string& name) const {
+        std::vector<std::string> out;
+        for (const auto& c : m_journal.Of("ps_write"))
+            if (c.args.at(0) == name) out.push_back(c.page);
+        return out;
+    }
+    journalstream::Journal m_journal;
+};
+
+// Each saved form reads as what it is: its format, page record name,
+// prefix, body and page geometry.
+TEST_F(SavedForm, FormsReadAsWhatTheyAre) {
+    const struct {
+        const char* form;
+        int label;
+        BYTE format;
+        const char* writeName;
+        int prefix, bodyLines, bodyLineLength, pageLength;
+        char post;
+    } cases[] = {
+        {"CARD", 0, MED_FORMAT_CARD, "PAGE", 0, 1, 0, 61, 1},
+        {"COLUMN", 0, MED_FORMAT_COLUMN, "COLUMN", 5, 4, 23, 133, 0},
+        {"LABEL", 1, MED_FORMAT_COLUMN, "TAC", 0, 1, 17, 51, 1},
+        {"SUMMARY", 0, MED_FORMAT_SUMMARY, "", 0, 1, 0, 60, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        iSheelf = c.label;
+        ASSERT_TRUE(Load(c.form, {})) << FirstNumber();
+        EXPECT_EQ(m_env.cFormFormat, c.format);
+        EXPECT_STREQ(caWriteName, c.writeName);
+        EXPECT_EQ(m_env.cPrefixLen, c.prefix);
+        EXPECT_EQ(m_env.iBodyLines, c.bodyLines);
+        EXPECT_EQ(m_env.iBodyLineLen, c.bodyLineLength);
+        EXPECT_EQ(m_env.iPageLength, c.pageLength);
+        EXPECT_EQ(m_env.iLinePitch, savedforms::kPitch);
+        EXPECT_EQ(cPost, c.post);
+        EXPECT_EQ(iFreep, 1000);
+        EXPECT_EQ(iRepeat, c.label ? 3 : 1);
+        EndRun();
+    }
+}
+
+// The column form's body ends before PG: the body items repeat over the
+// lines, PG stands once after the last line.
+TEST_F(SavedForm, BodyEndsAtTheItemAfterTheBodyRecord) {
+    ASSERT_TRUE(Load("COLUMN", {})) << FirstNumber();
+    const struct {
+        const char* name;
+        int offset;
+        bool body;
+    } items[] = {{"TITLE", 5, false}, {"LOGO", 20, false}, {"DNAME", 37, true}, {"DQTY", 50, true}, {"PG", 129, false}};
+    for (const auto& i : items) {
+        SCOPED_TRACE(i.name);
+        MEDTBL* m = Item(i.name);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->sOffset, i.offset);
+        EXPECT_EQ((m->cFlags & MED_FLAG_BODY) != 0, i.body);
+    }
+}
+
+// The reader's item and partition details: a number edited as a date is
+// unsigned and the date item, an embedded medium writes its media letter,
+// a bar code with an add-on names the add-on's digits as its source, and
+// the partitions carry their spacing (a fixed one its place).
+TEST_F(SavedForm, ItemAndPartitionDetails) {
+    ASSERT_TRUE(Load("CARD", {})) << FirstNumber();
+    MEDTBL* day = Item("DAY");
+    EXPECT_EQ(day->cDataKind, MED_KIND_NUMERIC | MED_KIND_UNSIGNED);
+    EXPECT_EQ(day->cDateFlag, 1);
+    EXPECT_EQ(Item("PRICE")->cDataKind, MED_KIND_NUMERIC);
+    EXPECT_EQ(Item("PRICE")->cDateFlag, 0);
+    EXPECT_EQ(Item("PRICE")->sPlaces, 2);
+    MEDTBL* jan = Item("JAN");
+    EXPECT_EQ(jan->cBarKind, 7);
+    EXPECT_NE(jan->cRecFlags & MED_REC_BAROPTION, 0);
+    ASSERT_NE(jan->pBarOption, nullptr);
+    EXPECT_EQ(jan->pBarOption[4], 2);  // the add-on's length
+    EXPECT_NE(Item("ADDON")->cRecFlags & MED_REC_BARSOURCE, 0);
+    EXPECT_EQ(Item("NAME")->cRecFlags & MED_REC_BARSOURCE, 0);
+    EndRun();
+
+    ASSERT_TRUE(Load("COLUMN", {})) << FirstNumber();
+    EXPECT_EQ(Item("LOGO")->cControl, 'B');
+    EXPECT_EQ(Item("TITLE")->cControl, 0);
+    EndRun();
+
+    ASSERT_TRUE(Load("SUMMARY", {})) << FirstNumber();
+    std::vector<std::string> groups;
+    for (GRPTBL** g = pGrpTbl; *g; ++g)
+        groups.push_back(std::string((*g)->caShort) + " " + std::to_string((*g)->cBefore) + " " +
+                         std::to_string((*g)->cAfter) + " " + std::to_string((*g)->sStart) + " " +
+                         std::to_string((*g)->sHeight));
+    EXPECT_EQ(groups, (std::vector<std::string>{"PH 0 0 0 240", "CH1 1 0 0 120", "CH2 1 0 0 120", "DE 1 0 0 120",
+                                                "CF2 1 0 0 120", "CF1 1 1 0 120", "PF 128 0 3480 120"}));
+}
+
+const std::vector<Def> kCardDefs = {{"NAME"}, {"CODE"}, {"PRICE"}, {"PG", OPE_SPAGE}, {"DAY"}, {"ZIP"}, {"JAN"},
+                                    {"ADDON"}};
+
+// The card's page, composed from its layout (no prefix; every text item is
+// mixed and, in a form with partitions, carries no length word).
+std::string CardPage(const std::string& name, const std::string& code, const std::string& price,
+                     const std::string& page, const std::string& day, const std::string& zip,
+                     const std::string& jan, const std::string& addon) {
+    auto pad = [](std::string s, size_t n) { return s.append(n - s.size(), ' '); };
+    return pad(name, 12) + code + price + page + day + zip + pad(jan, 13) + addon;
+}
+
+// One page per record, each after the postal record of the same page.
+TEST_F(SavedForm, CardWritesOnePagePerRecord) {
+    ASSERT_TRUE(Load("CARD", kCardDefs)) << FirstNumber();
+    ASSERT_EQ(Run("\"Smith, J\",12,\"-1,234.5\",20261227,1000001,4901234567894,12\n"
+                  "Lee,7,0.5,,2000002,,\n"),
+              0);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"ZIP", "PAGE", "ZIP", "PAGE"}));
+    const auto pages = Pages("PAGE");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], CardPage("Smith, J", "00001B", "00012345P", "0001", "20261227", "1000001", "4901234567894",
+                                 "1B"));
+    EXPECT_EQ(pages[1], CardPage("Lee", "00000G", "00000005@", "0002", "00000000", "2000002", "", "0@"));
+    EXPECT_EQ(Pages("ZIP"), pages);
+    EXPECT_EQ(m_keEnv.kecPagesOut, 2);
+}
+
+const std::vector<Def> kColumnDefs = {{"PG", OPE_SPAGE}, {"TITLE"}, {"LOGO"}, {"DNAME"}, {"DQTY"}};
+
+std::string ColumnRecords(int count, int from = 1) {
+    std::string data;
+    for (int i = from; i < from + count; ++i)
+        data += "T" + std::to_string(i) + ",logo.bmp,n" + std::to_string(i) + "," + std::to_string(i) + "\n";
+    return data;
+}
+
+// The column form's page composed by hand: the head, `filled` body lines
+// from record `first` on, the unfilled ones marked "X" in the first byte of
+// each prefix, and the page number after the body; the medium's prefix
+// begins with its letter, every other prefix byte stays zero.
+std::string ColumnPage(const std::string& title, int first, int filled, const std::string& page) {
+    std::string p(133, '\0');
+    auto put = [&p](size_t at, const std::string& v) { p.replace(at, v.size(), v); };
+    put(5, title + std::string(10 - title.size(), ' '));
+    put(15, "B");
+    put(20, "logo.bmp    ");
+    for (int line = 0; line < 4; ++line) {
+        const size_t base = 23u * static_cast<size_t>(line);
+        if (line >= filled) {
+            // An unfilled line keeps the page's first fill: blanks and
+            // zeros.
+            put(32 + base, "X");
+            put(37 + base, std::string(8, ' '));
+            put(45 + base, "X");
+            put(50 + base, "00000");
+            continue;
+        }
+        const std::string n = std::to_string(first + line);
+        put(37 + base, "n" + n + std::string(7 - n.size(), ' '));
+        std::string qty = std::string(5 - n.size(), '0') + n;
+        qty.back() = static_cast<char>(0x40 | (qty.back() & 0x0F));
+        put(50 + base, qty);
+    }
+    put(129, page);
+    return p;
+}
+
+// Body lines fill the page; the last page marks its unfilled lines, the
+// medium its letter; the head shows the page's last record.
+TEST_F(SavedForm, ColumnFormFillsItsBodyLines) {
+    ASSERT_TRUE(Load("COLUMN", kColumnDefs)) << FirstNumber();
+    ASSERT_EQ(Run(ColumnRecords(6)), 0);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"COLUMN", "COLUMN"}));
+    const auto pages = Pages("COLUMN");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], ColumnPage("T4", 1, 4, "0001"));
+    EXPECT_EQ(pages[1], ColumnPage("T6", 5, 2, "0002"));
+}
+
+// Three labels a page; the last page's labels past the data stay zeroed.
+TEST_F(SavedForm, LabelFormFillsItsRows) {
+    iSheelf = 1;
+    ASSERT_TRUE(Load("LABEL", {{"LNAME"}, {"LZIP"}})) << FirstNumber();
+    ASSERT_EQ(Run("a,1000001\nb,1000002\nc,1000003\nd,1000004\n"), 0);
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"ZIP", "TAC", "ZIP", "TAC"}));
+    const auto pages = Pages("TAC");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0], "a         1000001b         1000002c         1000003");
+    EXPECT_EQ(pages[1], "d         1000004" + std::string(34, '\0'));
+}
+
+}  // namespace
