@@ -4,6 +4,8 @@
 // what the forms' layouts give by hand.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "qivshukei.h"
 #include "recordtest.h"
 #include "savedforms.h"
+#include "scripttest.h"
 #include "testenv.h"
 
 using recordtest::Def;
@@ -83,8 +86,46 @@ protected:
             if (c.args.at(0) == name) out.push_back(c.page);
         return out;
     }
+    EXTTBL* Para(BYTE kind, const char* part, const char* key = "", PROCTBL** proc = nullptr) {
+        EXTTBL& e = m_paras.emplace_back();
+        std::memset(&e, 0, sizeof e);
+        e.cKind = kind;
+        std::strncpy(e.caPartName, part, sizeof e.caPartName - 1);
+        std::strncpy(e.caBreakItem, key, sizeof e.caBreakItem - 1);
+        e.ppProc = proc;
+        return &e;
+    }
+    // The summary table's paragraphs: page head, heads and feet of the
+    // branch (level 1) and the department (level 2), the detail that adds
+    // the amount to the three totals, and the page foot.
+    void SummaryParagraphs() {
+        for (const char* total : {"DEPTSUM", "BRSUM", "PAGESUM"}) {
+            PROCTBL& p = m_statements.emplace_back();
+            p = PROCTBL{};
+            p.cKind = STMT_COMPUTE;
+            std::strcpy(p.caName, total);
+        }
+        m_compute = {&m_statements[0], &m_statements[1], &m_statements[2], nullptr};
+        const EXTTBL* paras[] = {Para(PARA_PAGE_HEAD, "PH"),      Para(PARA_CNTL_HEAD, "CH1", "BRANCH"),
+                                 Para(PARA_CNTL_HEAD, "CH2", "DEPT"), Para(PARA_DETAIL, "DE", "", m_compute.data()),
+                                 Para(PARA_CNTL_FOOT, "CF2", "DEPT"), Para(PARA_CNTL_FOOT, "CF1", "BRANCH"),
+                                 Para(PARA_PAGE_FOOT, "PF")};
+        for (size_t i = 0; i < std::size(paras); ++i) pExtTbl[i] = const_cast<EXTTBL*>(paras[i]);
+        m_env.pPageHead = pExtTbl[0];
+        m_env.pPageFoot = pExtTbl[6];
+        m_env.cPaging = 'C';
+    }
     journalstream::Journal m_journal;
+    std::deque<EXTTBL> m_paras;
+    std::deque<PROCTBL> m_statements;
+    std::vector<PROCTBL*> m_compute;
 };
+
+const std::vector<Def> kSummaryDefs = {{"BRANCH", OPE_BREAK, 0, 1},       {"DEPT", OPE_BREAK, 0, 2},
+                                       {"NAME"},
+                                       {"AMT"},
+                                       {"DEPTSUM", OPE_SUM, 0, 0, "AMT"}, {"BRSUM", OPE_SUM, 0, 0, "AMT"},
+                                       {"PAGESUM", OPE_SUM, 0, 0, "AMT"}};
 
 // Each saved form reads as what it is: its format, page record name,
 // prefix, body and page geometry.
@@ -264,6 +305,119 @@ TEST_F(SavedForm, LabelFormFillsItsRows) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0], "a         1000001b         1000002c         1000003");
     EXPECT_EQ(pages[1], "d         1000004" + std::string(34, '\0'));
+}
+
+// A partition write as the journal shows it: name, mode and position, then
+// the values of the partition's own items (numbers with their sign).
+std::string PartitionWrite(const journalstream::Call& c) {
+    const std::string& p = c.page;
+    std::string out = c.args.at(0) + " " + c.args.at(1) + " " + c.args.at(2);
+    const struct {
+        const char* part;
+        size_t at, length;
+        bool number;
+    } slots[] = {{"CH1", 10, 6, false}, {"CH2", 16, 6, false}, {"DE", 22, 8, false}, {"DE", 30, 6, true},
+                 {"CF2", 36, 8, true},  {"CF1", 44, 8, true},  {"PF", 52, 8, true}};
+    for (const auto& s : slots)
+        if (c.args.at(0) == s.part) {
+            const std::string v = p.substr(s.at, s.length);
+            out += " " + (s.number ? scripttest::Show(v) : v);
+        }
+    return out;
+}
+
+// Breaks on two levels: a department's foot closes each department, a
+// branch's foot each branch and, before it, the department's foot even
+// where the department stays the same; heads print with the new values,
+// feet with the finished group's totals. Every relative partition goes one
+// line below the one before; the branch foot leaves a line after it, so the
+// next head comes two lines down. Thirty lines hold the whole run.
+TEST_F(SavedForm, SummaryBreaksOnTwoLevels) {
+    ASSERT_TRUE(Load("SUMMARY", kSummaryDefs)) << FirstNumber();
+    ASSERT_EQ(m_env.cFormFormat, MED_FORMAT_SUMMARY);
+    SummaryParagraphs();
+    ASSERT_EQ(Run("A,X,a1,1\nA,X,a2,2\nA,Y,a3,4\nB,Y,b1,8\n"), 0) << FirstNumber();
+    std::vector<std::string> got;
+    for (const auto& c : m_journal.calls) got.push_back(c.name == "ps_write_partition" ? PartitionWrite(c) : c.name);
+    EXPECT_EQ(got, (std::vector<std::string>{"PH 0 0",
+                                             "CH1 0 1 A     ",
+                                             "CH2 0 1 X     ",
+                                             "DE 0 1 a1       000001+",
+                                             "DE 0 1 a2       000002+",
+                                             "CF2 0 1 00000003+",
+                                             "CH2 0 1 Y     ",
+                                             "DE 0 1 a3       000004+",
+                                             "CF2 0 1 00000004+",
+                                             "CF1 0 1 00000007+",
+                                             "CH1 0 2 B     ",
+                                             "CH2 0 1 Y     ",
+                                             "DE 0 1 b1       000008+",
+                                             "CF2 0 1 00000008+",
+                                             "CF1 0 1 00000008+",
+                                             "PF 0 0 00000015+"}));
+    EXPECT_EQ(m_keEnv.kecPagesOut, 1);
+}
+
+// No record at all: the writer's message and not one write, whatever the
+// form.
+TEST_F(SavedForm, NoDataGivesItsMessageAndNoWrite) {
+    const struct {
+        const char* form;
+        std::vector<Def> defs;
+    } cases[] = {{"CARD", kCardDefs}, {"COLUMN", kColumnDefs}, {"LABEL", {{"LNAME"}, {"LZIP"}}}, {"SUMMARY", kSummaryDefs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        enginetest::EventCapture events;
+        iSheelf = std::string(c.form) == "LABEL" ? 1 : 0;
+        ASSERT_TRUE(Load(c.form, c.defs)) << FirstNumber();
+        if (m_env.cFormFormat == MED_FORMAT_SUMMARY) SummaryParagraphs();
+        EXPECT_EQ(Run("\n\n"), -1);
+        const auto messages = scripttest::Messages(events);
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages[0].number, 52);
+        EXPECT_TRUE(m_journal.Of("ps_write").empty());
+        EXPECT_TRUE(m_journal.Of("ps_write_partition").empty());
+        EndRun();
+    }
+}
+
+// A page range writes exactly its pages: those before it are composed and
+// not written, and a range that ends before the data stops the run.
+TEST_F(SavedForm, PageRangeWritesExactlyItsPages) {
+    const std::string cards = "a,1,1,,1,,\nb,2,1,,1,,\nc,3,1,,1,,\nd,4,1,,1,,\ne,5,1,,1,,\n";
+    const std::string labels = "a,1\nb,2\nc,3\nd,4\ne,5\nf,6\ng,7\n";
+    const struct {
+        const char* form;
+        std::string data;
+        int skip, count, result;
+        std::vector<std::string> keys;  // the page number, or a label page's first name
+    } cases[] = {
+        {"CARD", cards, 1, 2, KE_BILL_RANGE_END, {"0002", "0003"}},
+        {"CARD", cards, 3, -1, 0, {"0004", "0005"}},
+        {"COLUMN", ColumnRecords(10), 1, -1, 0, {"0002", "0003"}},
+        {"COLUMN", ColumnRecords(10), 0, 1, KE_BILL_RANGE_END, {"0001"}},
+        {"LABEL", labels, 1, 1, KE_BILL_RANGE_END, {"d"}},
+        {"LABEL", labels, 2, -1, 0, {"g"}},
+    };
+    for (const auto& c : cases) {
+        const std::string form = c.form;
+        SCOPED_TRACE(form + " " + std::to_string(c.skip) + " " + std::to_string(c.count));
+        iSheelf = form == "LABEL" ? 1 : 0;
+        ASSERT_TRUE(Load(form, form == "CARD" ? kCardDefs : form == "COLUMN" ? kColumnDefs
+                                                                           : std::vector<Def>{{"LNAME"}, {"LZIP"}}))
+            << FirstNumber();
+        iPageRet = c.skip;
+        iEndPage = c.count;
+        EXPECT_EQ(Run(c.data), c.result);
+        std::vector<std::string> keys;
+        for (const std::string& page : Pages(caWriteName)) {
+            if (form == "CARD") keys.push_back(page.substr(27, 4));
+            if (form == "COLUMN") keys.push_back(page.substr(129, 4));
+            if (form == "LABEL") keys.push_back(page.substr(0, 1));
+        }
+        EXPECT_EQ(keys, c.keys);
+        EndRun();
+    }
 }
 
 }  // namespace
