@@ -16,6 +16,7 @@
 #include "medconst.h"
 #include "medgroup.h"
 #include "medrecord.h"
+#include "medtext.h"
 #include "ovdline.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
@@ -227,6 +228,12 @@ FRITEM ModelSource::ItemRecord(CMedItem* item, BYTE type, BYTE subType) {
     }
     if (auto* bar = dynamic_cast<CMedItemBar*>(item)) f.cBarKind = bar->GetBc();
     if (type == FR_TYPE_CONTROL) f.cControl = kMediaBitmap;
+    // A print group shows a value once for a run of equal values, and its
+    // text, if any, in place of the repeats.
+    if (auto* text = dynamic_cast<CMedItemText*>(item); text && text->IsPrintGrp()) {
+        f.cGroupInd = 1;
+        CopyName(f.caRepText, FR_REPTEXT, text->GetPrintGrpStr());
+    }
     // The item extension exists from the header version that brought it.
     if (m_mng.GetMedConst()->Byte(MEDCONST_LEVEL) >= FR_VERSION_EXT) {
         f.cHasExt = 1;
