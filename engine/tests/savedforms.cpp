@@ -152,7 +152,10 @@ std::unique_ptr<CManageMedItm> BuildSummary() {
     f.Item(MEDKIND_ANK, ph, "PTITLE", 0, 10);
     f.Item(MEDKIND_ANK, ch1, "BRANCH", 0, 6);
     f.Item(MEDKIND_ANK, ch2, "DEPT", 0, 6);
-    f.Item(MEDKIND_ANK, de, "NAME", 0, 8);
+    // A name repeated in consecutive details shows once, then "--".
+    auto* name = static_cast<CMedItemText*>(f.Item(MEDKIND_ANK, de, "NAME", 0, 8));
+    name->SetPrintGrp(1);
+    name->SetPrintGrpStr("--");
     f.Item(MEDKIND_NUM, de, "AMT", 0, 6);
     f.Item(MEDKIND_NUM, cf2, "DEPTSUM", 0, 8);
     f.Item(MEDKIND_NUM, cf1, "BRSUM", 0, 8);

@@ -43,7 +43,8 @@ std::unique_ptr<CManageMedItm> BuildLabel();
 // kPitch high). Partitions in order, relative ones one line below the one
 // before them:
 //   PH 2 lines (PTITLE alphanumeric 10 @0), CH1 (BRANCH 6 @10),
-//   CH2 (DEPT 6 @16), DE (NAME 8 @22, AMT numeric 6 @30),
+//   CH2 (DEPT 6 @16), DE (NAME 8 @22 a print group repeated as "--",
+//   AMT numeric 6 @30),
 //   CF2 (DEPTSUM numeric 8 @36), CF1 with one line after it
 //   (BRSUM numeric 8 @44), PF fixed on line 29 (PAGESUM numeric 8 @52).
 std::unique_ptr<CManageMedItm> BuildSummary();

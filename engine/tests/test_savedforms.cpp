@@ -358,6 +358,19 @@ TEST_F(SavedForm, SummaryBreaksOnTwoLevels) {
     EXPECT_EQ(m_keEnv.kecPagesOut, 1);
 }
 
+// The detail's name is a print group: a name equal to the one above it
+// shows the group's text instead, except on the first detail after a
+// break.
+TEST_F(SavedForm, RepeatedNamesShowThePrintGroupText) {
+    ASSERT_TRUE(Load("SUMMARY", kSummaryDefs)) << FirstNumber();
+    SummaryParagraphs();
+    ASSERT_EQ(Run("A,X,a1,1\nA,X,a1,2\nA,X,a2,4\nA,Y,a2,8\n"), 0) << FirstNumber();
+    std::vector<std::string> names;
+    for (const auto& c : m_journal.Of("ps_write_partition"))
+        if (c.args.at(0) == "DE") names.push_back(c.page.substr(22, 8));
+    EXPECT_EQ(names, (std::vector<std::string>{"a1      ", "--      ", "a2      ", "a2      "}));
+}
+
 // No record at all: the writer's message and not one write, whatever the
 // form.
 TEST_F(SavedForm, NoDataGivesItsMessageAndNoWrite) {
