@@ -4,7 +4,9 @@
 // what the forms' layouts give by hand.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <map>
 #include <string>
@@ -15,6 +17,7 @@
 #include "qivbill.h"
 #include "qivpstream.h"
 #include "qivshukei.h"
+#include "qivtp.h"
 #include "recordtest.h"
 #include "savedforms.h"
 #include "scripttest.h"
@@ -369,6 +372,24 @@ TEST_F(SavedForm, RepeatedNamesShowThePrintGroupText) {
     for (const auto& c : m_journal.Of("ps_write_partition"))
         if (c.args.at(0) == "DE") names.push_back(c.page.substr(22, 8));
     EXPECT_EQ(names, (std::vector<std::string>{"a1      ", "--      ", "a2      ", "a2      "}));
+}
+
+// The test print over the saved card: every item its kind's sample, the
+// date item today's date, the bar code nines; the postal record first.
+TEST_F(SavedForm, TestPrintFillsTheCardWithSamples) {
+    ASSERT_TRUE(Load("CARD", {})) << FirstNumber();
+    m_journal.pageLength = m_env.iPageLength;
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char today[48];
+    std::snprintf(today, sizeof today, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+    ASSERT_EQ(QivTp(&m_env), 0) << FirstNumber();
+    EXPECT_EQ(Writes(), (std::vector<std::string>{"ZIP", "PAGE"}));
+    const auto pages = Pages("PAGE");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0], std::string(12, 'X') + "999999" + "999999999" + "9999" + today + "9999999" +
+                            std::string(13, '9') + "99");
 }
 
 // No record at all: the writer's message and not one write, whatever the
