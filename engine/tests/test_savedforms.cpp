@@ -358,6 +358,11 @@ TEST_F(SavedForm, SummaryBreaksOnTwoLevels) {
                                              "CF2 0 1 00000008+",
                                              "CF1 0 1 00000008+",
                                              "PF 0 0 00000015+"}));
+    // The page foot's whole page: the last record's values, the feet's
+    // totals back at zero after their feet, the page total; the title has
+    // no entry and stays empty.
+    const std::string last = m_journal.calls.back().page;
+    EXPECT_EQ(last, std::string(10, '\0') + "B     Y     b1      00000H" + "00000000" + "00000000" + "0000001E");
     EXPECT_EQ(m_keEnv.kecPagesOut, 1);
 }
 
