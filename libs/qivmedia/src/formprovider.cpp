@@ -289,7 +289,7 @@ void ModelSource::MarkBodyEnd() {
         if (!body) continue;
         CMedItem* record = m_delivered[i];
         size_t next = i + 1;
-        while (next < m_items.size() && m_delivered[next]->GetParent() && IsWithin(m_delivered[next], record)) ++next;
+        while (next < m_items.size() && IsWithin(m_delivered[next], record)) ++next;
         if (next < m_items.size()) m_items[next].cBodyEnd = 1;
         return;
     }
@@ -304,21 +304,24 @@ void ModelSource::AddBarOptions() {
         auto* bar = dynamic_cast<CMedItemBar*>(m_delivered[i]);
         CMedItemRec* addon = bar && bar->IsAddon() ? bar->GetAddonItem() : nullptr;
         if (!addon) continue;
-        const char* source = nullptr;
+        const char* record = nullptr;
+        const char* member = nullptr;
         uint16_t length = 0;
         for (size_t k = 0; k < m_items.size(); ++k) {
-            if (m_delivered[k] == addon && !source) source = m_items[k].caShort;
+            if (m_delivered[k] == addon) record = m_items[k].caShort;
             if (m_delivered[k]->GetParent() == addon && m_items[k].cType != FR_TYPE_RECORD) {
-                if (length == 0) source = m_items[k].caShort;
+                if (!member) member = m_items[k].caShort;
                 length = static_cast<uint16_t>(length + m_items[k].sDataLength);
             }
         }
         FRITEM& f = m_items[i];
         f.cHasBarOption = 1;
-        const uint32_t options = static_cast<uint32_t>(bar->GetBcinf()) | static_cast<uint32_t>(bar->GetBcdir()) << 8;
-        std::memcpy(f.baBarOption, &options, 4);
-        std::memcpy(f.baBarOption + 4, &length, 2);
-        if (source) CopyName(f.caBarSource, FR_SHORT, std::string(source));
+        // Both values little-endian, as every value of the form.
+        f.baBarOption[0] = bar->GetBcinf();
+        f.baBarOption[1] = bar->GetBcdir();
+        f.baBarOption[4] = static_cast<BYTE>(length & 0xFF);
+        f.baBarOption[5] = static_cast<BYTE>(length >> 8);
+        if (const char* source = member ? member : record) CopyName(f.caBarSource, FR_SHORT, std::string(source));
     }
 }
 
