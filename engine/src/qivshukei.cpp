@@ -82,10 +82,12 @@ void ResetGroupTotals(const GRPTBL* g) {
     }
 }
 
-// Stores the group's items at `line`, runs the paragraph's statements and
-// writes the partition when the page is inside the range.
-int Core(Shukei& s, const EXTTBL* para, GRPTBL* g, int line, int mode, int position, bool resetTotals) {
-    for (MEDTBL* const* p = g->pItems; *p; ++p) {
+// Stores the group's items at `line` (unless the caller has: a detail
+// stores them before its group indication), runs the paragraph's
+// statements and writes the partition when the page is inside the range.
+int Core(Shukei& s, const EXTTBL* para, GRPTBL* g, int line, int mode, int position, bool resetTotals,
+         bool store = true) {
+    for (MEDTBL* const* p = g->pItems; store && *p; ++p) {
         MEDTBL* item = StoringItem(*p);
         if (item && RecDataSet(s.env, item, 0, s.pageNo, line) < 0) return -1;
     }
@@ -424,7 +426,7 @@ int PrintDE(Shukei& s, int index, int limit) {
             if (item && RecDataSet(s.env, item, 0, s.pageNo, s.line + before * s.pitch) < 0) return -1;
         }
         GroupIndication(s, g);
-        if (Core(s, para, g, s.line + before * s.pitch, 0, before + Lines(s.gap), false) < 0) return -1;
+        if (Core(s, para, g, s.line + before * s.pitch, 0, before + Lines(s.gap), false, false) < 0) return -1;
         Advance(s, g);
         if (iConditionf == 1 && nextIsDetail) return 0;
     }

@@ -1,6 +1,7 @@
-// A run of the input code over a fixture form: the form read through the
-// provider seam, DATA FORMAT entries built from a compact list, the items'
-// input prepared as the run driver prepares it, and the input file opened.
+// A run of the input code over a form (a fixture form read through the
+// provider seam, or a saved form read by the real reader): DATA FORMAT
+// entries built from a compact list, the items' input prepared as the run
+// driver prepares it, and the input file opened.
 // Used by the tests of the input records and of the page writers.
 #pragma once
 
@@ -30,7 +31,9 @@ struct Def {
     int rep = 0;  // REP count, 0 none
 };
 
-class FormRun : public ::testing::Test {
+// The run over a form file named by its path; FormRun below reads the
+// in-memory fixture forms, a test of saved forms gives their paths.
+class PathRun : public ::testing::Test {
 protected:
     void SetUp() override {
         std::memset(&m_env, 0, sizeof m_env);
@@ -54,10 +57,9 @@ protected:
         iFreep = 0;
         iRepeat = 1;
     }
-    // Reads the fixture form and sets up the entries; false after a message.
-    bool Load(const std::string& form, const std::vector<Def>& defs) {
-        const auto& h = m_forms.forms[form].header;
-        std::string path = enginetest::WriteFile(form + ".pmd", std::string(h.lFileSize, 'p'));
+    // Reads the form at `path` (a system path) and sets up the entries;
+    // false after a message.
+    bool LoadPath(const std::string& path, const std::vector<Def>& defs) {
         if (MedInfo(path.c_str(), &m_env) != 0) return false;
         // The table ends after these entries, whatever a form before had.
         std::memset(pUsrTbl, 0, sizeof pUsrTbl);
@@ -92,11 +94,21 @@ protected:
         return m.empty() ? 0 : m[0].number;
     }
 
-    enginetest::FixtureProvider m_forms;
     enginetest::EventCapture m_events;
     ENVTBL m_env;
     KEENVTbl m_keEnv;
     std::deque<USRTBL> m_entries;
+};
+
+class FormRun : public PathRun {
+protected:
+    // Reads the fixture form and sets up the entries; false after a message.
+    bool Load(const std::string& form, const std::vector<Def>& defs) {
+        const auto& h = m_forms.forms[form].header;
+        return LoadPath(enginetest::WriteFile(form + ".pmd", std::string(h.lFileSize, 'p')), defs);
+    }
+
+    enginetest::FixtureProvider m_forms;
 };
 
 // A mixed item's value as it stands in a form without partition groups: the

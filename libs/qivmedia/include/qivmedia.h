@@ -78,7 +78,7 @@ struct FRHEADER {
     uint16_t sBodyLines;   // body lines per page (short count)
     uint16_t sBodyLinesExt;  // body lines per page (version 131 and later)
     uint16_t sPageLength;  // bytes of the page image
-    uint16_t sPageDepth;   // lines of a page
+    uint16_t sPageDepth;   // depth of the page, in the unit of the line pitch
     BYTE cPartNameStyle;
     BYTE cPaperCode;       // 5 bits; 15 custom size
     uint16_t sPaperWidth;  // custom size only
@@ -91,7 +91,7 @@ struct FRHEADER {
 struct FRITEM {
     BYTE cType;         // FR_TYPE_
     BYTE cSubType;      // FR_SUB_ when the type's low bits are 0
-    BYTE cControl;      // control byte of FR_TYPE_CONTROL
+    BYTE cControl;      // control byte of FR_TYPE_CONTROL (an embedded medium's media letter)
     BYTE cBarKind;      // bar-code kind of FR_TYPE_BARCODE
     uint16_t sDataLength;    // 0: the item has no data length of its own
     uint16_t sLayoutLength;  // layout length
@@ -99,9 +99,9 @@ struct FRITEM {
     uint16_t sPlaces;        // decimal places
     uint16_t sLineOffset;
     uint16_t sRepeat;   // 0 or 1: no repeat
-    BYTE cBodyEnd;      // the body ends with this item
+    BYTE cBodyEnd;      // the body ends before this item (the first one after the body record's)
     BYTE cBody;         // record items: this record is the body
-    BYTE cEdit;         // editing attribute bits (any set: numeric printed unsigned)
+    BYTE cEdit;         // editing attribute bits (any set: numeric printed unsigned; a date or time edit)
     BYTE cAttr;         // attribute byte (FR_ATTR_DATE)
     BYTE cGroupInd;     // suppress repeated values
     uint16_t sMembers;  // record items: members that follow
@@ -113,7 +113,7 @@ struct FRITEM {
     BYTE cExtBarKind;     // a more exact bar-code kind, 0 none
     char caRepText[FR_REPTEXT];  // text shown for a repeated value, empty none
     BYTE cHasBarOption;
-    BYTE baBarOption[FR_BAROPTION];  // a 32-bit and a 16-bit value
+    BYTE baBarOption[FR_BAROPTION];  // a 32-bit and a 16-bit value: option bits and direction, add-on length
     char caBarSource[FR_SHORT];      // short name of the item the option names, empty none
 };
 
@@ -123,8 +123,8 @@ struct FRGROUP {
     char caShort[FR_SHORT];
     BYTE cBefore;  // low 7 bits lines before; 0x80 fixed position
     BYTE cAfter;   // low 7 bits lines after; 0x80 new page after
-    uint16_t sStart;
-    uint16_t sHeight;
+    uint16_t sStart;   // place of a fixed partition, 0 for a relative one
+    uint16_t sHeight;  // both in the unit of the header's line pitch
     BYTE cFlag;
 };
 

@@ -16,6 +16,7 @@
 #include "medconst.h"
 #include "medgroup.h"
 #include "medrecord.h"
+#include "medtext.h"
 #include "ovdline.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
@@ -29,8 +30,19 @@ namespace {
 constexpr BYTE kCurrentLevelBit = 0x80;
 constexpr BYTE kPaperCodeMask = 0x1F;
 constexpr BYTE kPaperCustom = 15;
-// Model format type of a column form.
-constexpr int kModelColumnFormat = 1;
+// Model format types: a slip or rectangle repeat, and a tack seal, whose
+// body repeats over the page.
+constexpr int kModelSlipFormat = 2;
+constexpr int kModelSealFormat = 4;
+// The name a tack seal's first partition reads under: the engine takes a
+// form whose first group bears it for a label form.
+constexpr const char* kSealGroupName = "TAC";
+// Numeric edit attributes that print a number as a date or a time: such
+// a value carries no sign.
+constexpr WORD kEditDate = 0x0002 | 0x0004;
+constexpr WORD kEditTime = 0x0400;
+// The engine's media kind of an embedded bitmap, written before its name.
+constexpr BYTE kMediaBitmap = 'B';
 // Bytes the engine sizes its tables by: one item, one group.
 constexpr uint32_t kItemAreaBytes = 64;
 constexpr uint32_t kGroupAreaBytes = 6;
@@ -48,6 +60,25 @@ void CopyName(char* field, size_t size, const CString& name) {
 }
 
 uint16_t Clamp16(long v) { return static_cast<uint16_t>(v < 0 ? 0 : (v > 0xFFFF ? 0xFFFF : v)); }
+
+// A partition's spacing byte: the lines in the low 7 bits; after it, bit 7
+// asks for a new page (a new block is a new page here). A new page before
+// a partition has no bit of its own: the engine takes it from the
+// partition before.
+constexpr BYTE kSpacingBreak = 0x80;
+constexpr BYTE kSpacingLines = 0x7F;
+
+BYTE SpacingByte(unsigned int control, unsigned int lines, bool after) {
+    if (control == GRPCTRL_LINES) return static_cast<BYTE>(lines > kSpacingLines ? kSpacingLines : lines);
+    return after ? kSpacingBreak : 0;
+}
+
+// Whether item is record or lies below it.
+bool IsWithin(CMedItem* item, CMedItem* record) {
+    for (CMedItem* p = item; p; p = p->GetParent())
+        if (p == record) return true;
+    return false;
+}
 
 struct GroupEntry {
     FRGROUP group{};
@@ -81,9 +112,12 @@ public:
 
 private:
     void FillHeader(uint32_t fileSize, size_t prefix);
+    uint16_t BodyLines();
     FRITEM ItemRecord(CMedItem* item, BYTE type, BYTE subType);
     void UniqueShort(FRITEM& f) const;
     void AddItem(CMedItem* item);
+    void MarkBodyEnd();
+    void AddBarOptions();
     void AddGroups();
 
     CManageMedItm m_mng;
@@ -119,6 +153,8 @@ int ModelSource::Load(const std::string& path) {
         // Members of a record follow their record, wherever the list has them.
         if (item->GetParent() == nullptr) AddItem(item);
     }
+    MarkBodyEnd();
+    AddBarOptions();
     AddGroups();
     FillHeader(static_cast<uint32_t>(st.st_size), m_slots.empty() ? 0 : m_slots.front().place.prefix);
     return FR_OK;
@@ -133,19 +169,21 @@ void ModelSource::FillHeader(uint32_t fileSize, size_t prefix) {
     const BYTE level = c.Byte(MEDCONST_LEVEL);
     h.sVersion = level;
     h.cCurrent = (level & kCurrentLevelBit) ? 1 : 0;
-    // A form with partitions is a grouped one (its first group names what
-    // it is); else a column form or a card.
+    // A form with partitions is a grouped one: its first group names what
+    // it is (the loader names a card's "PAGE" and a slip's "COLUMN"; a tack
+    // seal's is delivered as "TAC"). Without partitions a slip or a seal is
+    // a column form, anything else a card.
+    const int formatType = m_mng.GetFormatType();
     if (!m_groups.empty()) h.cFormat = 0x20;
-    else h.cFormat = m_mng.GetFormatType() == kModelColumnFormat ? 0x40 : 0x00;
+    else h.cFormat = formatType == kModelSlipFormat || formatType == kModelSealFormat ? 0x40 : 0x00;
     h.sLinePitch = c.Word(MEDCONST_LINEPITCH);
-    uint16_t bodyLines = 1;
-    for (const FRITEM& f : m_items)
-        if (f.cType == FR_TYPE_RECORD && f.cBody && f.sRepeat > 1) bodyLines = f.sRepeat;
-    h.sBodyLines = bodyLines;
-    h.sBodyLinesExt = bodyLines;
+    h.sBodyLines = BodyLines();
+    h.sBodyLinesExt = h.sBodyLines;
     h.sPageLength = c.Word(MEDCONST_RECLEN);
+    // The page's depth, like the partitions' places and heights, in the
+    // unit of the line pitch: the summary writer adds pitches to them.
     const uint16_t height = c.Word(MEDCONST_MEDHEIGHT);
-    h.sPageDepth = h.sLinePitch ? static_cast<uint16_t>(height / h.sLinePitch) : 0;
+    h.sPageDepth = height;
     h.cPaperCode = c.Byte(MEDCONST_PAPERSIZE) & kPaperCodeMask;
     if (h.cPaperCode == kPaperCustom) {
         h.sPaperWidth = c.Word(MEDCONST_MEDWIDTH);
@@ -153,6 +191,17 @@ void ModelSource::FillHeader(uint32_t fileSize, size_t prefix) {
     }
     h.cPrefix = prefix ? 1 : 0;
     h.cLongPrefix = prefix == 5 ? 1 : 0;
+}
+
+// The lines of the repeating body: the repeat count of the record the
+// engine takes for the body (the body record, or in a grouped form any
+// repeated record). A tack seal's repeats are the labels of one row, read
+// in one go, so its page holds a single body line.
+uint16_t ModelSource::BodyLines() {
+    if (m_mng.GetFormatType() == kModelSealFormat) return 1;
+    for (const FRITEM& f : m_items)
+        if (f.cType == FR_TYPE_RECORD && f.sRepeat > 1 && (f.cBody || !m_groups.empty())) return f.sRepeat;
+    return 1;
 }
 
 FRITEM ModelSource::ItemRecord(CMedItem* item, BYTE type, BYTE subType) {
@@ -168,8 +217,23 @@ FRITEM ModelSource::ItemRecord(CMedItem* item, BYTE type, BYTE subType) {
             f.sOffset = Clamp16(static_cast<long>(s.place.offset));
         }
     if (item->GetRepflag()) f.sRepeat = item->GetRepcnt();
-    if (auto* fmt = dynamic_cast<CItemFormat*>(item)) f.sPlaces = fmt->GetUnder0();
+    if (auto* fmt = dynamic_cast<CItemFormat*>(item)) {
+        f.sPlaces = fmt->GetUnder0();
+        // A number edited as a date or a time prints without a sign; one
+        // edited as a date is the form's date item as well.
+        if (type == FR_TYPE_NUMERIC) {
+            f.cEdit = static_cast<BYTE>((fmt->GetEdatr() & (kEditDate | kEditTime)) ? 1 : 0);
+            if (fmt->GetEdatr() & kEditDate) f.cAttr |= FR_ATTR_DATE;
+        }
+    }
     if (auto* bar = dynamic_cast<CMedItemBar*>(item)) f.cBarKind = bar->GetBc();
+    if (type == FR_TYPE_CONTROL) f.cControl = kMediaBitmap;
+    // A print group shows a value once for a run of equal values, and its
+    // text, if any, in place of the repeats.
+    if (auto* text = dynamic_cast<CMedItemText*>(item); text && text->IsPrintGrp()) {
+        f.cGroupInd = 1;
+        CopyName(f.caRepText, FR_REPTEXT, text->GetPrintGrpStr());
+    }
     // The item extension exists from the header version that brought it.
     if (m_mng.GetMedConst()->Byte(MEDCONST_LEVEL) >= FR_VERSION_EXT) {
         f.cHasExt = 1;
@@ -215,19 +279,71 @@ void ModelSource::AddItem(CMedItem* item) {
     for (CMedItem* m : members) AddItem(m);
 }
 
+// The first item after the body record and its members ends the body: the
+// engine takes every item from the body record on for a body item until
+// one is marked.
+void ModelSource::MarkBodyEnd() {
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const FRITEM& f = m_items[i];
+        const bool body = f.cType == FR_TYPE_RECORD && (f.cBody || (!m_groups.empty() && f.sRepeat > 1));
+        if (!body) continue;
+        CMedItem* record = m_delivered[i];
+        size_t next = i + 1;
+        while (next < m_items.size() && IsWithin(m_delivered[next], record)) ++next;
+        if (next < m_items.size()) m_items[next].cBodyEnd = 1;
+        return;
+    }
+}
+
+// A bar code with an add-on names the item that holds the add-on's digits
+// (the add-on record's first data member, else the record itself). The
+// option's 32-bit value carries the bar code's option bits and print
+// direction, its 16-bit value the add-on's length.
+void ModelSource::AddBarOptions() {
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        auto* bar = dynamic_cast<CMedItemBar*>(m_delivered[i]);
+        CMedItemRec* addon = bar && bar->IsAddon() ? bar->GetAddonItem() : nullptr;
+        if (!addon) continue;
+        const char* record = nullptr;
+        const char* member = nullptr;
+        uint16_t length = 0;
+        for (size_t k = 0; k < m_items.size(); ++k) {
+            if (m_delivered[k] == addon) record = m_items[k].caShort;
+            if (m_delivered[k]->GetParent() == addon && m_items[k].cType != FR_TYPE_RECORD) {
+                if (!member) member = m_items[k].caShort;
+                length = static_cast<uint16_t>(length + m_items[k].sDataLength);
+            }
+        }
+        FRITEM& f = m_items[i];
+        f.cHasBarOption = 1;
+        // Both values little-endian, as every value of the form.
+        f.baBarOption[0] = bar->GetBcinf();
+        f.baBarOption[1] = bar->GetBcdir();
+        f.baBarOption[4] = static_cast<BYTE>(length & 0xFF);
+        f.baBarOption[5] = static_cast<BYTE>(length >> 8);
+        if (const char* source = member ? member : record) CopyName(f.caBarSource, FR_SHORT, std::string(source));
+    }
+}
+
 void ModelSource::AddGroups() {
-    const uint16_t pitch = m_mng.GetMedConst()->Word(MEDCONST_LINEPITCH);
+    const int formatType = m_mng.GetFormatType();
     CMedGroupList& groups = m_mng.GetGroupList();
     for (POSITION gp = groups.GetHeadPosition(); gp;) {
         CMedGroup* g = groups.GetNext(gp);
         GroupEntry e;
-        CopyName(e.group.caName, FR_NAME, g->GetName());
-        CopyName(e.group.caShort, FR_SHORT, g->GetName());
-        // The partition's place and height in lines of the form's pitch.
-        if (pitch) {
-            e.group.sStart = Clamp16(g->GetPosInPage() / pitch);
-            e.group.sHeight = Clamp16(static_cast<long>(g->GetHeight() / pitch));
-        }
+        std::string name = static_cast<const char*>(g->GetName());
+        if (m_groups.empty() && formatType == kModelSealFormat && name != "LABEL") name = kSealGroupName;
+        CopyName(e.group.caName, FR_NAME, name);
+        CopyName(e.group.caShort, FR_SHORT, name);
+        // Place and height in the unit of the form's line pitch; a fixed
+        // partition stands at its place (bit 7 before), a relative one
+        // follows the one before it.
+        const bool fixed = g->GetKind() == 0;
+        e.group.sStart = fixed ? g->GetPosInPage() : 0;
+        e.group.sHeight = Clamp16(static_cast<long>(g->GetHeight()));
+        e.group.cBefore = SpacingByte(g->GetBeforControl(), g->GetBeforPrint(), false);
+        if (fixed) e.group.cBefore |= kSpacingBreak;
+        e.group.cAfter = SpacingByte(g->GetAfterControl(), g->GetAfterPrint(), true);
         CMedItemList& members = g->GetItemList();
         for (POSITION pos = members.GetHeadPosition(); pos;) {
             CMedItem* item = members.GetNext(pos);

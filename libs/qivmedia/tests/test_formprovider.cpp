@@ -13,6 +13,7 @@
 #include "grid.h"
 #include "managemeditm.h"
 #include "medconst.h"
+#include "medgroup.h"
 #include "meditem.h"
 #include "ovdline.h"
 #include "qivmedia.h"
@@ -144,6 +145,105 @@ TEST_F(FormProvider, SavedFormReadsBack) {
     EXPECT_EQ(w.groups[0].rfind("Head:", 0), 0u) << w.groups[0];
     EXPECT_NE(w.groups[0].find("Title,"), std::string::npos) << w.groups[0];
     EXPECT_NE(w.groups[1].find("Amount,"), std::string::npos) << w.groups[1];
+}
+
+// The header's format and the first group's name tell the engine what a
+// form is: by its partitions, or without any by the model's format type.
+TEST_F(FormProvider, FormatFromTheFormatType) {
+    const struct {
+        int formatType;
+        const char* partition;  // null: none
+        BYTE format;
+        const char* firstGroup;
+    } cases[] = {
+        {0, "Head", 0x20, "Head"},  {1, "Head", 0x20, "PAGE"}, {2, "Head", 0x20, "COLUMN"},
+        {4, "Seals", 0x20, "TAC"},  {5, "DE", 0x20, "DE"},     {0, nullptr, 0x00, nullptr},
+        {1, nullptr, 0x00, nullptr}, {2, nullptr, 0x40, nullptr}, {4, nullptr, 0x40, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.formatType) + (c.partition ? c.partition : "-"));
+        CManageMedItm mng;
+        mng.SetFormatType(c.formatType);
+        mng.SetDspMessageFlag(0);
+        if (c.partition) {
+            CMedGroup* group = mng.CreateGroup();
+            group->SetName(c.partition);
+            mng.InsertMedGroupAfter(group, nullptr, 1);
+        }
+        mng.GetMedConstMng()->InitPosMng();
+        const std::string path = Path("FORMAT.pmd");
+        CGrid grid;
+        CString outName;
+        ASSERT_EQ(mng.SaveFile(path.c_str(), grid, 0, outName, 0), 1);
+        Walked w;
+        ASSERT_EQ(Walk(path, w), FR_OK);
+        EXPECT_EQ(w.header.cFormat, c.format);
+        ASSERT_EQ(w.groups.size(), c.firstGroup ? 1u : 0u);
+        if (c.firstGroup) {
+            EXPECT_EQ(w.groups[0], std::string(c.firstGroup) + ":");
+        }
+    }
+}
+
+// Places, heights and the page's depth in the unit of the line pitch;
+// spacing bytes from the partitions' print controls.
+TEST_F(FormProvider, PartitionGeometryAndSpacing) {
+    CManageMedItm mng;
+    mng.SetFormatType(5);
+    mng.SetDspMessageFlag(0);
+    tagmedConst* c = mng.GetMedConst();
+    c->SetWord(MEDCONST_LINEPITCH, 120);
+    c->SetWord(MEDCONST_MEDHEIGHT, 2400);
+    const struct {
+        const char* name;
+        int fixedAt;  // -1 relative
+        unsigned before, beforeLines, after, afterLines;
+        BYTE cBefore, cAfter;
+        uint16_t start;
+    } cases[] = {
+        {"PH", -1, GRPCTRL_LINES, 0, GRPCTRL_LINES, 0, 0x00, 0x00, 0},
+        {"DE", -1, GRPCTRL_LINES, 2, GRPCTRL_LINES, 3, 0x02, 0x03, 0},
+        {"CF", -1, GRPCTRL_LINES, 1, GRPCTRL_NEWPAGE, 0, 0x01, 0x80, 0},
+        {"PF", 2160, GRPCTRL_LINES, 0, GRPCTRL_LINES, 0, 0x80, 0x00, 2160},
+    };
+    for (const auto& k : cases) {
+        CMedGroup* group = mng.CreateGroup();
+        group->SetName(k.name);
+        group->SetHeight(240);
+        if (k.fixedAt >= 0) {
+            group->SetKind(0);
+            group->SetPosInPage(static_cast<unsigned short>(k.fixedAt));
+        }
+        group->SetBeforControl(k.before);
+        group->SetBeforPrint(k.beforeLines);
+        group->SetAfterControl(k.after);
+        group->SetAfterPrint(k.afterLines);
+        mng.InsertMedGroupAfter(group, nullptr, 1);
+    }
+    mng.GetMedConstMng()->InitPosMng();
+    const std::string path = Path("GEOMETRY.pmd");
+    CGrid grid;
+    CString outName;
+    ASSERT_EQ(mng.SaveFile(path.c_str(), grid, 0, outName, 0), 1);
+
+    FRCTL ctl;
+    ASSERT_EQ(fcrmain(&ctl, path.c_str(), 0, 0), FR_OK);
+    EXPECT_EQ(ctl.stHeader.sLinePitch, 120);
+    EXPECT_EQ(ctl.stHeader.sPageDepth, 2400);
+    ASSERT_EQ(frmdinit(&ctl), FR_OK);
+    ASSERT_EQ(frflvchk(&ctl, 3, 1), FR_DELIVERED);
+    FRGROUP g;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_EQ(frmdgrp(&ctl, 1, &g, nullptr), FR_DELIVERED);
+        EXPECT_STREQ(g.caName, k.name);
+        EXPECT_EQ(g.cBefore, k.cBefore);
+        EXPECT_EQ(g.cAfter, k.cAfter);
+        EXPECT_EQ(g.sStart, k.start);
+        EXPECT_EQ(g.sHeight, 240);
+    }
+    EXPECT_EQ(frmdgrp(&ctl, 1, &g, nullptr), FR_NOMORE);
+    fcrcancel(&ctl);
 }
 
 TEST_F(FormProvider, FormsThatCannotBeOpened) {
