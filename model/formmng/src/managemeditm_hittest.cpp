@@ -51,6 +51,38 @@ COvdItem* BaseOf(COvdItem* root) {
     return group != nullptr ? group->GetBaseItem() : root;
 }
 
+// Walks the layout's entries from the partition holding `from` (the whole
+// layout when it is null), each partition's list from its end, and gives
+// the first object `hits` accepts. The walk ends at the first block lying
+// well below the point.
+template <class Item, class ListOf, class Hits>
+Item* WalkFromEnd(const std::vector<CPosOutInfo>& entries, CMedGroup* fromGroup, Item* from, CPoint point,
+                  ListOf listOf, Hits hits) {
+    size_t index = 0;
+    POSITION start = nullptr;
+    if (from != nullptr) {
+        const int at = EntryIndex(entries, fromGroup);
+        if (at < 0) return nullptr;
+        index = static_cast<size_t>(at);
+        start = listOf(fromGroup).Find(from);
+        if (start != nullptr) listOf(fromGroup).GetPrev(start);
+        if (start == nullptr) ++index;
+    }
+    for (bool first = from != nullptr; index < entries.size(); ++index, first = false) {
+        const CPosOutInfo& entry = entries[index];
+        const CPoint origin = entry.GetBlockRect().TopLeft();
+        if (point.y + kHitAbove < entry.GetBlockRect().top) return nullptr;
+        CMedGroup* group = entry.GetMedGroup();
+        if (group == nullptr) continue;
+        auto& list = listOf(group);
+        for (POSITION pos = (first && start != nullptr) ? start : list.GetTailPosition(); pos;) {
+            Item* item = list.GetPrev(pos);
+            if (hits(item, origin)) return item;
+        }
+    }
+    return nullptr;
+}
+
 bool IsShareCopyItem(CMedItem* item) { return item->GetShareItem() && !item->GetShareOrg(); }
 
 }  // namespace
@@ -75,76 +107,35 @@ CMedItem* CManageMedItm::HitTest(CPoint point, CMedItem* from) {
     if (m_editMode == 3) return nullptr;
     const std::vector<CPosOutInfo> entries = Entries(m_posMng);
     if (entries.empty()) return nullptr;
-    size_t index = 0;
-    POSITION start = nullptr;
-    if (from != nullptr) {
-        CMedGroup* group = SearchGroup(from);
-        const int at = EntryIndex(entries, group);
-        if (at < 0) return nullptr;
-        index = static_cast<size_t>(at);
-        start = group->GetItemList().Find(from);
-        if (start != nullptr) group->GetItemList().GetPrev(start);
-        if (start == nullptr) ++index;
-    }
-    for (bool first = from != nullptr; index < entries.size(); ++index, first = false) {
-        const CPosOutInfo& entry = entries[index];
-        const CPoint origin = entry.GetBlockRect().TopLeft();
-        if (point.y + kHitAbove < entry.GetBlockRect().top) return nullptr;
-        CMedGroup* group = entry.GetMedGroup();
-        if (group == nullptr) continue;
-        CMedItemList& items = group->GetItemList();
-        for (POSITION pos = (first && start != nullptr) ? start : items.GetTailPosition(); pos;) {
-            CMedItem* item = items.GetPrev(pos);
+    return WalkFromEnd(
+        entries, from != nullptr ? SearchGroup(from) : nullptr, from, point,
+        [](CMedGroup* group) -> CMedItemList& { return group->GetItemList(); },
+        [&](CMedItem* item, CPoint origin) {
             CMedItem* root = m_mngGroup.GetRootGroup(item);
-            if (root == nullptr) {
-                if (item->HitTest(point, origin)) return item;
-            } else if (BaseOf(root) == item && HitMember(root, point, origin)) {
-                return item;
-            }
-        }
-    }
-    return nullptr;
+            if (root == nullptr) return item->HitTest(point, origin) != 0;
+            return BaseOf(root) == item && HitMember(root, point, origin) != 0;
+        });
 }
 
 COvdItemGraph* CManageMedItm::HitTestGraphItem(CPoint point, COvdItemGraph* from) {
     if (m_editMode == 3) return nullptr;
     const std::vector<CPosOutInfo> entries = Entries(m_posMng);
     if (entries.empty()) return nullptr;
-    size_t index = 0;
-    POSITION start = nullptr;
-    if (from != nullptr) {
-        CMedGroup* group = SearchGroup(from);
-        const int at = EntryIndex(entries, group);
-        if (at < 0) return nullptr;
-        index = static_cast<size_t>(at);
-        start = group->GetGraphItemList().Find(from);
-        if (start != nullptr) group->GetGraphItemList().GetPrev(start);
-        if (start == nullptr) ++index;
-    }
-    for (bool first = from != nullptr; index < entries.size(); ++index, first = false) {
-        const CPosOutInfo& entry = entries[index];
-        const CPoint origin = entry.GetBlockRect().TopLeft();
-        if (point.y + kHitAbove < entry.GetBlockRect().top) return nullptr;
-        CMedGroup* group = entry.GetMedGroup();
-        if (group == nullptr) continue;
-        CGraphItemList& graphs = group->GetGraphItemList();
-        for (POSITION pos = (first && start != nullptr) ? start : graphs.GetTailPosition(); pos;) {
-            COvdItemGraph* graph = graphs.GetPrev(pos);
+    return WalkFromEnd(
+        entries, from != nullptr ? SearchGroup(from) : nullptr, from, point,
+        [](CMedGroup* group) -> CGraphItemList& { return group->GetGraphItemList(); },
+        [&](COvdItemGraph* graph, CPoint origin) {
             COvdItem* root = m_mngGroup.GetRootGroup(static_cast<COvdItem*>(graph));
-            if (root == nullptr) {
-                if (graph->HitTest(point, origin)) return graph;
-                continue;
-            }
+            if (root == nullptr) return graph->HitTest(point, origin) != 0;
             // Groups mixed with items are found through their items.
             auto* linked = dynamic_cast<CMedItemGrp*>(m_mngGroup.GetLinkItem(root));
-            if ((linked != nullptr && linked->GetBaseItem() != nullptr) || BaseOf(root) != graph) continue;
+            if ((linked != nullptr && linked->GetBaseItem() != nullptr) || BaseOf(root) != graph) return false;
             CTypedPtrList<CPtrList, COvdItem*> members;
             m_mngGroup.Expand(root, &members);
-            for (POSITION mpos = members.GetTailPosition(); mpos;)
-                if (members.GetPrev(mpos)->HitTest(point, origin)) return graph;
-        }
-    }
-    return nullptr;
+            for (POSITION pos = members.GetTailPosition(); pos;)
+                if (members.GetPrev(pos)->HitTest(point, origin)) return true;
+            return false;
+        });
 }
 
 int CManageMedItm::HitTest(CMedItem* item, CPoint point) {
