@@ -113,6 +113,7 @@ protected:
     void FireStatusInfo(short flg);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
     afx_msg LRESULT OnLumadriveCmd(WPARAM wParam, LPARAM lParam);

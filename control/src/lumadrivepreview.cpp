@@ -7,6 +7,7 @@
 #include "ctrlres.h"
 #include "dspmessage.h"
 #include "plat/kernel.h"
+#include "plat/sjis.h"
 #include "preview.h"
 #include "prtdlg.h"
 #include "qivctrl.h"
@@ -25,6 +26,13 @@ enum ToolId {
 };
 
 std::string J(const char* utf8) { return CDspMessage::Sjis(utf8); }
+
+// The drawing layer opens metafiles by their file-system name (Shift-JIS),
+// not by the system path the engine is given.
+CString MetafileName(const CString& systemPath)
+{
+    return CString(plat::sjis::FromUtf8Lossy(plat::ToNativePath(systemPath.str())).c_str());
+}
 
 double Clamp(double zoom) { return std::clamp(zoom, 0.3, 2.0); }
 
@@ -60,6 +68,7 @@ int& QivCtrlBusyCounter();
 
 BEGIN_MESSAGE_MAP(CLumadriveCtrl, CWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_LUMADRIVE_CMD, OnLumadriveCmd)
@@ -84,6 +93,15 @@ int CLumadriveCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     PostMessage(WM_LUMADRIVE_CMD, LUMADRIVE_CMD_MAKEBAR, 0);
     return 0;
+}
+
+void CLumadriveCtrl::OnDestroy()
+{
+    // The toolbar and the page view go before their parent, and the page on
+    // show with them.
+    MyDeleteButton();
+    ClearMetaFile();
+    CWnd::OnDestroy();
 }
 
 void CLumadriveCtrl::OnSize(UINT nType, int cx, int cy)
@@ -382,7 +400,7 @@ int CLumadriveCtrl::SetMetaFile(const CString& path)
         MyDeleteButton();
         return -2;
     }
-    HENHMETAFILE meta = GetEnhMetaFile(path.c_str());
+    HENHMETAFILE meta = GetEnhMetaFile(MetafileName(path).c_str());
     if (meta == nullptr) {
         std::string text = J("メタファイル(") + path.str() + J(")が異常です。：") + std::to_string(GetLastError());
         CDspMessage::DspTraceLog(1, kModule, kFn, __LINE__, text.c_str());

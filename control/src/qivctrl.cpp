@@ -257,7 +257,7 @@ bool CQivCtrl::PreviewPageToMetafile()
     page = page.convertToFormat(QImage::Format_RGB32);
     const int w = page.width(), h = page.height();
     RECT frame{0, 0, w * 2540 / 96 - 1, h * 2540 / 96 - 1};
-    HDC meta = CreateEnhMetaFile(nullptr, m_strMetafile.c_str(), &frame, "qivctrlx");
+    HDC meta = CreateEnhMetaFile(nullptr, plat::sjis::FromUtf8Lossy(m_nativeMetafile).c_str(), &frame, "qivctrlx");
     if (meta == nullptr)
         return false;
     HDC src = plat::gdi::CreateImageDC(&page);
