@@ -17,6 +17,8 @@
 #include "plat/msgseam.h"
 #include "qivctrl.h"
 #include "qivctrlx.h"
+#include "qivfolder.h"
+#include "plat/registry.h"
 
 namespace {
 
@@ -198,6 +200,38 @@ TEST_F(CtrlMethodRun, DISABLED_DataHandedOverReplacesTheDataFile)
     ASSERT_EQ(c.StopData(), 0);
     EXPECT_NE(stat(second.c_str(), &st), 0);
     EXPECT_EQ(c.StartDataFile().GetLength(), 0);
+}
+
+TEST_F(CtrlMethodRun, InstallationChoosesMessageBoxesAndDataCode)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    c.Props().SetMessageMode(0);
+    struct Case {
+        const char* config;
+        size_t boxes;
+    };
+    for (Case k : {Case{"ERRMSG Y\n", 1}, Case{"ERRMSG N\n", 0}, Case{"", 0}}) {
+        enginetest::WriteFile("install/config.qiv", k.config);
+        plat::msgseam::Clear();
+        EXPECT_EQ(c.EndData(), -1);  // row 3, as a box or as an event report
+        EXPECT_EQ(plat::msgseam::Recorded().size(), k.boxes) << k.config;
+    }
+    // DataCode 0 takes the installation's input code (UTF-8 is 3 there).
+    c.Props().SetMessageMode(2);
+    c.Props().SetDataCode(0);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, QIVFOLDER_ENVIRON_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &key, nullptr),
+              ERROR_SUCCESS);
+    for (DWORD code : {3u, 0u}) {
+        RegSetValueEx(key, QIVFOLDER_INDATACODE, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&code), sizeof code);
+        plat::msgseam::Clear();
+        EXPECT_EQ(c.StartData(), code == 0 ? 0 : -1) << code;
+        EXPECT_EQ(plat::msgseam::Recorded().empty(), code == 0) << code;
+    }
+    RegCloseKey(key);
+    EXPECT_EQ(c.StopData(), 0);
 }
 
 TEST_F(CtrlMethodRun, DataMethodsOutOfOrderAndOtherCodes)
