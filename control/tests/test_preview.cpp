@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -378,9 +380,15 @@ TEST_F(Preview, PrinterChoiceRunsThePreviewAgainForAnotherPrinter)
     std::fclose(f);
     setenv("QIV_PRINTERS", list.c_str(), 1);
     plat::gdi::ReloadPrinters();
-    m_ctrl.Props().SetPrinterName("Office");
+    // With no printer named, the script's installed PRTDRV printer is taken.
+    const std::string assets = plat::PrivateTempFolder() + "/assets";
+    std::filesystem::create_directories(assets);
+    std::ofstream(assets + "/LIST.qiv") << "[ENVIRONMENT]\nMEDNAME LIST\n[PRINTER]\nPRTDRV Office\n";
+    m_ctrl.Props().SetAssetsDir(plat::FromNativePath(assets).c_str());
     Open();
     ASSERT_EQ(m_ctrl.View(), 0);
+    EXPECT_EQ(m_ctrl.Props().GetPrinterName(), "Office");
+    EXPECT_EQ(g_calls.back().Value("-n"), "Office");
     seam::SetDialogScript(IDD_SELECTPRINTER, [](seam::ModalDialog& d) {
         auto* box = static_cast<CComboBox*>(
             dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object()->GetDlgItem(IDC_PRT_NAME));
