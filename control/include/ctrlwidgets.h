@@ -73,7 +73,10 @@ protected:
 };
 
 // The standard file dialog with a starting point: the folder of the path it
-// is given, when that has 1 to 260 characters.
+// is given, when that has 1 to 260 characters. The common library has a
+// file dialog of the same name; a host may load both, so the control's own
+// lives in the control's namespace.
+namespace qivctrl {
 class CKlFileDialog : public CFileDialog {
 public:
     CKlFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
@@ -85,6 +88,7 @@ public:
 private:
     CString m_startFolder;
 };
+} // namespace qivctrl
 
 class CPrmBrowseDir {
 public:

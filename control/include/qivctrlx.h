@@ -116,6 +116,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
+    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
     afx_msg LRESULT OnLumadriveCmd(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPrint();
     afx_msg void OnSelectPrinterCmd();

@@ -166,6 +166,8 @@ void PrmCmnConnectPath(CString& folder, const CString& name)
 
 // --- file dialog -------------------------------------------------------------------------------
 
+namespace qivctrl {
+
 CKlFileDialog::CKlFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                              LPCTSTR lpszFilter, CWnd* pParentWnd)
     : CFileDialog(bOpenFileDialog, lpszDefExt, lpszFileName, dwFlags, lpszFilter, pParentWnd)
@@ -196,6 +198,8 @@ INT_PTR CKlFileDialog::DoModal()
         ::SetFocus(focus);
     return r == IDOK ? IDOK : IDCANCEL;
 }
+
+} // namespace qivctrl
 
 // --- folder browser -----------------------------------------------------------------------------
 

@@ -71,6 +71,7 @@ BEGIN_MESSAGE_MAP(CLumadriveCtrl, CWnd)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_PAINT()
+    ON_WM_PARENTNOTIFY()
     ON_MESSAGE(WM_LUMADRIVE_CMD, OnLumadriveCmd)
     ON_COMMAND(kIdPrint, OnPrint)
     ON_COMMAND(kIdPrinter, OnSelectPrinterCmd)
@@ -119,6 +120,15 @@ long CLumadriveCtrl::ToolbarLeft(int index) const
     static const int kBase[] = {10, 30, 35, 55, 80, 225, 245, 265, 265, 285, 310};
     const int widths[] = {0, 0, w, w, w, w, w, w, w + t, w + t, w + t};
     return kBase[index] + widths[index];
+}
+
+void CLumadriveCtrl::OnParentNotify(UINT message, LPARAM lParam)
+{
+    CWnd::OnParentNotify(message, lParam);
+    // A click into the toolbar or the page activates the control in its
+    // container, with its user interface.
+    if ((LOWORD(message) == WM_LBUTTONDOWN || LOWORD(message) == WM_RBUTTONDOWN) && m_site != nullptr)
+        m_site->OnActivate(true);
 }
 
 void CLumadriveCtrl::OnPaint()

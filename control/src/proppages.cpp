@@ -164,7 +164,7 @@ void CLumadrivePropBase::ChooseDataFile(const char* prop)
         if (strcasecmp(m_bindings[i]->prop, prop) == 0)
             current = m_text[i];
     const std::string filter = J("データファイル名(*.DAT)|*.dat|すべてのﾌｧｲﾙ(*.*)|*.*|");
-    CKlFileDialog dlg(TRUE, "*.dat", "*.dat", OFN_HIDEREADONLY, filter.c_str(), this);
+    qivctrl::CKlFileDialog dlg(TRUE, "*.dat", "*.dat", OFN_HIDEREADONLY, filter.c_str(), this);
     dlg.m_pStartPath = &current;
     if (dlg.DoModal() == IDOK)
         SetField(prop, dlg.GetPathName());

@@ -247,7 +247,7 @@ TEST_F(Dialogs, FileAndFolderChoice)
         d.PressButton(IDOK);
     });
     const CString start = "C:\\data\\a.dat";
-    CKlFileDialog file(TRUE, "*.dat", "*.dat", OFN_HIDEREADONLY, "データ(*.DAT)|*.dat||");
+    qivctrl::CKlFileDialog file(TRUE, "*.dat", "*.dat", OFN_HIDEREADONLY, "データ(*.DAT)|*.dat||");
     file.m_pStartPath = &start;
     ASSERT_EQ(file.DoModal(), IDOK);
     EXPECT_EQ(file.GetPathName(), "C:\\data\\b.dat");
