@@ -12,6 +12,15 @@
 
 namespace {
 
+// A control of a dialog seen as its class: its own object or a wrapper made
+// for it, never a plain window cast to one.
+template <class T>
+T* Item(const CWnd* dialog, int id)
+{
+    HWND item = ::GetDlgItem(dialog->GetSafeHwnd(), id);
+    return item != nullptr ? plat::FromHandleAs<T>(item) : nullptr;
+}
+
 // The dialogs' texts are written here in UTF-8 and shown in Shift-JIS.
 CString J(const char* utf8) { return CString(CDspMessage::Sjis(utf8).c_str()); }
 
@@ -214,7 +223,7 @@ bool CPrinterBox::GetSystemDefaultPrinter(CString& value)
 
 void CPrinterBox::FillBox(CWnd* dialog, const char* caption)
 {
-    auto* box = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_PRT_NAME));
+    auto* box = Item<CComboBox>(dialog, IDC_PRT_NAME);
     if (box == nullptr || !GetLocalPrintersInfo())
         return;
     for (const CString& name : m_printers) {
@@ -242,7 +251,7 @@ void CPrinterBox::FillBox(CWnd* dialog, const char* caption)
 
 void CPrinterBox::TakeSelection(CWnd* dialog)
 {
-    auto* box = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_PRT_NAME));
+    auto* box = Item<CComboBox>(dialog, IDC_PRT_NAME);
     const int at = box != nullptr ? box->GetCurSel() : CB_ERR;
     // No entry chosen (no printer, or the list could not be read): the
     // preset printer stays.

@@ -152,8 +152,8 @@ TEST_F(Dialogs, PrinterBoxSelectsThePresetOrAnEmptyEntry)
         std::string shown;
         int count = 0;
         seam::SetDialogScript(IDD_SELECTPRINTER, [&](seam::ModalDialog& d) {
-            auto* box = static_cast<CComboBox*>(
-                dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object()->GetDlgItem(IDC_PRT_NAME));
+            auto* box = plat::FromHandleAs<CComboBox>(
+                ::GetDlgItem(dynamic_cast<plat::wnd::ScriptedDialog&>(d).Hwnd(), IDC_PRT_NAME));
             count = box->GetCount();
             CString text;
             box->GetLBText(box->GetCurSel(), text);

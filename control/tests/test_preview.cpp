@@ -390,8 +390,8 @@ TEST_F(Preview, PrinterChoiceRunsThePreviewAgainForAnotherPrinter)
     EXPECT_EQ(m_ctrl.Props().GetPrinterName(), "Office");
     EXPECT_EQ(g_calls.back().Value("-n"), "Office");
     seam::SetDialogScript(IDD_SELECTPRINTER, [](seam::ModalDialog& d) {
-        auto* box = static_cast<CComboBox*>(
-            dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object()->GetDlgItem(IDC_PRT_NAME));
+        auto* box = plat::FromHandleAs<CComboBox>(
+            ::GetDlgItem(dynamic_cast<plat::wnd::ScriptedDialog&>(d).Hwnd(), IDC_PRT_NAME));
         CString chosen;
         box->GetLBText(box->GetCurSel(), chosen);
         EXPECT_EQ(chosen, "Office");

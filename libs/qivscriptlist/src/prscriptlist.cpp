@@ -10,6 +10,19 @@
 #include "plat/kernel.h"
 #include "plat/sjis.h"
 
+namespace {
+
+// A control of a dialog seen as its class: its own object or a wrapper made
+// for it, never a plain window cast to one.
+template <class T>
+T* Item(const CWnd* dialog, int id)
+{
+    HWND item = ::GetDlgItem(dialog->GetSafeHwnd(), id);
+    return item != nullptr ? plat::FromHandleAs<T>(item) : nullptr;
+}
+
+} // namespace
+
 CPrScriptList::CPrScriptList(CWnd* owner, const CString& folder)
     : CDialog(IDD_PRSCRIPTLIST, owner), m_strFolder(folder)
 {
@@ -48,7 +61,7 @@ BOOL CPrScriptList::OnInitDialog()
 
 void CPrScriptList::Fill()
 {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_PRSL_LIST));
+    auto* list = Item<CListBox>(this, IDC_PRSL_LIST);
     if (list == nullptr)
         return;
     list->ResetContent();
@@ -70,7 +83,7 @@ BOOL CPrScriptList::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CPrScriptList::OnOK()
 {
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_PRSL_LIST));
+    auto* list = Item<CListBox>(this, IDC_PRSL_LIST);
     const int at = list != nullptr ? list->GetCurSel() : LB_ERR;
     if (at == LB_ERR)
         return;  // nothing chosen yet
