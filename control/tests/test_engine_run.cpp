@@ -54,6 +54,29 @@ protected:
     std::string m_data;
 };
 
+// The engine logs the options it is given; no password the control sends
+// reaches that log, whichever option carries it.
+TEST_F(CtrlEngineRun, PasswordsNeverReachTheEngineLog)
+{
+    CQivCtrl d;
+    d.Props().SetDBPassword("dbsecret");
+    d.Props().SetCrewlanePassword("crewsecret");
+    d.Props().SetCrewlaneUser("ann");
+    d.Props().SetPdfPwd("opensecret");
+    d.Props().SetPdfSecupwd("lock" "secret");
+    Prepare(d);
+    enginetest::TraceCapture traces;
+    d.PageCount();
+    bool logged = false;
+    for (const qivlog::Record& r : traces.records)
+        for (const auto& f : r.fields) {
+            logged = logged || f.text.find("-joincrewl") != std::string::npos;
+            for (const char* secret : {"dbsecret", "crewsecret", "opensecret", "locksecret"})
+                EXPECT_EQ(f.text.find(secret), std::string::npos) << f.text;
+        }
+    EXPECT_TRUE(logged);  // the options were logged, masked
+}
+
 TEST_F(CtrlEngineRun, MissingScriptNeverReachesTheEngine)
 {
     CQivCtrl d;
