@@ -239,8 +239,11 @@ TEST_F(Preview, ZoomStepsBoxAndTypedRate)
     CString text;
     box->GetWindowText(text);
     EXPECT_EQ(text, "150%");
+    // Enter in the box's edit field takes the typed zoom.
     box->SetWindowText("40");
-    m_ctrl.SendMessage(WM_LUMADRIVE_CMD, LUMADRIVE_CMD_EDITRATE, 0);
+    box->SetFocus();
+    plat::wnd::InjectKeyStroke(VK_RETURN);
+    plat::wnd::PumpMessages();
     EXPECT_EQ(m_ctrl.GetNowViewRate(), 40);
     // The fit entries end with the number in the box, not the entry's text.
     EXPECT_EQ(m_ctrl.SetViewRate(3), 0);
@@ -389,7 +392,9 @@ TEST_F(Preview, PrinterChoiceRunsThePreviewAgainForAnotherPrinter)
     ASSERT_EQ(m_ctrl.View(), 0);
     EXPECT_EQ(m_ctrl.Props().GetPrinterName(), "Office");
     EXPECT_EQ(g_calls.back().Value("-n"), "Office");
-    seam::SetDialogScript(IDD_SELECTPRINTER, [](seam::ModalDialog& d) {
+    seam::SetDialogScript(IDD_SELECTPRINTER, [this](seam::ModalDialog& d) {
+        // The choice holds the run: a run asked for meanwhile is refused.
+        EXPECT_EQ(m_ctrl.PageCount(), -2);
         auto* box = plat::FromHandleAs<CComboBox>(
             ::GetDlgItem(dynamic_cast<plat::wnd::ScriptedDialog&>(d).Hwnd(), IDC_PRT_NAME));
         CString chosen;
