@@ -70,7 +70,7 @@ public:
 
     // The preview's methods.
     long GetNowViewPage() const { return m_lCurPage; }
-    short GetNowViewRate() const { return static_cast<short>(m_dRate * 100); }
+    short GetNowViewRate() const { return static_cast<short>(m_dRate * 100 + 1e-9); }
     short SetViewPage(long page);
     short SetViewRate(short code);
     short PreviewPrint();
