@@ -714,6 +714,7 @@ long CLumadriveCtrl::ViewMain()
         m_site->OnActivate(true);
         m_site->OnFocus(true);
     }
+    SetFocus();
     EnableButton(0);
     ClearMetaFile();
     m_nFirstPage = 0;

@@ -111,8 +111,9 @@ BOOL CLumadrivePropBase::OnApply()
         CString v = text ? m_text[i] : CString(std::to_string(m_value[i]).c_str());
         CString was;
         m_props->Get(b.prop, was);
-        // A number field left empty keeps its property.
-        if (v != was && !(b.kind == BindKind::Number && v.GetLength() == 0))
+        // A numeric property refuses what is no number (an emptied field)
+        // and keeps its value; a text property takes the field as it is.
+        if (v != was)
             m_props->Set(b.prop, v);
     }
     return CPropertyPage::OnApply();

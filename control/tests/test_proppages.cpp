@@ -182,6 +182,22 @@ TEST_F(PropPages, PriorityOutOfRangeIsRefused)
     EXPECT_EQ(m_props.GetJobPriority(), 5);
 }
 
+TEST_F(PropPages, EmptiedFieldsClearTextsAndKeepNumbers)
+{
+    m_props.SetGenerateDay("20240101");
+    m_props.SetCopyNumber(3);
+    RunPage(Page("CLumadrivePropPage"), [](seam::ModalDialog& d) {
+        d.SetText(309, "");  // copies
+        d.PressButton(IDOK);
+    });
+    EXPECT_EQ(m_props.GetCopyNumber(), 3);
+    RunPage(Page("CLumadrivePropElec"), [](seam::ModalDialog& d) {
+        d.SetText(399, "");  // the day of making, a text of digits
+        d.PressButton(IDOK);
+    });
+    EXPECT_EQ(m_props.GetGenerateDay(), "");
+}
+
 TEST_F(PropPages, ChoiceButtonsFillTheirFields)
 {
     const std::string dir = plat::PrivateTempFolder() + "/forms";
