@@ -60,8 +60,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
-// The zoom box. Enter in its edit field posts the owner the control's
-// message with code 101 (the edit field's part of the system's CCmbEdit).
+// The zoom box. Return released in its edit field posts the owner the
+// control's message with code 101 (the part of the system's CCmbEdit).
 class CVZCmb : public CComboBox, public CVZTip {
 public:
     CVZCmb();

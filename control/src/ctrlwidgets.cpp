@@ -105,7 +105,8 @@ LRESULT CVZCmb::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CVZCmb::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+    // The typed zoom is taken when Return is released.
+    if (pMsg->message == WM_KEYUP && pMsg->wParam == VK_RETURN) {
         if (CWnd* owner = GetParent())
             owner->PostMessage(WM_LUMADRIVE_CMD, LUMADRIVE_CMD_EDITRATE, 0);
         return TRUE;

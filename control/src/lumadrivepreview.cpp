@@ -137,13 +137,14 @@ void CLumadriveCtrl::OnPaint()
     CRect client;
     GetClientRect(&client);
     dc.FillSolidRect(&client, kLightGrey);
+    dc.Draw3dRect(&client, RGB(255, 255, 255), RGB(128, 128, 128));
     if (m_nBtnCreate == 0)
         return;
     CString text;
     text.Format("%d/%d", static_cast<int>(m_lCurPage), static_cast<int>(m_lShownPages));
     CRect field(ToolbarLeft(7), 5, ToolbarLeft(7) + m_nPageTextWidth, 25);
     CFont* old = dc.SelectObject(&m_toolFont);
-    dc.SetBkColor(kLightGrey);
+    dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(0, 0, 0));
     dc.DrawText(text, &field, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc.SelectObject(old);
