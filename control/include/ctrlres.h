@@ -30,6 +30,7 @@
 #define IDB_ENDPAGE_OFF 212
 
 // Dialog templates.
+#define IDD_LUMADRIVE_ABOUT 1
 #define IDD_PAGESLCT 201
 #define IDD_PRTDIALOG 202
 #define IDD_PRTDIALOG1 1001

@@ -67,6 +67,8 @@ public:
     long PrintOut();
     long View();
     long SelectPrinter();
+    // The modal about box (dialog 1).
+    void AboutBox();
 
     // The preview's methods.
     long GetNowViewPage() const { return m_lCurPage; }
@@ -133,7 +135,6 @@ protected:
 
 private:
     bool InvokeDef(const QivMethodDef& def, const std::vector<CString>& args, long* result);
-    long NotBuilt(const std::vector<CString>& args);
     long CallPageCount(const std::vector<CString>&) { return PageCount(); }
     long CallPrintOut(const std::vector<CString>&) { return PrintOut(); }
     long CallStartData(const std::vector<CString>&) { return StartData(); }
@@ -141,6 +142,11 @@ private:
     long CallEndData(const std::vector<CString>&) { return EndData(); }
     long CallStopData(const std::vector<CString>&) { return StopData(); }
     long CallView(const std::vector<CString>&) { return View(); }
+    long CallAboutBox(const std::vector<CString>&)
+    {
+        AboutBox();
+        return 0;
+    }
     long CallSelectPrinter(const std::vector<CString>&) { return SelectPrinter(); }
     long CallGetNowViewPage(const std::vector<CString>&) { return GetNowViewPage(); }
     long CallGetNowViewRate(const std::vector<CString>&) { return GetNowViewRate(); }

@@ -76,3 +76,10 @@ dialog IDD_SELECTPRINTER rect = (0, 0, 200, 50) caption = "プリンタの指定
     defbutton IDOK "OK" rect = (84, 30, 50, 14)
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (140, 30, 50, 14)
 }
+
+dialog IDD_LUMADRIVE_ABOUT rect = (0, 0, 180, 74) caption = "LumaconEx" font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "QIV V5.0L20" rect = (12, 10, 156, 8)
+    static IDC_STATIC "帳票の印刷とプレビューのためのコントロール" rect = (12, 24, 156, 8)
+    static IDC_STATIC "ホストプログラムに組み込んで使います。" rect = (12, 36, 156, 8)
+    defbutton IDOK "OK" rect = (65, 54, 50, 14)
+}

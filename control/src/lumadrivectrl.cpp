@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ctrlres.h"
 #include "dspmessage.h"
 #include "preview.h"
 #include "prtdlg.h"
@@ -57,7 +58,6 @@ int CLumadriveCtrl::RunBusy() { return Runs().busy; }
 
 const std::vector<QivMethodDef>& CLumadriveCtrl::Methods()
 {
-    // The about box is the container's: it answers -1.
     static const std::vector<QivMethodDef> kMethods = {
         {127, "PageCount", 0, &CLumadriveCtrl::CallPageCount},
         {128, "PrintOut", 0, &CLumadriveCtrl::CallPrintOut},
@@ -73,7 +73,7 @@ const std::vector<QivMethodDef>& CLumadriveCtrl::Methods()
         {138, "PreviewPrint", 0, &CLumadriveCtrl::CallPreviewPrint},
         {139, "ShowSlctPage", 0, &CLumadriveCtrl::CallShowSlctPage},
         {140, "SelectPrinter", 0, &CLumadriveCtrl::CallSelectPrinter},
-        {-552, "AboutBox", 0, &CLumadriveCtrl::NotBuilt},
+        {-552, "AboutBox", 0, &CLumadriveCtrl::CallAboutBox},
     };
     return kMethods;
 }
@@ -107,9 +107,10 @@ bool CLumadriveCtrl::InvokeDef(const QivMethodDef& def, const std::vector<CStrin
     return true;
 }
 
-long CLumadriveCtrl::NotBuilt(const std::vector<CString>&)
+void CLumadriveCtrl::AboutBox()
 {
-    return -1;
+    CDialog about(IDD_LUMADRIVE_ABOUT, this);
+    about.DoModal();
 }
 
 void CLumadriveCtrl::FireStatusInfo(short flg)

@@ -14,6 +14,7 @@
 #include "plat/print.h"
 #include "plat/wnd.h"
 #include "prtdlg.h"
+#include "qivctrlx.h"
 
 namespace seam = plat::msgseam;
 
@@ -170,6 +171,22 @@ TEST_F(Dialogs, PrinterBoxSelectsThePresetOrAnEmptyEntry)
     }
     setenv("QIV_PRINTERS", "", 1);
     plat::gdi::ReloadPrinters();
+}
+
+TEST_F(Dialogs, AboutBoxByDispatchId)
+{
+    std::string caption;
+    seam::SetDialogScript(IDD_LUMADRIVE_ABOUT, [&](seam::ModalDialog& d) {
+        CString text;
+        dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object()->GetWindowText(text);
+        caption = text.str();
+        d.PressButton(IDOK);
+    });
+    CLumadriveCtrl ctrl;
+    long r = -1;
+    ASSERT_TRUE(ctrl.Invoke(-552, {}, &r));
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(caption, "LumaconEx");
 }
 
 TEST(CtrlPaths, HelpersKeepRootsAndDoubleByteCharacters)
