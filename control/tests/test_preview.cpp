@@ -281,6 +281,13 @@ TEST_F(Preview, SinglePageAndTheToolbarWithoutPrinterButton)
     for (int id : {5, 6, 7, 8, 9})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(1));
+    // A resized control lays its page view out again; the zoom stays.
+    const short zoom = m_ctrl.GetNowViewRate();
+    m_ctrl.MoveWindow(0, 0, 800, 500);
+    m_ctrl.GetPreView()->GetWindowRect(&r);
+    m_ctrl.ScreenToClient(&r);
+    EXPECT_EQ(r, CRect(3, 30, 3 + 794, 30 + 465));
+    EXPECT_EQ(m_ctrl.GetNowViewRate(), zoom);
 }
 
 TEST_F(Preview, RefusedAndDeferredViews)
