@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "plat/cstring.h"
@@ -35,7 +36,17 @@ public:
     // the form definition and the data file from the print script; 0.
     int Init(short skipMetafile);
     void FormatFileMng();
+    // The preview's metafile name: the private temporary folder, "PRM", the
+    // process id and the owner window as eight hexadecimal digits, ".emf".
+    // The file is reserved there, exclusively and readable by its owner only.
+    void ScriptFileMng();
     void ClearQIVFile();
+    // Removes the preview's metafile (a file already gone is no error).
+    void DeleteMetafile();
+
+    // A host or test may hand the engine's entry over itself instead of
+    // having it bound by name; null returns to the library.
+    static void SetEntryOverride(EntryFn entry);
 
     int PageCount();
     long Preview();
@@ -67,13 +78,16 @@ public:
     int m_nFormGiven = 0;
     int m_nOverlayGiven = 0;
     std::array<CString, ResCount> m_resPath;
-    CString m_strMetafile;
+    CString m_strMetafile;         // system path, for the engine
+    std::string m_nativeMetafile;  // the same file for our own calls
     CString m_strAssetsDir;  // the resource folder as Init resolved it
     std::array<int32_t, 8> m_pages{};
     int m_nLastPageCount = 1;
 
 private:
     bool BindEngine();
+    // After a preview run: the page the renderer wrote, as the metafile.
+    bool PreviewPageToMetafile();
 
     CQivCtrlProps m_props;
     HWND m_hOwner = nullptr;

@@ -3,13 +3,18 @@
 // callback. A host-site interface stands in for the component container.
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "ctrlwidgets.h"
+#include "plat/font.h"
 #include "plat/wnd.h"
 #include "qivctrlprops.h"
+
+class CPreView;
 
 // What the control asks of its container.
 class IQivCtrlSite {
@@ -34,7 +39,7 @@ struct QivMethodDef {
 
 class CLumadriveCtrl : public CWnd {
 public:
-    // flg: 1 when a run starts, 0 when it ends.
+    // flg: 1 when a run starts, 0 when it ends, -1 after a failed page change.
     using StatusInfoFn = std::function<void(short flg)>;
 
     CLumadriveCtrl();
@@ -60,6 +65,18 @@ public:
     // The run methods.
     long PageCount();
     long PrintOut();
+    long View();
+    long SelectPrinter();
+    // The modal about box (dialog 1).
+    void AboutBox();
+
+    // The preview's methods.
+    long GetNowViewPage() const { return m_lCurPage; }
+    short GetNowViewRate() const { return static_cast<short>(m_dRate * 100 + 1e-9); }
+    short SetViewPage(long page);
+    short SetViewRate(short code);
+    short PreviewPrint();
+    short ShowSlctPage();
 
     // Data handed over record by record: the runs then read these records in
     // place of DataFile.
@@ -77,18 +94,69 @@ public:
     static CLumadriveCtrl* RunOwner();
     static int RunBusy();
 
+    // The preview's parts, for hosts and tests.
+    CPreView* GetPreView() const { return m_pPreView; }
+    CWnd* ToolbarWindow(int id);
+    double GetZoom() const { return m_dRate; }
+    long GetShownPageCount() const { return m_lShownPages; }
+    bool ButtonsMade() const { return m_nBtnCreate != 0; }
+
+    // Internal operations of the preview, public for the page handlers.
+    int MyCreateButton();
+    void MyDeleteButton();
+    void ClearMetaFile();
+    int EnableButton(int on);
+    void OnPreview(const CString& path, long page, long endPage, long pageCount);
+    int SetMetaFile(const CString& path);
+    void SetCmbText();
+    void ChangePage(long page);
+
 protected:
     void FireStatusInfo(short flg);
 
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnPaint();
+    afx_msg void OnParentNotify(UINT message, LPARAM lParam);
+    afx_msg LRESULT OnLumadriveCmd(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnPrint();
+    afx_msg void OnSelectPrinterCmd();
+    afx_msg void OnSml();
+    afx_msg void OnLrg();
+    afx_msg void OnRate();
+    afx_msg void OnStartPage();
+    afx_msg void OnBeforePage();
+    afx_msg void OnNextPage();
+    afx_msg void OnEndPage();
+    afx_msg void OnPageSlct();
+    afx_msg void OnPreviewEnd();
+    DECLARE_MESSAGE_MAP()
+
 private:
     bool InvokeDef(const QivMethodDef& def, const std::vector<CString>& args, long* result);
-    long NotBuilt(const std::vector<CString>& args);
     long CallPageCount(const std::vector<CString>&) { return PageCount(); }
     long CallPrintOut(const std::vector<CString>&) { return PrintOut(); }
     long CallStartData(const std::vector<CString>&) { return StartData(); }
     long CallDataWrite(const std::vector<CString>& a) { return DataWrite(a[0].c_str()); }
     long CallEndData(const std::vector<CString>&) { return EndData(); }
     long CallStopData(const std::vector<CString>&) { return StopData(); }
+    long CallView(const std::vector<CString>&) { return View(); }
+    long CallAboutBox(const std::vector<CString>&)
+    {
+        AboutBox();
+        return 0;
+    }
+    long CallSelectPrinter(const std::vector<CString>&) { return SelectPrinter(); }
+    long CallGetNowViewPage(const std::vector<CString>&) { return GetNowViewPage(); }
+    long CallGetNowViewRate(const std::vector<CString>&) { return GetNowViewRate(); }
+    long CallSetViewPage(const std::vector<CString>& a) { return SetViewPage(std::atol(a[0].c_str())); }
+    long CallSetViewRate(const std::vector<CString>& a)
+    {
+        return SetViewRate(static_cast<short>(std::atoi(a[0].c_str())));
+    }
+    long CallPreviewPrint(const std::vector<CString>&) { return PreviewPrint(); }
+    long CallShowSlctPage(const std::vector<CString>&) { return ShowSlctPage(); }
     void FileError(const char* function, long line, int error);
     void RemoveDataFile();
 
@@ -103,6 +171,18 @@ private:
     short Title() const { return m_props.GetJobDeterrent() ? 1 : 0; }
     void Message(short row) const;
     void Trace(short type, const char* function, long line, const char* text) const;
+    long ViewMain();
+    int IsPrtdrvExist(const CString& folder, const CString& script, CString& printer) const;
+    int IsPrtdrvInLocalPrintList(const CString& printer) const;
+    void EmptyPreview();
+    double FitPage() const;
+    double FitWidth() const;
+    void EnableZoomButtons();
+    void SetZoom(double zoom);
+    void CopyPageCounts();
+    long ToolbarLeft(int index) const;
+    // The printer choice of SelectPrinter and toolbar command 13.
+    void ChoosePrinter();
 
     CQivCtrlProps m_props;
     IQivCtrlSite* m_site = nullptr;
@@ -114,4 +194,23 @@ private:
     CString m_strStartDataFile;   // system path, for the engine
     std::string m_nativeDataFile;  // the same file for our own calls
     int m_fdData = -1;
+
+    // The preview.
+    CFont m_toolFont;
+    CVZBitBtn m_btnPrint, m_btnPrinter, m_btnSml, m_btnLrg, m_btnStart, m_btnBefore, m_btnNext, m_btnEnd;
+    CVZCmb m_cmbRate;
+    CVZBtn m_btnSlct;
+    CPreView* m_pPreView = nullptr;  // deletes itself with its window
+    int m_nPrinterBtnWidth = 0;
+    int m_nPageTextWidth = 65;
+    int m_nCharWidth = 6;
+    CString m_strMetaPath;           // the page on show (system path)
+    long m_lCurPage = 0;
+    long m_lShownPages = 0;
+    double m_dRate = 0;
+    int m_nFirstPage = 0;
+    CSize m_pageSize{0, 0};
+    CSize m_viewExt{0, 0};
+    short m_margins[4] = {15, 15, 15, 15};  // top, bottom, left, right
+    int m_nBtnCreate = 0;
 };

@@ -7,6 +7,10 @@
 //   save <file> [passwords] write the property bag (passwords only when asked)
 //   load <file>             read a property bag
 //   reset                   every property back to its default
+//   open [width height]     give the control its window (offscreen under
+//                           QT_QPA_PLATFORM=offscreen), as a host's page
+//                           does; View needs one to show its pages
+//   show                    print the preview's state: page, pages, zoom
 //
 // Values and arguments are taken as UTF-8 and handed to the control as
 // Shift-JIS. Status events print as "StatusInfo <flg>". Message boxes go to
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "plat/kernel.h"
+#include "plat/msg.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
 #include "propbag.h"
@@ -77,6 +82,19 @@ bool RunLine(CLumadriveCtrl& ctrl, std::string line)
         ctrl.OnResetState();
         return true;
     }
+    if (cmd == "open") {
+        int w = 640, h = 480;
+        std::istringstream(line) >> w >> h;
+        if (ctrl.GetSafeHwnd() != nullptr || w <= 0 || h <= 0)
+            return false;
+        plat::wnd::EnsureApplication();
+        return ctrl.CreateEx(0, nullptr, "qivctrl", WS_POPUP | WS_VISIBLE, 0, 0, w, h, nullptr, nullptr) != FALSE;
+    }
+    if (cmd == "show") {
+        std::cout << "page " << ctrl.GetNowViewPage() << "/" << ctrl.GetShownPageCount() << " zoom "
+                  << ctrl.GetNowViewRate() << "\n";
+        return true;
+    }
     return false;
 }
 
@@ -99,6 +117,10 @@ int main()
             std::cerr << "qivctrl-run: line " << number << " failed: " << line << "\n";
             rc = 1;
         }
+        // Posted work of the window (its toolbar, a deferred preview) runs
+        // before the next line.
+        if (ctrl.GetSafeHwnd() != nullptr)
+            plat::wnd::PumpMessages();
     }
     return rc;
 }

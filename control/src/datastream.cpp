@@ -16,6 +16,7 @@
 #include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "qivctrlx.h"
+#include "qivfolder.h"
 
 namespace {
 
@@ -72,10 +73,14 @@ short CLumadriveCtrl::StartData()
     }
     // The records are written as they come, so only Shift-JIS data reads
     // back right; any other declared code is refused before a file exists.
-    // With DataCode 0 the installation's code would apply; without that
-    // setting it counts as Shift-JIS.
+    // DataCode 0 takes the installation's input code (counted from 0 there);
+    // without that setting it counts as Shift-JIS.
     long code = m_props.GetDataCode();
-    if (code != 0 && code != 1) {
+    if (code == 0) {
+        int installed = 0;
+        code = CodeReadRegist(&installed) == 0 ? installed + 1 : 1;
+    }
+    if (code != 1) {
         Message(27);
         Trace(1, kFn, __LINE__, "");
         return -1;

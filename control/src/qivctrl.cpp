@@ -1,10 +1,19 @@
 // The engine driver: the option vector and the engine call.
 #include "qivctrl.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <QProcess>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "plat/kernel.h"
+#include "plat/metafile.h"
 #include "dspmessage.h"
 #include "plat/inifile.h"
 #include "plat/sjis.h"
@@ -102,10 +111,16 @@ private:
 
 CQivCtrl::CQivCtrl(HWND owner) : m_hOwner(owner) {}
 
+namespace {
+CQivCtrl::EntryFn g_entryOverride = nullptr;
+}
+
+void CQivCtrl::SetEntryOverride(EntryFn entry) { g_entryOverride = entry; }
+
 // The engine stays loaded once bound: it keeps its run state in globals that
 // point into the heap, and unloading it would lose that memory with every
 // control that is destroyed.
-CQivCtrl::~CQivCtrl() = default;
+CQivCtrl::~CQivCtrl() { DeleteMetafile(); }
 
 namespace {
 
@@ -184,8 +199,74 @@ int CQivCtrl::Init(short skipMetafile)
     m_resPath[ResPdfDocEnv] = p.GetPdfDocEnvFile();
     // An overlay named by the host is passed to the engine, as a named form is.
     m_nOverlayGiven = Empty(m_resPath[ResOverlay]) ? 0 : 1;
-    (void)skipMetafile;
+    if (skipMetafile == 0)
+        ScriptFileMng();
     return 0;
+}
+
+void CQivCtrl::DeleteMetafile()
+{
+    if (!m_nativeMetafile.empty())
+        ::unlink(m_nativeMetafile.c_str());
+    m_nativeMetafile.clear();
+    m_strMetafile = "";
+}
+
+void CQivCtrl::ScriptFileMng()
+{
+    DeleteMetafile();
+    const std::string& folder = plat::PrivateTempFolder();
+    if (folder.empty())
+        return;
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "%08x",
+                  static_cast<unsigned>(reinterpret_cast<uintptr_t>(m_hOwner) & 0xFFFFFFFFu));
+    std::string native = folder + "/PRM" + std::to_string(::getpid()) + "_" + hex + ".emf";
+    // The name belongs to this control alone: a file left under it by an
+    // earlier page of the same control goes before the name is reserved.
+    int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST && ::unlink(native.c_str()) == 0)
+        fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    ::close(fd);
+    m_nativeMetafile = native;
+    m_strMetafile = plat::FromNativePath(native).c_str();
+}
+
+bool CQivCtrl::PreviewPageToMetafile()
+{
+    if (m_nativeMetafile.empty())
+        return false;
+    struct stat st {};
+    if (::stat(m_nativeMetafile.c_str(), &st) == 0 && st.st_size > 0)
+        return true;  // the renderer wrote the metafile itself
+    // The renderer writes the page as a PDF named after the metafile; it is
+    // turned into a picture and recorded as the metafile the preview plays.
+    const std::string stem = m_nativeMetafile.substr(0, m_nativeMetafile.size() - 4);
+    const std::string pdf = stem + ".pdf", png = stem + ".png";
+    if (::stat(pdf.c_str(), &st) != 0)
+        return false;
+    int rc = QProcess::execute("pdftoppm", {"-png", "-r", "96", "-f", "1", "-l", "1", "-singlefile",
+                                            QString::fromStdString(pdf), QString::fromStdString(stem)});
+    QImage page(QString::fromStdString(png));
+    ::unlink(pdf.c_str());
+    ::unlink(png.c_str());
+    if (rc != 0 || page.isNull())
+        return false;
+    page = page.convertToFormat(QImage::Format_RGB32);
+    const int w = page.width(), h = page.height();
+    RECT frame{0, 0, w * 2540 / 96 - 1, h * 2540 / 96 - 1};
+    HDC meta = CreateEnhMetaFile(nullptr, plat::sjis::FromUtf8Lossy(m_nativeMetafile).c_str(), &frame, "qivctrlx");
+    if (meta == nullptr)
+        return false;
+    HDC src = plat::gdi::CreateImageDC(&page);
+    BOOL drawn = StretchBlt(meta, 0, 0, w, h, src, 0, 0, w, h, SRCCOPY);
+    DeleteDC(src);
+    HENHMETAFILE done = CloseEnhMetaFile(meta);
+    if (done != nullptr)
+        DeleteEnhMetaFile(done);
+    return drawn && done != nullptr;
 }
 
 void CQivCtrl::FormatFileMng()
@@ -392,6 +473,10 @@ std::vector<CString> CQivCtrl::BuildVector(int mode, const CString& dataFile, co
 
 bool CQivCtrl::BindEngine()
 {
+    if (g_entryOverride != nullptr) {
+        m_pEntry = g_entryOverride;
+        return true;
+    }
     static HMODULE s_engine = nullptr;
     if (s_engine == nullptr)
         s_engine = LoadLibrary("qivengine.dll");
@@ -413,8 +498,20 @@ int CQivCtrl::QivCmd(int mode, const CString& dataFile, const CString& printer, 
         TraceCmd(1, __LINE__, "モジュールのロード失敗：" + std::to_string(error));
         return -1;
     }
+    // A preview asks for its page under the metafile's name in the private
+    // folder: the renderer writes it there as a PDF (see
+    // PreviewPageToMetafile), not into the host's output folder.
+    const bool previewPage = mode == ModePreview && !m_nativeMetafile.empty();
+    const CString keepTitle = m_props.GetOutputName(), keepFolder = m_props.GetVisualDir();
+    if (previewPage) {
+        const std::string base = m_nativeMetafile.substr(m_nativeMetafile.rfind('/') + 1);
+        m_props.SetOutputName(base.substr(0, base.size() - 4).c_str());
+        m_props.SetVisualDir(plat::FromNativePath(plat::PrivateTempFolder()).c_str());
+    }
     std::vector<CString> entries =
         BuildVector(mode, dataFile, printer, script, form, startPage, endPage, copies);
+    m_props.SetOutputName(keepTitle);
+    m_props.SetVisualDir(keepFolder);
     if (entries.empty()) {
         TraceCmd(1, __LINE__, "QIVの呼び出し：スクリプトファイルが指定されていません。\n");
         return -1;
@@ -446,6 +543,8 @@ int CQivCtrl::QivCmd(int mode, const CString& dataFile, const CString& printer, 
     TraceCmd(0, __LINE__, "qivmainの復帰値(" + std::to_string(result) + ")");
     for (int i = 0; i < 8; ++i)
         m_pages[i] = record.pages[i];
+    if (previewPage && result >= 0 && !PreviewPageToMetafile())
+        TraceCmd(1, __LINE__, "プレビューのページがありません。");
     if (mode == ModePageCount && result < 1)
         return -1;
     return result;

@@ -8,6 +8,7 @@
 
 #include "plat/kernel.h"
 #include "plat/registry.h"
+#include "proppages.h"
 
 namespace {
 
@@ -97,6 +98,25 @@ bool UnregisterTypeLib()
     return ok;
 }
 
+// Each property page's class: its type name and this library as its server.
+bool RegisterPages(const std::string& lib)
+{
+    bool ok = true;
+    for (const PageClass& page : PageClasses()) {
+        const std::string c = std::string("CLSID\\") + page.classId;
+        ok = ok && SetText(c, nullptr, PageTypeName(page).str()) && SetText(c + "\\InprocServer32", nullptr, lib);
+    }
+    return ok;
+}
+
+bool UnregisterPages()
+{
+    bool ok = true;
+    for (const PageClass& page : PageClasses())
+        ok = Remove(std::string("CLSID\\") + page.classId) && ok;
+    return ok;
+}
+
 } // namespace
 
 extern "C" long DllRegisterServer()
@@ -104,7 +124,7 @@ extern "C" long DllRegisterServer()
     const std::string lib = LibraryPath();
     if (lib.empty() || !RegisterTypeLib(lib))
         return kSelfRegTypeLib;
-    if (!RegisterClass(lib))
+    if (!RegisterClass(lib) || !RegisterPages(lib))
         return kSelfRegClass;
     return 0;
 }
@@ -113,7 +133,7 @@ extern "C" long DllUnregisterServer()
 {
     if (!UnregisterTypeLib())
         return kSelfRegTypeLib;
-    if (!Remove(std::string("CLSID\\") + kClassId) || !Remove(kProgId))
+    if (!Remove(std::string("CLSID\\") + kClassId) || !Remove(kProgId) || !UnregisterPages())
         return kSelfRegClass;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,9 @@
 #include "plat/msgseam.h"
 #include "qivctrl.h"
 #include "qivctrlx.h"
+#include "qivfolder.h"
+#include "samplemaker.h"
+#include "plat/registry.h"
 
 namespace {
 
@@ -50,34 +54,27 @@ protected:
     std::string m_data;
 };
 
-// Print runs reach the real print-stream renderer, which opens the form copy
-// itself: the forms of these tests live only in the engine tests' in-memory
-// provider, so the runs that print wait, disabled, for forms saved by the
-// form model and for the stream to find the form copy.
-TEST_F(CtrlEngineRun, DISABLED_PageCountAndPrintOutReuseTheLoadedEngine)
+// The engine logs the options it is given; no password the control sends
+// reaches that log, whichever option carries it.
+TEST_F(CtrlEngineRun, PasswordsNeverReachTheEngineLog)
 {
     CQivCtrl d;
+    d.Props().SetDBPassword("dbsecret");
+    d.Props().SetCrewlanePassword("crewsecret");
+    d.Props().SetCrewlaneUser("ann");
+    d.Props().SetPdfPwd("opensecret");
+    d.Props().SetPdfSecupwd("lock" "secret");
     Prepare(d);
     enginetest::TraceCapture traces;
-    EXPECT_EQ(d.PageCount(), 3);
-    EXPECT_EQ(d.m_nLastPageCount, 3);
-    const std::string prefix = "INF,QIVCtrl,CQivCtrl::QivCmd,";
-    int calls = 0;
-    for (const std::string& t : traces.Texts(CDspMessage::kTraceInfo))
-        if (t.rfind(prefix, 0) == 0 && t.find(CDspMessage::Sjis("qivmainの呼び出し(モード：14)")) != std::string::npos)
-            ++calls;
-    EXPECT_EQ(calls, 1);
-    d.m_lStartPage = 0;
-    d.m_lEndPage = 0;
-    d.m_nCopies = 0;
-    EXPECT_EQ(d.PrintOut(), 0);
-    EXPECT_EQ(d.m_pages[0], 3);
-    for (int i = 1; i < 8; ++i)
-        EXPECT_EQ(d.m_pages[i], 0);
-    d.m_lStartPage = 2;
-    d.m_lEndPage = 3;
-    EXPECT_EQ(d.PrintOut(), 0);
-    EXPECT_EQ(d.m_pages[0], 2);
+    d.PageCount();
+    bool logged = false;
+    for (const qivlog::Record& r : traces.records)
+        for (const auto& f : r.fields) {
+            logged = logged || f.text.find("-joincrewl") != std::string::npos;
+            for (const char* secret : {"dbsecret", "crewsecret", "opensecret", "locksecret"})
+                EXPECT_EQ(f.text.find(secret), std::string::npos) << f.text;
+        }
+    EXPECT_TRUE(logged);  // the options were logged, masked
 }
 
 TEST_F(CtrlEngineRun, MissingScriptNeverReachesTheEngine)
@@ -111,25 +108,6 @@ protected:
     std::vector<short> m_status;
 };
 
-// Print runs reach the real print-stream renderer, which opens the form copy
-// itself: the forms of these tests live only in the engine tests' in-memory
-// provider, so the runs that print wait, disabled, for forms saved by the
-// form model and for the stream to find the form copy.
-TEST_F(CtrlMethodRun, DISABLED_RunsFireStatusAndFillPageCounts)
-{
-    CLumadriveCtrl c;
-    Configure(c);
-    long r = 0;
-    ASSERT_TRUE(c.Invoke("PageCount", {}, &r));
-    EXPECT_EQ(r, 3);
-    ASSERT_TRUE(c.Invoke(128, {}, &r));
-    EXPECT_EQ(r, 0);
-    EXPECT_EQ(c.Props().GetPrintOutputPages(), 3);
-    EXPECT_EQ(m_status, (std::vector<short>{1, 0, 1, 0}));
-    EXPECT_EQ(CLumadriveCtrl::RunBusy(), 0);
-    EXPECT_TRUE(plat::msgseam::Recorded().empty());
-}
-
 TEST_F(CtrlMethodRun, RefusalsAndTheirMessages)
 {
     CLumadriveCtrl first;
@@ -162,42 +140,36 @@ std::string FileBytes(const CString& sysPath)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Print runs reach the real print-stream renderer, which opens the form copy
-// itself: the forms of these tests live only in the engine tests' in-memory
-// provider, so the runs that print wait, disabled, for forms saved by the
-// form model and for the stream to find the form copy.
-TEST_F(CtrlMethodRun, DISABLED_DataHandedOverReplacesTheDataFile)
+TEST_F(CtrlMethodRun, InstallationChoosesMessageBoxesAndDataCode)
 {
     CLumadriveCtrl c;
     Configure(c);
-    c.Props().SetDataFile("missing.dat");
-    long r = 0;
-    ASSERT_TRUE(c.Invoke("StartData", {}, &r));
-    ASSERT_EQ(r, 0);
-    for (const char* rec : {"Ann,1", "Bo,2", "", "Cy,3"})
-        ASSERT_TRUE(c.Invoke("DataWrite", {rec}, &r) && r == 0);
-    EXPECT_EQ(c.PrintOut(), -1);  // not ended yet: row 6
-    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(6));
-    ASSERT_EQ(c.EndData(), 0);
-    CString path = c.StartDataFile();
-    EXPECT_EQ(FileBytes(path), "Ann,1\nBo,2\n\nCy,3\n");
-    std::string native = plat::ToNativePath(path.str());
-    struct stat st {};
-    ASSERT_EQ(stat(native.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_EQ(native.rfind(plat::PrivateTempFolder(), 0), 0u);
-    EXPECT_NE(native.find(std::to_string(getpid())), std::string::npos);
-    EXPECT_EQ(c.PrintOut(), 0);
-    EXPECT_EQ(c.Props().GetPrintOutputPages(), 3);  // the blank line is no record
-    EXPECT_EQ(c.StopData(), -1);  // ready, not writing: row 8, file kept
-    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(8));
-    EXPECT_EQ(stat(native.c_str(), &st), 0);
-    ASSERT_EQ(c.StartData(), 0);  // the earlier file goes
-    EXPECT_NE(stat(native.c_str(), &st), 0);
-    std::string second = plat::ToNativePath(c.StartDataFile().str());
-    ASSERT_EQ(c.StopData(), 0);
-    EXPECT_NE(stat(second.c_str(), &st), 0);
-    EXPECT_EQ(c.StartDataFile().GetLength(), 0);
+    c.Props().SetMessageMode(0);
+    struct Case {
+        const char* config;
+        size_t boxes;
+    };
+    for (Case k : {Case{"ERRMSG Y\n", 1}, Case{"ERRMSG N\n", 0}, Case{"", 0}}) {
+        enginetest::WriteFile("install/config.qiv", k.config);
+        plat::msgseam::Clear();
+        EXPECT_EQ(c.EndData(), -1);  // row 3, as a box or as an event report
+        EXPECT_EQ(plat::msgseam::Recorded().size(), k.boxes) << k.config;
+    }
+    // DataCode 0 takes the installation's input code (UTF-8 is 3 there).
+    c.Props().SetMessageMode(2);
+    c.Props().SetDataCode(0);
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, QIVFOLDER_ENVIRON_KEY, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &key, nullptr),
+              ERROR_SUCCESS);
+    for (DWORD code : {3u, 0u}) {
+        RegSetValueEx(key, QIVFOLDER_INDATACODE, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&code), sizeof code);
+        plat::msgseam::Clear();
+        EXPECT_EQ(c.StartData(), code == 0 ? 0 : -1) << code;
+        EXPECT_EQ(plat::msgseam::Recorded().empty(), code == 0) << code;
+    }
+    RegCloseKey(key);
+    EXPECT_EQ(c.StopData(), 0);
 }
 
 TEST_F(CtrlMethodRun, DataMethodsOutOfOrderAndOtherCodes)
@@ -230,6 +202,112 @@ TEST_F(CtrlMethodRun, DataMethodsOutOfOrderAndOtherCodes)
     }
     struct stat st {};
     EXPECT_NE(stat(native.c_str(), &st), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Whole print runs of the bundled list sample, saved by the form model's own
+// saver, through the real engine and print-stream renderer into PDF files.
+// They wait, disabled, until the whole way holds: today the engine takes the
+// list sample for a summary form (the page count fails and the print stops
+// with an internal error before the stream), and the print stream's
+// attribute file names the form's own folder before the form copy's.
+class CtrlSamplePrint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        enginetest::SetInstallFolder("install");
+        enginetest::WriteFile("install/config.qiv", "");
+        ASSERT_TRUE(samples::WriteAll(enginetest::NativePath("samples")));
+        std::filesystem::create_directories(enginetest::NativePath("out"));
+        plat::msgseam::Clear();
+    }
+    void Configure(CLumadriveCtrl& c)
+    {
+        c.Props().SetAssetsDir(enginetest::SysPath("samples").c_str());
+        c.Props().SetScriptFile(samples::kListForm);
+        // The script names its form without a folder, which the engine
+        // looks for beside the run: the host names it.
+        c.Props().SetFormatFile(enginetest::SysPath("samples/LIST.pmd").c_str());
+        c.Props().SetDataFile(enginetest::SysPath("samples/list_sjis.csv").c_str());
+        c.Props().SetVisualDir(enginetest::SysPath("out").c_str());
+        c.Props().SetPrinterName("PDF");
+        c.Props().SetMessageMode(2);
+        c.SetStatusInfo([this](short flg) { m_status.push_back(flg); });
+    }
+    // The text of the PDF the run wrote, through pdftotext.
+    std::string PdfText()
+    {
+        const std::string pdf = enginetest::NativePath("out/LIST.pdf");
+        const std::string txt = pdf + ".txt";
+        if (std::system(("pdftotext '" + pdf + "' '" + txt + "'").c_str()) != 0)
+            return {};
+        std::ifstream in(txt);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<short> m_status;
+};
+
+TEST_F(CtrlSamplePrint, DISABLED_PageCountAndPrintOutReuseTheLoadedEngine)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    enginetest::TraceCapture traces;
+    const long pages = c.PageCount();
+    ASSERT_GE(pages, 1);
+    EXPECT_EQ(c.PrintOut(), 0);
+    EXPECT_EQ(c.Props().GetPrintOutputPages(), pages);
+    EXPECT_NE(PdfText().find("A10001"), std::string::npos);
+    int calls = 0;
+    for (const std::string& t : traces.Texts(CDspMessage::kTraceInfo))
+        calls += t.find(CDspMessage::Sjis("qivmainの呼び出し(モード：14)")) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CtrlSamplePrint, DISABLED_RunsFireStatusAndFillPageCounts)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    long r = 0;
+    ASSERT_TRUE(c.Invoke("PageCount", {}, &r));
+    ASSERT_GE(r, 1);
+    const long pages = r;
+    ASSERT_TRUE(c.Invoke(128, {}, &r));
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(c.Props().GetPrintOutputPages(), pages);
+    EXPECT_EQ(m_status, (std::vector<short>{1, 0, 1, 0}));
+    EXPECT_EQ(CLumadriveCtrl::RunBusy(), 0);
+    EXPECT_TRUE(plat::msgseam::Recorded().empty());
+}
+
+TEST_F(CtrlSamplePrint, DISABLED_DataHandedOverReplacesTheDataFile)
+{
+    CLumadriveCtrl c;
+    Configure(c);
+    c.Props().SetDataFile("missing.dat");
+    ASSERT_EQ(c.StartData(), 0);
+    const std::string record = enginetest::Sjis("Z90001,りんご,2,300,");
+    ASSERT_EQ(c.DataWrite(record.c_str()), 0);
+    EXPECT_EQ(c.PrintOut(), -1);  // not ended yet: row 6
+    EXPECT_EQ(plat::msgseam::Recorded().back().text, CDspMessage::RowText(6));
+    ASSERT_EQ(c.EndData(), 0);
+    EXPECT_EQ(FileBytes(c.StartDataFile()), record + "\n");
+    const std::string native = plat::ToNativePath(c.StartDataFile().str());
+    struct stat st {};
+    ASSERT_EQ(stat(native.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(native.rfind(plat::PrivateTempFolder(), 0), 0u);
+    EXPECT_NE(native.find(std::to_string(getpid())), std::string::npos);
+    EXPECT_EQ(c.PrintOut(), 0);
+    EXPECT_EQ(c.Props().GetPrintOutputPages(), 1);
+    EXPECT_NE(PdfText().find("Z90001"), std::string::npos);
+    ASSERT_EQ(c.StopData(), -1);  // ready, not writing: the file stays
+    ASSERT_EQ(c.StartData(), 0);  // the earlier file goes
+    EXPECT_NE(stat(native.c_str(), &st), 0);
+    ASSERT_EQ(c.StopData(), 0);
+    EXPECT_EQ(c.StartDataFile().GetLength(), 0);
 }
 
 } // namespace

@@ -53,6 +53,8 @@ TEST(CtrlRegistration, TwiceLeavesOneSetAndUnregisterRemovesIt)
         {"QIVCTRL5020.Qivctrl5020.1\\CLSID", nullptr, qivreg::kClassId},
         {lib + "\\1.1", nullptr, "QIVCTRL5020Lib"},
         {std::string("Interface\\") + qivreg::kEventsId, nullptr, "_DQivctrl5020Events"},
+        {"CLSID\\{C7F55F86-6DA3-4D6B-B60E-1A0CCA5D6AD3}", nullptr, "Qivctrl V5.0L20 Property Page"},
+        {"CLSID\\{C7F55F87-6DA3-4D6B-B60E-1A0CCA5D6AD3}", nullptr, "FAX"},
     };
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(DllRegisterServer(), 0);

@@ -171,7 +171,7 @@ bool IsNoEffect(const std::string& name) {
 
 // The options whose value is a password: never written to a log.
 bool IsPasswordOption(const char* word) {
-    return Eq(word, "-w") || Eq(word, "-gpdfpwd") || Eq(word, "-gpdfsecupwd");
+    return Eq(word, "-w") || Eq(word, "-gpdfpwd") || Eq(word, "-gpdfsecupwd") || Eq(word, "-joincrewl");
 }
 
 // The run environment's report attribute of a long option, or -1.
