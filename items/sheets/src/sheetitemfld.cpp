@@ -3,6 +3,7 @@
 // factory.
 #include "sheetitemfld.h"
 
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -18,6 +19,7 @@
 #include "pageitemfont.h"
 #include "pageltratr.h"
 #include "pagenumatr.h"
+#include "pagerectatr.h"
 #include "itemsheet.h"
 #include "propertydata.h"
 #include "registrydata.h"
@@ -73,17 +75,21 @@ CPropertyPage* Make() {
 using S = CSheetItemFld;
 const PageRow kNoPages[] = {{S::SLOT_FIRST, Need::Always, nullptr}};
 const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
+                               {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
                                {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kJapanesePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageJpnAtr>},
+                                  {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                   {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                   {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kMixedPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMixAtr>},
+                               {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
                                {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kLiteralPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageLtrAtr>},
+                                 {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                  {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
 const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>}};
@@ -104,12 +110,23 @@ const PageRow kRadioPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}
 const PageRow kMultiPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 
 const KindRow kKinds[] = {
-    {1, 337, true, kAlphaPages, 4},  {2, 335, false, kNumericPages, 4}, {3, 340, true, kJapanesePages, 3},
-    {4, 341, true, kMixedPages, 4},  {5, 336, true, kLiteralPages, 3},  {6, 339, false, kDatePages, 3},
-    {7, 342, false, kTimePages, 3}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
-    {10, 362, false, kOcrPages, 1}, {11, 359, false, kRecordPages, 1}, {12, 357, false, kPostPages, 1},
-    {13, 357, false, kIdPages, 1}, {14, 357, false, kIdPages, 1}, {17, 402, false, kNoPages, 0},
-    {21, 673, false, kRadioPages, 1}, {22, 674, false, kRadioPages, 1},
+    {1, 337, true, kAlphaPages, std::size(kAlphaPages)},
+    {2, 335, false, kNumericPages, std::size(kNumericPages)},
+    {3, 340, true, kJapanesePages, std::size(kJapanesePages)},
+    {4, 341, true, kMixedPages, std::size(kMixedPages)},
+    {5, 336, true, kLiteralPages, std::size(kLiteralPages)},
+    {6, 339, false, kDatePages, std::size(kDatePages)},
+    {7, 342, false, kTimePages, std::size(kTimePages)},
+    {8, 338, false, kNoPages, 0},
+    {9, 343, false, kNoPages, 0},
+    {10, 362, false, kOcrPages, std::size(kOcrPages)},
+    {11, 359, false, kRecordPages, std::size(kRecordPages)},
+    {12, 357, false, kPostPages, std::size(kPostPages)},
+    {13, 357, false, kIdPages, std::size(kIdPages)},
+    {14, 357, false, kIdPages, std::size(kIdPages)},
+    {17, 402, false, kNoPages, 0},
+    {21, 673, false, kRadioPages, std::size(kRadioPages)},
+    {22, 674, false, kRadioPages, std::size(kRadioPages)},
 };
 
 // Initial values of new items, in tab order: CPageInitName, CPageInitLtr,
