@@ -16,6 +16,7 @@
 #include "pagedateatr.h"
 #include "pagearrange.h"
 #include "pageformat.h"
+#include "pageinit.h"
 #include "pageitemfont.h"
 #include "pageltratr.h"
 #include "pagenumatr.h"
@@ -132,9 +133,12 @@ const KindRow kKinds[] = {
 // Initial values of new items, in tab order: CPageInitName, CPageInitLtr,
 // CPageItemFont, CPageFormat, CPageBcKind, CPageBcFimKind, CPageArrange,
 // CPageInitRbtnCBx.
-const PageRow kInitPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+const PageRow kInitPages[] = {{S::SLOT_INITNAME, Need::Always, Make<CPageInitName>},
+                              {S::SLOT_INITLTR, Need::Always, Make<CPageInitLtr>},
+                              {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
-                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>},
+                              {S::SLOT_INITRBCB, Need::Always, Make<CPageInitRbtnCBx>}};
 const size_t kInitPageCount = sizeof kInitPages / sizeof kInitPages[0];
 
 const KindRow* FindKind(int kind) {
