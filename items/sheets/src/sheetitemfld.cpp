@@ -15,6 +15,7 @@
 #include "pagefilatr.h"
 #include "pagedateatr.h"
 #include "pagearrange.h"
+#include "pagebarcode.h"
 #include "pageformat.h"
 #include "pageinit.h"
 #include "pageitemfont.h"
@@ -104,6 +105,10 @@ const PageRow kDatePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageDateAtr>},
 const PageRow kTimePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageTimeAtr>},
                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+const PageRow kBarPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageBcAtr>},
+                             {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>}};
+const PageRow kFimPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageBcAtr>},
+                             {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>}};
 const PageRow kRecordPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageFilAtr>}};
 const PageRow kIdPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageId>}};
 const PageRow kPostPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPagePost>}};
@@ -119,13 +124,13 @@ const KindRow kKinds[] = {
     {6, 339, false, kDatePages, std::size(kDatePages)},
     {7, 342, false, kTimePages, std::size(kTimePages)},
     {8, 338, false, kNoPages, 0},
-    {9, 343, false, kNoPages, 0},
+    {9, 343, false, kBarPages, std::size(kBarPages)},
     {10, 362, false, kOcrPages, std::size(kOcrPages)},
     {11, 359, false, kRecordPages, std::size(kRecordPages)},
     {12, 357, false, kPostPages, std::size(kPostPages)},
     {13, 357, false, kIdPages, std::size(kIdPages)},
     {14, 357, false, kIdPages, std::size(kIdPages)},
-    {17, 402, false, kNoPages, 0},
+    {17, 402, false, kFimPages, std::size(kFimPages)},
     {21, 673, false, kRadioPages, std::size(kRadioPages)},
     {22, 674, false, kRadioPages, std::size(kRadioPages)},
 };
@@ -137,6 +142,8 @@ const PageRow kInitPages[] = {{S::SLOT_INITNAME, Need::Always, Make<CPageInitNam
                               {S::SLOT_INITLTR, Need::Always, Make<CPageInitLtr>},
                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
+                              {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>},
+                              {S::SLOT_BCFIMKIND, Need::Always, Make<CPageBcFimKind>},
                               {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>},
                               {S::SLOT_INITRBCB, Need::Always, Make<CPageInitRbtnCBx>}};
 const size_t kInitPageCount = sizeof kInitPages / sizeof kInitPages[0];
