@@ -20,6 +20,7 @@
 #include "pageinit.h"
 #include "pageitemfont.h"
 #include "pageltratr.h"
+#include "pagemdatr.h"
 #include "pagenumatr.h"
 #include "pagerectatr.h"
 #include "itemsheet.h"
@@ -75,7 +76,6 @@ CPropertyPage* Make() {
 // 21 radio button: CPageRadioAtr, CPageItemFont, CPageRadio, CPageRec.
 // 22 check box: CPageCheckBoxAtr, CPageItemFont, CPageCheckBox, CPageRec.
 using S = CSheetItemFld;
-const PageRow kNoPages[] = {{S::SLOT_FIRST, Need::Always, nullptr}};
 const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
                                {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
@@ -105,6 +105,7 @@ const PageRow kDatePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageDateAtr>},
 const PageRow kTimePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageTimeAtr>},
                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+const PageRow kMediaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMdAtr>}};
 const PageRow kBarPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageBcAtr>},
                              {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>}};
 const PageRow kFimPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageBcAtr>},
@@ -123,7 +124,7 @@ const KindRow kKinds[] = {
     {5, 336, true, kLiteralPages, std::size(kLiteralPages)},
     {6, 339, false, kDatePages, std::size(kDatePages)},
     {7, 342, false, kTimePages, std::size(kTimePages)},
-    {8, 338, false, kNoPages, 0},
+    {8, 338, false, kMediaPages, std::size(kMediaPages)},
     {9, 343, false, kBarPages, std::size(kBarPages)},
     {10, 362, false, kOcrPages, std::size(kOcrPages)},
     {11, 359, false, kRecordPages, std::size(kRecordPages)},
