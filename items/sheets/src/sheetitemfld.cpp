@@ -11,6 +11,7 @@
 #include "itempage.h"
 #include "pageankatr.h"
 #include "pagepost.h"
+#include "pagerec.h"
 #include "pageid.h"
 #include "pagefilatr.h"
 #include "pagedateatr.h"
@@ -80,40 +81,50 @@ const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
                                {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
-                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
+                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>},
+                               {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kJapanesePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageJpnAtr>},
                                   {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                   {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
-                                  {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
+                                  {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>},
+                                  {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kMixedPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMixAtr>},
                                {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
-                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
+                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>},
+                               {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kLiteralPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageLtrAtr>},
                                  {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
-                                 {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
-const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>}};
+                                 {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>},
+                                 {S::SLOT_REC, Need::Always, Make<CPageRec>}};
+const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
+                             {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kNumericPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageNumAtr>},
                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                  {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
-                                 {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+                                 {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>},
+                                 {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kDatePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageDateAtr>},
                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
 const PageRow kTimePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageTimeAtr>},
                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
-const PageRow kMediaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMdAtr>}};
+const PageRow kMediaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMdAtr>},
+                               {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kBarPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageBcAtr>},
-                             {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>}};
+                             {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>},
+                             {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kFimPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageBcAtr>},
                              {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>}};
-const PageRow kRecordPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageFilAtr>}};
+const PageRow kRecordPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageFilAtr>},
+                                {S::SLOT_REC, Need::Always, Make<CPageFilRec>}};
 const PageRow kIdPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageId>}};
 const PageRow kPostPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPagePost>}};
-const PageRow kRadioPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
+const PageRow kRadioPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                               {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kMultiPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 
 const KindRow kKinds[] = {
