@@ -275,10 +275,10 @@ int CPageInitRbtnCBx::InputCheck() {
 BOOL CPageInitRbtnCBx::OnKillActive() {
     UpdateData(TRUE);
     if (!InputCheck()) return FALSE;
-    MyTrim(MYTRIM_BOTH, m_radioCaption);
+    MyTrim(MYTRIM_RIGHT, m_radioCaption);
     m_pData->SetRCaption(m_radioCaption);
     m_pData->SetRSelectInfo(m_radioInfo);
-    MyTrim(MYTRIM_BOTH, m_checkCaption);
+    MyTrim(MYTRIM_RIGHT, m_checkCaption);
     m_pData->SetCCaption(m_checkCaption);
     m_pData->SetCSelectInfo(m_checkInfo);
     return CItemPage::OnKillActive();

@@ -17,6 +17,7 @@
 #include "pagedateatr.h"
 #include "pagearrange.h"
 #include "pagebarcode.h"
+#include "pagebutton.h"
 #include "pageformat.h"
 #include "pageinit.h"
 #include "pageitemfont.h"
@@ -123,8 +124,14 @@ const PageRow kRecordPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageFilAtr>}
                                 {S::SLOT_REC, Need::Always, Make<CPageFilRec>}};
 const PageRow kIdPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageId>}};
 const PageRow kPostPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPagePost>}};
-const PageRow kRadioPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+const PageRow kRadioPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageRadioAtr>},
+                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                               {S::SLOT_RADIO, Need::Always, Make<CPageRadio>},
                                {S::SLOT_REC, Need::Always, Make<CPageRec>}};
+const PageRow kCheckBoxPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageCheckBoxAtr>},
+                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                                  {S::SLOT_CHECKBOX, Need::Always, Make<CPageCheckBox>},
+                                  {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kMultiPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 
 const KindRow kKinds[] = {
@@ -144,7 +151,7 @@ const KindRow kKinds[] = {
     {14, 357, false, kIdPages, std::size(kIdPages)},
     {17, 402, false, kFimPages, std::size(kFimPages)},
     {21, 673, false, kRadioPages, std::size(kRadioPages)},
-    {22, 674, false, kRadioPages, std::size(kRadioPages)},
+    {22, 674, false, kCheckBoxPages, std::size(kCheckBoxPages)},
 };
 
 // Initial values of new items, in tab order: CPageInitName, CPageInitLtr,

@@ -207,7 +207,7 @@ TEST_F(PageInit, RadioAndCheckBoxValuesMustNotBeBlank) {
         bool ended = false;
         Run([&](seam::ModalDialog& d) {
             ASSERT_TRUE(ShowSlot(d, CSheetItemFld::SLOT_INITRBCB));
-            d.SetText(IDC_INITRB_CAPTION, " Label ");
+            d.SetText(IDC_INITRB_CAPTION, " Label ");  // a label keeps its leading blanks
             d.SetText(IDC_INITCB_CAPTION, "");
             d.SetText(IDC_INITRB_INFO, c.radioInfo);
             d.SetText(IDC_INITCB_INFO, c.checkInfo);
@@ -222,7 +222,7 @@ TEST_F(PageInit, RadioAndCheckBoxValuesMustNotBeBlank) {
             EXPECT_EQ(focus, c.focus);
             EXPECT_EQ(std::string(m_data.GetRSelectInfo()), "1");
         } else {
-            EXPECT_EQ(std::string(m_data.GetRCaption()), "Label");
+            EXPECT_EQ(std::string(m_data.GetRCaption()), " Label");
             EXPECT_EQ(std::string(m_data.GetCCaption()), "");
             EXPECT_EQ(std::string(m_data.GetRSelectInfo()), "ON");
             EXPECT_EQ(std::string(m_data.GetCSelectInfo()), "YES");
