@@ -34,7 +34,7 @@ dialog IDD_PAGE_BCKIND rect = (0, 0, 252, 182) caption = "ﾊﾞｰｺｰﾄﾞ�
     check IDC_BCK_TEXT "文字印刷(&P)" rect = (8, 48, 110, 10) tabstop = 1
     check IDC_BCK_FLAG "ﾌﾗｸﾞｷｬﾗｸﾀを下に印刷(&F)" rect = (8, 62, 110, 10) tabstop = 1
     check IDC_BCK_CHECK "ﾁｪｯｸｷｬﾗｸﾀ(&C)" rect = (8, 76, 110, 10) tabstop = 1
-    check IDC_BCK_BEARER "ﾍﾞｱﾗｰﾊﾞ印刷(&B)" rect = (8, 90, 110, 10) tabstop = 1 visible = 0
+    check IDC_BCK_BEARER "ﾍﾞｱﾗｰﾊﾞ印刷(&B)" rect = (8, 90, 110, 10) tabstop = 1
     groupbox IDC_BCK_QRGROUP "QR Code 詳細設定" rect = (122, 42, 124, 66)
     static IDC_BCK_RATIOLABEL "誤り訂正比率(&E) :" rect = (126, 56, 66, 8)
     combo IDC_BCK_RATIO rect = (194, 54, 46, 80) style = CBS_DROPDOWNLIST tabstop = 1

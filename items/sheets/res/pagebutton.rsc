@@ -6,7 +6,7 @@ IDC_STATIC = -1
 dialog IDD_PAGE_RADIOATR rect = (0, 0, 252, 176) caption = "ﾌﾟﾛﾊﾟﾃｨ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
     static IDC_BTN_NAMELABEL "項目名(&N) :" rect = (8, 10, 46, 8)
     edit IDC_BTN_NAME rect = (58, 8, 120, 12)
-    button IDC_BTN_RECALC "再計算(&R)" rect = (188, 7, 56, 14) disabled = 1 visible = 0
+    button IDC_BTN_RECALC "再計算(&R)" rect = (188, 7, 56, 14) disabled = 1
     static IDC_BTN_LENLABEL "項目長(&I) :" rect = (8, 28, 46, 8)
     edit IDC_BTN_LENGTH rect = (58, 26, 40, 12) style = ES_READONLY disabled = 1
     spin IDC_BTN_LENSPIN rect = (98, 26, 10, 12) disabled = 1
@@ -29,7 +29,7 @@ dialog IDD_PAGE_RADIOATR rect = (0, 0, 252, 176) caption = "ﾌﾟﾛﾊﾟﾃ�
 dialog IDD_PAGE_CHECKBOXATR rect = (0, 0, 252, 176) caption = "ﾌﾟﾛﾊﾟﾃｨ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
     static IDC_BTN_NAMELABEL "項目名(&N) :" rect = (8, 10, 46, 8)
     edit IDC_BTN_NAME rect = (58, 8, 120, 12)
-    button IDC_BTN_RECALC "再計算(&R)" rect = (188, 7, 56, 14) disabled = 1 visible = 0
+    button IDC_BTN_RECALC "再計算(&R)" rect = (188, 7, 56, 14) disabled = 1
     static IDC_BTN_LENLABEL "項目長(&I) :" rect = (8, 28, 46, 8)
     edit IDC_BTN_LENGTH rect = (58, 26, 40, 12) style = ES_READONLY disabled = 1
     spin IDC_BTN_LENSPIN rect = (98, 26, 10, 12) disabled = 1

@@ -42,9 +42,9 @@ dialog IDD_PAGE_INITLTR rect = (0, 0, 252, 218) caption = "文字列" style = WS
     static IDC_STATIC "文字列 :" rect = (12, 18, 36, 8)
     edit IDC_INITLTR_TEXT rect = (52, 16, 186, 32) style = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL
     groupbox IDC_STATIC "日付(&D)" rect = (6, 58, 240, 100)
-    groupbox IDC_INITLTR_DATEPANEL "" rect = (10, 70, 226, 86) visible = 0
+    groupbox IDC_INITLTR_DATEPANEL "" rect = (10, 70, 226, 86)
     groupbox IDC_STATIC "時刻(&T)" rect = (6, 162, 240, 50)
-    groupbox IDC_INITLTR_TIMEPANEL "" rect = (10, 174, 226, 34) visible = 0
+    groupbox IDC_INITLTR_TIMEPANEL "" rect = (10, 174, 226, 34)
 }
 
 dialog IDD_PAGE_INITRBCB rect = (0, 0, 252, 206) caption = "ﾗｼﾞｵﾎﾞﾀﾝ/ﾁｪｯｸﾎﾞｯｸｽ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {

@@ -105,6 +105,7 @@ BOOL CPageBcAtr::OnInitDialog() {
 
     m_preview.m_nKind = 0;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
+    ShowDiagramFrame(IDC_BC_PREVIEW);
     if (CWnd* holder = GetDlgItem(IDC_BC_PREVIEW))
         m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_BC_PREVIEW), holder,
                          IDC_ITEM_DIAGRAM);

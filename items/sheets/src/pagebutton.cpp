@@ -66,10 +66,13 @@ BOOL CPageButtonAtr::OnInitDialog() {
     SetupNumFields(rows, sizeof rows / sizeof rows[0]);
     SendDlgItemMessage(IDC_BTN_NAME, EM_LIMITTEXT, static_cast<WPARAM>(GetPropTextLimit(1)));
     SendDlgItemMessage(IDC_BTN_CAPTION, EM_LIMITTEXT, kTextLimit);
+    // The recalculation is kept, never offered.
+    if (CWnd* recalc = GetDlgItem(IDC_BTN_RECALC)) recalc->ShowWindow(SW_HIDE);
 
     m_preview.m_nKind = m_previewKind;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
     m_preview.m_bBaseBottom = m_pData->GetItemBaseBottom() ? TRUE : FALSE;
+    ShowDiagramFrame(IDC_BTN_PREVIEW);
     if (CWnd* holder = GetDlgItem(IDC_BTN_PREVIEW))
         m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_BTN_PREVIEW), holder,
                          IDC_ITEM_DIAGRAM);

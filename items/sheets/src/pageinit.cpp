@@ -156,6 +156,9 @@ BOOL CPageInitLtr::OnInitDialog() {
     m_datePanel->SetEditLimit(128);
     m_timePanel = new StringFormatPanel(this);
     m_timePanel->CtlCreate(PanelRect(IDC_INITLTR_TIMEPANEL), this, GetDlgItem(IDC_INITLTR_TIMEPANEL));
+    // The placeholders only give the panels their place.
+    for (int id : {IDC_INITLTR_DATEPANEL, IDC_INITLTR_TIMEPANEL})
+        if (CWnd* holder = GetDlgItem(id)) holder->ShowWindow(SW_HIDE);
 
     SetLoaded();
     ResetData(m_pData);

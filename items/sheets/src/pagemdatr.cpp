@@ -64,6 +64,7 @@ BOOL CPageMdAtr::OnInitDialog() {
 
     m_preview.m_nKind = 1;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
+    ShowDiagramFrame(IDC_MD_PREVIEW);
     if (CWnd* holder = GetDlgItem(IDC_MD_PREVIEW))
         m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_MD_PREVIEW), holder,
                          IDC_ITEM_DIAGRAM);
