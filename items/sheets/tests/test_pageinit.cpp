@@ -13,6 +13,7 @@
 #include "pageinit.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
+#include "plat/sjis.h"
 #include "propertydata.h"
 #include "registrydata.h"
 #include "reset.h"
@@ -129,6 +130,33 @@ TEST_F(PageInit, PrefixesAreLimitedAndStoredAsTyped) {
     EXPECT_EQ(std::string(m_data.GetNameSgp()), "SP");
     EXPECT_EQ(std::string(m_data.GetNameCheck()), "CHK");
     EXPECT_EQ(std::string(m_data.GetNameNum()), "P");
+}
+
+// The limits count Shift-JIS bytes: a paste keeps the whole characters that
+// fit and never cuts one in two.
+TEST_F(PageInit, PrefixLimitsCountBytesAndKeepWholeCharacters) {
+    const std::string kanji = plat::sjis::FromUtf8Lossy("名");
+    struct Case {
+        int field;
+        std::string pasted, kept;
+    };
+    const Case cases[] = {
+        {IDC_INIT_SGP, "A" + kanji + kanji + kanji, "A" + kanji + kanji},
+        {IDC_INIT_SGP, kanji + kanji + kanji + "B", kanji + kanji + kanji},
+        {IDC_INIT_STATIC, std::string(27, 'L') + kanji, std::string(27, 'L')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        std::string shown;
+        Run([&](seam::ModalDialog& d) {
+            CPropertyPage* page = SheetOf(d).GetSlotPage(CSheetItemFld::SLOT_INITNAME);
+            d.SetText(c.field, "");
+            page->SendDlgItemMessage(c.field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(c.pasted.c_str()));
+            shown = d.GetText(c.field);
+            d.PressButton(IDCANCEL);
+        });
+        EXPECT_EQ(shown, c.kept);
+    }
 }
 
 TEST_F(PageInit, TheLiteralKeepsItsLinesAndIsRefusedBlank) {
