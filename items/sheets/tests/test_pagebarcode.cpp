@@ -515,4 +515,24 @@ TEST_F(PageBarcode, InitialValuesOfBarCodesAndFim) {
     EXPECT_EQ(data.GetLength(), 11);
 }
 
+// Cancel leaves the item as it was, whatever the pages wrote on the way.
+TEST_F(PageBarcode, CancelLeavesTheItemAsItWas) {
+    CMedItemBar item;
+    Fill(item, 4, 40);
+    item.SetBcinf(BCINF_NOCHECK);
+    EXPECT_EQ(Open(item,
+                   [&](seam::ModalDialog& d) {
+                       ASSERT_TRUE(ShowSlot(d, CSheetItemFld::SLOT_BCKIND));
+                       d.SetSelection(IDC_BCK_KIND, BcKindIndex(GetBcKindTbl(), 3));
+                       ASSERT_TRUE(ShowSlot(d, CSheetItemFld::SLOT_FIRST));
+                       d.SetText(IDC_BC_NAME, "CHANGED");
+                       d.PressButton(IDCANCEL);
+                   }),
+              0);
+    EXPECT_EQ(item.GetBc(), 4);
+    EXPECT_EQ(item.GetLength(), 40);
+    EXPECT_EQ(item.GetBcinf(), BCINF_NOCHECK);
+    EXPECT_EQ(std::string(item.GetItemName()), "BAR1");
+}
+
 }  // namespace

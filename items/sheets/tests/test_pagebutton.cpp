@@ -204,4 +204,20 @@ TEST_F(PageButton, ValuesDecideTheLengthAndMustDiffer) {
         }
 }
 
+TEST_F(PageButton, CancelLeavesTheItemAsItWas) {
+    CMedItemRadio item;
+    Fill(item, item);
+    EXPECT_EQ(Open(item, IDD_PAGE_RADIOATR,
+                   [&](seam::ModalDialog& d) {
+                       d.SetText(IDC_BTN_CAPTION, "No");
+                       ASSERT_TRUE(ShowSlot(d, CSheetItemFld::SLOT_RADIO));
+                       d.SetText(IDC_RADIO_SELECTED, "LONGER");
+                       d.PressButton(IDCANCEL);
+                   }),
+              0);
+    EXPECT_EQ(std::string(item.GetCaption()), "Yes");
+    EXPECT_EQ(std::string(item.GetSelectInfo()), "1");
+    EXPECT_EQ(item.GetLength(), 3);
+}
+
 }  // namespace

@@ -122,4 +122,19 @@ TEST_F(PageMdAtr, SwitchesChangeOnlyTheirOwnBits) {
     }
 }
 
+TEST_F(PageMdAtr, CancelLeavesTheItemAsItWas) {
+    CMedItemMedia item;
+    Fill(item);
+    item.SetVsctrl(MDVS_CLIP);
+    EXPECT_EQ(Open(item,
+                   [&](seam::ModalDialog& d) {
+                       d.SetCheck(IDC_MD_CLIP, BST_UNCHECKED);
+                       d.SetText(IDC_MD_LENGTH, "200");
+                       d.PressButton(IDCANCEL);
+                   }),
+              0);
+    EXPECT_EQ(item.GetVsctrl(), MDVS_CLIP);
+    EXPECT_EQ(item.GetLength(), 12);
+}
+
 }  // namespace

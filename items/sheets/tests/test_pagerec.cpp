@@ -370,4 +370,18 @@ TEST_F(PageFilRec, CountsAreCheckedAndNoPitchIsShown) {
     }
 }
 
+TEST_F(PageRec, CancelLeavesTheItemAsItWas) {
+    CMedItemAnk item;
+    Fill(item);
+    EXPECT_EQ(Open(item, IDD_PAGE_ANKATR,
+                   [&](seam::ModalDialog& d) {
+                       ASSERT_TRUE(d.SetCheck(IDC_REC_REPEAT, BST_CHECKED));
+                       d.SetText(IDC_REC_TOTAL, "8");
+                       d.PressButton(IDCANCEL);
+                   }),
+              0);
+    EXPECT_EQ(item.GetRepflag(), 0);
+    EXPECT_EQ(item.GetRepcnt(), 0);
+}
+
 }  // namespace

@@ -184,4 +184,18 @@ TEST_F(PageRectAtr, OnlyAlphanumericAndMixedBoxesOfferWordWrap) {
     }
 }
 
+TEST_F(PageRectAtr, CancelLeavesTheItemAsItWas) {
+    CMedItemAnk item;
+    Fill(item);
+    EXPECT_EQ(Open(item, 1,
+                   [&](seam::ModalDialog& d) {
+                       d.SetText(IDC_RECT_LEFT, "1.00");
+                       d.SetCheck(IDC_RECT_WORDWRAP, BST_UNCHECKED);
+                       d.PressButton(IDCANCEL);
+                   }),
+              0);
+    EXPECT_EQ(item.GetMargin(TEXTMARGIN_LEFT), 73u);
+    EXPECT_EQ(item.IsWordWrap(), 1);
+}
+
 }  // namespace
