@@ -53,9 +53,7 @@ CPropertyPage* Make() {
     return new Page;
 }
 
-// Pages of each kind in tab order. A page class that is not built yet is
-// left out of its row (named in the comment), so the sheet shows the pages
-// that exist in the order they take.
+// Pages of each kind in tab order:
 //
 // 1 alphanumeric: CPageAnkAtr; text box: CPageRectAtr; CPageItemFont;
 //   no text box: CPageFormat, CPageArrange; CPageRec.
@@ -154,9 +152,7 @@ const KindRow kKinds[] = {
     {22, 674, false, kCheckBoxPages, std::size(kCheckBoxPages)},
 };
 
-// Initial values of new items, in tab order: CPageInitName, CPageInitLtr,
-// CPageItemFont, CPageFormat, CPageBcKind, CPageBcFimKind, CPageArrange,
-// CPageInitRbtnCBx.
+// Initial values of new items, in tab order.
 const PageRow kInitPages[] = {{S::SLOT_INITNAME, Need::Always, Make<CPageInitName>},
                               {S::SLOT_INITLTR, Need::Always, Make<CPageInitLtr>},
                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
