@@ -137,4 +137,27 @@ TEST_F(PageMdAtr, CancelLeavesTheItemAsItWas) {
     EXPECT_EQ(item.GetLength(), 12);
 }
 
+// The position diagram lies over bitmap 826, 7 pixels in from its left and
+// 6 from its top, so the frame's rulers show.
+TEST_F(PageMdAtr, TheDiagramLiesOverTheRuledFrame) {
+    CMedItemMedia item;
+    Fill(item);
+    bool framed = false;
+    CRect diagram;
+    Open(item, [&](seam::ModalDialog& d) {
+        CWnd* page = dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object();
+        CSheetItemFld& sheet = dynamic_cast<CSheetItemFld&>(*page);
+        CWnd* holder = sheet.GetSlotPage(CSheetItemFld::SLOT_FIRST)->GetDlgItem(IDC_MD_PREVIEW);
+        ASSERT_NE(holder, nullptr);
+        framed = holder->SendMessage(STM_GETIMAGE, IMAGE_BITMAP) != 0;
+        if (CWnd* child = holder->GetDlgItem(IDC_ITEM_DIAGRAM)) {
+            child->GetWindowRect(&diagram);
+            holder->ScreenToClient(&diagram);
+        }
+        d.PressButton(IDCANCEL);
+    });
+    EXPECT_TRUE(framed);
+    EXPECT_EQ(diagram.TopLeft(), CPoint(7, 6));
+}
+
 }  // namespace
