@@ -147,3 +147,11 @@ CRect CItemPage::SampleRect(int groupBoxId) const {
     }
     return rect;
 }
+
+void CItemPage::ShowDiagramFrame(int placeholderId) {
+    CWnd* holder = GetDlgItem(placeholderId);
+    if (!holder) return;
+    if (!m_diagramFrame.GetSafeHandle() && !m_diagramFrame.LoadBitmap(IDB_ITEM_DIAGRAMFRAME)) return;
+    holder->ModifyStyle(SS_TYPEMASK, SS_BITMAP);
+    holder->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_diagramFrame.GetSafeHandle()));
+}

@@ -31,8 +31,9 @@ class CPropertyData;
 #define PREVIEW_REDRAW_DIAGRAM (RDW_INVALIDATE | RDW_UPDATENOW)
 #define PREVIEW_REDRAW_REPEAT (RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW)
 #define PREVIEW_REDRAW_SAMPLE (RDW_INVALIDATE | RDW_VALIDATE | RDW_UPDATENOW)
-// Window id of a position diagram on an item page.
+// Window id of a position diagram on an item page, and the bitmap under it.
 #define IDC_ITEM_DIAGRAM 825
+#define IDB_ITEM_DIAGRAMFRAME 826
 
 // Moves point.y up (direction 1) or down (direction 2) by the font size when
 // flag is 1; any other flag or direction leaves the point as it is.
@@ -114,6 +115,9 @@ public:
     // coordinates (10 in at the left, right and bottom, 15 at the top).
     CRect DiagramRect(int placeholderId) const;
     CRect SampleRect(int groupBoxId) const;
+    // Shows bitmap 826 (a field with rulers along its top and left edges)
+    // in a diagram's placeholder, under the diagram.
+    void ShowDiagramFrame(int placeholderId);
 
 protected:
     BOOL OnInitDialog() override;
@@ -136,4 +140,5 @@ private:
 
     std::vector<FieldCtl> m_fields;
     BOOL m_loaded = FALSE;
+    CBitmap m_diagramFrame;
 };

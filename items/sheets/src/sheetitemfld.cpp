@@ -3,6 +3,7 @@
 // factory.
 #include "sheetitemfld.h"
 
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -10,14 +11,20 @@
 #include "itempage.h"
 #include "pageankatr.h"
 #include "pagepost.h"
+#include "pagerec.h"
 #include "pageid.h"
 #include "pagefilatr.h"
 #include "pagedateatr.h"
 #include "pagearrange.h"
+#include "pagebarcode.h"
+#include "pagebutton.h"
 #include "pageformat.h"
+#include "pageinit.h"
 #include "pageitemfont.h"
 #include "pageltratr.h"
+#include "pagemdatr.h"
 #include "pagenumatr.h"
+#include "pagerectatr.h"
 #include "itemsheet.h"
 #include "propertydata.h"
 #include "registrydata.h"
@@ -46,9 +53,7 @@ CPropertyPage* Make() {
     return new Page;
 }
 
-// Pages of each kind in tab order. A page class that is not built yet is
-// left out of its row (named in the comment), so the sheet shows the pages
-// that exist in the order they take.
+// Pages of each kind in tab order:
 //
 // 1 alphanumeric: CPageAnkAtr; text box: CPageRectAtr; CPageItemFont;
 //   no text box: CPageFormat, CPageArrange; CPageRec.
@@ -71,53 +76,91 @@ CPropertyPage* Make() {
 // 21 radio button: CPageRadioAtr, CPageItemFont, CPageRadio, CPageRec.
 // 22 check box: CPageCheckBoxAtr, CPageItemFont, CPageCheckBox, CPageRec.
 using S = CSheetItemFld;
-const PageRow kNoPages[] = {{S::SLOT_FIRST, Need::Always, nullptr}};
 const PageRow kAlphaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
+                               {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
-                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
+                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>},
+                               {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kJapanesePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageJpnAtr>},
+                                  {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                   {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
-                                  {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
+                                  {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>},
+                                  {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kMixedPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMixAtr>},
+                               {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                {S::SLOT_FORMAT, Need::NoTextBox, Make<CPageFormat>},
-                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
+                               {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>},
+                               {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kLiteralPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageLtrAtr>},
+                                 {S::SLOT_RECTATR, Need::TextBox, Make<CPageRectAtr>},
                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
-                                 {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>}};
-const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>}};
+                                 {S::SLOT_ARRANGE, Need::NoTextBox, Make<CPageArrange>},
+                                 {S::SLOT_REC, Need::Always, Make<CPageRec>}};
+const PageRow kOcrPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageAnkAtr>},
+                             {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kNumericPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageNumAtr>},
                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                                  {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
-                                 {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+                                 {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>},
+                                 {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kDatePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageDateAtr>},
                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
 const PageRow kTimePages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageTimeAtr>},
                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
-const PageRow kRecordPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageFilAtr>}};
+const PageRow kMediaPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageMdAtr>},
+                               {S::SLOT_REC, Need::Always, Make<CPageRec>}};
+const PageRow kBarPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageBcAtr>},
+                             {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>},
+                             {S::SLOT_REC, Need::Always, Make<CPageRec>}};
+const PageRow kFimPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageBcAtr>},
+                             {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>}};
+const PageRow kRecordPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageFilAtr>},
+                                {S::SLOT_REC, Need::Always, Make<CPageFilRec>}};
 const PageRow kIdPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageId>}};
 const PageRow kPostPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPagePost>}};
-const PageRow kRadioPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
+const PageRow kRadioPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageRadioAtr>},
+                               {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                               {S::SLOT_RADIO, Need::Always, Make<CPageRadio>},
+                               {S::SLOT_REC, Need::Always, Make<CPageRec>}};
+const PageRow kCheckBoxPages[] = {{S::SLOT_FIRST, Need::Always, Make<CPageCheckBoxAtr>},
+                                  {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+                                  {S::SLOT_CHECKBOX, Need::Always, Make<CPageCheckBox>},
+                                  {S::SLOT_REC, Need::Always, Make<CPageRec>}};
 const PageRow kMultiPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>}};
 
 const KindRow kKinds[] = {
-    {1, 337, true, kAlphaPages, 4},  {2, 335, false, kNumericPages, 4}, {3, 340, true, kJapanesePages, 3},
-    {4, 341, true, kMixedPages, 4},  {5, 336, true, kLiteralPages, 3},  {6, 339, false, kDatePages, 3},
-    {7, 342, false, kTimePages, 3}, {8, 338, false, kNoPages, 0}, {9, 343, false, kNoPages, 0},
-    {10, 362, false, kOcrPages, 1}, {11, 359, false, kRecordPages, 1}, {12, 357, false, kPostPages, 1},
-    {13, 357, false, kIdPages, 1}, {14, 357, false, kIdPages, 1}, {17, 402, false, kNoPages, 0},
-    {21, 673, false, kRadioPages, 1}, {22, 674, false, kRadioPages, 1},
+    {1, 337, true, kAlphaPages, std::size(kAlphaPages)},
+    {2, 335, false, kNumericPages, std::size(kNumericPages)},
+    {3, 340, true, kJapanesePages, std::size(kJapanesePages)},
+    {4, 341, true, kMixedPages, std::size(kMixedPages)},
+    {5, 336, true, kLiteralPages, std::size(kLiteralPages)},
+    {6, 339, false, kDatePages, std::size(kDatePages)},
+    {7, 342, false, kTimePages, std::size(kTimePages)},
+    {8, 338, false, kMediaPages, std::size(kMediaPages)},
+    {9, 343, false, kBarPages, std::size(kBarPages)},
+    {10, 362, false, kOcrPages, std::size(kOcrPages)},
+    {11, 359, false, kRecordPages, std::size(kRecordPages)},
+    {12, 357, false, kPostPages, std::size(kPostPages)},
+    {13, 357, false, kIdPages, std::size(kIdPages)},
+    {14, 357, false, kIdPages, std::size(kIdPages)},
+    {17, 402, false, kFimPages, std::size(kFimPages)},
+    {21, 673, false, kRadioPages, std::size(kRadioPages)},
+    {22, 674, false, kCheckBoxPages, std::size(kCheckBoxPages)},
 };
 
-// Initial values of new items, in tab order: CPageInitName, CPageInitLtr,
-// CPageItemFont, CPageFormat, CPageBcKind, CPageBcFimKind, CPageArrange,
-// CPageInitRbtnCBx.
-const PageRow kInitPages[] = {{S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
+// Initial values of new items, in tab order.
+const PageRow kInitPages[] = {{S::SLOT_INITNAME, Need::Always, Make<CPageInitName>},
+                              {S::SLOT_INITLTR, Need::Always, Make<CPageInitLtr>},
+                              {S::SLOT_FONT, Need::Always, Make<CPageItemFont>},
                               {S::SLOT_FORMAT, Need::Always, Make<CPageFormat>},
-                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>}};
+                              {S::SLOT_BCKIND, Need::Always, Make<CPageBcKind>},
+                              {S::SLOT_BCFIMKIND, Need::Always, Make<CPageBcFimKind>},
+                              {S::SLOT_ARRANGE, Need::Always, Make<CPageArrange>},
+                              {S::SLOT_INITRBCB, Need::Always, Make<CPageInitRbtnCBx>}};
 const size_t kInitPageCount = sizeof kInitPages / sizeof kInitPages[0];
 
 const KindRow* FindKind(int kind) {

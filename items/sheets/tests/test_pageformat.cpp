@@ -13,6 +13,7 @@
 #include "pagenumatr.h"
 #include "medtextkinds.h"
 #include "pageformat.h"
+#include "pageinit.h"
 #include "pageitemfont.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -177,7 +178,7 @@ TEST_F(PageFormat, InitialValuesResetFromTheStoreThroughTheChoice) {
     };
     const Case cases[] = {
         {"all tabs", IDOK, 0, 0x5040},
-        {"open tab asked, one page: the whole sheet", IDOK, 1, 0x5040},
+        {"only the open tab", IDOK, 1, 0x5040},
         {"cancelled", IDCANCEL, 0, 0xE000},
     };
     for (const Case& c : cases) {
@@ -187,11 +188,13 @@ TEST_F(PageFormat, InitialValuesResetFromTheStoreThroughTheChoice) {
             CPropertyData stored;
             stored.SetEdatr(0x5040);
             stored.SetLength(7);
+            // The names page comes first and is left for the format page.
+            for (int i = 0; i < CPropertyData::NAME_COUNT; ++i)
+                stored.SetDefaultName(static_cast<CPropertyData::DefaultName>(i), "P");
             store.CopyPpData(&stored, 0, 1);
         }
         CPropertyData data;
         store.CopyPpData(&data, 1, 1);
-        data.SetFontSize(105);  // the font page is left for the format page
         data.SetMode(PROPMODE_INIT);
         data.SetUnit(1);
         CSheetItemFld sheet("", nullptr, 0);
@@ -203,8 +206,8 @@ TEST_F(PageFormat, InitialValuesResetFromTheStoreThroughTheChoice) {
             d.PressButton(c.answer);
         });
         CRect okRect, resetRect;
-        // The font page is the first of the initial values.
-        seam::SetDialogScript(IDD_PAGE_ITEMFONT, [&](seam::ModalDialog& d) {
+        // The names page is the first of the initial values.
+        seam::SetDialogScript(IDD_PAGE_INITNAME, [&](seam::ModalDialog& d) {
             ASSERT_TRUE(d.HasControl(IDC_SHEET_RESET));
             ASSERT_TRUE(ShowFormatTab(d));
             sheet.GetDlgItem(IDOK)->GetWindowRect(&okRect);
@@ -243,6 +246,7 @@ TEST_F(PageFormat, OnlyTheInitialValueSheetHasAResetButton) {
         // The first page differs by mode.
         seam::SetDialogScript(IDD_PAGE_NUMATR, script);
         seam::SetDialogScript(IDD_PAGE_ITEMFONT, script);
+        seam::SetDialogScript(IDD_PAGE_INITNAME, script);
         EXPECT_EQ(sheet.DoModal(), IDCANCEL);
         EXPECT_EQ(hasReset, mode == PROPMODE_INIT) << mode;
     }

@@ -16,6 +16,7 @@
 #include "medtextkinds.h"
 #include "pageankatr.h"
 #include "pagedateatr.h"
+#include "pagebutton.h"
 #include "pageitemfont.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -228,10 +229,13 @@ TEST_F(PageItemFont, EnablingFollowsFontUsageAlignmentAndKind) {
             d.PressButton(IDCANCEL);
         };
         seam::SetDialogScript(IDD_PAGE_ITEMFONT, check);
-        seam::SetDialogScript(IDD_PAGE_DATEATR, [&](seam::ModalDialog& d) {
+        const auto viaFirstPage = [&](seam::ModalDialog& d) {
             ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(1));
             check(d);
-        });
+        };
+        seam::SetDialogScript(IDD_PAGE_DATEATR, viaFirstPage);
+        // A radio button's font tab follows its attributes page.
+        seam::SetDialogScript(IDD_PAGE_RADIOATR, viaFirstPage);
         sheet.DoModal();
         EXPECT_TRUE(seen);
     }
