@@ -260,3 +260,20 @@ TEST(WndSystem, VersionAndMetricsAnswerAsProgramsAskThem) {
 }
 
 }  // namespace
+
+// A child made without WS_VISIBLE stays off the screen when its parent
+// shows, until it is shown itself.
+TEST_F(WndCore, AChildMadeHiddenStaysHiddenWhenItsParentShows) {
+    HWND parent = CreateWindowEx(0, "STATIC", "parent", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(parent, nullptr);
+    HWND hidden = CreateWindowEx(0, "BUTTON", "hidden", WS_CHILD, 4, 4, 60, 20, parent, nullptr, nullptr, nullptr);
+    HWND shown =
+        CreateWindowEx(0, "BUTTON", "shown", WS_CHILD | WS_VISIBLE, 4, 30, 60, 20, parent, nullptr, nullptr, nullptr);
+    ShowWindow(parent, SW_SHOW);
+    EXPECT_FALSE(plat::wnd::WidgetOf(hidden)->isVisible());
+    EXPECT_TRUE(plat::wnd::WidgetOf(shown)->isVisible());
+    ShowWindow(hidden, SW_SHOW);
+    EXPECT_TRUE(plat::wnd::WidgetOf(hidden)->isVisible());
+    DestroyWindow(parent);
+}

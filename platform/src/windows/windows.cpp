@@ -294,6 +294,10 @@ HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DW
 
     QWidget* qparent = parent ? parent->client : nullptr;
     w->host = new HostWidget(w, qparent);
+    // A child stays hidden until ShowWindow shows it: Qt would otherwise
+    // show every child not hidden explicitly together with its parent,
+    // also one made without WS_VISIBLE.
+    if (parent) w->host->hide();
     if (!parent) {
         w->host->setWindowFlags(TopLevelFlags(style, exStyle, cls->dialog));
         w->host->setWindowTitle(ToQt(w->text));
