@@ -11,6 +11,8 @@ bitmap IDB_ITEMBAR "iteminsert.bmp"
 bitmap IDB_FORMATBAR "format.bmp"
 bitmap IDB_GRAPHICBAR "graphicinsert.bmp"
 bitmap IDB_PARTLINEBAR "partline.bmp"
+bitmap IDB_ITEMSWATCH "itemswatch.bmp"
+bitmap IDB_GRAPHICSWATCH "graphicswatch.bmp"
 
 menu IDR_TOOLBAR_POPUP {
     popup "ﾂｰﾙﾊﾞｰ" {

@@ -27,7 +27,7 @@ public:
     int m_nEditMode = 0;
     int m_nFormatType = 0;
     CStringList m_fontFaces;
-    COLORREF m_colors[16] = {};
+    COLORREF m_colors[32] = {};
 };
 
 // The overlay manager of a document (target type, file name, colours).
@@ -44,7 +44,7 @@ public:
     BYTE m_nOvdType = 0;
     CString m_strOvdFileName;
     CStringList m_fontFaces;
-    COLORREF m_colors[16] = {};
+    COLORREF m_colors[32] = {};
 };
 
 // The undo list: records oldest first; Trim keeps the newest.
@@ -100,6 +100,12 @@ public:
     BOOL IsOverlayShow() const { return (m_nDisplay & 1) != 0; }
     void SetOverlayShow(BOOL show) { m_nDisplay = show ? (m_nDisplay | 1) : (m_nDisplay & ~1); }
     BOOL IsPartitionLineShow() const { return (m_nDisplay & 2) != 0; }
+    // A printer-overlay type and a graphic tool or selection.
+    BOOL IsOvdTypeTarget() const { return m_OvdMng.GetOvdType() != 0 && m_bGraphicTarget; }
+    BOOL IsLayoutLineShow() const { return m_bLayoutLineShow; }
+    BOOL m_bGraphicTarget = FALSE;
+    BOOL m_bLayoutLineShow = TRUE;
+
     void SetPartitionLineShow(BOOL show) { m_nDisplay = show ? (m_nDisplay | 2) : (m_nDisplay & ~2); }
     int m_nDisplay = 3;
     BOOL m_bGridShow = TRUE;
@@ -129,6 +135,7 @@ protected:
     Script m_script;
     afx_msg void OnToolBarRefresh(UINT nID);
     afx_msg void OnFormatCommand(UINT nID);
+    afx_msg void OnUpdateHatch(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     DECLARE_MESSAGE_MAP()
 };
 

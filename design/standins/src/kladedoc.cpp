@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_COMMAND_RANGE(32856, 32857, OnFormatCommand)
     ON_COMMAND_RANGE(32860, 32860, OnFormatCommand)
     ON_COMMAND_RANGE(32908, 32908, OnFormatCommand)
+    ON_UPDATE_COMMAND_UI(32876, OnUpdateHatch)
 END_MESSAGE_MAP()
 
 void CKladeDoc::OnToolBarRefresh(UINT nID) {
