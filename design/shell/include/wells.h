@@ -2,7 +2,9 @@
 // with the left button, a background colour with the right one) and the
 // pattern well (a hatch pattern). Both are borderless popups that name the
 // cell under the mouse, send their choice to their owner and hide again;
-// losing the focus closes them.
+// losing the focus closes them. From the keyboard, the arrows move the
+// named cell, Enter chooses it (Shift+Enter a background colour) and Escape
+// closes the well without a choice.
 #pragma once
 
 #include <vector>
@@ -38,10 +40,12 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
     void Hover(CPoint point);
     void Release(CPoint point, UINT foreId, UINT backId);
+    void Choose(int index, UINT foreId, UINT backId);
     void Close();
     void Notify(UINT nID);
     void Place(int x, int y);
@@ -81,6 +85,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
     void Hover(CPoint point);

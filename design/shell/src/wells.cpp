@@ -122,6 +122,27 @@ void HoverWell(CWnd& well, const wellgeom::Layout& layout, bool cellsOnly, CPoin
     well.UpdateWindow();
 }
 
+// The cell an arrow key moves the named cell to (from the chosen one when
+// none is named), or -1 for a key that moves nothing.
+int StepCell(const wellgeom::Layout& layout, int hot, int chosen, UINT key) {
+    int from = hot >= 0 ? hot : chosen;
+    int to = from;
+    switch (key) {
+    case VK_LEFT: to = from - 1; break;
+    case VK_RIGHT: to = from + 1; break;
+    case VK_UP: to = from - layout.columns; break;
+    case VK_DOWN: to = from + layout.columns; break;
+    default: return -1;
+    }
+    return to >= 0 && to < layout.cells ? to : from;
+}
+
+// Names a cell as the mouse would, over its centre.
+void HoverCell(CWnd& well, const wellgeom::Layout& layout, bool cellsOnly, int cell, int& hot, CRect& rcHot) {
+    if (cell < 0 || cell >= layout.cells) return;
+    HoverWell(well, layout, cellsOnly, wellgeom::CellRect(layout, cell).CenterPoint(), hot, rcHot);
+}
+
 }  // namespace
 
 // --- CColorWell ---------------------------------------------------------------------------------
@@ -134,6 +155,7 @@ BEGIN_MESSAGE_MAP(CColorWell, CMiniFrameWnd)
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONUP()
     ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 BOOL CColorWell::Create(const CSize& sizeCell, int nCells, int nColumns, CWnd* pOwner) {
@@ -185,18 +207,34 @@ void CColorWell::OnMouseMove(UINT, CPoint point) {
 
 void CColorWell::Notify(UINT nID) { SendToOwner(m_pOwner, nID); }
 
-void CColorWell::Release(CPoint point, UINT foreId, UINT backId) {
-    int index = wellgeom::HitTest(m_layout, point, false);
+void CColorWell::Choose(int index, UINT itemId, UINT ovdId) {
     if (index >= 0) {
         m_nChosen = index;
-        Notify(m_nMode == 0 ? foreId : backId);
+        Notify(m_nMode == 0 ? itemId : ovdId);
     }
     Close();
+}
+
+void CColorWell::Release(CPoint point, UINT itemId, UINT ovdId) {
+    Choose(wellgeom::HitTest(m_layout, point, false), itemId, ovdId);
 }
 
 void CColorWell::OnLButtonUp(UINT, CPoint point) { Release(point, ID_WELL_ITEMCOLOR, ID_WELL_OVDCOLOR); }
 
 void CColorWell::OnRButtonUp(UINT, CPoint point) { Release(point, ID_WELL_ITEMBACK, ID_WELL_OVDBACK); }
+
+void CColorWell::OnKeyDown(UINT nChar, UINT, UINT) {
+    if (nChar == VK_ESCAPE) {
+        Close();
+    } else if (nChar == VK_RETURN) {
+        if (GetKeyState(VK_SHIFT) < 0)
+            Choose(m_nHot, ID_WELL_ITEMBACK, ID_WELL_OVDBACK);
+        else
+            Choose(m_nHot, ID_WELL_ITEMCOLOR, ID_WELL_OVDCOLOR);
+    } else {
+        HoverCell(*this, m_layout, false, StepCell(m_layout, m_nHot, m_nChosen, nChar), m_nHot, m_rcHot);
+    }
+}
 
 void CColorWell::OnKillFocus(CWnd*) {
     if (IsWindowVisible()) Close();
@@ -221,6 +259,7 @@ BEGIN_MESSAGE_MAP(CPatternWell, CMiniFrameWnd)
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONUP()
     ON_WM_KILLFOCUS()
+    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CPatternWell::~CPatternWell() { FreePatterns(); }
@@ -331,6 +370,18 @@ void CPatternWell::OnLButtonUp(UINT, CPoint point) {
 }
 
 void CPatternWell::OnRButtonDown(UINT, CPoint) { Close(); }
+
+void CPatternWell::OnKeyDown(UINT nChar, UINT, UINT) {
+    if (nChar == VK_ESCAPE) {
+        Close();
+    } else if (nChar == VK_RETURN) {
+        if (m_nHot >= 0) m_nChosen = m_nHot;
+        SendToOwner(m_pOwner, ID_WELL_HATCH);
+        Close();
+    } else {
+        HoverCell(*this, m_layout, true, StepCell(m_layout, m_nHot, m_nChosen, nChar), m_nHot, m_rcHot);
+    }
+}
 
 void CPatternWell::OnRButtonUp(UINT, CPoint) {
     if (IsWindowVisible()) Close();
