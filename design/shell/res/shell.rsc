@@ -4,6 +4,7 @@
 #include "../include/preview.h"
 #include "../include/toolbars.h"
 #include "../include/mainstatus.h"
+#include "../include/ruler.h"
 
 bitmap 127 "splash.bmp"
 bitmap IDB_STANDARDBAR "standard.bmp"
@@ -13,6 +14,9 @@ bitmap IDB_GRAPHICBAR "graphicinsert.bmp"
 bitmap IDB_PARTLINEBAR "partline.bmp"
 bitmap IDB_ITEMSWATCH "itemswatch.bmp"
 bitmap IDB_GRAPHICSWATCH "graphicswatch.bmp"
+cursor IDC_RULER_PARTEDGE "partedge.cur"
+cursor IDC_RULER_MOVEPART "movepart.cur"
+cursor IDC_RULER_BLOCK "blockstart.cur"
 
 menu IDR_TOOLBAR_POPUP {
     popup "ﾂｰﾙﾊﾞｰ" {
@@ -21,6 +25,15 @@ menu IDR_TOOLBAR_POPUP {
         item ID_TOGGLE_PARTLINEBAR "ﾊﾟｰﾃｨｼｮﾝ罫線挿入"
         item ID_TOGGLE_GRAPHICBAR "図形挿入"
         item ID_TOGGLE_FORMATBAR "書式"
+    }
+}
+
+menu IDR_RULER_POPUP {
+    popup "ﾊﾟｰﾃｨｼｮﾝ" {
+        item ID_PART_SHOWHIDE "ﾊﾟｰﾃｨｼｮﾝの表示/非表示(&V)"
+        item ID_PART_HIDEALL "すべてのﾊﾟｰﾃｨｼｮﾝを非表示(&C)"
+        separator
+        item ID_PART_PROPERTY "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
     }
 }
 
