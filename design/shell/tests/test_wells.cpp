@@ -3,6 +3,10 @@
 // the wells look with a named cell.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include "goldenimage.h"
 #include "plat/wnd.h"
 #include "wells.h"
@@ -165,6 +169,19 @@ TEST(ShellWells, HoverAndKeyboard) {
     EXPECT_EQ(w.owner.Take(), (std::vector<UINT>{227, 228}));
     EXPECT_EQ(patterns->GetHatchPattern(), -9);
     EXPECT_TRUE(patterns->IsHatchValid());
+}
+
+TEST(ShellWells, ClosesWhenTheProgramLosesTheFocus) {
+    Wells w;
+    w.colors->Show(10, 10, w.palette, 0, 32);
+    ASSERT_TRUE(w.colors->IsWindowVisible());
+    ASSERT_EQ(CWnd::GetFocus(), w.colors);
+    // Another program becomes active: none of ours is, and the well hears it lost the focus.
+    QApplication::setActiveWindow(nullptr);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(plat::wnd::WidgetOf(w.owner.m_hWnd), &deactivate);
+    EXPECT_FALSE(w.colors->IsWindowVisible());
+    EXPECT_EQ(w.owner.Take(), std::vector<UINT>{228});
 }
 
 TEST(ShellWells, Labels) {
