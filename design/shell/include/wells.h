@@ -24,6 +24,7 @@
 class CColorWell : public CMiniFrameWnd {
     DECLARE_DYNCREATE(CColorWell)
 public:
+    using CMiniFrameWnd::Create;
     BOOL Create(const CSize& sizeCell, int nCells, int nColumns, CWnd* pOwner);
     // Opens at a screen point with a palette (one entry per cell, kept by the
     // caller); only modes 0 (item colours) and 1 (graphic colours) open.
@@ -63,6 +64,7 @@ protected:
 class CPatternWell : public CMiniFrameWnd {
     DECLARE_DYNCREATE(CPatternWell)
 public:
+    using CMiniFrameWnd::Create;
     BOOL Create(const CSize& sizeCell, int nCells, int nColumns, CWnd* pOwner);
     // Opens at a screen point with the 17 patterns (mode 0) or the 10 of the
     // printer overlays (any other mode).
