@@ -19,7 +19,7 @@ constexpr DWORD kWellStyle = WS_POPUP | MFS_SYNCACTIVE;
 // is the whole window, so everything is drawn inside a black frame.
 BOOL CreateWell(CMiniFrameWnd& well, const wellgeom::Layout& layout, CWnd* pOwner, bool& framed) {
     CRect rc = layout.window;
-    if (!well.Create(AfxRegisterWndClass(0), "ColorWell", kWellStyle, rc, pOwner, UINT{0})) return FALSE;
+    if (!well.Create(nullptr, "ColorWell", kWellStyle, rc, pOwner)) return FALSE;
     CRect client;
     CRect window;
     well.GetClientRect(&client);

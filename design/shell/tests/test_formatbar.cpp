@@ -75,8 +75,6 @@ TEST(ShellFormatBar, BoxesGoWithTheLeftSideAndComeBack) {
     d.fmt->GetItemRect(12, &line);
     EXPECT_EQ(line.Width(), 125);
 
-    d.fmt->SetFontSize(105);
-    d.fmt->SetLineWidth(15);
     d.Dock(AFX_IDW_DOCKBAR_LEFT);
     EXPECT_EQ(d.fmt->GetFontCombo(), nullptr);
     EXPECT_EQ(d.fmt->GetFontSizeBox(), nullptr);
@@ -101,6 +99,10 @@ TEST(ShellFormatBar, BoxesGoWithTheLeftSideAndComeBack) {
     plat::wnd::PumpMessages();
     ASSERT_FALSE(d.doc->m_refreshes.empty());
     for (UINT id : d.doc->m_refreshes) EXPECT_EQ(id, 232u);
+    EXPECT_EQ(Text(d.fmt->GetFontSizeBox()).str(), "10.5");
+    EXPECT_EQ(Text(d.fmt->GetLineCombo()).str(), "1.0 pt");
+    EXPECT_EQ(d.fmt->GetFontFace().str(), "IPAGothic");
+    EXPECT_TRUE(d.fmt->GetToolBarCtrl().IsButtonChecked(32873));
 }
 
 TEST(ShellFormatBar, ListsFollowTheDocument) {

@@ -190,6 +190,14 @@ public:
     // standard bar is given on its refresh.
     std::vector<UINT> m_refreshes;
     int m_nZoom = 100;
+    // What the format bar is given on its refresh: the selection's face,
+    // size (tenths of a point), styles, line width and colour pairs.
+    CString m_strFontFace = "IPAGothic";
+    WORD m_wFontSize = 105;
+    BOOL m_bBold = TRUE;
+    int m_nLineWidth = 10;
+    COLORREF m_crItem[2] = {RGB(255, 0, 0), RGB(255, 255, 255)};
+    COLORREF m_crGraphic[2] = {RGB(0, 0, 255), RGB(255, 255, 0)};
     // The format commands that reached the document, in order.
     std::vector<UINT> m_formatCommands;
 

@@ -27,6 +27,16 @@ void CKladeDoc::OnToolBarRefresh(UINT nID) {
         bars->m_pStandardBar->SetZoom(m_nZoom);
         bars->m_pStandardBar->SetPreview(m_bInPreview);
     }
+    if (nID == 232 && bars && bars->m_pFmtBar) {
+        CFormatToolBar* fmt = bars->m_pFmtBar;
+        fmt->SetFontText(m_strFontFace);
+        fmt->SetFontSize(m_wFontSize);
+        fmt->SetFontStyle(m_bBold, FALSE, FALSE, FALSE);
+        fmt->SetLineWidth(m_nLineWidth);
+        fmt->SetColorButton(m_crItem[0], m_crItem[1]);
+        fmt->SetColorButton2(m_crGraphic[0], m_crGraphic[1]);
+        fmt->SetPreview(m_bInPreview);
+    }
 }
 
 void CKladeDoc::OnFormatCommand(UINT nID) { m_formatCommands.push_back(nID); }
