@@ -87,7 +87,8 @@ protected:
     rulerscale::Params ScaleParams(CDC* dc);
     int LabelStepOf(CDC* dc, const rulerscale::Params& params);
     CPoint ToLogical(CPoint pixel);
-    void FitToParent();
+    // TRUE when the ruler had to move or resize itself.
+    BOOL FitToParent();
     void DrawHorizontal(CDC* dc);
     void DrawVertical(CDC* dc);
     void DrawCorner(CDC* dc);

@@ -358,22 +358,24 @@ CPoint CRulerWnd::ToLogical(CPoint pixel) {
 
 // --- CRulerWnd: painting ---------------------------------------------------------------------------
 
-void CRulerWnd::FitToParent() {
+BOOL CRulerWnd::FitToParent() {
     CWnd* view = GetParent();
-    if (!view) return;
+    if (!view) return FALSE;
     CRect rcView;
     CRect rcSelf;
     view->GetWindowRect(&rcView);
     GetWindowRect(&rcSelf);
     const CSize want = m_bHorizontal ? CSize(rcView.Width(), rcSelf.Height()) : CSize(rcSelf.Width(), rcView.Height());
     view->ScreenToClient(&rcSelf);
-    if (rcSelf.TopLeft() != CPoint(0, 0) || rcSelf.Size() != want)
-        SetWindowPos(nullptr, 0, 0, want.cx, want.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (rcSelf.TopLeft() == CPoint(0, 0) && rcSelf.Size() == want) return FALSE;
+    SetWindowPos(nullptr, 0, 0, want.cx, want.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
 }
 
 void CRulerWnd::OnPaint() {
+    // Fitted before the paint begins, so that what a ruler gains is painted too.
+    if (FitToParent()) Invalidate(TRUE);
     CPaintDC dc(this);
-    FitToParent();
     if (m_bHorizontal)
         DrawHorizontal(&dc);
     else

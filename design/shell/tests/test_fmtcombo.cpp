@@ -85,6 +85,12 @@ TEST(ShellFormatBoxes, SizeBox) {
     b.size->SetCurSel(3);
     b.size->OnSelChange();
     EXPECT_EQ(b.size->GetSize(), 105);
+    // Enter in the box's field checks what was typed there.
+    b.size->SetWindowText("14");
+    CWnd* field = b.size->GetWindow(GW_CHILD);
+    ::PostMessage(field ? field->m_hWnd : b.size->m_hWnd, WM_KEYDOWN, VK_RETURN, 0);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(b.size->GetSize(), 140);
 }
 
 TEST(ShellFormatBoxes, LineBoxTypedAndChosen) {

@@ -84,7 +84,11 @@ public:
     int m_nEditMode = 0;
     int m_nFormatType = 0;
     CStringList m_fontFaces;
-    COLORREF m_colors[32] = {};
+    // The sixteen named colours of the palette; the user's sixteen start black.
+    COLORREF m_colors[32] = {RGB(0, 0, 0),       RGB(0, 255, 0),   RGB(255, 0, 0),   RGB(255, 255, 0),
+                            RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255),
+                            RGB(192, 192, 192), RGB(0, 128, 0),   RGB(128, 0, 0),   RGB(128, 128, 0),
+                            RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(128, 128, 128)};
     CPosMng m_PosMng;
     CBlockInfo m_BlockInfo;
     short m_nPaperWidth = 5953;   // A4 across, in 1/720 inch
@@ -106,7 +110,11 @@ public:
     BYTE m_nOvdType = 0;
     CString m_strOvdFileName;
     CStringList m_fontFaces;
-    COLORREF m_colors[32] = {};
+    // The sixteen named colours of the palette; the user's sixteen start black.
+    COLORREF m_colors[32] = {RGB(0, 0, 0),       RGB(0, 255, 0),   RGB(255, 0, 0),   RGB(255, 255, 0),
+                            RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255),
+                            RGB(192, 192, 192), RGB(0, 128, 0),   RGB(128, 0, 0),   RGB(128, 128, 0),
+                            RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(128, 128, 128)};
 };
 
 // The undo list: records oldest first; Trim keeps the newest.
