@@ -269,3 +269,32 @@ TEST(ShellFormatBar, ChoicesReachTheDocument) {
     EXPECT_FALSE(d.bars->IsHatchValid());
     EXPECT_EQ(d.Commands(), (std::vector<UINT>{224, 227}));
 }
+
+TEST(ShellFormatBar, WellsOpenInTheDocumentsMode) {
+    Designer d;
+    ASSERT_TRUE(d.run->started);
+    CColorWell* colors = d.fmt->GetColorWell();
+    CPatternWell* patterns = d.fmt->GetPatternWell();
+    struct Case {
+        BYTE ovdType;
+        BOOL graphicTarget;
+        UINT command;
+        int cells;  // of the well that opens
+    };
+    for (const Case& c : {Case{0, FALSE, 32854, 32}, Case{0, FALSE, 32855, 32}, Case{2, FALSE, 32855, 16},
+                          Case{0, TRUE, 32876, 35}, Case{1, FALSE, 32876, 35}, Case{1, TRUE, 32876, 21}}) {
+        SCOPED_TRACE(c.command * 10 + c.ovdType);
+        d.doc->m_OvdMng.m_nOvdType = c.ovdType;
+        d.doc->m_bGraphicTarget = c.graphicTarget;
+        // Opening any well takes the mark off the rounding button.
+        d.fmt->CheckButton(32877, TRUE);
+        d.frame->SendMessage(WM_COMMAND, c.command, 0);
+        CMiniFrameWnd* well = c.command == 32876 ? static_cast<CMiniFrameWnd*>(patterns) : colors;
+        ASSERT_TRUE(well->IsWindowVisible());
+        EXPECT_EQ((c.command == 32876 ? patterns->GetLayout() : colors->GetLayout()).cells, c.cells);
+        EXPECT_FALSE(d.fmt->GetToolBarCtrl().IsButtonChecked(32877));
+        EXPECT_TRUE(d.fmt->GetToolBarCtrl().IsButtonPressed(static_cast<int>(c.command)));
+        well->SendMessage(WM_KILLFOCUS, 0, 0);
+        EXPECT_FALSE(d.fmt->GetToolBarCtrl().IsButtonPressed(static_cast<int>(c.command)));
+    }
+}
