@@ -137,7 +137,11 @@ void CFormatToolBar::CreateCombos() {
         GetItemRect(index, &rc);
         rc.top += 1;
         rc.bottom = rc.top + height;
-        return box->Create(style, rc, this, id);
+        if (box->Create(style, rc, this, id)) return TRUE;
+        // Without its box the placeholder goes too, so the bar keeps the entries it can remove.
+        ctrl.DeleteButton(index + 1);
+        ctrl.DeleteButton(index);
+        return FALSE;
     };
     if (!place(0, ID_FONTNAME_COMBO, 150, 153, m_pFontCombo, kComboStyle)) {
         DeleteWindow(m_pFontCombo);
