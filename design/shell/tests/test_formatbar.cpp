@@ -298,3 +298,19 @@ TEST(ShellFormatBar, WellsOpenInTheDocumentsMode) {
         EXPECT_FALSE(d.fmt->GetToolBarCtrl().IsButtonPressed(static_cast<int>(c.command)));
     }
 }
+
+TEST(ShellFormatBar, FloatingKeepsTheBoxesInsideTheBar) {
+    Designer d;
+    ASSERT_TRUE(d.run->started);
+    d.frame->FloatControlBar(d.fmt, CPoint(100, 300));
+    d.frame->RecalcLayout();
+    plat::wnd::PumpMessages();
+    ASSERT_TRUE(d.fmt->IsFloating());
+    ASSERT_NE(d.fmt->GetLineCombo(), nullptr);
+    CRect bar, line;
+    d.fmt->GetWindowRect(&bar);
+    d.fmt->GetLineCombo()->GetWindowRect(&line);
+    EXPECT_GE(bar.right, line.right);
+    EXPECT_EQ(d.fmt->GetToolBarCtrl().GetButtonCount(), 18);
+    qivtest::ExpectGolden("format_floating", plat::wnd::GrabWindow(d.fmt->GetParentFrame()->m_hWnd));
+}
