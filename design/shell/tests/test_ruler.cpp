@@ -178,6 +178,20 @@ TEST(ShellRulers, Pictures) {
     qivtest::ExpectGolden("ruler_top_scrolled", top);
     qivtest::ExpectGolden("ruler_left_scrolled", left);
     EXPECT_FALSE(pair.Top().CurrentScale().zeroLabel);
+
+    // The centimetre and dot scales of the same form, unscrolled.
+    f.view->SetScrollPos(SB_HORZ, 0);
+    f.view->SetScrollPos(SB_VERT, 0);
+    pair.SetSelect(CRect(0, 0, 0, 0));
+    for (int kind : {rulerscale::kCentimetre, rulerscale::kDot}) {
+        pair.SetGridUnit(kind, 10, 10);
+        pair.Redraw(0);
+        plat::wnd::PumpMessages();
+        const char* name = kind == rulerscale::kDot ? "ruler_top_dots" : "ruler_top_cm";
+        qivtest::ExpectGolden(name, plat::wnd::GrabWindow(pair.Top().m_hWnd));
+        qivtest::ExpectGolden(kind == rulerscale::kDot ? "ruler_left_dots" : "ruler_left_cm",
+                              plat::wnd::GrabWindow(pair.Left().m_hWnd));
+    }
 }
 
 TEST(ShellRulers, LeftRulerClicks) {
