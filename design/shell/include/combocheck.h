@@ -9,6 +9,10 @@
 
 namespace combocheck {
 
+// The decimal number at the start of a text as strtod reads it, with a '.'
+// decimal point; false (value 0) when the text starts with none.
+bool ReadDecimal(std::string_view text, double& value);
+
 // A font size in points from 3 to 300 with at most one decimal digit that
 // is not zero (10.50 passes, 10.55 does not); a chosen list row skips the
 // decimal test.

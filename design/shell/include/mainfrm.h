@@ -27,6 +27,11 @@ protected:
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+    // The format bar's pickers open and close.
+    afx_msg void OnItemColor();
+    afx_msg void OnGraphicColor();
+    afx_msg void OnHatchPattern();
+    afx_msg void OnWellClose();
     DECLARE_MESSAGE_MAP()
 
     // The menus show the images of the toolbar buttons.

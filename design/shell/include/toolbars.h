@@ -130,16 +130,108 @@ protected:
     int m_nZoom = 100;
 };
 
+class CFontComboBox2;
+class CFontSizeCombo;
+class CLineWidthCombo;
+class CColorWell;
+class CPatternWell;
+class CKladeDoc;
+
+// Swatch bitmaps of the two colour buttons.
+#define IDB_ITEMSWATCH 168
+#define IDB_GRAPHICSWATCH 169
+
 class CFormatToolBar : public CBaseToolBar {
     DECLARE_DYNAMIC(CFormatToolBar)
 public:
+    ~CFormatToolBar() override;
     const ToolBarKind& Kind() const override;
+    BOOL Create(CFrameWnd* pFrame, int nShow, LPCRECT pDockRect) override;
     // The format bar posts its refresh command: the document answers it
     // once the message that asked for it has ended.
     void Refresh(BOOL bNow) override;
+
+    // The font and line lists of a document: 1 form or overlay of the
+    // default type (and no document), 3 a form of a printer-overlay type, 2
+    // an overlay of one.
+    static int ListMode(CKladeDoc* pDoc);
+    void InitFontList(int nMode);
+    void SetLineWidthMode(int nMode);
+
+    // Values the document pushes.
+    void SetFontText(LPCTSTR pszFace);
+    void SetFontSize(WORD wTenths);
+    void SetLineWidth(int nWidth);
+    void SetFontStyle(BOOL bBold, BOOL bItalic, BOOL bUnderline, BOOL bStrike);
+    void SetColorButton(COLORREF crFore, COLORREF crBack);
+    void SetColorButton2(COLORREF crFore, COLORREF crBack);
+    void SetItemColor(COLORREF crFore);
     void SetPreview(BOOL bPreview) { m_bPreview = bPreview; }
+    BOOL IsPreview() const { return m_bPreview; }
+    void CheckButton(UINT nID, BOOL bCheck);
+    void PressButton(UINT nID, BOOL bPress);
+
+    // Values the document reads.
+    CString GetFontFace() const;
+    WORD GetFontSize() const;
+    int GetLineWidth() const;
+    BYTE GetLineFlag() const;
+    WORD GetLineValue() const;
+
+    // The pickers, opened by the main frame's commands.
+    void ShowItemColorWell();
+    void ShowGraphicColorWell();
+    void ShowHatchWell();
+    void ReleaseWellButtons();
+
+    CFontComboBox2* GetFontCombo() const { return m_pFontCombo; }
+    CFontSizeCombo* GetFontSizeBox() const { return m_pSizeCombo; }
+    CLineWidthCombo* GetLineCombo() const { return m_pLineCombo; }
+    CColorWell* GetColorWell() const { return m_pColorWell; }
+    CPatternWell* GetPatternWell() const { return m_pPatternWell; }
+    // The image index a colour button shows.
+    int SwatchImage(UINT nID) const;
 
 protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg void OnUpdateStyle(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateItemColor(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateGraphicColor(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFontName(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateFontSize(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLine(CCmdUI* pCmdUI);
+    afx_msg void OnSizeSelChange();
+    afx_msg void OnLineSelChange();
+    afx_msg void OnFontSelEndOk();
+    afx_msg BOOL OnPassOn(UINT nID);
+    DECLARE_MESSAGE_MAP()
+
+    void CreateCombos();
+    void RemoveCombos();
+    void FillAllFonts();
+    void AddFontName(const CString& face, BOOL installed, BOOL trueType, BOOL replace, BOOL device);
+    // Draws a colour button's swatch from its bitmap with the pair.
+    void DrawSwatch(UINT nID, UINT nBitmap, COLORREF crFore, COLORREF crBack, CBitmap*& pSwatch);
+    // The button's rectangle on the screen; the button is pressed and the
+    // rounding mark taken off.
+    CRect OpenWell(UINT nID);
+    // TRUE when the combos' commands may be used: a document, and no preview.
+    BOOL UpdateBox(CCmdUI* pCmdUI);
+
+    CFontComboBox2* m_pFontCombo = nullptr;
+    CFontSizeCombo* m_pSizeCombo = nullptr;
+    CLineWidthCombo* m_pLineCombo = nullptr;
+    COLORREF m_crItemFore = 0;
+    COLORREF m_crItemBack = 0;
+    COLORREF m_crGraphicFore = 0;
+    COLORREF m_crGraphicBack = 0;
+    BOOL m_bItemSwatch = FALSE;
+    BOOL m_bGraphicSwatch = FALSE;
+    CColorWell* m_pColorWell = nullptr;
+    CPatternWell* m_pPatternWell = nullptr;
+    CBitmap* m_pItemSwatchBmp = nullptr;
+    CBitmap* m_pGraphicSwatchBmp = nullptr;
     BOOL m_bPreview = FALSE;
 };
 
@@ -196,6 +288,10 @@ public:
     BOOL IsToolTipsOn() const;
     // The bar a toggle command names, or null.
     CBaseToolBar* BarOfToggle(UINT nID) const;
+    // The choices of the format bar's wells.
+    int GetWellColor() const;
+    signed char GetHatchPattern() const;
+    BOOL IsHatchValid() const;
 
     CStandardToolBar* m_pStandardBar = nullptr;
     CFormatToolBar* m_pFmtBar = nullptr;

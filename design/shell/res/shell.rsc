@@ -4,6 +4,7 @@
 #include "../include/preview.h"
 #include "../include/toolbars.h"
 #include "../include/mainstatus.h"
+#include "../include/ruler.h"
 
 icon IDR_MAINFRAME "qivdesign.ico"
 bitmap 127 "splash.bmp"
@@ -12,6 +13,11 @@ bitmap IDB_ITEMBAR "iteminsert.bmp"
 bitmap IDB_FORMATBAR "format.bmp"
 bitmap IDB_GRAPHICBAR "graphicinsert.bmp"
 bitmap IDB_PARTLINEBAR "partline.bmp"
+bitmap IDB_ITEMSWATCH "itemswatch.bmp"
+bitmap IDB_GRAPHICSWATCH "graphicswatch.bmp"
+cursor IDC_RULER_PARTEDGE "partedge.cur"
+cursor IDC_RULER_MOVEPART "movepart.cur"
+cursor IDC_RULER_BLOCK "blockstart.cur"
 
 menu IDR_TOOLBAR_POPUP {
     popup "ﾂｰﾙﾊﾞｰ" {
@@ -20,6 +26,15 @@ menu IDR_TOOLBAR_POPUP {
         item ID_TOGGLE_PARTLINEBAR "ﾊﾟｰﾃｨｼｮﾝ罫線挿入"
         item ID_TOGGLE_GRAPHICBAR "図形挿入"
         item ID_TOGGLE_FORMATBAR "書式"
+    }
+}
+
+menu IDR_RULER_POPUP {
+    popup "ﾊﾟｰﾃｨｼｮﾝ" {
+        item ID_PART_SHOWHIDE "ﾊﾟｰﾃｨｼｮﾝの表示/非表示(&V)"
+        item ID_PART_HIDEALL "すべてのﾊﾟｰﾃｨｼｮﾝを非表示(&C)"
+        separator
+        item ID_PART_PROPERTY "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
     }
 }
 
@@ -73,6 +88,11 @@ menu IDR_KLADETYPE {
         separator
         item 32805 "ﾌﾟﾛﾊﾟﾃｨ(&I)..."
         item 32913 "ｵｰﾊﾞﾚｲの追加(&D)..."
+        popup "ｵｰﾊﾞﾚｲﾊﾟﾀｰﾝ(&T)" {
+            item 32905 "ｵｰﾊﾞﾚｲﾊﾟﾀｰﾝの追加"
+            item 32806 "ｵｰﾊﾞﾚｲﾊﾟﾀｰﾝの切り替え"
+            item 32895 "ｵｰﾊﾞﾚｲﾊﾟﾀｰﾝ(Ostrel形式以外)の切り替え"
+        }
         item 32906 "下敷きｲﾒｰｼﾞ(&I)..."
         item 32907 "下敷きｲﾒｰｼﾞのｵｰﾊﾞﾚｲ変換(&G)..."
         separator
@@ -144,6 +164,18 @@ menu IDR_KLADETYPE {
             item ID_VIEW_GRID "ｸﾞﾘｯﾄﾞ(&G)..."
         }
         separator
+        popup "ﾌﾞﾛｯｸ(&K)" {
+            item 32915 "ﾌﾞﾛｯｸ1(&1)"
+            item 32916 "ﾌﾞﾛｯｸ2(&2)"
+            item 32917 "ﾌﾞﾛｯｸ3(&3)"
+            item 32918 "ﾌﾞﾛｯｸ4(&4)"
+            item 32919 "ﾌﾞﾛｯｸ5(&5)"
+            item 32920 "ﾌﾞﾛｯｸ6(&6)"
+            item 32921 "ﾌﾞﾛｯｸ7(&7)"
+            item 32922 "ﾌﾞﾛｯｸ8(&8)"
+            item 32923 "ﾌﾞﾛｯｸ9(&9)"
+            item 32924 "ﾌﾞﾛｯｸ10(&0)"
+        }
         item 32926 "前ﾍﾟｰｼﾞ(&F)"
         item 32927 "次ﾍﾟｰｼﾞ(&H)"
         item 32933 "ﾌﾟﾚﾋﾞｭｰ(&V)..."

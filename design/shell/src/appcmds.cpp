@@ -104,6 +104,8 @@ void CKladeApp::RebuildFontList() {
         doc->m_OvdMng.CollectFontFace(ovdFaces);
         AddFaces(fonts, ovdFaces);
     }
+    // The format bar's font box offers the faces the active document can use.
+    if (CklToolBar* bars = GetToolBarSet(); bars && bars->m_pFmtBar) bars->m_pFmtBar->InitFontList(GetFontListMask());
 }
 
 void CKladeApp::AddDeviceFonts(CFontMng* fonts) {

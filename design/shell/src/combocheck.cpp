@@ -55,6 +55,8 @@ bool OneDecimalAtMost(std::string_view number) {
 
 }  // namespace
 
+bool ReadDecimal(std::string_view text, double& value) { return ReadNumber(text, value) != 0; }
+
 std::optional<double> FontSize(std::string_view trimmed, bool checkDecimals) {
     double v = 0;
     size_t n = ReadNumber(trimmed, v);

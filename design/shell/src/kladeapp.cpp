@@ -227,6 +227,8 @@ void CKladeApp::SetUpFonts() {
     m_pFontMng = new CFontMng;
     SetFontMng(m_pFontMng);
     AddDeviceFonts(m_pFontMng);
+    // The format bar's font box lists the faces now known (no document yet: mode 1).
+    if (CklToolBar* bars = GetToolBarSet(); bars && bars->m_pFmtBar) bars->m_pFmtBar->InitFontList(1);
 }
 
 int CKladeApp::InterFaceMode() {

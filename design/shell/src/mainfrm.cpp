@@ -17,6 +17,10 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
     ON_WM_MENUCHAR()
+    ON_COMMAND(32854, OnItemColor)
+    ON_COMMAND(32855, OnGraphicColor)
+    ON_COMMAND(32876, OnHatchPattern)
+    ON_COMMAND(228, OnWellClose)
 END_MESSAGE_MAP()
 
 CklToolBar* CKladeApp::GetToolBarSet() const {
@@ -82,4 +86,20 @@ void CMainFrame::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
 LRESULT CMainFrame::OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu) {
     LRESULT result = m_menuDrawer.MenuChar(nChar, nFlags, pMenu);
     return result ? result : CMDIFrameWnd::OnMenuChar(nChar, nFlags, pMenu);
+}
+
+void CMainFrame::OnItemColor() {
+    if (m_toolBars.m_pFmtBar) m_toolBars.m_pFmtBar->ShowItemColorWell();
+}
+
+void CMainFrame::OnGraphicColor() {
+    if (m_toolBars.m_pFmtBar) m_toolBars.m_pFmtBar->ShowGraphicColorWell();
+}
+
+void CMainFrame::OnHatchPattern() {
+    if (m_toolBars.m_pFmtBar) m_toolBars.m_pFmtBar->ShowHatchWell();
+}
+
+void CMainFrame::OnWellClose() {
+    if (m_toolBars.m_pFmtBar) m_toolBars.m_pFmtBar->ReleaseWellButtons();
 }

@@ -6,6 +6,7 @@
 #include "cmnmessage.h"
 #include "cmnname.h"
 #include "combocheck.h"
+#include "fmtcombo.h"
 #include "plat/font.h"
 #include "kladeapp.h"
 #include "mainfrm.h"
@@ -375,27 +376,7 @@ void CZoomCombo::OnKillFocus() {
 }
 
 BOOL CZoomCombo::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message == WM_KEYDOWN) {
-        switch (pMsg->wParam) {
-        case VK_TAB:
-            if (CWnd* parent = GetParent())
-                if (CWnd* next = parent->GetNextDlgTabItem(this, FALSE)) next->SetFocus();
-            return TRUE;
-        case VK_RETURN:
-            Validate();
-            return TRUE;
-        case VK_UP:
-        case VK_DOWN:
-            if (GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_CONTROL) >= 0 && !GetDroppedState()) {
-                ShowDropDown(TRUE);
-                return TRUE;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-    return CComboBox::PreTranslateMessage(pMsg);
+    return ComboBoxKey(*this, pMsg) || CComboBox::PreTranslateMessage(pMsg);
 }
 
 // --- CStandardToolBar --------------------------------------------------------------------------------

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "combocheck.h"
@@ -60,7 +63,21 @@ TEST(ComboCheck, TypedValuesUnderACommaLocale) {
             set = true;
             break;
         }
-    if (!set) GTEST_SKIP() << "no locale with a ',' decimal point is installed";
+    if (!set) {
+        // None installed: one made in the test's own folder.
+        const char* tmp = std::getenv("TMPDIR");
+        std::string dir = std::string(tmp ? tmp : "/tmp") + "/locale";
+        std::filesystem::create_directories(dir);
+        std::string cmd = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+        (void)std::system(cmd.c_str());  // it may warn and still write the locale
+        setenv("LOCPATH", dir.c_str(), 1);
+        set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    if (!set) GTEST_SKIP() << "no locale with a ',' decimal point can be had";
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
+    EXPECT_STREQ(buffer, "1,5");  // the locale is in force
     CheckAll();
     std::setlocale(LC_NUMERIC, saved.c_str());
+    unsetenv("LOCPATH");
 }

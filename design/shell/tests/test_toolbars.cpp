@@ -48,7 +48,7 @@ TEST(ShellToolBars, FiveBarsOnTwoSides) {
         const char* title;
     };
     for (const Case& c : {Case{d.bars->m_pStandardBar, IDW_STANDARDBAR, 26, "標準"},  // with the zoom box
-                          Case{d.bars->m_pFmtBar, IDW_FORMATBAR, 12, "書式"},
+                          Case{d.bars->m_pFmtBar, IDW_FORMATBAR, 18, "書式"},  // with the three boxes
                           Case{d.bars->m_pItemBar, IDW_ITEMBAR, 12, "項目挿入"},
                           Case{d.bars->m_pGraphicBar, IDW_GRAPHICBAR, 14, "図形挿入"},
                           Case{d.bars->m_pPartLineBar, IDW_PARTLINEBAR, 10, "パーティション罫線"}}) {

@@ -410,6 +410,16 @@ bool FilterInput(QObject* object, QEvent* event) {
         SetFocusTo(w, true);
         return false;
     }
+    if (t == QEvent::WindowDeactivate) {
+        // The user went to another program: the window with the focus loses it,
+        // so a drop-down that closes on WM_KILLFOCUS closes (Qt names the new
+        // active window before the old one hears of it).
+        if (QApplication::activeWindow() == nullptr && FocusWindow() && !g_settingQtFocus) {
+            QtCallback cb;
+            SetFocusTo(nullptr, true);
+        }
+        return false;
+    }
     if (t == QEvent::WindowActivate) {
         // The window manager activated a window disabled for a modal loop (a
         // click on it): the loop's dialog takes the activation back.
