@@ -18,6 +18,13 @@ BOOL COvdPage::OnInitDialog() {
     return TRUE;
 }
 
+void COvdPage::WriteControls() {
+    const bool outer = m_writing;
+    m_writing = true;
+    UpdateData(FALSE);
+    m_writing = outer;
+}
+
 void COvdPage::Enable(std::initializer_list<int> ids, bool enabled) {
     for (int id : ids)
         if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enabled);

@@ -42,6 +42,13 @@ protected:
     // The base's, then the unit of the overlay data.
     BOOL OnInitDialog() override;
 
+    // The members moved into the controls. The edit and selection
+    // notifications this raises are not the user's: handlers that read the
+    // page ignore them while Writing() (a read then would take the controls
+    // not yet written).
+    void WriteControls();
+    bool Writing() const { return m_writing; }
+
     void Enable(std::initializer_list<int> ids, bool enabled);
     void Show(std::initializer_list<int> ids, bool shown);
     // The colour names 270 onwards, one per colour of the data's table.
@@ -54,6 +61,7 @@ protected:
 
 private:
     std::vector<COLORREF> m_colors;
+    bool m_writing = false;
 };
 
 // A device context to measure overlay text on: the application's default

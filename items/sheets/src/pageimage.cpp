@@ -144,7 +144,7 @@ BOOL CPageImage::OnInitDialog() {
     }
     m_pOvdData->SetBitinfohed(m_header);
     m_pOvdData->SetBitinfo(m_bits);
-    UpdateData(FALSE);
+    WriteControls();
     return TRUE;
 }
 
@@ -178,6 +178,7 @@ void CPageImage::TakeBlocks(void* header, void* bits) {
 }
 
 void CPageImage::OnLoad() {
+    if (Writing()) return;
     if (Qov()) LoadImageFile();
     else LoadBitmapFile();
 }
@@ -232,10 +233,11 @@ void CPageImage::LoadImageFile() {
     m_width = LPText(static_cast<int>(width));
     m_height = LPText(static_cast<int>(height));
     m_density = index;
-    UpdateData(FALSE);
+    WriteControls();
 }
 
 void CPageImage::OnDensity() {
+    if (Writing()) return;
     UpdateData(TRUE);
     const Density& density = DensityOf(m_density);
     m_pOvdData->SetImgDsp(CSize(density.dpi, density.dpi));
@@ -255,10 +257,11 @@ void CPageImage::OnDensity() {
     const long long cap = 1000000000LL;
     m_width = LPText(static_cast<int>(std::min(width, cap)));
     m_height = LPText(static_cast<int>(std::min(height, cap)));
-    UpdateData(FALSE);
+    WriteControls();
 }
 
 void CPageImage::OnColor() {
+    if (Writing()) return;
     const int index = m_colorCombo.GetCurSel();
     if (index >= 0) m_pOvdData->SetForColor(static_cast<unsigned char>(index));
 }

@@ -337,6 +337,7 @@ BOOL CPageOvdBorder::OnSetActive() {
 }
 
 void CPageOvdBorder::OnKindChange() {
+    if (Writing()) return;
     Read();
     const int code = SelectedCode();
     const int kind = KindOfCode(code);
@@ -352,6 +353,7 @@ void CPageOvdBorder::OnKindChange() {
 }
 
 void CPageOvdBorder::OnColorChange() {
+    if (Writing()) return;
     Read();
     if (m_color >= 0) m_preview.m_graph.lineColor = static_cast<unsigned char>(m_color);
     RepaintSamples();
@@ -359,6 +361,7 @@ void CPageOvdBorder::OnColorChange() {
 }
 
 void CPageOvdBorder::OnWidthSelect() {
+    if (Writing()) return;
     Read();
     const int index = m_widthCombo.GetCurSel();
     if (index < 0 || index >= m_widthCount) return;
@@ -369,6 +372,7 @@ void CPageOvdBorder::OnWidthSelect() {
 }
 
 void CPageOvdBorder::OnWidthEdit() {
+    if (Writing()) return;
     Read();
     const int width = UNITtoDATA(OVD_UNIT_POINT, UNITstrtof(m_width));
     if (width >= 1 && width <= 200) m_preview.m_graph.lineWidth = width;
@@ -376,12 +380,14 @@ void CPageOvdBorder::OnWidthEdit() {
 }
 
 void CPageOvdBorder::OnEndCap() {
+    if (Writing()) return;
     Read();
     if (m_endCap >= 0 && m_endCap < 3) m_preview.m_graph.endCap = static_cast<unsigned char>(kCapOfRadio[m_endCap]);
     UpdatePreview();
 }
 
 void CPageOvdBorder::OnDashEdit() {
+    if (Writing()) return;
     if (!IsLoaded() && m_mode != OVD_MODE_GRAPHS) return;
     Read();
     for (int i = 0; i < 6; ++i) {
@@ -394,6 +400,7 @@ void CPageOvdBorder::OnDashEdit() {
 }
 
 void CPageOvdBorder::OnPair2() {
+    if (Writing()) return;
     Read();
     m_pairIndex = m_pair2 ? 1 : 0;
     ShowDashPattern(m_pairIndex);
@@ -403,6 +410,7 @@ void CPageOvdBorder::OnPair2() {
 }
 
 void CPageOvdBorder::OnPair3() {
+    if (Writing()) return;
     Read();
     m_pairIndex = m_pair3 ? 2 : 1;
     ShowDashPattern(m_pairIndex);

@@ -109,7 +109,7 @@ private:
     int InputCheck();
     void RepaintSamples();
     void UpdatePreview();
-    void Write() { UpdateData(FALSE); }
+    void Write() { WriteControls(); }
     void Read() { UpdateData(TRUE); }
 
     int m_mode = OVD_MODE_SINGLE;

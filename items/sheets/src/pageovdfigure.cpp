@@ -77,7 +77,7 @@ BOOL COvdGeomPage::OnInitDialog() {
             m_diagram.m_nSelect = CPrvwWnd::kNoMark;
         }
     }
-    UpdateData(FALSE);
+    WriteControls();
     return TRUE;
 }
 

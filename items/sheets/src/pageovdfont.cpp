@@ -249,7 +249,7 @@ BOOL CPageOvdFont::OnSetActive() {
         m_preview.m_font.SetSpace(UNITtoLP(m_unit, space));
     }
     ApplyEnabling();
-    UpdateData(FALSE);
+    WriteControls();
     UpdatePreview();
     return COvdPage::OnSetActive();
 }
@@ -295,6 +295,7 @@ BOOL CPageOvdFont::OnKillActive() {
 }
 
 void CPageOvdFont::OnStyleChange() {
+    if (Writing()) return;
     const CComboBox* style = Combo(IDC_OFONT_STYLE);
     const int index = style ? style->GetCurSel() : -1;
     if (index >= 0 && index < 4) {
@@ -305,6 +306,7 @@ void CPageOvdFont::OnStyleChange() {
 }
 
 void CPageOvdFont::OnStyleEdit() {
+    if (Writing()) return;
     UpdateData(TRUE);
     const int index = StyleIndex(m_style);
     if (index != -1) {
@@ -315,6 +317,7 @@ void CPageOvdFont::OnStyleEdit() {
 }
 
 void CPageOvdFont::OnSizeChange() {
+    if (Writing()) return;
     UpdateData(TRUE);
     CComboBox* size = Combo(IDC_OFONT_SIZE);
     const int index = size ? size->GetCurSel() : -1;
@@ -325,13 +328,14 @@ void CPageOvdFont::OnSizeChange() {
             m_size = text;
             if (!Several()) SpacingRange();
             m_preview.m_font.SetFontSize(static_cast<unsigned short>(UNITtoDATA(OVD_UNIT_POINT, UNITstrtof(text))));
-            UpdateData(FALSE);
+            WriteControls();
         }
     }
     UpdatePreview();
 }
 
 void CPageOvdFont::OnSizeEdit() {
+    if (Writing()) return;
     UpdateData(TRUE);
     if (SizeInRange(m_size)) {
         if (!Several()) SpacingRange();
@@ -341,12 +345,14 @@ void CPageOvdFont::OnSizeEdit() {
 }
 
 void CPageOvdFont::OnSpaceEdit() {
+    if (Writing()) return;
     UpdateData(TRUE);
     if (NumSpin(IDC_OFONT_SPACE)->NumCheck() == NUMCHECK_OK) m_preview.m_font.SetSpace(TextLP(m_space));
     UpdatePreview();
 }
 
 void CPageOvdFont::OnLatinFont() {
+    if (Writing()) return;
     CString face;
     m_latinCombo.GetFontFace(face);
     m_preview.m_font.SetFontName(face);
@@ -354,6 +360,7 @@ void CPageOvdFont::OnLatinFont() {
 }
 
 void CPageOvdFont::OnJapaneseFont() {
+    if (Writing()) return;
     CString face;
     m_jpnCombo.GetFontFace(face);
     m_preview.m_font.SetFontName2(face);
@@ -361,12 +368,14 @@ void CPageOvdFont::OnJapaneseFont() {
 }
 
 void CPageOvdFont::OnUnderline() {
+    if (Writing()) return;
     UpdateData(TRUE);
     m_preview.m_font.SetFontUnderline(m_underline);
     UpdatePreview();
 }
 
 void CPageOvdFont::OnWidthEdit() {
+    if (Writing()) return;
     UpdateData(TRUE);
     if (NumSpin(IDC_OFONT_WIDTH)->NumCheck() == NUMCHECK_OK) {
         if (!Several()) SpacingRange();
@@ -376,17 +385,19 @@ void CPageOvdFont::OnWidthEdit() {
 }
 
 void CPageOvdFont::OnColorChange() {
+    if (Writing()) return;
     UpdateData(TRUE);
     if (m_color >= 0) m_preview.m_font.SetFontColor(m_color);
     UpdatePreview();
 }
 
 void CPageOvdFont::OnWidthKind() {
+    if (Writing()) return;
     UpdateData(TRUE);
     const int width = m_widthKind >= 0 && m_widthKind < 3 ? kKindWidths[m_widthKind] : 100;
     m_width.Format("%d", width);
     if (!Several()) SpacingRange();
-    UpdateData(FALSE);
+    WriteControls();
     m_preview.m_font.SetStrScal(static_cast<short>(width));
     UpdatePreview();
 }

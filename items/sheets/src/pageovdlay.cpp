@@ -100,11 +100,12 @@ BOOL CPageOvdLay::OnSetActive() {
     }
     ShowPicture();
     ApplyEnabling();
-    UpdateData(FALSE);
+    WriteControls();
     return COvdPage::OnSetActive();
 }
 
 void CPageOvdLay::OnArrangement() {
+    if (Writing()) return;
     const int before = m_choice;
     UpdateData(TRUE);
     if (m_choice == before) return;

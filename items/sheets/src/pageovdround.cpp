@@ -98,7 +98,7 @@ BOOL CPageOvdRound::OnSetActive() {
     Enable({IDC_ROUND_RDOWN}, rb != 0);
     m_pOvdData->SetGrphPrvw(&m_preview.m_graph);
     if (m_mode != OVD_MODE_SINGLE) m_preview.m_graph.graphKind = GRAPHPRV_RECT;
-    UpdateData(FALSE);
+    WriteControls();
     UpdatePreview();
     return COvdPage::OnSetActive();
 }
@@ -124,6 +124,7 @@ BOOL CPageOvdRound::OnKillActive() {
 BOOL CPageOvdRound::OnApply() { return COvdPage::OnApply(); }
 
 void CPageOvdRound::CornerEdited(int corner) {
+    if (Writing()) return;
     UpdateData(TRUE);
     const auto value = static_cast<unsigned short>(TextLP(m_radius[corner]));
     switch (corner) {

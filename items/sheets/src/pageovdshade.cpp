@@ -130,7 +130,7 @@ BOOL CPageOvdShade::OnSetActive() {
     m_pOvdData->SetGrphPrvw(&m_preview.m_graph);
     if (m_mode != OVD_MODE_SINGLE) m_preview.m_graph.graphKind = GRAPHPRV_RECT;
     ApplyEnabling();
-    UpdateData(FALSE);
+    WriteControls();
     m_shadeCombo.m_crLine = m_pOvdData->GetLineDsp() ? TableColor(m_pOvdData->GetLineColor()) : RGB(255, 255, 255);
     m_shadeCombo.m_crHatch = TableColor(m_pOvdData->GetHatchColor());
     if (m_shadeCombo.m_hWnd) m_shadeCombo.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
@@ -147,6 +147,7 @@ BOOL CPageOvdShade::OnKillActive() {
 }
 
 void CPageOvdShade::OnShadeChange() {
+    if (Writing()) return;
     UpdateData(TRUE);
     m_preview.m_graph.hatchShade = static_cast<unsigned char>(CodeOf(m_ovdType, m_shade));
     if (m_shade == 0) {
@@ -155,10 +156,11 @@ void CPageOvdShade::OnShadeChange() {
     }
     ApplyEnabling();
     UpdatePreview();
-    UpdateData(FALSE);
+    WriteControls();
 }
 
 void CPageOvdShade::OnColorChange() {
+    if (Writing()) return;
     UpdateData(TRUE);
     if (m_color < 0) return;
     m_preview.m_graph.hatchColor = static_cast<unsigned char>(m_color);
@@ -168,6 +170,7 @@ void CPageOvdShade::OnColorChange() {
 }
 
 void CPageOvdShade::OnFrameClick() {
+    if (Writing()) return;
     UpdateData(TRUE);
     const int flag = m_frame == 2 ? 1 : m_frame;
     m_preview.m_graph.lineDsp = flag;

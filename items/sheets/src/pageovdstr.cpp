@@ -86,7 +86,7 @@ BOOL CPageOvdStr::OnInitDialog() {
             m_diagram.m_strSample = "AaBbYyZz";
         }
     }
-    UpdateData(FALSE);
+    WriteControls();
     return TRUE;
 }
 
@@ -157,6 +157,7 @@ BOOL CPageOvdStr::OnSetActive() {
 }
 
 void CPageOvdStr::OnDirection() {
+    if (Writing()) return;
     UpdateData(TRUE);
     const auto direction = static_cast<unsigned char>(m_direction >= 0 && m_direction <= 3 ? m_direction : 0);
     m_preview.m_font.SetOrientation(direction);
@@ -166,6 +167,7 @@ void CPageOvdStr::OnDirection() {
 }
 
 void CPageOvdStr::OnVertical() {
+    if (Writing()) return;
     UpdateData(TRUE);
     int scale = m_pOvdData->GetStrScal();
     if (m_vertical) {
@@ -183,7 +185,7 @@ void CPageOvdStr::OnVertical() {
     }
     m_preview.m_font.SetSpace(std::max(m_pOvdData->GetSpace(), GetMinSpace(m_pOvdData->GetFontSize(), scale)));
     UpdatePreview();
-    UpdateData(FALSE);
+    WriteControls();
 }
 
 int CPageOvdStr::InputCheck() {

@@ -92,7 +92,7 @@ BOOL CPageOvdLtrAtr::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CPageOvdLtrAtr::OnSetActive() {
-    UpdateData(FALSE);
+    WriteControls();
     return COvdPage::OnSetActive();
 }
 
@@ -181,7 +181,7 @@ BOOL CPageOvdRectAtr::OnInitDialog() {
     m_right = LPText(static_cast<int>(m_pOvdData->GetRightMargin()));
     m_alignment = ChoiceOf(m_pOvdData->GetLineArrangement());
     m_fixedWidth = (m_pOvdData->GetOutoptionFlag() & 1) ? 1 : 0;
-    UpdateData(FALSE);
+    WriteControls();
     return TRUE;
 }
 
