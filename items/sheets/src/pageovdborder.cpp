@@ -84,7 +84,7 @@ void CPageOvdBorder::DoDataExchange(CDataExchange* pDX) {
     COvdPage::DoDataExchange(pDX);
     DDX_CBIndex(pDX, IDC_BORDER_COLOR, m_color);
     DDX_CBIndex(pDX, IDC_BORDER_KIND, m_kind);
-    DDX_CBString(pDX, IDC_BORDER_WIDTH, m_width);
+    DDX_CBStringExact(pDX, IDC_BORDER_WIDTH, m_width);
     DDX_Radio(pDX, IDC_BORDER_CAPFLAT, m_endCap);
     for (int pair = 0; pair < 3; ++pair) {
         DDX_Text(pDX, kDash[2 * pair].edit, m_solid[pair]);

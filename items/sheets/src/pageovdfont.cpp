@@ -46,11 +46,11 @@ CPageOvdFont::~CPageOvdFont() = default;
 void CPageOvdFont::DoDataExchange(CDataExchange* pDX) {
     COvdPage::DoDataExchange(pDX);
     DDX_CBIndex(pDX, IDC_OFONT_COLOR, m_color);
-    DDX_CBString(pDX, IDC_OFONT_SIZE, m_size);
+    DDX_CBStringExact(pDX, IDC_OFONT_SIZE, m_size);
     DDX_Text(pDX, IDC_OFONT_SPACE, m_space);
     DDX_Text(pDX, IDC_OFONT_WIDTH, m_width);
     DDX_Check(pDX, IDC_OFONT_UNDERLINE, m_underline);
-    DDX_CBString(pDX, IDC_OFONT_STYLE, m_style);
+    DDX_CBStringExact(pDX, IDC_OFONT_STYLE, m_style);
     DDX_CBIndex(pDX, IDC_OFONT_WIDTHKIND, m_widthKind);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plat/dialog.h"
+#include "ovditem.h"
 #include "plat/msgseam.h"
 #include "propertydataovd.h"
 #include "sheetovdfld.h"
