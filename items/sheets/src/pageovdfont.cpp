@@ -123,6 +123,9 @@ BOOL CPageOvdFont::OnInitDialog() {
         m_pOvdData->FlgClear();
         SendDlgItemMessage(IDC_OFONT_UNDERLINE, BM_SETSTYLE, BS_AUTO3STATE, 1);
         m_underline = Qov() ? 0 : 2;
+        // Nothing chosen: a drop-down list shows no face.
+        m_latinCombo.SetCurSel(-1);
+        m_jpnCombo.SetCurSel(-1);
         m_latinCombo.SetWindowText("");
         m_jpnCombo.SetWindowText("");
         m_color = -1;
