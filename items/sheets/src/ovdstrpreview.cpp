@@ -61,7 +61,7 @@ CString OvdStringPreviewWnd::SampleText(int kind) {
 
 BOOL OvdStringPreviewWnd::CreateSampleFont(CDC* dc, CFont& font, const CString& face, int kind) const {
     LOGFONT logFont{};
-    GetFontMng()->GetLogFont(dc, face, &logFont, dc->IsPrinting() ? 0 : kind);
+    if (CFontMng* fonts = GetFontMng()) fonts->GetLogFont(dc, face, &logFont, dc->IsPrinting() ? 0 : kind);
     const int size = m_font.GetFontSize();
     const int scale = m_font.GetStrScal();
     logFont.lfHeight = -size;
