@@ -111,6 +111,9 @@ TEST_F(OvdFigurePages, GeometryRefusals) {
         EXPECT_EQ(out.result, IDCANCEL);
         EXPECT_EQ(out.shown, std::vector<UINT>{c.message});
         EXPECT_EQ(out.focus, c.focus);
+        // Shown with the sheet's unit.
+        ASSERT_FALSE(seam::Recorded().empty());
+        EXPECT_EQ(seam::Recorded()[0].args, std::vector<std::string>{"1"});
         EXPECT_EQ(data.GetItmStrPos(), CPoint(720, 720));
     }
 }
@@ -277,6 +280,39 @@ TEST_F(OvdFigurePages, SeveralFiguresOpenTheShadingUndecided) {
     EXPECT_EQ(color, -1);
     EXPECT_EQ(frame, BST_INDETERMINATE);
     for (OvdChangeFlag f : {OVDCHG_HATCHSHADE, OVDCHG_HATCHCOLOR, OVDCHG_LINEDSP}) EXPECT_FALSE(data.IsChanged(f));
+}
+
+}  // namespace
+
+namespace {
+
+// The shading patterns are the library's bitmaps, row for row: top first,
+// the leftmost pixel in the high bit. Rows that differ from top to bottom
+// and from left to right show a flipped or mirrored picture.
+TEST_F(OvdFigurePages, ShadingPatternsAreTheirRows) {
+    struct Case {
+        UINT id;
+        BYTE rows[8];
+    };
+    const Case cases[] = {
+        {780, {0x7F, 0xFF, 0xFF, 0xFF, 0xF7, 0xFF, 0xFF, 0xFF}}, {785, {0x55, 0xBB, 0x55, 0xEE, 0x55, 0xBB, 0x55, 0xEE}},
+        {787, {0x55, 0xAB, 0x55, 0xAA, 0x55, 0xBA, 0x55, 0xAA}}, {794, {0x00, 0x40, 0x00, 0x10, 0x00, 0x04, 0x00, 0x01}},
+        {782, {0, 0, 0, 0, 0, 0, 0, 0}},                         {897, {0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {902, {0x77, 0xFF, 0xEE, 0xFF, 0xDD, 0xFF, 0xBB, 0xFF}}, {905, {0x00, 0x55, 0x00, 0x55, 0x00, 0x55, 0x00, 0x55}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.LoadBitmap(c.id));
+        BITMAP info{};
+        ASSERT_TRUE(bitmap.GetBitmap(&info));
+        EXPECT_EQ(info.bmWidth, 8);
+        EXPECT_EQ(info.bmHeight, 8);
+        EXPECT_EQ(info.bmBitsPixel, 1);
+        std::vector<BYTE> bits(static_cast<size_t>(info.bmWidthBytes) * 8);
+        ASSERT_EQ(bitmap.GetBitmapBits(static_cast<DWORD>(bits.size()), bits.data()), bits.size());
+        for (int row = 0; row < 8; ++row) EXPECT_EQ(bits[static_cast<size_t>(row * info.bmWidthBytes)], c.rows[row]) << row;
+    }
 }
 
 }  // namespace

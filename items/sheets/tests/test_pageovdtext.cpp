@@ -94,6 +94,9 @@ TEST_F(OvdTextPages, RefusalsOfEachPage) {
         const auto [shown, focus] = TypeAndOk(data, c.slot, c.edits);
         EXPECT_EQ(shown, std::vector<UINT>{c.message});
         EXPECT_EQ(focus, c.focus);
+        // The font page names no unit; the others the sheet's.
+        ASSERT_FALSE(seam::Recorded().empty());
+        EXPECT_EQ(seam::Recorded()[0].args, std::vector<std::string>{c.slot == CSheetOvdFld::SLOT_FONT ? "0" : "1"});
         EXPECT_EQ(data.GetString(), CString("ABC"));
     }
 }
