@@ -51,9 +51,9 @@ BOOL CPageOvdLay::OnInitDialog() {
     SetupNumFields(rows, 1);
     CRect rect;
     if (CWnd* holder = GetDlgItem(IDC_LAY_PICTURE)) {
+        // The placeholder stays as the picture's frame.
         holder->GetWindowRect(&rect);
         ScreenToClient(&rect);
-        holder->ShowWindow(SW_HIDE);
         rect.DeflateRect(2, 2);
         m_picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, rect, this, IDC_LAY_PICTURE);
     }
