@@ -18,6 +18,13 @@ int StyleOf(int bold, int italic) { return bold && italic ? 3 : bold ? 2 : itali
 int BoldOf(int style) { return style >= 2 ? 1 : 0; }
 int ItalicOf(int style) { return style == 1 || style == 3 ? 1 : 0; }
 
+// The spacing runs from the smallest the largest size and width allow;
+// the width from 1 to 200 percent (999 on type 3, the extra argument).
+int SpaceLimit(int unit, int which, int) {
+    return which == 1 ? GetOvdPropSpace(unit, 1, kMaxSize, 200) : GetOvdPropSpace(unit, 2, 0, 0);
+}
+int WidthLimit(int, int which, int kind) { return GetPropScal(which, kind); }
+
 // Character widths of the width kinds: standard, half, flat.
 const int kKindWidths[3] = {100, 50, 200};
 
@@ -76,22 +83,14 @@ BOOL CPageOvdFont::OnInitDialog() {
     m_mode = m_pOvdData->GetMode();
     m_fontUsage = Qov() ? 2 : 3;
 
-    const int maxWidth = GetPropScal(2, m_ovdType == 3 ? 3 : 0);
-    const int spaceMin = GetOvdPropSpace(m_unit, 1, kMaxSize, 200);
-    auto spaceLimit = [](int, int, int) { return 0; };
     const NumField rows[] = {
-        {IDC_OFONT_SPACE, IDC_OFONT_SPACESPIN, spaceLimit, 0, 1014},
-        {IDC_OFONT_WIDTH, IDC_OFONT_WIDTHSPIN, spaceLimit, OVD_UNIT_PERCENT, 505},
+        {IDC_OFONT_SPACE, IDC_OFONT_SPACESPIN, SpaceLimit, 0, 1014},
+        {IDC_OFONT_WIDTH, IDC_OFONT_WIDTHSPIN, WidthLimit, OVD_UNIT_PERCENT, 505, m_ovdType == 3 ? 3 : 0},
     };
     SetupNumFields(rows, 2);
-    CSpinCustomCtrl* spaceSpin = NumSpin(IDC_OFONT_SPACE);
-    spaceSpin->SetRange(spaceMin, GetOvdPropSpace(m_unit, 2, 0, 0));
-    NumEdit(IDC_OFONT_SPACE)->Limit(GetPropLimit(GetOvdPropSpace(m_unit, 2, 0, 0)));
     NumEdit(IDC_OFONT_SPACE)->OkMinus(1);
-    NumSpin(IDC_OFONT_WIDTH)->SetRange(GetPropScal(1, 0), maxWidth);
     NumEdit(IDC_OFONT_WIDTH)->AddUnit(GetUNITStr(OVD_UNIT_PERCENT));
     NumEdit(IDC_OFONT_WIDTH)->OkDec(0);
-    NumEdit(IDC_OFONT_WIDTH)->Limit(GetPropLimit(maxWidth));
 
     m_latinCombo.SubclassDlgItem(IDC_OFONT_LATIN, this);
     m_jpnCombo.SubclassDlgItem(IDC_OFONT_JPN, this);
