@@ -10,7 +10,10 @@
 #include "goldenimage.h"
 #include "graphpreview.h"
 #include "ovdstrpreview.h"
+#include "itempage.h"
+#include "plat/dialog.h"
 #include "plat/wnd.h"
+#include "reset.h"
 
 namespace {
 
@@ -152,6 +155,27 @@ TEST_F(OvdPreview, TextInFourOrientationsWithGuidesAndUnderline) {
         const char* names[4] = {"ovdtext_orient0", "ovdtext_orient1", "ovdtext_orient2", "ovdtext_orient3"};
         qivtest::ExpectGolden(names[orientation], picture);
     }
+}
+
+// A page asks its sample to repaint with the redraw flags of the samples;
+// the window then shows the figure, not an empty frame.
+TEST_F(OvdPreview, APageRedrawPaintsTheSample) {
+    CDialog host;
+    ASSERT_TRUE(host.Create(IDD_RESET_CHOICE, nullptr));
+    GraphPreviewWnd preview;
+    Graph(preview, 0, GRAPHPRV_RECT);
+    preview.m_graph.hatchShade = static_cast<unsigned char>(-16);
+    ASSERT_TRUE(preview.Create(nullptr, "GraphPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 120, 80), &host,
+                               773));
+    preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_SAMPLE);
+    const QImage* painted = plat::wnd::BackingImage(preview.m_hWnd);
+    ASSERT_NE(painted, nullptr);
+    int ink = 0;
+    for (int y = 0; y < painted->height(); ++y)
+        for (int x = 0; x < painted->width(); ++x) ink += qGray(painted->pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 200);
+    preview.DestroyWindow();
+    host.DestroyWindow();
 }
 
 }  // namespace
