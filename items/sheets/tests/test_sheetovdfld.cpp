@@ -7,7 +7,13 @@
 #include "cmnmessage.h"
 #include "ovdfixture.h"
 #include "ovdline.h"
+#include "pageimage.h"
 #include "pageovdborder.h"
+#include "pageovdfigure.h"
+#include "pageovdfont.h"
+#include "pageovdlay.h"
+#include "pageovdround.h"
+#include "pageovdtextbox.h"
 #include "pageovdshade.h"
 #include "pageovdstr.h"
 #include "registrydata.h"
@@ -184,6 +190,69 @@ TEST_F(SheetOvdFld, RunsBehindTheObjectsPropertyDialog) {
     seam::Clear();
     EXPECT_EQ(qivitems::RunOvdSheet(&group, nullptr), IDCANCEL);
     EXPECT_TRUE(seam::RecordedDialogs().empty());
+}
+
+// Cancel on any page leaves the object's values as they were, whatever the
+// user typed there.
+TEST_F(SheetOvdFld, CancelOnAnyPageChangesNothing) {
+    struct Case {
+        const char* what;
+        int kind;
+        int textBox;
+        unsigned char type;
+        UINT first;
+        CSheetOvdFld::Slot slot;
+        int edit;
+        const char* text;
+    };
+    using S = CSheetOvdFld;
+    const Case cases[] = {
+        {"ruled line", 2, 0, 0, IDD_PAGE_OVDBORDER, S::SLOT_BORDER, IDC_BORDER_WIDTH, "3.0pt"},
+        {"shading", 2, 0, 0, IDD_PAGE_OVDBORDER, S::SLOT_SHADE, 0, nullptr},
+        {"rounding", 2, 0, 0, IDD_PAGE_OVDBORDER, S::SLOT_ROUND, IDC_ROUND_LUP, "0.50"},
+        {"rectangle", 2, 0, 0, IDD_PAGE_OVDBORDER, S::SLOT_FIRST, IDC_RECT_WIDTH, "4.00"},
+        {"shape", 2, 0, 1, IDD_PAGE_OVDBORDER, S::SLOT_PTN, 0, nullptr},
+        {"line", 1, 0, 0, IDD_PAGE_OVDBORDER, S::SLOT_FIRST, IDC_LINE_ENDX, "4.00"},
+        {"ellipse", 3, 0, 0, IDD_PAGE_OVDBORDER, S::SLOT_FIRST, IDC_ELL_CX, "4.00"},
+        {"string", 4, 0, 0, IDD_PAGE_OVDSTR, S::SLOT_FIRST, IDC_OSTR_TEXT, "XYZ"},
+        {"font", 4, 0, 0, IDD_PAGE_OVDSTR, S::SLOT_FONT, IDC_OFONT_SIZE, "20"},
+        {"arrangement", 4, 0, 0, IDD_PAGE_OVDSTR, S::SLOT_LAY, IDC_LAY_RANGE, "4.00"},
+        {"text box", 4, 1, 0, IDD_PAGE_OVDLTRATR, S::SLOT_FIRST, IDC_OBOX_TEXT, "XYZ"},
+        {"text box layout", 4, 1, 0, IDD_PAGE_OVDLTRATR, S::SLOT_RECTATR, IDC_OLAYOUT_UP, "1.00"},
+        {"image", 5, 0, 1, IDD_PAGE_IMAGE, S::SLOT_FIRST, IDC_IMG_TOP, "3.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPropertyDataOvd data;
+        Figure(data, c.kind, c.kind == 2 ? 16 : c.kind == 3 ? 80 : 0, c.type);
+        data.SetTextBox(c.textBox);
+        data.SetString("ABC");
+        data.CItemFontOvd::SetFontSize(105);
+        data.CItemFontOvd::SetStrScal(100);
+        data.CItemFontOvd::SetAlignment(2);
+        data.SetAlignRectWidth(720);
+        data.SetLineHeight(120);
+        data.SetHatchshade(-12);
+        const CPropertyDataOvd before = data;
+        ASSERT_EQ(RunOnTab(data, c.first, c.slot,
+                           [&](seam::ModalDialog& d) {
+                               if (c.edit) d.SetText(c.edit, c.text);
+                               else if (c.slot == S::SLOT_SHADE) d.SetSelection(IDC_SHADE_KIND, 3);
+                               else d.PressButton(4189);  // a shape
+                               d.PressButton(IDCANCEL);
+                           }),
+                  IDCANCEL);
+        EXPECT_EQ(data.GetItmStrPos(), before.GetItmStrPos());
+        EXPECT_EQ(data.GetItmEndPos(), before.GetItmEndPos());
+        EXPECT_EQ(data.GetLineWidth(), before.GetLineWidth());
+        EXPECT_EQ(data.GetHatchshade(), before.GetHatchshade());
+        EXPECT_EQ(data.GetSubKind(), before.GetSubKind());
+        EXPECT_EQ(data.GetLupRound(), before.GetLupRound());
+        EXPECT_EQ(data.GetString(), before.GetString());
+        EXPECT_EQ(data.GetFontSize(), before.GetFontSize());
+        EXPECT_EQ(data.GetAlignRectWidth(), before.GetAlignRectWidth());
+        EXPECT_EQ(data.GetUpMargin(), before.GetUpMargin());
+    }
 }
 
 }  // namespace
