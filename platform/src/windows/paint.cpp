@@ -232,8 +232,9 @@ BOOL RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags
         HWND h = targets[i];
         if (!Find(h)) continue;
         const RECT* a = i == 0 ? area : nullptr;
+        // Asked for both, the desktop invalidates: the validation is dropped.
         if (flags & RDW_INVALIDATE) InvalidateRect(h, a, (flags & RDW_ERASE) ? TRUE : FALSE);
-        if (flags & RDW_VALIDATE) ValidateRect(h, a);
+        else if (flags & RDW_VALIDATE) ValidateRect(h, a);
         if (flags & RDW_UPDATENOW)
             UpdateWindow(h);
         else if ((flags & RDW_ERASENOW) && Find(h)) {
