@@ -95,7 +95,7 @@ int RecogniseText(const tagOCRIMAGE& image, const std::atomic<bool>& cancel, Tex
     api.SetPageSegMode(tesseract::PSM_AUTO);
     api.SetImage(grey.data(), image.width, image.height, 1, image.width);
     api.SetSourceResolution(image.resolution == 0 ? 400 : image.resolution);
-    ETEXT_DESC monitor;
+    tesseract::ETEXT_DESC monitor;
     monitor.cancel = &CancelCheck;
     monitor.cancel_this = const_cast<std::atomic<bool>*>(&cancel);
     int rc = api.Recognize(&monitor);
