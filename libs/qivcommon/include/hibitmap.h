@@ -78,6 +78,9 @@ enum PictureResult { kPictureRead = 1, kPictureDamaged = 0, kPictureTooLarge = -
 // installed).
 int ReadPicture(std::string_view bytes, PictureData& out);
 
+// Pixels per metre to dots per inch, rounded.
+int PictureDotsPerInch(LONG pelsPerMeter);
+
 // Pixels at a resolution (0 taken as 400 dpi) to 1/720 inch, in 64 bits.
 long long PictureLength(long long pixels, int dotsPerInch);
 

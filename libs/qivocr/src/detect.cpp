@@ -185,6 +185,7 @@ void FindBoxes(std::vector<Line>& horizontal, std::vector<Line>& vertical, const
             if (top < 0 || bottom < 0) continue;
             const Line& t = horizontal[static_cast<size_t>(top)];
             const Line& u = horizontal[static_cast<size_t>(bottom)];
+            if (CentreY(t) >= CentreY(u)) continue;
             Box box;
             box.x0 = CentreX(a), box.x1 = CentreX(b), box.y0 = CentreY(t), box.y1 = CentreY(u);
             box.thickness = std::max({a.thickness, b.thickness, t.thickness, u.thickness});

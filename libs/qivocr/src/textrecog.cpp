@@ -21,8 +21,6 @@ namespace qivocr {
 
 namespace {
 
-constexpr const char* kLanguages = "jpn+eng";
-
 // The picture as 8-bit grey (255 paper, 0 ink) with every run of ink of at
 // least 0.2 inch, across or down, turned to paper: those are ruled lines.
 std::vector<unsigned char> GreyWithoutLines(const tagOCRIMAGE& image) {
@@ -61,15 +59,24 @@ std::vector<unsigned char> GreyWithoutLines(const tagOCRIMAGE& image) {
 }
 
 #ifdef QIVOCR_HAVE_TESSERACT
+constexpr const char* kLanguages = "jpn+eng";
+
 bool CancelCheck(void* cancel, int) { return static_cast<const std::atomic<bool>*>(cancel)->load(); }
 
-// The engine keeps no blank between Japanese characters of one line but
-// may put one between every two; a line's text is kept as the engine gives
-// it, less the line end.
+// A line's text less its line end, and less the blanks the engine puts
+// between two Japanese characters (it spaces every character of a Japanese
+// line apart); blanks between Latin words stay.
 std::string Trimmed(const char* text) {
     std::string s = text ? text : "";
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
-    return s;
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' && !out.empty() && (static_cast<unsigned char>(out.back()) & 0x80) != 0 && i + 1 < s.size() &&
+            (static_cast<unsigned char>(s[i + 1]) & 0x80) != 0)
+            continue;
+        out += s[i];
+    }
+    return out;
 }
 #endif
 
