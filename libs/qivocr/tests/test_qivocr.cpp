@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QWidget>
 #include <atomic>
 #include <cstdlib>
@@ -218,6 +220,25 @@ TEST_F(Qivocr, TheProgressBoxAskedFromAWorkerIsMadeAndRemovedOnTheApplicationThr
     SEL_ocr_textend(text);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_NE(w->objectName(), QStringLiteral("qivocrProgress"));
+}
+
+TEST_F(Qivocr, CancelOnTheBoxStopsTheRecognition) {
+    qivocr::ProgressBox box;
+    QProgressDialog* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("qivocrProgress")) shown = qobject_cast<QProgressDialog*>(w);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(box.Cancelled());
+    QPushButton* cancel = shown->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    EXPECT_TRUE(box.Cancelled());
+    if (qivocr::TextEngineAvailable()) {
+        scan::Picture pic = scan::FromImage(scan::DrawForm(kRes, true), kRes);
+        qivocr::TextResult result;
+        EXPECT_EQ(qivocr::RecogniseText(pic.Record(), box.Cancelled(), result), QIVOCR_CANCELLED);
+        EXPECT_TRUE(result.lines.empty());
+    }
 }
 
 }  // namespace
