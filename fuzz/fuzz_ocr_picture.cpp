@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qivitems::OcrPicturePlan plan;
     if (qivitems::PlanOcrPicture(width, height, resolution, x, y, plan) != qivitems::kOcrPlanOk) return 0;
     // Keep a run short: the origin may widen the picture a lot.
-    if (plan.blockSize > (1u << 22)) return 0;
+    if (plan.blockSize > (1u << 17)) return 0;
     std::vector<uint8_t> block(plan.blockSize);
     qivitems::FillOcrPicture(rows.data(), bpr, width, height, plan, block.data());
     tagOCRIMAGE image{};

@@ -23,9 +23,11 @@ struct Session {
     qivocr::Detection found;
 };
 
+// An object of the library, not of the heap: the library is loaded and
+// unloaded with each conversion, and its state goes with it.
 Session& session() {
-    static Session* s = new Session;
-    return *s;
+    static Session s;
+    return s;
 }
 
 int Resolution(const tagOCRIMAGE& image) { return image.resolution == 0 ? 400 : image.resolution; }

@@ -29,8 +29,8 @@ struct Fake {
 };
 
 Fake& fake() {
-    static Fake* f = new Fake;
-    return *f;
+    static Fake f;
+    return f;
 }
 
 int Answer(const char* entry) {
