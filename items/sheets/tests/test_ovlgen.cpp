@@ -356,8 +356,9 @@ TEST_F(Conversion, TheRealLibraryFindsTheScansLinesAndBoxesWhereTheyLieOnTheForm
     ASSERT_TRUE(bitmap->CreateBitmap(pic.width, pic.height, 1, 1, rows.data()));
     struct Case {
         int x, y;  // where the underlay lies, 1/720 inch
+        int show;  // the recognition box, made on this thread while it waits
     };
-    for (const Case& c : {Case{0, 0}, Case{360, 144}, Case{-180, -72}}) {
+    for (const Case& c : {Case{0, 0, 0}, Case{360, 144, 1}, Case{-180, -72, 0}}) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
         CDraftImage image;
         image.SetImage(c.x == 0 && c.y == 0 ? bitmap : nullptr, res, "scan.bmp");
@@ -368,7 +369,7 @@ TEST_F(Conversion, TheRealLibraryFindsTheScansLinesAndBoxesWhereTheyLieOnTheForm
         }
         image.SetArea(c.x, c.y, pic.width * 720 / res, pic.height * 720 / res);
         CString path;
-        ASSERT_EQ(image.CreateImageFile(path, nullptr, 3, 0, 0, 1), 1);
+        ASSERT_EQ(image.CreateImageFile(path, nullptr, 3, 0, c.show, 1), 1);
         Written w = ReadOverlay(path);
         DeleteFileA(path);
         EXPECT_TRUE(Messages().empty());
