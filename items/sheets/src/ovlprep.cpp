@@ -41,8 +41,8 @@ void FillOcrPicture(const uint8_t* source, int sourceBytesPerRow, int width, int
     const int shift = static_cast<int>(FloorMod(plan.ox, 8));
     for (int r = 0; r < plan.height; ++r) {
         const int64_t sy = plan.oy + r;
-        const uint8_t* row =
-            sy >= 0 && sy < height ? source + static_cast<size_t>(sy) * static_cast<size_t>(sourceBytesPerRow) : nullptr;
+        const uint8_t* row = nullptr;
+        if (sy >= 0 && sy < height) row = source + static_cast<size_t>(sy) * static_cast<size_t>(sourceBytesPerRow);
         // Byte k of the source row, inverted, with pixels beyond the width
         // and beyond the picture white.
         auto ink = [&](int64_t k) -> unsigned {

@@ -213,8 +213,10 @@ bool Touch(const Extent& a, const Extent& b, int slack) {
     return a.x0 <= b.x1 + slack && b.x0 <= a.x1 + slack && a.y0 <= b.y1 + slack && b.y0 <= a.y1 + slack;
 }
 
+// The group's first member, halving the path on the way.
 int Root(std::vector<int>& parent, int i) {
-    while (parent[static_cast<size_t>(i)] != i) i = parent[static_cast<size_t>(i)] = parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+    auto at = [&](int k) -> int& { return parent[static_cast<size_t>(k)]; };
+    while (at(i) != i) i = at(i) = at(at(i));
     return i;
 }
 
