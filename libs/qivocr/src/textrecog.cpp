@@ -99,7 +99,9 @@ int RecogniseText(const tagOCRIMAGE& image, const std::atomic<bool>& cancel, Tex
     tesseract::TessBaseAPI api;
     if (api.Init(nullptr, kLanguages) != 0) return QIVOCR_NOENGINE;
     std::vector<unsigned char> grey = GreyWithoutLines(image);
-    api.SetPageSegMode(tesseract::PSM_AUTO);
+    // Text on a form stands scattered in its cells and beside its rules: as
+    // much text as can be found, in no particular order.
+    api.SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
     api.SetImage(grey.data(), image.width, image.height, 1, image.width);
     api.SetSourceResolution(image.resolution == 0 ? 400 : image.resolution);
     tesseract::ETEXT_DESC monitor;
