@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QWidget>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -373,6 +375,10 @@ TEST_F(Conversion, TheRealLibraryFindsTheScansLinesAndBoxesWhereTheyLieOnTheForm
         Written w = ReadOverlay(path);
         DeleteFileA(path);
         EXPECT_TRUE(Messages().empty());
+        // The recognition box is gone once the conversion returns.
+        plat::wnd::PumpMessages();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            EXPECT_FALSE(top->isVisible() && top->objectName() == QStringLiteral("qivocrProgress"));
         ASSERT_EQ(w.rects.size(), 2u);
         ASSERT_EQ(w.lines.size(), 4u);
         // The lone rule: 0.5 to 3.5 inches across, 0.5 inch down, moved with the underlay.
