@@ -164,25 +164,52 @@ int RadiusOfGap(int gap) {
     return static_cast<int>(s * s + 0.5);
 }
 
+// The first index of lines (sorted by y0) whose y0 is at least y.
+size_t FirstFrom(const std::vector<Line>& lines, int y) {
+    return static_cast<size_t>(
+        std::lower_bound(lines.begin(), lines.end(), y, [](const Line& l, int v) { return l.y0 < v; }) -
+        lines.begin());
+}
+
+// The first unused horizontal line with y0 in [from, to] that closes a and b
+// at their top or bottom; its index (or -1) and the corner gap it leaves.
+int Closing(const std::vector<Line>& horizontal, const std::vector<bool>& used, const Line& a, const Line& b,
+            bool top, int from, int to, const Params& p, int& gap) {
+    for (size_t k = FirstFrom(horizontal, from); k < horizontal.size() && horizontal[k].y0 <= to; ++k) {
+        if (used[k]) continue;
+        int g = ClosingGap(horizontal[k], a, b, top, p);
+        if (g >= 0) {
+            gap = g;
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+// Both lists sorted by y0, so that the candidates of each corner are a short
+// stretch of them and a picture with many lines still ends quickly.
 void FindBoxes(std::vector<Line>& horizontal, std::vector<Line>& vertical, const Params& p,
                std::vector<Box>& boxes) {
+    auto byTop = [](const Line& l, const Line& m) { return l.y0 < m.y0 || (l.y0 == m.y0 && l.x0 < m.x0); };
+    std::sort(horizontal.begin(), horizontal.end(), byTop);
+    std::sort(vertical.begin(), vertical.end(), byTop);
     std::vector<bool> usedH(horizontal.size(), false), usedV(vertical.size(), false);
-    int slack = p.tolerance + p.maxThickness;
+    const int slack = p.tolerance + p.maxThickness;
     for (size_t i = 0; i < vertical.size(); ++i) {
-        for (size_t j = 0; j < vertical.size() && !usedV[i]; ++j) {
-            const Line& a = vertical[i];
+        const Line& a = vertical[i];
+        for (size_t j = FirstFrom(vertical, a.y0 - slack); j < vertical.size() && !usedV[i]; ++j) {
             const Line& b = vertical[j];
+            if (b.y0 > a.y0 + slack) break;
             if (usedV[j] || CentreX(b) <= CentreX(a) + p.minLength / 2) continue;
-            if (std::abs(a.y0 - b.y0) > slack || std::abs(a.y1 - b.y1) > slack) continue;
-            int top = -1, bottom = -1, topGap = 0, bottomGap = 0;
-            for (size_t k = 0; k < horizontal.size(); ++k) {
-                if (usedH[k]) continue;
-                int g = ClosingGap(horizontal[k], a, b, true, p);
-                if (g >= 0 && top < 0) top = static_cast<int>(k), topGap = g;
-                g = ClosingGap(horizontal[k], a, b, false, p);
-                if (g >= 0 && bottom < 0 && static_cast<int>(k) != top) bottom = static_cast<int>(k), bottomGap = g;
-            }
-            if (top < 0 || bottom < 0) continue;
+            if (std::abs(a.y1 - b.y1) > slack) continue;
+            int topGap = 0, bottomGap = 0;
+            int top = Closing(horizontal, usedH, a, b, true, a.y0 - p.maxRadius, a.y0 + slack, p, topGap);
+            if (top < 0) continue;
+            usedH[static_cast<size_t>(top)] = true;  // not the bottom as well
+            int bottom = Closing(horizontal, usedH, a, b, false, a.y1 - slack - p.maxThickness,
+                                 a.y1 + p.maxRadius, p, bottomGap);
+            usedH[static_cast<size_t>(top)] = false;
+            if (bottom < 0) continue;
             const Line& t = horizontal[static_cast<size_t>(top)];
             const Line& u = horizontal[static_cast<size_t>(bottom)];
             if (CentreY(t) >= CentreY(u)) continue;
