@@ -328,7 +328,14 @@ TEST_F(Conversion, WithoutTheLibraryNothingIsConvertedAndNothingSaid) {
 // The objects of an overlay file the real library wrote, by kind.
 struct Written {
     std::vector<std::vector<int>> lines, rects;
+    std::string texts;  // every text's Shift-JIS bytes, one after another
 };
+
+std::string FromHex(const std::string& hex) {
+    std::string out;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return out;
+}
 
 Written ReadOverlay(const CString& path) {
     Written w;
@@ -343,6 +350,13 @@ Written ReadOverlay(const CString& path) {
         while (fields >> v) values.push_back(v);
         if (word == "LINE") w.lines.push_back(values);
         if (word == "RECT") w.rects.push_back(values);
+        if (word == "TEXT") {
+            std::istringstream again(line);
+            std::string skip, hex;
+            for (int k = 0; k < 6; ++k) again >> skip;
+            again >> hex;
+            w.texts += FromHex(hex) + " ";
+        }
     }
     return w;
 }
@@ -397,6 +411,10 @@ TEST_F(Conversion, TheRealLibraryFindsTheScansLinesAndBoxesWhereTheyLieOnTheForm
         EXPECT_NEAR(frame[3], 1152 + c.y, 10);
         EXPECT_NEAR(frame[5], 72, 14);
         EXPECT_EQ(frame[6], 3);
+        // Where the text engine is installed, the Latin word is among the texts.
+        if (!w.texts.empty()) {
+            EXPECT_NE(w.texts.find("INVOICE"), std::string::npos) << w.texts;
+        }
     }
 }
 
