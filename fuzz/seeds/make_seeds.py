@@ -559,6 +559,63 @@ def seeds_registry_file():
     }
 
 
+# --- picture files of the image loader and pictures for the recognition -------------
+
+
+def png_file(width, height, rows, bit_depth=1, colour_type=0, dpm=None):
+    """A PNG of grey (colour type 0) or RGB (2) rows, each row's bytes as given."""
+    import zlib
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + \
+            struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    head = struct.pack(">IIBBBBB", width, height, bit_depth, colour_type, 0, 0, 0)
+    raw = b"".join(b"\0" + row for row in rows)
+    out = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head)
+    if dpm:
+        out += chunk(b"pHYs", struct.pack(">IIB", dpm, dpm, 1))
+    return out + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
+
+
+def seeds_hibitmap():
+    mono = packed_dib(16, 4, 1, colours=2, fill=0x0F)
+    return {
+        "mono.bmp": bmp_file(mono),
+        "colour24.bmp": bmp_file(packed_dib(3, 2, 24)),
+        "mono_300dpi.png": png_file(10, 3, [b"\x7f\xc0", b"\x7f\xc0", b"\x00\x00"], dpm=11811),
+        "rgb.png": png_file(2, 2, [b"\xff\x00\x00\x00\xff\x00", b"\x00\x00\xff\xff\xff\xff"],
+                            bit_depth=8, colour_type=2),
+        "cut.png": png_file(10, 3, [b"\x7f\xc0"] * 3)[:45],
+    }
+
+
+def ocr_picture(width, height, res, x, y, rows):
+    """The fuzz input of the preparation: sizes, resolution, origin, then the rows."""
+    return bytes([width - 1, height - 1]) + pack("Hhh", res, x, y) + b"".join(rows)
+
+
+def seeds_ocr_picture():
+    # 64 x 24 pixels, rows of 8 bytes, 0 bits black: a rule across row 4, a
+    # frame of rows 10 and 20 between columns 8 and 55.
+    w, h, bpr = 64, 24, 8
+    paper = b"\xff" * bpr
+    rows = [paper] * h
+    rows[4] = b"\x00" * bpr
+    frame_side = bytearray(paper)
+    frame_side[1] &= 0x7F
+    frame_side[6] &= 0xFE
+    for r in range(10, 21):
+        rows[r] = bytes(frame_side)
+    rows[10] = rows[20] = b"\xff" + b"\x00" * 6 + b"\xff"
+    return {
+        "origin0.bin": ocr_picture(w, h, 40, 0, 0, rows),
+        "right_below.bin": ocr_picture(w, h, 40, -360, -144, rows),
+        "cut.bin": ocr_picture(w, h, 40, 100, 36, rows),
+        "noise.bin": ocr_picture(16, 8, 0, -7, 3, [bytes([(i * 37) & 0xFF, (i * 91) & 0xFF]) for i in range(8)]),
+    }
+
+
 TARGETS = {
     "fuzz_dibitmap": seeds_dibitmap,
     "fuzz_wnd_templates": seeds_wnd_templates,
@@ -570,6 +627,8 @@ TARGETS = {
     "fuzz_gdi_settings": seeds_gdi_settings,
     "fuzz_profile_file": seeds_profile_file,
     "fuzz_registry_file": seeds_registry_file,
+    "fuzz_hibitmap": seeds_hibitmap,
+    "fuzz_ocr_picture": seeds_ocr_picture,
 }
 
 

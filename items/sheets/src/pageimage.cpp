@@ -11,16 +11,9 @@
 #include "kldialog.h"
 #include "ovdcommon.h"
 
-// The image pages' file dialog and picture reader of the common library,
-// where it has them; without them the designer's file dialog serves and no
-// picture but a ".bmp" file is read.
-#if __has_include("hibitmap.h") && __has_include("pffiledlg.h")
+// The image pages' file dialog and picture reader of the common library.
 #include "hibitmap.h"
 #include "pffiledlg.h"
-#define QIV_PICTURE_READER 1
-#else
-#define QIV_PICTURE_READER 0
-#endif
 
 namespace {
 
@@ -34,22 +27,15 @@ constexpr int kMaxPath = 258;
 int PosLimit(int unit, int which, int) { return GetOvdPropPos(unit, which, 0); }
 int SizeLimit(int unit, int which, int) { return GetOvdPropSize(unit, which, 0); }
 
-#if QIV_PICTURE_READER
-using BitmapFileDialog = CPfFileDialog;
-#else
-using BitmapFileDialog = CKlFileDialog;
-#endif
-
 BOOL ChooseBitmapFile(CWnd* owner, CString& path) {
     (void)owner;
     const CString filter = MyLoadString(404);
-    BitmapFileDialog dialog(TRUE, "*.bmp", "*.bmp", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, filter, nullptr);
+    CPfFileDialog dialog(TRUE, "*.bmp", "*.bmp", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST, filter, nullptr);
     if (dialog.DoModal() != IDOK) return FALSE;
     path = dialog.GetPathName();
     return TRUE;
 }
 
-#if QIV_PICTURE_READER
 int LoadPicture(CWnd* owner, HBITMAP& bitmap, long& xPelsPerMeter) {
     CHiBitmap reader(owner);
     if (reader.LoadImgLfile2() != 1) return 0;
@@ -60,9 +46,6 @@ int LoadPicture(CWnd* owner, HBITMAP& bitmap, long& xPelsPerMeter) {
     xPelsPerMeter = reader.GetXPelsPerMeter();
     return bitmap ? 1 : 0;
 }
-#else
-int LoadPicture(CWnd*, HBITMAP&, long&) { return 0; }
-#endif
 
 qivitems::ImageFiles g_files = {ChooseBitmapFile, LoadPicture};
 

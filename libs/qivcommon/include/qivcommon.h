@@ -20,4 +20,6 @@
 #include "textcmb.h"
 #include "listedit.h"
 #include "kldialog.h"
+#include "pffiledlg.h"
+#include "hibitmap.h"
 #include "preview.h"

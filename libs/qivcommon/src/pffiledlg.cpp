@@ -1,0 +1,4 @@
+// The image pages' file dialog.
+#include "pffiledlg.h"
+
+IMPLEMENT_DYNAMIC(CPfFileDialog, CKlFileDialog)
