@@ -656,12 +656,17 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass, bool nextForm = 
         return rc;
     }
     if (rc < 0 && rc != KE_BILL_RECOUNT) throw Abort{-1};
-    KeDelTmpFile(env);
     // A multi-form section that ended at another form's record leaves the
-    // stream open for the next section.
-    if (env->kecMultiForm && env->kecMFChanged) return rc;
+    // stream open for the next section; the stream has taken this section's
+    // form when its format size was set.
+    if (env->kecMultiForm && env->kecMFChanged) {
+        KeDelTmpFile(env);
+        return rc;
+    }
     KeLogOutput(11, env, nullptr);
+    // The form copy is the stream's until the stream is closed.
     CloseStream(env, false);
+    KeDelTmpFile(env);
     RunCommand(g_run.envTbl.caAftExec, iExecFromConfig & 2, "AFTEXEC");
     return rc;
 }

@@ -133,13 +133,13 @@ TEST_F(EngineRun, ListFormFromCsv) {
 }
 
 // Without a bound stream the driver loads the print-stream library by name
-// and runs through it: the renderer opens the form copy itself and refuses
-// this test's stand-in form, which is no form definition, with its code "22"
-// (message 294); nothing reached the journal.
+// and runs through it: the renderer finds the form copy in the work folder
+// and refuses this test's stand-in form, which is no form definition, with
+// its code "26" (message 326); nothing reached the journal.
 TEST_F(EngineRun, StreamLibraryLoadedByName) {
     KePsBind(nullptr);
     EXPECT_EQ(-1, Run({}));
-    EXPECT_EQ((std::vector<int>{294}), Numbers());
+    EXPECT_EQ((std::vector<int>{326}), Numbers());
     EXPECT_EQ(0, Pages());
     KePsBind(nullptr);
 }

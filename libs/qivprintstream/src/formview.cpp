@@ -69,6 +69,15 @@ void Arrange(CMedItemText* text, CDC* dc) {
 
 }  // namespace
 
+CPoint OccurrenceOffset(const CMedItem* repeater, size_t k) {
+    if (!repeater || k == 0) return CPoint(0, 0);
+    const size_t limit = repeater->GetReplim();
+    const size_t along = limit ? k % limit : k, across = limit ? k / limit : 0;
+    const bool columnsFirst = repeater->GetRepdir() == 1;
+    const size_t row = columnsFirst ? across : along, column = columnsFirst ? along : across;
+    return CPoint(static_cast<int>(column) * repeater->GetRepw(), static_cast<int>(row) * repeater->GetReph());
+}
+
 FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {}
 FormView::~FormView() = default;
 
@@ -102,6 +111,10 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
         f.slot.length = s.place.length;
         f.slot.codeType = m_codeType;
         if (auto* fmt = dynamic_cast<CItemFormat*>(s.item)) f.slot.places = fmt->GetUnder0();
+        f.count = s.place.count;
+        f.stride = s.place.stride;
+        CMedItem* record = s.item->GetParent();
+        f.repeater = record && record->GetRepflag() && record->GetRepcnt() > 1 ? record : s.item;
         m_fields.push_back(f);
     }
     CMedGroupList& groups = m_mng->GetGroupList();
@@ -165,8 +178,7 @@ CMedGroup* FormView::GroupNamed(const std::string& shortName) const {
     return nullptr;
 }
 
-uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy) {
-    const CPoint origin(0, dy);
+uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint origin) {
     if (auto* bar = dynamic_cast<CMedItemBar*>(f.item)) {
         if (v.text.empty()) return 0;
         CRect rect = bar->GetItmRect();
@@ -218,13 +230,17 @@ void FormView::DrawLiterals(CDC* dc, CMedGroup* group, int dy) {
 }
 
 uint16_t FormView::DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top) {
+    const int dy = (group && top >= 0) ? top - static_cast<int>(group->GetPosInPage()) : 0;
     for (const Field& f : m_fields) {
         if (group && f.group != group) continue;
-        SlotValue v;
-        if (!DecodeSlot(r.bytes.data(), r.bytes.size(), f.slot, v)) return QIVPS_RC_BADFORM;
-        if (v.skip) continue;
-        const int dy = (group && top >= 0) ? top - static_cast<int>(group->GetPosInPage()) : 0;
-        if (uint16_t code = DrawField(dc, f, v, dy)) return code;
+        SlotField slot = f.slot;
+        for (size_t k = 0; k < f.count; ++k, slot.offset += f.stride) {
+            SlotValue v;
+            if (!DecodeSlot(r.bytes.data(), r.bytes.size(), slot, v)) return QIVPS_RC_BADFORM;
+            if (v.skip) continue;
+            const CPoint step = OccurrenceOffset(f.repeater, k);
+            if (uint16_t code = DrawField(dc, f, v, CPoint(step.x, step.y + dy))) return code;
+        }
     }
     return 0;
 }
@@ -236,6 +252,9 @@ uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
     bool literals = false;
     for (const PageRecord& r : page.records) {
         if (!r.partition) {
+            // Item records and "ZIP" carry the page's data again for the
+            // printer's controls; the page record itself draws it.
+            if (!IsWholePage(r)) continue;
             if (!literals) DrawLiterals(dc, nullptr, 0);
             literals = true;
             if (uint16_t code = DrawRecord(dc, r, nullptr, -1)) return code;

@@ -12,6 +12,8 @@
 #include "slotdecode.h"
 #include "stream.h"
 
+#include "plat/geometry.h"
+
 class CDC;
 class CManageMedItm;
 class CManageOvdItm;
@@ -20,12 +22,24 @@ class CMedGroup;
 
 namespace qivps {
 
-// One data item of the form and its slot.
+// One data item of the form and its slot (its first occurrence's).
 struct Field {
     CMedItem* item = nullptr;
     CMedGroup* group = nullptr;  // the partition the item belongs to, or null
     SlotField slot;
+    // A repeated item, or a member of a repeated record, has `count`
+    // occurrences, `stride` bytes apart in the record and stepped on the
+    // page by the repeat settings of `repeater` (the item or its record).
+    size_t count = 1;
+    size_t stride = 0;
+    CMedItem* repeater = nullptr;
 };
+
+// Where occurrence k (from 0) of a repeated item stands, relative to the
+// first: rows run down by the repeat height, columns across by the repeat
+// width; the repeat direction says which advances first and the repeat
+// limit (0: none) when it wraps.
+CPoint OccurrenceOffset(const CMedItem* repeater, size_t k);
 
 class FormView {
 public:
@@ -62,7 +76,7 @@ private:
     // null) and draws them with their partition's top at top (the form's
     // own places when top < 0).
     uint16_t DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top);
-    uint16_t DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy);
+    uint16_t DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint origin);
     void DrawLiterals(CDC* dc, CMedGroup* group, int dy);
     CMedGroup* GroupNamed(const std::string& shortName) const;
 

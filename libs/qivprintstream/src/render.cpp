@@ -118,20 +118,6 @@ uint16_t WriteFailure(const Stream& s) {
     return QIVPS_RC_DRIVER;
 }
 
-uint16_t DrawPages(const Stream& s, FormView& form, CDC& dc) {
-    // One unit of the drawing is 1/720 inch on every device.
-    const int dpiX = dc.GetDeviceCaps(LOGPIXELSX), dpiY = dc.GetDeviceCaps(LOGPIXELSY);
-    for (const Page& page : s.pages) {
-        if (dc.StartPage() <= 0) return WriteFailure(s);
-        dc.SetMapMode(MM_ANISOTROPIC);
-        dc.SetWindowExt(720, 720);
-        dc.SetViewportExt(dpiX, dpiY);
-        if (uint16_t code = form.DrawPage(&dc, page)) return code;
-        if (dc.EndPage() <= 0) return WriteFailure(s);
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::string PdfPath(const Stream& s) {
@@ -142,43 +128,89 @@ std::string PdfPath(const Stream& s) {
     return plat::ToNativePath(JoinPath(dir, name + ".pdf"));
 }
 
-uint16_t RenderStream(const Stream& s) {
-    FormView form;
-    form.SetCodeType(s.codeType);
-    uint16_t code = form.Load(s.FormPath(), static_cast<size_t>(s.pageLength));
-    if (code) {
-        Report(code, "form " + s.FormPath());
-        return code;
-    }
-    if (!s.OverlayPath().empty() && (code = form.LoadOverlay(s.OverlayPath()))) {
-        Report(code, "overlay " + s.OverlayPath());
-        return code;
-    }
-    form.MapFonts(s.attr.mapFonts);
-    form.SetMediaFolder(s.attr.medDir);
-    HDC hdc = OpenDevice(s, form, code);
-    if (!hdc) {
-        Report(code, "device " + (s.attr.device.empty() ? std::string("PDF") : s.attr.device));
-        return code;
-    }
-    CDC dc;
-    dc.Attach(hdc);
+Job::Job() = default;
+
+Job::~Job() { Abort(); }
+
+uint16_t Job::Fail(uint16_t code, const std::string& what) {
+    if (m_code) return m_code;
+    Report(code, what);
+    Abort();
+    m_code = code;
+    return code;
+}
+
+uint16_t Job::LoadForm(const Stream& s) {
+    if (m_code) return m_code;
+    m_form = std::make_unique<FormView>();
+    m_form->SetCodeType(s.codeType);
+    m_formWhat = "form " + s.FormPath();
+    m_formCode = m_form->Load(s.FormPath(), static_cast<size_t>(s.pageLength));
+    if (m_formCode) return 0;  // told when a page is to be drawn on it
+    m_form->MapFonts(s.attr.mapFonts);
+    m_form->SetMediaFolder(s.attr.medDir);
+    return 0;
+}
+
+uint16_t Job::LoadOverlay(const Stream& s) {
+    if (m_code) return m_code;
+    if (!m_form || m_formCode || s.OverlayPath().empty()) return 0;
+    m_formWhat = "overlay " + s.OverlayPath();
+    m_formCode = m_form->LoadOverlay(s.OverlayPath());
+    return 0;
+}
+
+// The device is opened for the first form drawn: its paper is the job's.
+uint16_t Job::Open(const Stream& s) {
+    if (m_dc) return 0;
+    uint16_t code = 0;
+    HDC hdc = OpenDevice(s, *m_form, code);
+    if (!hdc) return Fail(code, "device " + (s.attr.device.empty() ? std::string("PDF") : s.attr.device));
+    m_dc = std::make_unique<CDC>();
+    m_dc->Attach(hdc);
     DOCINFO doc{};
     doc.cbSize = sizeof doc;
     const std::string title = s.attr.title.empty() ? s.formName : s.attr.title;
     doc.lpszDocName = title.c_str();
-    if (dc.StartDoc(&doc) <= 0) code = WriteFailure(s);
-    if (!code) code = DrawPages(s, form, dc);
-    if (code) {
-        dc.AbortDoc();
-        Report(code, "page output");
-        return code;
+    if (m_dc->StartDoc(&doc) <= 0) return Fail(WriteFailure(s), "start of document");
+    return 0;
+}
+
+uint16_t Job::DrawPage(const Stream& s, const Page& page) {
+    if (m_code) return m_code;
+    if (!m_form) return Fail(QIVPS_RC_ORDER, "page before its form");
+    if (m_formCode) return Fail(m_formCode, m_formWhat);
+    if (const uint16_t rc = Open(s)) return rc;
+    CDC& dc = *m_dc;
+    if (dc.StartPage() <= 0) return Fail(WriteFailure(s), "page output");
+    // One unit of the drawing is 1/720 inch on every device.
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(720, 720);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+    if (const uint16_t rc = m_form->DrawPage(&dc, page)) return Fail(rc, "page output");
+    if (dc.EndPage() <= 0) return Fail(WriteFailure(s), "page output");
+    ++m_pages;
+    return 0;
+}
+
+uint16_t Job::Finish(const Stream& s) {
+    if (m_code) return m_code;
+    if (!m_form) return 0;  // no form was set: nothing to write
+    if (m_formCode) return Fail(m_formCode, m_formWhat);
+    if (const uint16_t rc = Open(s)) return rc;
+    if (m_dc->EndDoc() <= 0) {
+        const uint16_t rc = WriteFailure(s);
+        m_dc.reset();
+        return Fail(rc, "end of document");
     }
-    if (dc.EndDoc() <= 0) {
-        code = WriteFailure(s);
-        Report(code, "end of document");
-    }
-    return code;
+    m_dc.reset();
+    return 0;
+}
+
+void Job::Abort() {
+    if (!m_dc) return;
+    m_dc->AbortDoc();
+    m_dc.reset();
 }
 
 }  // namespace qivps

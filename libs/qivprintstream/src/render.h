@@ -2,16 +2,53 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "stream.h"
 
+class CDC;
+
 namespace qivps {
 
-// Loads the stream's form and overlay, draws every page and writes the job
-// (a PDF file or a print job): 0 or a two-character code, after a numbered
-// message in the log. No partial file is left under the target's name.
-uint16_t RenderStream(const Stream& stream);
+class FormView;
+
+// The output of one stream: the form its pages are drawn on and one device
+// context for the whole job, opened at the first page. A failure is kept:
+// the job is dropped (no partial file under the target's name) and every
+// later call gives the same code, after one numbered message in the log.
+class Job {
+public:
+    Job();
+    ~Job();
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    // Loads the stream's form (and forgets its overlay): 0 or a code.
+    uint16_t LoadForm(const Stream& s);
+    // Loads the stream's overlay onto the form: 0 or a code.
+    uint16_t LoadOverlay(const Stream& s);
+    // Draws one page: 0 or a code.
+    uint16_t DrawPage(const Stream& s, const Page& page);
+    // Ends the job and writes it: 0 or a code.
+    uint16_t Finish(const Stream& s);
+    // Drops the job: nothing is written.
+    void Abort();
+    // The code of the first failure, 0 while there was none.
+    uint16_t Failed() const { return m_code; }
+    int PagesDrawn() const { return m_pages; }
+
+private:
+    uint16_t Open(const Stream& s);
+    uint16_t Fail(uint16_t code, const std::string& what);
+
+    std::unique_ptr<FormView> m_form;
+    uint16_t m_formCode = 0;  // the form or its overlay could not be loaded
+    std::string m_formWhat;
+    std::unique_ptr<CDC> m_dc;
+    uint16_t m_code = 0;
+    int m_pages = 0;
+};
 
 // The PDF file of the built-in printer: the title (the form name when there
 // is none) in the output folder, as a UTF-8 path.
