@@ -9,6 +9,7 @@
 #include "cupsjob.h"
 #include "qivprintstream.h"
 #include "slotdecode.h"
+#include "stream.h"
 #include "streamattr.h"
 #include "testenv.h"
 
@@ -195,6 +196,16 @@ TEST(StreamCalls, OrderAndCodes) {
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(ps_close(s, &rc), -1);
     EXPECT_EQ(rc, QIVPS_RC_HANDLE);
+
+    // The code type set before an open is that stream's alone: the next
+    // stream, of the next run, reads Shift-JIS again.
+    void* utf8 = ps_open(attr.c_str(), 2, &rc, 0);
+    void* sjis = ps_open(attr.c_str(), 2, &rc, 0);
+    ASSERT_TRUE(utf8 && sjis);
+    EXPECT_EQ(static_cast<qivps::Stream*>(utf8)->codeType, 16);
+    EXPECT_EQ(static_cast<qivps::Stream*>(sjis)->codeType, 0);
+    EXPECT_EQ(ps_close(utf8, &rc), 0);
+    EXPECT_EQ(ps_close(sjis, &rc), 0);
 }
 
 }  // namespace
