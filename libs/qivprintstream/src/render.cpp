@@ -2,6 +2,7 @@
 // drawn per completed page of the stream.
 #include "render.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -78,10 +79,11 @@ short BinSource(const std::string& bin) {
     return 0;
 }
 
-// The job's context: a PDF file for the built-in printer, else the printer.
-HDC OpenDevice(const Stream& s, const FormView& form, uint16_t& code) {
-    const int w = form.Width() > 0 ? TenthMm(form.Width()) : 2100;
-    const int h = form.Height() > 0 ? TenthMm(form.Height()) : 2970;
+// The job's context on sheets of the given size (1/720 inch): a PDF file
+// for the built-in printer, else the printer.
+HDC OpenDevice(const Stream& s, const CompactSheet& sheet, uint16_t& code) {
+    const int w = TenthMm(sheet.width);
+    const int h = TenthMm(sheet.height);
     if (IsPdfPrinter(s.attr.device)) {
         if (!IsFolder(s.attr.outDir.empty() ? "." : s.attr.outDir)) {
             code = QIVPS_RC_FILE;
@@ -160,11 +162,31 @@ uint16_t Job::LoadOverlay(const Stream& s) {
     return 0;
 }
 
+CompactSheet CompactLayout(const std::string& compact, int width, int height) {
+    CompactSheet sheet{width, height, {CompactCell{}}};
+    if (width <= 0 || height <= 0) return sheet;
+    if (compact == "2E") {
+        sheet.width = height;
+        sheet.height = width;
+        const double scale = std::min(sheet.width / 2.0 / width, static_cast<double>(sheet.height) / height);
+        const int dx = static_cast<int>((sheet.width / 2.0 - width * scale) / 2);
+        const int dy = static_cast<int>((sheet.height - height * scale) / 2);
+        sheet.cells = {{dx, dy, scale}, {sheet.width / 2 + dx, dy, scale}};
+    } else if (compact == "4H" || compact == "4V") {
+        const int w = width / 2, h = height / 2;
+        sheet.cells = compact == "4H" ? std::vector<CompactCell>{{0, 0, 0.5}, {w, 0, 0.5}, {0, h, 0.5}, {w, h, 0.5}}
+                                      : std::vector<CompactCell>{{0, 0, 0.5}, {0, h, 0.5}, {w, 0, 0.5}, {w, h, 0.5}};
+    }
+    return sheet;
+}
+
 // The device is opened for the first form drawn: its paper is the job's.
 uint16_t Job::Open(const Stream& s) {
     if (m_dc) return 0;
     uint16_t code = 0;
-    HDC hdc = OpenDevice(s, *m_form, code);
+    m_sheet = CompactLayout(s.attr.compact, m_form->Width() > 0 ? m_form->Width() : 5953,
+                            m_form->Height() > 0 ? m_form->Height() : 8419);
+    HDC hdc = OpenDevice(s, m_sheet, code);
     if (!hdc) return Fail(code, "device " + (s.attr.device.empty() ? std::string("PDF") : s.attr.device));
     m_dc = std::make_unique<CDC>();
     m_dc->Attach(hdc);
@@ -182,14 +204,20 @@ uint16_t Job::DrawPage(const Stream& s, const Page& page) {
     if (m_formCode) return Fail(m_formCode, m_formWhat);
     if (const uint16_t rc = Open(s)) return rc;
     CDC& dc = *m_dc;
-    if (dc.StartPage() <= 0) return Fail(WriteFailure(s), "page output");
-    // One unit of the drawing is 1/720 inch on every device.
+    const size_t perSheet = m_sheet.cells.size();
+    const size_t slot = static_cast<size_t>(m_pages) % perSheet;
+    if (slot == 0 && dc.StartPage() <= 0) return Fail(WriteFailure(s), "page output");
+    // One unit of the drawing is 1/720 inch on every device, scaled into
+    // the page's cell of the sheet.
+    const CompactCell& cell = m_sheet.cells[slot];
+    const int dpiX = dc.GetDeviceCaps(LOGPIXELSX), dpiY = dc.GetDeviceCaps(LOGPIXELSY);
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowExt(720, 720);
-    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+    dc.SetViewportExt(static_cast<int>(dpiX * cell.scale + 0.5), static_cast<int>(dpiY * cell.scale + 0.5));
+    dc.SetViewportOrg(cell.x * dpiX / 720, cell.y * dpiY / 720);
     if (const uint16_t rc = m_form->DrawPage(&dc, page)) return Fail(rc, "page output");
-    if (dc.EndPage() <= 0) return Fail(WriteFailure(s), "page output");
     ++m_pages;
+    if (slot + 1 == perSheet && dc.EndPage() <= 0) return Fail(WriteFailure(s), "page output");
     return 0;
 }
 
@@ -198,6 +226,11 @@ uint16_t Job::Finish(const Stream& s) {
     if (!m_form) return 0;  // no form was set: nothing to write
     if (m_formCode) return Fail(m_formCode, m_formWhat);
     if (const uint16_t rc = Open(s)) return rc;
+    // A sheet that compact printing left part-filled.
+    if (m_pages % static_cast<int>(m_sheet.cells.size()) != 0 && m_dc->EndPage() <= 0) {
+        const uint16_t rc = WriteFailure(s);
+        return Fail(rc, "page output");
+    }
     if (m_dc->EndDoc() <= 0) {
         const uint16_t rc = WriteFailure(s);
         m_dc.reset();

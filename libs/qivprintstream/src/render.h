@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stream.h"
 
@@ -12,6 +13,22 @@ class CDC;
 namespace qivps {
 
 class FormView;
+
+// Compact printing: where each page of a sheet stands. A cell's place is
+// in 1/720 inch on the sheet, its scale the page's size on it.
+struct CompactCell {
+    int x = 0, y = 0;
+    double scale = 1.0;
+};
+struct CompactSheet {
+    int width = 0, height = 0;  // the sheet, 1/720 inch
+    std::vector<CompactCell> cells;
+};
+// The sheet for pages of width by height (1/720 inch) by the attribute
+// file's compact key: "2E" two pages side by side on the sheet turned
+// across; "4H" four, a quarter each, along the rows first; "4V" four down
+// the columns first; "NO", none or any other value one page a sheet.
+CompactSheet CompactLayout(const std::string& compact, int width, int height);
 
 // The output of one stream: the form its pages are drawn on and one device
 // context for the whole job, opened at the first page. A failure is kept:
@@ -46,6 +63,7 @@ private:
     uint16_t m_formCode = 0;  // the form or its overlay could not be loaded
     std::string m_formWhat;
     std::unique_ptr<CDC> m_dc;
+    CompactSheet m_sheet;
     uint16_t m_code = 0;
     int m_pages = 0;
 };

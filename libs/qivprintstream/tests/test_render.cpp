@@ -26,6 +26,7 @@
 #include "meditem.h"
 #include "medrecords.h"
 #include "qivprintstream.h"
+#include "render.h"
 #include "goldenimage.h"
 #include "testenv.h"
 
@@ -169,6 +170,44 @@ TEST_F(Render, EveryPagesValuesReachThePdf) {
     const QImage first(QString::fromStdString(Root() + "/card-1.png"));
     ASSERT_FALSE(first.isNull());
     qivtest::ExpectGolden("card_page1", first.convertToFormat(QImage::Format_RGB32));
+}
+
+// Compact printing: the cells of a sheet for each key, and five pages on
+// sheets of four make two sheets whose second holds the fifth page alone.
+TEST_F(Render, CompactPrintingPutsPagesOnASheet) {
+    struct Case {
+        const char* compact;
+        int width, height;
+        std::vector<std::pair<int, int>> places;
+    };
+    const Case cases[] = {
+        {"NO", 5953, 8419, {{0, 0}}},
+        {"", 5953, 8419, {{0, 0}}},
+        {"2E", 5953, 8419, {{0, 0}, {4209, 0}}},
+        {"4H", 6000, 8000, {{0, 0}, {3000, 0}, {0, 4000}, {3000, 4000}}},
+        {"4V", 6000, 8000, {{0, 0}, {0, 4000}, {3000, 0}, {3000, 4000}}},
+    };
+    for (const Case& c : cases) {
+        const qivps::CompactSheet sheet = qivps::CompactLayout(c.compact, c.width, c.height);
+        std::vector<std::pair<int, int>> places;
+        for (const qivps::CompactCell& cell : sheet.cells) places.emplace_back(cell.x, cell.y);
+        EXPECT_EQ(places, c.places) << c.compact;
+        // Every cell lies on the sheet whole.
+        for (const qivps::CompactCell& cell : sheet.cells) {
+            EXPECT_LE(cell.x + c.width * cell.scale, sheet.width + 1) << c.compact;
+            EXPECT_LE(cell.y + c.height * cell.scale, sheet.height + 1) << c.compact;
+        }
+    }
+    EXPECT_EQ(qivps::CompactLayout("2E", 5953, 8419).width, 8419);  // the sheet turned across
+
+    std::vector<std::string> pages;
+    for (const char* code : {"A-1", "A-2", "A-3", "A-4", "A-5"}) pages.push_back(Page("000001", code, ""));
+    ASSERT_EQ(Run(Attr("COMPACT 4H\n"), pages), 0);
+    const std::string info = Shell("pdfinfo '" + m_out + "/card.pdf'");
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    const std::string text = Shell("pdftotext -enc UTF-8 '" + m_out + "/card.pdf' -");
+    EXPECT_LT(text.find("A-4"), text.find('\f')) << text;
+    EXPECT_GT(text.find("A-5"), text.find('\f')) << text;
 }
 
 // Bad input: a code and no file under the target's name.
