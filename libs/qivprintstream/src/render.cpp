@@ -12,6 +12,7 @@
 #include "cupsjob.h"
 #include "formview.h"
 #include "plat/dc.h"
+#include "plat/metafile.h"
 #include "plat/kernel.h"
 #include "plat/print.h"
 #include "plat/sjis.h"
@@ -182,7 +183,11 @@ CompactSheet CompactLayout(const std::string& compact, int width, int height) {
 
 // The device is opened for the first form drawn: its paper is the job's.
 uint16_t Job::Open(const Stream& s) {
-    if (m_dc) return 0;
+    if (m_dc || m_preview) return 0;
+    if (!s.attr.metaOut.empty() && !s.attr.metaFile.empty()) {
+        m_preview = true;
+        return 0;
+    }
     uint16_t code = 0;
     m_sheet = CompactLayout(s.attr.compact, m_form->Width() > 0 ? m_form->Width() : 5953,
                             m_form->Height() > 0 ? m_form->Height() : 8419);
@@ -198,11 +203,36 @@ uint16_t Job::Open(const Stream& s) {
     return 0;
 }
 
+// The preview's page: recorded at the resolution of the display or of the
+// reference printer, as the attribute file asks, with the paper as frame.
+uint16_t Job::DrawPreview(const Stream& s, const Page& page) {
+    if (m_pages++ > 0) return 0;
+    CDC* reference = s.attr.metaDc == "DSP" ? nullptr : CDC::FromHandle(plat::gdi::ReferenceDC());
+    const int w = m_form->Width() > 0 ? m_form->Width() : 5953, h = m_form->Height() > 0 ? m_form->Height() : 8419;
+    const RECT frame{0, 0, w * 2540 / 720, h * 2540 / 720};
+    CMetaFileDC mf;
+    if (!mf.CreateEnhanced(reference, s.attr.metaFile.c_str(), &frame, "qivprintstream\0page\0\0"))
+        return Fail(QIVPS_RC_FILE, "metafile " + s.attr.metaFile);
+    // The preview shows the page as it prints: the items draw in their
+    // printed colours, not the designer's.
+    mf.m_bPrinting = TRUE;
+    mf.SetMapMode(MM_ANISOTROPIC);
+    mf.SetWindowExt(720, 720);
+    mf.SetViewportExt(mf.GetDeviceCaps(LOGPIXELSX), mf.GetDeviceCaps(LOGPIXELSY));
+    const uint16_t rc = m_form->DrawPage(&mf, page);
+    HENHMETAFILE done = mf.CloseEnhanced();
+    if (rc) return Fail(rc, "page output");
+    if (!done) return Fail(QIVPS_RC_DRIVER, "metafile " + s.attr.metaFile);
+    DeleteEnhMetaFile(done);
+    return 0;
+}
+
 uint16_t Job::DrawPage(const Stream& s, const Page& page) {
     if (m_code) return m_code;
     if (!m_form) return Fail(QIVPS_RC_ORDER, "page before its form");
     if (m_formCode) return Fail(m_formCode, m_formWhat);
     if (const uint16_t rc = Open(s)) return rc;
+    if (m_preview) return DrawPreview(s, page);
     CDC& dc = *m_dc;
     const size_t perSheet = m_sheet.cells.size();
     const size_t slot = static_cast<size_t>(m_pages) % perSheet;
@@ -226,6 +256,7 @@ uint16_t Job::Finish(const Stream& s) {
     if (!m_form) return 0;  // no form was set: nothing to write
     if (m_formCode) return Fail(m_formCode, m_formWhat);
     if (const uint16_t rc = Open(s)) return rc;
+    if (m_preview) return 0;
     // A sheet that compact printing left part-filled.
     if (m_pages % static_cast<int>(m_sheet.cells.size()) != 0 && m_dc->EndPage() <= 0) {
         const uint16_t rc = WriteFailure(s);

@@ -31,7 +31,9 @@ struct CompactSheet {
 CompactSheet CompactLayout(const std::string& compact, int width, int height);
 
 // The output of one stream: the form its pages are drawn on and one device
-// context for the whole job, opened at the first page. A failure is kept:
+// context for the whole job, opened at the first page. A preview run (the
+// attribute file's METAOUT with a METAFILE) records its first page into
+// that metafile instead: the print control asks for one page a run. A failure is kept:
 // the job is dropped (no partial file under the target's name) and every
 // later call gives the same code, after one numbered message in the log.
 class Job {
@@ -57,6 +59,7 @@ public:
 
 private:
     uint16_t Open(const Stream& s);
+    uint16_t DrawPreview(const Stream& s, const Page& page);
     uint16_t Fail(uint16_t code, const std::string& what);
 
     std::unique_ptr<FormView> m_form;
@@ -64,6 +67,7 @@ private:
     std::string m_formWhat;
     std::unique_ptr<CDC> m_dc;
     CompactSheet m_sheet;
+    bool m_preview = false;  // the pages go into the preview's metafile
     uint16_t m_code = 0;
     int m_pages = 0;
 };

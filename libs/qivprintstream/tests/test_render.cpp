@@ -22,6 +22,7 @@
 #include "ovdline.h"
 #include "ovdrect.h"
 #include "ovdtext.h"
+#include "plat/metafile.h"
 #include "plat/print.h"
 #include "meditem.h"
 #include "medrecords.h"
@@ -208,6 +209,28 @@ TEST_F(Render, CompactPrintingPutsPagesOnASheet) {
     const std::string text = Shell("pdftotext -enc UTF-8 '" + m_out + "/card.pdf' -");
     EXPECT_LT(text.find("A-4"), text.find('\f')) << text;
     EXPECT_GT(text.find("A-5"), text.find('\f')) << text;
+}
+
+// A preview run records its first page into the metafile the attribute
+// file names and writes no PDF.
+TEST_F(Render, PreviewRecordsThePageIntoItsMetafile) {
+    const std::string emf = Root() + "/PRM00000001.emf";
+    std::filesystem::remove(emf);
+    const std::vector<std::string> pages = {Page("00012D", "A-100", ""), Page("00345E", "B-200", "")};
+    ASSERT_EQ(Run(Attr("METAOUT FP\nMETADC PRT\nMETAFILE " + emf + "\n"), pages), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(m_out));  // no PDF
+    HENHMETAFILE mf = GetEnhMetaFile(emf.c_str());
+    ASSERT_NE(mf, nullptr);
+    ENHMETAHEADER head{};
+    ASSERT_EQ(GetEnhMetaFileHeader(mf, sizeof head, &head), sizeof head);
+    EXPECT_GT(head.nRecords, 3u);
+    // The frame is the form's paper (the fixture's 5500 by 7500 units, in
+    // 0.01 mm) and what was drawn lies on it from the values' column on.
+    EXPECT_EQ(head.rclFrame.right, 5500 * 2540 / 720);
+    EXPECT_EQ(head.rclFrame.bottom, 7500 * 2540 / 720);
+    EXPECT_EQ(head.rclBounds.left, 500);
+    EXPECT_GT(head.rclBounds.bottom, head.rclBounds.top);
+    DeleteEnhMetaFile(mf);
 }
 
 // Bad input: a code and no file under the target's name.
