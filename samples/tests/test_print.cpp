@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "goldenimage.h"
+#include "plat/metafile.h"
 #include "plat/registry.h"
 #include "plat/sjis.h"
 #include "qivmain.h"
@@ -82,20 +83,22 @@ protected:
     // Prints one sample into the test's output folder: qivmain5020's result.
     // The scripts name their forms without a folder, so the run starts in
     // the samples' folder, as a user's run starts beside its forms.
-    int Print(const std::string& form, const std::string& data, bool utf8) {
+    int Print(const std::string& form, const std::string& data, bool utf8, int mode = 15,
+              QivCallRecord* record = nullptr, const std::vector<std::string>& extra = {}) {
         m_out = qivtest::PrivateRoot() + "/pdf";
         std::filesystem::create_directories(m_out);
         std::vector<std::string> words = {"qivprint", "-assetsdir", QIV_SAMPLES_DIR, "-visualdir", m_out,
                                           "-title",   form,         "-n",            "PDF", "-l", "e",
                                           "-f",       std::string(QIV_SAMPLES_DIR) + "/" + data};
         if (utf8) words.insert(words.end(), {"-indatacode", "utf8"});
+        words.insert(words.end(), extra.begin(), extra.end());
         words.push_back(form);
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
         const std::string here = std::filesystem::current_path().string();
         EXPECT_EQ(chdir(QIV_SAMPLES_DIR), 0);
-        const int rc = qivmain5020(static_cast<int>(words.size()), argv.data(), 15, nullptr);
+        const int rc = qivmain5020(static_cast<int>(words.size()), argv.data(), mode, record);
         EXPECT_EQ(chdir(here.c_str()), 0);
         return rc;
     }
@@ -146,6 +149,32 @@ TEST_F(SamplePrint, ListPrintsEveryRecordOnItsPage) {
     }
     EXPECT_NE(pages[0].find("商品一覧表"), std::string::npos);
     ExpectFirstPage(samples::kListForm);
+}
+
+// A preview of one page of the list, as the print control asks for each:
+// the page goes into the metafile the call record names, and no PDF. The
+// second page, of five lines, records fewer drawing commands than the
+// first, of twenty.
+TEST_F(SamplePrint, PreviewWritesThePageIntoTheMetafile) {
+    const std::string emf = qivtest::PrivateRoot() + "/PRM0000abcd.emf";
+    std::vector<unsigned> records;
+    for (const char* page : {"1", "2"}) {
+        QivCallRecord record{};
+        record.metaOut = 1;
+        record.editPat = 1;
+        record.metafile = emf.c_str();
+        std::filesystem::remove_all(qivtest::PrivateRoot() + "/pdf");
+        std::filesystem::remove(emf);
+        ASSERT_EQ(Print(samples::kListForm, "list_sjis.csv", false, 13, &record, {"-r", page, "-e", page}), 0);
+        EXPECT_FALSE(std::filesystem::exists(Pdf(samples::kListForm)));
+        HENHMETAFILE mf = GetEnhMetaFile(emf.c_str());
+        ASSERT_NE(mf, nullptr) << page;
+        ENHMETAHEADER head{};
+        ASSERT_EQ(GetEnhMetaFileHeader(mf, sizeof head, &head), sizeof head);
+        records.push_back(head.nRecords);
+        DeleteEnhMetaFile(mf);
+    }
+    EXPECT_GT(records[0], records[1] + 50);
 }
 
 // The summary: the department and branch feet carry the exact totals of
