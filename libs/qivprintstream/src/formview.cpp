@@ -26,6 +26,9 @@
 namespace qivps {
 namespace {
 
+// Bytes of the length word before a mixed value.
+constexpr size_t kMixedLengthWord = 2;
+
 // path is a system path (Shift-JIS, either separator).
 bool IsFile(const std::string& path) {
     struct stat st {};
@@ -102,6 +105,10 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
     }
     std::vector<slotlayout::FormSlot> placed;
     if (!slotlayout::FormSlots(*m_mng, pageLength, placed)) return QIVPS_RC_BADFORM;
+    // In a form without partitions the engine writes every text value but a
+    // Japanese one behind a length word, as for the mixed values it takes
+    // them for (a value of two bytes or less has none).
+    const bool grouped = !m_mng->GetGroupList().IsEmpty();
     for (const slotlayout::FormSlot& s : placed) {
         Field f;
         f.item = s.item;
@@ -110,6 +117,8 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
         f.slot.prefix = s.place.prefix;
         f.slot.length = s.place.length;
         f.slot.codeType = m_codeType;
+        f.slot.lengthPrefix = !grouped && f.slot.length > kMixedLengthWord &&
+                              (f.slot.kind == SlotKind::Text || f.slot.kind == SlotKind::Mixed);
         if (auto* fmt = dynamic_cast<CItemFormat*>(s.item)) f.slot.places = fmt->GetUnder0();
         f.count = s.place.count;
         f.stride = s.place.stride;
