@@ -4,8 +4,9 @@
 // pages. The baseline reads the same file and draws the same pages (the
 // captions, the rule and every line's five values in their columns) with
 // plain QPainter on QPdfWriter. Prints the pages per second of both, their
-// ratio, the growth time(10N)/time(N) of each and the peak memory after each
-// size.
+// ratio, the growth time(10N)/time(N) of each and the engine's peak memory
+// at each size (each engine run is a process of its own, this program run
+// again with --engine-run, so that its peak is its own).
 //
 // Aims: at least 0.9 of the baseline's pages per second, a growth of at most
 // 10.5 and a flat memory (the stream holds one page at a time).
@@ -19,7 +20,9 @@
 #include <QString>
 
 #include <benchmark/benchmark.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -76,6 +79,7 @@ bool Install() {
     setenv("QIV_EVENT_LOG", Folder("events.log").c_str(), 1);
     setenv("QIV_MESSAGE_MODE", "log", 1);
     setenv("QIV_MESSAGE_LOG", Folder("messages.log").c_str(), 1);
+    setenv("QIV_BENCH_ROOT", g_root.c_str(), 1);
     return samples::WriteAll(Folder("samples"));
 }
 
@@ -138,21 +142,29 @@ void PlainRun(const std::string& data) {
     std::filesystem::rename(path + ".part", path);
 }
 
-double PeakMegabytes() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_maxrss) / 1024.0;
+// Runs the engine on the data in a process of its own: false when it
+// failed; the process's peak memory in MB.
+bool EngineProcess(int pages, double* peakMb) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string flag = "--engine-run", count = std::to_string(pages);
+    char* args[] = {self.data(), flag.data(), count.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, args, environ) != 0) return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child) return false;
+    *peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::map<std::string, double> g_peak;
+std::map<int, double> g_peak;
 
 void BM_Engine(benchmark::State& state) {
     const int pages = static_cast<int>(state.range(0));
-    const std::string data = DataFile(pages);
+    DataFile(pages);
     for (auto _ : state)
-        if (EngineRun(data) != 0) state.SkipWithError("the print run failed; see the trace log");
+        if (!EngineProcess(pages, &g_peak[pages])) state.SkipWithError("the print run failed; see the trace log");
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
-    g_peak["engine/" + std::to_string(pages)] = PeakMegabytes();
 }
 
 void BM_PlainQPainter(benchmark::State& state) {
@@ -160,7 +172,6 @@ void BM_PlainQPainter(benchmark::State& state) {
     const std::string data = DataFile(pages);
     for (auto _ : state) PlainRun(data);
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
-    g_peak["plain/" + std::to_string(pages)] = PeakMegabytes();
 }
 
 // Keeps each run's time per iteration by name and size.
@@ -186,6 +197,14 @@ std::vector<int> Sizes() {
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
+    // One engine run in the installation the parent made.
+    if (argc == 3 && std::string(argv[1]) == "--engine-run") {
+        const char* root = std::getenv("QIV_BENCH_ROOT");
+        if (!root) return 2;
+        g_root = root;
+        if (chdir(Folder("samples").c_str()) != 0) return 2;
+        return EngineRun(DataFile(std::atoi(argv[2]))) == 0 ? 0 : 1;
+    }
     if (!Install()) {
         std::fprintf(stderr, "engine_pdf: the private installation could not be made\n");
         return 1;
@@ -195,27 +214,31 @@ int main(int argc, char** argv) {
     // start in the samples' folder, as a user's run starts beside its forms.
     if (chdir(Folder("samples").c_str()) != 0) return 1;
     for (int pages : Sizes()) {
-        benchmark::RegisterBenchmark("engine", BM_Engine)->Arg(pages)->Iterations(1)->Unit(benchmark::kSecond);
+        benchmark::RegisterBenchmark("engine", BM_Engine)
+            ->Arg(pages)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kSecond);
         benchmark::RegisterBenchmark("plain", BM_PlainQPainter)->Arg(pages)->Iterations(1)->Unit(benchmark::kSecond);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto time = [&](const char* name, int pages) {
-        auto it = reporter.times.find(std::string(name) + "/" + std::to_string(pages) + "/iterations:1");
+        const std::string key = std::string(name) + "/" + std::to_string(pages) + "/iterations:1";
+        auto it = reporter.times.find(std::string(name) == "engine" ? key + "/real_time" : key);
         return it == reporter.times.end() ? 0.0 : it->second;
     };
     for (int pages : Sizes()) {
         const double engine = time("engine", pages), plain = time("plain", pages);
         if (engine <= 0 || plain <= 0) continue;
         std::printf("%6d pages: engine %.0f pages/s, plain QPainter %.0f pages/s, ratio %.3f (aim: at least 0.9); "
-                    "peak memory %.0f MB\n",
-                    pages, pages / engine, pages / plain, plain / engine,
-                    g_peak["engine/" + std::to_string(pages)]);
+                    "engine's peak memory %.0f MB (aim: flat)\n",
+                    pages, pages / engine, pages / plain, plain / engine, g_peak[pages]);
     }
     const double e1 = time("engine", 1000), e10 = time("engine", 10000);
     const double p1 = time("plain", 1000), p10 = time("plain", 10000);
-    if (e1 > 0 && p1 > 0)
+    if (e1 > 0 && p1 > 0 && e10 > 0 && p10 > 0)
         std::printf("growth time(10N)/time(N): engine %.2f, plain QPainter %.2f (aim: at most 10.5)\n", e10 / e1,
                     p10 / p1);
     std::filesystem::current_path("/");
