@@ -587,6 +587,11 @@ void ReadForm(KEENVTbl* env) {
         PutPrinterLine("OVLPDIR \"" + folder + "\"\n", true);
         PutPrinterLine("MEDSUF " + (ext.c_str()[0] ? std::string(ext.c_str()) : std::string("NONE")) + "\n", true);
         ClosePrinterInfo();
+    } else if (g_run.prtInf && (g_run.formOption || g_run.printerOption)) {
+        // A multi-form run takes no form-folder lines (each section's form
+        // copy brings its own), but the file the script left open for them
+        // is complete: the form copy appends to it.
+        ClosePrinterInfo();
     }
 }
 

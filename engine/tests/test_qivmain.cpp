@@ -556,6 +556,11 @@ TEST_F(EngineRun, MultiFormSections) {
                                         "ps_set_formatsize", "control 11 5", "Cho", "ps_close"}),
               order);
 
+    // With the printer named on the command line the run prints the same.
+    m_journal.calls.clear();
+    ASSERT_EQ(0, Run({"-grpdelimit", ",", "-n", "PDF"}, "")) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(5, Pages());
+
     // Faults of the form names, reported before anything is printed.
     const struct {
         std::string data;
