@@ -12,7 +12,9 @@
 #include <ZXing/ReadBarcode.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -83,16 +85,19 @@ protected:
     // Prints one sample into the test's output folder: qivmain5020's result.
     // The scripts name their forms without a folder, so the run starts in
     // the samples' folder, as a user's run starts beside its forms.
+    // The title is the form's name; a multi-form run (`-grpdelimit` among
+    // the extra words) names no script.
     int Print(const std::string& form, const std::string& data, bool utf8, int mode = 15,
               QivCallRecord* record = nullptr, const std::vector<std::string>& extra = {}) {
         m_out = qivtest::PrivateRoot() + "/pdf";
         std::filesystem::create_directories(m_out);
+        const std::string dataPath = data.find('/') == std::string::npos ? std::string(QIV_SAMPLES_DIR) + "/" + data : data;
         std::vector<std::string> words = {"qivprint", "-assetsdir", QIV_SAMPLES_DIR, "-visualdir", m_out,
                                           "-title",   form,         "-n",            "PDF", "-l", "e",
-                                          "-f",       std::string(QIV_SAMPLES_DIR) + "/" + data};
+                                          "-f",       dataPath};
         if (utf8) words.insert(words.end(), {"-indatacode", "utf8"});
         words.insert(words.end(), extra.begin(), extra.end());
-        words.push_back(form);
+        if (std::find(extra.begin(), extra.end(), "-grpdelimit") == extra.end()) words.push_back(form);
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
@@ -175,6 +180,23 @@ TEST_F(SamplePrint, PreviewWritesThePageIntoTheMetafile) {
         DeleteEnhMetaFile(mf);
     }
     EXPECT_GT(records[0], records[1] + 50);
+}
+
+// A multi-form file: each record names its form, and one PDF holds the
+// list pages and the slip in the order of the data.
+TEST_F(SamplePrint, MultiFormFilePrintsEachFormInTurn) {
+    const std::string data = qivtest::PrivateRoot() + "/multi.csv";
+    std::ofstream(data, std::ios::binary) << samples::Sjis(
+        "LIST,A10001,りんご,3,360,\nLIST,A10002,みかん,4,480,*\n"
+        "OVERLAY,株式会社山田商店,4901234567894,SLIP-0001,1234567890\nLIST,A10003,もも,5,600,\n");
+    ASSERT_EQ(Print("MULTI", data, false, 15, nullptr, {"-grpdelimit", ","}), 0);
+    const std::vector<std::string> pages = Pages("MULTI");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_NE(pages[0].find("A10002"), std::string::npos);
+    EXPECT_NE(pages[1].find("株式会社山田商店"), std::string::npos);
+    EXPECT_NE(pages[1].find("納品書"), std::string::npos);  // the slip's overlay
+    EXPECT_NE(pages[2].find("A10003"), std::string::npos);
+    EXPECT_EQ(pages[2].find("A10001"), std::string::npos);
 }
 
 // The summary: the department and branch feet carry the exact totals of
