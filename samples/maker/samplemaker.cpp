@@ -152,11 +152,11 @@ std::unique_ptr<CManageMedItm> BuildListForm() {
         CRect at;
         int length;
     } columns[] = {
-        {MEDKIND_ANK, "CODE", CRect(200, 620, 700, 720), 6},
-        {MEDKIND_MIX, "NAME", CRect(800, 620, 2800, 720), 30},
-        {MEDKIND_NUM, "QTY", CRect(2900, 620, 3500, 720), 5},
-        {MEDKIND_NUM, "AMOUNT", CRect(3600, 620, 4700, 720), 9},
-        {MEDKIND_ANK, "MARK", CRect(4750, 620, 4900, 720), 1},
+        {MEDKIND_ANK, "CODE", CRect(200, 20, 700, 120), 6},
+        {MEDKIND_MIX, "NAME", CRect(800, 20, 2800, 120), 30},
+        {MEDKIND_NUM, "QTY", CRect(2900, 20, 3500, 120), 5},
+        {MEDKIND_NUM, "AMOUNT", CRect(3600, 20, 4700, 120), 9},
+        {MEDKIND_ANK, "MARK", CRect(4750, 20, 4900, 120), 1},
     };
     for (const auto& c : columns) FormBuilder::Member(f.Item(c.kind, body, c.name, c.at, c.length), line);
     return f.Done();
@@ -181,14 +181,15 @@ std::unique_ptr<CManageMedItm> BuildSummaryForm() {
     f.Item(MEDKIND_NUM, de, "AMOUNT", CRect(3600, 20, 4700, 120), 9);
     f.Literal(cf1, "CAPDEPT", CRect(2300, 20, 3500, 120), "部門計");
     f.Item(MEDKIND_NUM, cf1, "DEPTTOTAL", CRect(3600, 20, 4700, 120), 11);
-    f.Literal(cf2, "CAPBRANCH", CRect(2300, 20, 3500, 120), "支店計");
-    f.Item(MEDKIND_NUM, cf2, "BRTOTAL", CRect(3600, 20, 4700, 120), 11);
-    Graph<COvdItemLine>(cf2, CRect(200, 10, 4700, 10));
+    f.Literal(cf2, "CAPBRANCH", CRect(2300, 80, 3500, 180), "支店計");
+    f.Item(MEDKIND_NUM, cf2, "BRTOTAL", CRect(3600, 80, 4700, 180), 11);
+    Graph<COvdItemLine>(cf2, CRect(200, 30, 4700, 30));
     f.Literal(pf, "CAPPAGE", CRect(2300, 50, 3500, 150), "頁計");
     f.Item(MEDKIND_NUM, pf, "PAGETOTAL", CRect(3600, 50, 4700, 150), 11);
     std::unique_ptr<CManageMedItm> form = f.Done();
-    // The page foot stands at the foot of the page: its start line is the
+    // The page foot is fixed at the foot of the page: its start line is the
     // bottom that the body partitions of a page must not pass.
+    pf->SetKind(0);
     pf->SetPosInPage(kPageFootTop);
     return form;
 }

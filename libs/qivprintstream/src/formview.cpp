@@ -13,6 +13,7 @@
 #include "ovdline.h"
 #include "medconst.h"
 #include "medgroup.h"
+#include "posmng.h"
 #include "medrect.h"
 #include "medtext.h"
 #include "plat/dc.h"
@@ -127,8 +128,14 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
         m_fields.push_back(f);
     }
     CMedGroupList& groups = m_mng->GetGroupList();
+    CPosMng* layout = m_mng->GetPosMng();
     for (POSITION gp = groups.GetHeadPosition(); gp;) {
         CMedGroup* g = groups.GetNext(gp);
+        CPoint origin(0, 0);
+        CPosOutInfo entry;
+        const POSITION at = layout->Find(g->GetName(), static_cast<POSITION>(nullptr), POSMODE_CURRENT);
+        if (at && layout->GetOutInfo(at, entry, POSMODE_CURRENT)) origin = entry.GetBlockRect().TopLeft();
+        m_origins.emplace_back(g, origin);
         CMedItemList& members = g->GetItemList();
         for (POSITION pos = members.GetHeadPosition(); pos;) {
             CMedItem* item = members.GetNext(pos);
@@ -230,25 +237,37 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint
     return 0;
 }
 
-void FormView::DrawLiterals(CDC* dc, CMedGroup* group, int dy) {
+CPoint FormView::Origin(const CMedGroup* group) const {
+    for (const auto& [g, origin] : m_origins)
+        if (g == group) return origin;
+    return CPoint(0, 0);
+}
+
+void FormView::DrawFixed(CDC* dc, CMedGroup* group, int top) {
     for (const auto& [item, owner] : m_literals)
         if (!group || owner == group) {
             if (auto* text = dynamic_cast<CMedItemText*>(item)) Arrange(text, dc);
-            item->Draw(dc, CPoint(0, dy), 0, 0, 2);
+            item->Draw(dc, group ? CPoint(0, top) : Origin(owner), 0, 0, 2);
         }
+    if (!group) {
+        m_mng->DrawGraph(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
+        return;
+    }
+    CGraphItemList& graphs = group->GetGraphItemList();
+    for (POSITION pos = graphs.GetHeadPosition(); pos;) graphs.GetNext(pos)->Draw(dc, 0, 0, CPoint(0, top));
 }
 
 uint16_t FormView::DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top) {
-    const int dy = (group && top >= 0) ? top - static_cast<int>(group->GetPosInPage()) : 0;
     for (const Field& f : m_fields) {
         if (group && f.group != group) continue;
+        const CPoint place = group ? CPoint(0, top) : Origin(f.group);
         SlotField slot = f.slot;
         for (size_t k = 0; k < f.count; ++k, slot.offset += f.stride) {
             SlotValue v;
             if (!DecodeSlot(r.bytes.data(), r.bytes.size(), slot, v)) return QIVPS_RC_BADFORM;
             if (v.skip) continue;
             const CPoint step = OccurrenceOffset(f.repeater, k);
-            if (uint16_t code = DrawField(dc, f, v, CPoint(step.x, step.y + dy))) return code;
+            if (uint16_t code = DrawField(dc, f, v, CPoint(place.x + step.x, place.y + step.y))) return code;
         }
     }
     return 0;
@@ -256,16 +275,15 @@ uint16_t FormView::DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, in
 
 uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
     m_ovd->Draw(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
-    m_mng->DrawGraph(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
     int nextTop = 0;
-    bool literals = false;
+    bool fixed = false;
     for (const PageRecord& r : page.records) {
         if (!r.partition) {
             // Item records and "ZIP" carry the page's data again for the
             // printer's controls; the page record itself draws it.
             if (!IsWholePage(r)) continue;
-            if (!literals) DrawLiterals(dc, nullptr, 0);
-            literals = true;
+            if (!fixed) DrawFixed(dc, nullptr, 0);
+            fixed = true;
             if (uint16_t code = DrawRecord(dc, r, nullptr, -1)) return code;
             continue;
         }
@@ -277,7 +295,7 @@ uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
                                     : nextTop + r.position * m_linePitch;
         const int height = static_cast<int>(g->GetHeight());
         if (top + height > Height() && Height() > 0) return QIVPS_RC_PARTITION;
-        DrawLiterals(dc, g, top - static_cast<int>(g->GetPosInPage()));
+        DrawFixed(dc, g, top);
         if (uint16_t code = DrawRecord(dc, r, g, top)) return code;
         nextTop = top + height;
     }

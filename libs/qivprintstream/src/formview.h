@@ -72,18 +72,24 @@ public:
     const std::vector<Field>& Fields() const { return m_fields; }
 
 private:
-    // Puts the record's values into the items of group (every item when
-    // null) and draws them with their partition's top at top (the form's
-    // own places when top < 0).
+    // Puts the record's values into the items of group and draws them with
+    // the partition's top at top; with group null every item at its
+    // partition's place on the form.
     uint16_t DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top);
     uint16_t DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint origin);
-    void DrawLiterals(CDC* dc, CMedGroup* group, int dy);
+    // The literals and ruled lines of one partition with its top at top,
+    // or of every partition at its place on the form (group null).
+    void DrawFixed(CDC* dc, CMedGroup* group, int top);
     CMedGroup* GroupNamed(const std::string& shortName) const;
+    // Where the form places the partition on its page (items, literals and
+    // lines are relative to it); (0, 0) for none.
+    CPoint Origin(const CMedGroup* group) const;
 
     std::unique_ptr<CManageMedItm> m_mng;
     std::unique_ptr<CManageOvdItm> m_ovd;
     std::vector<Field> m_fields;
     std::vector<std::pair<CMedItem*, CMedGroup*>> m_literals;
+    std::vector<std::pair<const CMedGroup*, CPoint>> m_origins;
     std::string m_mediaDir;
     int m_linePitch = 120;
     int m_codeType = 0;
