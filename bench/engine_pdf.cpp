@@ -1,12 +1,13 @@
 // A whole print run to PDF: the bundled list form, twenty lines a page, from
-// a Shift-JIS CSV file through qivmain5020 (script, form, input, page writer,
-// print stream and its drawing through the item model), at 1,000 and 10,000
-// pages. The baseline reads the same file and draws the same pages (the
+// a Shift-JIS CSV file through qivprint and qivmain5020 (script, form, input,
+// page writer, print stream and its drawing through the item model), at
+// 1,000 and 10,000 pages. The baseline reads the same file and draws the same pages (the
 // captions, the rule and every line's five values in their columns) with
 // plain QPainter on QPdfWriter. Prints the pages per second of both, their
 // ratio, the growth time(10N)/time(N) of each and the engine's peak memory
-// at each size (each engine run is a process of its own, this program run
-// again with --engine-run, so that its peak is its own).
+// at each size (each engine run is the command-line front end qivprint,
+// beside this program, in a process of its own, so that its peak is its
+// own).
 //
 // Aims: at least 0.9 of the baseline's pages per second, a growth of at most
 // 10.5 and a flat memory (the stream holds one page at a time).
@@ -35,7 +36,6 @@
 #include <vector>
 
 #include "plat/sjis.h"
-#include "qivmain.h"
 #include "samplemaker.h"
 
 namespace {
@@ -79,19 +79,13 @@ bool Install() {
     setenv("QIV_EVENT_LOG", Folder("events.log").c_str(), 1);
     setenv("QIV_MESSAGE_MODE", "log", 1);
     setenv("QIV_MESSAGE_LOG", Folder("messages.log").c_str(), 1);
-    setenv("QIV_BENCH_ROOT", g_root.c_str(), 1);
     return samples::WriteAll(Folder("samples"));
 }
 
-// One print run of the list sample: qivmain5020's result.
-int EngineRun(const std::string& data) {
-    std::vector<std::string> words = {"qivprint", "-assetsdir", Folder("samples"), "-visualdir", Folder("out"),
-                                      "-title",   "engine",     "-n",              "PDF",         "-l",
-                                      "e",        "-f",         data,              samples::kListForm};
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    return qivmain5020(static_cast<int>(words.size()), argv.data(), 15, nullptr);
+// The words of one print run of the list sample.
+std::vector<std::string> EngineWords(const std::string& data) {
+    return {"-assetsdir", Folder("samples"), "-visualdir", Folder("out"), "-title", "engine", "-n", "PDF",
+            "-l",         "e",               "-f",         data,          samples::kListForm};
 }
 
 std::vector<std::string> Split(const std::string& line, char sep) {
@@ -142,14 +136,17 @@ void PlainRun(const std::string& data) {
     std::filesystem::rename(path + ".part", path);
 }
 
-// Runs the engine on the data in a process of its own: false when it
-// failed; the process's peak memory in MB.
+// Runs qivprint on the data in a process of its own: false when it failed;
+// the process's peak memory in MB.
 bool EngineProcess(int pages, double* peakMb) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string flag = "--engine-run", count = std::to_string(pages);
-    char* args[] = {self.data(), flag.data(), count.data(), nullptr};
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    std::string program = (self.parent_path() / "qivprint").string();
+    std::vector<std::string> words = EngineWords(DataFile(pages));
+    std::vector<char*> args{program.data()};
+    for (std::string& w : words) args.push_back(w.data());
+    args.push_back(nullptr);
     pid_t child = 0;
-    if (posix_spawn(&child, self.c_str(), nullptr, nullptr, args, environ) != 0) return false;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, args.data(), environ) != 0) return false;
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) return false;
@@ -197,14 +194,6 @@ std::vector<int> Sizes() {
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
-    // One engine run in the installation the parent made.
-    if (argc == 3 && std::string(argv[1]) == "--engine-run") {
-        const char* root = std::getenv("QIV_BENCH_ROOT");
-        if (!root) return 2;
-        g_root = root;
-        if (chdir(Folder("samples").c_str()) != 0) return 2;
-        return EngineRun(DataFile(std::atoi(argv[2]))) == 0 ? 0 : 1;
-    }
     if (!Install()) {
         std::fprintf(stderr, "engine_pdf: the private installation could not be made\n");
         return 1;
