@@ -153,6 +153,8 @@ uint16_t FormView::LoadOverlay(const std::string& path) {
     return m_ovd->LoadFile(path.c_str(), 1, nullptr) == 0 ? 0 : QIVPS_RC_BADFORM;
 }
 
+void FormView::DropOverlay() { m_ovd = std::make_unique<CManageOvdItm>(); }
+
 void FormView::MapFonts(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::vector<CMedItem*> items;
     for (const Field& f : m_fields) items.push_back(f.item);

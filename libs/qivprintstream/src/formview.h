@@ -55,6 +55,8 @@ public:
     uint16_t Load(const std::string& path, size_t pageLength);
     // Loads the overlay at path: 0, or a stream code.
     uint16_t LoadOverlay(const std::string& path);
+    // The following pages print without an overlay.
+    void DropOverlay();
     // Renames the fonts of the form's texts by the attribute file's pairs
     // and logs every face left that is not installed.
     void MapFonts(const std::vector<std::pair<std::string, std::string>>& pairs);

@@ -157,7 +157,11 @@ uint16_t Job::LoadForm(const Stream& s) {
 
 uint16_t Job::LoadOverlay(const Stream& s) {
     if (m_code) return m_code;
-    if (!m_form || m_formCode || s.OverlayPath().empty()) return 0;
+    if (!m_form || m_formCode) return 0;
+    if (s.OverlayPath().empty()) {
+        m_form->DropOverlay();
+        return 0;
+    }
     m_formWhat = "overlay " + s.OverlayPath();
     m_formCode = m_form->LoadOverlay(s.OverlayPath());
     return 0;

@@ -17,9 +17,11 @@ Stream::~Stream() = default;
 
 uint16_t Stream::DrawWaiting() {
     if (!m_waiting && !m_filling) return 0;
-    const uint16_t rc = m_job->DrawPage(*this, m_page);
+    uint16_t rc = m_job->DrawPage(*this, m_page);
+    for (const Page blank; !rc && m_blanks > 0; --m_blanks) rc = m_job->DrawPage(*this, blank);
     m_page.records.clear();
-    m_waiting = m_filling = m_byRecord = false;
+    m_blanks = 0;
+    m_waiting = m_filling = false;
     return rc;
 }
 
@@ -32,6 +34,8 @@ uint16_t Stream::SetFormat(const std::string& name, int length) {
 }
 
 uint16_t Stream::SetOverlay(const std::string& name) {
+    // The page waiting was written under the overlay before.
+    if (const uint16_t rc = DrawWaiting()) return rc;
     overlayName = name;
     return m_job->LoadOverlay(*this);
 }
@@ -51,18 +55,16 @@ uint16_t Stream::Add(PageRecord record) {
     const bool whole = IsWholePage(record);
     m_page.records.push_back(std::move(record));
     m_filling = !whole;
-    m_waiting = m_byRecord = whole;
+    m_waiting = whole;
     return m_job->Failed();
 }
 
 uint16_t Stream::Eject() {
-    // An eject right after a whole-page record ends that same page.
-    if (m_byRecord) {
-        m_byRecord = false;
+    // A page is waiting: the eject is a blank page after it, drawn with it.
+    if (m_waiting) {
+        ++m_blanks;
         return m_job->Failed();
     }
-    if (m_waiting)
-        if (const uint16_t rc = DrawWaiting()) return rc;
     m_waiting = true;
     m_filling = false;
     return m_job->Failed();

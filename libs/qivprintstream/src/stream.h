@@ -46,15 +46,18 @@ public:
     // A new form (ps_set_formatsize): the page waiting is drawn with the
     // form it was written for, then the new form is loaded. 0 or a code.
     uint16_t SetFormat(const std::string& name, int length);
-    // The overlay of the following pages; empty for none. 0 or a code.
+    // The overlay of the following pages; empty for none. The page waiting
+    // is drawn first, under the overlay it was written for. 0 or a code.
     uint16_t SetOverlay(const std::string& name);
     // One record of the page being filled; a page ejected before it is
     // drawn first. 0 or a code.
     uint16_t Add(PageRecord record);
     // Command 0: the page being filled is complete; an eject with no
-    // record since the last one gives a blank page. The page is drawn when
-    // the next one begins or the stream closes, so a run that is cancelled
-    // right after its last eject writes nothing. 0 or a code.
+    // record since the last page gives a blank page (a whole-page record is
+    // a page of its own: an eject after it is a blank page, as the white
+    // pages that complete a sheet are). The page is drawn when the next one
+    // begins or the stream closes, so a run that is cancelled right after
+    // its last eject writes nothing. 0 or a code.
     uint16_t Eject();
     // The close: the last page drawn and the job written, or, for a
     // cancelled run, dropped. 0 or a code.
@@ -73,7 +76,7 @@ private:
     Page m_page;
     bool m_waiting = false;  // m_page is complete and not drawn yet
     bool m_filling = false;  // m_page has records and was not ejected
-    bool m_byRecord = false; // m_page was completed by a whole-page record
+    int m_blanks = 0;        // blank pages ejected after the waiting page
     std::unique_ptr<Job> m_job;
 };
 

@@ -122,15 +122,16 @@ protected:
         EXPECT_EQ(ps_set_formatsize(s, form, 22), 0);
         PSOVERLAY none{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0, 0};
         EXPECT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), 0);
-        for (const std::string& p : pages) {
-            EXPECT_EQ(ps_write(s, nullptr, "SCREEN", p.data(), nullptr), 0);
-            EXPECT_EQ(ps_control_printer(s, 0, 0, nullptr), 0);
-        }
+        // A card page is one whole-page record, as the engine's writers
+        // send it; ejects after it would be blank pages.
+        for (const std::string& p : pages) EXPECT_EQ(ps_write(s, nullptr, "SCREEN", p.data(), nullptr), 0);
+        for (int i = 0; i < m_blankAfter; ++i) EXPECT_EQ(ps_control_printer(s, 0, 0, nullptr), 0);
         ps_close(s, &rc);
         return rc;
     }
 
     std::string m_out;
+    int m_blankAfter = 0;  // ejects after the last page
 };
 
 TEST_F(Render, SlotsFollowTheFormsItems) {
@@ -209,6 +210,12 @@ TEST_F(Render, CompactPrintingPutsPagesOnASheet) {
     const std::string text = Shell("pdftotext -enc UTF-8 '" + m_out + "/card.pdf' -");
     EXPECT_LT(text.find("A-4"), text.find('\f')) << text;
     EXPECT_GT(text.find("A-5"), text.find('\f')) << text;
+
+    // The white pages that complete a sheet: two ejects after the fifth
+    // page are two blank pages.
+    m_blankAfter = 2;
+    ASSERT_EQ(Run(Attr(), pages), 0);
+    EXPECT_NE(Shell("pdfinfo '" + m_out + "/card.pdf'").find("Pages:           7"), std::string::npos);
 }
 
 // A preview run records its first page into the metafile the attribute
@@ -429,11 +436,17 @@ TEST_F(Render, TheOverlayDrawsUnderThePage) {
     PSOVERLAY overlay{{'O', 'V', 'L', '1', ' ', ' ', ' ', ' '}, 0, 0};
     ASSERT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&overlay)), 0);
     ASSERT_EQ(ps_write(s, nullptr, "SCREEN", page.data(), nullptr), 0);
+    // The white page that completes a sheet: no overlay, one eject.
+    PSOVERLAY none{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0, 1};
+    ASSERT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), 0);
+    ASSERT_EQ(ps_control_printer(s, 0, 0, nullptr), 0);
     ASSERT_EQ(ps_close(s, &rc), 0) << std::hex << rc;
     const std::string pdf = m_out + "/card.pdf";
     const std::string text = Shell("pdftotext -enc UTF-8 '" + pdf + "' -");
     for (const char* v : {"請求書", "OVERLAY", "000077", "C-300", "佐藤"})
-        EXPECT_NE(text.find(v), std::string::npos) << v << "\n" << text;
+        EXPECT_LT(text.find(v), text.find('\f')) << v << "\n" << text;
+    const std::string white = Shell("pdftotext -enc UTF-8 -f 2 -l 2 '" + pdf + "' -");
+    EXPECT_EQ(white.find_first_not_of(" \n\f"), std::string::npos) << white;
     Shell("pdftoppm -r 40 -f 1 -l 1 -png '" + pdf + "' '" + Root() + "/overlay'");
     const QImage first(QString::fromStdString(Root() + "/overlay-1.png"));
     ASSERT_FALSE(first.isNull());
