@@ -26,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,8 +137,18 @@ void PlainRun(const std::string& data) {
     std::filesystem::rename(path + ".part", path);
 }
 
+// The high-water mark of a process's memory in MB (VmHWM), 0 when gone.
+double HighWater(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
 // Runs qivprint on the data in a process of its own: false when it failed;
-// the process's peak memory in MB.
+// its peak memory in MB. The peak is read from the running process: the
+// resource usage of a child reports the larger parent's memory at the spawn.
 bool EngineProcess(int pages, double* peakMb) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     std::string program = (self.parent_path() / "qivprint").string();
@@ -148,9 +159,14 @@ bool EngineProcess(int pages, double* peakMb) {
     pid_t child = 0;
     if (posix_spawn(&child, program.c_str(), nullptr, nullptr, args.data(), environ) != 0) return false;
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child) return false;
-    *peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    *peakMb = 0;
+    for (;;) {
+        *peakMb = std::max(*peakMb, HighWater(child));
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) break;
+        if (done < 0) return false;
+        usleep(20000);
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
