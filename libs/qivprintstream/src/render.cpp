@@ -151,7 +151,10 @@ uint16_t Job::LoadForm(const Stream& s) {
     m_formCode = m_form->Load(s.FormPath(), static_cast<size_t>(s.pageLength));
     if (m_formCode) return 0;  // told when a page is to be drawn on it
     m_form->MapFonts(s.attr.mapFonts);
-    m_form->SetMediaFolder(s.attr.medDir);
+    // Media images come from the folder the engine checked their names
+    // against: the visual folder (the assets folder when none was given);
+    // the form folder lines name the form copy's work folder.
+    m_form->SetMediaFolder(s.attr.outDir.empty() ? s.attr.medDir : s.attr.outDir);
     return 0;
 }
 

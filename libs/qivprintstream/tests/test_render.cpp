@@ -517,7 +517,10 @@ TEST(RenderMedia, ImagesFromTheMediaFolderOnly) {
     ASSERT_TRUE(red.save(QString::fromStdString(Root() + "/elsewhere/out.png")));
     std::filesystem::create_symlink(Root() + "/elsewhere/out.png", root + "/link.png");
     const std::string attr = root + "/pic.atr";
-    std::ofstream(attr, std::ios::binary) << "TITLE pic\nMEDDIR " << root << "\nVISUALDIR " << root << "\n";
+    // The form folder lines end with the form copy's work folder, which
+    // holds no images: they come from the visual folder.
+    std::ofstream(attr, std::ios::binary) << "TITLE pic\nMEDDIR " << root << "\nMEDDIR " << Root()
+                                          << "/elsewhere\nVISUALDIR " << root << "\n";
 
     struct Case {
         const char* name;
