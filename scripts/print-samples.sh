@@ -6,8 +6,8 @@
 #
 #   scripts/print-samples.sh [OUTDIR]     (default: out/ in the source tree)
 #
-# Exit status: 0 every sample printed, 1 a sample failed, 3 the engine's
-# form reader does not take the form files yet (nothing else went wrong).
+# Exit status: 0 every sample printed, 1 a sample failed (the engine's
+# message of the run is shown, the trace log keeps every step).
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${QIV_BUILD_DIR:-$ROOT/build}
@@ -38,6 +38,11 @@ export QIV_EVENT_LOG="$RUN/events.log"
 export QIV_MESSAGE_MODE=log
 export QIV_MESSAGE_LOG="$RUN/messages.log"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    mkdir -p "$RUN/runtime"
+    chmod 700 "$RUN/runtime"
+    export XDG_RUNTIME_DIR="$RUN/runtime"
+fi
 
 # form, data file, data encoding option
 SAMPLE_LIST="LIST list_sjis.csv -
@@ -45,7 +50,6 @@ SUMMARY summary_utf8.csv utf8
 OVERLAY slips_utf8.csv utf8"
 
 failed=0
-reader=0
 printed=""
 echo "$SAMPLE_LIST" | {
     while read -r form data code; do
@@ -61,22 +65,13 @@ echo "$SAMPLE_LIST" | {
             failed=$((failed + 1))
             echo "print-samples: $form was not printed." >&2
             # The engine's message of this run says why (the trace keeps every
-            # step); a form file the engine's form reader does not take ends
-            # with code -251.
+            # step).
             msg=$(tail -n +"$((start + 1))" "$RUN/trace.log" 2>/dev/null | grep '\\n$' | tail -n 1 | sed 's/.*| //; s/\\n$//')
             [ -z "$msg" ] || printf '  %s\n' "$msg" >&2
-            case "$msg" in
-            *pmd:-251*) reader=$((reader + 1)) ;;
-            esac
         fi
     done
     if [ "$failed" -ne 0 ]; then
         echo "print-samples: not every sample printed; the log is $RUN/trace.log" >&2
-        if [ "$reader" -eq "$failed" ]; then
-            echo "print-samples: the engine's form reader does not read the form files the form model" >&2
-            echo "print-samples: saves yet (code -251); the samples print once it does." >&2
-            exit 3
-        fi
         exit 1
     fi
     echo "The samples are printed:"

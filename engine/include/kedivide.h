@@ -22,6 +22,11 @@ struct KEDIVCTX {
 
 extern KEDIVCTX stKeDivCtx;
 
+// The first division of a divided form, before the stream opens: its
+// automatic title (and title information line) and its division
+// attributes. 0 (at once for a form that is not divided), or -1 after its
+// message.
+int KeFirstDivision(KEDIVCTX* context);
 // Ends one division and opens the stream for the next with its automatic
 // title and division attributes: 0, or -1 after its message.
 int KeDivideOutput(KEDIVCTX* context, int flags);

@@ -46,6 +46,12 @@ int KePsLoad(const char* library);
 // The calls of one stream, in the order the stream takes them.
 PSHANDLE KePsOpen(const char* attrFile, int mode, uint16_t* rc, int flag);
 int KePsSetCodeType(int codeType, int flag);
+// The run's code type (0: Shift-JIS, none is sent), set once per run and
+// sent before every open of the run's streams: the library takes a code
+// type for the one stream opened after it, so a restarted or divided
+// stream keeps the run's code and the next run starts from Shift-JIS.
+void KePsSetRunCodeType(int codeType, int flag);
+int KePsSendRunCodeType();
 int KePsSetFormatSize(PSHANDLE stream, const char* formName, int pageLength);
 int KePsSetOverlay(PSHANDLE stream, int mode, const PSOVERLAY* overlay);
 int KePsClose(PSHANDLE stream, uint16_t* rc);

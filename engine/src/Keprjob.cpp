@@ -43,6 +43,8 @@ PSHANDLE ke_ps_open(const char* path, int mode, uint16_t* rc, int reserved, ENVT
     uint16_t local = 0;
     uint16_t* code = rc ? rc : &local;
     while (g_budget > 0) {
+        // The library's code type holds for the one stream opened next.
+        KePsSendRunCodeType();
         PSHANDLE stream = KePsOpen(path, mode, code, reserved);
         if (stream) return stream;
         KeErrLogOutput(run, "ke_ps_open:Retry", g_budget, *code);

@@ -54,12 +54,12 @@ int PsCloseOpen(int formatSize) {
     return Reopen(caKePsOpenAddr, caKePsFormName, formatSize, nullptr);
 }
 
-int KeDivideOutput(KEDIVCTX* c, int flags) {
-    if (!c || !c->env || !flags) {
-        qiverr(247, 0);
-        return -1;
-    }
-    if (Close() != 0) return -1;
+namespace {
+
+// The automatic title of the context's next division, its line in the title
+// information file and the division attributes of the stream attribute
+// file: 0, or -1 after its message.
+int DivisionTitle(KEDIVCTX* c, int flags) {
     const int method = KeMethodDivisionCode(c->env->kecOutMethod & 0x7F);
     int titleFlags = flags;
     if (c->division && c->division->titleItem[0]) titleFlags |= 1;
@@ -84,6 +84,27 @@ int KeDivideOutput(KEDIVCTX* c, int flags) {
     if (rc == -2) return qiverr(247, 0), -1;
     if (rc == -1) return qiverr(10, 0), -1;
     if (rc != 0) KE_ERR_TRACE(0);
+    return 0;
+}
+
+}  // namespace
+
+int KeFirstDivision(KEDIVCTX* c) {
+    if (!c || !c->env) {
+        qiverr(247, 0);
+        return -1;
+    }
+    if (!c->division) return 0;
+    return DivisionTitle(c, 0);
+}
+
+int KeDivideOutput(KEDIVCTX* c, int flags) {
+    if (!c || !c->env || !flags) {
+        qiverr(247, 0);
+        return -1;
+    }
+    if (Close() != 0) return -1;
+    if (DivisionTitle(c, flags) != 0) return -1;
     return Reopen(c->openAddress, c->formName, c->pageLength, &c->overlay);
 }
 

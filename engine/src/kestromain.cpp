@@ -447,9 +447,22 @@ void OpenStream(KEENVTbl* env) {
         return;
     }
     if (KePsLoad(KE_PS_LIBRARY) != 0) StreamFailure("ps_open", KE_PS_UNBOUND);
+    stKeDivCtx = KEDIVCTX{};
+    stKeDivCtx.env = env;
+    stKeDivCtx.openAddress = env->kecJob->outputFiles[0];
+    stKeDivCtx.formName = env->kecMedStreamName;
+    stKeDivCtx.pageLength = g_run.envTbl.iPageLength;
+    stKeDivCtx.overlay = Overlay(env);
+    stKeDivCtx.division = g_run.division.divided ? &g_run.division : nullptr;
+    // A divided form takes its first division's title before the stream
+    // opens on the attribute file that carries it.
+    if (KeFirstDivision(&stKeDivCtx) != 0) throw Abort{-1};
+    // The code type holds for this run's streams, the reopened ones too;
+    // Shift-JIS input sets none.
     const int code = env->kecInDataCode;
-    if (code == KE_CODE_EUC) KePsSetCodeType(2, 1);
-    else if (code == KE_CODE_UTF8 || code == KE_CODE_UCS2LE || code == KE_CODE_UCS2BE) KePsSetCodeType(16, 0);
+    if (code == KE_CODE_EUC) KePsSetRunCodeType(2, 1);
+    else if (code == KE_CODE_UTF8 || code == KE_CODE_UCS2LE || code == KE_CODE_UCS2BE) KePsSetRunCodeType(16, 0);
+    else KePsSetRunCodeType(0, 0);
     KeLogOutput(6, env, env->kecJob);
     uint16_t rc = 0;
     pKePs = ke_ps_open(env->kecJob->outputFiles[0], 2, &rc, 0, &g_run.envTbl);
@@ -459,13 +472,6 @@ void OpenStream(KEENVTbl* env) {
     // Restarts and divisions reopen on the same attribute file.
     ke::CopyField(caKePsOpenAddr, sizeof caKePsOpenAddr, env->kecJob->outputFiles[0]);
     ke::CopyField(caKePsFormName, sizeof caKePsFormName, env->kecMedStreamName);
-    stKeDivCtx = KEDIVCTX{};
-    stKeDivCtx.env = env;
-    stKeDivCtx.openAddress = env->kecJob->outputFiles[0];
-    stKeDivCtx.formName = env->kecMedStreamName;
-    stKeDivCtx.pageLength = g_run.envTbl.iPageLength;
-    stKeDivCtx.overlay = Overlay(env);
-    stKeDivCtx.division = g_run.division.divided ? &g_run.division : nullptr;
     g_run.envTbl.iPagesPerDiv = iPrintDiv > 0 ? iPrintDiv : 0;
     pKeDivideOutput = (g_run.envTbl.iPagesPerDiv > 0 || stKeDivCtx.division) ? KeDivideStep : nullptr;
 }
@@ -555,11 +561,23 @@ void WebRange() {
     if (!ok) Fail(12);
 }
 
+// A form with a postal-code item prints its code through the stream's
+// postal record ("ZIP"); the item itself takes its value as a mixed text.
+void PostalAsMixed() {
+    if (!cPost) return;
+    for (MEDTBL** p = pMedTbl; p && *p; ++p)
+        if (MedKind(*p) == MED_KIND_POSTAL) {
+            (*p)->cDataKind = static_cast<BYTE>(((*p)->cDataKind & ~MED_KIND_MASK) | MED_KIND_MIXED);
+            return;
+        }
+}
+
 void ReadForm(KEENVTbl* env) {
     FormPath(env);
     KeLogOutput(3, env, nullptr);
     if (MedInfo(g_run.formPath, &g_run.envTbl) != 0) throw Abort{-1};
     if (g_run.dbInput && g_run.db->iRhCount > 0 && g_run.envTbl.cFormFormat != MED_FORMAT_SUMMARY) Fail(161);
+    PostalAsMixed();
     if (g_run.prtInf && (g_run.formOption || g_run.printerOption) && !env->kecMultiForm) {
         std::string folder(std::strlen(g_run.formPath) + 1, '\0'), ext(folder.size(), '\0');
         KeDividePath(g_run.formPath, folder.data(), nullptr, ext.data());
@@ -568,6 +586,11 @@ void ReadForm(KEENVTbl* env) {
         PutPrinterLine("MEDDIR \"" + folder + "\"\n", true);
         PutPrinterLine("OVLPDIR \"" + folder + "\"\n", true);
         PutPrinterLine("MEDSUF " + (ext.c_str()[0] ? std::string(ext.c_str()) : std::string("NONE")) + "\n", true);
+        ClosePrinterInfo();
+    } else if (g_run.prtInf && (g_run.formOption || g_run.printerOption)) {
+        // A multi-form run takes no form-folder lines (each section's form
+        // copy brings its own), but the file the script left open for them
+        // is complete: the form copy appends to it.
         ClosePrinterInfo();
     }
 }
@@ -656,12 +679,17 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass, bool nextForm = 
         return rc;
     }
     if (rc < 0 && rc != KE_BILL_RECOUNT) throw Abort{-1};
-    KeDelTmpFile(env);
     // A multi-form section that ended at another form's record leaves the
-    // stream open for the next section.
-    if (env->kecMultiForm && env->kecMFChanged) return rc;
+    // stream open for the next section; the stream has taken this section's
+    // form when its format size was set.
+    if (env->kecMultiForm && env->kecMFChanged) {
+        KeDelTmpFile(env);
+        return rc;
+    }
     KeLogOutput(11, env, nullptr);
+    // The form copy is the stream's until the stream is closed.
     CloseStream(env, false);
+    KeDelTmpFile(env);
     RunCommand(g_run.envTbl.caAftExec, iExecFromConfig & 2, "AFTEXEC");
     return rc;
 }

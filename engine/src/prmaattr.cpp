@@ -20,6 +20,7 @@
 #include "qivalloc.h"
 #include "qiverr.h"
 #include "qivscript.h"
+#include "qivscriptmap.h"
 
 namespace {
 
@@ -104,6 +105,33 @@ struct File {
         }
         if (out) *out = buffer;
         return true;
+    }
+    // The value of the key's last line in the section, without one pair of
+    // enclosing quotes; false when no line names the key. The printer
+    // information file gets the form and overlay lines twice, the form
+    // folder's from the script or the command line first and the form copy's
+    // appended after them: the later line is the one that holds.
+    bool GetLast(int s, int k, std::string* out) const {
+        const char* name = qivscript::KeyName(s, k);
+        if (!name) return false;
+        const std::string_view key(name);
+        bool found = false;
+        int end = 0;
+        for (const char* line = PrScriptGetLineAddr(h, s, 0, 0, &end); !end;
+             line = PrScriptGetLineAddr(h, s, 1, 0, &end)) {
+            std::string_view text(line);
+            while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+            if (text.substr(0, key.size()) != key) continue;
+            text.remove_prefix(key.size());
+            if (!text.empty() && text.front() != ' ' && text.front() != '\t') continue;
+            const size_t b = text.find_first_not_of(" \t");
+            const size_t e = text.find_last_not_of(" \t\r\n");
+            std::string value = b == std::string_view::npos ? std::string() : std::string(text.substr(b, e - b + 1));
+            if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+            *out = value;
+            found = true;
+        }
+        return found;
     }
     void Set(int s, int k, const std::string& value, DWORD flags = 0) const {
         if (PrScriptSetKeyValue(h, s, k, nullptr, value.c_str(), flags) != 0) EditFailure(h, __LINE__);
@@ -481,7 +509,7 @@ private:
                 for (int k : KeepPrtKey) {
                     st.Del(1, k);
                     std::string v;
-                    if (Printer().Get(1, k, &v, 11)) st.Set(1, k, v, kQuoted);
+                    if (Printer().GetLast(1, k, &v)) st.Set(1, k, v, kQuoted);
                 }
                 st.Del(1, 27);
             }

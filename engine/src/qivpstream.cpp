@@ -70,6 +70,18 @@ int KePsSetCodeType(int codeType, int flag) {
     return g_calls.ps_set_codetype(codeType, flag);
 }
 
+namespace {
+int g_runCodeType = 0;
+int g_runCodeFlag = 0;
+}  // namespace
+
+void KePsSetRunCodeType(int codeType, int flag) {
+    g_runCodeType = codeType;
+    g_runCodeFlag = flag;
+}
+
+int KePsSendRunCodeType() { return g_runCodeType ? KePsSetCodeType(g_runCodeType, g_runCodeFlag) : 0; }
+
 int KePsSetFormatSize(PSHANDLE stream, const char* formName, int pageLength) {
     if (!g_bound || !g_calls.ps_set_formatsize) return g_unboundCode = KE_PS_UNBOUND, -1;
     return g_calls.ps_set_formatsize(stream, formName, pageLength);

@@ -267,6 +267,7 @@ int MakeAttributeFiles(TestPrint& t) {
 int OpenStream(TestPrint& t) {
     const char* target = t.jobMade && t.job.outputFiles[0] ? t.job.outputFiles[0] : t.prtInf.c_str();
     uint16_t code = 0;
+    KePsSetRunCodeType(0, 0);  // the sample values are Shift-JIS
     pKePs = ke_ps_open(target, 2, &code, 0, &t.env);
     if (!pKePs) {
         KeErrLogOutput(&t.keEnv, "ps_open", -1, code);

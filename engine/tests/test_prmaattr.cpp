@@ -114,6 +114,22 @@ TEST_F(Builder, CopiesAndTheJobFile) {
     }
 }
 
+// The printer information file names the form's folder first (from the
+// script or the command line) and the form copy's work folder after it;
+// the stream file takes the later line of each form and overlay key, and
+// a key written once is taken as it stands.
+TEST_F(Builder, FormLinesTakeTheLastOfThePrinterFile) {
+    m_info = enginetest::WriteFile("b/prt",
+                                   "MEDDIR \"\"\nOVLPDIR \"/forms\"\nMEDSUF pmd\n"
+                                   "MEDDIR  /tmp/work/\nMEDSUF  pmd\nOVLPSUF  ovd\nOVLPDIR  /forms/ovl\n");
+    m_p.printerInfoPath = m_info.data();
+    ASSERT_EQ(0, PrMACreateFile(&m_p));
+    EXPECT_EQ("/tmp/work/", Value(0, 1, 24));
+    EXPECT_EQ("pmd", Value(0, 1, 25));
+    EXPECT_EQ("/forms/ovl", Value(0, 1, 26));
+    EXPECT_EQ("ovd", Value(0, 1, 28));
+}
+
 // Receivers: a fax list of three lines gives three numbered receivers and
 // their count; an e-mail list of two lines one key of both joined.
 TEST_F(Builder, ReceiversFromLists) {

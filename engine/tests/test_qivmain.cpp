@@ -133,13 +133,13 @@ TEST_F(EngineRun, ListFormFromCsv) {
 }
 
 // Without a bound stream the driver loads the print-stream library by name
-// and runs through it: the renderer opens the form copy itself and refuses
-// this test's stand-in form, which is no form definition, with its code "22"
-// (message 294); nothing reached the journal.
+// and runs through it: the renderer finds the form copy in the work folder
+// and refuses this test's stand-in form, which is no form definition, with
+// its code "26" (message 326); nothing reached the journal.
 TEST_F(EngineRun, StreamLibraryLoadedByName) {
     KePsBind(nullptr);
     EXPECT_EQ(-1, Run({}));
-    EXPECT_EQ((std::vector<int>{294}), Numbers());
+    EXPECT_EQ((std::vector<int>{326}), Numbers());
     EXPECT_EQ(0, Pages());
     KePsBind(nullptr);
 }
@@ -510,6 +510,20 @@ TEST_F(EngineRun, RestartReopensOnTheSameFile) {
     for (const auto& o : opens) EXPECT_EQ(opens[0].args[0], o.args[0]);
     EXPECT_EQ(3, m_record.pages[0]);
 
+    // The input's code type goes before every open of the run, and a
+    // Shift-JIS run after it sends none.
+    for (const char* code : {"utf8", "SJIS"}) {
+        m_journal.calls.clear();
+        ASSERT_EQ(0, Run({"-indatacode", code}, "DIV")) << code;
+        std::vector<std::string> order;
+        for (const auto& c : m_journal.calls)
+            if (c.name == "ps_open" || c.name == "ps_set_codetype")
+                order.push_back(c.name == "ps_open" ? "open" : c.args[0]);
+        const std::vector<std::string> utf8 = {"16", "open", "16", "open", "16", "open"};
+        const std::vector<std::string> sjis = {"open", "open", "open"};
+        EXPECT_EQ(std::string(code) == "utf8" ? utf8 : sjis, order) << code;
+    }
+
     // A stream that cannot be opened again ends the run with the open's code.
     m_journal.calls.clear();
     m_events.events.clear();
@@ -541,6 +555,11 @@ TEST_F(EngineRun, MultiFormSections) {
                                         "ps_set_formatsize", "control 10 2", "control 11 2", "Kim", "Par",
                                         "ps_set_formatsize", "control 11 5", "Cho", "ps_close"}),
               order);
+
+    // With the printer named on the command line the run prints the same.
+    m_journal.calls.clear();
+    ASSERT_EQ(0, Run({"-grpdelimit", ",", "-n", "PDF"}, "")) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(5, Pages());
 
     // Faults of the form names, reported before anything is printed.
     const struct {
@@ -583,9 +602,19 @@ TEST_F(EngineRun, DivisionTitleLines) {
     ASSERT_EQ(0, KeDivideOutput(&ctx, KE_DIV_KEY));
     EXPECT_EQ(-1, KeDivideOutput(&ctx, 0));
     EXPECT_EQ(247, Refusal());
+    // The first division of a divided form takes its title before the
+    // stream opens: a line, and no stream call.
+    PRDIVINFO divided{};
+    divided.divided = 1;
+    ctx.division = &divided;
+    const size_t calls = m_journal.calls.size();
+    ASSERT_EQ(0, KeFirstDivision(&ctx));
+    EXPECT_EQ(calls, m_journal.calls.size());
+    ctx.division = nullptr;
+    ASSERT_EQ(0, KeFirstDivision(&ctx));  // an undivided form: nothing
     CloseHandle(env.kecTtlInfoFile);
     pKePs = nullptr;
-    EXPECT_EQ("1,\r\n1,\r\n", enginetest::ReadFile("titles.txt"));
+    EXPECT_EQ("1,\r\n1,\r\n1,\r\n", enginetest::ReadFile("titles.txt"));
     EXPECT_EQ(2u, m_journal.Of("ps_set_overlay").size());
 }
 

@@ -28,7 +28,7 @@ std::vector<TextFile> Scripts() {
          Script(kListForm, "list_sjis.csv", "", "", "[DATA FORMAT]\nCODE\nNAME\nQTY\nAMOUNT\nMARK\n")},
         {std::string(kSummaryForm) + ".qiv",
          Script(kSummaryForm, "summary_utf8.csv", "", "",
-                "[DATA FORMAT]\nBRANCH BREAK-2\nDEPT BREAK-1\nSTAFF\nAMOUNT\nPAGENO PAGE\n"
+                "[DATA FORMAT]\nBRANCH BREAK-1\nDEPT BREAK-2\nSTAFF\nAMOUNT\nPAGENO PAGE\n"
                 "DEPTTOTAL SUM(AMOUNT)\nBRTOTAL SUM(AMOUNT)\nPAGETOTAL SUM(AMOUNT)\n"
                 "[CONTROL]\nPAGE-HEAD\nCNTL-HEAD BRANCH CH\nDETAIL\n"
                 "COMPUTE DEPTTOTAL\nCOMPUTE BRTOTAL\nCOMPUTE PAGETOTAL\n"

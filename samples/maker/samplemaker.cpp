@@ -26,14 +26,16 @@ namespace {
 constexpr int kTextHeight = 120;
 
 // Builds a form through the manager's own calls, one item after another in
-// the order the record is laid out. Positions are in 1/1440 inch.
+// the order the record is laid out. Positions are in 1/720 inch on an A4
+// portrait page (5953 by 8419).
 class FormBuilder {
 public:
     // With `prefix` every data item's slot in the record is preceded by the
     // five-byte control prefix; without it the form is packed, its slots
-    // following one another directly.
-    explicit FormBuilder(bool prefix) : m_mng(std::make_unique<CManageMedItm>()) {
-        m_mng->SetFormatType(0);
+    // following one another directly. The format type says what the form
+    // is: 0 a card or a summary table (told by its partitions), 1 a list.
+    FormBuilder(bool prefix, int formatType) : m_mng(std::make_unique<CManageMedItm>()) {
+        m_mng->SetFormatType(formatType);
         m_mng->SetDspMessageFlag(0);
         tagmedConst* c = m_mng->GetMedConst();
         const uint8_t flags = c->Byte(MEDCONST_FLAG28);
@@ -60,6 +62,10 @@ public:
         item->SetItmFrame(frame);
         if (auto* text = dynamic_cast<CMedItemText*>(item)) text->SetColortbl(m_mng->GetMedColorHead());
         if (length > 0) item->SetLength(static_cast<short>(length));
+        // Numbers print with their leading zeros suppressed and, when long
+        // enough to need them, thousands separators.
+        if (kind == MEDKIND_NUM)
+            if (auto* number = dynamic_cast<CItemFormat*>(item)) number->SetEdatr(length > 5 ? 0xC000 : 0x8000);
         if (m_mng->AddMedItem(item, group, m_last) == MEDINSERT_REFUSED) {
             std::fprintf(stderr, "qivsamplemaker: item %s refused\n", name);
         }
@@ -77,6 +83,7 @@ public:
     // A record group repeated `lines` times down the page, `pitch` apart.
     CMedItemRec* Lines(const char* name, int lines, int pitch) {
         auto* rec = static_cast<CMedItemRec*>(Item(MEDKIND_REC, nullptr, name, CRect(), 0, RECTYPE_GROUP));
+        rec->SetBody(1);
         rec->SetRepflag(1);
         rec->SetRepcnt(static_cast<WORD>(lines));
         rec->SetRepdir(0);
@@ -114,24 +121,30 @@ T* Graph(CMedGroup* group, CRect r) {
     return graph;
 }
 
-constexpr int kLineHeight = 300;
+constexpr int kLineHeight = 150;
+// The model's format types of the samples.
+constexpr int kCardOrSummaryFormat = 0;
+constexpr int kListFormat = 1;
 constexpr int kListLines = 20;
+constexpr unsigned short kPageFootTop = 7800;
 
 }  // namespace
 
 // The list: a title, column captions and twenty detail lines of code,
 // name, quantity, amount and a one-character mark column. Its slots carry
 // the control prefix, so the print stream's skip marks reach every field.
+// A list form's first partition is its page ("PAGE"): that name is what
+// makes the engine print it page by page rather than as a summary table.
 std::unique_ptr<CManageMedItm> BuildListForm() {
-    FormBuilder f(true);
-    CMedGroup* head = f.Partition("PH", 1200);
+    FormBuilder f(true, kListFormat);
+    CMedGroup* head = f.Partition("PAGE", 600);
     CMedGroup* body = f.Partition("DE", kListLines * kLineHeight);
-    f.Literal(head, "TITLE", CRect(400, 200, 6400, 500), "商品一覧表");
-    f.Literal(head, "CAPCODE", CRect(400, 800, 1400, 1000), "コード");
-    f.Literal(head, "CAPNAME", CRect(1600, 800, 5600, 1000), "商品名");
-    f.Literal(head, "CAPQTY", CRect(5800, 800, 7000, 1000), "数量");
-    f.Literal(head, "CAPAMT", CRect(7200, 800, 9400, 1000), "金額");
-    Graph<COvdItemLine>(head, CRect(400, 1100, 9400, 1100));
+    f.Literal(head, "TITLE", CRect(200, 100, 3200, 250), "商品一覧表");
+    f.Literal(head, "CAPCODE", CRect(200, 400, 700, 500), "コード");
+    f.Literal(head, "CAPNAME", CRect(800, 400, 2800, 500), "商品名");
+    f.Literal(head, "CAPQTY", CRect(2900, 400, 3500, 500), "数量");
+    f.Literal(head, "CAPAMT", CRect(3600, 400, 4700, 500), "金額");
+    Graph<COvdItemLine>(head, CRect(200, 550, 4700, 550));
     CMedItemRec* line = f.Lines("LINE", kListLines, kLineHeight);
     const struct {
         int kind;
@@ -139,11 +152,11 @@ std::unique_ptr<CManageMedItm> BuildListForm() {
         CRect at;
         int length;
     } columns[] = {
-        {MEDKIND_ANK, "CODE", CRect(400, 40, 1400, 240), 6},
-        {MEDKIND_MIX, "NAME", CRect(1600, 40, 5600, 240), 30},
-        {MEDKIND_NUM, "QTY", CRect(5800, 40, 7000, 240), 5},
-        {MEDKIND_NUM, "AMOUNT", CRect(7200, 40, 9400, 240), 9},
-        {MEDKIND_ANK, "MARK", CRect(9500, 40, 9800, 240), 1},
+        {MEDKIND_ANK, "CODE", CRect(200, 20, 700, 120), 6},
+        {MEDKIND_MIX, "NAME", CRect(800, 20, 2800, 120), 30},
+        {MEDKIND_NUM, "QTY", CRect(2900, 20, 3500, 120), 5},
+        {MEDKIND_NUM, "AMOUNT", CRect(3600, 20, 4700, 120), 9},
+        {MEDKIND_ANK, "MARK", CRect(4750, 20, 4900, 120), 1},
     };
     for (const auto& c : columns) FormBuilder::Member(f.Item(c.kind, body, c.name, c.at, c.length), line);
     return f.Done();
@@ -153,40 +166,46 @@ std::unique_ptr<CManageMedItm> BuildListForm() {
 // frame each branch (break level 2), the department foot closes each
 // department (break level 1); the page foot carries the page's total.
 std::unique_ptr<CManageMedItm> BuildSummaryForm() {
-    FormBuilder f(false);
-    CMedGroup* ph = f.Partition("PH", 900);
+    FormBuilder f(false, kCardOrSummaryFormat);
+    CMedGroup* ph = f.Partition("PH", 450);
     CMedGroup* ch = f.Partition("CH", kLineHeight);
     CMedGroup* de = f.Partition("DE", kLineHeight);
     CMedGroup* cf1 = f.Partition("CF1", kLineHeight);
     CMedGroup* cf2 = f.Partition("CF2", 2 * kLineHeight);
-    CMedGroup* pf = f.Partition("PF", 600);
-    f.Literal(ph, "TITLE", CRect(400, 200, 6400, 500), "支店別売上集計表");
-    f.Item(MEDKIND_NUM, ph, "PAGENO", CRect(8400, 200, 9400, 400), 4);
-    f.Item(MEDKIND_MIX, ch, "BRANCH", CRect(400, 40, 4400, 240), 20);
-    f.Item(MEDKIND_MIX, de, "DEPT", CRect(1000, 40, 4400, 240), 20);
-    f.Item(MEDKIND_MIX, de, "STAFF", CRect(4600, 40, 7000, 240), 16);
-    f.Item(MEDKIND_NUM, de, "AMOUNT", CRect(7200, 40, 9400, 240), 9);
-    f.Literal(cf1, "CAPDEPT", CRect(4600, 40, 7000, 240), "部門計");
-    f.Item(MEDKIND_NUM, cf1, "DEPTTOTAL", CRect(7200, 40, 9400, 240), 11);
-    f.Literal(cf2, "CAPBRANCH", CRect(4600, 40, 7000, 240), "支店計");
-    f.Item(MEDKIND_NUM, cf2, "BRTOTAL", CRect(7200, 40, 9400, 240), 11);
-    Graph<COvdItemLine>(cf2, CRect(400, 20, 9400, 20));
-    f.Literal(pf, "CAPPAGE", CRect(4600, 100, 7000, 300), "頁計");
-    f.Item(MEDKIND_NUM, pf, "PAGETOTAL", CRect(7200, 100, 9400, 300), 11);
-    return f.Done();
+    CMedGroup* pf = f.Partition("PF", 300);
+    f.Literal(ph, "TITLE", CRect(200, 100, 3200, 250), "支店別売上集計表");
+    f.Item(MEDKIND_NUM, ph, "PAGENO", CRect(4200, 100, 4700, 200), 4);
+    f.Item(MEDKIND_MIX, ch, "BRANCH", CRect(200, 20, 2200, 120), 20);
+    f.Item(MEDKIND_MIX, de, "DEPT", CRect(500, 20, 2200, 120), 20);
+    f.Item(MEDKIND_MIX, de, "STAFF", CRect(2300, 20, 3500, 120), 16);
+    f.Item(MEDKIND_NUM, de, "AMOUNT", CRect(3600, 20, 4700, 120), 9);
+    f.Literal(cf1, "CAPDEPT", CRect(2300, 20, 3500, 120), "部門計");
+    f.Item(MEDKIND_NUM, cf1, "DEPTTOTAL", CRect(3600, 20, 4700, 120), 11);
+    f.Literal(cf2, "CAPBRANCH", CRect(2300, 80, 3500, 180), "支店計");
+    f.Item(MEDKIND_NUM, cf2, "BRTOTAL", CRect(3600, 80, 4700, 180), 11);
+    Graph<COvdItemLine>(cf2, CRect(200, 30, 4700, 30));
+    f.Literal(pf, "CAPPAGE", CRect(2300, 50, 3500, 150), "頁計");
+    f.Item(MEDKIND_NUM, pf, "PAGETOTAL", CRect(3600, 50, 4700, 150), 11);
+    std::unique_ptr<CManageMedItm> form = f.Done();
+    // The page foot is fixed at the foot of the page: its start line is the
+    // bottom that the body partitions of a page must not pass.
+    pf->SetKind(0);
+    pf->SetPosInPage(kPageFootTop);
+    return form;
 }
 
 // A delivery slip printed on its overlay: customer name, a JAN code of the
-// product, a QR code of the slip and its number in OCR-B.
+// product, a QR code of the slip and its number in OCR-B. One slip is one
+// page: the form's only partition is its page ("PAGE"), one record each.
 std::unique_ptr<CManageMedItm> BuildOverlayForm() {
-    FormBuilder f(false);
-    CMedGroup* body = f.Partition("DE", 8000);
-    f.Item(MEDKIND_MIX, body, "CUSTOMER", CRect(1200, 1400, 6000, 1600), 30);
-    auto* jan = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "JAN", CRect(1200, 2400, 4400, 3200), 13));
+    FormBuilder f(false, kCardOrSummaryFormat);
+    CMedGroup* body = f.Partition("PAGE", 4000);
+    f.Item(MEDKIND_MIX, body, "CUSTOMER", CRect(1400, 700, 4400, 800), 30);
+    auto* jan = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "JAN", CRect(1400, 1350, 3000, 1750), 13));
     jan->SetBc(2);
-    auto* qr = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "QR", CRect(6400, 2200, 7600, 3400), 40));
+    auto* qr = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "QR", CRect(3600, 1330, 4040, 1770), 40));
     qr->SetBc(BCKIND_QR_FIRST);
-    auto* ocr = static_cast<CMedItemAnk*>(f.Item(MEDKIND_ANK, body, "SLIPNO", CRect(1200, 4000, 4400, 4240), 10));
+    auto* ocr = static_cast<CMedItemAnk*>(f.Item(MEDKIND_ANK, body, "SLIPNO", CRect(1400, 1950, 3000, 2070), 10));
     ocr->SetOcrb(1);
     return f.Done();
 }

@@ -112,7 +112,7 @@ TEST(Samples, FormsLoadBackAsBuilt) {
     };
     const Case cases[] = {
         {samples::kListForm,
-         {"prefixed", "part PH", "part DE", "LINE kind11", "CODE kind4", "NAME kind4", "AMOUNT kind2", "MARK kind4"}},
+         {"prefixed", "part PAGE", "part DE", "LINE kind11", "CODE kind4", "NAME kind4", "AMOUNT kind2", "MARK kind4"}},
         {samples::kSummaryForm, {"packed", "part CH", "part CF1", "part CF2", "part PF", "BRANCH kind4", "DEPTTOTAL kind2",
                                  "BRTOTAL kind2", "PAGETOTAL kind2"}},
         {samples::kOverlayForm, {"packed", "CUSTOMER kind4", "JAN kind9", "QR kind9", "SLIPNO kind10"}},

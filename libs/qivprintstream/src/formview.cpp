@@ -13,6 +13,7 @@
 #include "ovdline.h"
 #include "medconst.h"
 #include "medgroup.h"
+#include "posmng.h"
 #include "medrect.h"
 #include "medtext.h"
 #include "plat/dc.h"
@@ -25,6 +26,9 @@
 
 namespace qivps {
 namespace {
+
+// Bytes of the length word before a mixed value.
+constexpr size_t kMixedLengthWord = 2;
 
 // path is a system path (Shift-JIS, either separator).
 bool IsFile(const std::string& path) {
@@ -69,6 +73,15 @@ void Arrange(CMedItemText* text, CDC* dc) {
 
 }  // namespace
 
+CPoint OccurrenceOffset(const CMedItem* repeater, size_t k) {
+    if (!repeater || k == 0) return CPoint(0, 0);
+    const size_t limit = repeater->GetReplim();
+    const size_t along = limit ? k % limit : k, across = limit ? k / limit : 0;
+    const bool columnsFirst = repeater->GetRepdir() == 1;
+    const size_t row = columnsFirst ? across : along, column = columnsFirst ? along : across;
+    return CPoint(static_cast<int>(column) * repeater->GetRepw(), static_cast<int>(row) * repeater->GetReph());
+}
+
 FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {}
 FormView::~FormView() = default;
 
@@ -93,6 +106,10 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
     }
     std::vector<slotlayout::FormSlot> placed;
     if (!slotlayout::FormSlots(*m_mng, pageLength, placed)) return QIVPS_RC_BADFORM;
+    // In a form without partitions the engine writes every text value but a
+    // Japanese one behind a length word, as for the mixed values it takes
+    // them for (a value of two bytes or less has none).
+    const bool grouped = !m_mng->GetGroupList().IsEmpty();
     for (const slotlayout::FormSlot& s : placed) {
         Field f;
         f.item = s.item;
@@ -101,12 +118,24 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
         f.slot.prefix = s.place.prefix;
         f.slot.length = s.place.length;
         f.slot.codeType = m_codeType;
+        f.slot.lengthPrefix = !grouped && f.slot.length > kMixedLengthWord &&
+                              (f.slot.kind == SlotKind::Text || f.slot.kind == SlotKind::Mixed);
         if (auto* fmt = dynamic_cast<CItemFormat*>(s.item)) f.slot.places = fmt->GetUnder0();
+        f.count = s.place.count;
+        f.stride = s.place.stride;
+        CMedItem* record = s.item->GetParent();
+        f.repeater = record && record->GetRepflag() && record->GetRepcnt() > 1 ? record : s.item;
         m_fields.push_back(f);
     }
     CMedGroupList& groups = m_mng->GetGroupList();
+    CPosMng* layout = m_mng->GetPosMng();
     for (POSITION gp = groups.GetHeadPosition(); gp;) {
         CMedGroup* g = groups.GetNext(gp);
+        CPoint origin(0, 0);
+        CPosOutInfo entry;
+        const POSITION at = layout->Find(g->GetName(), static_cast<POSITION>(nullptr), POSMODE_CURRENT);
+        if (at && layout->GetOutInfo(at, entry, POSMODE_CURRENT)) origin = entry.GetBlockRect().TopLeft();
+        m_origins.emplace_back(g, origin);
         CMedItemList& members = g->GetItemList();
         for (POSITION pos = members.GetHeadPosition(); pos;) {
             CMedItem* item = members.GetNext(pos);
@@ -123,6 +152,8 @@ uint16_t FormView::LoadOverlay(const std::string& path) {
     if (!IsFile(path)) return QIVPS_RC_NOFORM;
     return m_ovd->LoadFile(path.c_str(), 1, nullptr) == 0 ? 0 : QIVPS_RC_BADFORM;
 }
+
+void FormView::DropOverlay() { m_ovd = std::make_unique<CManageOvdItm>(); }
 
 void FormView::MapFonts(const std::vector<std::pair<std::string, std::string>>& pairs) {
     std::vector<CMedItem*> items;
@@ -165,8 +196,7 @@ CMedGroup* FormView::GroupNamed(const std::string& shortName) const {
     return nullptr;
 }
 
-uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy) {
-    const CPoint origin(0, dy);
+uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint origin) {
     if (auto* bar = dynamic_cast<CMedItemBar*>(f.item)) {
         if (v.text.empty()) return 0;
         CRect rect = bar->GetItmRect();
@@ -209,35 +239,53 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy
     return 0;
 }
 
-void FormView::DrawLiterals(CDC* dc, CMedGroup* group, int dy) {
+CPoint FormView::Origin(const CMedGroup* group) const {
+    for (const auto& [g, origin] : m_origins)
+        if (g == group) return origin;
+    return CPoint(0, 0);
+}
+
+void FormView::DrawFixed(CDC* dc, CMedGroup* group, int top) {
     for (const auto& [item, owner] : m_literals)
         if (!group || owner == group) {
             if (auto* text = dynamic_cast<CMedItemText*>(item)) Arrange(text, dc);
-            item->Draw(dc, CPoint(0, dy), 0, 0, 2);
+            item->Draw(dc, group ? CPoint(0, top) : Origin(owner), 0, 0, 2);
         }
+    if (!group) {
+        m_mng->DrawGraph(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
+        return;
+    }
+    CGraphItemList& graphs = group->GetGraphItemList();
+    for (POSITION pos = graphs.GetHeadPosition(); pos;) graphs.GetNext(pos)->Draw(dc, 0, 0, CPoint(0, top));
 }
 
 uint16_t FormView::DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top) {
     for (const Field& f : m_fields) {
         if (group && f.group != group) continue;
-        SlotValue v;
-        if (!DecodeSlot(r.bytes.data(), r.bytes.size(), f.slot, v)) return QIVPS_RC_BADFORM;
-        if (v.skip) continue;
-        const int dy = (group && top >= 0) ? top - static_cast<int>(group->GetPosInPage()) : 0;
-        if (uint16_t code = DrawField(dc, f, v, dy)) return code;
+        const CPoint place = group ? CPoint(0, top) : Origin(f.group);
+        SlotField slot = f.slot;
+        for (size_t k = 0; k < f.count; ++k, slot.offset += f.stride) {
+            SlotValue v;
+            if (!DecodeSlot(r.bytes.data(), r.bytes.size(), slot, v)) return QIVPS_RC_BADFORM;
+            if (v.skip) continue;
+            const CPoint step = OccurrenceOffset(f.repeater, k);
+            if (uint16_t code = DrawField(dc, f, v, CPoint(place.x + step.x, place.y + step.y))) return code;
+        }
     }
     return 0;
 }
 
 uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
     m_ovd->Draw(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
-    m_mng->DrawGraph(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
     int nextTop = 0;
-    bool literals = false;
+    bool fixed = false;
     for (const PageRecord& r : page.records) {
         if (!r.partition) {
-            if (!literals) DrawLiterals(dc, nullptr, 0);
-            literals = true;
+            // Item records and "ZIP" carry the page's data again for the
+            // printer's controls; the page record itself draws it.
+            if (!IsWholePage(r)) continue;
+            if (!fixed) DrawFixed(dc, nullptr, 0);
+            fixed = true;
             if (uint16_t code = DrawRecord(dc, r, nullptr, -1)) return code;
             continue;
         }
@@ -249,7 +297,7 @@ uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
                                     : nextTop + r.position * m_linePitch;
         const int height = static_cast<int>(g->GetHeight());
         if (top + height > Height() && Height() > 0) return QIVPS_RC_PARTITION;
-        DrawLiterals(dc, g, top - static_cast<int>(g->GetPosInPage()));
+        DrawFixed(dc, g, top);
         if (uint16_t code = DrawRecord(dc, r, g, top)) return code;
         nextTop = top + height;
     }

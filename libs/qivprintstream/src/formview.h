@@ -12,6 +12,8 @@
 #include "slotdecode.h"
 #include "stream.h"
 
+#include "plat/geometry.h"
+
 class CDC;
 class CManageMedItm;
 class CManageOvdItm;
@@ -20,12 +22,24 @@ class CMedGroup;
 
 namespace qivps {
 
-// One data item of the form and its slot.
+// One data item of the form and its slot (its first occurrence's).
 struct Field {
     CMedItem* item = nullptr;
     CMedGroup* group = nullptr;  // the partition the item belongs to, or null
     SlotField slot;
+    // A repeated item, or a member of a repeated record, has `count`
+    // occurrences, `stride` bytes apart in the record and stepped on the
+    // page by the repeat settings of `repeater` (the item or its record).
+    size_t count = 1;
+    size_t stride = 0;
+    CMedItem* repeater = nullptr;
 };
+
+// Where occurrence k (from 0) of a repeated item stands, relative to the
+// first: rows run down by the repeat height, columns across by the repeat
+// width; the repeat direction says which advances first and the repeat
+// limit (0: none) when it wraps.
+CPoint OccurrenceOffset(const CMedItem* repeater, size_t k);
 
 class FormView {
 public:
@@ -41,6 +55,8 @@ public:
     uint16_t Load(const std::string& path, size_t pageLength);
     // Loads the overlay at path: 0, or a stream code.
     uint16_t LoadOverlay(const std::string& path);
+    // The following pages print without an overlay.
+    void DropOverlay();
     // Renames the fonts of the form's texts by the attribute file's pairs
     // and logs every face left that is not installed.
     void MapFonts(const std::vector<std::pair<std::string, std::string>>& pairs);
@@ -58,18 +74,24 @@ public:
     const std::vector<Field>& Fields() const { return m_fields; }
 
 private:
-    // Puts the record's values into the items of group (every item when
-    // null) and draws them with their partition's top at top (the form's
-    // own places when top < 0).
+    // Puts the record's values into the items of group and draws them with
+    // the partition's top at top; with group null every item at its
+    // partition's place on the form.
     uint16_t DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, int top);
-    uint16_t DrawField(CDC* dc, const Field& f, const SlotValue& v, int dy);
-    void DrawLiterals(CDC* dc, CMedGroup* group, int dy);
+    uint16_t DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint origin);
+    // The literals and ruled lines of one partition with its top at top,
+    // or of every partition at its place on the form (group null).
+    void DrawFixed(CDC* dc, CMedGroup* group, int top);
     CMedGroup* GroupNamed(const std::string& shortName) const;
+    // Where the form places the partition on its page (items, literals and
+    // lines are relative to it); (0, 0) for none.
+    CPoint Origin(const CMedGroup* group) const;
 
     std::unique_ptr<CManageMedItm> m_mng;
     std::unique_ptr<CManageOvdItm> m_ovd;
     std::vector<Field> m_fields;
     std::vector<std::pair<CMedItem*, CMedGroup*>> m_literals;
+    std::vector<std::pair<const CMedGroup*, CPoint>> m_origins;
     std::string m_mediaDir;
     int m_linePitch = 120;
     int m_codeType = 0;

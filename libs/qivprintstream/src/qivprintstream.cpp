@@ -1,5 +1,6 @@
-// The print stream's calls: each checks the handle and the calls' order,
-// keeps what the writers send, and the close renders the job.
+// The print stream's calls: each checks the handle and the calls' order;
+// the pages the writers send are drawn as they complete, and the close
+// writes the job.
 #include "qivprintstream.h"
 
 #include <cstring>
@@ -25,6 +26,8 @@ using qivps::Stream;
 std::mutex g_lock;
 std::set<Stream*> g_streams;
 uint16_t g_lastCode = 0;
+// The code type set for the next stream opened; each open takes it and
+// the next run starts from Shift-JIS again, whatever the last one used.
 int g_codeType = 0;
 
 Stream* Find(void* handle) {
@@ -56,13 +59,14 @@ extern "C" void* ps_open(const char* attrFile, int, uint16_t* rc, int) {
         return nullptr;
     }
     s->codeType = g_codeType;
+    g_codeType = 0;
     std::lock_guard<std::mutex> lock(g_lock);
     g_streams.insert(s.get());
     if (rc) *rc = 0;
     return s.release();
 }
 
-// The code type holds for the streams opened after it.
+// The code type holds for the next stream opened.
 extern "C" int ps_set_codetype(int codeType, int) {
     if (codeType != 2 && codeType != 16) return Fail(nullptr, QIVPS_RC_ORDER);
     g_codeType = codeType;
@@ -73,17 +77,16 @@ extern "C" int ps_set_formatsize(void* stream, const char* formName, int pageLen
     Stream* s = Find(stream);
     if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
     if (!formName || !*formName || pageLength <= 0) return Fail(s, QIVPS_RC_ORDER);
-    s->formName = formName;
-    s->pageLength = pageLength;
-    return 0;
+    const uint16_t rc = s->SetFormat(formName, pageLength);
+    return rc ? Fail(s, rc) : 0;
 }
 
 extern "C" int ps_set_overlay(void* stream, int, const PSOVERLAY* overlay) {
     Stream* s = Find(stream);
     if (!s) return Fail(nullptr, QIVPS_RC_HANDLE);
     if (!s->FormatSet() || !overlay) return Fail(s, QIVPS_RC_ORDER);
-    s->overlayName = Trimmed(overlay->caName, sizeof overlay->caName);
-    return 0;
+    const uint16_t rc = s->SetOverlay(Trimmed(overlay->caName, sizeof overlay->caName));
+    return rc ? Fail(s, rc) : 0;
 }
 
 extern "C" int ps_control_printer(void* stream, int command, int value, const void*) {
@@ -92,7 +95,7 @@ extern "C" int ps_control_printer(void* stream, int command, int value, const vo
     switch (command) {
     case 0:
         if (!s->FormatSet()) return Fail(s, QIVPS_RC_ORDER);
-        s->Eject();
+        if (const uint16_t rc = s->Eject()) return Fail(s, rc);
         break;
     case 6:
         s->cancelled = true;
@@ -124,8 +127,8 @@ int Keep(void* stream, const char* name, bool partition, int mode, int position,
     r.mode = mode;
     r.position = position;
     r.bytes.assign(page, static_cast<size_t>(s->pageLength));
-    s->Current().records.push_back(std::move(r));
-    return 0;
+    const uint16_t rc = s->Add(std::move(r));
+    return rc ? Fail(s, rc) : 0;
 }
 
 }  // namespace
@@ -150,7 +153,7 @@ extern "C" int ps_close(void* stream, uint16_t* rc) {
         auto* p = static_cast<Stream*>(stream);
         if (g_streams.erase(p)) s.reset(p);
     }
-    uint16_t code = !s ? QIVPS_RC_HANDLE : (s->cancelled || !s->FormatSet()) ? 0 : qivps::RenderStream(*s);
+    uint16_t code = !s ? QIVPS_RC_HANDLE : s->Finish();
     if (rc) *rc = code;
     if (code) g_lastCode = code;
     return code ? -1 : 0;

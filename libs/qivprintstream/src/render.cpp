@@ -2,6 +2,7 @@
 // drawn per completed page of the stream.
 #include "render.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "cupsjob.h"
 #include "formview.h"
 #include "plat/dc.h"
+#include "plat/metafile.h"
 #include "plat/kernel.h"
 #include "plat/print.h"
 #include "plat/sjis.h"
@@ -78,10 +80,11 @@ short BinSource(const std::string& bin) {
     return 0;
 }
 
-// The job's context: a PDF file for the built-in printer, else the printer.
-HDC OpenDevice(const Stream& s, const FormView& form, uint16_t& code) {
-    const int w = form.Width() > 0 ? TenthMm(form.Width()) : 2100;
-    const int h = form.Height() > 0 ? TenthMm(form.Height()) : 2970;
+// The job's context on sheets of the given size (1/720 inch): a PDF file
+// for the built-in printer, else the printer.
+HDC OpenDevice(const Stream& s, const CompactSheet& sheet, uint16_t& code) {
+    const int w = TenthMm(sheet.width);
+    const int h = TenthMm(sheet.height);
     if (IsPdfPrinter(s.attr.device)) {
         if (!IsFolder(s.attr.outDir.empty() ? "." : s.attr.outDir)) {
             code = QIVPS_RC_FILE;
@@ -118,20 +121,6 @@ uint16_t WriteFailure(const Stream& s) {
     return QIVPS_RC_DRIVER;
 }
 
-uint16_t DrawPages(const Stream& s, FormView& form, CDC& dc) {
-    // One unit of the drawing is 1/720 inch on every device.
-    const int dpiX = dc.GetDeviceCaps(LOGPIXELSX), dpiY = dc.GetDeviceCaps(LOGPIXELSY);
-    for (const Page& page : s.pages) {
-        if (dc.StartPage() <= 0) return WriteFailure(s);
-        dc.SetMapMode(MM_ANISOTROPIC);
-        dc.SetWindowExt(720, 720);
-        dc.SetViewportExt(dpiX, dpiY);
-        if (uint16_t code = form.DrawPage(&dc, page)) return code;
-        if (dc.EndPage() <= 0) return WriteFailure(s);
-    }
-    return 0;
-}
-
 }  // namespace
 
 std::string PdfPath(const Stream& s) {
@@ -142,43 +131,157 @@ std::string PdfPath(const Stream& s) {
     return plat::ToNativePath(JoinPath(dir, name + ".pdf"));
 }
 
-uint16_t RenderStream(const Stream& s) {
-    FormView form;
-    form.SetCodeType(s.codeType);
-    uint16_t code = form.Load(s.FormPath(), static_cast<size_t>(s.pageLength));
-    if (code) {
-        Report(code, "form " + s.FormPath());
-        return code;
+Job::Job() = default;
+
+Job::~Job() { Abort(); }
+
+uint16_t Job::Fail(uint16_t code, const std::string& what) {
+    if (m_code) return m_code;
+    Report(code, what);
+    Abort();
+    m_code = code;
+    return code;
+}
+
+uint16_t Job::LoadForm(const Stream& s) {
+    if (m_code) return m_code;
+    m_form = std::make_unique<FormView>();
+    m_form->SetCodeType(s.codeType);
+    m_formWhat = "form " + s.FormPath();
+    m_formCode = m_form->Load(s.FormPath(), static_cast<size_t>(s.pageLength));
+    if (m_formCode) return 0;  // told when a page is to be drawn on it
+    m_form->MapFonts(s.attr.mapFonts);
+    // Media images come from the folder the engine checked their names
+    // against: the visual folder (the assets folder when none was given);
+    // the form folder lines name the form copy's work folder.
+    m_form->SetMediaFolder(s.attr.outDir.empty() ? s.attr.medDir : s.attr.outDir);
+    return 0;
+}
+
+uint16_t Job::LoadOverlay(const Stream& s) {
+    if (m_code) return m_code;
+    if (!m_form || m_formCode) return 0;
+    if (s.OverlayPath().empty()) {
+        m_form->DropOverlay();
+        return 0;
     }
-    if (!s.OverlayPath().empty() && (code = form.LoadOverlay(s.OverlayPath()))) {
-        Report(code, "overlay " + s.OverlayPath());
-        return code;
+    m_formWhat = "overlay " + s.OverlayPath();
+    m_formCode = m_form->LoadOverlay(s.OverlayPath());
+    return 0;
+}
+
+CompactSheet CompactLayout(const std::string& compact, int width, int height) {
+    CompactSheet sheet{width, height, {CompactCell{}}};
+    if (width <= 0 || height <= 0) return sheet;
+    if (compact == "2E") {
+        sheet.width = height;
+        sheet.height = width;
+        const double scale = std::min(sheet.width / 2.0 / width, static_cast<double>(sheet.height) / height);
+        const int dx = static_cast<int>((sheet.width / 2.0 - width * scale) / 2);
+        const int dy = static_cast<int>((sheet.height - height * scale) / 2);
+        sheet.cells = {{dx, dy, scale}, {sheet.width / 2 + dx, dy, scale}};
+    } else if (compact == "4H" || compact == "4V") {
+        const int w = width / 2, h = height / 2;
+        sheet.cells = compact == "4H" ? std::vector<CompactCell>{{0, 0, 0.5}, {w, 0, 0.5}, {0, h, 0.5}, {w, h, 0.5}}
+                                      : std::vector<CompactCell>{{0, 0, 0.5}, {0, h, 0.5}, {w, 0, 0.5}, {w, h, 0.5}};
     }
-    form.MapFonts(s.attr.mapFonts);
-    form.SetMediaFolder(s.attr.medDir);
-    HDC hdc = OpenDevice(s, form, code);
-    if (!hdc) {
-        Report(code, "device " + (s.attr.device.empty() ? std::string("PDF") : s.attr.device));
-        return code;
+    return sheet;
+}
+
+// The device is opened for the first form drawn: its paper is the job's.
+uint16_t Job::Open(const Stream& s) {
+    if (m_dc || m_preview) return 0;
+    if (!s.attr.metaOut.empty() && !s.attr.metaFile.empty()) {
+        m_preview = true;
+        return 0;
     }
-    CDC dc;
-    dc.Attach(hdc);
+    uint16_t code = 0;
+    m_sheet = CompactLayout(s.attr.compact, m_form->Width() > 0 ? m_form->Width() : 5953,
+                            m_form->Height() > 0 ? m_form->Height() : 8419);
+    HDC hdc = OpenDevice(s, m_sheet, code);
+    if (!hdc) return Fail(code, "device " + (s.attr.device.empty() ? std::string("PDF") : s.attr.device));
+    m_dc = std::make_unique<CDC>();
+    m_dc->Attach(hdc);
     DOCINFO doc{};
     doc.cbSize = sizeof doc;
     const std::string title = s.attr.title.empty() ? s.formName : s.attr.title;
     doc.lpszDocName = title.c_str();
-    if (dc.StartDoc(&doc) <= 0) code = WriteFailure(s);
-    if (!code) code = DrawPages(s, form, dc);
-    if (code) {
-        dc.AbortDoc();
-        Report(code, "page output");
-        return code;
+    if (m_dc->StartDoc(&doc) <= 0) return Fail(WriteFailure(s), "start of document");
+    return 0;
+}
+
+// The preview's page: recorded at the resolution of the display or of the
+// reference printer, as the attribute file asks, with the paper as frame.
+uint16_t Job::DrawPreview(const Stream& s, const Page& page) {
+    if (m_pages++ > 0) return 0;
+    CDC* reference = s.attr.metaDc == "DSP" ? nullptr : CDC::FromHandle(plat::gdi::ReferenceDC());
+    const int w = m_form->Width() > 0 ? m_form->Width() : 5953, h = m_form->Height() > 0 ? m_form->Height() : 8419;
+    const RECT frame{0, 0, w * 2540 / 720, h * 2540 / 720};
+    CMetaFileDC mf;
+    if (!mf.CreateEnhanced(reference, s.attr.metaFile.c_str(), &frame, "qivprintstream\0page\0\0"))
+        return Fail(QIVPS_RC_FILE, "metafile " + s.attr.metaFile);
+    // The preview shows the page as it prints: the items draw in their
+    // printed colours, not the designer's.
+    mf.m_bPrinting = TRUE;
+    mf.SetMapMode(MM_ANISOTROPIC);
+    mf.SetWindowExt(720, 720);
+    mf.SetViewportExt(mf.GetDeviceCaps(LOGPIXELSX), mf.GetDeviceCaps(LOGPIXELSY));
+    const uint16_t rc = m_form->DrawPage(&mf, page);
+    HENHMETAFILE done = mf.CloseEnhanced();
+    if (rc) return Fail(rc, "page output");
+    if (!done) return Fail(QIVPS_RC_DRIVER, "metafile " + s.attr.metaFile);
+    DeleteEnhMetaFile(done);
+    return 0;
+}
+
+uint16_t Job::DrawPage(const Stream& s, const Page& page) {
+    if (m_code) return m_code;
+    if (!m_form) return Fail(QIVPS_RC_ORDER, "page before its form");
+    if (m_formCode) return Fail(m_formCode, m_formWhat);
+    if (const uint16_t rc = Open(s)) return rc;
+    if (m_preview) return DrawPreview(s, page);
+    CDC& dc = *m_dc;
+    const size_t perSheet = m_sheet.cells.size();
+    const size_t slot = static_cast<size_t>(m_pages) % perSheet;
+    if (slot == 0 && dc.StartPage() <= 0) return Fail(WriteFailure(s), "page output");
+    // One unit of the drawing is 1/720 inch on every device, scaled into
+    // the page's cell of the sheet.
+    const CompactCell& cell = m_sheet.cells[slot];
+    const int dpiX = dc.GetDeviceCaps(LOGPIXELSX), dpiY = dc.GetDeviceCaps(LOGPIXELSY);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(720, 720);
+    dc.SetViewportExt(static_cast<int>(dpiX * cell.scale + 0.5), static_cast<int>(dpiY * cell.scale + 0.5));
+    dc.SetViewportOrg(cell.x * dpiX / 720, cell.y * dpiY / 720);
+    if (const uint16_t rc = m_form->DrawPage(&dc, page)) return Fail(rc, "page output");
+    ++m_pages;
+    if (slot + 1 == perSheet && dc.EndPage() <= 0) return Fail(WriteFailure(s), "page output");
+    return 0;
+}
+
+uint16_t Job::Finish(const Stream& s) {
+    if (m_code) return m_code;
+    if (!m_form) return 0;  // no form was set: nothing to write
+    if (m_formCode) return Fail(m_formCode, m_formWhat);
+    if (const uint16_t rc = Open(s)) return rc;
+    if (m_preview) return 0;
+    // A sheet that compact printing left part-filled.
+    if (m_pages % static_cast<int>(m_sheet.cells.size()) != 0 && m_dc->EndPage() <= 0) {
+        const uint16_t rc = WriteFailure(s);
+        return Fail(rc, "page output");
     }
-    if (dc.EndDoc() <= 0) {
-        code = WriteFailure(s);
-        Report(code, "end of document");
+    if (m_dc->EndDoc() <= 0) {
+        const uint16_t rc = WriteFailure(s);
+        m_dc.reset();
+        return Fail(rc, "end of document");
     }
-    return code;
+    m_dc.reset();
+    return 0;
+}
+
+void Job::Abort() {
+    if (!m_dc) return;
+    m_dc->AbortDoc();
+    m_dc.reset();
 }
 
 }  // namespace qivps

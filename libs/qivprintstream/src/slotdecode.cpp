@@ -54,12 +54,12 @@ bool DecodeSlot(const char* page, size_t pageLength, const SlotField& field, Slo
         return true;
     }
     std::string raw(page + field.offset, field.length);
+    if (field.kind != SlotKind::Number && field.lengthPrefix && raw.size() >= 2) {
+        // The length word counts the data's own bytes.
+        const size_t n = static_cast<unsigned char>(raw[0]) | static_cast<size_t>(static_cast<unsigned char>(raw[1])) << 8;
+        raw = raw.substr(2, std::min(n, raw.size() - 2));
+    }
     if (field.kind != SlotKind::Number && (field.codeType == 2 || field.codeType == 16)) {
-        if (field.kind == SlotKind::Mixed && field.lengthPrefix && raw.size() >= 2) {
-            // The length word counts the data's own bytes.
-            const size_t n = static_cast<unsigned char>(raw[0]) | static_cast<size_t>(static_cast<unsigned char>(raw[1])) << 8;
-            raw = raw.substr(2, std::min(n, raw.size() - 2));
-        }
         const auto from = field.codeType == 2 ? plat::sjis::Encoding::EucJpMs : plat::sjis::Encoding::Utf8;
         out.text = TrimText(plat::sjis::ConvertLossy(from, plat::sjis::Encoding::Cp932, TrimText(raw, false)),
                             field.kind != SlotKind::Text);
@@ -70,10 +70,6 @@ bool DecodeSlot(const char* page, size_t pageLength, const SlotField& field, Slo
         DecodeNumber(raw, field.places, out);
         break;
     case SlotKind::Mixed:
-        if (field.lengthPrefix && raw.size() >= 2) {
-            size_t n = static_cast<unsigned char>(raw[0]) | static_cast<size_t>(static_cast<unsigned char>(raw[1])) << 8;
-            raw = raw.substr(2, n < raw.size() - 2 ? n : raw.size() - 2);
-        }
         out.text = TrimText(raw, true);
         break;
     case SlotKind::Japanese:

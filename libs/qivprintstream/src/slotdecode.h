@@ -4,8 +4,10 @@
 // form has one) whose first byte 'X' says the item is not printed on this
 // page, then the value. Numbers are zoned: digits with the sign in the zone
 // of the last byte (0x4 plus, 0x5 minus, 0x3 unsigned). Japanese values are
-// filled with the double-byte blank, mixed values of forms without
-// partition groups begin with a 16-bit little-endian length. Texts of
+// filled with the double-byte blank; the text values that the engine
+// keeps as mixed ones (every text but a Japanese one, on the current forms)
+// begin, in forms without partition groups, with a 16-bit little-endian
+// length. Texts of
 // EUC-JP or UTF-8 data come back in Shift-JIS, as the items draw them.
 #pragma once
 
@@ -22,7 +24,7 @@ struct SlotField {
     size_t prefix = 0;  // bytes of the control prefix before the value
     SlotKind kind = SlotKind::Text;
     int places = 0;          // decimal places of a number
-    bool lengthPrefix = false;  // mixed: the value begins with its length
+    bool lengthPrefix = false;  // texts: the value begins with its length
     int codeType = 0;           // texts: 0 Shift-JIS, 2 EUC-JP, 16 UTF-8 (the stream's code type)
 };
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "plat/kernel.h"
+#include "render.h"
 
 namespace qivps {
 
@@ -11,18 +12,74 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
     return dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-Page& Stream::Current() {
-    if (!m_open) {
-        pages.emplace_back();
-        m_open = true;
-    }
-    return pages.back();
+Stream::Stream() : m_job(std::make_unique<Job>()) {}
+Stream::~Stream() = default;
+
+uint16_t Stream::DrawWaiting() {
+    if (!m_waiting && !m_filling) return 0;
+    uint16_t rc = m_job->DrawPage(*this, m_page);
+    for (const Page blank; !rc && m_blanks > 0; --m_blanks) rc = m_job->DrawPage(*this, blank);
+    m_page.records.clear();
+    m_blanks = 0;
+    m_waiting = m_filling = false;
+    return rc;
 }
 
-void Stream::Eject() {
-    Current();
-    m_open = false;
+uint16_t Stream::SetFormat(const std::string& name, int length) {
+    if (const uint16_t rc = DrawWaiting()) return rc;
+    formName = name;
+    pageLength = length;
+    overlayName.clear();
+    return m_job->LoadForm(*this);
 }
+
+uint16_t Stream::SetOverlay(const std::string& name) {
+    // The page waiting was written under the overlay before.
+    if (const uint16_t rc = DrawWaiting()) return rc;
+    overlayName = name;
+    return m_job->LoadOverlay(*this);
+}
+
+bool IsWholePage(const PageRecord& r) {
+    if (r.partition) return false;
+    for (const char* name : {"SCREEN", "ALLF", "PAGE", "COLUMN", "LABEL", "TAC"})
+        if (r.name == name) return true;
+    return false;
+}
+
+uint16_t Stream::Add(PageRecord record) {
+    if (m_waiting)
+        if (const uint16_t rc = DrawWaiting()) return rc;
+    // The list writers send a page as one record of the whole page; the
+    // summary writer sends partitions and ends the page with an eject.
+    const bool whole = IsWholePage(record);
+    m_page.records.push_back(std::move(record));
+    m_filling = !whole;
+    m_waiting = whole;
+    return m_job->Failed();
+}
+
+uint16_t Stream::Eject() {
+    // A page is waiting: the eject is a blank page after it, drawn with it.
+    if (m_waiting) {
+        ++m_blanks;
+        return m_job->Failed();
+    }
+    m_waiting = true;
+    m_filling = false;
+    return m_job->Failed();
+}
+
+uint16_t Stream::Finish() {
+    if (cancelled) {
+        m_job->Abort();
+        return 0;
+    }
+    if (const uint16_t rc = DrawWaiting()) return rc;
+    return m_job->Finish(*this);
+}
+
+int Stream::PagesDrawn() const { return m_job->PagesDrawn(); }
 
 namespace {
 

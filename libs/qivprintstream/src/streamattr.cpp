@@ -74,6 +74,9 @@ bool TakeAttrLine(const std::string& raw, StreamAttr& a) {
         a.mapFonts.push_back(p);
     } else if (key == "WKCEXTN") a.eucInput = value == "Y";
     else if (key == "CONTSPOOL") a.spool = value;
+    else if (key == "METAOUT") a.metaOut = value;
+    else if (key == "METADC") a.metaDc = value;
+    else if (key == "METAFILE") a.metaFile = value;
     return true;
 }
 

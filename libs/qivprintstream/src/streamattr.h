@@ -28,6 +28,10 @@ struct StreamAttr {
     std::vector<std::pair<std::string, std::string>> mapFonts;  // face -> face
     bool eucInput = false;
     std::string spool;
+    // A preview run: the page goes into a metafile instead of the device.
+    std::string metaOut;     // RP MP FP; empty: no preview
+    std::string metaDc;      // DSP: recorded for the display, else the printer
+    std::string metaFile;    // the metafile's path
 };
 
 // Takes one "KEY value" line into attr; lines of keys the stream does not

@@ -22,10 +22,12 @@
 #include "ovdline.h"
 #include "ovdrect.h"
 #include "ovdtext.h"
+#include "plat/metafile.h"
 #include "plat/print.h"
 #include "meditem.h"
 #include "medrecords.h"
 #include "qivprintstream.h"
+#include "render.h"
 #include "goldenimage.h"
 #include "testenv.h"
 
@@ -120,15 +122,16 @@ protected:
         EXPECT_EQ(ps_set_formatsize(s, form, 22), 0);
         PSOVERLAY none{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0, 0};
         EXPECT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), 0);
-        for (const std::string& p : pages) {
-            EXPECT_EQ(ps_write(s, nullptr, "SCREEN", p.data(), nullptr), 0);
-            EXPECT_EQ(ps_control_printer(s, 0, 0, nullptr), 0);
-        }
+        // A card page is one whole-page record, as the engine's writers
+        // send it; ejects after it would be blank pages.
+        for (const std::string& p : pages) EXPECT_EQ(ps_write(s, nullptr, "SCREEN", p.data(), nullptr), 0);
+        for (int i = 0; i < m_blankAfter; ++i) EXPECT_EQ(ps_control_printer(s, 0, 0, nullptr), 0);
         ps_close(s, &rc);
         return rc;
     }
 
     std::string m_out;
+    int m_blankAfter = 0;  // ejects after the last page
 };
 
 TEST_F(Render, SlotsFollowTheFormsItems) {
@@ -169,6 +172,72 @@ TEST_F(Render, EveryPagesValuesReachThePdf) {
     const QImage first(QString::fromStdString(Root() + "/card-1.png"));
     ASSERT_FALSE(first.isNull());
     qivtest::ExpectGolden("card_page1", first.convertToFormat(QImage::Format_RGB32));
+}
+
+// Compact printing: the cells of a sheet for each key, and five pages on
+// sheets of four make two sheets whose second holds the fifth page alone.
+TEST_F(Render, CompactPrintingPutsPagesOnASheet) {
+    struct Case {
+        const char* compact;
+        int width, height;
+        std::vector<std::pair<int, int>> places;
+    };
+    const Case cases[] = {
+        {"NO", 5953, 8419, {{0, 0}}},
+        {"", 5953, 8419, {{0, 0}}},
+        {"2E", 5953, 8419, {{0, 0}, {4209, 0}}},
+        {"4H", 6000, 8000, {{0, 0}, {3000, 0}, {0, 4000}, {3000, 4000}}},
+        {"4V", 6000, 8000, {{0, 0}, {0, 4000}, {3000, 0}, {3000, 4000}}},
+    };
+    for (const Case& c : cases) {
+        const qivps::CompactSheet sheet = qivps::CompactLayout(c.compact, c.width, c.height);
+        std::vector<std::pair<int, int>> places;
+        for (const qivps::CompactCell& cell : sheet.cells) places.emplace_back(cell.x, cell.y);
+        EXPECT_EQ(places, c.places) << c.compact;
+        // Every cell lies on the sheet whole.
+        for (const qivps::CompactCell& cell : sheet.cells) {
+            EXPECT_LE(cell.x + c.width * cell.scale, sheet.width + 1) << c.compact;
+            EXPECT_LE(cell.y + c.height * cell.scale, sheet.height + 1) << c.compact;
+        }
+    }
+    EXPECT_EQ(qivps::CompactLayout("2E", 5953, 8419).width, 8419);  // the sheet turned across
+
+    std::vector<std::string> pages;
+    for (const char* code : {"A-1", "A-2", "A-3", "A-4", "A-5"}) pages.push_back(Page("000001", code, ""));
+    ASSERT_EQ(Run(Attr("COMPACT 4H\n"), pages), 0);
+    const std::string info = Shell("pdfinfo '" + m_out + "/card.pdf'");
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    const std::string text = Shell("pdftotext -enc UTF-8 '" + m_out + "/card.pdf' -");
+    EXPECT_LT(text.find("A-4"), text.find('\f')) << text;
+    EXPECT_GT(text.find("A-5"), text.find('\f')) << text;
+
+    // The white pages that complete a sheet: two ejects after the fifth
+    // page are two blank pages.
+    m_blankAfter = 2;
+    ASSERT_EQ(Run(Attr(), pages), 0);
+    EXPECT_NE(Shell("pdfinfo '" + m_out + "/card.pdf'").find("Pages:           7"), std::string::npos);
+}
+
+// A preview run records its first page into the metafile the attribute
+// file names and writes no PDF.
+TEST_F(Render, PreviewRecordsThePageIntoItsMetafile) {
+    const std::string emf = Root() + "/PRM00000001.emf";
+    std::filesystem::remove(emf);
+    const std::vector<std::string> pages = {Page("00012D", "A-100", ""), Page("00345E", "B-200", "")};
+    ASSERT_EQ(Run(Attr("METAOUT FP\nMETADC PRT\nMETAFILE " + emf + "\n"), pages), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(m_out));  // no PDF
+    HENHMETAFILE mf = GetEnhMetaFile(emf.c_str());
+    ASSERT_NE(mf, nullptr);
+    ENHMETAHEADER head{};
+    ASSERT_EQ(GetEnhMetaFileHeader(mf, sizeof head, &head), sizeof head);
+    EXPECT_GT(head.nRecords, 3u);
+    // The frame is the form's paper (the fixture's 5500 by 7500 units, in
+    // 0.01 mm) and what was drawn lies on it from the values' column on.
+    EXPECT_EQ(head.rclFrame.right, 5500 * 2540 / 720);
+    EXPECT_EQ(head.rclFrame.bottom, 7500 * 2540 / 720);
+    EXPECT_EQ(head.rclBounds.left, 500);
+    EXPECT_GT(head.rclBounds.bottom, head.rclBounds.top);
+    DeleteEnhMetaFile(mf);
 }
 
 // Bad input: a code and no file under the target's name.
@@ -367,11 +436,17 @@ TEST_F(Render, TheOverlayDrawsUnderThePage) {
     PSOVERLAY overlay{{'O', 'V', 'L', '1', ' ', ' ', ' ', ' '}, 0, 0};
     ASSERT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&overlay)), 0);
     ASSERT_EQ(ps_write(s, nullptr, "SCREEN", page.data(), nullptr), 0);
+    // The white page that completes a sheet: no overlay, one eject.
+    PSOVERLAY none{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0, 1};
+    ASSERT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), 0);
+    ASSERT_EQ(ps_control_printer(s, 0, 0, nullptr), 0);
     ASSERT_EQ(ps_close(s, &rc), 0) << std::hex << rc;
     const std::string pdf = m_out + "/card.pdf";
     const std::string text = Shell("pdftotext -enc UTF-8 '" + pdf + "' -");
     for (const char* v : {"請求書", "OVERLAY", "000077", "C-300", "佐藤"})
-        EXPECT_NE(text.find(v), std::string::npos) << v << "\n" << text;
+        EXPECT_LT(text.find(v), text.find('\f')) << v << "\n" << text;
+    const std::string white = Shell("pdftotext -enc UTF-8 -f 2 -l 2 '" + pdf + "' -");
+    EXPECT_EQ(white.find_first_not_of(" \n\f"), std::string::npos) << white;
     Shell("pdftoppm -r 40 -f 1 -l 1 -png '" + pdf + "' '" + Root() + "/overlay'");
     const QImage first(QString::fromStdString(Root() + "/overlay-1.png"));
     ASSERT_FALSE(first.isNull());
@@ -442,7 +517,10 @@ TEST(RenderMedia, ImagesFromTheMediaFolderOnly) {
     ASSERT_TRUE(red.save(QString::fromStdString(Root() + "/elsewhere/out.png")));
     std::filesystem::create_symlink(Root() + "/elsewhere/out.png", root + "/link.png");
     const std::string attr = root + "/pic.atr";
-    std::ofstream(attr, std::ios::binary) << "TITLE pic\nMEDDIR " << root << "\nVISUALDIR " << root << "\n";
+    // The form folder lines end with the form copy's work folder, which
+    // holds no images: they come from the visual folder.
+    std::ofstream(attr, std::ios::binary) << "TITLE pic\nMEDDIR " << root << "\nMEDDIR " << Root()
+                                          << "/elsewhere\nVISUALDIR " << root << "\n";
 
     struct Case {
         const char* name;

@@ -9,6 +9,7 @@
 #include "cupsjob.h"
 #include "qivprintstream.h"
 #include "slotdecode.h"
+#include "stream.h"
 #include "streamattr.h"
 #include "testenv.h"
 
@@ -115,6 +116,9 @@ TEST(SlotDecode, Values) {
         {"\x83\x81\x40 ", 4, {0, 4, 0, SlotKind::Mixed, 0, false}, false, false, "\x83\x81\x40"},
         {"\x04\x00" "AB\x82\xa0 ", 7, {0, 7, 0, SlotKind::Mixed, 0, true}, false, false, "AB\x82\xa0"},
         {"\x40\x00" "AB", 4, {0, 4, 0, SlotKind::Mixed, 0, true}, false, false, "AB"},
+        // An alphanumeric value of a form without partitions has the length
+        // word too; the blanks after it are the slot's fill.
+        {"\x03\x00" "A-1   ", 8, {0, 8, 0, SlotKind::Text, 0, true}, false, false, "A-1"},
         // Data of the other code types comes back in Shift-JIS.
         {"\xe5\xb1\xb1\xe7\x94\xb0\xe3\x80\x80 ", 10, {0, 10, 0, SlotKind::Mixed, 0, false, 16}, false, false,
          "\x8e\x52\x93\x63"},
@@ -195,6 +199,16 @@ TEST(StreamCalls, OrderAndCodes) {
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(ps_close(s, &rc), -1);
     EXPECT_EQ(rc, QIVPS_RC_HANDLE);
+
+    // The code type set before an open is that stream's alone: the next
+    // stream, of the next run, reads Shift-JIS again.
+    void* utf8 = ps_open(attr.c_str(), 2, &rc, 0);
+    void* sjis = ps_open(attr.c_str(), 2, &rc, 0);
+    ASSERT_TRUE(utf8 && sjis);
+    EXPECT_EQ(static_cast<qivps::Stream*>(utf8)->codeType, 16);
+    EXPECT_EQ(static_cast<qivps::Stream*>(sjis)->codeType, 0);
+    EXPECT_EQ(ps_close(utf8, &rc), 0);
+    EXPECT_EQ(ps_close(sjis, &rc), 0);
 }
 
 }  // namespace
