@@ -210,10 +210,6 @@ namespace {
 
 // Whole print runs of the bundled list sample, saved by the form model's own
 // saver, through the real engine and print-stream renderer into PDF files.
-// They wait, disabled, until the whole way holds: today the engine takes the
-// list sample for a summary form (the page count fails and the print stops
-// with an internal error before the stream), and the print stream's
-// attribute file names the form's own folder before the form copy's.
 class CtrlSamplePrint : public ::testing::Test {
 protected:
     void SetUp() override
@@ -250,7 +246,7 @@ protected:
     std::vector<short> m_status;
 };
 
-TEST_F(CtrlSamplePrint, DISABLED_PageCountAndPrintOutReuseTheLoadedEngine)
+TEST_F(CtrlSamplePrint, PageCountAndPrintOutReuseTheLoadedEngine)
 {
     CLumadriveCtrl c;
     Configure(c);
@@ -266,7 +262,7 @@ TEST_F(CtrlSamplePrint, DISABLED_PageCountAndPrintOutReuseTheLoadedEngine)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(CtrlSamplePrint, DISABLED_RunsFireStatusAndFillPageCounts)
+TEST_F(CtrlSamplePrint, RunsFireStatusAndFillPageCounts)
 {
     CLumadriveCtrl c;
     Configure(c);
@@ -282,7 +278,7 @@ TEST_F(CtrlSamplePrint, DISABLED_RunsFireStatusAndFillPageCounts)
     EXPECT_TRUE(plat::msgseam::Recorded().empty());
 }
 
-TEST_F(CtrlSamplePrint, DISABLED_DataHandedOverReplacesTheDataFile)
+TEST_F(CtrlSamplePrint, DataHandedOverReplacesTheDataFile)
 {
     CLumadriveCtrl c;
     Configure(c);

@@ -136,6 +136,9 @@ int KeMsgModeLatch();
 // The command line of the process with the database password (the value
 // after -w) masked, words joined by blanks.
 std::string KeMaskedCommandLine();
+// Whether a word is an option whose value is a password (database, PDF
+// opening and security passwords, the joining password).
+bool KeIsPasswordOption(const std::string& word);
 std::string KeMaskPassword(const std::vector<std::string>& words);
 
 // --- C++ callers pass texts and numbers as they are --------------------------------

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <strings.h>
+
 #include <string>
 #include <vector>
 
@@ -450,11 +452,17 @@ const char* KeLogStepText(int step) {
     return (*texts)[step].c_str();
 }
 
+bool KeIsPasswordOption(const std::string& word) {
+    for (const char* option : {"-w", "-gpdfpwd", "-gpdfsecupwd", "-joincrewl"})
+        if (strcasecmp(word.c_str(), option) == 0) return true;
+    return false;
+}
+
 std::string KeMaskPassword(const std::vector<std::string>& words) {
     std::string line;
     for (size_t i = 0; i < words.size(); ++i) {
         std::string w = words[i];
-        if (i > 0 && (words[i - 1] == "-w" || words[i - 1] == "-W")) {
+        if (i > 0 && KeIsPasswordOption(words[i - 1])) {
             w = "********";
         } else if (w.size() > 2 && (w.compare(0, 2, "-w") == 0 || w.compare(0, 2, "-W") == 0)) {
             w = w.substr(0, 2) + "********";

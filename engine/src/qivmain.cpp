@@ -169,11 +169,6 @@ bool IsNoEffect(const std::string& name) {
     return false;
 }
 
-// The options whose value is a password: never written to a log.
-bool IsPasswordOption(const char* word) {
-    return Eq(word, "-w") || Eq(word, "-gpdfpwd") || Eq(word, "-gpdfsecupwd") || Eq(word, "-joincrewl");
-}
-
 // The run environment's report attribute of a long option, or -1.
 int ReportAttrIndex(const std::string& name) {
     if (name == "itemprintbin") return 2;
@@ -639,14 +634,10 @@ char* ParamKESTRO(const char* value, unsigned long check, int* result) {
 }
 
 std::string KeLogArgs(int argc, char** argv) {
-    std::string line;
-    for (int i = 1; i < argc && argv && argv[i]; ++i) {
-        std::string w = argv[i];
-        if (IsPasswordOption(argv[i - 1]) && i > 1) w = "********";
-        else if (w.size() > 2 && (w.compare(0, 2, "-w") == 0 || w.compare(0, 2, "-W") == 0)) w = w.substr(0, 2) + "********";
-        line += w + " ";
-    }
-    return line;
+    std::vector<std::string> words;
+    for (int i = 1; i < argc && argv && argv[i]; ++i) words.emplace_back(argv[i]);
+    std::string line = KeMaskPassword(words);
+    return line.empty() ? line : line + " ";
 }
 
 extern "C" QIV_ENGINE_API int qivmain5020(int argc, char** argv, int mode, QivCallRecord* record) {

@@ -223,11 +223,14 @@ TEST_F(MessageWriter, AttributeFileDump) {
     EXPECT_EQ(path + ":\n[PRINT]\nCOPIES 2\n", traces.records[0].fields[0].text);
 }
 
-// Step 0 logs the command line with the database password masked, whether
-// the value follows -w as its own word or glued to it.
+// Step 0 logs the command line with every password masked: the database's,
+// whether its value follows -w as its own word or glued to it, the PDF
+// passwords and the joining password.
 TEST(MessageCommandLine, PasswordIsMasked) {
     EXPECT_EQ("qiv -u scott -w ******** -b db -W******** x.qiv",
               KeMaskPassword({"qiv", "-u", "scott", "-w", "tiger", "-b", "db", "-Wtiger", "x.qiv"}));
+    EXPECT_EQ("qiv -gpdfpwd ******** -GPDFSECUPWD ******** -joincrewl ******** -n LIST",
+              KeMaskPassword({"qiv", "-gpdfpwd", "open", "-GPDFSECUPWD", "owner", "-joincrewl", "crew", "-n", "LIST"}));
     EXPECT_FALSE(KeMaskedCommandLine().empty());
 }
 

@@ -215,7 +215,7 @@ TEST_F(SamplePrint, SummaryTotalsAreExact) {
                 }
     EXPECT_EQ(feet, (std::vector<std::string>{"部門計 205,000", "部門計 43,000", "支店計 248,000", "部門計 170,000",
                                               "部門計 56,000", "支店計 226,000"}));
-    const std::string all = Shell("pdftotext -enc UTF-8 '" + Pdf(samples::kSummaryForm) + "' -");
+    const std::string all = Shell("pdftotext -enc UTF-8 -layout '" + Pdf(samples::kSummaryForm) + "' -");
     size_t at = 0;
     for (const char* v : {"東京支店", "山田太郎", "佐藤花子", "鈴木一郎", "大阪支店", "高橋次郎", "田中美咲", "伊藤健"}) {
         const size_t found = all.find(v, at);

@@ -27,6 +27,11 @@
 namespace qivps {
 namespace {
 
+// The form model's format types whose partitions keep their own kind.
+constexpr int kFreeFormat = 0;
+constexpr int kSummaryFormat = 5;
+
+
 // Bytes of the length word before a mixed value.
 constexpr size_t kMixedLengthWord = 2;
 
@@ -291,10 +296,17 @@ uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
         }
         CMedGroup* g = GroupNamed(r.name);
         if (!g) return QIVPS_RC_BADFORM;
-        // Mode 0 places the partition position lines after the previous
-        // one, mode 2 at start line position (lines count from 1).
-        const int top = r.mode == 2 ? (r.position > 0 ? r.position - 1 : 0) * m_linePitch
-                                    : nextTop + r.position * m_linePitch;
+        // A partition fixed on a form whose partitions the user places
+        // (format types 0 and 5; the others fix every partition) stands at
+        // its own place on the page, a summary's page foot say. Otherwise mode 0 places it position
+        // lines after the previous one, and mode 2 at the start line the
+        // writer gives, counted in the unit of the line pitch as the form's
+        // places are.
+        const int type = m_mng->GetFormatType();
+        const bool placed = (type == kFreeFormat || type == kSummaryFormat) && g->GetKind() == 0;
+        const int top = placed ? static_cast<int>(g->GetPosInPage())
+                        : r.mode == 2 ? r.position
+                                      : nextTop + r.position * m_linePitch;
         const int height = static_cast<int>(g->GetHeight());
         if (top + height > Height() && Height() > 0) return QIVPS_RC_PARTITION;
         DrawFixed(dc, g, top);

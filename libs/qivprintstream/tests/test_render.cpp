@@ -357,7 +357,10 @@ TEST(RenderPartitions, RelativeAndAbsolutePlaces) {
         const char* value;
         int mode, position;
     };
-    for (const Write& w : {Write{"FIRST ", 2, 5}, Write{"SECOND", 0, 0}, Write{"THIRD ", 0, 2}, Write{"FOURTH", 2, 30}})
+    // Mode 2 places a partition at a start line in the pitch's unit (1/720
+    // inch): 600 is five lines of 1/6 inch, 3600 thirty.
+    for (const Write& w :
+         {Write{"FIRST ", 2, 600}, Write{"SECOND", 0, 0}, Write{"THIRD ", 0, 2}, Write{"FOURTH", 2, 3600}})
         ASSERT_EQ(ps_write_partition(s, "DE", w.mode, w.position, w.value), 0) << w.value;
     ASSERT_EQ(ps_close(s, &rc), 0) << std::hex << rc;
 
@@ -376,7 +379,7 @@ TEST(RenderPartitions, RelativeAndAbsolutePlaces) {
     s = ps_open(attr.c_str(), 2, &rc, 0);
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(ps_set_formatsize(s, "PARTS", 6), 0);
-    ASSERT_EQ(ps_write_partition(s, "DE", 2, 70, "LATE  "), 0);
+    ASSERT_EQ(ps_write_partition(s, "DE", 2, 70 * 120, "LATE  "), 0);
     EXPECT_EQ(ps_close(s, &rc), -1);
     EXPECT_EQ(rc, QIVPS_RC_PARTITION);
     EXPECT_FALSE(std::filesystem::exists(root + "/parts.pdf"));
