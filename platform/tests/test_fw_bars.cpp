@@ -665,8 +665,11 @@ TEST_F(BarStateTest, DamagedEntriesAreSkippedOneByOne) {
     const Case cases[] = {
         {"not numbers", "abc"},
         {"too few fields", a + ",1,1,0,0"},
-        {"too many fields", a + ",1,1,0,0,0,0,0"},
+        {"too many fields", a + ",1,1,0,0,0,0,0,0"},
         {"a trailing comma", a + ",1,1,0,0,0,0,"},
+        {"a trailing comma after the width", a + ",1,1,0,0,0,0,40,"},
+        {"a negative width", c + ",1,4,0,0,100,100,-60"},
+        {"a width beyond any screen's", c + ",1,4,0,0,100,100,100001"},
         {"an unknown bar", "999,1,1,0,0,0,0"},
         {"a side beyond the four", a + ",1,7,0,0,0,0"},
         {"a row beyond any frame's", a + ",1,1,64,0,0,0"},
