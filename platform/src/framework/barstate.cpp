@@ -10,7 +10,7 @@ namespace plat::bars {
 std::string FormatBarEntry(const BarStateEntry& e) {
     return std::to_string(e.id) + ',' + (e.visible ? "1" : "0") + ',' + std::to_string(e.side) + ',' +
            std::to_string(e.row) + ',' + std::to_string(e.offset) + ',' + std::to_string(e.x) + ',' +
-           std::to_string(e.y);
+           std::to_string(e.y) + ',' + std::to_string(e.cx);
 }
 
 namespace {

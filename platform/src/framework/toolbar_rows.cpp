@@ -127,7 +127,8 @@ int NarrowestWidth(const std::vector<TBBUTTON>& buttons, SIZE button, int indent
 
 int WidthForRows(const std::vector<TBBUTTON>& buttons, SIZE button, int indent, int rows, bool bLarger) {
     std::vector<TBBUTTON> trial = buttons;
-    const int lo = NarrowestWidth(buttons, button, indent);
+    // From no room at all, where every item takes a row of its own.
+    const int lo = indent;
     const int hi = std::max(lo, OneRowWidth(buttons, button, indent));
     if (bLarger) {
         for (int w = hi; w > lo; --w)

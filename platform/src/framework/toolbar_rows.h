@@ -36,7 +36,7 @@ void ClearWraps(std::vector<TBBUTTON>& buttons);
 int OneRowWidth(const std::vector<TBBUTTON>& buttons, SIZE button, int indent);
 int NarrowestWidth(const std::vector<TBBUTTON>& buttons, SIZE button, int indent);
 // The width whose wrapping gives rows rows: the narrowest with no more rows,
-// or with bLarger the widest with at least as many.
+// or with bLarger the widest with at least as many (else the narrowest of all).
 int WidthForRows(const std::vector<TBBUTTON>& buttons, SIZE button, int indent, int rows, bool bLarger);
 
 }  // namespace plat::bars
