@@ -145,11 +145,12 @@ protected:
         if (edges & (kLeft | kRight)) edges &= kLeft | kRight;
         return edges;
     }
-    afx_msg BOOL OnSetCursor(CWnd*, UINT, UINT) {
-        CPoint point(MessagePoint());
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT, UINT) {
+        CPoint point;
+        ::GetCursorPos(&point);
         ScreenToClient(&point);
         int edges = EdgesAt(point);
-        if (!edges && !m_sizing) return FALSE;
+        if (pWnd != this || (!edges && !m_sizing)) return static_cast<BOOL>(Default());
         int which = m_sizing ? m_sizing : edges;
         ::SetCursor(::LoadCursor(nullptr, (which & (kLeft | kRight)) ? IDC_SIZEWE : IDC_SIZENS));
         return TRUE;
