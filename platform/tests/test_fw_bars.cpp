@@ -1,7 +1,8 @@
 // Control bars on a plain frame window: the toolbar control's messages,
 // placeholders for child controls, clicks, tips and prompts, idle updates,
-// docking in rows, floating and back, the saved bar places (also damaged
-// ones), the status bar and the dialog bar, and their pictures.
+// docking in rows, floating and back, floating bars wrapped into rows and
+// resized by their border, the saved bar places (also damaged ones), the
+// status bar and the dialog bar, and their pictures.
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -763,26 +764,6 @@ TEST(FwFloatRows, DraggingTheBorderResizesTheWindowToWholeRows) {
     EXPECT_EQ(rect().TopLeft(), CPoint(92 + 20, 210));
 }
 
-TEST(FwGolden, FloatingBarOnTwoRows) {
-    Frame frame;
-    ASSERT_TRUE(frame.Make());
-    frame.site.EnableDocking(CBRS_ALIGN_ANY);
-    CToolBar bar;
-    ASSERT_TRUE(MakeToolbar(bar, frame));
-    bar.SetWindowText("tools");
-    bar.EnableDocking(CBRS_ALIGN_ANY);
-    frame.site.DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
-    frame.site.FloatControlBar(&bar, CPoint(100, 100));
-    bar.CalcDynamicLayout(60, LM_HORZ | LM_COMMIT);
-    frame.site.RecalcLayout();
-    bar.GetToolBarCtrl().CheckButton(ID_FW_COLOR, TRUE);
-    plat::wnd::PumpMessages();
-    CWnd* host = frame.site.GetFloatingWindow(&bar);
-    ASSERT_NE(host, nullptr);
-    qivtest::ExpectGoldenIn(std::string(QIV_PLATFORM_TESTS) + "/golden", "fw_floating_rows",
-                            plat::wnd::GrabWindow(host->m_hWnd));
-}
-
 // An application object with a profile of its own for the bar places.
 class BarStateTest : public ::testing::Test {
 protected:
@@ -1052,6 +1033,25 @@ TEST(FwGolden, DialogBar) {
     tabs->InsertItem(1, "Fix");
     plat::wnd::PumpMessages();
     qivtest::ExpectGoldenIn(GoldenDir(), "fw_dialog_bar", plat::wnd::GrabWindow(bar.m_hWnd));
+}
+
+TEST(FwGolden, FloatingBarOnTwoRows) {
+    Frame frame;
+    ASSERT_TRUE(frame.Make());
+    frame.site.EnableDocking(CBRS_ALIGN_ANY);
+    CToolBar bar;
+    ASSERT_TRUE(MakeToolbar(bar, frame));
+    bar.SetWindowText("tools");
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame.site.DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    frame.site.FloatControlBar(&bar, CPoint(100, 100));
+    bar.CalcDynamicLayout(60, LM_HORZ | LM_COMMIT);
+    frame.site.RecalcLayout();
+    bar.GetToolBarCtrl().CheckButton(ID_FW_COLOR, TRUE);
+    plat::wnd::PumpMessages();
+    CWnd* host = frame.site.GetFloatingWindow(&bar);
+    ASSERT_NE(host, nullptr);
+    qivtest::ExpectGoldenIn(GoldenDir(), "fw_floating_rows", plat::wnd::GrabWindow(host->m_hWnd));
 }
 
 }  // namespace
