@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         plat::bars::BarStateEntry again;
         if (!plat::bars::ParseBarEntry(plat::bars::FormatBarEntry(e), again)) std::abort();
         if (again.id != e.id || again.visible != e.visible || again.side != e.side || again.row != e.row ||
-            again.offset != e.offset || again.x != e.x || again.y != e.y)
+            again.offset != e.offset || again.x != e.x || again.y != e.y || again.cx != e.cx)
             std::abort();
     }
     return 0;

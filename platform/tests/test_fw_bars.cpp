@@ -1,7 +1,8 @@
 // Control bars on a plain frame window: the toolbar control's messages,
 // placeholders for child controls, clicks, tips and prompts, idle updates,
-// docking in rows, floating and back, the saved bar places (also damaged
-// ones), the status bar and the dialog bar, and their pictures.
+// docking in rows, floating and back, floating bars wrapped into rows and
+// resized by their border, the saved bar places (also damaged ones), the
+// status bar and the dialog bar, and their pictures.
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -601,6 +602,168 @@ TEST(FwDock, DraggingTheGripperFloatsAndDocksTheBar) {
     EXPECT_EQ(frame.site.GetDockSide(&bar), static_cast<UINT>(AFX_IDW_DOCKBAR_LEFT));
 }
 
+// --- floating bars in rows ---------------------------------------------------------------------------
+
+// Two groups of buttons and a 60-pixel placeholder holding a box, each after
+// a separator: 46 + 8 + 46 + 8 + 60 = 168 pixels on one row.
+const UINT kRowButtons[] = {ID_FW_BOLD, ID_FW_ITALIC, ID_SEPARATOR, ID_FW_COLOR, ID_FW_CROSS, ID_SEPARATOR, ID_FW_NOTIP};
+constexpr int kPlaceholder = 6;
+
+struct RowBar {
+    Frame frame;
+    CToolBar bar;
+    CComboBox combo;
+
+    bool Make() {
+        if (!frame.Make(800, 500)) return false;
+        frame.site.EnableDocking(CBRS_ALIGN_ANY);
+        if (!bar.CreateEx(&frame, TBSTYLE_FLAT, kBarStyle, CRect(0, 0, 0, 0), ID_FW_BAR_A) ||
+            !bar.LoadBitmap(IDB_FW_TOOLBAR) || !bar.SetButtons(kRowButtons, 7))
+            return false;
+        bar.SetWindowText("tools");
+        bar.EnableDocking(CBRS_ALIGN_ANY);
+        bar.SetButtonInfo(kPlaceholder, ID_FW_COMBO, TBBS_SEPARATOR, 60);
+        frame.site.DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+        CRect place;
+        bar.GetItemRect(kPlaceholder, &place);
+        place.bottom = place.top + 100;
+        return combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWN, place, &bar, ID_FW_COMBO);
+    }
+    int Rows() const { return static_cast<int>(bar.SendMessage(TB_GETROWS)); }
+    std::vector<int> Wraps() const {
+        std::vector<int> at;
+        for (int i = 0; i < bar.GetToolBarCtrl().GetButtonCount(); ++i)
+            if (HIWORD(bar.GetButtonStyle(i)) & TBSTATE_WRAP) at.push_back(i);
+        return at;
+    }
+    // The box lies over its placeholder wherever the rows put it.
+    void ExpectBoxOnPlaceholder(const char* what) const {
+        CRect place;
+        bar.GetItemRect(kPlaceholder, &place);
+        EXPECT_EQ(place.Width(), 60) << what;
+        CRect box;
+        combo.GetWindowRect(&box);
+        bar.ScreenToClient(&box);
+        EXPECT_EQ(box.TopLeft(), place.TopLeft()) << what;
+    }
+};
+
+TEST(FwFloatRows, WidthsWrapTheButtonsAtSeparatorsFirst) {
+    RowBar t;
+    ASSERT_TRUE(t.Make());
+    t.frame.site.FloatControlBar(&t.bar, CPoint(200, 200));
+    struct Case {
+        int width;
+        int rows;
+        std::vector<int> wraps;
+        CSize size;
+    };
+    // Rows are 22 high with a margin of 2 above and below; a separator that
+    // breaks leaves a gap of 8.
+    const Case cases[] = {
+        {168, 1, {}, {168, 26}},
+        {167, 2, {5}, {100, 56}},                // the second separator breaks
+        {100, 2, {5}, {100, 56}},
+        {99, 3, {2, 5}, {60, 86}},               // both do; the box keeps its width
+        {40, 5, {0, 2, 3, 5}, {60, 130}},        // inside a group when it alone is too long
+        {0, 5, {0, 2, 3, 5}, {60, 130}},
+        {32767, 1, {}, {168, 26}},
+    };
+    for (const Case& k : cases) {
+        const std::string what = std::to_string(k.width);
+        CSize size = t.bar.CalcDynamicLayout(k.width, LM_HORZ | LM_COMMIT);
+        EXPECT_EQ(size, k.size) << what;
+        EXPECT_EQ(t.Rows(), k.rows) << what;
+        EXPECT_EQ(t.Wraps(), k.wraps) << what;
+        t.ExpectBoxOnPlaceholder(what.c_str());
+    }
+    // Without LM_COMMIT the bar only answers.
+    t.bar.CalcDynamicLayout(100, LM_HORZ | LM_COMMIT);
+    EXPECT_EQ(t.bar.CalcDynamicLayout(0, LM_HORZ), CSize(60, 130));
+    EXPECT_EQ(t.Rows(), 2);
+    EXPECT_EQ(t.bar.CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH), CSize(100, 56));
+    // A height: the narrowest width whose rows fit in it, one row when none does.
+    EXPECT_EQ(t.bar.CalcDynamicLayout(56, LM_HORZ | LM_LENGTHY), CSize(100, 56));
+    EXPECT_EQ(t.bar.CalcDynamicLayout(500, LM_HORZ | LM_LENGTHY), CSize(60, 86));
+    EXPECT_EQ(t.bar.CalcDynamicLayout(10, LM_HORZ | LM_LENGTHY), CSize(168, 26));
+
+    // Docked, one row again, the box back in it.
+    t.frame.site.DockControlBar(&t.bar, AFX_IDW_DOCKBAR_TOP);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(t.Rows(), 1);
+    EXPECT_TRUE(t.Wraps().empty());
+    CRect docked;
+    t.bar.GetWindowRect(&docked);
+    EXPECT_EQ(docked.Height(), 26);
+    t.ExpectBoxOnPlaceholder("docked");
+    // Floating again, it takes the width it last had.
+    t.frame.site.FloatControlBar(&t.bar, CPoint(200, 200));
+    EXPECT_EQ(t.Rows(), 2);
+}
+
+TEST(FwFloatRows, ControlSetsAndCountsItsRows) {
+    RowBar t;
+    ASSERT_TRUE(t.Make());
+    t.frame.site.FloatControlBar(&t.bar, CPoint(200, 200));
+    struct Case {
+        int asked;
+        bool larger;
+        int rows;
+        RECT rect;
+    };
+    const Case cases[] = {
+        {1, false, 1, {0, 0, 168, 26}}, {2, false, 2, {0, 0, 100, 56}}, {4, false, 3, {0, 0, 60, 86}},
+        {4, true, 5, {0, 0, 60, 130}},  {9, true, 5, {0, 0, 60, 130}},
+    };
+    for (const Case& k : cases) {
+        RECT rc{};
+        t.bar.SendMessage(TB_SETROWS, MAKEWPARAM(k.asked, k.larger), reinterpret_cast<LPARAM>(&rc));
+        const std::string what = std::to_string(k.asked) + (k.larger ? " or more" : " or fewer");
+        EXPECT_EQ(t.Rows(), k.rows) << what;
+        EXPECT_EQ(CRect(rc), CRect(k.rect)) << what;
+        t.ExpectBoxOnPlaceholder(what.c_str());
+    }
+}
+
+TEST(FwFloatRows, DraggingTheBorderResizesTheWindowToWholeRows) {
+    RowBar t;
+    ASSERT_TRUE(t.Make());
+    t.frame.site.FloatControlBar(&t.bar, CPoint(200, 200));
+    CWnd* host = t.frame.site.GetFloatingWindow(&t.bar);
+    ASSERT_NE(host, nullptr);
+    auto rect = [&] {
+        CRect rc;
+        host->GetWindowRect(&rc);
+        return rc;
+    };
+    // The bar under a title strip of 14 inside a border of 3.
+    EXPECT_EQ(rect(), CRect(200, 200, 200 + 168 + 6, 200 + 26 + 14 + 6));
+    auto drag = [&](CPoint from, CPoint to) {
+        plat::wnd::InjectMouse(host->m_hWnd, WM_LBUTTONDOWN, from);
+        plat::wnd::PumpMessages();
+        plat::wnd::InjectMouse(host->m_hWnd, WM_MOUSEMOVE, to, MK_LBUTTON);
+        plat::wnd::InjectMouse(host->m_hWnd, WM_LBUTTONUP, to);
+        plat::wnd::PumpMessages();
+    };
+    // The right border pulled in to 110: two rows 100 wide.
+    drag(CPoint(172, 30), CPoint(110, 30));
+    EXPECT_EQ(t.Rows(), 2);
+    EXPECT_EQ(rect(), CRect(200, 200, 200 + 100 + 6, 200 + 56 + 14 + 6));
+    t.ExpectBoxOnPlaceholder("right border");
+    // The bottom border pulled down: as narrow as the rows allow, the top stays.
+    drag(CPoint(50, 75), CPoint(50, 400));
+    EXPECT_EQ(t.Rows(), 3);
+    EXPECT_EQ(rect(), CRect(200, 200, 200 + 60 + 6, 200 + 86 + 14 + 6));
+    // The left border pulled far out: one row, the right edge stays.
+    drag(CPoint(1, 40), CPoint(-400, 40));
+    EXPECT_EQ(t.Rows(), 1);
+    EXPECT_EQ(rect(), CRect(266 - 174, 200, 266, 200 + 46));
+    t.ExpectBoxOnPlaceholder("left border");
+    // The title still moves the window.
+    drag(CPoint(20, 8), CPoint(40, 18));
+    EXPECT_EQ(rect().TopLeft(), CPoint(92 + 20, 210));
+}
+
 // An application object with a profile of its own for the bar places.
 class BarStateTest : public ::testing::Test {
 protected:
@@ -652,6 +815,34 @@ TEST_F(BarStateTest, PlacesComeBackAsSaved) {
     EXPECT_EQ(m_app.GetProfileInt(kProfile, "BarCount", 0), 3u);
 }
 
+TEST_F(BarStateTest, FloatingWidthComesBackAsSaved) {
+    plat::CDockSite& site = m_frame.site;
+    site.FloatControlBar(&m_bars[2], CPoint(120, 140));
+    m_bars[2].CalcDynamicLayout(60, LM_HORZ | LM_COMMIT);  // 46 and 46 on two rows
+    site.RecalcLayout();
+    CRect before;
+    site.GetFloatingWindow(&m_bars[2])->GetWindowRect(&before);
+    site.SaveBarState(kProfile);
+    EXPECT_EQ(std::string(m_app.GetProfileString(kProfile, "Bar2")), std::to_string(ID_FW_BAR_C) + ",1,4,0,0,120,140,46");
+
+    site.DockControlBar(&m_bars[2], AFX_IDW_DOCKBAR_TOP);
+    EXPECT_EQ(m_bars[2].SendMessage(TB_GETROWS), 1);
+    m_bars[2].CalcDynamicLayout(32767, LM_HORZ | LM_COMMIT);  // forgotten while docked
+    site.LoadBarState(kProfile);
+    ASSERT_NE(site.GetFloatingWindow(&m_bars[2]), nullptr);
+    CRect after;
+    site.GetFloatingWindow(&m_bars[2])->GetWindowRect(&after);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(m_bars[2].SendMessage(TB_GETROWS), 2);
+
+    // An entry written before widths were kept floats the bar on one row.
+    m_app.WriteProfileString(kProfile, "Bar2", (std::to_string(ID_FW_BAR_C) + ",1,4,0,0,300,200").c_str());
+    site.LoadBarState(kProfile);
+    site.GetFloatingWindow(&m_bars[2])->GetWindowRect(&after);
+    EXPECT_EQ(after, CRect(300, 200, 300 + 100 + 6, 200 + 26 + 14 + 6));
+    EXPECT_EQ(m_bars[2].SendMessage(TB_GETROWS), 1);
+}
+
 TEST_F(BarStateTest, DamagedEntriesAreSkippedOneByOne) {
     // Bar B goes to the bottom; each damaged entry in front of it, about
     // bar A or C, must leave its bar where it is.
@@ -665,8 +856,11 @@ TEST_F(BarStateTest, DamagedEntriesAreSkippedOneByOne) {
     const Case cases[] = {
         {"not numbers", "abc"},
         {"too few fields", a + ",1,1,0,0"},
-        {"too many fields", a + ",1,1,0,0,0,0,0"},
+        {"too many fields", a + ",1,1,0,0,0,0,0,0"},
         {"a trailing comma", a + ",1,1,0,0,0,0,"},
+        {"a trailing comma after the width", a + ",1,1,0,0,0,0,40,"},
+        {"a negative width", c + ",1,4,0,0,100,100,-60"},
+        {"a width beyond any screen's", c + ",1,4,0,0,100,100,100001"},
         {"an unknown bar", "999,1,1,0,0,0,0"},
         {"a side beyond the four", a + ",1,7,0,0,0,0"},
         {"a row beyond any frame's", a + ",1,1,64,0,0,0"},
@@ -839,6 +1033,25 @@ TEST(FwGolden, DialogBar) {
     tabs->InsertItem(1, "Fix");
     plat::wnd::PumpMessages();
     qivtest::ExpectGoldenIn(GoldenDir(), "fw_dialog_bar", plat::wnd::GrabWindow(bar.m_hWnd));
+}
+
+TEST(FwGolden, FloatingBarOnTwoRows) {
+    Frame frame;
+    ASSERT_TRUE(frame.Make());
+    frame.site.EnableDocking(CBRS_ALIGN_ANY);
+    CToolBar bar;
+    ASSERT_TRUE(MakeToolbar(bar, frame));
+    bar.SetWindowText("tools");
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame.site.DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    frame.site.FloatControlBar(&bar, CPoint(100, 100));
+    bar.CalcDynamicLayout(60, LM_HORZ | LM_COMMIT);
+    frame.site.RecalcLayout();
+    bar.GetToolBarCtrl().CheckButton(ID_FW_COLOR, TRUE);
+    plat::wnd::PumpMessages();
+    CWnd* host = frame.site.GetFloatingWindow(&bar);
+    ASSERT_NE(host, nullptr);
+    qivtest::ExpectGoldenIn(GoldenDir(), "fw_floating_rows", plat::wnd::GrabWindow(host->m_hWnd));
 }
 
 }  // namespace

@@ -115,6 +115,18 @@ class CDockSite;
 #define CBRS_ALIGN_ANY 0x0000F000L
 #define CBRS_GRIPPER 0x00400000L
 #define CBRS_ALL 0x0040FFFFL
+// What CalcDynamicLayout is asked: nLength is a width (or with LM_LENGTHY a
+// height) to fit, LM_MRUWIDTH the width the bar had when it last floated,
+// LM_HORZDOCK / LM_VERTDOCK the size docked on one row or column; LM_COMMIT
+// makes the result the bar's layout.
+#define LM_STRETCH 0x01
+#define LM_HORZ 0x02
+#define LM_MRUWIDTH 0x04
+#define LM_HORZDOCK 0x08
+#define LM_VERTDOCK 0x10
+#define LM_LENGTHY 0x20
+#define LM_COMMIT 0x40
+
 #define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
 #define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
 #define CBRS_ORIENT_ANY (CBRS_ORIENT_HORZ | CBRS_ORIENT_VERT)
@@ -311,6 +323,9 @@ public:
     // The size the bar wants along (bHorz) or across a side; bStretch: as
     // long as the side.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz);
+    // The size for a length (LM_* above); a bar of one size answers
+    // CalcFixedLayout whatever the length.
+    virtual CSize CalcDynamicLayout(int nLength, DWORD dwMode);
     // Runs the update handlers of the bar's buttons, panes or controls: the
     // bar's own message map first, then pTarget's routing.
     virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) = 0;
@@ -454,17 +469,28 @@ public:
     CString GetButtonText(int nIndex) const;
     CToolBarCtrl& GetToolBarCtrl() const;
 
+    // On one row (docked, or floating before its window was resized).
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // A floating bar's buttons wrapped into the rows a width or a height
+    // allows; docked modes take the breaks out again.
+    CSize CalcDynamicLayout(int nLength, DWORD dwMode) override;
     void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:
     HBITMAP m_hbmImageWell = nullptr;
+    // The width of the bar's last committed floating layout (32767: one row).
+    int m_nMRUWidth = 32767;
     CSize m_sizeButton{23, 22};
     CSize m_sizeImage{16, 15};
     UINT m_nFlyById = 0;  // the button whose prompt shows, 0 for none
 
     void SyncOrientation();
     void SetFlyBy(UINT nID);
+    // The control's buttons, and the breaks of a copy of them handed back to it.
+    std::vector<TBBUTTON> Buttons() const;
+    void CommitWraps(const std::vector<TBBUTTON>& buttons);
+    // The bar's size round buttons laid out on their rows.
+    CSize SizeOfRows(const std::vector<TBBUTTON>& buttons) const;
 
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);

@@ -65,6 +65,11 @@ CSize CControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     return size;
 }
 
+CSize CControlBar::CalcDynamicLayout(int, DWORD dwMode) {
+    if (dwMode & (LM_HORZDOCK | LM_VERTDOCK)) return CalcFixedLayout(dwMode & LM_STRETCH, dwMode & LM_HORZDOCK);
+    return CalcFixedLayout(dwMode & LM_STRETCH, dwMode & LM_HORZ);
+}
+
 void CControlBar::CalcInsideRect(CRect& rect, BOOL bHorz) const {
     rect.left += m_cxLeftBorder;
     rect.top += m_cyTopBorder;

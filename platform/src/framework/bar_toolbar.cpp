@@ -3,9 +3,11 @@
 // keeps the control's orientation with the side it is docked at, shows the
 // prompt of the button under the pointer in the frame's status bar and
 // runs the buttons' update handlers at idle time.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "framework/toolbar_rows.h"
 #include "plat/bars.h"
 #include "plat/gdi.h"
 
@@ -243,6 +245,71 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     }
     if (bHorz) return CSize(bStretch ? 32767 : len, m_sizeButton.cy + 2 * kMargin + m_cyTopBorder + m_cyBottomBorder);
     return CSize(m_sizeButton.cx + 2 * kMargin + m_cxLeftBorder + m_cxRightBorder, bStretch ? 32767 : len);
+}
+
+std::vector<TBBUTTON> CToolBar::Buttons() const {
+    int count = m_hWnd ? static_cast<int>(SendMessage(TB_BUTTONCOUNT)) : 0;
+    std::vector<TBBUTTON> buttons(static_cast<size_t>(std::max(0, count)));
+    for (int i = 0; i < count; ++i)
+        SendMessage(TB_GETBUTTON, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&buttons[static_cast<size_t>(i)]));
+    return buttons;
+}
+
+// Only the buttons whose break changed are told, each by its index (the
+// separators share id 0).
+void CToolBar::CommitWraps(const std::vector<TBBUTTON>& buttons) {
+    std::vector<TBBUTTON> now = Buttons();
+    for (size_t i = 0; i < now.size() && i < buttons.size(); ++i) {
+        BYTE wrap = buttons[i].fsState & TBSTATE_WRAP;
+        if ((now[i].fsState & TBSTATE_WRAP) == wrap) continue;
+        TBBUTTONINFO info{};
+        info.cbSize = sizeof info;
+        info.dwMask = TBIF_BYINDEX | TBIF_STATE;
+        info.fsState = static_cast<BYTE>((now[i].fsState & ~TBSTATE_WRAP) | wrap);
+        SendMessage(TB_SETBUTTONINFO, i, reinterpret_cast<LPARAM>(&info));
+    }
+}
+
+CSize CToolBar::SizeOfRows(const std::vector<TBBUTTON>& buttons) const {
+    int indent = ((m_dwStyle & CBRS_GRIPPER) && !IsFloating()) ? kGripper : 0;
+    indent += m_cxLeftBorder;
+    SIZE extent = plat::bars::ButtonsExtent(buttons, plat::bars::LayoutButtons(buttons, m_sizeButton, indent, false));
+    int cx = std::max<int>(extent.cx, indent) + m_cxRightBorder;
+    int cy = std::max<int>(extent.cy, m_sizeButton.cy + 2 * kMargin) + m_cyTopBorder + m_cyBottomBorder;
+    return CSize(cx, cy);
+}
+
+CSize CToolBar::CalcDynamicLayout(int nLength, DWORD dwMode) {
+    std::vector<TBBUTTON> buttons = Buttons();
+    if (dwMode & (LM_HORZDOCK | LM_VERTDOCK)) {
+        plat::bars::ClearWraps(buttons);
+        CommitWraps(buttons);
+        return CalcFixedLayout(dwMode & LM_STRETCH, dwMode & LM_HORZDOCK);
+    }
+    if (!(dwMode & LM_HORZ)) return CalcFixedLayout(dwMode & LM_STRETCH, FALSE);
+    int indent = ((m_dwStyle & CBRS_GRIPPER) && !IsFloating()) ? kGripper : 0;
+    indent += m_cxLeftBorder;
+    // The room for buttons: the width less the right border.
+    int width = (dwMode & LM_MRUWIDTH) || nLength < 0 ? m_nMRUWidth : nLength - m_cxRightBorder;
+    if ((dwMode & LM_LENGTHY) && nLength >= 0) {
+        // The narrowest width whose rows fit in the height, else one row.
+        width = plat::bars::OneRowWidth(buttons, m_sizeButton, indent);
+        std::vector<TBBUTTON> trial = buttons;
+        for (int w = plat::bars::NarrowestWidth(buttons, m_sizeButton, indent); w < width; ++w) {
+            plat::bars::WrapButtons(trial, m_sizeButton, indent, w);
+            if (SizeOfRows(trial).cy <= nLength) {
+                width = w;
+                break;
+            }
+        }
+    }
+    plat::bars::WrapButtons(buttons, m_sizeButton, indent, width);
+    CSize size = SizeOfRows(buttons);
+    if (dwMode & LM_COMMIT) {
+        m_nMRUWidth = size.cx - m_cxRightBorder;
+        CommitWraps(buttons);
+    }
+    return size;
 }
 
 void CToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {

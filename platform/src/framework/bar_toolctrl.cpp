@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plat/bars.h"
+#include "framework/toolbar_rows.h"
 #include "plat/gdi.h"
 
 namespace plat::bars {
@@ -23,14 +24,15 @@ HBITMAP LoadBarBitmap(HINSTANCE inst, LPCTSTR name);
 namespace {
 
 // The cross-axis margin around the buttons and the length of a separator.
-constexpr int kMargin = 2;
-constexpr int kSeparator = 8;
+constexpr int kMargin = plat::bars::kToolMargin;
+constexpr int kSeparator = plat::bars::kToolSeparator;
 constexpr COLORREF kImageMask = RGB(192, 192, 192);
 
 struct Toolbar {
     std::vector<TBBUTTON> buttons;
     std::vector<std::string> texts;  // per button, for TB_GETBUTTONINFO
     std::vector<RECT> rects;         // laid out by Layout
+    std::map<int, RECT> placed;      // each placeholder's place at the last layout, by id
     HIMAGELIST images = nullptr;
     bool ownImages = false;
     CSize bitmap{16, 15};
@@ -66,23 +68,35 @@ int IndexOfCommand(const Toolbar& t, WPARAM id) {
     return -1;
 }
 
-// Places every button: along the row from the indent, separators as wide as
-// their width (a placeholder) across a row and kSeparator long down a column.
-void Layout(HWND h, Toolbar& t) {
-    bool vert = Vertical(h);
-    t.rects.assign(t.buttons.size(), RECT{0, 0, 0, 0});
-    int pos = t.indent;
+// Moves a placeholder's child control (the child with the placeholder's id)
+// with its placeholder, so that a box stays over its room when the rows change.
+void FollowPlaceholders(HWND h, Toolbar& t) {
+    std::map<int, RECT> placed;
     for (size_t i = 0; i < t.buttons.size(); ++i) {
         const TBBUTTON& b = t.buttons[i];
-        if (b.fsState & TBSTATE_HIDDEN) continue;
-        int len = IsSeparator(b) ? (vert ? kSeparator : (b.iBitmap > 0 ? b.iBitmap : kSeparator))
-                                 : (vert ? t.button.cy : t.button.cx);
-        if (vert)
-            t.rects[i] = RECT{kMargin, pos, kMargin + t.button.cx, pos + len};
-        else
-            t.rects[i] = RECT{pos, kMargin, pos + len, kMargin + t.button.cy};
-        pos += len;
+        if (!IsSeparator(b) || b.idCommand == 0 || (b.fsState & TBSTATE_HIDDEN)) continue;
+        const RECT& now = t.rects[i];
+        placed[b.idCommand] = now;
+        auto was = t.placed.find(b.idCommand);
+        if (was == t.placed.end()) continue;
+        int dx = now.left - was->second.left, dy = now.top - was->second.top;
+        HWND child = GetDlgItem(h, b.idCommand);
+        if ((dx == 0 && dy == 0) || !child || GetParent(child) != h) continue;
+        RECT rc;
+        GetWindowRect(child, &rc);
+        POINT at{rc.left, rc.top};
+        MapWindowPoints(nullptr, h, &at, 1);
+        SetWindowPos(child, nullptr, at.x + dx, at.y + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    t.placed = std::move(placed);
+}
+
+// Places every button: along the rows from the indent (breaking where the
+// buttons say), separators as wide as their width (a placeholder) across a
+// row and kSeparator long down a column.
+void Layout(HWND h, Toolbar& t) {
+    t.rects = plat::bars::LayoutButtons(t.buttons, t.button, t.indent, Vertical(h));
+    FollowPlaceholders(h, t);
     if (!t.tips) return;
     for (size_t i = 0; i < t.buttons.size(); ++i) {
         if (IsSeparator(t.buttons[i])) continue;
@@ -157,7 +171,7 @@ void DrawButton(HWND h, HDC dc, const Toolbar& t, int i) {
     COLORREF sh = GetSysColor(COLOR_BTNSHADOW);
     if (IsSeparator(b)) {
         if (!Flat(h)) return;
-        if (Vertical(h)) {
+        if (Vertical(h) || ((b.fsState & TBSTATE_WRAP) && b.idCommand == 0)) {
             int y = (r.top + r.bottom) / 2 - 1;
             Edge(dc, RECT{r.left + 1, y, r.right - 1, y + 2}, sh, hi);
         } else {
@@ -456,6 +470,22 @@ LRESULT Sizes(HWND h, Toolbar& t, UINT msg, LPARAM lParam) {
     return TRUE;
 }
 
+// TB_SETROWS: the breaks of the width that gives the rows asked for (more
+// when bLarger and that many cannot be made exactly); out gets the rectangle
+// the buttons then take. A column has one row.
+LRESULT SetRows(HWND h, Toolbar& t, int rows, bool bLarger, RECT* out) {
+    if (!Vertical(h) && rows > 0) {
+        int width = plat::bars::WidthForRows(t.buttons, t.button, t.indent, rows, bLarger);
+        plat::bars::WrapButtons(t.buttons, t.button, t.indent, width);
+        Changed(h, t);
+    }
+    if (out) {
+        SIZE s = plat::bars::ButtonsExtent(t.buttons, t.rects);
+        *out = RECT{0, 0, s.cx, s.cy};
+    }
+    return 0;
+}
+
 LRESULT Messages(HWND h, Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case TB_ENABLEBUTTON: return SetStateBit(h, t, wParam, TBSTATE_ENABLED, LOWORD(lParam) != 0);
@@ -521,8 +551,8 @@ LRESULT Messages(HWND h, Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
         t.notify = reinterpret_cast<HWND>(wParam);
         return reinterpret_cast<LRESULT>(old);
     }
-    case TB_SETROWS:
-    case TB_GETROWS: return 1;
+    case TB_SETROWS: return SetRows(h, t, LOWORD(wParam), HIWORD(wParam) != 0, reinterpret_cast<RECT*>(lParam));
+    case TB_GETROWS: return Vertical(h) ? 1 : plat::bars::CountRows(t.buttons);
     case TB_SETCMDID:
         if (wParam >= t.buttons.size()) return FALSE;
         t.buttons[wParam].idCommand = static_cast<int>(lParam);

@@ -1,4 +1,4 @@
-// The text form of one bar's saved place: "id,visible,side,row,offset,x,y".
+// The text form of one bar's saved place: "id,visible,side,row,offset,x,y,cx".
 #include "framework/barstate.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ namespace plat::bars {
 std::string FormatBarEntry(const BarStateEntry& e) {
     return std::to_string(e.id) + ',' + (e.visible ? "1" : "0") + ',' + std::to_string(e.side) + ',' +
            std::to_string(e.row) + ',' + std::to_string(e.offset) + ',' + std::to_string(e.x) + ',' +
-           std::to_string(e.y);
+           std::to_string(e.y) + ',' + std::to_string(e.cx);
 }
 
 namespace {
@@ -29,13 +29,15 @@ bool Field(std::string_view& text, long long lo, long long hi, long long& out, b
 }  // namespace
 
 bool ParseBarEntry(std::string_view text, BarStateEntry& out) {
-    long long v[7] = {};
-    static const long long lo[7] = {1, 0, kSideNone, 0, 0, -kMaxCoordinate, -kMaxCoordinate};
-    static const long long hi[7] = {0xFFFF, 1, kSideFloat, kMaxRow, kMaxCoordinate, kMaxCoordinate, kMaxCoordinate};
-    for (int i = 0; i < 7; ++i) {
+    long long v[8] = {};
+    static const long long lo[8] = {1, 0, kSideNone, 0, 0, -kMaxCoordinate, -kMaxCoordinate, 0};
+    static const long long hi[8] = {0xFFFF, 1, kSideFloat, kMaxRow, kMaxCoordinate, kMaxCoordinate, kMaxCoordinate,
+                                    kMaxCoordinate};
+    for (int i = 0; i < 8; ++i) {
         bool more = false;
         if (!Field(text, lo[i], hi[i], v[i], more)) return false;
-        if (more != (i < 6)) return false;
+        if (i == 6 && !more) break;  // the width came later: seven fields are whole
+        if (more != (i < 7)) return false;
     }
     out.id = static_cast<UINT>(v[0]);
     out.visible = v[1] != 0;
@@ -44,6 +46,7 @@ bool ParseBarEntry(std::string_view text, BarStateEntry& out) {
     out.offset = static_cast<int>(v[4]);
     out.x = static_cast<int>(v[5]);
     out.y = static_cast<int>(v[6]);
+    out.cx = static_cast<int>(v[7]);
     return true;
 }
 

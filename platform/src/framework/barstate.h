@@ -13,8 +13,9 @@
 namespace plat::bars {
 
 // Where a bar was: docked on a side (0 top, 1 bottom, 2 left, 3 right) in a
-// row at an offset along it, floating (side 4) at a screen point, or in no
-// dock (side -1, a bar that lays itself along an edge).
+// row at an offset along it, floating (side 4) at a screen point and as wide
+// as cx (its buttons wrapped to that width; 0: on one row), or in no dock
+// (side -1, a bar that lays itself along an edge).
 struct BarStateEntry {
     UINT id = 0;
     bool visible = true;
@@ -23,6 +24,7 @@ struct BarStateEntry {
     int offset = 0;
     int x = 0;
     int y = 0;
+    int cx = 0;
 };
 
 constexpr int kSideNone = -1;
@@ -33,7 +35,8 @@ constexpr int kMaxRow = 63;
 constexpr int kMaxCoordinate = 100000;
 
 std::string FormatBarEntry(const BarStateEntry& entry);
-// False when the text is not seven decimal fields in range.
+// False when the text is not seven or eight decimal fields in range (an
+// entry written before floating bars kept their width has seven).
 bool ParseBarEntry(std::string_view text, BarStateEntry& out);
 // The entries 0 .. count-1 that parse, the first of each bar id only; the
 // count is cut to kMaxBarEntries.

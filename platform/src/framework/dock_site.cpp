@@ -20,6 +20,7 @@ using plat::bars::kSideFloat;
 using plat::bars::kSideNone;
 
 constexpr int kTitle = 14;     // the title strip of a floating bar's window
+constexpr int kFrame = 3;      // the border round it, which resizes the window when dragged
 constexpr int kDockZone = 24;  // how near a frame's edge a dropped bar docks
 
 const DWORD kAlign[4] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
@@ -41,6 +42,12 @@ void Place(CWnd* wnd, int x, int y, int cx, int cy) {
     wnd->SetWindowPos(nullptr, x, y, std::max(0, cx), std::max(0, cy), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A floating bar's window round a bar of that size.
+CSize HostSize(CSize bar) { return CSize(bar.cx + 2 * kFrame, bar.cy + kTitle + 2 * kFrame); }
+
+// A floating bar's size: its last floating width (rows wrapped to it).
+CSize FloatingSize(CControlBar* bar) { return bar->CalcDynamicLayout(-1, LM_HORZ | LM_MRUWIDTH | LM_COMMIT); }
+
 bool OnSomeScreen(const QRect& r) {
     for (QScreen* s : QGuiApplication::screens())
         if (s->geometry().intersects(r)) return true;
@@ -50,7 +57,9 @@ bool OnSomeScreen(const QRect& r) {
 // The window a floating bar lives in: a mini frame made as a popup owned by
 // the frame, with a thin title strip of its own (no frame of the window
 // system), which moves the window when dragged, docks the bar when dropped
-// near an edge of the frame and docks it back when double-clicked.
+// near an edge of the frame and docks it back when double-clicked. Its
+// border resizes it: the bar wraps its buttons into the rows the new width
+// (or height) allows, and the window takes the size the bar then has.
 class FloatHost : public CMiniFrameWnd {
 public:
     FloatHost(plat::CDockSite* site, CControlBar* bar, int lastSide)
@@ -86,15 +95,23 @@ public:
     // The bar keeps its place under the title strip whatever sizes the frame.
     void RecalcLayout(BOOL) override {
         if (m_bar && m_bar->m_hWnd && ::GetParent(m_bar->m_hWnd) == m_hWnd) {
-            CSize sz = m_bar->CalcFixedLayout(FALSE, TRUE);
-            Place(m_bar, 1, kTitle + 1, sz.cx, sz.cy);
+            CSize sz = FloatingSize(m_bar);
+            Place(m_bar, kFrame, kFrame + kTitle, sz.cx, sz.cy);
         }
     }
-    // Sizes the window round the bar's horizontal size.
-    void Fit() {
-        CSize sz = m_bar->CalcFixedLayout(FALSE, TRUE);
-        SetWindowPos(nullptr, 0, 0, sz.cx + 2, sz.cy + kTitle + 2, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        Place(m_bar, 1, kTitle + 1, sz.cx, sz.cy);
+    // Sizes the window round the bar's floating size.
+    void Fit() { FitTo(FloatingSize(m_bar)); }
+    // The same with the bar laid out anew for a length (LM_* mode), keeping
+    // the window's right or bottom edge where it is when that one does not move.
+    void FitTo(CSize sz, bool keepRight = false, bool keepBottom = false) {
+        CRect rc;
+        GetWindowRect(&rc);
+        CSize host = HostSize(sz);
+        int x = keepRight ? rc.right - host.cx : rc.left;
+        int y = keepBottom ? rc.bottom - host.cy : rc.top;
+        UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | ((keepRight || keepBottom) ? 0 : SWP_NOMOVE);
+        SetWindowPos(nullptr, x, y, host.cx, host.cy, flags);
+        Place(m_bar, kFrame, kFrame + kTitle, sz.cx, sz.cy);
     }
 
 protected:
@@ -103,7 +120,7 @@ protected:
         CRect rc;
         GetClientRect(&rc);
         dc.Draw3dRect(&rc, ::GetSysColor(COLOR_BTNSHADOW), ::GetSysColor(COLOR_3DDKSHADOW));
-        CRect strip(1, 1, rc.right - 1, kTitle);
+        CRect strip(kFrame, kFrame, rc.right - kFrame, kFrame + kTitle - 1);
         dc.FillSolidRect(&strip, ::GetSysColor(COLOR_ACTIVECAPTION));
         CString title;
         m_bar->GetWindowText(title);
@@ -114,11 +131,56 @@ protected:
         dc.DrawText(title, &strip, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
         dc.SelectObject(old);
     }
+    // Which borders lie under a point of the window (kLeft ... kBottom bits).
+    enum { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+    int EdgesAt(CPoint point) const {
+        CRect rc;
+        GetClientRect(&rc);
+        int edges = 0;
+        if (point.x < kFrame) edges |= kLeft;
+        if (point.x >= rc.right - kFrame) edges |= kRight;
+        if (point.y < kFrame) edges |= kTop;
+        if (point.y >= rc.bottom - kFrame) edges |= kBottom;
+        // A corner sizes the width: the rows follow from it.
+        if (edges & (kLeft | kRight)) edges &= kLeft | kRight;
+        return edges;
+    }
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT, UINT) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        int edges = EdgesAt(point);
+        if (pWnd != this || (!edges && !m_sizing)) return static_cast<BOOL>(Default());
+        int which = m_sizing ? m_sizing : edges;
+        ::SetCursor(::LoadCursor(nullptr, (which & (kLeft | kRight)) ? IDC_SIZEWE : IDC_SIZENS));
+        return TRUE;
+    }
     afx_msg void OnLButtonDown(UINT, CPoint point) {
-        if (point.y >= kTitle) return;
+        if (int edges = EdgesAt(point)) {
+            m_sizing = edges;
+            SetCapture();
+            return;
+        }
+        if (point.y >= kFrame + kTitle) return;
         m_dragging = true;
         m_grab = point;
         SetCapture();
+    }
+    // The border follows the pointer: the bar wraps to the width (or the
+    // height) between it and the opposite border.
+    void SizeTo(CPoint screen) {
+        CRect rc;
+        GetWindowRect(&rc);
+        CSize sz;
+        if (m_sizing & (kLeft | kRight)) {
+            int width = (m_sizing & kRight) ? screen.x - rc.left : rc.right - screen.x;
+            sz = m_bar->CalcDynamicLayout(std::max(0, width - 2 * kFrame), LM_HORZ | LM_COMMIT);
+        } else {
+            int height = (m_sizing & kBottom) ? screen.y - rc.top : rc.bottom - screen.y;
+            sz = m_bar->CalcDynamicLayout(std::max(0, height - 2 * kFrame - kTitle),
+                                          LM_HORZ | LM_LENGTHY | LM_COMMIT);
+        }
+        FitTo(sz, (m_sizing & kLeft) != 0, (m_sizing & kTop) != 0);
     }
     // The pointer in screen coordinates as the message found it: the window
     // moves under the pointer while it is dragged.
@@ -127,12 +189,22 @@ protected:
         return CPoint(static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos)));
     }
     afx_msg void OnMouseMove(UINT, CPoint) {
+        if (m_sizing) {
+            SizeTo(MessagePoint());
+            return;
+        }
         if (!m_dragging) return;
         CPoint screen = MessagePoint();
         SetWindowPos(nullptr, screen.x - m_grab.x, screen.y - m_grab.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     afx_msg void OnLButtonUp(UINT, CPoint) {
+        if (m_sizing) {
+            SizeTo(MessagePoint());
+            m_sizing = 0;
+            ReleaseCapture();
+            return;
+        }
         if (!m_dragging) return;
         m_dragging = false;
         ReleaseCapture();
@@ -140,7 +212,7 @@ protected:
         Busy([&] { DropAt(screen); });
     }
     afx_msg void OnLButtonDblClk(UINT, CPoint point) {
-        if (point.y < kTitle) Busy([&] { m_site->DockControlBar(m_bar, kDockBarId[m_lastSide]); });
+        if (!EdgesAt(point) && point.y < kFrame + kTitle) Busy([&] { m_site->DockControlBar(m_bar, kDockBarId[m_lastSide]); });
     }
     afx_msg void OnClose() { m_site->ShowControlBar(m_bar, FALSE, FALSE); }
     afx_msg LRESULT OnRetire(WPARAM, LPARAM) {
@@ -157,7 +229,7 @@ protected:
     }
 
     void DropAt(CPoint screen) {
-        m_site->DropControlBar(m_bar, screen, CPoint(m_grab.x, m_grab.y - kTitle - 1), FALSE);
+        m_site->DropControlBar(m_bar, screen, CPoint(m_grab.x - kFrame, m_grab.y - kTitle - kFrame), FALSE);
     }
 
     plat::CDockSite* m_site;
@@ -166,6 +238,7 @@ protected:
     bool m_busy = false;
     bool m_retired = false;
     bool m_dragging = false;
+    int m_sizing = 0;  // the borders being dragged
     CPoint m_grab;
 
     DECLARE_MESSAGE_MAP()
@@ -173,6 +246,7 @@ protected:
 
 BEGIN_MESSAGE_MAP(FloatHost, CMiniFrameWnd)
     ON_WM_PAINT()
+    ON_WM_SETCURSOR()
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
@@ -302,6 +376,8 @@ void CDockSite::DockAt(Entry& e, int side, LPCRECT lpRect) {
     // already sees where it goes.
     bar->m_dwStyle = (bar->m_dwStyle & ~static_cast<DWORD>(CBRS_ALIGN_ANY | CBRS_FLOATING)) | kAlign[side];
     Undock(e);
+    // Docked, a bar that wrapped while it floated takes one row (or column) again.
+    bar->CalcDynamicLayout(-1, side < 2 ? LM_HORZDOCK : LM_VERTDOCK);
     int row = -1;
     int offset = 0;
     int lastRow = -1;
@@ -568,6 +644,7 @@ void CDockSite::SaveBarState(LPCTSTR lpszProfileName) const {
             e->host->GetWindowRect(&rc);
             s.x = std::clamp<int>(rc.left, -bars::kMaxCoordinate, bars::kMaxCoordinate);
             s.y = std::clamp<int>(rc.top, -bars::kMaxCoordinate, bars::kMaxCoordinate);
+            s.cx = std::clamp<int>(FloatingSize(bar).cx, 0, bars::kMaxCoordinate);
         }
         app->WriteProfileString(lpszProfileName, EntryName(n), bars::FormatBarEntry(s).c_str());
         ++n;
@@ -595,10 +672,13 @@ void CDockSite::LoadBarState(LPCTSTR lpszProfileName) {
             e->row = s.row;
             e->offset = s.offset;
         } else if (s.side == kSideFloat) {
-            CSize sz = bar->CalcFixedLayout(FALSE, TRUE);
-            if (!OnSomeScreen(QRect(s.x, s.y, sz.cx + 2, sz.cy + kTitle + 2))) continue;
+            CSize sz = s.cx > 0 ? bar->CalcDynamicLayout(s.cx, LM_HORZ) : bar->CalcFixedLayout(FALSE, TRUE);
+            CSize host = HostSize(sz);
+            if (!OnSomeScreen(QRect(s.x, s.y, host.cx, host.cy))) continue;
             if (!e->host) FloatControlBar(bar, CPoint(s.x, s.y));
             else e->host->SetWindowPos(nullptr, s.x, s.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            // The width it had: its rows wrapped to it (0, one row).
+            if (e->host) e->host->FitTo(bar->CalcDynamicLayout(s.cx > 0 ? s.cx : 32767, LM_HORZ | LM_COMMIT));
         } else if (e->side != kSideNone) {
             continue;  // a docked bar is not turned into one that docks nowhere
         }

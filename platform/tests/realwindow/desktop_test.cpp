@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -118,6 +120,62 @@ TEST_F(Desktop, PopupOpensFromItsOwner) {
     // Placed from its owner: the same offset from the owner's corner.
     EXPECT_EQ(rc.TopLeft() - owner.TopLeft(), CSize(50, 60));
     EXPECT_EQ(rc.Size(), CSize(200, 100));
+    popup->DestroyWindow();
+}
+
+// Real keys typed on the desktop's keyboard (xdotool on the X display a
+// nested compositor runs in, QIV_DESKTOP_XDISPLAY); false where the desktop
+// has no keyboard to type on (a headless compositor has no seat).
+bool Type(const QStringList& args) {
+    QByteArray display = qgetenv("QIV_DESKTOP_XDISPLAY");
+    if (display.isEmpty()) return false;
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", QString::fromLocal8Bit(display));
+    xdotool.setProcessEnvironment(env);
+    xdotool.start("xdotool", args);
+    return xdotool.waitForFinished(5000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
+// A popup that takes keys, as the format bar's wells do.
+class KeyPopup : public CMiniFrameWnd {
+public:
+    std::vector<UINT> keys;
+    int focusLost = 0;
+
+protected:
+    afx_msg void OnKeyDown(UINT nChar, UINT, UINT) { keys.push_back(nChar); }
+    afx_msg void OnKillFocus(CWnd*) { ++focusLost; }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(KeyPopup, CMiniFrameWnd)
+    ON_WM_KEYDOWN()
+    ON_WM_KILLFOCUS()
+END_MESSAGE_MAP()
+
+// The compositor keeps the keyboard on the window the user works in (the
+// popup is never activated), and the keys typed there reach the popup,
+// which holds the focus, and do not take the focus from it.
+TEST_F(Desktop, PopupTakesTheKeys) {
+    ASSERT_TRUE(WaitFor([&] { return Exposed(*app.m_pMain); }));
+    if (!Type({"search", "--class", "weston", "windowfocus", "--sync"}))
+        GTEST_SKIP() << "no keyboard on this desktop";
+    ASSERT_TRUE(WaitFor([&] { return QGuiApplication::focusWindow() == Top(*app.m_pMain)->windowHandle(); }));
+    // Made hidden, owned by the main window, put on top without activating,
+    // then shown and given the focus, as a well opens.
+    auto* popup = new KeyPopup;  // a frame: it deletes itself with its window
+    CRect owner;
+    app.m_pMain->GetWindowRect(&owner);
+    ASSERT_TRUE(popup->Create(nullptr, "well", WS_POPUP | MFS_SYNCACTIVE, CRect(0, 0, 120, 80), app.m_pMain));
+    popup->SetWindowPos(&CWnd::wndTop, owner.left + 40, owner.top + 40, 120, 80, SWP_NOACTIVATE);
+    popup->ActivateFrame(-1);
+    popup->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return Exposed(*popup); }));
+    ASSERT_TRUE(Type({"key", "--delay", "50", "Right", "Down", "Escape"}));
+    EXPECT_TRUE(WaitFor([&] { return popup->keys.size() >= 3; }));
+    EXPECT_EQ(popup->keys, (std::vector<UINT>{VK_RIGHT, VK_DOWN, VK_ESCAPE}));
+    EXPECT_EQ(popup->focusLost, 0);
+    EXPECT_EQ(::GetFocus(), popup->m_hWnd);
     popup->DestroyWindow();
 }
 
