@@ -1,15 +1,22 @@
 // Every dialog template of the item sheets laid out at 96 dpi: no control
 // overlaps another (a group box may hold controls wholly, and a spin button
 // sits on the edge of its buddy, the control before it), none leaves its
-// dialog, and no caption is wider than its control.
+// dialog, and no caption is wider than its control. With QIV_SHOT_DIR set,
+// each template is also saved there as a picture, to look at.
+#include <QGroupBox>
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "plat/resource.h"
+#include "plat/sjis.h"
 #include "reset.h"
 #include "sheetitemfld.h"
 
@@ -44,6 +51,45 @@ std::string Drawn(const std::string& text) {
         out += text[i];
     }
     return out;
+}
+
+// Where a group box's caption ends and its contents begin, in the dialog's
+// client coordinates (both the group's top for a group without a caption).
+// The style draws the caption above the frame line, lower than the templates'
+// first rows may expect: a control placed higher than the caption's bottom
+// covers it, and a check box or radio button placed above the contents sits
+// on the frame line.
+struct GroupBands {
+    int captionBottom;
+    int contentsTop;
+};
+GroupBands Bands(const Control& group) {
+    auto* box = plat::wnd::WidgetOf(group.wnd->m_hWnd)->findChild<QGroupBox*>();
+    if (box == nullptr || box->title().isEmpty()) return {group.rect.top, group.rect.top};
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QStyle* style = box->style();
+    const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect contents = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
+    return {group.rect.top + label.bottom() + 1, group.rect.top + contents.top()};
+}
+
+// What a button draws before or around its caption: a check box or radio
+// button its box and the gap after it, as the style measures them; a push
+// button its frame.
+int Indent(const Control& c) {
+    if (IsCheckOrRadio(c)) {
+        const QStyle* style = plat::wnd::WidgetOf(c.wnd->m_hWnd)->style();
+        const bool radio = (c.style & 0x0F) == BS_RADIOBUTTON || (c.style & 0x0F) == BS_AUTORADIOBUTTON;
+        return radio ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                     : style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    }
+    return c.cls == "Button" ? 6 : 0;
 }
 
 std::vector<Control> Controls(CDialog& dialog) {
@@ -84,6 +130,10 @@ TEST(Templates, LaidOutWithoutOverlapsOverflowsOrCutCaptions) {
         ASSERT_TRUE(dialog.Create(id, &host));
         CRect client;
         dialog.GetClientRect(&client);
+        if (const char* dir = std::getenv("QIV_SHOT_DIR")) {
+            dialog.ShowWindow(SW_SHOW);
+            plat::wnd::GrabWindow(dialog.m_hWnd).save(QString("%1/sheet_%2.png").arg(dir).arg(id));
+        }
         const std::vector<Control> controls = Controls(dialog);
         for (size_t i = 0; i < controls.size(); ++i) {
             const Control& a = controls[i];
@@ -95,18 +145,29 @@ TEST(Templates, LaidOutWithoutOverlapsOverflowsOrCutCaptions) {
                 CRect common;
                 if (!common.IntersectRect(&a.rect, &b.rect)) continue;
                 const bool held = (IsGroupBox(a) && common == b.rect) || (IsGroupBox(b) && common == a.rect);
+                if (held) {
+                    const Control& group = IsGroupBox(a) ? a : b;
+                    const Control& inner = IsGroupBox(a) ? b : a;
+                    const GroupBands bands = Bands(group);
+                    SCOPED_TRACE(testing::Message() << "in group " << group.id << " '" << group.text << "'");
+                    EXPECT_GE(inner.rect.top, bands.captionBottom)
+                        << "control " << inner.id << " '" << inner.text << "' covers the group's caption";
+                    if (IsCheckOrRadio(inner)) {
+                        EXPECT_GE(inner.rect.top, bands.contentsTop)
+                            << "control " << inner.id << " '" << inner.text << "' sits on the group's frame";
+                    }
+                }
                 const bool buddy = j == i + 1 && b.cls == "msctls_updown32";
                 if (buddy) continue;
                 EXPECT_TRUE(held) << "overlaps control " << b.id << " '" << b.text << "'";
             }
             if (!ShowsCaption(a)) continue;
-            CClientDC dc(a.wnd);
-            CFont* old = dc.SelectObject(a.wnd->GetFont());
-            const std::string drawn = Drawn(a.text);
-            const int width = dc.GetTextExtent(drawn.c_str(), static_cast<int>(drawn.size())).cx;
-            dc.SelectObject(old);
-            // A check box or radio button draws its box and a gap before the text.
-            const int room = a.rect.Width() - (IsCheckOrRadio(a) ? 16 : 0) - (a.cls == "Button" && !IsCheckOrRadio(a) ? 6 : 0);
+            // Measured with the font the widget draws its caption with.
+            const QWidget* inner = plat::wnd::WidgetOf(a.wnd->m_hWnd)->findChild<QWidget*>();
+            ASSERT_NE(inner, nullptr);
+            const QString drawn = QString::fromStdString(plat::sjis::ToUtf8Lossy(Drawn(a.text)));
+            const int width = inner->fontMetrics().horizontalAdvance(drawn);
+            const int room = a.rect.Width() - Indent(a);
             EXPECT_LE(width, room) << "caption wider than its control";
         }
         dialog.DestroyWindow();
