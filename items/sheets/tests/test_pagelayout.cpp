@@ -1,5 +1,5 @@
-// Every page of the item sheet as it opens for each kind of item, laid out by
-// its own code: nothing overlaps or leaves the page, no caption is cut, and
+// Every page of the item and overlay sheets as it opens for each kind of
+// item or overlay object, laid out by its own code: nothing overlaps or leaves the page, no caption is cut, and
 // each label's mnemonic reaches the field it names.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialoglayout.h"
+#include "ovdfixture.h"
 #include "pageankatr.h"
 #include "pagebarcode.h"
 #include "pagebutton.h"
@@ -86,6 +87,48 @@ TEST(PageLayout, OpenedPagesLayOutAndLabelTheirFields) {
                 ++pages;
             }
         });
+        sheet.DoModal();
+        EXPECT_EQ(pages, sheet.GetPageCount());
+    }
+}
+
+// Checks every page of a running sheet, showing each in turn.
+void CheckPages(CPropertySheet& sheet, int& pages) {
+    for (int i = 0; i < sheet.GetPageCount(); ++i) {
+        SCOPED_TRACE(testing::Message() << "page " << i);
+        ASSERT_TRUE(sheet.SetActivePage(i));
+        CPropertyPage* page = sheet.GetActivePage();
+        ASSERT_NE(page, nullptr);
+        for (const std::string& fault : qivtest::LayoutFaults(*page)) ADD_FAILURE() << fault;
+        for (const std::string& fault : qivtest::MnemonicFaults(*page)) ADD_FAILURE() << fault;
+        ++pages;
+    }
+}
+
+TEST(PageLayout, OpenedOverlayPagesLayOutAndLabelTheirFields) {
+    plat::wnd::EnsureApplication();
+    seam::SetMode(seam::Mode::Record);
+    struct Case {
+        int kind;
+        unsigned char graphKind, ovdType;
+    };
+    // Line, rectangle, ellipse and text of both overlay families.
+    const Case cases[] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 0, 0}, {1, 1, 2}, {2, 2, 2}, {4, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " overlay type " << int(c.ovdType));
+        seam::Clear();
+        seam::ClearDialogScripts();
+        CPropertyDataOvd data;
+        ovdtest::Figure(data, c.kind, c.graphKind, c.ovdType);
+        data.SetString("TEXT");
+        data.SetStrScal(100);
+        data.SetFontSize(120);
+        CSheetOvdFld sheet("", nullptr, 0);
+        ASSERT_EQ(sheet.SetPropertyData(&data, nullptr), 1);
+        int pages = 0;
+        // The sheet's dialog is named by its first page, whichever that is.
+        for (UINT id : qivtest::DialogTemplates("qivitems"))
+            seam::SetDialogScript(id, [&](seam::ModalDialog&) { CheckPages(sheet, pages); });
         sheet.DoModal();
         EXPECT_EQ(pages, sheet.GetPageCount());
     }
