@@ -11,7 +11,9 @@
 #include "dialoglayout.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
+#include "plat/propsheet.h"
 #include "ctrlres.h"
+#include "proppages.h"
 
 TEST(ControlLayout, TemplatesLaidOutWithoutOverlapsOverflowsOrCutCaptions) {
     plat::wnd::EnsureApplication();
@@ -31,4 +33,30 @@ TEST(ControlLayout, TemplatesLaidOutWithoutOverlapsOverflowsOrCutCaptions) {
         dialog.DestroyWindow();
     }
     host.DestroyWindow();
+}
+
+// The host's property frame as it opens: each of its pages, filled, passes
+// the same checks, and each label's mnemonic reaches its field.
+TEST(ControlLayout, PropertyFramePagesAsShown) {
+    plat::wnd::EnsureApplication();
+    plat::msgseam::SetMode(plat::msgseam::Mode::Record);
+    int pages = 0;
+    plat::msgseam::SetDialogScript(480, [&](plat::msgseam::ModalDialog& d) {
+        auto& sheet = dynamic_cast<plat::wnd::ScriptedSheet&>(d);
+        auto* frame = static_cast<CPropertySheet*>(sheet.Object());
+        for (int i = 0; i < sheet.PageCount(); ++i) {
+            SCOPED_TRACE(testing::Message() << "page " << i);
+            ASSERT_TRUE(sheet.ClickTab(i));
+            CPropertyPage* page = frame->GetActivePage();
+            ASSERT_NE(page, nullptr);
+            for (const std::string& fault : qivtest::LayoutFaults(*page)) ADD_FAILURE() << fault;
+            for (const std::string& fault : qivtest::MnemonicFaults(*page)) ADD_FAILURE() << fault;
+            ++pages;
+        }
+        d.PressButton(IDCANCEL);
+    });
+    CQivCtrlProps props;
+    ShowPropertyFrame(props, nullptr);
+    plat::msgseam::RemoveDialogScript(480);
+    EXPECT_EQ(pages, 4);
 }

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "dialoglayout.h"
+#include "optsheet.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
+#include "plat/propsheet.h"
 #include "shellres.h"
+#include "shelltest.h"
 
 TEST(ShellLayout, TemplatesLaidOutWithoutOverlapsOverflowsOrCutCaptions) {
     plat::wnd::EnsureApplication();
@@ -31,4 +34,31 @@ TEST(ShellLayout, TemplatesLaidOutWithoutOverlapsOverflowsOrCutCaptions) {
         dialog.DestroyWindow();
     }
     host.DestroyWindow();
+}
+
+// The options sheet as it opens over a document: its two pages, filled, pass
+// the same checks, and each label's mnemonic reaches its field.
+TEST(ShellLayout, OptionsPagesAsShown) {
+    shelltest::Installation inst;
+    inst.AddForm("NEWONE", false);
+    shelltest::RunningApp run("NEWONE");
+    ASSERT_TRUE(run.started);
+    int pages = 0;
+    plat::msgseam::SetDialogScript(IDD_OPT_ATR, [&](plat::msgseam::ModalDialog& d) {
+        auto& sheet = dynamic_cast<plat::wnd::ScriptedSheet&>(d);
+        auto* frame = static_cast<CPropertySheet*>(sheet.Object());
+        for (int i = 0; i < sheet.PageCount(); ++i) {
+            SCOPED_TRACE(testing::Message() << "page " << i);
+            ASSERT_TRUE(sheet.ClickTab(i));
+            CPropertyPage* page = frame->GetActivePage();
+            ASSERT_NE(page, nullptr);
+            for (const std::string& fault : qivtest::LayoutFaults(*page)) ADD_FAILURE() << fault;
+            for (const std::string& fault : qivtest::MnemonicFaults(*page)) ADD_FAILURE() << fault;
+            ++pages;
+        }
+        d.PressButton(IDCANCEL);
+    });
+    run.app->m_pMainWnd->SendMessage(WM_COMMAND, ID_OPTIONS);
+    plat::msgseam::RemoveDialogScript(IDD_OPT_ATR);
+    EXPECT_EQ(pages, 2);
 }
