@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialoglayout.h"
+#include "graphpreview.h"
 #include "ovdfixture.h"
 #include "pageankatr.h"
 #include "pagebarcode.h"
@@ -113,7 +114,8 @@ TEST(PageLayout, OpenedOverlayPagesLayOutAndLabelTheirFields) {
         unsigned char graphKind, ovdType;
     };
     // Line, rectangle, ellipse and text of both overlay families.
-    const Case cases[] = {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}, {4, 0, 0}, {1, 1, 2}, {2, 2, 2}, {4, 0, 2}};
+    const Case cases[] = {{1, GRAPHPRV_LINE, 0},    {2, GRAPHPRV_RECT, 0}, {3, GRAPHPRV_ELLIPSE, 0}, {4, 0, 0},
+                          {1, GRAPHPRV_LINE, 2},    {2, GRAPHPRV_RECT, 2}, {4, 0, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " overlay type " << int(c.ovdType));
         seam::Clear();
