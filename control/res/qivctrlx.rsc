@@ -34,40 +34,40 @@ dialog IDD_PAGESLCT rect = (0, 0, 150, 52) caption = "ページの選択" font =
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (80, 30, 50, 14)
 }
 
-dialog IDD_PRTDIALOG rect = (0, 0, 200, 130) caption = "印刷" font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PRTDIALOG rect = (0, 0, 200, 138) caption = "印刷" font = (9, "ＭＳ Ｐゴシック") {
     static IDC_PRT_NAME_LABEL "プリンタ名(&N)：" rect = (8, 8, 60, 8) visible = 0 disabled = 1
     combo IDC_PRT_NAME rect = (70, 6, 120, 100) style = CBS_SORT visible = 0 disabled = 1
-    groupbox IDC_STATIC "印刷範囲" rect = (6, 24, 188, 56)
-    radio IDC_RANGE_ALL "全てのページ(&A)" rect = (14, 36, 100, 10) group = 1 tabstop = 1
-    radio IDC_RANGE_THIS "現在のページ(&E)" rect = (14, 50, 100, 10)
-    radio IDC_RANGE_PAGES "ページの指定(&G)" rect = (14, 64, 70, 10)
-    edit IDC_RANGE_START rect = (86, 62, 40, 12) style = ES_NUMBER group = 1
+    groupbox IDC_STATIC "印刷範囲" rect = (6, 24, 188, 58)
+    radio IDC_RANGE_ALL "全てのページ(&A)" rect = (14, 38, 100, 10) group = 1 tabstop = 1
+    radio IDC_RANGE_THIS "現在のページ(&E)" rect = (14, 51, 100, 10)
+    radio IDC_RANGE_PAGES "ページの指定(&G)" rect = (14, 64, 72, 10)
+    edit IDC_RANGE_START rect = (88, 62, 38, 12) style = ES_NUMBER group = 1
     static IDC_STATIC "～" rect = (130, 64, 10, 8)
     edit IDC_RANGE_END rect = (142, 62, 40, 12) style = ES_NUMBER
-    groupbox IDC_STATIC "印刷部数" rect = (6, 84, 188, 24)
-    static IDC_STATIC "部数(&C):" rect = (14, 94, 40, 8)
-    edit IDC_COPIES rect = (56, 92, 30, 12) style = ES_NUMBER
-    spin IDC_COPIES_SPIN rect = (86, 92, 10, 12)
-    defbutton IDOK "OK" rect = (84, 112, 50, 14)
-    button IDCANCEL "ｷｬﾝｾﾙ" rect = (140, 112, 50, 14)
+    groupbox IDC_STATIC "印刷部数" rect = (6, 86, 188, 28)
+    static IDC_STATIC "部数(&C):" rect = (14, 101, 40, 8)
+    edit IDC_COPIES rect = (56, 99, 30, 12) style = ES_NUMBER
+    spin IDC_COPIES_SPIN rect = (86, 99, 10, 12)
+    defbutton IDOK "OK" rect = (84, 118, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (140, 118, 50, 14)
 }
 
-dialog IDD_PRTDIALOG1 rect = (0, 0, 200, 130) caption = "印刷" font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PRTDIALOG1 rect = (0, 0, 200, 138) caption = "印刷" font = (9, "ＭＳ Ｐゴシック") {
     static IDC_PRT_NAME_LABEL "プリンタ名(&N)：" rect = (8, 8, 60, 8)
     combo IDC_PRT_NAME rect = (70, 6, 120, 100) style = CBS_SORT
-    groupbox IDC_STATIC "印刷範囲" rect = (6, 24, 188, 56)
-    radio IDC_RANGE_ALL "全てのページ(&A)" rect = (14, 36, 100, 10) group = 1 tabstop = 1
-    radio IDC_RANGE_THIS "現在のページ(&E)" rect = (14, 50, 100, 10)
-    radio IDC_RANGE_PAGES "ページの指定(&G)" rect = (14, 64, 70, 10)
-    edit IDC_RANGE_START rect = (86, 62, 40, 12) style = ES_NUMBER group = 1
+    groupbox IDC_STATIC "印刷範囲" rect = (6, 24, 188, 58)
+    radio IDC_RANGE_ALL "全てのページ(&A)" rect = (14, 38, 100, 10) group = 1 tabstop = 1
+    radio IDC_RANGE_THIS "現在のページ(&E)" rect = (14, 51, 100, 10)
+    radio IDC_RANGE_PAGES "ページの指定(&G)" rect = (14, 64, 72, 10)
+    edit IDC_RANGE_START rect = (88, 62, 38, 12) style = ES_NUMBER group = 1
     static IDC_STATIC "～" rect = (130, 64, 10, 8)
     edit IDC_RANGE_END rect = (142, 62, 40, 12) style = ES_NUMBER
-    groupbox IDC_STATIC "印刷部数" rect = (6, 84, 188, 24)
-    static IDC_STATIC "部数(&C):" rect = (14, 94, 40, 8)
-    edit IDC_COPIES rect = (56, 92, 30, 12) style = ES_NUMBER
-    spin IDC_COPIES_SPIN rect = (86, 92, 10, 12)
-    defbutton IDOK "OK" rect = (84, 112, 50, 14)
-    button IDCANCEL "ｷｬﾝｾﾙ" rect = (140, 112, 50, 14)
+    groupbox IDC_STATIC "印刷部数" rect = (6, 86, 188, 28)
+    static IDC_STATIC "部数(&C):" rect = (14, 101, 40, 8)
+    edit IDC_COPIES rect = (56, 99, 30, 12) style = ES_NUMBER
+    spin IDC_COPIES_SPIN rect = (86, 99, 10, 12)
+    defbutton IDOK "OK" rect = (84, 118, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (140, 118, 50, 14)
 }
 
 dialog IDD_SELECTPRINTER rect = (0, 0, 200, 50) caption = "プリンタの指定" font = (9, "ＭＳ Ｐゴシック") {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "plat/dc.h"
 #include "testenv.h"
@@ -317,6 +319,21 @@ TEST(GdiText, EnumerationOffersInstalledAndTableFaces) {
     EnumFontFamilies(plat::gdi::ReferenceDC(), nullptr, proc, reinterpret_cast<LPARAM>(&seen));
     EXPECT_TRUE(seen.ipa);
     EXPECT_TRUE(seen.mincho);
+    // Families that several foundries ship (the URW fonts come as OpenType
+    // and as Type 1) are listed once, by the plain name a user knows, and
+    // each listed name finds its fonts again.
+    std::vector<std::string> names;
+    auto collect = [](const LOGFONT* lf, const TEXTMETRIC*, DWORD, LPARAM p) -> int {
+        reinterpret_cast<std::vector<std::string>*>(p)->push_back(lf->lfFaceName);
+        return 1;
+    };
+    EnumFontFamilies(nullptr, nullptr, collect, reinterpret_cast<LPARAM>(&names));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name.find(" ["), std::string::npos);
+        EXPECT_EQ(std::count(names.begin(), names.end(), name), 1);
+        EXPECT_TRUE(plat::gdi::IsFaceAvailable(name.c_str()));
+    }
     int styles = 0;
     auto count = [](const LOGFONT*, const TEXTMETRIC*, DWORD, LPARAM p) -> int {
         ++*reinterpret_cast<int*>(p);

@@ -283,13 +283,13 @@ dialog IDD_ABOUTBOX rect = (0, 0, 217, 55) caption = "ﾊﾞｰｼﾞｮﾝ情�
 }
 
 dialog IDD_TOOLBAR rect = (0, 0, 170, 100) caption = "ﾂｰﾙﾊﾞｰ" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
-    groupbox 1006 "表示" rect = (7, 7, 100, 86)
-    check IDC_TB_STANDARD "標準(&S)" rect = (14, 19, 88, 10)
-    check IDC_TB_FORMAT "書式(&F)" rect = (14, 31, 88, 10)
-    check IDC_TB_ITEM "項目(&N)" rect = (14, 43, 88, 10)
-    check IDC_TB_GRAPHIC "図形(&D)" rect = (14, 55, 88, 10)
-    check IDC_TB_PARTLINE "ﾊﾟｰﾃｨｼｮﾝ罫線(&P)" rect = (14, 67, 88, 10)
-    check IDC_TB_TOOLTIPS "ﾂｰﾙﾁｯﾌﾟの表示(&T)" rect = (14, 79, 88, 10)
+    groupbox 1006 "表示" rect = (7, 7, 100, 87)
+    check IDC_TB_STANDARD "標準(&S)" rect = (14, 20, 88, 10)
+    check IDC_TB_FORMAT "書式(&F)" rect = (14, 32, 88, 10)
+    check IDC_TB_ITEM "項目(&N)" rect = (14, 44, 88, 10)
+    check IDC_TB_GRAPHIC "図形(&D)" rect = (14, 56, 88, 10)
+    check IDC_TB_PARTLINE "ﾊﾟｰﾃｨｼｮﾝ罫線(&P)" rect = (14, 68, 88, 10)
+    check IDC_TB_TOOLTIPS "ﾂｰﾙﾁｯﾌﾟの表示(&T)" rect = (14, 80, 88, 10)
     defbutton IDOK "OK" rect = (114, 7, 50, 14)
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (114, 24, 50, 14)
 }
@@ -304,19 +304,19 @@ dialog IDD_OPT_ATR rect = (0, 0, 250, 120) caption = "全般" style = WS_CHILD |
     static IDC_STATIC "元に戻すｺﾏﾝﾄﾞで復活するｺﾏﾝﾄﾞ数(&M) :" rect = (10, 46, 150, 10)
     edit IDC_OPT_UNDO rect = (162, 44, 36, 13)
     spin IDC_OPT_UNDOSPIN rect = (198, 44, 10, 13)
-    edit IDC_OPT_MRU rect = (10, 70, 20, 13) style = WS_DISABLED
+    edit IDC_OPT_MRU rect = (10, 70, 20, 13) style = WS_DISABLED visible = 0
 }
 
 dialog IDD_OPT_VIEW rect = (0, 0, 250, 200) caption = "編集画面" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
-    groupbox 1271 "項目/ｵｰﾊﾞﾚｲ色分け表示" rect = (5, 5, 240, 40)
-    check IDC_OPT_MEDCHECK "項目の表示色を指定する(&M) :" rect = (12, 16, 150, 10)
-    button IDC_OPT_MEDCOLOR "" rect = (170, 14, 30, 12)
-    check IDC_OPT_OVDCHECK "ｵｰﾊﾞﾚｲの表示色を指定する(&V) :" rect = (12, 30, 150, 10)
-    button IDC_OPT_OVDCOLOR "" rect = (170, 28, 30, 12)
-    groupbox IDC_STATIC "ﾘｻｲｽﾞﾊﾝﾄﾞﾙの大きさ" rect = (5, 50, 240, 26)
-    radio IDC_OPT_HANDLE_SMALL "小さめ(&S)" rect = (12, 61, 60, 10) style = WS_GROUP | WS_TABSTOP
-    radio IDC_OPT_HANDLE_STD "標準(&E)" rect = (80, 61, 60, 10)
-    radio IDC_OPT_HANDLE_LARGE "大きめ(&L)" rect = (148, 61, 60, 10)
+    groupbox 1271 "項目/ｵｰﾊﾞﾚｲ色分け表示" rect = (5, 4, 240, 44)
+    check IDC_OPT_MEDCHECK "項目の表示色を指定する(&M) :" rect = (12, 18, 150, 10)
+    button IDC_OPT_MEDCOLOR "" rect = (170, 17, 30, 12)
+    check IDC_OPT_OVDCHECK "ｵｰﾊﾞﾚｲの表示色を指定する(&V) :" rect = (12, 33, 150, 10)
+    button IDC_OPT_OVDCOLOR "" rect = (170, 32, 30, 12)
+    groupbox IDC_STATIC "ﾘｻｲｽﾞﾊﾝﾄﾞﾙの大きさ" rect = (5, 50, 240, 29)
+    radio IDC_OPT_HANDLE_SMALL "小さめ(&S)" rect = (12, 64, 60, 10) style = WS_GROUP | WS_TABSTOP
+    radio IDC_OPT_HANDLE_STD "標準(&E)" rect = (80, 64, 60, 10)
+    radio IDC_OPT_HANDLE_LARGE "大きめ(&L)" rect = (148, 64, 60, 10)
     check IDC_OPT_USEFIELD "編集領域の色(&B) :" rect = (12, 86, 100, 10) style = WS_GROUP
     button IDC_OPT_FIELDCOLOR "" rect = (120, 84, 30, 12)
     check IDC_OPT_BASEBOTTOM "項目の基点を左下にする(&U)" rect = (12, 104, 200, 10)
@@ -351,10 +351,10 @@ dialog IDD_OPT_PRINT rect = (0, 0, 250, 100) caption = "印刷" style = WS_CHILD
 dialog IDD_OPT_OVD rect = (0, 0, 250, 80) caption = "ｵｰﾊﾞﾚｲ" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
     static IDC_STATIC "ｵｰﾊﾞﾚｲﾊﾟﾀｰﾝﾃｰﾌﾞﾙを運用するｼｽﾃﾑを選択します。" rect = (10, 6, 230, 10)
     groupbox IDC_STATIC "ﾀｰｹﾞｯﾄｼｽﾃﾑ" rect = (5, 20, 240, 44)
-    radio 1267 "Windows(&W)" rect = (12, 32, 60, 10) style = WS_GROUP
-    radio 1270 "UNIX(&U)" rect = (12, 46, 60, 10)
-    radio 1268 "Lorv(&P)" rect = (90, 32, 60, 10)
-    radio 1269 "Mern(&G)" rect = (90, 46, 60, 10)
+    radio 1267 "Windows(&W)" rect = (12, 34, 60, 10) style = WS_GROUP
+    radio 1270 "UNIX(&U)" rect = (12, 48, 60, 10)
+    radio 1268 "Lorv(&P)" rect = (90, 34, 60, 10)
+    radio 1269 "Mern(&G)" rect = (90, 48, 60, 10)
 }
 
 dialog IDD_PREVIEWBAR rect = (0, 0, 455, 19) style = WS_CHILD font = (9, "ＭＳ Ｐゴシック") {
@@ -364,8 +364,8 @@ dialog IDD_PREVIEWBAR rect = (0, 0, 455, 19) style = WS_CHILD font = (9, "ＭＳ
     button IDC_PV_GRID "ｸﾞﾘｯﾄﾞ非表示（&G）" rect = (158, 3, 70, 13)
     button IDC_PV_LINES "罫線非表示(&L)" rect = (230, 3, 60, 13)
     button IDC_PV_OVERLAY "ｵｰﾊﾞﾚｲ非表示(&D)" rect = (292, 3, 66, 13)
-    button IDC_PV_ZOOMIN "ｽﾞｰﾑ ｲﾝ(&I)" rect = (360, 3, 45, 13)
-    button IDC_PV_ZOOMOUT "ｽﾞｰﾑ ｱｳﾄ(&O)" rect = (407, 3, 45, 13)
+    button IDC_PV_ZOOMIN "ｽﾞｰﾑ ｲﾝ(&I)" rect = (360, 3, 46, 13)
+    button IDC_PV_ZOOMOUT "ｽﾞｰﾑ ｱｳﾄ(&O)" rect = (408, 3, 46, 13)
 }
 
 dialog IDD_PREVIEW_REPEAT rect = (0, 0, 160, 50) caption = "ﾌﾟﾚﾋﾞｭｰ" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {

@@ -28,18 +28,18 @@ dialog IDD_PANEL_STRING rect = (0, 0, 220, 92) style = WS_CHILD | DS_CONTROL fon
 dialog IDD_PANEL_NUMERIC rect = (0, 0, 250, 132) style = WS_CHILD | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
     listbox IDC_NUM_LIST rect = (4, 4, 96, 124) tabstop = 1
     groupbox IDC_NUM_SIGNGROUP "符号" rect = (106, 0, 140, 30)
-    check IDC_NUM_SIGNDISP "符号を付ける(&G)" rect = (112, 13, 68, 10) tabstop = 1
-    static IDC_NUM_SIGNLABEL "記号(&N):" rect = (182, 14, 30, 8)
-    control IDC_NUM_SIGN "" class = "ComboBox" rect = (214, 12, 28, 60) style = CBS_DROPDOWN | WS_VSCROLL tabstop = 1 items = ("-", "△", "▲")
+    check IDC_NUM_SIGNDISP "符号を付ける(&G)" rect = (112, 13, 72, 10) tabstop = 1
+    static IDC_NUM_SIGNLABEL "記号(&N):" rect = (186, 14, 30, 8)
+    control IDC_NUM_SIGN "" class = "ComboBox" rect = (216, 12, 26, 60) style = CBS_DROPDOWN | WS_VSCROLL tabstop = 1 items = ("-", "△", "▲")
     groupbox IDC_NUM_COLORGROUP "色の強調" rect = (106, 32, 140, 30)
-    check IDC_NUM_COLOREMPH "色を付ける(&C)" rect = (112, 45, 60, 10) tabstop = 1
-    combo IDC_NUM_COLOR rect = (176, 43, 66, 90) style = CBS_OWNERDRAWFIXED | CBS_HASSTRINGS tabstop = 1
+    check IDC_NUM_COLOREMPH "色を付ける(&C)" rect = (112, 45, 64, 10) tabstop = 1
+    combo IDC_NUM_COLOR rect = (178, 43, 64, 90) style = CBS_OWNERDRAWFIXED | CBS_HASSTRINGS tabstop = 1
     static IDC_NUM_CURLABEL "通貨記号(&Y):" rect = (106, 68, 52, 8)
     edit IDC_NUM_CURRENCY rect = (160, 66, 18, 12) tabstop = 1
-    check IDC_NUM_ALLZERO "全桁ｾﾞﾛのとき空白(&B)" rect = (106, 82, 136, 10) tabstop = 1
-    check IDC_NUM_DOTSUP "小数点以下のｾﾞﾛを省略(&D)" rect = (106, 94, 136, 10) tabstop = 1
-    groupbox IDC_NUM_SEPGROUP "区切り" rect = (106, 104, 140, 26)
-    check IDC_NUM_SEPREPEAT "繰り返す(&R)" rect = (112, 115, 54, 10) tabstop = 1
-    static IDC_NUM_SEPLABEL "区切り文字(&E):" rect = (168, 116, 52, 8)
-    edit IDC_NUM_SEPCHAR rect = (222, 114, 18, 12) tabstop = 1
+    check IDC_NUM_ALLZERO "全桁ｾﾞﾛのとき空白(&B)" rect = (106, 80, 136, 10) tabstop = 1
+    check IDC_NUM_DOTSUP "小数点以下のｾﾞﾛを省略(&D)" rect = (106, 91, 136, 10) tabstop = 1
+    groupbox IDC_NUM_SEPGROUP "区切り" rect = (106, 102, 140, 29)
+    check IDC_NUM_SEPREPEAT "繰り返す(&R)" rect = (112, 117, 54, 10) tabstop = 1
+    static IDC_NUM_SEPLABEL "区切り文字(&E):" rect = (168, 118, 52, 8)
+    edit IDC_NUM_SEPCHAR rect = (222, 116, 18, 12) tabstop = 1
 }

@@ -9,11 +9,11 @@ dialog IDD_PAGE_DRAFTIMAGE rect = (0, 0, 252, 176) caption = "ｲﾒｰｼﾞ" s
     static IDC_DRAFT_FILE "選択されていません" rect = (12, 34, 228, 10)
     button IDC_DRAFT_CHOOSE "ﾌｧｲﾙの選択(&B)..." rect = (108, 48, 66, 14) tabstop = 1
     button IDC_DRAFT_CLEAR "選択の解除(&C)" rect = (178, 48, 62, 14) tabstop = 1
-    groupbox IDC_STATIC "ｲﾒｰｼﾞ色" rect = (6, 72, 240, 30)
-    static IDC_STATIC "前面色(&F)" rect = (12, 86, 40, 8)
-    button IDC_DRAFT_FORE "" rect = (54, 83, 60, 14) style = BS_OWNERDRAW tabstop = 1
-    static IDC_STATIC "背景色(&K)" rect = (126, 86, 40, 8)
-    button IDC_DRAFT_BACK "" rect = (168, 83, 60, 14) style = BS_OWNERDRAW tabstop = 1
+    groupbox IDC_STATIC "ｲﾒｰｼﾞ色" rect = (6, 72, 240, 32)
+    static IDC_STATIC "前面色(&F)" rect = (12, 88, 40, 8)
+    button IDC_DRAFT_FORE "" rect = (54, 85, 60, 14) style = BS_OWNERDRAW tabstop = 1
+    static IDC_STATIC "背景色(&K)" rect = (126, 88, 40, 8)
+    button IDC_DRAFT_BACK "" rect = (168, 85, 60, 14) style = BS_OWNERDRAW tabstop = 1
     groupbox IDC_DRAFT_POSGROUP "位置" rect = (6, 106, 118, 62)
     static IDC_DRAFT_YLABEL "縦(&V) :" rect = (12, 124, 36, 8)
     edit IDC_DRAFT_Y rect = (50, 122, 56, 12) style = ES_READONLY group = 1

@@ -14,9 +14,9 @@ dialog IDD_PAGE_ID rect = (0, 0, 252, 206) caption = "ID数字／英数字項目
     static IDC_ID_LENGTHLABEL "項目長(&I) :" rect = (8, 80, 60, 8)
     edit IDC_ID_LENGTH rect = (72, 78, 40, 12)
     spin IDC_ID_LENGTHSPIN rect = (112, 78, 10, 12)
-    groupbox IDC_ID_SIDEGROUP "出力用紙面" rect = (6, 96, 140, 28)
-    radio IDC_ID_FRONT "表面(&S)" rect = (14, 108, 56, 10) group = 1 tabstop = 1
-    radio IDC_ID_BACK "裏面(&B)" rect = (76, 108, 56, 10)
+    groupbox IDC_ID_SIDEGROUP "出力用紙面" rect = (6, 96, 140, 30)
+    radio IDC_ID_FRONT "表面(&S)" rect = (14, 111, 56, 10) group = 1 tabstop = 1
+    radio IDC_ID_BACK "裏面(&B)" rect = (76, 111, 56, 10)
     static IDC_ID_AREALABEL "領域長 :" rect = (8, 134, 60, 8)
     edit IDC_ID_AREA rect = (72, 132, 40, 12) disabled = 1 group = 1
 }

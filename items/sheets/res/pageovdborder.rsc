@@ -11,12 +11,12 @@ dialog IDD_PAGE_OVDBORDER rect = (0, 0, 252, 206) caption = "罫線属性" style
     static IDC_BORDER_COLORLABEL "線色(&C) :" rect = (8, 46, 40, 8)
     combo IDC_BORDER_COLOR rect = (52, 44, 120, 120) style = CBS_OWNERDRAWFIXED | CBS_HASSTRINGS
     groupbox IDC_BORDER_WIDTHGROUP "線端" rect = (178, 4, 68, 60)
-    radio IDC_BORDER_CAPFLAT "(&F)" rect = (184, 16, 28, 10) group = 1 tabstop = 1
-    radio IDC_BORDER_CAPSQUARE "(&Q)" rect = (184, 32, 28, 10)
-    radio IDC_BORDER_CAPROUND "(&O)" rect = (184, 48, 28, 10)
-    picture IDC_BORDER_CAPFLATPIC rect = (214, 14, 26, 12) image = IDB_BORDER_CAPFLAT
-    picture IDC_BORDER_CAPSQUAREPIC rect = (214, 30, 26, 12) image = IDB_BORDER_CAPSQUARE
-    picture IDC_BORDER_CAPROUNDPIC rect = (214, 46, 26, 12) image = IDB_BORDER_CAPROUND
+    radio IDC_BORDER_CAPFLAT "(&F)" rect = (184, 18, 28, 10) group = 1 tabstop = 1
+    radio IDC_BORDER_CAPSQUARE "(&Q)" rect = (184, 34, 28, 10)
+    radio IDC_BORDER_CAPROUND "(&O)" rect = (184, 50, 28, 10)
+    picture IDC_BORDER_CAPFLATPIC rect = (214, 16, 26, 12) image = IDB_BORDER_CAPFLAT
+    picture IDC_BORDER_CAPSQUAREPIC rect = (214, 32, 26, 12) image = IDB_BORDER_CAPSQUARE
+    picture IDC_BORDER_CAPROUNDPIC rect = (214, 48, 26, 12) image = IDB_BORDER_CAPROUND
     groupbox IDC_BORDER_DASHGROUP "線ﾊﾟﾀｰﾝ" rect = (6, 66, 240, 70)
     static IDC_BORDER_SOLIDLABEL "実線部" rect = (40, 78, 40, 8)
     static IDC_BORDER_BLANKLABEL "空白部" rect = (104, 78, 40, 8)

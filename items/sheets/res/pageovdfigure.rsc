@@ -47,15 +47,15 @@ dialog IDD_PAGE_OVDELL rect = (0, 0, 252, 206) caption = "ﾌﾟﾛﾊﾟﾃｨ"
     static IDC_STATIC "横(&O) :" rect = (12, 38, 30, 8)
     edit IDC_ELL_CX rect = (44, 36, 52, 12)
     spin IDC_ELL_CXSPIN rect = (96, 36, 10, 12)
-    groupbox IDC_STATIC "半径" rect = (114, 6, 132, 64)
+    groupbox IDC_STATIC "半径" rect = (114, 6, 132, 52)
     static IDC_ELL_VRADIUSLABEL "縦半径(&E) :" rect = (120, 22, 54, 8)
     edit IDC_ELL_VRADIUS rect = (176, 20, 54, 12)
     spin IDC_ELL_VRADIUSSPIN rect = (230, 20, 10, 12)
     static IDC_ELL_HRADIUSLABEL "横半径(&I) :" rect = (120, 38, 54, 8)
     edit IDC_ELL_HRADIUS rect = (176, 36, 54, 12)
     spin IDC_ELL_HRADIUSSPIN rect = (230, 36, 10, 12)
-    static IDC_ELL_RADIUSLABEL "半径(&R) :" rect = (120, 54, 54, 8) visible = 0
-    static IDC_ELL_DIAGRAM "" rect = (6, 76, 240, 124) style = SS_ETCHEDFRAME
+    static IDC_ELL_RADIUSLABEL "半径(&R) :" rect = (120, 49, 54, 8) visible = 0
+    static IDC_ELL_DIAGRAM "" rect = (6, 64, 240, 136) style = SS_ETCHEDFRAME
 }
 
 dialog IDD_PAGE_OVDPTN rect = (0, 0, 252, 206) caption = "ﾊﾟﾀｰﾝ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {

@@ -80,8 +80,8 @@ dialog IDD_PAGE_OVDLTRATR rect = (0, 0, 252, 206) caption = "ﾌﾟﾛﾊﾟﾃ�
     static IDC_STATIC "文字列(&S) :" rect = (6, 64, 60, 8)
     edit IDC_OBOX_TEXT rect = (6, 74, 160, 60) style = ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL
     groupbox IDC_STATIC "文字の向き" rect = (172, 64, 74, 42)
-    radio IDC_OBOX_VERTICAL "縦書き(&T)" rect = (178, 76, 62, 10) group = 1 tabstop = 1
-    radio IDC_OBOX_HORIZONTAL "横書き(&Y)" rect = (178, 90, 62, 10)
+    radio IDC_OBOX_VERTICAL "縦書き(&T)" rect = (178, 79, 62, 10) group = 1 tabstop = 1
+    radio IDC_OBOX_HORIZONTAL "横書き(&Y)" rect = (178, 92, 62, 10)
     picture IDC_OBOX_DIAGRAM rect = (6, 140, 240, 60) image = IDB_OVD_POSITION
 }
 

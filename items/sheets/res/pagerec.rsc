@@ -27,9 +27,9 @@ dialog IDD_PAGE_REC rect = (0, 0, 252, 206) caption = "ﾚｺｰﾄﾞ情報" st
     static IDC_REC_HPITCHLABEL "横幅(&W) :" rect = (134, 86, 40, 8)
     edit IDC_REC_HPITCH rect = (176, 84, 56, 12)
     spin IDC_REC_HPITCHSPIN rect = (232, 84, 10, 12)
-    groupbox IDC_REC_DIRGROUP "方向" rect = (128, 106, 118, 26)
-    radio IDC_REC_ACROSS "右(&R)" rect = (136, 117, 50, 10) group = 1 tabstop = 1
-    radio IDC_REC_DOWN "下(&D)" rect = (190, 117, 50, 10)
+    groupbox IDC_REC_DIRGROUP "方向" rect = (128, 105, 118, 28)
+    radio IDC_REC_ACROSS "右(&R)" rect = (136, 119, 50, 10) group = 1 tabstop = 1
+    radio IDC_REC_DOWN "下(&D)" rect = (190, 119, 50, 10)
     groupbox IDC_REC_PREVIEWGROUP "ﾌﾟﾚﾋﾞｭｰ" rect = (6, 134, 240, 68)
 }
 
@@ -56,8 +56,8 @@ dialog IDD_PAGE_FILREC rect = (0, 0, 252, 206) caption = "ﾚｺｰﾄﾞ情報"
     static IDC_REC_HPITCHLABEL "横幅(&W) :" rect = (134, 86, 40, 8)
     edit IDC_REC_HPITCH rect = (176, 84, 56, 12)
     spin IDC_REC_HPITCHSPIN rect = (232, 84, 10, 12)
-    groupbox IDC_REC_DIRGROUP "方向" rect = (128, 106, 118, 26)
-    radio IDC_REC_ACROSS "右(&R)" rect = (136, 117, 50, 10) group = 1 tabstop = 1
-    radio IDC_REC_DOWN "下(&D)" rect = (190, 117, 50, 10)
+    groupbox IDC_REC_DIRGROUP "方向" rect = (128, 105, 118, 28)
+    radio IDC_REC_ACROSS "右(&R)" rect = (136, 119, 50, 10) group = 1 tabstop = 1
+    radio IDC_REC_DOWN "下(&D)" rect = (190, 119, 50, 10)
     groupbox IDC_REC_PREVIEWGROUP "ﾌﾟﾚﾋﾞｭｰ" rect = (6, 134, 240, 68)
 }

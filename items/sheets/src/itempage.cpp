@@ -143,9 +143,23 @@ CRect CItemPage::SampleRect(int groupBoxId) const {
     if (CWnd* box = GetDlgItem(groupBoxId)) {
         box->GetWindowRect(&rect);
         ScreenToClient(&rect);
-        rect.DeflateRect(10, 15, 10, 10);
+        rect.DeflateRect(10, CaptionDepth(groupBoxId), 10, 10);
     }
     return rect;
+}
+
+int CItemPage::CaptionDepth(int groupBoxId) const {
+    constexpr int kLeast = 15;
+    CWnd* box = GetDlgItem(groupBoxId);
+    if (!box) return kLeast;
+    CClientDC dc(box);
+    CFont* old = dc.SelectObject(box->GetFont());
+    TEXTMETRIC metrics = {};
+    const BOOL measured = dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
+    // The caption's line, the frame line below it and a gap.
+    const int depth = measured ? metrics.tmHeight + metrics.tmExternalLeading + 6 : kLeast;
+    return depth > kLeast ? depth : kLeast;
 }
 
 void CItemPage::ShowDiagramFrame(int placeholderId) {

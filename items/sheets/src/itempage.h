@@ -112,9 +112,13 @@ public:
 
     // The rectangle of a position diagram over its placeholder (left 7 and
     // top 6 pixels in), and of a sample preview over a group box in page
-    // coordinates (10 in at the left, right and bottom, 15 at the top).
+    // coordinates (10 in at the left, right and bottom, below the caption at
+    // the top).
     CRect DiagramRect(int placeholderId) const;
     CRect SampleRect(int groupBoxId) const;
+    // How far below a group box's top its contents start: its caption, drawn
+    // above the frame line, is a line of its font high (15 pixels at least).
+    int CaptionDepth(int groupBoxId) const;
     // Shows bitmap 826 (a field with rulers along its top and left edges)
     // in a diagram's placeholder, under the diagram.
     void ShowDiagramFrame(int placeholderId);

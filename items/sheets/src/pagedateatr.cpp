@@ -49,7 +49,7 @@ BOOL CPageStampAtr::OnInitDialog() {
         holder->GetWindowRect(&rect);
         ScreenToClient(&rect);
         // Inside the group box's frame, below its caption.
-        rect.DeflateRect(6, 12, 6, 6);
+        rect.DeflateRect(6, CaptionDepth(IDC_STAMP_PANEL), 6, 6);
         m_panel = MakePanel();
         m_panel->CtlCreate(rect, this, holder);
     }

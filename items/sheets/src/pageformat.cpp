@@ -29,7 +29,7 @@ BOOL CPageFormat::OnInitDialog() {
     if (CWnd* holder = GetDlgItem(IDC_FORMAT_PANEL)) {
         holder->GetWindowRect(&rect);
         ScreenToClient(&rect);
-        rect.DeflateRect(6, 12, 6, 6);
+        rect.DeflateRect(6, CaptionDepth(IDC_FORMAT_PANEL), 6, 6);
     }
     m_editMode = m_pData->GetMode();
     CWnd* combo = GetDlgItem(IDC_FORMAT_CLASS);

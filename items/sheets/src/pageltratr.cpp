@@ -106,6 +106,10 @@ void CPageLtrAtr::SetTextBoxLayout(int textBox) {
     const int moves[][2] = {
         {IDC_ATR_AREALABEL, IDC_ATR_HEIGHTLABEL}, {IDC_ATR_AREA, IDC_ATR_HEIGHT}, {IDC_ATR_AREASPIN, IDC_ATR_HEIGHTSPIN}};
     for (const auto& move : moves) MoveCtlWindow(this, GetDlgItem(move[0]), GetDlgItem(move[1]));
+    // The area's label now names the area field: it goes just before the
+    // field in tab order, so its mnemonic reaches the field.
+    if (CWnd* label = GetDlgItem(IDC_ATR_AREALABEL))
+        label->SetWindowPos(GetDlgItem(IDC_ATR_WIDTHLABEL), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CPageLtrAtr::Highlight(int part) {

@@ -495,6 +495,15 @@ struct Face {
     QString family;    // the installed family behind it
 };
 
+// Qt names a family that several foundries ship as "Family [Foundry]", once
+// per foundry. A user knows the family by its plain name, and Qt finds the
+// fonts by that name too, so the list shows it once, without the foundry.
+QString PlainFamily(const QString& family) {
+    const qsizetype open = family.lastIndexOf(QLatin1String(" ["));
+    if (open <= 0 || !family.endsWith(QLatin1Char(']'))) return family;
+    return family.left(open);
+}
+
 // Installed families first, then the table's faces that resolve to one.
 std::vector<Face> AllFaces() {
     EnsureGuiApp();
@@ -508,7 +517,10 @@ std::vector<Face> AllFaces() {
     };
     for (const QString& family : QFontDatabase::families()) {
         if (QFontDatabase::isPrivateFamily(family)) continue;
-        add(ToSjis(family), family);
+        // Fontconfig's generic aliases ("Serif", "Monospace") are listed
+        // beside the families they stand for but are not found by name.
+        const QString plain = PlainFamily(family);
+        if (Installed(plain)) add(ToSjis(plain), plain);
     }
     for (const std::string& face : SubstitutedFaces()) {
         ResolvedFace r = ResolveFace(face.c_str());
