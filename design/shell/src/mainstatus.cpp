@@ -1,6 +1,7 @@
 // The designer's status bar.
 #include "mainstatus.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -74,15 +75,26 @@ BOOL CMainStatusBar::SetEditPanes() {
     SetDlgCtrlID(static_cast<int>(kStatusBarId));
     if (!SetIndicators(kIndicators, 8)) return FALSE;
     CSize snap(0, 70);
+    // The unit and position panes keep their widths of 30 and 160 pixels,
+    // or grow to what their longest text needs in the bar's font, so that
+    // a unit name or a far position is never cut.
+    int unitWidth = 30, positionWidth = 160;
     if (CDC* dc = GetDC()) {
         CFont* old = m_pFont && m_pFont->GetSafeHandle() ? dc->SelectObject(m_pFont.get()) : nullptr;
         snap = dc->GetTextExtent(MyLoadString(61));
+        for (UINT id : {207u, 208u, 209u})
+            unitWidth = std::max(unitWidth, static_cast<int>(dc->GetTextExtent(MyLoadString(id)).cx) + 10);
+        const POINT farthest{-32400, -32400};  // 45 inches left of and above the origin
+        for (int unit = 0; unit <= 3; ++unit) {
+            const std::string text = PositionText(unit, farthest);
+            positionWidth = std::max(positionWidth, static_cast<int>(dc->GetTextExtent(text.c_str()).cx) + 10);
+        }
         if (old) dc->SelectObject(old);
         ReleaseDC(dc);
     }
     SetPaneInfo(1, ID_INDICATOR_SNAP, SBPS_NORMAL, snap.cx + 10);
-    SetPaneInfo(2, ID_INDICATOR_UNIT, SBPS_NORMAL, 30);
-    SetPaneInfo(3, ID_INDICATOR_POS, SBPS_NORMAL, 160);
+    SetPaneInfo(2, ID_INDICATOR_UNIT, SBPS_NORMAL, unitWidth);
+    SetPaneInfo(3, ID_INDICATOR_POS, SBPS_NORMAL, positionWidth);
     SetPaneInfo(4, ID_INDICATOR_ITEMNAME, SBPS_NORMAL, 100);
     SetPaneInfo(5, ID_INDICATOR_LENGTH, SBPS_NORMAL, 65);
     SetPaneInfo(6, ID_INDICATOR_PORT, SBPS_NOBORDERS, 0);

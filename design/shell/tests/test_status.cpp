@@ -2,6 +2,7 @@
 // layouts, the preview's message pane and its picture.
 #include <gtest/gtest.h>
 
+#include "cmnmessage.h"
 #include "goldenimage.h"
 #include "mainfrm.h"
 #include "shelltest.h"
@@ -59,7 +60,20 @@ TEST(ShellStatusBar, LayoutsAndThePreviewMessage) {
     EXPECT_EQ(bar->GetDlgCtrlID(), 59393);
     std::vector<int> edit = widths();
     EXPECT_GT(edit[0], 10);
-    EXPECT_EQ(std::vector<int>(edit.begin() + 1, edit.end()), (std::vector<int>{30, 160, 100, 65, 0, 0}));
+    // The unit and position panes are 30 and 160 pixels wide, or as wide as
+    // their longest text needs in the bar's font.
+    EXPECT_GE(edit[1], 30);
+    EXPECT_GE(edit[2], 160);
+    EXPECT_EQ(std::vector<int>(edit.begin() + 3, edit.end()), (std::vector<int>{100, 65, 0, 0}));
+    if (CDC* dc = bar->GetDC()) {
+        CFont* old = dc->SelectObject(bar->GetFont());
+        for (UINT id : {207u, 208u, 209u}) EXPECT_LE(dc->GetTextExtent(MyLoadString(id)).cx, edit[1]) << id;
+        const POINT farthest{-32400, -32400};
+        for (int unit = 0; unit <= 3; ++unit)
+            EXPECT_LE(dc->GetTextExtent(CMainStatusBar::PositionText(unit, farthest).c_str()).cx, edit[2]) << unit;
+        if (old) dc->SelectObject(old);
+        bar->ReleaseDC(dc);
+    }
 
     bar->SetModePane(1);
     EXPECT_EQ(bar->GetPaneText(2).str(), CString::FromUtf8("ミリ").str());
