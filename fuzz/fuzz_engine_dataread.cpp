@@ -1,6 +1,7 @@
 // Fuzzes the input records over a fixture form: the first bytes choose the
 // form (card, or column with a control prefix; each either in memory or
-// saved by the form model and read by the real reader), the field type,
+// saved by the form model and read by the real reader; or the saved summary
+// table with a shared item and a SHARED entry), the field type,
 // delimiter, input code and null handling; the rest is one record, cut into
 // fields by DataRead and StringDiv with the setters of every data kind, and
 // moved into the page image by RecDataSet.
@@ -47,6 +48,7 @@ struct Forms {
         setenv("QIV_MACHINE_REGISTRY", (folder + "/machine.reg").c_str(), 1);
         savedforms::Save(*savedforms::BuildCard(), folder, "SAVEDCARD");
         savedforms::Save(*savedforms::BuildColumn(), folder, "SAVEDCOLUMN");
+        savedforms::Save(*savedforms::BuildShared(), folder, "SAVEDSHARED");
     }
     std::string Path(const char* name) const { return plat::FromNativePath(folder + "/" + name + ".pmd"); }
     // Reads a form through the provider that knows it.
@@ -63,18 +65,22 @@ const char* const kCardNames[] = {"NAME", "CODE", "PRICE", "KANA", "ZIP", "MARK"
 const char* const kColumnNames[] = {"PG", "TITLE", "DEPT", "DNAME", "DQTY"};
 const char* const kSavedCardNames[] = {"NAME", "CODE", "PRICE", "PG", "DAY", "ZIP", "JAN", "ADDON"};
 const char* const kSavedColumnNames[] = {"PG", "TITLE", "LOGO", "DNAME", "DQTY"};
+// Both placements of the shared item, the second one SHARED.
+const char* const kSavedSharedNames[] = {"CUST", "CUST", "AMT"};
 
 struct FormChoice {
     const char* name;
     bool saved;
     const char* const* entries;
     size_t count;
+    size_t shared = SIZE_MAX;  // the entry that is SHARED, none by default
 };
 const FormChoice kForms[] = {
     {"CARD", false, kCardNames, std::size(kCardNames)},
     {"COLUMN", false, kColumnNames, std::size(kColumnNames)},
     {"SAVEDCARD", true, kSavedCardNames, std::size(kSavedCardNames)},
     {"SAVEDCOLUMN", true, kSavedColumnNames, std::size(kSavedColumnNames)},
+    {"SAVEDSHARED", true, kSavedSharedNames, std::size(kSavedSharedNames), 1},
 };
 
 }  // namespace
@@ -112,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memset(&e, 0, sizeof e);
         ke::CopyField(e.caName, sizeof e.caName, names[i]);
         e.sLength = in.ConsumeIntegralInRange<uint16_t>(0, 40);
+        if (i == form.shared) e.cOpe = OPE_SHARED;
         if (i == withOperator) e.cOpe = in.ConsumeBool() ? OPE_SPAGE : OPE_BODY;
         pUsrTbl[i] = &e;
     }

@@ -90,6 +90,11 @@ struct MEDTBL {
     BYTE cDivKey;
     BYTE cRecFlags;
     BYTE* pBarOption;
+    // Record-area sharing (the reader's FR_SHARE_ and the short name of the
+    // other side): placements of one data item that write into one field.
+    BYTE cShare;
+    char caSharePartner[7];
+    MEDTBL* pShareArea;  // the placement whose input buffer this one uses, null its own
 };
 
 inline int MedKind(const MEDTBL* item) { return item->cDataKind & MED_KIND_MASK; }

@@ -74,7 +74,7 @@ bool Append(MEDTBL* item) {
 void FreeItem(MEDTBL* item) {
     if (!item) return;
     Kefrfree(item->pGroupInd);
-    Kefrfree(item->pInput);
+    if (!item->pShareArea) Kefrfree(item->pInput);  // a shared placement's is its partner's
     Kefrfree(item->pWork);
     Kefrfree(item->pWork2);
     Kefrfree(item->ppParts);
@@ -472,6 +472,8 @@ int ItemInfo(const FRITEM* f, MEDTBL** slot, ENVTBL* envTbl, const char* name, i
     ke::CopyField(rec->caName, sizeof rec->caName, name, name + strnlen(name, SCPT_NAME - 1));
     if (record == 1) return 0;
 
+    rec->cShare = f->cShare;
+    CopyShort(rec->caSharePartner, f->caSharePartner, 6);
     rec->cDataKind = KindOf(f, rec);
     if (f->cEdit || (f->cAttr & FR_ATTR_DATE)) rec->cDataKind |= MED_KIND_UNSIGNED;
     if (f->cAttr & FR_ATTR_DATE) rec->cDateFlag = 1;

@@ -838,6 +838,75 @@ int CheckEntry(const ENVTBL* envTbl, const USRTBL* e, const MEDTBL* item) {
     return 0;
 }
 
+// Whether two items are placements of one shared data item: both shared,
+// of one name, and one names the other (or both the same origin).
+bool SameShare(const MEDTBL* a, const MEDTBL* b) {
+    if (a->cShare == FR_SHARE_NONE || b->cShare == FR_SHARE_NONE || std::strcmp(a->caName, b->caName) != 0)
+        return false;
+    if (a == b) return true;
+    const auto names = [](const char* x, const char* y) { return x[0] && std::strcmp(x, y) == 0; };
+    return names(a->caSharePartner, b->caShort) || names(b->caSharePartner, a->caShort) ||
+           (a->cShare == FR_SHARE_COPY && b->cShare == FR_SHARE_COPY && names(a->caSharePartner, b->caSharePartner));
+}
+
+bool Bound(const MEDTBL* item, int entries) {
+    for (int k = 0; k < entries; ++k)
+        if (pMedSortTbl[k] == item) return true;
+    return false;
+}
+
+// The item of entry `index`. The placements of a shared item bear one
+// name: the entries that name it take them in the form's order, one each
+// (the first again when more entries name it than it has placements), so
+// that a plain entry and a SHARED entry of that name are two items.
+MEDTBL* EntryItem(ENVTBL* envTbl, int index) {
+    MEDTBL* first = SubSearchMedTbl(envTbl, pUsrTbl[index]->caName);
+    if (!first || first->cShare == FR_SHARE_NONE) return first;
+    for (MEDTBL** p = pMedTbl; *p; ++p)
+        if (SameShare(first, *p) && !Bound(*p, index)) return *p;
+    return first;
+}
+
+// The input buffer of an item: placements of one shared item write into
+// one field, so a placement takes the buffer of another one already set up.
+int InputBuffer(MEDTBL* item, int index) {
+    if (item->pInput) return 0;
+    for (int k = 0; k < index; ++k) {
+        MEDTBL* other = pMedSortTbl[k];
+        if (other != item && other->pInput && !other->pShareArea && SameShare(item, other) &&
+            other->sLength == item->sLength) {
+            item->pInput = other->pInput;
+            item->pShareArea = other;
+            return 0;
+        }
+    }
+    const int slots = IsLabelMode() ? iRepeat : (item->sRep > 1 ? item->sRep : 1);
+    item->pInput = static_cast<char*>(Kefralloc(static_cast<size_t>(item->sLength) * slots + 1));
+    return item->pInput ? 0 : (qiverr(10, 0), -1);
+}
+
+// A SHARED entry names a placement of a record-area shared item (141) whose
+// field another placement reads: some other placement must have an entry
+// (139), and not only SHARED ones (140).
+int CheckShared() {
+    for (int i = 0; pUsrTbl[i]; ++i) {
+        const USRTBL* e = pUsrTbl[i];
+        if (e->cOpe != OPE_SHARED) continue;
+        const MEDTBL* item = pMedSortTbl[i];
+        if (item->cShare == FR_SHARE_NONE) return qiverr(141, 0, e->caName), -1;
+        bool partner = false, reads = false;
+        for (int k = 0; pUsrTbl[k]; ++k) {
+            const MEDTBL* other = pMedSortTbl[k];
+            if (other == item || !SameShare(item, other)) continue;
+            partner = true;
+            reads |= pUsrTbl[k]->cOpe != OPE_SHARED;
+        }
+        if (!partner) return qiverr(139, 0, e->caName), -1;
+        if (!reads) return qiverr(140, 0, e->caName), -1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int KeItemInputSetup(ENVTBL* envTbl) {
@@ -845,7 +914,7 @@ int KeItemInputSetup(ENVTBL* envTbl) {
     for (MEDTBL** p = pMedTbl; p && *p; ++p) (*p)->cFlags |= MED_FLAG_NODEF;
     for (int i = 0; pUsrTbl[i]; ++i) {
         USRTBL* e = pUsrTbl[i];
-        MEDTBL* item = SubSearchMedTbl(envTbl, e->caName);
+        MEDTBL* item = EntryItem(envTbl, i);
         pMedSortTbl[i] = item;
         if (!item) {
             qiverr(43, 0, e->caName);
@@ -853,11 +922,7 @@ int KeItemInputSetup(ENVTBL* envTbl) {
         }
         if (CheckEntry(envTbl, e, item) < 0) return -1;
         item->cFlags &= static_cast<BYTE>(~MED_FLAG_NODEF);
-        const int slots = IsLabelMode() ? iRepeat : (item->sRep > 1 ? item->sRep : 1);
-        if (!item->pInput) {
-            item->pInput = static_cast<char*>(Kefralloc(static_cast<size_t>(item->sLength) * slots + 1));
-            if (!item->pInput) return qiverr(10, 0), -1;
-        }
+        if (InputBuffer(item, i) < 0) return -1;
         item->cInFlags |= MED_IN_INPUT;
         if (e->cOpe == OPE_SHARED) item->cInFlags &= static_cast<BYTE>(~MED_IN_INPUT);
         // A record item is stored as a whole for the part of the record
@@ -865,7 +930,7 @@ int KeItemInputSetup(ENVTBL* envTbl) {
         if (item->cFlags & MED_FLAG_RECORD) item->cRecFlags |= e->cRhFlag ? MED_REC_HEAD : MED_REC_BODY;
         if (OperatorSet(envTbl, e, item) < 0) return -1;
     }
-    return 0;
+    return CheckShared();
 }
 
 int RecDataSet_RecordOnly(ENVTBL* envTbl, int head, int line, int page, int position) {
@@ -912,8 +977,9 @@ void KeRecInEndCount() {
 void KeRecInFree() {
     KeRecInEndCount();
     for (MEDTBL** p = pMedTbl; p && *p; ++p) {
-        Kefrfree((*p)->pInput);
+        if (!(*p)->pShareArea) Kefrfree((*p)->pInput);
         (*p)->pInput = nullptr;
+        (*p)->pShareArea = nullptr;
     }
     std::memset(pMedSortTbl, 0, sizeof pMedSortTbl);
     cBunkaif = KE_REREAD_NONE;

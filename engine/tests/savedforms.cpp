@@ -76,6 +76,24 @@ public:
         return rec;
     }
 
+    // A further placement of `source` at `y` in `group`, made as the
+    // designer's share command makes one: the source becomes the share
+    // origin, the copy (everything but the origin flag) follows it in the
+    // item list and shares its record area.
+    CMedItem* Share(CMedItem* source, CMedGroup* group, int y) {
+        if (!m_mng->EnableShare(source)) return nullptr;
+        source->SetShareItem(1);
+        source->SetShareOrg(1);
+        CMedItem* copy = m_mng->CreateCopyItem(source, ITEMCOPY_KEEP_SHAREORG);
+        if (!copy) return nullptr;
+        CPoint pos(source->GetItmPos().x + 50, y);
+        copy->SetItmPos(pos);
+        group->AddItem(copy, 0);
+        m_mng->InsertMedItemListAfter(copy, source, 0);
+        m_last = copy;
+        return copy;
+    }
+
     std::unique_ptr<CManageMedItm> Done() {
         m_mng->GetMedConstMng()->InitPosMng();
         return std::move(m_mng);
@@ -160,6 +178,18 @@ std::unique_ptr<CManageMedItm> BuildSummary() {
     f.Item(MEDKIND_NUM, cf2, "DEPTSUM", 0, 8);
     f.Item(MEDKIND_NUM, cf1, "BRSUM", 0, 8);
     f.Item(MEDKIND_NUM, pf, "PAGESUM", 0, 8);
+    return f.Done();
+}
+
+std::unique_ptr<CManageMedItm> BuildShared() {
+    Builder f(5, false, 30 * kPitch);
+    CMedGroup* rh = f.Partition("RH", 2 * kPitch);
+    CMedGroup* de = f.Partition("DE", kPitch);
+    de->SetBeforPrint(1);
+    f.Item(MEDKIND_ANK, rh, "TITLE", 0, 10);
+    CMedItem* cust = f.Item(MEDKIND_ANK, de, "CUST", 0, 8);
+    if (!f.Share(cust, rh, kPitch)) return nullptr;
+    f.Item(MEDKIND_NUM, de, "AMT", 0, 6);
     return f.Done();
 }
 

@@ -49,6 +49,15 @@ std::unique_ptr<CManageMedItm> BuildLabel();
 //   (BRSUM numeric 8 @44), PF fixed on line 29 (PAGESUM numeric 8 @52).
 std::unique_ptr<CManageMedItm> BuildSummary();
 
+// A summary table with a record-area shared item (format type 5, no
+// prefix, 24-byte record, 30 lines of kPitch high): RH 2 lines (TITLE
+// alphanumeric 10 @0, and on its second line the share copy of CUST), DE
+// one line below it (CUST alphanumeric 8 @10, the share origin; AMT
+// numeric 6 @18). Both placements write into the one field @10; read back,
+// the loader takes the placement it meets first, the report head's, for
+// the share origin and the detail's for its copy (short name CUST1).
+std::unique_ptr<CManageMedItm> BuildShared();
+
 // Saves the form as `name`.pmd in the native folder `folder` (created
 // when missing); returns the form's path as the system writes it, or an
 // empty text after a failure.

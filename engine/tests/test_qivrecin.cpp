@@ -251,7 +251,9 @@ TEST_F(Records, EntriesCheckedAgainstTheForm) {
         {"COLUMN", {"DQTY", OPE_NONE, 0, 0, "", 2}, 95},
         {"CARD", {"ADDR", OPE_SUM}, 114},
         {"CARD", {"ADDR", OPE_NONE, 0, 0, "", 2}, 114},
-        {"CARD", {"ADDR", OPE_SHARED}, 0},
+        // SHARED is no operator a group item refuses; this record shares
+        // no record area, though.
+        {"CARD", {"ADDR", OPE_SHARED}, 141},
         {"CARD", {"NOSUCH"}, 43},
     };
     for (const auto& c : cases) {

@@ -60,6 +60,11 @@
 // Attribute bits of an item (FRITEM::cEdit, FRITEM::cAttr).
 #define FR_ATTR_DATE 0x02
 
+// Record-area sharing of an item (FRITEM::cShare).
+#define FR_SHARE_NONE 0
+#define FR_SHARE_ORIGIN 1  // the share origin: the placement whose field it is
+#define FR_SHARE_COPY 2    // a further placement, writing into the origin's field
+
 #define FR_NAME 33   // data-definition and group names: 32 bytes and the terminator
 #define FR_SHORT 7   // short names: 6 characters and the terminator
 #define FR_REPTEXT 33
@@ -115,6 +120,11 @@ struct FRITEM {
     BYTE cHasBarOption;
     BYTE baBarOption[FR_BAROPTION];  // a 32-bit and a 16-bit value: option bits and direction, add-on length
     char caBarSource[FR_SHORT];      // short name of the item the option names, empty none
+    // Record-area sharing: further placements of one data item bear its
+    // name and write into its one field. The share origin is the first;
+    // each copy names the origin, the origin its first copy.
+    BYTE cShare;                     // FR_SHARE_
+    char caSharePartner[FR_SHORT];   // short name of the other side, empty none
 };
 
 // One partition group.

@@ -118,6 +118,7 @@ private:
     void AddItem(CMedItem* item);
     void MarkBodyEnd();
     void AddBarOptions();
+    void AddShares();
     void AddGroups();
 
     CManageMedItm m_mng;
@@ -155,6 +156,7 @@ int ModelSource::Load(const std::string& path) {
     }
     MarkBodyEnd();
     AddBarOptions();
+    AddShares();
     AddGroups();
     FillHeader(static_cast<uint32_t>(st.st_size), m_slots.empty() ? 0 : m_slots.front().place.prefix);
     return FR_OK;
@@ -322,6 +324,26 @@ void ModelSource::AddBarOptions() {
         f.baBarOption[4] = static_cast<BYTE>(length & 0xFF);
         f.baBarOption[5] = static_cast<BYTE>(length >> 8);
         if (const char* source = member ? member : record) CopyName(f.caBarSource, FR_SHORT, std::string(source));
+    }
+}
+
+// The placements of a shared item: each copy names its origin (the one
+// whose field they all write into), the origin its first copy. The short
+// names are told apart already, so the engine finds the other side by them.
+void ModelSource::AddShares() {
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        CMedItem* item = m_delivered[i];
+        if (!item->GetShareItem()) continue;
+        const bool origin = item->GetShareOrg() != 0;
+        m_items[i].cShare = origin ? FR_SHARE_ORIGIN : FR_SHARE_COPY;
+        for (size_t k = 0; k < m_items.size(); ++k) {
+            CMedItem* other = m_delivered[k];
+            if (k == i || !other->GetShareItem() || other->GetItemName() != item->GetItemName()) continue;
+            // An origin's partner is the first copy; a copy's the origin.
+            if ((origin && other->GetShareOrg()) || (!origin && !other->GetShareOrg())) continue;
+            CopyName(m_items[i].caSharePartner, FR_SHORT, std::string(m_items[k].caShort));
+            break;
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 // The slots follow the form's data items in list order, each behind a
 // control prefix of 0, 3 or 5 bytes; an item repeated on the form has one
 // slot per occurrence, one after the other, and the members of a repeated
-// record lie together, the whole record once per occurrence. Which prefix a form uses is
+// record lie together, the whole record once per occurrence. A share copy
+// (a further placement of a shared item) has no slot of its own: it takes
+// its share origin's. Which prefix a form uses is
 // told by the record length: the prefix whose layout fills it exactly,
 // else none when the values fit.
 #pragma once

@@ -1,6 +1,7 @@
 #include "slotlayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "managemeditm.h"
 #include "meditem.h"
@@ -69,11 +70,23 @@ bool FormSlots(CManageMedItm& mng, size_t recordLength, std::vector<FormSlot>& o
     out.clear();
     std::vector<SlotBlock> blocks;
     std::vector<CMedItem*> done;
+    // A share copy writes into its origin's field: it has no slot of its
+    // own and takes the origin's place.
+    std::vector<std::pair<size_t, CMedItem*>> copies;
     CMedItemList& items = mng.GetItemList();
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         CMedItem* item = items.GetNext(pos);
         if (!HasSlot(item)) continue;
         CMedItem* record = item->GetParent();
+        if (item->GetShareItem() && !item->GetShareOrg()) {
+            CMedItemList shares;
+            CMedItem* origin = mng.SearchShareItem(item->GetItemName(), shares);
+            if (origin != nullptr && origin != item) {
+                copies.emplace_back(out.size(), origin);
+                out.push_back(FormSlot{item, {}});
+                continue;
+            }
+        }
         if (Occurrences(record) == 1) {
             out.push_back(FormSlot{item, {}});
             blocks.push_back(SlotBlock{{static_cast<size_t>(item->GetLength())}, Occurrences(item)});
@@ -96,7 +109,17 @@ bool FormSlots(CManageMedItm& mng, size_t recordLength, std::vector<FormSlot>& o
         out.clear();
         return false;
     }
-    for (size_t i = 0; i < out.size(); ++i) out[i].place = places[i];
+    size_t next = 0;
+    for (size_t i = 0, c = 0; i < out.size(); ++i) {
+        if (c < copies.size() && copies[c].first == i) {
+            ++c;
+            continue;
+        }
+        out[i].place = places[next++];
+    }
+    for (const auto& [at, origin] : copies)
+        for (const FormSlot& s : out)
+            if (s.item == origin) out[at].place = s.place;
     return true;
 }
 
