@@ -282,9 +282,10 @@ bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
         return false;
     }
     // The recording's own extent, mapped, must stay within any real device.
-    if (pic.boundingRect().isEmpty()) return true;  // nothing was recorded
+    // Qt leaves texts, clips and straight lines out of that extent, so an
+    // empty one still has drawing to play.
     QRectF extent = toDevice.mapRect(QRectF(pic.boundingRect()));
-    if (!extent.isValid() || extent.width() > 1e6 || extent.height() > 1e6) {
+    if (extent.width() > 1e6 || extent.height() > 1e6) {
         SetLastError(ERROR_INVALID_DATA);
         return false;
     }
