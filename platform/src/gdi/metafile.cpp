@@ -274,8 +274,11 @@ bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
     EnsureGuiApp();  // a recording with text needs the font database
     QPainter* p = dc->Begin();
     if (p == nullptr) return false;
+    const QTransform toSurface = toDevice * dc->BaseTransform();
+    const double scale =
+        std::min(std::hypot(toSurface.m11(), toSurface.m12()), std::hypot(toSurface.m21(), toSurface.m22()));
     QPicture pic;
-    QByteArray data = m.picture;
+    QByteArray data = RecordingForPlay(m.picture, scale);
     QBuffer buf(&data);
     if (!buf.open(QIODevice::ReadOnly) || !pic.load(&buf)) {
         SetLastError(ERROR_INVALID_DATA);
@@ -290,7 +293,7 @@ bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
         return false;
     }
     p->save();
-    p->setTransform(toDevice * dc->BaseTransform());
+    p->setTransform(toSurface);
     // A picture played on a device of another resolution is scaled by Qt to
     // that resolution; the transform already does all the scaling.
     QPaintDevice* device = p->device();
