@@ -14,6 +14,10 @@
 #include "enginetest.h"
 #include "mediafixture.h"
 #include "dspmessage.h"
+#include "goldenimage.h"
+#include "plat/metafile.h"
+#include "plat/wnd.h"
+#include "preview.h"
 #include "plat/kernel.h"
 #include "plat/msgseam.h"
 #include "qivctrl.h"
@@ -304,6 +308,51 @@ TEST_F(CtrlSamplePrint, DataHandedOverReplacesTheDataFile)
     EXPECT_NE(stat(native.c_str(), &st), 0);
     ASSERT_EQ(c.StopData(), 0);
     EXPECT_EQ(c.StartDataFile().GetLength(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class HostSite : public IQivCtrlSite {
+public:
+    bool IsVisible() const override { return true; }
+    CWnd* GetOwnerWindow() const override { return nullptr; }
+    void OnActivate(bool) override {}
+    void OnFocus(bool) override {}
+};
+
+// The preview of the list sample over the real engine: the renderer records
+// the first page into the control's metafile, and the preview window plays
+// it with the sample's texts and rules, at its own size and at half of it.
+TEST_F(CtrlSamplePrint, PreviewPlaysTheRenderersPageWithItsTextsAndRules)
+{
+    plat::wnd::EnsureApplication();
+    HostSite site;
+    CLumadriveCtrl c;
+    c.SetSite(&site);
+    Configure(c);
+    c.Props().SetPreviewRate("100");
+    ASSERT_TRUE(c.CreateEx(0, nullptr, "qivctrl", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
+    plat::wnd::PumpMessages();
+    ASSERT_EQ(c.View(), 0);
+    plat::wnd::PumpMessages();
+    ASSERT_TRUE(c.GetPreView()->HasPage());
+    // The page on show is the renderer's own recording, not a picture of a PDF.
+    HENHMETAFILE page = GetEnhMetaFile(plat::ToNativePath(c.Driver().m_strMetafile.str()).c_str());
+    ASSERT_NE(page, nullptr);
+    char description[32] = {};
+    GetEnhMetaFileDescription(page, sizeof description - 1, description);
+    DeleteEnhMetaFile(page);
+    EXPECT_STREQ(description, "qivprintstream");
+    EXPECT_FALSE(std::filesystem::exists(enginetest::NativePath("out/LIST.pdf")));
+    qivtest::ExpectGolden("preview_sample_page1", plat::wnd::GrabWindow(c.GetSafeHwnd()));
+    ASSERT_EQ(c.SetViewRate(1), 0);  // zoom out: 75 %
+    ASSERT_EQ(c.SetViewRate(1), 0);  // 50 %
+    EXPECT_EQ(c.GetNowViewRate(), 50);
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGolden("preview_sample_page1_half", plat::wnd::GrabWindow(c.GetSafeHwnd()));
+    c.DestroyWindow();
 }
 
 } // namespace
