@@ -315,6 +315,16 @@ TEST_F(CtrlSamplePrint, DataHandedOverReplacesTheDataFile)
 
 namespace {
 
+// The preview's windows need the window layer's application object: it is
+// made before the first engine run, which would make a plain one for its
+// drawing.
+class WindowApplication : public ::testing::Environment {
+public:
+    void SetUp() override { plat::wnd::EnsureApplication(); }
+};
+const ::testing::Environment* const g_windowApplication =
+    ::testing::AddGlobalTestEnvironment(new WindowApplication);
+
 class HostSite : public IQivCtrlSite {
 public:
     bool IsVisible() const override { return true; }
@@ -330,7 +340,6 @@ public:
 // size and at half of it.
 TEST_F(CtrlSamplePrint, PreviewPlaysTheRenderersPageWithItsTextsAndRules)
 {
-    plat::wnd::EnsureApplication();
     for (const char* device : {"", "PDF,qiv,PDF:"}) {
         SCOPED_TRACE(device);
         WriteProfileString("windows", "device", device[0] != '\0' ? device : nullptr);
@@ -342,6 +351,7 @@ TEST_F(CtrlSamplePrint, PreviewPlaysTheRenderersPageWithItsTextsAndRules)
         c.Props().SetPreviewRate("100");
         ASSERT_TRUE(c.CreateEx(0, nullptr, "qivctrl", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
         plat::wnd::PumpMessages();
+        std::filesystem::remove(enginetest::NativePath("out/LIST.pdf"));  // an earlier print's
         ASSERT_EQ(c.View(), 0);
         plat::wnd::PumpMessages();
         ASSERT_TRUE(c.GetPreView()->HasPage());
