@@ -608,8 +608,8 @@ const DrawingKind kDrawingKinds[] = {
      [](HDC dc) {
          WithFont(dc, MinchoFont(-24), [&] {
              RECT r{10, 50, 120, 90};
-             const char* t = SJ("帳票 ABC 明細");
-             ExtTextOut(dc, 10, 60, ETO_CLIPPED, &r, t, static_cast<UINT>(std::strlen(t)), nullptr);
+             const CString t = SJ("帳票 ABC 明細");
+             ExtTextOut(dc, 10, 60, ETO_CLIPPED, &r, t, static_cast<UINT>(t.GetLength()), nullptr);
          });
      }},
     {"text with advances",
