@@ -86,7 +86,8 @@ public:
 
 private:
     bool BindEngine();
-    // After a preview run: the page the renderer wrote, as the metafile.
+    // After a preview run: whether the renderer wrote the page into the
+    // metafile.
     bool PreviewPageToMetafile();
 
     CQivCtrlProps m_props;

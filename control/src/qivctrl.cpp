@@ -5,15 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QImage>
-#include <QProcess>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "plat/kernel.h"
-#include "plat/metafile.h"
 #include "dspmessage.h"
 #include "plat/inifile.h"
 #include "plat/sjis.h"
@@ -236,37 +233,10 @@ void CQivCtrl::ScriptFileMng()
 
 bool CQivCtrl::PreviewPageToMetafile()
 {
-    if (m_nativeMetafile.empty())
-        return false;
+    // The renderer records the page into the reserved name, replacing the
+    // empty file that held it.
     struct stat st {};
-    if (::stat(m_nativeMetafile.c_str(), &st) == 0 && st.st_size > 0)
-        return true;  // the renderer wrote the metafile itself
-    // The renderer writes the page as a PDF named after the metafile; it is
-    // turned into a picture and recorded as the metafile the preview plays.
-    const std::string stem = m_nativeMetafile.substr(0, m_nativeMetafile.size() - 4);
-    const std::string pdf = stem + ".pdf", png = stem + ".png";
-    if (::stat(pdf.c_str(), &st) != 0)
-        return false;
-    int rc = QProcess::execute("pdftoppm", {"-png", "-r", "96", "-f", "1", "-l", "1", "-singlefile",
-                                            QString::fromStdString(pdf), QString::fromStdString(stem)});
-    QImage page(QString::fromStdString(png));
-    ::unlink(pdf.c_str());
-    ::unlink(png.c_str());
-    if (rc != 0 || page.isNull())
-        return false;
-    page = page.convertToFormat(QImage::Format_RGB32);
-    const int w = page.width(), h = page.height();
-    RECT frame{0, 0, w * 2540 / 96 - 1, h * 2540 / 96 - 1};
-    HDC meta = CreateEnhMetaFile(nullptr, plat::sjis::FromUtf8Lossy(m_nativeMetafile).c_str(), &frame, "qivctrlx");
-    if (meta == nullptr)
-        return false;
-    HDC src = plat::gdi::CreateImageDC(&page);
-    BOOL drawn = StretchBlt(meta, 0, 0, w, h, src, 0, 0, w, h, SRCCOPY);
-    DeleteDC(src);
-    HENHMETAFILE done = CloseEnhMetaFile(meta);
-    if (done != nullptr)
-        DeleteEnhMetaFile(done);
-    return drawn && done != nullptr;
+    return !m_nativeMetafile.empty() && ::stat(m_nativeMetafile.c_str(), &st) == 0 && st.st_size > 0;
 }
 
 void CQivCtrl::FormatFileMng()
@@ -498,9 +468,9 @@ int CQivCtrl::QivCmd(int mode, const CString& dataFile, const CString& printer, 
         TraceCmd(1, __LINE__, "モジュールのロード失敗：" + std::to_string(error));
         return -1;
     }
-    // A preview asks for its page under the metafile's name in the private
-    // folder: the renderer writes it there as a PDF (see
-    // PreviewPageToMetafile), not into the host's output folder.
+    // A preview's page goes into the metafile of the private folder; its
+    // title and output folder are the metafile's too, so that nothing of a
+    // preview run lands in the host's output folder.
     const bool previewPage = mode == ModePreview && !m_nativeMetafile.empty();
     const CString keepTitle = m_props.GetOutputName(), keepFolder = m_props.GetVisualDir();
     if (previewPage) {

@@ -14,12 +14,17 @@
 #include "enginetest.h"
 #include "mediafixture.h"
 #include "dspmessage.h"
+#include "goldenimage.h"
+#include "plat/metafile.h"
+#include "plat/wnd.h"
+#include "preview.h"
 #include "plat/kernel.h"
 #include "plat/msgseam.h"
 #include "qivctrl.h"
 #include "qivctrlx.h"
 #include "qivfolder.h"
 #include "samplemaker.h"
+#include "plat/inifile.h"
 #include "plat/registry.h"
 
 namespace {
@@ -304,6 +309,73 @@ TEST_F(CtrlSamplePrint, DataHandedOverReplacesTheDataFile)
     EXPECT_NE(stat(native.c_str(), &st), 0);
     ASSERT_EQ(c.StopData(), 0);
     EXPECT_EQ(c.StartDataFile().GetLength(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The preview's windows need the window layer's application object: it is
+// made before the first engine run, which would make a plain one for its
+// drawing.
+class WindowApplication : public ::testing::Environment {
+public:
+    void SetUp() override { plat::wnd::EnsureApplication(); }
+};
+const ::testing::Environment* const g_windowApplication =
+    ::testing::AddGlobalTestEnvironment(new WindowApplication);
+
+class HostSite : public IQivCtrlSite {
+public:
+    bool IsVisible() const override { return true; }
+    CWnd* GetOwnerWindow() const override { return nullptr; }
+    void OnActivate(bool) override {}
+    void OnFocus(bool) override {}
+};
+
+// The preview of the list sample over the real engine: the renderer records
+// the first page into the control's metafile, on the screen's resolution, or
+// on the 720-dpi reference when the installation has a default printer, and
+// the preview window plays it with the sample's texts and rules, at its own
+// size and at half of it.
+TEST_F(CtrlSamplePrint, PreviewPlaysTheRenderersPageWithItsTextsAndRules)
+{
+    for (const char* device : {"", "PDF,qiv,PDF:"}) {
+        SCOPED_TRACE(device);
+        WriteProfileString("windows", "device", device[0] != '\0' ? device : nullptr);
+        const std::string name = device[0] != '\0' ? "preview_sample_printer" : "preview_sample_screen";
+        HostSite site;
+        CLumadriveCtrl c;
+        c.SetSite(&site);
+        Configure(c);
+        c.Props().SetPreviewRate("100");
+        ASSERT_TRUE(c.CreateEx(0, nullptr, "qivctrl", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr));
+        plat::wnd::PumpMessages();
+        std::filesystem::remove(enginetest::NativePath("out/LIST.pdf"));  // an earlier print's
+        ASSERT_EQ(c.View(), 0);
+        plat::wnd::PumpMessages();
+        ASSERT_TRUE(c.GetPreView()->HasPage());
+        // The page on show is the renderer's own recording, on the resolution
+        // asked for, not a picture of a PDF.
+        HENHMETAFILE page = GetEnhMetaFile(plat::ToNativePath(c.Driver().m_strMetafile.str()).c_str());
+        ASSERT_NE(page, nullptr);
+        char description[32] = {};
+        GetEnhMetaFileDescription(page, sizeof description - 1, description);
+        ENHMETAHEADER head{};
+        GetEnhMetaFileHeader(page, sizeof head, &head);
+        DeleteEnhMetaFile(page);
+        EXPECT_STREQ(description, "qivprintstream");
+        EXPECT_EQ(head.szlDevice.cx * 254 / head.szlMillimeters.cx / 10 >= 700, device[0] != '\0');
+        EXPECT_FALSE(std::filesystem::exists(enginetest::NativePath("out/LIST.pdf")));
+        qivtest::ExpectGolden((name + "_page1").c_str(), plat::wnd::GrabWindow(c.GetSafeHwnd()));
+        ASSERT_EQ(c.SetViewRate(1), 0);  // zoom out: 75 %
+        ASSERT_EQ(c.SetViewRate(1), 0);  // 50 %
+        EXPECT_EQ(c.GetNowViewRate(), 50);
+        plat::wnd::PumpMessages();
+        qivtest::ExpectGolden((name + "_page1_half").c_str(), plat::wnd::GrabWindow(c.GetSafeHwnd()));
+        c.DestroyWindow();
+    }
+    WriteProfileString("windows", "device", nullptr);
 }
 
 } // namespace

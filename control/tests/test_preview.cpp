@@ -1,6 +1,6 @@
 // The preview inside the control, offscreen, over a stand-in engine that
-// counts pages and renders each requested page as a PDF the way the print
-// stream does (named by the run's title, in the run's output folder).
+// counts pages and records each requested page into the preview's metafile
+// the way the print stream does.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -46,25 +46,25 @@ std::vector<EngineCall> g_calls;
 long g_pages = 3;
 long g_failPage = 0;  // a preview of this page fails
 
-// One page of A6 with a frame and a bar as wide as the page number.
-bool WritePage(const std::string& native, long page)
+// One page of A6 with a frame and a bar as wide as the page number,
+// recorded into the preview's metafile as the print stream records it: on
+// the 720-dpi reference, the paper as its frame.
+bool WritePage(const char* metafile, long page)
 {
-    HDC hdc = plat::gdi::CreatePdfDC(native.c_str(), 1050, 1480, 300);
-    if (hdc == nullptr)
+    const RECT frame{0, 0, 10500, 14800};
+    CMetaFileDC dc;
+    if (metafile == nullptr ||
+        !dc.CreateEnhanced(CDC::FromHandle(plat::gdi::ReferenceDC()), metafile, &frame, "page\0\0"))
         return false;
-    CDC dc;
-    dc.Attach(hdc);
-    DOCINFO doc{};
-    doc.cbSize = sizeof doc;
-    doc.lpszDocName = "page";
-    dc.StartDoc(&doc);
-    dc.StartPage();
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(300, 300);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
     dc.FillSolidRect(CRect(60, 60, 1180, 120), RGB(0, 0, 0));
     dc.FillSolidRect(CRect(60, 200, 60 + 300 * static_cast<int>(page), 400), RGB(0, 0, 160));
-    dc.EndPage();
-    dc.EndDoc();
-    dc.Detach();
-    DeleteDC(hdc);
+    HENHMETAFILE done = dc.CloseEnhanced();
+    if (done == nullptr)
+        return false;
+    DeleteEnhMetaFile(done);
     return true;
 }
 
@@ -80,8 +80,7 @@ int FakeEngine(int argc, char** argv, int mode, QivCallRecord* record)
     if (mode == 10 || mode == 13) {
         if (start == g_failPage)
             return -1;
-        const std::string folder = plat::ToNativePath(call.Value("-visualdir"));
-        return WritePage(folder + "/" + call.Value("-title") + ".pdf", start) ? 0 : -1;
+        return WritePage(record->metafile, start) ? 0 : -1;
     }
     const long end = std::atol(call.Value("-e").c_str());
     record->pages[0] = static_cast<int32_t>(end - start + 1);
@@ -158,7 +157,7 @@ TEST_F(Preview, ShowsTheFirstPageAndPagesThrough)
     EXPECT_EQ(m_ctrl.GetNowViewRate(), 75);
     ASSERT_TRUE(m_ctrl.GetPreView()->HasPage());
     // The page came through a metafile of the private folder named with the
-    // process; the renderer's PDF is gone again.
+    // process; nothing of the run lies beside it.
     const std::string meta = plat::ToNativePath(m_ctrl.Driver().m_strMetafile.str());
     EXPECT_EQ(meta.rfind(plat::PrivateTempFolder(), 0), 0u);
     EXPECT_NE(meta.find("PRM" + std::to_string(getpid()) + "_"), std::string::npos);

@@ -1,7 +1,10 @@
 // Metafiles: a recording played back equals the direct drawing pixel for
 // pixel, survives its file, scales onto other devices, stays inside the
 // player's clip, and damaged bytes are refused, as are crafted recordings
-// whose check sums are right.
+// whose check sums are right. Each kind of drawing, played at its own size,
+// smaller and larger, looks as it does drawn directly at that size, and a
+// form page recorded as the print stream records it plays as its golden
+// pictures.
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "goldenimage.h"
 #include "plat/metafile.h"
 #include "testenv.h"
 
@@ -530,6 +534,290 @@ TEST(GdiMetafileReader, FilesThatHarmedThePlayerAreRefused) {
         EXPECT_EQ(GetEnhMetaFile(path.c_str()), nullptr) << name;
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_DATA)) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// --- each kind of drawing, played at 1:1 and scaled -------------------------------------------
+
+constexpr int kKindW = 240, kKindH = 160;
+
+HFONT MinchoFont(int height, int escapement = 0, int width = 0) {
+    LOGFONT lf{};
+    lf.lfHeight = height;
+    lf.lfWidth = width;
+    lf.lfEscapement = lf.lfOrientation = escapement;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("ＭＳ 明朝"));
+    return CreateFontIndirect(&lf);
+}
+
+// Draws with the font selected, the background transparent.
+void WithFont(HDC dc, HFONT font, const std::function<void()>& draw) {
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    draw();
+    SelectObject(dc, old);
+    DeleteObject(font);
+}
+
+void Text(HDC dc, int x, int y, const char* sjis) { TextOut(dc, x, y, sjis, static_cast<int>(std::strlen(sjis))); }
+
+void WithPen(HDC dc, int style, int width, COLORREF colour, const std::function<void()>& draw) {
+    HPEN pen = CreatePen(style, width, colour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    draw();
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void Rule(HDC dc) {
+    MoveToEx(dc, 10, 80, nullptr);
+    LineTo(dc, 230, 80);
+}
+
+struct DrawingKind {
+    const char* name;
+    std::function<void(HDC)> draw;
+};
+
+// Logical units of 1/96 inch on every context.
+const DrawingKind kDrawingKinds[] = {
+    {"rectangle of the default pen", [](HDC dc) { Rectangle(dc, 20, 20, 220, 140); }},
+    {"rule alone", Rule},
+    {"dashed rule", [](HDC dc) { WithPen(dc, PS_DASH, 0, RGB(0, 0, 0), [&] { Rule(dc); }); }},
+    {"wide red rule", [](HDC dc) { WithPen(dc, PS_SOLID, 4, RGB(200, 0, 0), [&] { Rule(dc); }); }},
+    {"ellipse", [](HDC dc) { Ellipse(dc, 20, 20, 220, 140); }},
+    {"hatched rectangle",
+     [](HDC dc) {
+         HBRUSH b = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 0, 180));
+         HGDIOBJ old = SelectObject(dc, b);
+         Rectangle(dc, 20, 20, 220, 140);
+         SelectObject(dc, old);
+         DeleteObject(b);
+     }},
+    {"fill", [](HDC dc) {
+         RECT r{40, 40, 200, 120};
+         FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+     }},
+    {"Japanese text alone", [](HDC dc) { WithFont(dc, MinchoFont(-24), [&] { Text(dc, 10, 60, SJ("帳票 ABC 明細")); }); }},
+    {"small text", [](HDC dc) { WithFont(dc, MinchoFont(-14), [&] { Text(dc, 10, 60, SJ("帳票 ABC 明細")); }); }},
+    {"clipped text",
+     [](HDC dc) {
+         WithFont(dc, MinchoFont(-24), [&] {
+             RECT r{10, 50, 120, 90};
+             const CString t = SJ("帳票 ABC 明細");
+             ExtTextOut(dc, 10, 60, ETO_CLIPPED, &r, t, static_cast<UINT>(t.GetLength()), nullptr);
+         });
+     }},
+    {"text with advances",
+     [](HDC dc) {
+         WithFont(dc, MinchoFont(-24), [&] {
+             INT dx[7] = {30, 30, 30, 30, 30, 30, 30};
+             ExtTextOut(dc, 10, 60, 0, nullptr, "ABCDEFG", 7, dx);
+         });
+     }},
+    {"turned text", [](HDC dc) { WithFont(dc, MinchoFont(-24, 900), [&] { Text(dc, 100, 150, SJ("帳票ABC")); }); }},
+    {"narrow text", [](HDC dc) { WithFont(dc, MinchoFont(-24, 0, 6), [&] { Text(dc, 10, 60, SJ("帳票 ABC")); }); }},
+    {"underlined and struck-out text",
+     [](HDC dc) {
+         LOGFONT lf{};
+         lf.lfHeight = -24;
+         lf.lfUnderline = lf.lfStrikeOut = TRUE;
+         lf.lfCharSet = SHIFTJIS_CHARSET;
+         std::strcpy(lf.lfFaceName, SJ("ＭＳ ゴシック"));
+         WithFont(dc, CreateFontIndirect(&lf), [&] { Text(dc, 10, 60, SJ("帳票 ABC")); });
+     }},
+    {"text on its background",
+     [](HDC dc) {
+         WithFont(dc, MinchoFont(-24), [&] {
+             SetBkMode(dc, OPAQUE);
+             SetBkColor(dc, RGB(0, 200, 0));
+             Text(dc, 10, 60, SJ("帳票 ABC"));
+         });
+     }},
+    {"stretched bitmap",
+     [](HDC dc) {
+         HDC mem = CreateCompatibleDC(dc);
+         HBITMAP bmp = CreateCompatibleBitmap(dc, 16, 16);
+         HGDIOBJ old = SelectObject(mem, bmp);
+         RECT all{0, 0, 16, 16}, dot{4, 4, 12, 12};
+         FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+         FillRect(mem, &dot, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+         StretchBlt(dc, 20, 20, 160, 120, mem, 0, 0, 16, 16, SRCCOPY);
+         SelectObject(mem, old);
+         DeleteObject(bmp);
+         DeleteDC(mem);
+     }},
+    {"clip region",
+     [](HDC dc) {
+         SaveDC(dc);
+         IntersectClipRect(dc, 60, 0, 180, kKindH);
+         SelectObject(dc, GetStockObject(BLACK_BRUSH));
+         Ellipse(dc, 20, 20, 220, 140);
+         RestoreDC(dc, -1);
+     }},
+};
+
+// A recording of one kind on a reference of the given resolution (0: the
+// screen), its logical unit 1/96 inch as the print stream maps its own.
+HENHMETAFILE RecordKind(const DrawingKind& kind, int referenceDpi) {
+    HDC ref = referenceDpi == 720 ? plat::gdi::ReferenceDC() : nullptr;
+    RECT frame{0, 0, kKindW * 2540 / 96 - 1, kKindH * 2540 / 96 - 1};
+    HDC meta = CreateEnhMetaFile(ref, nullptr, &frame, "kinds");
+    SetMapMode(meta, MM_ANISOTROPIC);
+    SetWindowExtEx(meta, 96, 96, nullptr);
+    SetViewportExtEx(meta, GetDeviceCaps(meta, LOGPIXELSX), GetDeviceCaps(meta, LOGPIXELSY), nullptr);
+    kind.draw(meta);
+    return CloseEnhMetaFile(meta);
+}
+
+int InkPixels(const QImage& img, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = img.pixel(x, y);
+            n += 3 * 255 - (qRed(p) + qGreen(p) + qBlue(p)) > qivtest::kGoldenColourDrift;
+        }
+    return n;
+}
+
+// The box around the ink of a picture.
+QRect InkBox(const QImage& img) {
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (InkPixels(img, QRect(x, y, 1, 1)) != 0) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(GdiMetafilePlay, EachKindPlaysAsDrawnAtItsSizeSmallerAndLarger) {
+    for (const DrawingKind& kind : kDrawingKinds)
+        for (int referenceDpi : {96, 720})
+            for (double scale : {1.0, 0.5, 2.0}) {
+                SCOPED_TRACE(testing::Message() << kind.name << ", recorded at " << referenceDpi
+                                                << " dpi, played at " << scale);
+                const int w = static_cast<int>(kKindW * scale), h = static_cast<int>(kKindH * scale);
+                QImage direct = White(w, h);
+                HDC d = plat::gdi::CreateImageDC(&direct);
+                SetMapMode(d, MM_ANISOTROPIC);
+                SetWindowExtEx(d, kKindW, kKindH, nullptr);
+                SetViewportExtEx(d, w, h, nullptr);
+                kind.draw(d);
+                DeleteDC(d);
+                HENHMETAFILE meta = RecordKind(kind, referenceDpi);
+                ASSERT_NE(meta, nullptr);
+                QImage played = White(w, h);
+                HDC p = plat::gdi::CreateImageDC(&played);
+                RECT r{0, 0, w, h};
+                EXPECT_TRUE(PlayEnhMetaFile(p, meta, &r));
+                DeleteDC(p);
+                DeleteEnhMetaFile(meta);
+                // As much ink as drawn directly (no text gone blank, no rule
+                // vanished or doubled), and all of it where the drawing is.
+                const int ink = InkPixels(direct, direct.rect()), got = InkPixels(played, played.rect());
+                ASSERT_GT(ink, 0);
+                EXPECT_NEAR(got, ink, ink / 4 + 2);
+                const QRect around = InkBox(direct).adjusted(-3, -3, 3, 3);
+                EXPECT_EQ(got, InkPixels(played, around & played.rect()));
+            }
+}
+
+TEST(GdiMetafilePlay, NoKindLeavesThePlayersClip) {
+    for (const DrawingKind& kind : kDrawingKinds) {
+        HENHMETAFILE meta = RecordKind(kind, 96);
+        QImage played = White(kKindW, kKindH);
+        HDC p = plat::gdi::CreateImageDC(&played);
+        IntersectClipRect(p, 0, 0, 40, kKindH);
+        RECT r{0, 0, kKindW, kKindH};
+        EXPECT_TRUE(PlayEnhMetaFile(p, meta, &r));
+        DeleteDC(p);
+        DeleteEnhMetaFile(meta);
+        EXPECT_EQ(Differences(played.copy(40, 0, kKindW - 40, kKindH), White(kKindW - 40, kKindH)), 0)
+            << kind.name;
+    }
+}
+
+// --- a form page as the print stream records it ----------------------------------------------
+
+// A card of 100 x 60 mm in units of 1/720 inch: a frame, hairline and wide
+// rules, a dashed rule, a title, a clipped cell, a turned label and an
+// amount with fixed advances.
+void CardPage(CDC& dc) {
+    dc.Rectangle(60, 60, 2774, 1640);
+    dc.MoveTo(60, 420);
+    dc.LineTo(2774, 420);
+    CPen wide(PS_SOLID, 10, RGB(0, 0, 0));
+    CPen* oldPen = dc.SelectObject(&wide);
+    dc.MoveTo(60, 1200);
+    dc.LineTo(2774, 1200);
+    CPen dashed(PS_DOT, 0, RGB(0, 0, 0));
+    dc.SelectObject(&dashed);
+    dc.MoveTo(1400, 420);
+    dc.LineTo(1400, 1200);
+    dc.SelectObject(oldPen);
+    LOGFONT lf{};
+    lf.lfHeight = -160;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("ＭＳ 明朝"));
+    CFont title;
+    title.CreateFontIndirect(&lf);
+    lf.lfHeight = -100;
+    CFont body;
+    body.CreateFontIndirect(&lf);
+    lf.lfEscapement = lf.lfOrientation = 900;
+    CFont turned;
+    turned.CreateFontIndirect(&lf);
+    CFont* oldFont = dc.SelectObject(&title);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(160, 150, SJ("御請求書"));
+    dc.SelectObject(&body);
+    CRect cell(160, 500, 1300, 700);
+    dc.ExtTextOut(160, 520, ETO_CLIPPED, &cell, SJ("株式会社サンプル商事 御中 様"), nullptr);
+    dc.TextOut(1500, 520, SJ("金額 ¥12,345-"));
+    dc.SelectObject(&turned);
+    dc.TextOut(2600, 1150, SJ("控"));
+    dc.SelectObject(&body);
+    INT dx[6] = {120, 120, 120, 120, 120, 120};
+    dc.ExtTextOut(1500, 1300, 0, nullptr, "123456", 6, dx);
+    dc.SelectObject(oldFont);
+}
+
+TEST(GdiMetafilePlay, AFormPageRecordedAsPrintedPlaysAsItsGoldenPictures) {
+    const std::string path = qivtest::PrivateRoot() + "/card.emf";
+    {
+        const RECT frame{0, 0, 2834 * 2540 / 720, 1700 * 2540 / 720};
+        CMetaFileDC mf;
+        ASSERT_TRUE(mf.CreateEnhanced(CDC::FromHandle(plat::gdi::ReferenceDC()), path.c_str(), &frame,
+                                      "card\0page\0\0"));
+        mf.m_bPrinting = TRUE;
+        mf.SetMapMode(MM_ANISOTROPIC);
+        mf.SetWindowExt(720, 720);
+        mf.SetViewportExt(mf.GetDeviceCaps(LOGPIXELSX), mf.GetDeviceCaps(LOGPIXELSY));
+        CardPage(mf);
+        HENHMETAFILE done = mf.CloseEnhanced();
+        ASSERT_NE(done, nullptr);
+        DeleteEnhMetaFile(done);
+    }
+    HENHMETAFILE page = GetEnhMetaFile(path.c_str());
+    ASSERT_NE(page, nullptr);
+    const std::string golden = std::string(QIV_PLATFORM_TESTS) + "/golden";
+    for (double zoom : {1.0, 0.5}) {
+        const int w = static_cast<int>(2834 * 96 / 720 * zoom), h = static_cast<int>(1700 * 96 / 720 * zoom);
+        QImage img = White(w, h);
+        HDC dc = plat::gdi::CreateImageDC(&img);
+        RECT r{0, 0, w, h};
+        EXPECT_TRUE(PlayEnhMetaFile(dc, page, &r));
+        DeleteDC(dc);
+        // Every rule is there at either size: the frame's top row and the
+        // hairline under the title are ink from end to end.
+        const int hairline = static_cast<int>(420 * 96 / 720 * zoom);
+        EXPECT_GE(qivtest::InkRows(img, QRect(20, hairline - 1, w - 40, 3)), 1) << zoom;
+        qivtest::ExpectGoldenIn(golden, zoom == 1.0 ? "metafile_card" : "metafile_card_half", img);
+    }
+    DeleteEnhMetaFile(page);
 }
 
 }  // namespace

@@ -371,7 +371,11 @@ QPen DeviceContext::MakePen(const PenObj& pen, std::optional<QColor> forceColor)
     QPen qp(forceColor ? *forceColor : Color(pen.color));
     double w = DevicePenWidth(pen);
     bool thin = w <= 1.0;
-    if (thin && !Vector()) {
+    // A pen of width zero is one pixel of whatever device draws it: in a
+    // recording it stays one pixel when the recording is played larger or
+    // smaller, its dashes counted in the player's pixels.
+    const bool hairline = thin && (!Vector() || (pen.width == 0 && Recording()));
+    if (hairline) {
         qp.setWidth(0);
         qp.setCosmetic(true);
         qp.setCapStyle(Qt::FlatCap);  // a line leaves out its last pixel
@@ -407,7 +411,7 @@ QPen DeviceContext::MakePen(const PenObj& pen, std::optional<QColor> forceColor)
         bool geometricDashes = pen.extended && pen.geometric && !thin;
         if (style == PS_USERSTYLE) {
             double unit = geometricDashes ? std::fabs(ScaleX()) / std::max(w, 1.0) : 1.0;
-            if (!geometricDashes && Vector()) unit = PatternScale();
+            if (!geometricDashes && !hairline) unit = PatternScale();
             for (DWORD d : pen.userStyle) dashes << std::max(0.01, d * unit);
             if (dashes.size() % 2 == 1) dashes << dashes.last();
         } else if (geometricDashes) {
@@ -425,7 +429,7 @@ QPen DeviceContext::MakePen(const PenObj& pen, std::optional<QColor> forceColor)
             case PS_DASHDOTDOT: dashes = {9, 3, 3, 3, 3, 3}; break;
             default: dashes = {1, 1}; break;
             }
-            if (Vector()) {
+            if (!hairline) {
                 int f = PatternScale();
                 for (auto& d : dashes) d *= f;
             }

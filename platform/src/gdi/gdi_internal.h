@@ -322,6 +322,8 @@ public:
     // A logical rectangle as device units (left/top/right/bottom, not normalised).
     QRectF DeviceRect(int l, int t, int r, int b) const;
     bool Vector() const;
+    // Drawing goes into a metafile's recording.
+    bool Recording() const { return surface != nullptr && surface->recording; }
     void SetExtentsForMode();
     void AdjustIsotropic();
 

@@ -274,22 +274,26 @@ bool Play(DeviceContext* dc, const Metafile& m, const QTransform& toDevice) {
     EnsureGuiApp();  // a recording with text needs the font database
     QPainter* p = dc->Begin();
     if (p == nullptr) return false;
+    const QTransform toSurface = toDevice * dc->BaseTransform();
+    const double scale =
+        std::min(std::hypot(toSurface.m11(), toSurface.m12()), std::hypot(toSurface.m21(), toSurface.m22()));
     QPicture pic;
-    QByteArray data = m.picture;
+    QByteArray data = RecordingForPlay(m.picture, scale);
     QBuffer buf(&data);
     if (!buf.open(QIODevice::ReadOnly) || !pic.load(&buf)) {
         SetLastError(ERROR_INVALID_DATA);
         return false;
     }
     // The recording's own extent, mapped, must stay within any real device.
-    if (pic.boundingRect().isEmpty()) return true;  // nothing was recorded
+    // Qt leaves texts, clips and straight lines out of that extent, so an
+    // empty one still has drawing to play.
     QRectF extent = toDevice.mapRect(QRectF(pic.boundingRect()));
-    if (!extent.isValid() || extent.width() > 1e6 || extent.height() > 1e6) {
+    if (extent.width() > 1e6 || extent.height() > 1e6) {
         SetLastError(ERROR_INVALID_DATA);
         return false;
     }
     p->save();
-    p->setTransform(toDevice * dc->BaseTransform());
+    p->setTransform(toSurface);
     // A picture played on a device of another resolution is scaled by Qt to
     // that resolution; the transform already does all the scaling.
     QPaintDevice* device = p->device();

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
 #include <QtEndian>
 
 #include <algorithm>
@@ -525,7 +526,109 @@ void Checker::Header(Span& s, quint32* records) {
     if (*records > kMaxRecords) s.Fail(RecordingFault::Limit);
 }
 
+double GetF64(const char* p) {
+    const quint64 bits = qFromBigEndian<quint64>(p);
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+void PutF64(char* p, double d) {
+    quint64 bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    qToBigEndian(bits, p);
+}
+
+// Where a pen's values lie in its record (see Checker::Pen): style bits,
+// cosmetic flag, width, the brush (style, colour, transform), miter limit,
+// then the dash list's count.
+constexpr size_t kPenCosmetic = 2, kPenWidth = 3, kPenBrushStyle = 11;
+constexpr size_t kPenDashCount = kPenBrushStyle + 1 + 11 + 72 + 8;
+
+// The smaller of a transform's two axis scales: a line drawn under it is
+// at least that many device pixels wide per unit of its pen.
+double AxisScale(const QTransform& t) {
+    return std::min(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+}
+
+// A pen record drawn at scale device pixels per unit of its width: one that
+// would be thinner than a pixel becomes a one-pixel pen, its dashes (counted
+// in pen widths, now in pixels) as long as they were, though never a period
+// shorter than two pixels.
+void WidenPen(char* v, size_t n, double scale) {
+    if (n < kPenDashCount + 4) return;
+    const auto* u = reinterpret_cast<const unsigned char*>(v);
+    if (u[kPenCosmetic] != 0 || u[kPenBrushStyle] == Qt::TexturePattern) return;
+    const double pixels = GetF64(v + kPenWidth) * scale;
+    if (!(pixels > 0 && pixels < 1)) return;
+    const quint32 count = qFromBigEndian<quint32>(v + kPenDashCount);
+    const size_t dashesAt = kPenDashCount + 4;
+    if (count > kMaxDashes || n < dashesAt + (size_t(count) + 1) * 8) return;
+    v[kPenCosmetic] = 1;
+    PutF64(v + kPenWidth, 0);
+    double period = 0;
+    for (quint32 i = 0; i < count; ++i) period += GetF64(v + dashesAt + 8 * i);
+    double f = pixels;
+    if (period > 0 && period * f < 2) f = 2 / period;
+    for (quint32 i = 0; i <= count; ++i) {  // the dashes and the dash offset
+        char* d = v + dashesAt + 8 * i;
+        PutF64(d, GetF64(d) * f);
+    }
+}
+
 }  // namespace
+
+QByteArray RecordingForPlay(const QByteArray& recording, double scale) {
+    QByteArray out(recording.constData(), recording.size());
+    char* d = out.data();
+    const size_t size = static_cast<size_t>(out.size());
+    constexpr size_t kFirstRecord = 32, kRecordCount = 28;
+    if (size < kFirstRecord) return out;
+    const quint32 records = qFromBigEndian<quint32>(d + kRecordCount);
+    QTransform world;
+    // A pen is written before the drawing that uses it, the world matrix
+    // possibly after it: the pen is sized at the first line it draws.
+    size_t penAt = 0, penLength = 0;
+    size_t at = kFirstRecord;
+    for (quint32 i = 0; i < records && size - at >= 2; ++i) {
+        const auto kind = static_cast<quint8>(d[at]);
+        size_t length = static_cast<quint8>(d[at + 1]);
+        at += 2;
+        if (length == 255) {
+            if (size - at < 4) break;
+            length = qFromBigEndian<quint32>(d + at);
+            at += 4;
+        }
+        if (length > size - at) break;
+        const char* v = d + at;
+        switch (kind) {
+        case kPen:
+            penAt = at;
+            penLength = length;
+            break;
+        case kWorldMatrix:
+            if (length >= 73) {
+                double m[9];
+                for (int k = 0; k < 9; ++k) m[k] = GetF64(v + 8 * k);
+                const QTransform t(m[0], m[1], m[2], m[3], m[4], m[5], m[6], m[7], m[8]);
+                world = v[72] != 0 ? t * world : t;
+            }
+            break;
+        case kEllipse:
+        case kPolyline:
+        case kPolygon:
+        case kPath:
+            if (penLength != 0) WidenPen(d + penAt, penLength, scale * AxisScale(world));
+            penLength = 0;
+            break;
+        default: break;
+        }
+        at += length;
+    }
+    const quint16 sum = qChecksum(QByteArrayView(out).sliced(6));
+    qToBigEndian(sum, d + 4);
+    return out;
+}
 
 RecordingFault CheckRecording(const unsigned char* data, size_t size) {
     RecordingFault fault = RecordingFault::Ok;

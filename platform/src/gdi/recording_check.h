@@ -6,6 +6,8 @@
 // described in docs/formats/metafile.md.
 #pragma once
 
+#include <QByteArray>
+
 #include <cstddef>
 
 namespace plat::gdi {
@@ -30,5 +32,11 @@ enum class RecordingFault {
 // Checks the whole recording (QPicture bytes). Reads nothing outside
 // data[0, size) and allocates nothing in proportion to what the data claims.
 RecordingFault CheckRecording(const unsigned char* data, size_t size);
+
+// A checked recording made ready to play at the given scale (device pixels
+// per unit of the recording): a pen that would draw thinner than one pixel
+// draws one pixel wide, its dashes keeping their length, as the window
+// system never lets a line vanish. The check sum is made anew.
+QByteArray RecordingForPlay(const QByteArray& recording, double scale);
 
 }  // namespace plat::gdi

@@ -298,7 +298,10 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
             p->fillRect(r, dc->Color(dc->st.bkColor));
             dc->Touch(r);
         }
-        if (clipped) p->setClipRect(r, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        // A recording only ever narrows the clip: played back, a replacing
+        // clip would let the text out of the player's own.
+        if (clipped)
+            p->setClipRect(r, p->hasClipping() || dc->Recording() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
     QPolygonF box;
     box << pl.start - pl.down * ascent << pl.start - pl.down * ascent + pl.dir * pl.total
