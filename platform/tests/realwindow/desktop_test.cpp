@@ -19,13 +19,14 @@ using namespace fwsample;
 
 namespace {
 
-// Lets the desktop answer (configure, expose) until `done` holds, for a few
-// seconds at most: a compositor's answer comes back asynchronously.
+// Lets the desktop answer (configure, expose) until `done` holds, for fifteen
+// seconds at most: a compositor's answer comes back asynchronously, and late
+// on a machine busy with other tests.
 bool WaitFor(const std::function<bool()>& done) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
-        if (t.elapsed() > 3000) return false;
+        if (t.elapsed() > 15000) return false;
         plat::wnd::PumpMessages();
         QThread::msleep(10);
     }
