@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
 #include "plat/dialog.h"
@@ -17,18 +18,14 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageAnkAtr : public ::testing::Test {
+class PageAnkAtr : public ItemPageTest {
 protected:
     void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
+        ItemPageTest::SetUp();
         m_names.AddTail("OTHER");
     }
-    void TearDown() override { seam::ClearDialogScripts(); }
 
     // An item of 5 characters over one inch at (1 in, 2 in); odd 1/720 values
     // that inches cannot show exactly.

@@ -10,6 +10,7 @@
 
 #include "cmnmessage.h"
 #include "cmnname.h"
+#include "itemfixture.h"
 #include "medbarcode.h"
 #include "pagebarcode.h"
 #include "pageinit.h"
@@ -21,47 +22,15 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-CSheetItemFld& SheetOf(seam::ModalDialog& d) {
-    return dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-}
-
-bool ShowSlot(seam::ModalDialog& d, CSheetItemFld::Slot slot) {
-    CSheetItemFld& sheet = SheetOf(d);
-    const int index = sheet.GetPageIndex(sheet.GetSlotPage(slot));
-    return index >= 0 && dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index);
-}
-
-CWnd* Control(seam::ModalDialog& d, CSheetItemFld::Slot slot, int id) {
-    return SheetOf(d).GetSlotPage(slot)->GetDlgItem(id);
-}
 bool Shown(seam::ModalDialog& d, CSheetItemFld::Slot slot, int id) {
     CWnd* control = Control(d, slot, id);
     return control && (control->GetStyle() & WS_VISIBLE);
 }
 
-int FocusId() {
-    CWnd* focused = CWnd::GetFocus();
-    return focused ? focused->GetDlgCtrlID() : 0;
-}
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const seam::RecordedMessage& m : seam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
-
-class PageBarcode : public ::testing::Test {
+class PageBarcode : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CMedItemBar& item, BYTE kind, short length) {
         item.SetItemName("BAR1");
         item.SetBc(kind);

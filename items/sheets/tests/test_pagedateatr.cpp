@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formatpanels.h"
+#include "itemfixture.h"
 #include "medtextkinds.h"
 #include "pagedateatr.h"
 #include "plat/dialog.h"
@@ -17,21 +18,13 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
 // The literal codes of date and time items (their type bytes 0x4B, 0x4C).
 constexpr BYTE kDateCode = 0x0B, kTimeCode = 0x0C;
 
-class PageDateAtr : public ::testing::Test {
+class PageDateAtr : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     template <class Item>
     static void Fill(Item& item, const char* name) {
         item.SetFontSize(105);

@@ -9,6 +9,7 @@
 
 #include "dlgctl.h"
 #include "formatpanels.h"
+#include "itemfixture.h"
 #include "pageankatr.h"
 #include "pagenumatr.h"
 #include "medtextkinds.h"
@@ -24,13 +25,7 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const seam::RecordedMessage& m : seam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
+using namespace itemtest;
 
 CPageFormat& FormatPage(seam::ModalDialog& d) {
     auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
@@ -56,16 +51,7 @@ void TypeDate(seam::ModalDialog& d, const char* text) {
     FormatPage(d).GetDatePanel()->SetDlgItemText(IDC_PANEL_STRING, text);
 }
 
-class PageFormat : public ::testing::Test {
-protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-};
+class PageFormat : public ItemPageTest {};
 
 TEST_F(PageFormat, ANumericItemTakesTheLengthsItsFormatImposes) {
     struct Case {

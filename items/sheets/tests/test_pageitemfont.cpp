@@ -12,6 +12,7 @@
 #include "cmnmessage.h"
 #include "fontmng.h"
 #include "goldenimage.h"
+#include "itemfixture.h"
 #include "itemfontpreview.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
@@ -25,18 +26,10 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageItemFont : public ::testing::Test {
+class PageItemFont : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CMedItemAnk& item) {
         item.SetFontSize(105);
         item.SetItemName("ANK1");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cmnmessage.h"
+#include "itemfixture.h"
 #include "medrecord.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
@@ -21,24 +22,11 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-CSheetItemFld& SheetOf(seam::ModalDialog& d) {
-    return dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-}
+bool ShowRecordTab(seam::ModalDialog& d) { return ShowSlot(d, CSheetItemFld::SLOT_REC); }
 
-bool ShowRecordTab(seam::ModalDialog& d) {
-    CSheetItemFld& sheet = SheetOf(d);
-    const int index = sheet.GetPageIndex(sheet.GetSlotPage(CSheetItemFld::SLOT_REC));
-    return index >= 0 && dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index);
-}
-
-CWnd* RecordControl(seam::ModalDialog& d, int id) { return SheetOf(d).GetSlotPage(CSheetItemFld::SLOT_REC)->GetDlgItem(id); }
-
-int FocusId() {
-    CWnd* focused = CWnd::GetFocus();
-    return focused ? focused->GetDlgCtrlID() : 0;
-}
+CWnd* RecordControl(seam::ModalDialog& d, int id) { return Control(d, CSheetItemFld::SLOT_REC, id); }
 
 TEST(RepeatGrid, CountsOfATotalByTurnCountAndDirection) {
     struct Case {
@@ -57,16 +45,8 @@ TEST(RepeatGrid, CountsOfATotalByTurnCountAndDirection) {
     }
 }
 
-class PageRec : public ::testing::Test {
+class PageRec : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CMedItemAnk& item) {
         item.SetFontSize(105);
         item.SetItemName("ANK1");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
 #include "pagerectatr.h"
@@ -18,18 +19,10 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageRectAtr : public ::testing::Test {
+class PageRectAtr : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     // A text box of 2 by 1 inches with margins of odd dot counts.
     static void Fill(CMedItemText& item) {
         item.SetTextBox(1);
