@@ -22,6 +22,7 @@
 #include "spinctrl.h"
 
 class CPropertyData;
+class CPrvwWnd;
 
 // Arrangement codes of the text pages: '0' and blank.
 #define ITEM_ALIGN_ZERO 0x30
@@ -94,6 +95,13 @@ public:
     // A stored length as the page shows it, and a text read back.
     CString LPText(int lp) const;
     int TextLP(const CString& text) const;
+    // The value of a text's leading digits (0 without any); it stops growing
+    // past 100000000, so a long run of digits cannot overflow.
+    static int LeadingNumber(const CString& text);
+    // The item's place and frame as the page shows them, and read back from
+    // the four texts.
+    void LoadPlaceTexts(CString& horz, CString& vert, CString& width, CString& height) const;
+    void StorePlaceTexts(const CString& horz, const CString& vert, const CString& width, const CString& height);
     // A value of a data unit of its own (percent, pitch).
     CString DataText(int unitCode, int data) const;
     static int TextData(int unitCode, const CString& text);
@@ -118,6 +126,8 @@ public:
     // Shows bitmap 826 (a field with rulers along its top and left edges)
     // in a diagram's placeholder, under the diagram.
     void ShowDiagramFrame(int placeholderId);
+    // Makes a position diagram over its placeholder, on the frame bitmap.
+    void CreateDiagram(CPrvwWnd& diagram, int placeholderId);
 
 protected:
     BOOL OnInitDialog() override;
