@@ -1,5 +1,5 @@
 // What the item page tests share: the message and modal seams in record
-// mode, the item sheet a script runs in, showing a page's tab, reading its
+// mode, data of one item, the item sheet a script runs in, showing a page's tab, reading its
 // controls, the focused control and the message numbers shown.
 #pragma once
 
@@ -9,6 +9,7 @@
 
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
+#include "propertydata.h"
 #include "sheetitemfld.h"
 
 namespace itemtest {
@@ -25,6 +26,13 @@ protected:
     }
     void TearDown() override { seam::ClearDialogScripts(); }
 };
+
+// Data of one item (mode 1) in a unit, over an area 20 inches square.
+inline void OneItem(CPropertyData& data, int unit = 1) {
+    data.SetMode(PROPMODE_ONE);
+    data.SetUnit(unit);
+    data.SetEditRect(CRect(0, 0, 14400, 14400));
+}
 
 // The sheet a script runs in.
 inline CSheetItemFld& SheetOf(seam::ModalDialog& d) {

@@ -40,10 +40,8 @@ protected:
     }
     int Open(CMedItemAnk& item, int unit, int baseBottom = 0) {
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(unit);
+        OneItem(data, unit);
         data.SetNameList(&m_names);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
         data.SetItemBaseBottom(baseBottom);
         return item.PropertyDlg(&data);
     }

@@ -22,7 +22,7 @@ using namespace itemtest;
 class PageArrange : public ItemPageTest {};
 
 CPageArrange& ArrangePage(seam::ModalDialog& d) {
-    auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
+    CSheetItemFld& sheet = SheetOf(d);
     return dynamic_cast<CPageArrange&>(*sheet.GetSlotPage(CSheetItemFld::SLOT_ARRANGE));
 }
 

@@ -45,11 +45,9 @@ protected:
                     CStringList* names = nullptr) {
         seam::SetDialogScript(IDD_PAGE_BCATR, user);
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
+        OneItem(data);
         data.SetAddProperty(added);
         data.SetNameList(names);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
         return item.PropertyDlg(&data);
     }
 };
@@ -295,11 +293,9 @@ TEST_F(PageBarcode, AnAddOnTheFormKeepsCannotBeRemoved) {
         EXPECT_FALSE(d.IsEnded());
     });
     CPropertyData data;
-    data.SetMode(PROPMODE_ONE);
-    data.SetUnit(1);
+    OneItem(data);
     data.SetOkDelAddData(0);
     data.SetAddName("BAR1_ADD");
-    data.SetEditRect(CRect(0, 0, 14400, 14400));
     EXPECT_EQ(item.PropertyDlg(&data), 0);
     EXPECT_EQ(Messages(), std::vector<UINT>{1701});
 }
@@ -423,10 +419,8 @@ TEST_F(PageBarcode, ValuesLeftAsShownAndTheRepeatOfAnAddOn) {
         EXPECT_FALSE(d.IsEnded());
     });
     CPropertyData data;
-    data.SetMode(PROPMODE_ONE);
-    data.SetUnit(1);
+    OneItem(data);
     data.SetAddName("BAR1_ADD");
-    data.SetEditRect(CRect(0, 0, 14400, 14400));
     EXPECT_EQ(repeated.PropertyDlg(&data), 0);
     EXPECT_EQ(Messages(), std::vector<UINT>{2833});
 }

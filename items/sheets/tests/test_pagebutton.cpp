@@ -43,11 +43,9 @@ protected:
         CStringList names;
         names.AddTail("OTHER");
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
+        OneItem(data);
         data.SetNameList(&names);
         data.SetItemBaseBottom(baseBottom);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
         return item.PropertyDlg(&data);
     }
 };

@@ -37,9 +37,7 @@ protected:
     template <class Item>
     static int Open(Item& item) {
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        OneItem(data);
         return item.PropertyDlg(&data);
     }
 };
@@ -110,7 +108,7 @@ TEST_F(PageDateAtr, TheFormatStringGivesTheLength) {
         item.SetDatedata("YYYY/MM/DD");
         item.SetLength(10);
         seam::SetDialogScript(IDD_PAGE_DATEATR, [&](seam::ModalDialog& d) {
-            auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
+            CSheetItemFld& sheet = SheetOf(d);
             auto* page = dynamic_cast<CPageDateAtr*>(sheet.GetSlotPage(CSheetItemFld::SLOT_FIRST));
             ASSERT_NE(page, nullptr);
             ASSERT_NE(page->Panel(), nullptr);

@@ -44,15 +44,11 @@ protected:
     // Opens the item's sheet on its font tab and runs user there.
     static int OpenOnFontTab(CMedItemAnk& item, const std::function<void(seam::ModalDialog&)>& user) {
         seam::SetDialogScript(IDD_PAGE_ANKATR, [&](seam::ModalDialog& d) {
-            auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-            const int index = sheet.GetPageIndex(sheet.GetSlotPage(CSheetItemFld::SLOT_FONT));
-            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index));
+            ASSERT_TRUE(ShowSlot(d, CSheetItemFld::SLOT_FONT));
             user(d);
         });
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        OneItem(data);
         return item.PropertyDlg(&data);
     }
 };

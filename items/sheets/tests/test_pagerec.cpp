@@ -65,9 +65,7 @@ protected:
             user(d);
         });
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        OneItem(data);
         return item.PropertyDlg(&data);
     }
 };

@@ -44,17 +44,13 @@ protected:
     // Opens the sheet on the layout tab and runs user there.
     static int Open(CMedItemText& item, int unit, const std::function<void(seam::ModalDialog&)>& user) {
         seam::SetDialogScript(item.GetKind() == 3 ? IDD_PAGE_JPNATR : IDD_PAGE_ANKATR, [&](seam::ModalDialog& d) {
-            auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-            const int index = sheet.GetPageIndex(sheet.GetSlotPage(CSheetItemFld::SLOT_RECTATR));
-            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index));
+            ASSERT_TRUE(ShowSlot(d, CSheetItemFld::SLOT_RECTATR));
             user(d);
         });
         CStringList names;
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(unit);
+        OneItem(data, unit);
         data.SetNameList(&names);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
         return item.PropertyDlg(&data);
     }
 };
