@@ -1,37 +1,43 @@
-// What the item page tests share: the message and modal seams in record
-// mode, data of one item, the item sheet a script runs in, showing a page's tab, reading its
+// What the item page tests share: the seams of every sheet test, data of
+// one item, the item sheet a script runs in, showing a page's tab, reading its
 // controls, the focused control and the message numbers shown.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <functional>
 
-#include "plat/dialog.h"
-#include "plat/msgseam.h"
+#include "medtextkinds.h"
 #include "propertydata.h"
+#include "sheetfixture.h"
 #include "sheetitemfld.h"
 
 namespace itemtest {
 
 namespace seam = plat::msgseam;
 
-class ItemPageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-};
+using ItemPageTest = sheettest::SeamTest;
+using sheettest::Messages;
 
 // Data of one item (mode 1) in a unit, over an area 20 inches square.
 inline void OneItem(CPropertyData& data, int unit = 1) {
     data.SetMode(PROPMODE_ONE);
     data.SetUnit(unit);
     data.SetEditRect(CRect(0, 0, 14400, 14400));
+}
+
+// An alphanumeric item "ANK1" of 5 characters, 10.5 points, at odd 1/720
+// values (1 in + 1, 2 in + 1) that inches cannot show exactly.
+inline void FillAnk(CMedItemAnk& item) {
+    item.SetFontSize(105);
+    item.SetItemName("ANK1");
+    item.SetLength(5);
+    CSize frame(721, 105);
+    item.SetItmFrame(frame);
+    item.SetCharSpace(100);
+    item.SetXScal(100);
+    CPoint pos(721, 1441);
+    item.CItemBase::SetItmPos(pos);
 }
 
 // The sheet a script runs in.
@@ -58,11 +64,17 @@ inline int FocusId() {
     return focused ? focused->GetDlgCtrlID() : 0;
 }
 
-// The message numbers shown since the last Clear.
-inline std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const seam::RecordedMessage& m : seam::Recorded()) numbers.push_back(m.number);
-    return numbers;
+// Opens the item's own sheet (OneItem data) on the tab of a slot and runs
+// user there; firstPage is the template of the sheet's first page.
+inline int OpenOnSlot(CMedItem& item, UINT firstPage, CSheetItemFld::Slot slot,
+                      const std::function<void(seam::ModalDialog&)>& user) {
+    seam::SetDialogScript(firstPage, [&](seam::ModalDialog& d) {
+        ASSERT_TRUE(ShowSlot(d, slot));
+        user(d);
+    });
+    CPropertyData data;
+    OneItem(data);
+    return item.PropertyDlg(&data);
 }
 
 }  // namespace itemtest

@@ -30,26 +30,9 @@ using namespace itemtest;
 
 class PageItemFont : public ItemPageTest {
 protected:
-    static void Fill(CMedItemAnk& item) {
-        item.SetFontSize(105);
-        item.SetItemName("ANK1");
-        item.SetLength(5);
-        CSize frame(721, 105);
-        item.SetItmFrame(frame);
-        item.SetCharSpace(100);
-        item.SetXScal(100);
-        CPoint pos(721, 1441);
-        item.CItemBase::SetItmPos(pos);
-    }
     // Opens the item's sheet on its font tab and runs user there.
     static int OpenOnFontTab(CMedItemAnk& item, const std::function<void(seam::ModalDialog&)>& user) {
-        seam::SetDialogScript(IDD_PAGE_ANKATR, [&](seam::ModalDialog& d) {
-            ASSERT_TRUE(ShowSlot(d, CSheetItemFld::SLOT_FONT));
-            user(d);
-        });
-        CPropertyData data;
-        OneItem(data);
-        return item.PropertyDlg(&data);
+        return OpenOnSlot(item, IDD_PAGE_ANKATR, CSheetItemFld::SLOT_FONT, user);
     }
 };
 
@@ -69,7 +52,7 @@ TEST_F(PageItemFont, EachRefusalNamesItsMessageAndField) {
         SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
         seam::Clear();
         CMedItemAnk item;
-        Fill(item);
+        FillAnk(item);
         item.SetFontisspace(1);
         int focus = 0;
         bool ended = true;
@@ -98,7 +81,7 @@ TEST_F(PageItemFont, EachRefusalNamesItsMessageAndField) {
 
 TEST_F(PageItemFont, OkWritesWhatWasChangedAndCancelNothing) {
     CMedItemAnk item;
-    Fill(item);
+    FillAnk(item);
     std::string size, style, pitch;
     ASSERT_EQ(OpenOnFontTab(item,
                             [&](seam::ModalDialog& d) {

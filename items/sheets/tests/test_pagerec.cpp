@@ -24,8 +24,6 @@ namespace {
 
 using namespace itemtest;
 
-bool ShowRecordTab(seam::ModalDialog& d) { return ShowSlot(d, CSheetItemFld::SLOT_REC); }
-
 CWnd* RecordControl(seam::ModalDialog& d, int id) { return Control(d, CSheetItemFld::SLOT_REC, id); }
 
 TEST(RepeatGrid, CountsOfATotalByTurnCountAndDirection) {
@@ -47,26 +45,9 @@ TEST(RepeatGrid, CountsOfATotalByTurnCountAndDirection) {
 
 class PageRec : public ItemPageTest {
 protected:
-    static void Fill(CMedItemAnk& item) {
-        item.SetFontSize(105);
-        item.SetItemName("ANK1");
-        item.SetLength(5);
-        CSize frame(721, 105);
-        item.SetItmFrame(frame);
-        item.SetCharSpace(100);
-        item.SetXScal(100);
-        CPoint pos(721, 1441);
-        item.CItemBase::SetItmPos(pos);
-    }
     // Opens the item's sheet on its record tab and runs user there.
     static int Open(CMedItem& item, UINT firstPage, const std::function<void(seam::ModalDialog&)>& user) {
-        seam::SetDialogScript(firstPage, [&](seam::ModalDialog& d) {
-            ASSERT_TRUE(ShowRecordTab(d));
-            user(d);
-        });
-        CPropertyData data;
-        OneItem(data);
-        return item.PropertyDlg(&data);
+        return OpenOnSlot(item, firstPage, CSheetItemFld::SLOT_REC, user);
     }
 };
 
@@ -76,7 +57,7 @@ TEST_F(PageRec, AStoredTurnCountOfZeroIsOneLine) {
     for (BYTE direction : {BYTE(0), BYTE(1)}) {
         SCOPED_TRACE(int(direction));
         CMedItemAnk item;
-        Fill(item);
+        FillAnk(item);
         item.SetRepflag(1);
         item.SetRepcnt(6);
         item.SetReplim(0);
@@ -117,7 +98,7 @@ TEST_F(PageRec, CountsStayConsistentWhileTyped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typed << " '" << c.typedText << "'");
         CMedItemAnk item;
-        Fill(item);
+        FillAnk(item);
         item.SetRepflag(1);
         item.SetRepcnt(4);
         item.SetReplim(2);
@@ -140,7 +121,7 @@ TEST_F(PageRec, CountsStayConsistentWhileTyped) {
 
 TEST_F(PageRec, RepeatOnStartsFromTwoDownAndIsStored) {
     CMedItemAnk item;
-    Fill(item);
+    FillAnk(item);
     std::string total, h, v, vPitch;
     bool closed = false;
     ASSERT_EQ(Open(item, IDD_PAGE_ANKATR,
@@ -183,7 +164,7 @@ TEST_F(PageRec, EachRefusalNamesItsMessageAndField) {
         SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
         seam::Clear();
         CMedItemAnk item;
-        Fill(item);
+        FillAnk(item);
         item.SetRepflag(1);
         item.SetRepcnt(4);
         item.SetReplim(2);
@@ -350,7 +331,7 @@ TEST_F(PageFilRec, CountsAreCheckedAndNoPitchIsShown) {
 
 TEST_F(PageRec, CancelLeavesTheItemAsItWas) {
     CMedItemAnk item;
-    Fill(item);
+    FillAnk(item);
     EXPECT_EQ(Open(item, IDD_PAGE_ANKATR,
                    [&](seam::ModalDialog& d) {
                        ASSERT_TRUE(d.SetCheck(IDC_REC_REPEAT, BST_CHECKED));
