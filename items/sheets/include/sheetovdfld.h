@@ -58,8 +58,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int AddPages(const Slot* slots, CPropertyPage* (*const* makers)(), size_t count, CPropertyDataOvd* data);
-    int AddObjectPages(CPropertyDataOvd* data);
-
     CPropertyDataOvd* m_data = nullptr;
 };

@@ -61,8 +61,8 @@ const PageRow kLay{S::SLOT_LAY, Make<CPageOvdLay>};
 const PageRow kStr{S::SLOT_FIRST, Make<CPageOvdStr>};
 
 // The order in which PageClear deletes the slots.
-const int kClearOrder[] = {S::SLOT_FIRST, S::SLOT_RECTATR, S::SLOT_FONT, S::SLOT_LAY,
-                                          S::SLOT_BORDER, S::SLOT_SHADE, S::SLOT_ROUND, S::SLOT_PTN};
+const int kClearOrder[] = {S::SLOT_FIRST,  S::SLOT_RECTATR, S::SLOT_FONT,  S::SLOT_LAY,
+                           S::SLOT_BORDER, S::SLOT_SHADE, S::SLOT_ROUND, S::SLOT_PTN};
 
 // The pages a reset reaches, in the order their classes are tested.
 struct ResetRow {
@@ -70,39 +70,11 @@ struct ResetRow {
     CSheetOvdFld::Slot slot;
 };
 
-}  // namespace
-
-IMPLEMENT_DYNAMIC(CSheetOvdFld, CSlotSheet)
-
-BEGIN_MESSAGE_MAP(CSheetOvdFld, CSlotSheet)
-    ON_BN_CLICKED(IDC_SHEET_RESET, OnBtnReset)
-END_MESSAGE_MAP()
-
-CSheetOvdFld::CSheetOvdFld(const char* title, CWnd* parent, UINT firstPage)
-    : CSlotSheet(title, parent, firstPage, SLOT_COUNT) {}
-
-CSheetOvdFld::CSheetOvdFld(UINT captionId, CWnd* parent, UINT firstPage)
-    : CSlotSheet(captionId, parent, firstPage, SLOT_COUNT) {}
-
-CSheetOvdFld::~CSheetOvdFld() { PageClear(); }
-
-int CSheetOvdFld::AddSlotPage(Slot slot, CPropertyPage* (*make)(), CPropertyDataOvd* data) {
-    CPropertyPage* page = MakeSlotPage(slot, make);
-    if (!page) return 0;
-    if (COvdPage* ovdPage = DYNAMIC_DOWNCAST(COvdPage, page)) ovdPage->m_pOvdData = data;
-    return 1;
-}
-
-void CSheetOvdFld::PageClear() {
-    if (!m_data) return;
-    DelSlotPages(kClearOrder, std::size(kClearOrder));
-}
-
-int CSheetOvdFld::AddObjectPages(CPropertyDataOvd* data) {
+// The title and pages of one object by its kind, floating flag and overlay
+// type; false for a kind without pages (a group).
+bool ObjectPages(const CPropertyDataOvd* data, UINT& title, std::vector<PageRow>& pages) {
     const bool floating = data->GetFloat() != 0;
     const bool standard = data->GetOvdType() == 0;
-    std::vector<PageRow> pages;
-    UINT title = 0;
     switch (data->GetKind()) {
         case OVD_KIND_LINE:
             title = floating ? kTitleRuledLine : kTitleLine;
@@ -134,12 +106,37 @@ int CSheetOvdFld::AddObjectPages(CPropertyDataOvd* data) {
             pages = {{S::SLOT_FIRST, Make<CPageImage>}};
             break;
         default:
-            return 1;
+            return false;
     }
-    SetTitle(MyLoadString(title), 0);
-    for (const PageRow& row : pages)
-        if (!AddSlotPage(row.slot, row.make, data)) return 0;
+    return true;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CSheetOvdFld, CSlotSheet)
+
+BEGIN_MESSAGE_MAP(CSheetOvdFld, CSlotSheet)
+    ON_BN_CLICKED(IDC_SHEET_RESET, OnBtnReset)
+END_MESSAGE_MAP()
+
+CSheetOvdFld::CSheetOvdFld(const char* title, CWnd* parent, UINT firstPage)
+    : CSlotSheet(title, parent, firstPage, SLOT_COUNT) {}
+
+CSheetOvdFld::CSheetOvdFld(UINT captionId, CWnd* parent, UINT firstPage)
+    : CSlotSheet(captionId, parent, firstPage, SLOT_COUNT) {}
+
+CSheetOvdFld::~CSheetOvdFld() { PageClear(); }
+
+int CSheetOvdFld::AddSlotPage(Slot slot, CPropertyPage* (*make)(), CPropertyDataOvd* data) {
+    CPropertyPage* page = MakeSlotPage(slot, make);
+    if (!page) return 0;
+    if (COvdPage* ovdPage = DYNAMIC_DOWNCAST(COvdPage, page)) ovdPage->m_pOvdData = data;
     return 1;
+}
+
+void CSheetOvdFld::PageClear() {
+    if (!m_data) return;
+    DelSlotPages(kClearOrder, std::size(kClearOrder));
 }
 
 int CSheetOvdFld::SetPropertyData(CPropertyDataOvd* data, CObject* store) {
@@ -151,7 +148,8 @@ int CSheetOvdFld::SetPropertyData(CPropertyDataOvd* data, CObject* store) {
     bool keepStore = false;
     switch (data->GetMode()) {
         case OVD_MODE_SINGLE:
-            return AddObjectPages(data);
+            if (!ObjectPages(data, title, pages)) return 1;
+            break;
         case OVD_MODE_FONTS:
             title = kTitleFonts;
             pages = {kFont};
