@@ -187,3 +187,23 @@ void CItemPage::CreateDiagram(CPrvwWnd& diagram, int placeholderId) {
         diagram.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(placeholderId), holder,
                        IDC_ITEM_DIAGRAM);
 }
+
+void CItemPage::CreateArrangeViews(CStatic& picture, int pictureId, CStatic& caption, int captionId,
+                                   CFont& captionFont) {
+    CRect rect;
+    if (CWnd* holder = GetDlgItem(pictureId)) {
+        holder->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        rect.DeflateRect(2, 2);
+        picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, rect, this, pictureId);
+    }
+    if (CWnd* holder = GetDlgItem(captionId)) {
+        holder->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        holder->ShowWindow(SW_HIDE);
+        caption.Create("", WS_CHILD | WS_VISIBLE, rect, this, captionId);
+        LOGFONT logFont{};
+        if (CFont* font = GetFont(); font && font->GetLogFont(&logFont) && captionFont.CreateFontIndirect(&logFont))
+            caption.SetFont(&captionFont);
+    }
+}

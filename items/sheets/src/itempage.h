@@ -128,6 +128,10 @@ public:
     void ShowDiagramFrame(int placeholderId);
     // Makes a position diagram over its placeholder, on the frame bitmap.
     void CreateDiagram(CPrvwWnd& diagram, int placeholderId);
+    // The arrangement pages' picture inside its placeholder, which stays as
+    // its frame, and its caption in place of a placeholder that is hidden,
+    // in a copy of the page's font.
+    void CreateArrangeViews(CStatic& picture, int pictureId, CStatic& caption, int captionId, CFont& captionFont);
 
 protected:
     BOOL OnInitDialog() override;
