@@ -40,6 +40,14 @@ class CPrvwWnd;
 // flag is 1; any other flag or direction leaves the point as it is.
 void BaseBottomOffset(BYTE flag, BYTE direction, CPoint& point, unsigned short fontSize);
 
+// Marks a part of a page's diagram (CPrvwWnd::kNoMark: none) and draws it
+// again at once.
+template <class Diagram>
+void SelectDiagramPart(Diagram& diagram, int part, UINT redraw = PREVIEW_REDRAW_DIAGRAM) {
+    diagram.m_nSelect = part;
+    if (diagram.m_hWnd) diagram.RedrawWindow(nullptr, nullptr, redraw);
+}
+
 class CItemPage : public CPropertyPage {
     DECLARE_DYNAMIC(CItemPage)
 public:

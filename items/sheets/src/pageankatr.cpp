@@ -149,8 +149,7 @@ void CPageAnkAtr::EnablePrintGrp() {
 }
 
 void CPageAnkAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 
 void CPageAnkAtr::OnFocusOther() { Highlight(CPrvwWnd::kNoMark); }

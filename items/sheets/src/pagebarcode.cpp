@@ -178,8 +178,7 @@ BOOL CPageBcAtr::OnApply() {
 }
 
 void CPageBcAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 void CPageBcAtr::OnFocusVert() { Highlight(0); }
 void CPageBcAtr::OnFocusHorz() { Highlight(1); }

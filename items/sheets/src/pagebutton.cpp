@@ -119,8 +119,7 @@ void CPageButtonAtr::OnBtnRecalc() {
 }
 
 void CPageButtonAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 void CPageButtonAtr::OnFocusVert() { Highlight(0); }
 void CPageButtonAtr::OnFocusHorz() { Highlight(1); }

@@ -68,8 +68,7 @@ BOOL CPageStampAtr::OnInitDialog() {
 }
 
 void CPageStampAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 
 void CPageStampAtr::OnFocusVert() { Highlight(0); }

@@ -106,8 +106,7 @@ void CPageLtrAtr::SetTextBoxLayout(int textBox) {
 }
 
 void CPageLtrAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 
 void CPageLtrAtr::OnFocusOther() { Highlight(CPrvwWnd::kNoMark); }

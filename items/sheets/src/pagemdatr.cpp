@@ -111,8 +111,7 @@ void CPageMdAtr::OnClickSwitch() {
 }
 
 void CPageMdAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 void CPageMdAtr::OnFocusVert() { Highlight(0); }
 void CPageMdAtr::OnFocusHorz() { Highlight(1); }

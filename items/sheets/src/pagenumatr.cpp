@@ -91,8 +91,7 @@ void CPageNumAtr::EnablePrintGrp() {
 }
 
 void CPageNumAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 
 void CPageNumAtr::OnFocusOther() { Highlight(CPrvwWnd::kNoMark); }

@@ -189,8 +189,7 @@ void CPageRepeat::OnChangeTotal() {
 }
 
 void CPageRepeat::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_REPEAT);
+    SelectDiagramPart(m_preview, part, PREVIEW_REDRAW_REPEAT);
 }
 void CPageRepeat::OnFocusVCount() { Highlight(REPPRV_VCOUNT); }
 void CPageRepeat::OnFocusHCount() { Highlight(REPPRV_HCOUNT); }
