@@ -1,5 +1,6 @@
 // What every sheet test shares: the message and modal seams in record mode
-// around each test, and the message numbers shown since the last Clear.
+// around each test, the row of a refusal table and the message numbers
+// shown since the last Clear.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +23,15 @@ protected:
         seam::ClearDialogScripts();
     }
     void TearDown() override { seam::ClearDialogScripts(); }
+};
+
+// A row of a refusal table: the text typed into a field, the message that
+// refuses it (0: accepted) and the control that has the focus afterwards.
+struct Refusal {
+    int field;
+    const char* text;
+    UINT message;
+    int focus;
 };
 
 // The message numbers shown since the last Clear.

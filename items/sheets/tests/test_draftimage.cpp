@@ -153,12 +153,7 @@ TEST_F(DraftImage, ThePictureBelongsToThePageUntilOk) {
 }
 
 TEST_F(DraftImage, LeavingThePageChecksPositionAndSize) {
-    struct Case {
-        int field;
-        const char* text;
-        UINT message;
-        int focus;
-    };
+    using Case = sheettest::Refusal;
     const Case cases[] = {
         {IDC_DRAFT_Y, "abc", 1008, IDC_DRAFT_Y},
         {IDC_DRAFT_X, "-45.01in", 1008, IDC_DRAFT_X},

@@ -49,12 +49,7 @@ protected:
 };
 
 TEST_F(PageAnkAtr, EachRefusalNamesItsMessageFieldAndUnit) {
-    struct Case {
-        int field;
-        const char* text;
-        UINT message;
-        int focus;
-    };
+    using Case = sheettest::Refusal;
     const Case cases[] = {
         {IDC_ATR_NAME, "OTHER", 2507, IDC_ATR_NAME},
         {IDC_ATR_NAME, "", 0, IDC_ATR_NAME},  // the name rule's own number
