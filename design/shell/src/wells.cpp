@@ -8,8 +8,9 @@
 #include "plat/font.h"
 #include "plat/winapp.h"
 
-IMPLEMENT_DYNCREATE(CColorWell, CMiniFrameWnd)
-IMPLEMENT_DYNCREATE(CPatternWell, CMiniFrameWnd)
+IMPLEMENT_DYNAMIC(CWell, CMiniFrameWnd)
+IMPLEMENT_DYNCREATE(CColorWell, CWell)
+IMPLEMENT_DYNCREATE(CPatternWell, CWell)
 
 namespace {
 
@@ -145,20 +146,15 @@ void HoverCell(CWnd& well, const wellgeom::Layout& layout, bool cellsOnly, int c
 
 }  // namespace
 
-// --- CColorWell ---------------------------------------------------------------------------------
+// --- CWell --------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CColorWell, CMiniFrameWnd)
-    ON_WM_PAINT()
+BEGIN_MESSAGE_MAP(CWell, CMiniFrameWnd)
     ON_WM_LBUTTONDOWN()
-    ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
-    ON_WM_LBUTTONUP()
-    ON_WM_RBUTTONUP()
     ON_WM_KILLFOCUS()
-    ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
-BOOL CColorWell::Create(const CSize& sizeCell, int nCells, int nColumns, CWnd* pOwner) {
+BOOL CWell::Create(const CSize& sizeCell, int nCells, int nColumns, CWnd* pOwner) {
     m_pOwner = pOwner;
     m_layout = wellgeom::Compute(sizeCell, nCells, nColumns, false);
     bool framed = false;
@@ -166,6 +162,47 @@ BOOL CColorWell::Create(const CSize& sizeCell, int nCells, int nColumns, CWnd* p
     m_layout.framed = framed;
     return TRUE;
 }
+
+void CWell::Hover(CPoint point) { HoverWell(*this, m_layout, m_bCellsOnly, point, m_nHot, m_rcHot); }
+
+void CWell::Step(UINT nChar) {
+    HoverCell(*this, m_layout, m_bCellsOnly, StepCell(m_layout, m_nHot, m_nChosen, nChar), m_nHot, m_rcHot);
+}
+
+void CWell::OnLButtonDown(UINT, CPoint point) {
+    SetCapture();
+    m_bTracking = TRUE;
+    Hover(point);
+}
+
+void CWell::OnMouseMove(UINT, CPoint point) {
+    if (m_bTracking) Hover(point);
+}
+
+void CWell::OnKillFocus(CWnd*) {
+    if (IsWindowVisible()) Close();
+}
+
+void CWell::Notify(UINT nID) { SendToOwner(m_pOwner, nID); }
+
+void CWell::Close() {
+    if (m_bTracking) {
+        m_bTracking = FALSE;
+        ReleaseCapture();
+    }
+    ShowWindow(SW_HIDE);
+    Notify(ID_WELL_CLOSE);
+}
+
+// --- CColorWell ---------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CColorWell, CWell)
+    ON_WM_PAINT()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONUP()
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
 
 void CColorWell::Show(int x, int y, const COLORREF* pColors, int nMode, int nCells) {
     if (nMode != 0 && nMode != 1) return;
@@ -191,21 +228,7 @@ void CColorWell::OnPaint() {
     PaintLabel(dc, m_layout, m_nHot, m_rcHot, label);
 }
 
-void CColorWell::Hover(CPoint point) { HoverWell(*this, m_layout, false, point, m_nHot, m_rcHot); }
-
-void CColorWell::OnLButtonDown(UINT, CPoint point) {
-    SetCapture();
-    m_bTracking = TRUE;
-    Hover(point);
-}
-
 void CColorWell::OnRButtonDown(UINT nFlags, CPoint point) { OnLButtonDown(nFlags, point); }
-
-void CColorWell::OnMouseMove(UINT, CPoint point) {
-    if (m_bTracking) Hover(point);
-}
-
-void CColorWell::Notify(UINT nID) { SendToOwner(m_pOwner, nID); }
 
 void CColorWell::Choose(int index, UINT itemId, UINT ovdId) {
     if (index >= 0) {
@@ -232,46 +255,21 @@ void CColorWell::OnKeyDown(UINT nChar, UINT, UINT) {
         else
             Choose(m_nHot, ID_WELL_ITEMCOLOR, ID_WELL_OVDCOLOR);
     } else {
-        HoverCell(*this, m_layout, false, StepCell(m_layout, m_nHot, m_nChosen, nChar), m_nHot, m_rcHot);
+        Step(nChar);
     }
-}
-
-void CColorWell::OnKillFocus(CWnd*) {
-    if (IsWindowVisible()) Close();
-}
-
-void CColorWell::Close() {
-    if (m_bTracking) {
-        m_bTracking = FALSE;
-        ReleaseCapture();
-    }
-    ShowWindow(SW_HIDE);
-    Notify(ID_WELL_CLOSE);
 }
 
 // --- CPatternWell -------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CPatternWell, CMiniFrameWnd)
+BEGIN_MESSAGE_MAP(CPatternWell, CWell)
     ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
     ON_WM_RBUTTONUP()
-    ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 CPatternWell::~CPatternWell() { FreePatterns(); }
-
-BOOL CPatternWell::Create(const CSize& sizeCell, int nCells, int nColumns, CWnd* pOwner) {
-    m_pOwner = pOwner;
-    m_layout = wellgeom::Compute(sizeCell, nCells, nColumns, false);
-    bool framed = false;
-    if (!CreateWell(*this, m_layout, pOwner, framed)) return FALSE;
-    m_layout.framed = framed;
-    return TRUE;
-}
 
 void CPatternWell::FreePatterns() {
     for (CBrush* brush : m_pBrushes) delete brush;
@@ -350,22 +348,10 @@ void CPatternWell::OnPaint() {
     PaintLabel(dc, m_layout, m_nHot, m_rcHot, m_nHot >= 0 ? CellLabel(m_nMode, m_nHot) : CString());
 }
 
-void CPatternWell::Hover(CPoint point) { HoverWell(*this, m_layout, true, point, m_nHot, m_rcHot); }
-
-void CPatternWell::OnLButtonDown(UINT, CPoint point) {
-    SetCapture();
-    m_bTracking = TRUE;
-    Hover(point);
-}
-
-void CPatternWell::OnMouseMove(UINT, CPoint point) {
-    if (m_bTracking) Hover(point);
-}
-
 void CPatternWell::OnLButtonUp(UINT, CPoint point) {
     int index = wellgeom::HitTest(m_layout, point, true);
     if (index >= 0) m_nChosen = index;
-    SendToOwner(m_pOwner, ID_WELL_HATCH);
+    Notify(ID_WELL_HATCH);
     Close();
 }
 
@@ -376,10 +362,10 @@ void CPatternWell::OnKeyDown(UINT nChar, UINT, UINT) {
         Close();
     } else if (nChar == VK_RETURN) {
         if (m_nHot >= 0) m_nChosen = m_nHot;
-        SendToOwner(m_pOwner, ID_WELL_HATCH);
+        Notify(ID_WELL_HATCH);
         Close();
     } else {
-        HoverCell(*this, m_layout, true, StepCell(m_layout, m_nHot, m_nChosen, nChar), m_nHot, m_rcHot);
+        Step(nChar);
     }
 }
 
@@ -387,16 +373,8 @@ void CPatternWell::OnRButtonUp(UINT, CPoint) {
     if (IsWindowVisible()) Close();
 }
 
-void CPatternWell::OnKillFocus(CWnd*) {
-    if (IsWindowVisible()) Close();
-}
-
+// The patterns are made again at each opening.
 void CPatternWell::Close() {
     FreePatterns();
-    if (m_bTracking) {
-        m_bTracking = FALSE;
-        ReleaseCapture();
-    }
-    ShowWindow(SW_HIDE);
-    SendToOwner(m_pOwner, ID_WELL_CLOSE);
+    CWell::Close();
 }

@@ -8,13 +8,13 @@
 // button left of OK that puts the stored values back into its pages.
 #pragma once
 
-#include "plat/propsheet.h"
 #include "reset.h"
+#include "slotsheet.h"
 
 class CPropertyData;
 class CItemPage;
 
-class CSheetItemFld : public CPropertySheet {
+class CSheetItemFld : public CSlotSheet {
     DECLARE_DYNAMIC(CSheetItemFld)
 public:
     // One slot per page role; a page lives in exactly one.
@@ -45,28 +45,21 @@ public:
 
     BOOL OnInitDialog() override;
 
-    CPropertyPage* GetSlotPage(Slot slot) const { return m_slots[slot]; }
+    CPropertyPage* GetSlotPage(Slot slot) const { return SlotPage(slot); }
     CPropertyData* GetEditData() const { return m_data; }
 
 protected:
     // Makes a page, keeps it in its slot, adds it and gives it the data.
     int AddSlotPage(Slot slot, CPropertyPage* (*make)(), CPropertyData* data);
-    void DelSlotPage(Slot slot);
     void PageClear();
 
     afx_msg void OnBtnReset();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Init();
     int AddKindPages(CPropertyData* data);
     int AddInitPages(CPropertyData* data);
 
     CPropertyData* m_data = nullptr;
-    CObject* m_store = nullptr;
-    CButton m_resetButton;
-    CFont m_resetFont;
-    LOGFONT m_resetLogFont{};
     CString m_recordTab;  // the tab text of a fixed literal's record page
-    CPropertyPage* m_slots[SLOT_COUNT] = {};
 };

@@ -13,12 +13,12 @@
 // IDCANCEL at once.
 #pragma once
 
-#include "plat/propsheet.h"
 #include "reset.h"
+#include "slotsheet.h"
 
 class CPropertyDataOvd;
 
-class CSheetOvdFld : public CPropertySheet {
+class CSheetOvdFld : public CSlotSheet {
     DECLARE_DYNAMIC(CSheetOvdFld)
 public:
     // One slot per page role; a page lives in exactly one.
@@ -46,9 +46,8 @@ public:
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
 
-    CPropertyPage* GetSlotPage(Slot slot) const { return m_slots[slot]; }
+    CPropertyPage* GetSlotPage(Slot slot) const { return SlotPage(slot); }
     CPropertyDataOvd* GetEditData() const { return m_data; }
-    CObject* GetStore() const { return m_store; }
 
 protected:
     // Makes a page, keeps it in its slot, adds it and gives it the data.
@@ -59,14 +58,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Init();
-    int AddPages(const Slot* slots, CPropertyPage* (*const* makers)(), size_t count, CPropertyDataOvd* data);
-    int AddObjectPages(CPropertyDataOvd* data);
-
     CPropertyDataOvd* m_data = nullptr;
-    CObject* m_store = nullptr;
-    CButton m_resetButton;
-    CFont m_resetFont;
-    LOGFONT m_resetLogFont{};
-    CPropertyPage* m_slots[SLOT_COUNT] = {};
 };

@@ -5,6 +5,7 @@
 #include "cmnname.h"
 #include "cmnunit.h"
 #include "itemlimits.h"
+#include "preview.h"
 #include "propertydata.h"
 
 void BaseBottomOffset(BYTE flag, BYTE direction, CPoint& point, unsigned short fontSize) {
@@ -92,6 +93,30 @@ CString CItemPage::LPText(int lp) const { return UNITftostr(m_unit, LPtoUNIT(m_u
 
 int CItemPage::TextLP(const CString& text) const { return UNITtoLP(m_unit, UNITstrtof(text)); }
 
+int CItemPage::LeadingNumber(const CString& text) {
+    int value = 0;
+    for (int i = 0; i < text.GetLength() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+void CItemPage::LoadPlaceTexts(CString& horz, CString& vert, CString& width, CString& height) const {
+    const CPoint pos = m_pData->GetItmPos();
+    const CSize frame = m_pData->GetItmFrame();
+    horz = LPText(pos.x);
+    vert = LPText(pos.y);
+    width = LPText(frame.cx);
+    height = LPText(frame.cy);
+}
+
+void CItemPage::StorePlaceTexts(const CString& horz, const CString& vert, const CString& width,
+                                const CString& height) {
+    CPoint pos(TextLP(horz), TextLP(vert));
+    m_pData->SetItmPos(pos);
+    CSize frame(TextLP(width), TextLP(height));
+    m_pData->SetItmFrame(frame);
+}
+
 CString CItemPage::DataText(int unitCode, int data) const { return UNITftostr(unitCode, DATAtoUNIT(unitCode, data)); }
 
 int CItemPage::TextData(int unitCode, const CString& text) { return UNITtoDATA(unitCode, UNITstrtof(text)); }
@@ -168,4 +193,31 @@ void CItemPage::ShowDiagramFrame(int placeholderId) {
     if (!m_diagramFrame.GetSafeHandle() && !m_diagramFrame.LoadBitmap(IDB_ITEM_DIAGRAMFRAME)) return;
     holder->ModifyStyle(SS_TYPEMASK, SS_BITMAP);
     holder->SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_diagramFrame.GetSafeHandle()));
+}
+
+void CItemPage::CreateDiagram(CPrvwWnd& diagram, int placeholderId) {
+    ShowDiagramFrame(placeholderId);
+    if (CWnd* holder = GetDlgItem(placeholderId))
+        diagram.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(placeholderId), holder,
+                       IDC_ITEM_DIAGRAM);
+}
+
+void CItemPage::CreateArrangeViews(CStatic& picture, int pictureId, CStatic& caption, int captionId,
+                                   CFont& captionFont) {
+    CRect rect;
+    if (CWnd* holder = GetDlgItem(pictureId)) {
+        holder->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        rect.DeflateRect(2, 2);
+        picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, rect, this, pictureId);
+    }
+    if (CWnd* holder = GetDlgItem(captionId)) {
+        holder->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        holder->ShowWindow(SW_HIDE);
+        caption.Create("", WS_CHILD | WS_VISIBLE, rect, this, captionId);
+        LOGFONT logFont{};
+        if (CFont* font = GetFont(); font && font->GetLogFont(&logFont) && captionFont.CreateFontIndirect(&logFont))
+            caption.SetFont(&captionFont);
+    }
 }

@@ -22,6 +22,7 @@
 #include "spinctrl.h"
 
 class CPropertyData;
+class CPrvwWnd;
 
 // Arrangement codes of the text pages: '0' and blank.
 #define ITEM_ALIGN_ZERO 0x30
@@ -38,6 +39,14 @@ class CPropertyData;
 // Moves point.y up (direction 1) or down (direction 2) by the font size when
 // flag is 1; any other flag or direction leaves the point as it is.
 void BaseBottomOffset(BYTE flag, BYTE direction, CPoint& point, unsigned short fontSize);
+
+// Marks a part of a page's diagram (CPrvwWnd::kNoMark: none) and draws it
+// again at once.
+template <class Diagram>
+void SelectDiagramPart(Diagram& diagram, int part, UINT redraw = PREVIEW_REDRAW_DIAGRAM) {
+    diagram.m_nSelect = part;
+    if (diagram.m_hWnd) diagram.RedrawWindow(nullptr, nullptr, redraw);
+}
 
 class CItemPage : public CPropertyPage {
     DECLARE_DYNAMIC(CItemPage)
@@ -94,6 +103,13 @@ public:
     // A stored length as the page shows it, and a text read back.
     CString LPText(int lp) const;
     int TextLP(const CString& text) const;
+    // The value of a text's leading digits (0 without any); it stops growing
+    // past 100000000, so a long run of digits cannot overflow.
+    static int LeadingNumber(const CString& text);
+    // The item's place and frame as the page shows them, and read back from
+    // the four texts.
+    void LoadPlaceTexts(CString& horz, CString& vert, CString& width, CString& height) const;
+    void StorePlaceTexts(const CString& horz, const CString& vert, const CString& width, const CString& height);
     // A value of a data unit of its own (percent, pitch).
     CString DataText(int unitCode, int data) const;
     static int TextData(int unitCode, const CString& text);
@@ -122,6 +138,12 @@ public:
     // Shows bitmap 826 (a field with rulers along its top and left edges)
     // in a diagram's placeholder, under the diagram.
     void ShowDiagramFrame(int placeholderId);
+    // Makes a position diagram over its placeholder, on the frame bitmap.
+    void CreateDiagram(CPrvwWnd& diagram, int placeholderId);
+    // The arrangement pages' picture inside its placeholder, which stays as
+    // its frame, and its caption in place of a placeholder that is hidden,
+    // in a copy of the page's font.
+    void CreateArrangeViews(CStatic& picture, int pictureId, CStatic& caption, int captionId, CFont& captionFont);
 
 protected:
     BOOL OnInitDialog() override;

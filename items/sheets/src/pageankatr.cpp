@@ -97,10 +97,7 @@ BOOL CPageAnkAtr::OnInitDialog() {
     m_preview.m_nOrient = 0;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
     m_preview.m_strSample = SampleText();
-    ShowDiagramFrame(IDC_ATR_PREVIEW);
-    if (CWnd* holder = GetDlgItem(IDC_ATR_PREVIEW))
-        m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_ATR_PREVIEW), holder,
-                         IDC_ITEM_DIAGRAM);
+    CreateDiagram(m_preview, IDC_ATR_PREVIEW);
 
     SetTextBoxLayout(textBox);
     m_name = m_pData->GetItemName();
@@ -156,8 +153,7 @@ void CPageAnkAtr::EnablePrintGrp() {
 }
 
 void CPageAnkAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 
 void CPageAnkAtr::OnFocusOther() { Highlight(CPrvwWnd::kNoMark); }

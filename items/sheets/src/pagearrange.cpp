@@ -55,22 +55,7 @@ void CPageArrange::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CPageArrange::OnInitDialog() {
     CItemPage::OnInitDialog();
-    CRect rect;
-    if (CWnd* frame = GetDlgItem(IDC_ARR_PICTURE)) {
-        frame->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        rect.DeflateRect(2, 2);
-        m_picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, rect, this, IDC_ARR_PICTURE);
-    }
-    if (CWnd* holder = GetDlgItem(IDC_ARR_TEXT)) {
-        holder->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        holder->ShowWindow(SW_HIDE);
-        m_text.Create("", WS_CHILD | WS_VISIBLE, rect, this, IDC_ARR_TEXT);
-        LOGFONT logFont{};
-        if (CFont* font = GetFont(); font && font->GetLogFont(&logFont) && m_font.CreateFontIndirect(&logFont))
-            m_text.SetFont(&m_font);
-    }
+    CreateArrangeViews(m_picture, IDC_ARR_PICTURE, m_text, IDC_ARR_TEXT, m_font);
     SetLoaded();
     ResetData(m_pData);
     return TRUE;

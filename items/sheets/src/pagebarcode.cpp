@@ -33,14 +33,6 @@ int PosLimit(int unit, int which, int) { return GetPropPos(unit, which, 0); }
 int FilLimit(int unit, int which, int) { return GetPropFil(unit, which, 0); }
 int DivisionLimit(int, int which, int) { return which == 1 ? 1 : 16; }
 
-// The value of the leading digits of a text (0 without any).
-int LeadingNumber(const CString& text) {
-    const CString digits = text.SpanIncluding("1234567890");
-    int value = 0;
-    for (int i = 0; i < digits.GetLength() && value < 100000000; ++i) value = value * 10 + (digits[i] - '0');
-    return value;
-}
-
 // The members of the add-on group, shown and hidden together.
 const int kAddOnControls[] = {IDC_BCK_ADDON,    IDC_BCK_ADDNAME,    IDC_BCK_ADDNAMELABEL, IDC_BCK_ADDREC,
                               IDC_BCK_ADDLEN,   IDC_BCK_ADDRECLABEL, IDC_BCK_ADDLENLABEL, IDC_BCK_ADDONGROUP};
@@ -105,17 +97,9 @@ BOOL CPageBcAtr::OnInitDialog() {
 
     m_preview.m_nKind = 0;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
-    ShowDiagramFrame(IDC_BC_PREVIEW);
-    if (CWnd* holder = GetDlgItem(IDC_BC_PREVIEW))
-        m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_BC_PREVIEW), holder,
-                         IDC_ITEM_DIAGRAM);
+    CreateDiagram(m_preview, IDC_BC_PREVIEW);
     m_name = m_pData->GetItemName();
-    const CPoint pos = m_pData->GetItmPos();
-    const CSize frame = m_pData->GetItmFrame();
-    m_horz = LPText(pos.x);
-    m_vert = LPText(pos.y);
-    m_width = LPText(frame.cx);
-    m_height = LPText(frame.cy);
+    LoadPlaceTexts(m_horz, m_vert, m_width, m_height);
     if (m_pData->GetKind() == 17) m_nIDHelp = IDH_BARCODE_FIM;
     SetLoaded();
     return TRUE;
@@ -169,10 +153,7 @@ BOOL CPageBcAtr::OnKillActive() {
     MyTrim(MYTRIM_BOTH, m_name);
     m_pData->SetItemName(m_name);
     m_pData->SetLength(static_cast<short>(LeadingNumber(m_length)));
-    CPoint pos(TextLP(m_horz), TextLP(m_vert));
-    m_pData->SetItmPos(pos);
-    CSize frame(TextLP(m_width), TextLP(m_height));
-    m_pData->SetItmFrame(frame);
+    StorePlaceTexts(m_horz, m_vert, m_width, m_height);
     return CItemPage::OnKillActive();
 }
 
@@ -197,8 +178,7 @@ BOOL CPageBcAtr::OnApply() {
 }
 
 void CPageBcAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 void CPageBcAtr::OnFocusVert() { Highlight(0); }
 void CPageBcAtr::OnFocusHorz() { Highlight(1); }

@@ -14,13 +14,6 @@ namespace {
 int PosLimit(int unit, int which, int) { return GetPropPos(unit, which, 0); }
 int FilLimit(int unit, int which, int) { return GetPropFil(unit, which, 0); }
 
-int LeadingNumber(const CString& text) {
-    const CString digits = text.SpanIncluding("1234567890");
-    int value = 0;
-    for (int i = 0; i < digits.GetLength() && value < 100000000; ++i) value = value * 10 + (digits[i] - '0');
-    return value;
-}
-
 // Labels, values and selected-state texts take at most this many bytes.
 constexpr int kTextLimit = 255;
 
@@ -72,10 +65,7 @@ BOOL CPageButtonAtr::OnInitDialog() {
     m_preview.m_nKind = m_previewKind;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
     m_preview.m_bBaseBottom = m_pData->GetItemBaseBottom() ? TRUE : FALSE;
-    ShowDiagramFrame(IDC_BTN_PREVIEW);
-    if (CWnd* holder = GetDlgItem(IDC_BTN_PREVIEW))
-        m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_BTN_PREVIEW), holder,
-                         IDC_ITEM_DIAGRAM);
+    CreateDiagram(m_preview, IDC_BTN_PREVIEW);
     m_name = m_pData->GetItemName();
     m_length.Format("%d", m_pData->GetLength());
     m_area = LPText(m_pData->GetItmFrame().cx);
@@ -129,8 +119,7 @@ void CPageButtonAtr::OnBtnRecalc() {
 }
 
 void CPageButtonAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 void CPageButtonAtr::OnFocusVert() { Highlight(0); }
 void CPageButtonAtr::OnFocusHorz() { Highlight(1); }

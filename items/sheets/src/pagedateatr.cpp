@@ -56,10 +56,7 @@ BOOL CPageStampAtr::OnInitDialog() {
     m_preview.m_nOrient = 0;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
     m_preview.m_strSample = m_sample;
-    ShowDiagramFrame(IDC_STAMP_PREVIEW);
-    if (CWnd* holder = GetDlgItem(IDC_STAMP_PREVIEW))
-        m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_STAMP_PREVIEW), holder,
-                         IDC_ITEM_DIAGRAM);
+    CreateDiagram(m_preview, IDC_STAMP_PREVIEW);
     m_name = m_pData->GetItemName();
     m_length = LPText(m_pData->GetItmFrame().cx);
     const CPoint pos = ShownItemPos();
@@ -71,8 +68,7 @@ BOOL CPageStampAtr::OnInitDialog() {
 }
 
 void CPageStampAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 
 void CPageStampAtr::OnFocusVert() { Highlight(0); }

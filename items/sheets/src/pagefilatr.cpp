@@ -13,14 +13,6 @@ constexpr BYTE kFormBlank = 0x20, kFormNumeric = 1, kFormJapanese = 2;
 int LengthLimit(int, int which, int) { return which == 1 ? GetPropLen(1, 0, 0, 0) : GetPropLen(2, 0, 0, 1); }
 int DecimalLimit(int, int which, int) { return which == 1 ? 0 : 18; }
 
-// The leading decimal digits of a text (0 without any).
-int LeadingNumber(const CString& text) {
-    int value = 0;
-    for (int i = 0; i < text.GetLength() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CPageFilAtr, CItemPage)

@@ -10,13 +10,6 @@ namespace {
 constexpr BYTE kIdNumeric = 0x28, kIdAlpha = 0x29;
 constexpr int kUnitsPerByte = 72;  // one byte of the ID field is a tenth of an inch
 
-int LeadingNumber(const CString& text) {
-    int value = 0;
-    for (int i = 0; i < text.GetLength() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
-}
-
 int Digits(int value) {
     int digits = 1;
     while (value >= 10) value /= 10, ++digits;

@@ -6,7 +6,7 @@
 #include "cmnmessage.h"
 #include "cmnname.h"
 #include "cmnunit.h"
-#include "fontmng.h"
+#include "fontfaces.h"
 #include "itemlimits.h"
 
 namespace {
@@ -20,10 +20,9 @@ constexpr UINT kFirstColorName = 270, kFirstStyleName = 140, kFirstSizeName = 14
 int PitchLimit(int, int which, int) { return GetPropPichi(which, 0); }
 int ScaleLimit(int, int which, int) { return GetPropScal(which, 0); }
 
-// The style index of the bold and italic flags, and back.
-int StyleOf(int bold, int italic) { return bold && italic ? 3 : bold ? 2 : italic ? 1 : 0; }
-int BoldOf(int style) { return style >= 2 ? 1 : 0; }
-int ItalicOf(int style) { return style == 1 || style == 3 ? 1 : 0; }
+using fontpage::BoldOf;
+using fontpage::ItalicOf;
+using fontpage::StyleOf;
 
 }  // namespace
 
@@ -140,17 +139,8 @@ BOOL CPageItemFont::OnInitDialog() {
 }
 
 void CPageItemFont::FillFontLists() {
-    CFontMng* fonts = GetFontMng();
-    if (!fonts) return;
-    fonts->InitializeGetFontFace();
-    CString face;
-    while (fonts->GetNextFontFace(face, 0)) {
-        const int installed = fonts->IsInstalled(face), trueType = fonts->IsTrueType(face);
-        const int replaced = fonts->IsReprace(face), device = fonts->IsDevice(face);
-        // A Japanese face serves Latin text too.
-        if (fonts->GetCode(face) == FONTCODE_JAPANESE) m_jpnCombo.AddFont(face, installed, trueType, replaced, device);
-        m_latinCombo.AddFont(face, installed, trueType, replaced, device);
-    }
+    // A Japanese face serves Latin text too.
+    if (!fontpage::AddFaces(m_latinCombo, m_jpnCombo)) return;
     if (m_pData->GetQov25() == 1) {
         m_latinCombo.SetOvdColorChg(1);
         m_jpnCombo.SetOvdColorChg(1);

@@ -66,10 +66,7 @@ BOOL CPageLtrAtr::OnInitDialog() {
     m_preview.m_nOrient = 0;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
     m_preview.m_strSample = "Static  ";
-    ShowDiagramFrame(IDC_LTR_PREVIEW);
-    if (CWnd* holder = GetDlgItem(IDC_LTR_PREVIEW))
-        m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_LTR_PREVIEW), holder,
-                         IDC_ITEM_DIAGRAM);
+    CreateDiagram(m_preview, IDC_LTR_PREVIEW);
     SetTextBoxLayout(textBox);
     m_name = m_pData->GetItemName();
     const CSize frame = m_pData->GetItmFrame();
@@ -113,8 +110,7 @@ void CPageLtrAtr::SetTextBoxLayout(int textBox) {
 }
 
 void CPageLtrAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 
 void CPageLtrAtr::OnFocusOther() { Highlight(CPrvwWnd::kNoMark); }

@@ -11,13 +11,6 @@ int PosLimit(int unit, int which, int) { return GetPropPos(unit, which, 0); }
 int FilLimit(int unit, int which, int) { return GetPropFil(unit, which, 0); }
 int LengthLimit(int, int which, int type) { return GetPropLen(which, type, 0, 0); }
 
-int LeadingNumber(const CString& text) {
-    const CString digits = text.SpanIncluding("1234567890");
-    int value = 0;
-    for (int i = 0; i < digits.GetLength() && value < 100000000; ++i) value = value * 10 + (digits[i] - '0');
-    return value;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CPageMdAtr, CItemPage)
@@ -64,18 +57,10 @@ BOOL CPageMdAtr::OnInitDialog() {
 
     m_preview.m_nKind = 1;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
-    ShowDiagramFrame(IDC_MD_PREVIEW);
-    if (CWnd* holder = GetDlgItem(IDC_MD_PREVIEW))
-        m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_MD_PREVIEW), holder,
-                         IDC_ITEM_DIAGRAM);
+    CreateDiagram(m_preview, IDC_MD_PREVIEW);
     m_name = m_pData->GetItemName();
     m_length.Format("%d", m_pData->GetLength());
-    const CPoint pos = m_pData->GetItmPos();
-    const CSize frame = m_pData->GetItmFrame();
-    m_horz = LPText(pos.x);
-    m_vert = LPText(pos.y);
-    m_width = LPText(frame.cx);
-    m_height = LPText(frame.cy);
+    LoadPlaceTexts(m_horz, m_vert, m_width, m_height);
     const BYTE display = m_pData->GetVsctrl();
     m_clip = (display & MDVS_CLIP) ? 1 : 0;
     m_centre = (display & MDVS_CENTRE) ? 1 : 0;
@@ -100,10 +85,7 @@ BOOL CPageMdAtr::OnKillActive() {
     MyTrim(MYTRIM_BOTH, m_name);
     m_pData->SetItemName(m_name);
     m_pData->SetLength(static_cast<short>(LeadingNumber(m_length)));
-    CPoint pos(TextLP(m_horz), TextLP(m_vert));
-    m_pData->SetItmPos(pos);
-    CSize frame(TextLP(m_width), TextLP(m_height));
-    m_pData->SetItmFrame(frame);
+    StorePlaceTexts(m_horz, m_vert, m_width, m_height);
     // Only the two switches change; the item's other display bits stay.
     BYTE display = m_pData->GetVsctrl();
     display = static_cast<BYTE>(m_clip ? display | MDVS_CLIP : display & ~MDVS_CLIP);
@@ -129,8 +111,7 @@ void CPageMdAtr::OnClickSwitch() {
 }
 
 void CPageMdAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 void CPageMdAtr::OnFocusVert() { Highlight(0); }
 void CPageMdAtr::OnFocusHorz() { Highlight(1); }

@@ -65,10 +65,7 @@ BOOL CPageNumAtr::OnInitDialog() {
     m_preview.m_nOrient = 0;
     m_preview.m_nSelect = CPrvwWnd::kNoMark;
     m_preview.m_strSample = "99999999";
-    ShowDiagramFrame(IDC_NUM_PREVIEW);
-    if (CWnd* holder = GetDlgItem(IDC_NUM_PREVIEW))
-        m_preview.Create("StrPreview", WS_CHILD | WS_VISIBLE | WS_BORDER, DiagramRect(IDC_NUM_PREVIEW), holder,
-                         IDC_ITEM_DIAGRAM);
+    CreateDiagram(m_preview, IDC_NUM_PREVIEW);
     m_name = m_pData->GetItemName();
     m_area = LPText(m_pData->GetItmFrame().cx);
     // A numeric item is never a text box: a base-bottom item always shows
@@ -94,8 +91,7 @@ void CPageNumAtr::EnablePrintGrp() {
 }
 
 void CPageNumAtr::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_DIAGRAM);
+    SelectDiagramPart(m_preview, part);
 }
 
 void CPageNumAtr::OnFocusOther() { Highlight(CPrvwWnd::kNoMark); }

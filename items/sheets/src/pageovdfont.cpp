@@ -6,7 +6,7 @@
 #include "cmnmessage.h"
 #include "cmnname.h"
 #include "cmnunit.h"
-#include "fontmng.h"
+#include "fontfaces.h"
 #include "itemlimits.h"
 
 namespace {
@@ -14,9 +14,9 @@ namespace {
 constexpr UINT kFirstStyleName = 140, kFirstSizeName = 145;
 constexpr int kMaxSize = 3000;
 
-int StyleOf(int bold, int italic) { return bold && italic ? 3 : bold ? 2 : italic ? 1 : 0; }
-int BoldOf(int style) { return style >= 2 ? 1 : 0; }
-int ItalicOf(int style) { return style == 1 || style == 3 ? 1 : 0; }
+using fontpage::BoldOf;
+using fontpage::ItalicOf;
+using fontpage::StyleOf;
 
 // The spacing runs from the smallest the largest size and width allow;
 // the width from 1 to 200 percent (999 on type 3, the extra argument).
@@ -150,16 +150,7 @@ void CPageOvdFont::FillFontLists() {
         for (UINT id : {555u, 556u}) m_jpnCombo.AddFont(MyLoadString(id), 1, 0, 0, 0);
         return;
     }
-    CFontMng* fonts = GetFontMng();
-    if (!fonts) return;
-    fonts->InitializeGetFontFace();
-    CString face;
-    while (fonts->GetNextFontFace(face, 0)) {
-        const int installed = fonts->IsInstalled(face), trueType = fonts->IsTrueType(face);
-        const int replaced = fonts->IsReprace(face), device = fonts->IsDevice(face);
-        m_latinCombo.AddFont(face, installed, trueType, replaced, device);
-        if (fonts->GetCode(face) == FONTCODE_JAPANESE) m_jpnCombo.AddFont(face, installed, trueType, replaced, device);
-    }
+    fontpage::AddFaces(m_latinCombo, m_jpnCombo);
 }
 
 int CPageOvdFont::StyleIndex(CString text) const {

@@ -49,23 +49,7 @@ BOOL CPageOvdLay::OnInitDialog() {
     COvdPage::OnInitDialog();
     const NumField rows[] = {{IDC_LAY_RANGE, IDC_LAY_RANGESPIN, SizeLimit, 0, 1010}};
     SetupNumFields(rows, 1);
-    CRect rect;
-    if (CWnd* holder = GetDlgItem(IDC_LAY_PICTURE)) {
-        // The placeholder stays as the picture's frame.
-        holder->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        rect.DeflateRect(2, 2);
-        m_picture.Create("", WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE, rect, this, IDC_LAY_PICTURE);
-    }
-    if (CWnd* holder = GetDlgItem(IDC_LAY_CAPTION)) {
-        holder->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        holder->ShowWindow(SW_HIDE);
-        m_caption.Create("", WS_CHILD | WS_VISIBLE, rect, this, IDC_LAY_CAPTION);
-        LOGFONT logFont{};
-        if (CFont* font = GetFont(); font && font->GetLogFont(&logFont) && m_font.CreateFontIndirect(&logFont))
-            m_caption.SetFont(&m_font);
-    }
+    CreateArrangeViews(m_picture, IDC_LAY_PICTURE, m_caption, IDC_LAY_CAPTION, m_font);
     SetLoaded();
     ResetData(m_pOvdData);
     return TRUE;

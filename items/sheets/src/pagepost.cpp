@@ -13,13 +13,6 @@ const BYTE kMediumCodes[] = {0, 4, 2, 1, 3};
 
 int PosLimit(int, int which, int) { return which == 1 ? 0 : 999; }
 
-int LeadingNumber(const CString& text) {
-    int value = 0;
-    for (int i = 0; i < text.GetLength() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
-}
-
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CPagePost, CItemPage)

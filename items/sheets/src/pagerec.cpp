@@ -15,13 +15,6 @@ int PitchLimit(int unit, int which, int) { return GetPropSize(unit, which, 0); }
 // Whole copies needed: the quotient, plus one for a remainder.
 int Lines(int total, int perLine) { return perLine > 0 ? total / perLine + (total % perLine != 0 ? 1 : 0) : 0; }
 
-int LeadingNumber(const CString& text) {
-    const CString digits = text.SpanIncluding("1234567890");
-    int value = 0;
-    for (int i = 0; i < digits.GetLength() && value < 100000000; ++i) value = value * 10 + (digits[i] - '0');
-    return value;
-}
-
 CString Number(int value) {
     CString text;
     text.Format("%d", value);
@@ -196,8 +189,7 @@ void CPageRepeat::OnChangeTotal() {
 }
 
 void CPageRepeat::Highlight(int part) {
-    m_preview.m_nSelect = part;
-    if (m_preview.m_hWnd) m_preview.RedrawWindow(nullptr, nullptr, PREVIEW_REDRAW_REPEAT);
+    SelectDiagramPart(m_preview, part, PREVIEW_REDRAW_REPEAT);
 }
 void CPageRepeat::OnFocusVCount() { Highlight(REPPRV_VCOUNT); }
 void CPageRepeat::OnFocusHCount() { Highlight(REPPRV_HCOUNT); }

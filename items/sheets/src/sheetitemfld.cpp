@@ -5,7 +5,6 @@
 
 #include <iterator>
 #include <memory>
-#include <new>
 
 #include "cmnmessage.h"
 #include "itempage.h"
@@ -170,7 +169,7 @@ const KindRow* FindKind(int kind) {
 }
 
 // The order in which PageClear deletes the slots.
-const CSheetItemFld::Slot kClearOrder[] = {
+const int kClearOrder[] = {
     CSheetItemFld::SLOT_RECTATR,  CSheetItemFld::SLOT_FONT,      CSheetItemFld::SLOT_ARRANGE,
     CSheetItemFld::SLOT_REC,      CSheetItemFld::SLOT_RADIO,     CSheetItemFld::SLOT_CHECKBOX,
     CSheetItemFld::SLOT_FORMAT,   CSheetItemFld::SLOT_FIRST,     CSheetItemFld::SLOT_BCKIND,
@@ -180,47 +179,23 @@ const CSheetItemFld::Slot kClearOrder[] = {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CSheetItemFld, CPropertySheet)
+IMPLEMENT_DYNAMIC(CSheetItemFld, CSlotSheet)
 
-BEGIN_MESSAGE_MAP(CSheetItemFld, CPropertySheet)
+BEGIN_MESSAGE_MAP(CSheetItemFld, CSlotSheet)
     ON_BN_CLICKED(IDC_SHEET_RESET, OnBtnReset)
 END_MESSAGE_MAP()
 
 CSheetItemFld::CSheetItemFld(const char* title, CWnd* parent, UINT firstPage)
-    : CPropertySheet(title, parent, firstPage) {
-    Init();
-}
+    : CSlotSheet(title, parent, firstPage, SLOT_COUNT) {}
 
 CSheetItemFld::CSheetItemFld(UINT captionId, CWnd* parent, UINT firstPage)
-    : CPropertySheet(captionId, parent, firstPage) {
-    Init();
-}
-
-void CSheetItemFld::Init() {
-    m_data = nullptr;
-    m_store = nullptr;
-    for (CPropertyPage*& page : m_slots) page = nullptr;
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
-}
+    : CSlotSheet(captionId, parent, firstPage, SLOT_COUNT) {}
 
 CSheetItemFld::~CSheetItemFld() { PageClear(); }
 
 int CSheetItemFld::AddSlotPage(Slot slot, CPropertyPage* (*make)(), CPropertyData* data) {
-    CPropertyPage* page = nullptr;
-    try {
-        page = make();
-    } catch (const std::bad_alloc&) {
-        page = nullptr;
-    } catch (CException* e) {
-        e->Delete();
-        page = nullptr;
-    }
-    if (!page) {
-        frMessageBox(2, 0);
-        return 0;
-    }
-    m_slots[slot] = page;
-    AddPage(page);
+    CPropertyPage* page = MakeSlotPage(slot, make);
+    if (!page) return 0;
     if (CItemPage* itemPage = DYNAMIC_DOWNCAST(CItemPage, page)) itemPage->m_pData = data;
     // A fixed literal's record tab has a text of its own.
     if (slot == SLOT_REC && data->GetKind() == 5) {
@@ -231,17 +206,9 @@ int CSheetItemFld::AddSlotPage(Slot slot, CPropertyPage* (*make)(), CPropertyDat
     return 1;
 }
 
-void CSheetItemFld::DelSlotPage(Slot slot) {
-    CPropertyPage* page = m_slots[slot];
-    if (!page) return;
-    if (GetPageIndex(page) >= 0) RemovePage(page);
-    delete page;
-    m_slots[slot] = nullptr;
-}
-
 void CSheetItemFld::PageClear() {
     if (!m_data) return;
-    for (Slot slot : kClearOrder) DelSlotPage(slot);
+    DelSlotPages(kClearOrder, std::size(kClearOrder));
 }
 
 int CSheetItemFld::AddKindPages(CPropertyData* data) {
@@ -287,54 +254,33 @@ int CSheetItemFld::SetPropertyData(CPropertyData* data, CObject* store) {
 }
 
 BOOL CSheetItemFld::OnInitDialog() {
-    const BOOL result = CPropertySheet::OnInitDialog();
-    CPropertyPage* first = GetPageCount() > 0 ? GetPage(0) : nullptr;
-    CWnd* ok = GetDlgItem(IDOK);
-    if (m_store && ok) {
-        CRect okRect;
-        ok->GetWindowRect(&okRect);
-        CRect pageRect = okRect;
-        if (first && first->m_hWnd) first->GetWindowRect(&pageRect);
-        // At the page's left edge, as high and wide as OK, in its row.
-        CRect rect(pageRect.left, okRect.top, pageRect.left + okRect.Width(), okRect.bottom);
-        ScreenToClient(&rect);
-        if (m_resetButton.Create(MyLoadString(IDS_SHEET_RESET), WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this,
-                                 IDC_SHEET_RESET)) {
-            if (CFont* font = ok->GetFont(); font && font->GetLogFont(&m_resetLogFont)) {
-                m_resetFont.CreateFontIndirect(&m_resetLogFont);
-                m_resetButton.SetFont(&m_resetFont);
-            }
-        }
-    }
+    const BOOL result = CSlotSheet::OnInitDialog();
+    AddResetButton();
     // A bar code just added opens on its kind page.
     if (m_data && m_data->GetMode() == PROPMODE_ONE && (m_data->GetKind() == 9 || m_data->GetKind() == 17) &&
-        m_data->GetAddProperty() != 0 && m_slots[SLOT_BCKIND])
-        SetActivePage(m_slots[SLOT_BCKIND]);
+        m_data->GetAddProperty() != 0 && SlotPage(SLOT_BCKIND))
+        SetActivePage(SlotPage(SLOT_BCKIND));
     return result;
 }
 
 void CSheetItemFld::OnBtnReset() {
-    CReset choice;
-    choice.SetPageCnt(GetPageCount());
-    CString title;
-    GetWindowText(title);
-    choice.SetSheetName(title);
-    if (choice.DoModal() == IDCANCEL) return;
+    bool openTabOnly = false;
+    if (!AskReset(openTabOnly)) return;
     if (!m_store || !m_data) return;
     auto* store = dynamic_cast<CRegistryData*>(m_store);
     if (!store) return;
 
     CPropertyData temp;
     CPropertyPage* active = GetActivePage();
-    const bool openTabOnly = choice.GetSelectPage() != 0;
     CPropertyData* target = m_data;
     if (openTabOnly) {
         temp.SetUnit(m_data->GetUnit());
         target = &temp;
     }
     store->CopyPpData(target, 1, 1);
-    const int first = openTabOnly ? GetActiveIndex() : 0;
-    const int last = openTabOnly ? GetActiveIndex() : GetPageCount() - 1;
+    int first = 0;
+    int last = 0;
+    ResetRange(openTabOnly, first, last);
     for (int i = first; i <= last; ++i)
         if (CItemPage* page = DYNAMIC_DOWNCAST(CItemPage, GetPage(i))) page->ResetData(target);
     if (active) active->OnSetActive();

@@ -3,7 +3,7 @@
 // the item library's overlay sheet runner.
 #include "sheetovdfld.h"
 
-#include <new>
+#include <iterator>
 #include <vector>
 
 #include "cmnmessage.h"
@@ -61,8 +61,8 @@ const PageRow kLay{S::SLOT_LAY, Make<CPageOvdLay>};
 const PageRow kStr{S::SLOT_FIRST, Make<CPageOvdStr>};
 
 // The order in which PageClear deletes the slots.
-const CSheetOvdFld::Slot kClearOrder[] = {S::SLOT_FIRST, S::SLOT_RECTATR, S::SLOT_FONT, S::SLOT_LAY,
-                                          S::SLOT_BORDER, S::SLOT_SHADE, S::SLOT_ROUND, S::SLOT_PTN};
+const int kClearOrder[] = {S::SLOT_FIRST,  S::SLOT_RECTATR, S::SLOT_FONT,  S::SLOT_LAY,
+                           S::SLOT_BORDER, S::SLOT_SHADE, S::SLOT_ROUND, S::SLOT_PTN};
 
 // The pages a reset reaches, in the order their classes are tested.
 struct ResetRow {
@@ -70,69 +70,11 @@ struct ResetRow {
     CSheetOvdFld::Slot slot;
 };
 
-}  // namespace
-
-IMPLEMENT_DYNAMIC(CSheetOvdFld, CPropertySheet)
-
-BEGIN_MESSAGE_MAP(CSheetOvdFld, CPropertySheet)
-    ON_BN_CLICKED(IDC_SHEET_RESET, OnBtnReset)
-END_MESSAGE_MAP()
-
-CSheetOvdFld::CSheetOvdFld(const char* title, CWnd* parent, UINT firstPage)
-    : CPropertySheet(title, parent, firstPage) {
-    Init();
-}
-
-CSheetOvdFld::CSheetOvdFld(UINT captionId, CWnd* parent, UINT firstPage)
-    : CPropertySheet(captionId, parent, firstPage) {
-    Init();
-}
-
-void CSheetOvdFld::Init() {
-    m_data = nullptr;
-    m_store = nullptr;
-    for (CPropertyPage*& page : m_slots) page = nullptr;
-    m_psh.dwFlags |= PSH_NOAPPLYNOW;
-}
-
-CSheetOvdFld::~CSheetOvdFld() { PageClear(); }
-
-int CSheetOvdFld::AddSlotPage(Slot slot, CPropertyPage* (*make)(), CPropertyDataOvd* data) {
-    CPropertyPage* page = nullptr;
-    try {
-        page = make();
-    } catch (const std::bad_alloc&) {
-        page = nullptr;
-    } catch (CException* e) {
-        e->Delete();
-        page = nullptr;
-    }
-    if (!page) {
-        frMessageBox(2, 0);
-        return 0;
-    }
-    m_slots[slot] = page;
-    AddPage(page);
-    if (COvdPage* ovdPage = DYNAMIC_DOWNCAST(COvdPage, page)) ovdPage->m_pOvdData = data;
-    return 1;
-}
-
-void CSheetOvdFld::PageClear() {
-    if (!m_data) return;
-    for (Slot slot : kClearOrder) {
-        CPropertyPage* page = m_slots[slot];
-        if (!page) continue;
-        if (GetPageIndex(page) >= 0) RemovePage(page);
-        delete page;
-        m_slots[slot] = nullptr;
-    }
-}
-
-int CSheetOvdFld::AddObjectPages(CPropertyDataOvd* data) {
+// The title and pages of one object by its kind, floating flag and overlay
+// type; false for a kind without pages (a group).
+bool ObjectPages(const CPropertyDataOvd* data, UINT& title, std::vector<PageRow>& pages) {
     const bool floating = data->GetFloat() != 0;
     const bool standard = data->GetOvdType() == 0;
-    std::vector<PageRow> pages;
-    UINT title = 0;
     switch (data->GetKind()) {
         case OVD_KIND_LINE:
             title = floating ? kTitleRuledLine : kTitleLine;
@@ -164,12 +106,37 @@ int CSheetOvdFld::AddObjectPages(CPropertyDataOvd* data) {
             pages = {{S::SLOT_FIRST, Make<CPageImage>}};
             break;
         default:
-            return 1;
+            return false;
     }
-    SetTitle(MyLoadString(title), 0);
-    for (const PageRow& row : pages)
-        if (!AddSlotPage(row.slot, row.make, data)) return 0;
+    return true;
+}
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(CSheetOvdFld, CSlotSheet)
+
+BEGIN_MESSAGE_MAP(CSheetOvdFld, CSlotSheet)
+    ON_BN_CLICKED(IDC_SHEET_RESET, OnBtnReset)
+END_MESSAGE_MAP()
+
+CSheetOvdFld::CSheetOvdFld(const char* title, CWnd* parent, UINT firstPage)
+    : CSlotSheet(title, parent, firstPage, SLOT_COUNT) {}
+
+CSheetOvdFld::CSheetOvdFld(UINT captionId, CWnd* parent, UINT firstPage)
+    : CSlotSheet(captionId, parent, firstPage, SLOT_COUNT) {}
+
+CSheetOvdFld::~CSheetOvdFld() { PageClear(); }
+
+int CSheetOvdFld::AddSlotPage(Slot slot, CPropertyPage* (*make)(), CPropertyDataOvd* data) {
+    CPropertyPage* page = MakeSlotPage(slot, make);
+    if (!page) return 0;
+    if (COvdPage* ovdPage = DYNAMIC_DOWNCAST(COvdPage, page)) ovdPage->m_pOvdData = data;
     return 1;
+}
+
+void CSheetOvdFld::PageClear() {
+    if (!m_data) return;
+    DelSlotPages(kClearOrder, std::size(kClearOrder));
 }
 
 int CSheetOvdFld::SetPropertyData(CPropertyDataOvd* data, CObject* store) {
@@ -181,7 +148,8 @@ int CSheetOvdFld::SetPropertyData(CPropertyDataOvd* data, CObject* store) {
     bool keepStore = false;
     switch (data->GetMode()) {
         case OVD_MODE_SINGLE:
-            return AddObjectPages(data);
+            if (!ObjectPages(data, title, pages)) return 1;
+            break;
         case OVD_MODE_FONTS:
             title = kTitleFonts;
             pages = {kFont};
@@ -215,46 +183,24 @@ int CSheetOvdFld::SetPropertyData(CPropertyDataOvd* data, CObject* store) {
 INT_PTR CSheetOvdFld::DoModal() {
     // An object without pages (a group) has nothing to show.
     if (GetPageCount() == 0) return IDCANCEL;
-    return CPropertySheet::DoModal();
+    return CSlotSheet::DoModal();
 }
 
 BOOL CSheetOvdFld::OnInitDialog() {
-    const BOOL result = CPropertySheet::OnInitDialog();
-    CPropertyPage* first = GetPageCount() > 0 ? GetPage(0) : nullptr;
-    CWnd* ok = GetDlgItem(IDOK);
-    if (m_store && ok) {
-        CRect okRect;
-        ok->GetWindowRect(&okRect);
-        CRect pageRect = okRect;
-        if (first && first->m_hWnd) first->GetWindowRect(&pageRect);
-        // At the page's left edge, as high and wide as OK, in its row.
-        CRect rect(pageRect.left, okRect.top, pageRect.left + okRect.Width(), okRect.bottom);
-        ScreenToClient(&rect);
-        if (m_resetButton.Create(MyLoadString(IDS_SHEET_RESET), WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, this,
-                                 IDC_SHEET_RESET)) {
-            if (CFont* font = ok->GetFont(); font && font->GetLogFont(&m_resetLogFont)) {
-                m_resetFont.CreateFontIndirect(&m_resetLogFont);
-                m_resetButton.SetFont(&m_resetFont);
-            }
-        }
-    }
+    const BOOL result = CSlotSheet::OnInitDialog();
+    AddResetButton();
     return result;
 }
 
 void CSheetOvdFld::OnBtnReset() {
-    CReset choice;
-    choice.SetPageCnt(GetPageCount());
-    CString title;
-    GetWindowText(title);
-    choice.SetSheetName(title);
-    if (choice.DoModal() == IDCANCEL) return;
+    bool openTabOnly = false;
+    if (!AskReset(openTabOnly)) return;
     if (!m_store || !m_data) return;
     auto* store = dynamic_cast<CRegistryData*>(m_store);
     if (!store) return;
 
     CPropertyDataOvd temp;
     CPropertyPage* active = GetActivePage();
-    const bool openTabOnly = choice.GetSelectPage() != 0;
     CPropertyDataOvd* target = m_data;
     if (openTabOnly) {
         temp.SetUnit(m_data->GetUnit());
@@ -271,14 +217,15 @@ void CSheetOvdFld::OnBtnReset() {
         {RUNTIME_CLASS(CPageOvdLay), SLOT_LAY},      {RUNTIME_CLASS(CPageOvdBorder), SLOT_BORDER},
         {RUNTIME_CLASS(CPageOvdShade), SLOT_SHADE},  {RUNTIME_CLASS(CPageOvdRound), SLOT_ROUND},
     };
-    const int first = openTabOnly ? GetActiveIndex() : 0;
-    const int last = openTabOnly ? GetActiveIndex() : GetPageCount() - 1;
+    int first = 0;
+    int last = 0;
+    ResetRange(openTabOnly, first, last);
     for (int i = first; i <= last; ++i) {
         CPropertyPage* page = GetPage(i);
         if (!page) continue;
         for (const ResetRow& row : rows) {
             if (!page->IsKindOf(row.cls)) continue;
-            if (auto* held = DYNAMIC_DOWNCAST(COvdPage, m_slots[row.slot])) held->ResetData(target);
+            if (auto* held = DYNAMIC_DOWNCAST(COvdPage, SlotPage(row.slot))) held->ResetData(target);
         }
     }
     if (active) active->OnSetActive();

@@ -1,5 +1,5 @@
-// What the overlay page tests share: the message and modal seams in record
-// mode, a colour table, overlay data for a figure or a text, and running an
+// What the overlay page tests share: the seams of every sheet test, a
+// colour table, overlay data for a figure or a text, and running an
 // overlay sheet with a script on one of its tabs.
 #pragma once
 
@@ -13,22 +13,14 @@
 #include "ovditem.h"
 #include "plat/msgseam.h"
 #include "propertydataovd.h"
+#include "sheetfixture.h"
 #include "sheetovdfld.h"
 
 namespace ovdtest {
 
 namespace seam = plat::msgseam;
 
-class OvdPageTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-};
+using OvdPageTest = sheettest::SeamTest;
 
 // Sixteen distinct colours, black first.
 inline unsigned long* Colors() {
@@ -57,11 +49,7 @@ inline void Figure(CPropertyDataOvd& data, int kind, unsigned char graphKind, un
 }
 
 // The message numbers shown since the last Clear.
-inline std::vector<UINT> Shown() {
-    std::vector<UINT> numbers;
-    for (const seam::RecordedMessage& m : seam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
+inline std::vector<UINT> Shown() { return sheettest::Messages(); }
 
 // The sheet a script runs in.
 inline CSheetOvdFld& SheetOf(seam::ModalDialog& d) {

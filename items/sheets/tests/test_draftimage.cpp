@@ -12,6 +12,7 @@
 #include "cmnmessage.h"
 #include "draftimage.h"
 #include "goldenimage.h"
+#include "itemfixture.h"
 #include "ovlconvert.h"
 #include "pagedraftimage.h"
 #include "plat/dialog.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
 // A one-bit BMP file of w x h pixels at dpi (0: none given).
 std::string MonoBmpFile(const char* name, int w, int h, int dpi) {
@@ -44,21 +45,8 @@ CBitmap* SmallBitmap() {
     return b;
 }
 
-int Focus() {
-    CWnd* focused = CWnd::GetFocus();
-    return focused ? focused->GetDlgCtrlID() : 0;
-}
-
-class DraftImage : public ::testing::Test {
+class DraftImage : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void ChooseFile(const std::string& path) {
         seam::SetDialogScript(QIV_IDD_FILEOPEN, [path](seam::ModalDialog& d) {
             d.SetText(QIV_IDC_PATH, path);
@@ -144,7 +132,7 @@ TEST_F(DraftImage, ThePictureBelongsToThePageUntilOk) {
             if (c.clear) {
                 d.PressButton(IDC_DRAFT_CLEAR);
                 cleared = d.GetText(IDC_DRAFT_FILE);
-                focus = Focus();
+                focus = FocusId();
                 showOpen = d.IsEnabled(IDC_DRAFT_SHOW);
             }
             d.PressButton(c.button);
@@ -165,12 +153,7 @@ TEST_F(DraftImage, ThePictureBelongsToThePageUntilOk) {
 }
 
 TEST_F(DraftImage, LeavingThePageChecksPositionAndSize) {
-    struct Case {
-        int field;
-        const char* text;
-        UINT message;
-        int focus;
-    };
+    using Case = sheettest::Refusal;
     const Case cases[] = {
         {IDC_DRAFT_Y, "abc", 1008, IDC_DRAFT_Y},
         {IDC_DRAFT_X, "-45.01in", 1008, IDC_DRAFT_X},
@@ -193,7 +176,7 @@ TEST_F(DraftImage, LeavingThePageChecksPositionAndSize) {
             d.SetText(c.field, c.text);
             d.PressButton(IDOK);
             ended = d.IsEnded();
-            focus = Focus();
+            focus = FocusId();
             d.PressButton(IDCANCEL);
         });
         EXPECT_EQ(image.PropertyDlg(1), 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
 #include "plat/dialog.h"
@@ -17,18 +18,14 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageAnkAtr : public ::testing::Test {
+class PageAnkAtr : public ItemPageTest {
 protected:
     void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
+        ItemPageTest::SetUp();
         m_names.AddTail("OTHER");
     }
-    void TearDown() override { seam::ClearDialogScripts(); }
 
     // An item of 5 characters over one inch at (1 in, 2 in); odd 1/720 values
     // that inches cannot show exactly.
@@ -43,10 +40,8 @@ protected:
     }
     int Open(CMedItemAnk& item, int unit, int baseBottom = 0) {
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(unit);
+        OneItem(data, unit);
         data.SetNameList(&m_names);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
         data.SetItemBaseBottom(baseBottom);
         return item.PropertyDlg(&data);
     }
@@ -54,12 +49,7 @@ protected:
 };
 
 TEST_F(PageAnkAtr, EachRefusalNamesItsMessageFieldAndUnit) {
-    struct Case {
-        int field;
-        const char* text;
-        UINT message;
-        int focus;
-    };
+    using Case = sheettest::Refusal;
     const Case cases[] = {
         {IDC_ATR_NAME, "OTHER", 2507, IDC_ATR_NAME},
         {IDC_ATR_NAME, "", 0, IDC_ATR_NAME},  // the name rule's own number

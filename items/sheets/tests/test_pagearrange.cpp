@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cmnmessage.h"
+#include "itemfixture.h"
 #include "pagearrange.h"
 #include "pagedateatr.h"
 #include "plat/dialog.h"
@@ -16,21 +17,12 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageArrange : public ::testing::Test {
-protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-};
+class PageArrange : public ItemPageTest {};
 
 CPageArrange& ArrangePage(seam::ModalDialog& d) {
-    auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
+    CSheetItemFld& sheet = SheetOf(d);
     return dynamic_cast<CPageArrange&>(*sheet.GetSlotPage(CSheetItemFld::SLOT_ARRANGE));
 }
 

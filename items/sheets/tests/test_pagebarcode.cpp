@@ -10,6 +10,7 @@
 
 #include "cmnmessage.h"
 #include "cmnname.h"
+#include "itemfixture.h"
 #include "medbarcode.h"
 #include "pagebarcode.h"
 #include "pageinit.h"
@@ -21,47 +22,15 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-CSheetItemFld& SheetOf(seam::ModalDialog& d) {
-    return dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-}
-
-bool ShowSlot(seam::ModalDialog& d, CSheetItemFld::Slot slot) {
-    CSheetItemFld& sheet = SheetOf(d);
-    const int index = sheet.GetPageIndex(sheet.GetSlotPage(slot));
-    return index >= 0 && dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index);
-}
-
-CWnd* Control(seam::ModalDialog& d, CSheetItemFld::Slot slot, int id) {
-    return SheetOf(d).GetSlotPage(slot)->GetDlgItem(id);
-}
 bool Shown(seam::ModalDialog& d, CSheetItemFld::Slot slot, int id) {
     CWnd* control = Control(d, slot, id);
     return control && (control->GetStyle() & WS_VISIBLE);
 }
 
-int FocusId() {
-    CWnd* focused = CWnd::GetFocus();
-    return focused ? focused->GetDlgCtrlID() : 0;
-}
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const seam::RecordedMessage& m : seam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
-
-class PageBarcode : public ::testing::Test {
+class PageBarcode : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CMedItemBar& item, BYTE kind, short length) {
         item.SetItemName("BAR1");
         item.SetBc(kind);
@@ -76,11 +45,9 @@ protected:
                     CStringList* names = nullptr) {
         seam::SetDialogScript(IDD_PAGE_BCATR, user);
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
+        OneItem(data);
         data.SetAddProperty(added);
         data.SetNameList(names);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
         return item.PropertyDlg(&data);
     }
 };
@@ -326,11 +293,9 @@ TEST_F(PageBarcode, AnAddOnTheFormKeepsCannotBeRemoved) {
         EXPECT_FALSE(d.IsEnded());
     });
     CPropertyData data;
-    data.SetMode(PROPMODE_ONE);
-    data.SetUnit(1);
+    OneItem(data);
     data.SetOkDelAddData(0);
     data.SetAddName("BAR1_ADD");
-    data.SetEditRect(CRect(0, 0, 14400, 14400));
     EXPECT_EQ(item.PropertyDlg(&data), 0);
     EXPECT_EQ(Messages(), std::vector<UINT>{1701});
 }
@@ -454,10 +419,8 @@ TEST_F(PageBarcode, ValuesLeftAsShownAndTheRepeatOfAnAddOn) {
         EXPECT_FALSE(d.IsEnded());
     });
     CPropertyData data;
-    data.SetMode(PROPMODE_ONE);
-    data.SetUnit(1);
+    OneItem(data);
     data.SetAddName("BAR1_ADD");
-    data.SetEditRect(CRect(0, 0, 14400, 14400));
     EXPECT_EQ(repeated.PropertyDlg(&data), 0);
     EXPECT_EQ(Messages(), std::vector<UINT>{2833});
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cmnunit.h"
+#include "itemfixture.h"
 #include "medchoice.h"
 #include "pagebutton.h"
 #include "plat/dialog.h"
@@ -19,33 +20,10 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-CSheetItemFld& SheetOf(seam::ModalDialog& d) {
-    return dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-}
-
-bool ShowSlot(seam::ModalDialog& d, CSheetItemFld::Slot slot) {
-    CSheetItemFld& sheet = SheetOf(d);
-    const int index = sheet.GetPageIndex(sheet.GetSlotPage(slot));
-    return index >= 0 && dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index);
-}
-
-int FocusId() {
-    CWnd* focused = CWnd::GetFocus();
-    return focused ? focused->GetDlgCtrlID() : 0;
-}
-
-class PageButton : public ::testing::Test {
+class PageButton : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CMedItemMix& item, CItemRC& rc) {
         item.SetItemName("BTN1");
         item.SetFontSize(120);
@@ -65,11 +43,9 @@ protected:
         CStringList names;
         names.AddTail("OTHER");
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
+        OneItem(data);
         data.SetNameList(&names);
         data.SetItemBaseBottom(baseBottom);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
         return item.PropertyDlg(&data);
     }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formatpanels.h"
+#include "itemfixture.h"
 #include "medtextkinds.h"
 #include "pagedateatr.h"
 #include "plat/dialog.h"
@@ -17,21 +18,13 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
 // The literal codes of date and time items (their type bytes 0x4B, 0x4C).
 constexpr BYTE kDateCode = 0x0B, kTimeCode = 0x0C;
 
-class PageDateAtr : public ::testing::Test {
+class PageDateAtr : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     template <class Item>
     static void Fill(Item& item, const char* name) {
         item.SetFontSize(105);
@@ -44,9 +37,7 @@ protected:
     template <class Item>
     static int Open(Item& item) {
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        OneItem(data);
         return item.PropertyDlg(&data);
     }
 };
@@ -117,7 +108,7 @@ TEST_F(PageDateAtr, TheFormatStringGivesTheLength) {
         item.SetDatedata("YYYY/MM/DD");
         item.SetLength(10);
         seam::SetDialogScript(IDD_PAGE_DATEATR, [&](seam::ModalDialog& d) {
-            auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
+            CSheetItemFld& sheet = SheetOf(d);
             auto* page = dynamic_cast<CPageDateAtr*>(sheet.GetSlotPage(CSheetItemFld::SLOT_FIRST));
             ASSERT_NE(page, nullptr);
             ASSERT_NE(page->Panel(), nullptr);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
 #include "medrecord.h"
 #include "pagefilatr.h"
 #include "plat/dialog.h"
@@ -15,18 +16,10 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageFilAtr : public ::testing::Test {
+class PageFilAtr : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CMedItemRec& item, BYTE form, short length) {
         item.SetItemName("REC1");
         item.SetRectype(form);
@@ -35,9 +28,7 @@ protected:
     }
     static int Open(CMedItemRec& item) {
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        OneItem(data);
         return item.PropertyDlg(&data);
     }
 };

@@ -9,6 +9,7 @@
 
 #include "dlgctl.h"
 #include "formatpanels.h"
+#include "itemfixture.h"
 #include "pageankatr.h"
 #include "pagenumatr.h"
 #include "medtextkinds.h"
@@ -24,25 +25,15 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const seam::RecordedMessage& m : seam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
+using namespace itemtest;
 
 CPageFormat& FormatPage(seam::ModalDialog& d) {
-    auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
+    CSheetItemFld& sheet = SheetOf(d);
     return dynamic_cast<CPageFormat&>(*sheet.GetSlotPage(CSheetItemFld::SLOT_FORMAT));
 }
 
 // Brings the format page to the front, wherever the sheet put its tab.
-bool ShowFormatTab(seam::ModalDialog& d) {
-    auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-    const int index = sheet.GetPageIndex(sheet.GetSlotPage(CSheetItemFld::SLOT_FORMAT));
-    return index >= 0 && dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index);
-}
+bool ShowFormatTab(seam::ModalDialog& d) { return ShowSlot(d, CSheetItemFld::SLOT_FORMAT); }
 
 // Chooses a row of the numeric panel's list as a click would.
 void PickFormat(seam::ModalDialog& d, int row) {
@@ -56,16 +47,7 @@ void TypeDate(seam::ModalDialog& d, const char* text) {
     FormatPage(d).GetDatePanel()->SetDlgItemText(IDC_PANEL_STRING, text);
 }
 
-class PageFormat : public ::testing::Test {
-protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-};
+class PageFormat : public ItemPageTest {};
 
 TEST_F(PageFormat, ANumericItemTakesTheLengthsItsFormatImposes) {
     struct Case {
@@ -118,9 +100,7 @@ TEST_F(PageFormat, ANumericItemTakesTheLengthsItsFormatImposes) {
             ended = d.IsEnded();
         });
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        OneItem(data);
         EXPECT_EQ(item.PropertyDlg(&data), c.result);
         EXPECT_EQ(shownEntry, 0);
         EXPECT_EQ(ended, c.messages.empty());
@@ -154,9 +134,7 @@ TEST_F(PageFormat, AnAlphanumericItemOffersNoneOrTheHyphenDisplay) {
             d.PressButton(IDOK);
         });
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(2);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        OneItem(data, 2);
         seam::Clear();
         ASSERT_EQ(item.PropertyDlg(&data), 1);
         EXPECT_EQ(count, 2);

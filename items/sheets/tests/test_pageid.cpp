@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
 #include "pageid.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -14,18 +15,14 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageId : public ::testing::Test {
+class PageId : public ItemPageTest {
 protected:
     void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
+        ItemPageTest::SetUp();
         m_groups.AddTail("GRP2");
     }
-    void TearDown() override { seam::ClearDialogScripts(); }
 
     // An ID numeric item of 11 digits in group GRP1 (action 2: it exists).
     void Fill(CPropertyData& data, int action) {

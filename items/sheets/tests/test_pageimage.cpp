@@ -223,12 +223,7 @@ TEST_F(PageImage, DensityChangesRescaleFromTheOpeningSize) {
 }
 
 TEST_F(PageImage, AnImagePastTheLargestSizeIsRefused) {
-    struct Case {
-        int field;
-        const char* text;
-        UINT message;
-        int focus;
-    };
+    using Case = sheettest::Refusal;
     const Case cases[] = {
         {IDC_IMG_TOP, "44.50", 1007, IDC_IMG_TOP},
         {IDC_IMG_LEFT, "44.50", 1007, IDC_IMG_LEFT},

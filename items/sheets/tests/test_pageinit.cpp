@@ -10,6 +10,7 @@
 
 #include "cmnname.h"
 #include "formatpanels.h"
+#include "itemfixture.h"
 #include "pageinit.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -21,35 +22,16 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-CSheetItemFld& SheetOf(seam::ModalDialog& d) {
-    return dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-}
-
-bool ShowSlot(seam::ModalDialog& d, CSheetItemFld::Slot slot) {
-    CSheetItemFld& sheet = SheetOf(d);
-    const int index = sheet.GetPageIndex(sheet.GetSlotPage(slot));
-    return index >= 0 && dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index);
-}
-
-int FocusId() {
-    CWnd* focused = CWnd::GetFocus();
-    return focused ? focused->GetDlgCtrlID() : 0;
-}
-
-class PageInit : public ::testing::Test {
+class PageInit : public ItemPageTest {
 protected:
     void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
+        ItemPageTest::SetUp();
         Fill(m_data, "P");
         m_data.SetMode(PROPMODE_INIT);
         m_data.SetUnit(1);
     }
-    void TearDown() override { seam::ClearDialogScripts(); }
 
     // Initial values every page accepts as they are.
     static void Fill(CPropertyData& data, const char* prefix) {

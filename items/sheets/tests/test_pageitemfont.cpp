@@ -12,6 +12,7 @@
 #include "cmnmessage.h"
 #include "fontmng.h"
 #include "goldenimage.h"
+#include "itemfixture.h"
 #include "itemfontpreview.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
@@ -25,42 +26,13 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageItemFont : public ::testing::Test {
+class PageItemFont : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
-    static void Fill(CMedItemAnk& item) {
-        item.SetFontSize(105);
-        item.SetItemName("ANK1");
-        item.SetLength(5);
-        CSize frame(721, 105);
-        item.SetItmFrame(frame);
-        item.SetCharSpace(100);
-        item.SetXScal(100);
-        CPoint pos(721, 1441);
-        item.CItemBase::SetItmPos(pos);
-    }
     // Opens the item's sheet on its font tab and runs user there.
     static int OpenOnFontTab(CMedItemAnk& item, const std::function<void(seam::ModalDialog&)>& user) {
-        seam::SetDialogScript(IDD_PAGE_ANKATR, [&](seam::ModalDialog& d) {
-            auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-            const int index = sheet.GetPageIndex(sheet.GetSlotPage(CSheetItemFld::SLOT_FONT));
-            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index));
-            user(d);
-        });
-        CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
-        return item.PropertyDlg(&data);
+        return OpenOnSlot(item, IDD_PAGE_ANKATR, CSheetItemFld::SLOT_FONT, user);
     }
 };
 
@@ -80,7 +52,7 @@ TEST_F(PageItemFont, EachRefusalNamesItsMessageAndField) {
         SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
         seam::Clear();
         CMedItemAnk item;
-        Fill(item);
+        FillAnk(item);
         item.SetFontisspace(1);
         int focus = 0;
         bool ended = true;
@@ -109,7 +81,7 @@ TEST_F(PageItemFont, EachRefusalNamesItsMessageAndField) {
 
 TEST_F(PageItemFont, OkWritesWhatWasChangedAndCancelNothing) {
     CMedItemAnk item;
-    Fill(item);
+    FillAnk(item);
     std::string size, style, pitch;
     ASSERT_EQ(OpenOnFontTab(item,
                             [&](seam::ModalDialog& d) {

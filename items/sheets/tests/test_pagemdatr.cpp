@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
 #include "medrect.h"
 #include "pagemdatr.h"
 #include "plat/dialog.h"
@@ -16,18 +17,10 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageMdAtr : public ::testing::Test {
+class PageMdAtr : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CMedItemMedia& item) {
         item.SetItemName("MD1");
         item.SetLength(12);

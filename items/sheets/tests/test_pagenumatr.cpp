@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
 #include "medtextkinds.h"
 #include "pagenumatr.h"
 #include "plat/dialog.h"
@@ -15,18 +16,10 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageNumAtr : public ::testing::Test {
+class PageNumAtr : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CMedItemNum& item, WORD fmtkind, WORD edatr) {
         item.SetFontSize(120);
         item.SetItemName("NUM1");
@@ -39,9 +32,7 @@ protected:
     }
     static int Open(CMedItemNum& item) {
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
+        OneItem(data);
         return item.PropertyDlg(&data);
     }
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "itemfixture.h"
 #include "pagepost.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -13,18 +14,10 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PagePost : public ::testing::Test {
+class PagePost : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     static void Fill(CPropertyData& data, int action) {
         data.SetMode(PROPMODE_ONE);
         data.SetKind(12);

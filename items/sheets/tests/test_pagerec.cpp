@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cmnmessage.h"
+#include "itemfixture.h"
 #include "medrecord.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
@@ -21,24 +22,9 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-CSheetItemFld& SheetOf(seam::ModalDialog& d) {
-    return dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-}
-
-bool ShowRecordTab(seam::ModalDialog& d) {
-    CSheetItemFld& sheet = SheetOf(d);
-    const int index = sheet.GetPageIndex(sheet.GetSlotPage(CSheetItemFld::SLOT_REC));
-    return index >= 0 && dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index);
-}
-
-CWnd* RecordControl(seam::ModalDialog& d, int id) { return SheetOf(d).GetSlotPage(CSheetItemFld::SLOT_REC)->GetDlgItem(id); }
-
-int FocusId() {
-    CWnd* focused = CWnd::GetFocus();
-    return focused ? focused->GetDlgCtrlID() : 0;
-}
+CWnd* RecordControl(seam::ModalDialog& d, int id) { return Control(d, CSheetItemFld::SLOT_REC, id); }
 
 TEST(RepeatGrid, CountsOfATotalByTurnCountAndDirection) {
     struct Case {
@@ -57,38 +43,11 @@ TEST(RepeatGrid, CountsOfATotalByTurnCountAndDirection) {
     }
 }
 
-class PageRec : public ::testing::Test {
+class PageRec : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
-    static void Fill(CMedItemAnk& item) {
-        item.SetFontSize(105);
-        item.SetItemName("ANK1");
-        item.SetLength(5);
-        CSize frame(721, 105);
-        item.SetItmFrame(frame);
-        item.SetCharSpace(100);
-        item.SetXScal(100);
-        CPoint pos(721, 1441);
-        item.CItemBase::SetItmPos(pos);
-    }
     // Opens the item's sheet on its record tab and runs user there.
     static int Open(CMedItem& item, UINT firstPage, const std::function<void(seam::ModalDialog&)>& user) {
-        seam::SetDialogScript(firstPage, [&](seam::ModalDialog& d) {
-            ASSERT_TRUE(ShowRecordTab(d));
-            user(d);
-        });
-        CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(1);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
-        return item.PropertyDlg(&data);
+        return OpenOnSlot(item, firstPage, CSheetItemFld::SLOT_REC, user);
     }
 };
 
@@ -98,7 +57,7 @@ TEST_F(PageRec, AStoredTurnCountOfZeroIsOneLine) {
     for (BYTE direction : {BYTE(0), BYTE(1)}) {
         SCOPED_TRACE(int(direction));
         CMedItemAnk item;
-        Fill(item);
+        FillAnk(item);
         item.SetRepflag(1);
         item.SetRepcnt(6);
         item.SetReplim(0);
@@ -139,7 +98,7 @@ TEST_F(PageRec, CountsStayConsistentWhileTyped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.typed << " '" << c.typedText << "'");
         CMedItemAnk item;
-        Fill(item);
+        FillAnk(item);
         item.SetRepflag(1);
         item.SetRepcnt(4);
         item.SetReplim(2);
@@ -162,7 +121,7 @@ TEST_F(PageRec, CountsStayConsistentWhileTyped) {
 
 TEST_F(PageRec, RepeatOnStartsFromTwoDownAndIsStored) {
     CMedItemAnk item;
-    Fill(item);
+    FillAnk(item);
     std::string total, h, v, vPitch;
     bool closed = false;
     ASSERT_EQ(Open(item, IDD_PAGE_ANKATR,
@@ -205,7 +164,7 @@ TEST_F(PageRec, EachRefusalNamesItsMessageAndField) {
         SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
         seam::Clear();
         CMedItemAnk item;
-        Fill(item);
+        FillAnk(item);
         item.SetRepflag(1);
         item.SetRepcnt(4);
         item.SetReplim(2);
@@ -372,7 +331,7 @@ TEST_F(PageFilRec, CountsAreCheckedAndNoPitchIsShown) {
 
 TEST_F(PageRec, CancelLeavesTheItemAsItWas) {
     CMedItemAnk item;
-    Fill(item);
+    FillAnk(item);
     EXPECT_EQ(Open(item, IDD_PAGE_ANKATR,
                    [&](seam::ModalDialog& d) {
                        ASSERT_TRUE(d.SetCheck(IDC_REC_REPEAT, BST_CHECKED));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "itemfixture.h"
 #include "medtextkinds.h"
 #include "pageankatr.h"
 #include "pagerectatr.h"
@@ -18,18 +19,10 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
-class PageRectAtr : public ::testing::Test {
+class PageRectAtr : public ItemPageTest {
 protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-
     // A text box of 2 by 1 inches with margins of odd dot counts.
     static void Fill(CMedItemText& item) {
         item.SetTextBox(1);
@@ -51,17 +44,13 @@ protected:
     // Opens the sheet on the layout tab and runs user there.
     static int Open(CMedItemText& item, int unit, const std::function<void(seam::ModalDialog&)>& user) {
         seam::SetDialogScript(item.GetKind() == 3 ? IDD_PAGE_JPNATR : IDD_PAGE_ANKATR, [&](seam::ModalDialog& d) {
-            auto& sheet = dynamic_cast<CSheetItemFld&>(*dynamic_cast<plat::wnd::ScriptedDialog&>(d).Object());
-            const int index = sheet.GetPageIndex(sheet.GetSlotPage(CSheetItemFld::SLOT_RECTATR));
-            ASSERT_TRUE(dynamic_cast<plat::wnd::ScriptedSheet&>(d).ClickTab(index));
+            ASSERT_TRUE(ShowSlot(d, CSheetItemFld::SLOT_RECTATR));
             user(d);
         });
         CStringList names;
         CPropertyData data;
-        data.SetMode(PROPMODE_ONE);
-        data.SetUnit(unit);
+        OneItem(data, unit);
         data.SetNameList(&names);
-        data.SetEditRect(CRect(0, 0, 14400, 14400));
         return item.PropertyDlg(&data);
     }
 };

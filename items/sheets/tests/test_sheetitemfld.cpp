@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cmnmessage.h"
+#include "itemfixture.h"
 #include "itempage.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-namespace seam = plat::msgseam;
+using namespace itemtest;
 
 std::string Text(UINT id) { return MyLoadString(id); }
 
@@ -34,16 +35,7 @@ std::vector<std::string> Built(const std::vector<std::string>& wanted) {
     return names;
 }
 
-class SheetItemFld : public ::testing::Test {
-protected:
-    void SetUp() override {
-        plat::wnd::EnsureApplication();
-        seam::SetMode(seam::Mode::Record);
-        seam::Clear();
-        seam::ClearDialogScripts();
-    }
-    void TearDown() override { seam::ClearDialogScripts(); }
-};
+class SheetItemFld : public ItemPageTest {};
 
 TEST_F(SheetItemFld, TitleAndPagesFollowModeKindAndTextBox) {
     struct Case {

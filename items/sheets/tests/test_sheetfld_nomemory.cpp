@@ -1,14 +1,19 @@
-// A page the sheet cannot make: message 2, SetPropertyData answers 0 and the
-// sheet keeps no page in that slot.
+// A page a property sheet cannot make: message 2, SetPropertyData (and the
+// overlay objects' sheet runner) answers 0 and the sheet keeps no page in
+// that slot.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 
+#include "ovditem.h"
 #include "pageformat.h"
+#include "pageovdround.h"
 #include "plat/msgseam.h"
 #include "propertydata.h"
+#include "propertydataovd.h"
 #include "sheetitemfld.h"
+#include "sheetovdfld.h"
 
 // This program's allocator: armed, it fails the next allocation of a page's size.
 namespace {
@@ -52,6 +57,33 @@ TEST(SheetItemFldNoMemory, APageThatCannotBeMadeStopsTheSheet) {
     const std::vector<seam::RecordedMessage> shown = seam::Recorded();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].number, 2u);
+}
+
+TEST(SheetOvdFldNoMemory, APageThatCannotBeMadeStopsTheSheetAndTheRunner) {
+    seam::SetMode(seam::Mode::Record);
+    for (bool throughRunner : {false, true}) {
+        SCOPED_TRACE(throughRunner);
+        seam::Clear();
+        CPropertyDataOvd data;
+        data.SetMode(OVD_MODE_SINGLE);
+        data.SetKind(OVD_KIND_RECT);
+        if (throughRunner) {
+            g_failSize = sizeof(CPageOvdRound);
+            EXPECT_EQ(qivitems::RunOvdSheet(&data, nullptr), 0);
+        } else {
+            CSheetOvdFld sheet("", nullptr, 0);
+            g_failSize = sizeof(CPageOvdRound);
+            EXPECT_EQ(sheet.SetPropertyData(&data, nullptr), 0);
+            // The ruled-line and shading pages made before it stay (and die with the sheet).
+            EXPECT_EQ(sheet.GetPageCount(), 2);
+            EXPECT_EQ(sheet.GetSlotPage(CSheetOvdFld::SLOT_ROUND), nullptr);
+        }
+        g_failSize = 0;
+        const std::vector<seam::RecordedMessage> shown = seam::Recorded();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].number, 2u);
+        EXPECT_TRUE(seam::RecordedDialogs().empty());
+    }
 }
 
 }  // namespace
