@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "plat/sjis.h"
 
@@ -32,10 +33,56 @@ void EnsureGuiApp() {
     });
 }
 
+namespace {
+
+QString ConvertSjis(std::string_view s) {
+    std::u16string u = plat::sjis::ToUtf16Lossy(s);
+    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
+}
+
+// Conversions of short Shift-JIS texts (field values, captions, face names)
+// to UTF-16, by their bytes. Forms draw the same captions and many of the
+// same values on every page. A conversion never changes, so nothing clears
+// an entry; the cache only starts over when it holds kMaxEntries texts.
+class SjisTextCache {
+public:
+    static constexpr size_t kMaxBytes = 64;
+    static constexpr size_t kMaxEntries = 8192;
+
+    QString Convert(std::string_view s) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_texts.find(s);
+        if (it != m_texts.end()) return it->second;
+        if (m_texts.size() >= kMaxEntries) m_texts.clear();
+        return m_texts.emplace(std::string(s), ConvertSjis(s)).first->second;
+    }
+
+private:
+    // Lets the map be searched with a string_view, without making a key.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    std::mutex m_mutex;
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
+};
+
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 QString FromSjis(const char* s, int n) {
     if (s == nullptr || n <= 0) return QString();
-    std::u16string u = plat::sjis::ToUtf16Lossy(std::string_view(s, static_cast<size_t>(n)));
-    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
+    const std::string_view bytes(s, static_cast<size_t>(n));
+    // The code's single-byte half below 0x80 is ASCII itself.
+    if (IsAscii(bytes)) return QString::fromLatin1(s, n);
+    if (bytes.size() > SjisTextCache::kMaxBytes) return ConvertSjis(bytes);
+    static auto* cache = new SjisTextCache;
+    return cache->Convert(bytes);
 }
 
 QString FromSjis(const std::string& s) { return FromSjis(s.data(), static_cast<int>(s.size())); }
@@ -339,7 +386,9 @@ QPainter* DeviceContext::Begin() {
         surface->stateOwner = this;
         surface->clipSerial = clipSerial;
     }
-    p->setTransform(BaseTransform());
+    // Setting an unchanged transform still makes the engine take it again.
+    const QTransform base = BaseTransform();
+    if (p->transform() != base) p->setTransform(base);
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->setBackgroundMode(Qt::TransparentMode);

@@ -95,9 +95,6 @@ struct FontObj : Object {
     QFont base;                               // family, weight, italic, underline, strike-out; no size
     bool cjk = false;                         // the family covers Japanese (half-width advance = em / 2)
     std::shared_ptr<FontCacheEntry> metrics;  // shared by every font object of the same face and style
-    QFont deviceFont;                         // the last size drawn at
-    int devicePixels = -1;
-    bool deviceAliased = false;
 };
 
 struct PaletteObj : Object {
@@ -379,14 +376,26 @@ void EnsureGuiApp();
 // --- text ----------------------------------------------------------------------------------
 
 // A font measured at a whole reference size; the entry scales results to the
-// exact size asked.
+// exact size asked. Shared by every font object of the same face and style
+// and kept for the process; what it holds never changes once taken.
 struct FontCacheEntry {
-    int refPixels = 0;  // integer pixel size the metrics were taken at
-    QFont font;
-    QFontMetricsF metrics{QFont()};
-    std::mutex mutex;  // guards advances: entries are shared between threads
-    std::unordered_map<char16_t, qreal> advances;
+    FontCacheEntry(const QFont& f, int pixels);
+    const int refPixels;  // integer pixel size the metrics were taken at
+    const QFont font;
+    const QFontMetricsF metrics;
+    // The metrics asked on every call, read once.
+    const qreal ascent, descent, leading, averageCharWidth, maxWidth;
     qreal Advance(char16_t c);
+    // The font at a device pixel size, aliased for monochrome surfaces and
+    // non-antialiased fonts. The same QFont object for the same size, so that
+    // Qt finds its loaded glyphs again; kept until the entry goes.
+    QFont DeviceFont(int pixels, bool aliased);
+
+private:
+    qreal m_ascii[128];  // advances of the ASCII characters, taken at creation
+    std::mutex m_mutex;  // guards the maps: entries are shared between threads
+    std::unordered_map<char16_t, qreal> m_advances;
+    std::unordered_map<int, QFont> m_deviceFonts;  // by pixels * 2 + aliased
 };
 
 // Everything needed to measure and draw text of the selected font on a context.

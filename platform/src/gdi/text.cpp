@@ -136,16 +136,16 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm) {
     TextSetup ts;
     PrepareText(dc, ts);
     const FontObj& f = *ts.font;
-    const QFontMetricsF& m = ts.ref->metrics;
+    const FontCacheEntry& m = *ts.ref;
     std::memset(lptm, 0, sizeof(TEXTMETRIC));
     lptm->tmAscent = RoundDevice(ts.ascentRef * ts.refToLogY);
     lptm->tmDescent = RoundDevice(ts.descentRef * ts.refToLogY);
     lptm->tmHeight = lptm->tmAscent + lptm->tmDescent;
     lptm->tmInternalLeading = std::max<LONG>(0, lptm->tmHeight - RoundDevice(ts.emRef * ts.refToLogY));
-    lptm->tmExternalLeading = RoundDevice(m.leading() * ts.k * ts.refToLogY);
-    double avg = f.cjk ? ts.emRef / 2 : m.averageCharWidth() * ts.k;
+    lptm->tmExternalLeading = RoundDevice(m.leading * ts.k * ts.refToLogY);
+    double avg = f.cjk ? ts.emRef / 2 : m.averageCharWidth * ts.k;
     lptm->tmAveCharWidth = std::max<LONG>(1, RoundDevice(avg * ts.stretch * ts.refToLogX));
-    lptm->tmMaxCharWidth = std::max<LONG>(1, RoundDevice(m.maxWidth() * ts.k * ts.stretch * ts.refToLogX));
+    lptm->tmMaxCharWidth = std::max<LONG>(1, RoundDevice(m.maxWidth * ts.k * ts.stretch * ts.refToLogX));
     lptm->tmWeight = f.lf.lfWeight == 0 ? FW_NORMAL : f.lf.lfWeight;
     lptm->tmDigitizedAspectX = dc->caps.logPixelsX;
     lptm->tmDigitizedAspectY = dc->caps.logPixelsY;
@@ -220,21 +220,6 @@ struct Placed {
     double total = 0;  // device length of the text
 };
 
-// The font at a device size, kept with the font object for the next call.
-const QFont& DeviceFont(FontObj& f, int pixels, bool aliased) {
-    std::lock_guard<std::mutex> lock(f.cacheMutex);
-    if (f.devicePixels != pixels || f.deviceAliased != aliased) {
-        f.deviceFont = f.base;
-        f.deviceFont.setPixelSize(pixels);
-        if (aliased)
-            f.deviceFont.setStyleStrategy(
-                static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
-        f.devicePixels = pixels;
-        f.deviceAliased = aliased;
-    }
-    return f.deviceFont;
-}
-
 bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, const Run& run,
              const INT* lpDx) {
     QPainter* p = dc->Begin();
@@ -300,10 +285,16 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         }
         if (clipped) p->setClipRect(r, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
-    QPolygonF box;
-    box << pl.start - pl.down * ascent << pl.start - pl.down * ascent + pl.dir * pl.total
-        << pl.start + pl.down * descent + pl.dir * pl.total << pl.start + pl.down * descent;
+    const QPointF corners[4] = {pl.start - pl.down * ascent, pl.start - pl.down * ascent + pl.dir * pl.total,
+                                pl.start + pl.down * descent + pl.dir * pl.total, pl.start + pl.down * descent};
+    QPointF low = corners[0], high = corners[0];
+    for (const QPointF& c : corners) {
+        low = QPointF(std::min(low.x(), c.x()), std::min(low.y(), c.y()));
+        high = QPointF(std::max(high.x(), c.x()), std::max(high.y(), c.y()));
+    }
+    const QRectF boxBounds(low, high);
     if (!(options & ETO_OPAQUE) && dc->st.bkMode == OPAQUE && n > 0) {
+        QPolygonF box(std::begin(corners), std::end(corners));
         p->setPen(Qt::NoPen);
         p->setBrush(dc->Color(dc->st.bkColor));
         p->drawPolygon(box);
@@ -314,7 +305,7 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         const double emDev = ts.emRef * ts.refToDevY;
         const int pixels = std::clamp(static_cast<int>(std::lround(emDev)), 1, 20000);
         const bool aliased = mono || ts.font->lf.lfQuality == NONANTIALIASED_QUALITY;
-        p->setFont(DeviceFont(*ts.font, pixels, aliased));
+        p->setFont(ts.ref->DeviceFont(pixels, aliased));
         const double scaleY = emDev / pixels, scaleX = scaleY * ts.stretch;
         p->setPen(dc->Color(dc->st.textColor));
         p->setRenderHint(QPainter::TextAntialiasing, !mono);
@@ -337,7 +328,7 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
             }
             dc->ResetTransform(p);
         }
-        dc->Touch(box.boundingRect());
+        dc->Touch(boxBounds);
     }
     if (clipped) p->restore();
 
@@ -395,7 +386,7 @@ double Tabbed(HDC hdc, DeviceContext* dc, int x, int y, const char* s, int n, in
               int origin, bool draw) {
     TextSetup ts;
     PrepareText(dc, ts);
-    double avg = ts.font->cjk ? ts.emRef / 2 : ts.ref->metrics.averageCharWidth() * ts.k;
+    double avg = ts.font->cjk ? ts.emRef / 2 : ts.ref->averageCharWidth * ts.k;
     double step = std::max(1.0, 8 * avg * ts.refToLogX);
     double pos = x - origin;
     int start = 0;
