@@ -799,9 +799,12 @@ BOOL RestoreDC(HDC hdc, int nSavedDC) {
     dc->saved.resize(static_cast<size_t>(level - 1));
     std::shared_ptr<BitmapObj> bmp = s.bitmap;
     s.bitmap = dc->st.bitmap;
+    // A clip restored unchanged is not applied to the painter again (a
+    // vector device writes every clip it is given).
+    const bool sameClip = dc->st.clip == s.clip;
     dc->st = std::move(s);
     if (dc->kind == DcKind::Memory) SelectBitmapState(dc, bmp);
-    dc->ClipChanged();
+    if (!sameClip) dc->ClipChanged();
     return TRUE;
 }
 

@@ -48,6 +48,17 @@ Run Decode(const char* s, int n) {
     return r;
 }
 
+// The characters of Decode alone, without the byte lengths (measuring needs
+// no more; most texts convert one code unit a character at the first try).
+QString DecodeText(const char* s, int n) {
+    QString text = FromSjis(s, n);
+    qsizetype chars = 0;
+    for (int i = 0; i < n; ++chars)
+        i += plat::sjis::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < n ? 2 : 1;
+    if (text.size() == chars) return text;
+    return Decode(s, n).text;
+}
+
 // Logical extra space after each character: the character extra and the
 // justification's share for break characters.
 double ExtraAfter(const DeviceContext* dc, QChar c) {
@@ -88,8 +99,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCSTR lpString, int cbString, LPSIZE lpSize)
     }
     TextSetup ts;
     PrepareText(dc, ts);
-    Run run = Decode(lpString, cbString);
-    lpSize->cx = RoundDevice(LogicalWidth(dc, ts, run.text));
+    lpSize->cx = RoundDevice(LogicalWidth(dc, ts, DecodeText(lpString, cbString)));
     lpSize->cy = CellHeight(ts);
     return TRUE;
 }
@@ -305,9 +315,13 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         const double emDev = ts.emRef * ts.refToDevY;
         const int pixels = std::clamp(static_cast<int>(std::lround(emDev)), 1, 20000);
         const bool aliased = mono || ts.font->lf.lfQuality == NONANTIALIASED_QUALITY;
-        p->setFont(ts.ref->DeviceFont(pixels, aliased));
+        // A font or pen set again unchanged still makes a vector device
+        // write its state again.
+        const QFont font = ts.ref->DeviceFont(pixels, aliased);
+        if (p->font() != font) p->setFont(font);
         const double scaleY = emDev / pixels, scaleX = scaleY * ts.stretch;
-        p->setPen(dc->Color(dc->st.textColor));
+        const QColor ink = dc->Color(dc->st.textColor);
+        if (p->pen() != QPen(ink)) p->setPen(ink);
         p->setRenderHint(QPainter::TextAntialiasing, !mono);
         const bool plain = std::fabs(scaleX - 1) < 1e-9 && std::fabs(scaleY - 1) < 1e-9 && ts.escapement == 0;
         if (plain && uniform) {
