@@ -416,15 +416,35 @@ qreal FontCacheEntry::Advance(char16_t c) {
     return a;
 }
 
-QFont FontCacheEntry::DeviceFont(int pixels, bool aliased) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto [it, added] = m_deviceFonts.try_emplace(pixels * 2 + (aliased ? 1 : 0), font);
+FontCacheEntry::DeviceFace& FontCacheEntry::Face(int pixels, bool aliased) {
+    auto [it, added] = m_deviceFonts.try_emplace(pixels * 2 + (aliased ? 1 : 0));
     if (added) {
-        it->second.setPixelSize(pixels);
-        if (aliased)
-            it->second.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
+        QFont& f = it->second.font;
+        f = font;
+        f.setPixelSize(pixels);
+        if (aliased) f.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
     }
     return it->second;
+}
+
+QFont FontCacheEntry::DeviceFont(int pixels, bool aliased) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return Face(pixels, aliased).font;
+}
+
+quint32 FontCacheEntry::DeviceGlyph(int pixels, bool aliased, char16_t c, QRawFont* face) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DeviceFace& d = Face(pixels, aliased);
+    if (!d.raw.isValid()) d.raw = QRawFont::fromFont(d.font);
+    *face = d.raw;
+    auto it = d.glyphs.find(c);
+    if (it != d.glyphs.end()) return it->second;
+    const QChar ch(c);
+    quint32 glyph = 0;
+    int count = 1;
+    if (!d.raw.isValid() || !d.raw.glyphIndexesForChars(&ch, 1, &glyph, &count) || count != 1) glyph = 0;
+    d.glyphs.emplace(c, glyph);
+    return glyph;
 }
 
 bool PrepareText(DeviceContext* dc, TextSetup& ts) {

@@ -12,6 +12,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <QRawFont>
 #include <QRegion>
 #include <QString>
 #include <QTransform>
@@ -390,12 +391,22 @@ struct FontCacheEntry {
     // non-antialiased fonts. The same QFont object for the same size, so that
     // Qt finds its loaded glyphs again; kept until the entry goes.
     QFont DeviceFont(int pixels, bool aliased);
+    // The glyph of one character in that font's own face, 0 when the face
+    // lacks it. Kept by character with the device font.
+    quint32 DeviceGlyph(int pixels, bool aliased, char16_t c, QRawFont* face);
 
 private:
+    struct DeviceFace {
+        QFont font;
+        QRawFont raw;  // made on the first glyph asked
+        std::unordered_map<char16_t, quint32> glyphs;
+    };
+    DeviceFace& Face(int pixels, bool aliased);  // the caller holds m_mutex
+
     qreal m_ascii[128];  // advances of the ASCII characters, taken at creation
     std::mutex m_mutex;  // guards the maps: entries are shared between threads
     std::unordered_map<char16_t, qreal> m_advances;
-    std::unordered_map<int, QFont> m_deviceFonts;  // by pixels * 2 + aliased
+    std::unordered_map<int, DeviceFace> m_deviceFonts;  // by pixels * 2 + aliased
 };
 
 // Everything needed to measure and draw text of the selected font on a context.

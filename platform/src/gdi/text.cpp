@@ -8,6 +8,7 @@
 #include "gdi_internal.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 
 #include <algorithm>
 #include <cmath>
@@ -230,6 +231,28 @@ struct Placed {
     double total = 0;  // device length of the text
 };
 
+// Draws one character at the baseline point on a PDF device as its glyph,
+// without a text layout: the layout of one character in one font, without
+// shaping, puts that same glyph there (the system's items draw their text
+// character by character, so this is most of a page's text). False when
+// the layout would do more: a character the face lacks (taken from another
+// font), a surrogate half, underline or strike-out, or another device; the
+// caller then draws the text.
+bool DrawGlyph(QPainter* p, const TextSetup& ts, int pixels, bool aliased, QChar c, const QPointF& at) {
+    if (p->paintEngine() == nullptr || p->paintEngine()->type() != QPaintEngine::Pdf) return false;
+    if (c.isSurrogate() || ts.font->base.underline() || ts.font->base.strikeOut() || ts.font->base.overline())
+        return false;
+    QRawFont face;
+    const quint32 glyph = ts.ref->DeviceGlyph(pixels, aliased, c.unicode(), &face);
+    if (glyph == 0) return false;
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(0, 0)});
+    p->drawGlyphRun(at, run);
+    return true;
+}
+
 bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, const Run& run,
              const INT* lpDx) {
     QPainter* p = dc->Begin();
@@ -325,7 +348,7 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         p->setRenderHint(QPainter::TextAntialiasing, !mono);
         const bool plain = std::fabs(scaleX - 1) < 1e-9 && std::fabs(scaleY - 1) < 1e-9 && ts.escapement == 0;
         if (plain && uniform) {
-            p->drawText(pl.start, run.text);
+            if (n != 1 || !DrawGlyph(p, ts, pixels, aliased, run.text[0], pl.start)) p->drawText(pl.start, run.text);
         } else {
             QTransform t = QTransform::fromTranslate(pl.start.x(), pl.start.y());
             t.rotate(-ts.escapement);
