@@ -2,6 +2,7 @@
 // selection, clipping and capabilities.
 #include "gdi_internal.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -96,7 +97,8 @@ std::string ToSjis(const QString& s) {
 
 Surface::~Surface() = default;
 
-QPainter* Surface::Painter() {
+QPainter* Surface::Painter(bool keepGlyphs) {
+    if (!keepGlyphs) DrawHeldGlyphs();
     if (!m_painter.isActive()) {
         QPaintDevice* d = Device();
         if (d == nullptr || !m_painter.begin(d)) return nullptr;
@@ -105,7 +107,30 @@ QPainter* Surface::Painter() {
     return &m_painter;
 }
 
+void Surface::HoldGlyph(const QRawFont& face, const QColor& color, quint32 glyph, const QPointF& at) {
+    if (HoldsGlyphs() && (face != m_heldFace || color != m_heldColor)) DrawHeldGlyphs();
+    m_heldFace = face;
+    m_heldColor = color;
+    m_heldGlyphs.append(glyph);
+    m_heldPositions.append(at);
+}
+
+void Surface::DrawHeldGlyphs() {
+    if (!HoldsGlyphs()) return;
+    if (m_painter.isActive()) {
+        if (m_painter.pen() != QPen(m_heldColor)) m_painter.setPen(m_heldColor);
+        QGlyphRun run;
+        run.setRawFont(m_heldFace);
+        run.setGlyphIndexes(m_heldGlyphs);
+        run.setPositions(m_heldPositions);
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    m_heldGlyphs.clear();
+    m_heldPositions.clear();
+}
+
 void Surface::End() {
+    DrawHeldGlyphs();
     if (m_painter.isActive()) {
         if (clipSaved) m_painter.restore();
         m_painter.end();
@@ -363,11 +388,14 @@ std::optional<QRegion> DeviceContext::SurfaceClip() const {
     return r;
 }
 
-QPainter* DeviceContext::Begin() {
+QPainter* DeviceContext::Begin(bool keepGlyphs) {
     if (infoOnly || surface == nullptr) return nullptr;
     if (kind == DcKind::Printer && (job == nullptr || !job->pageOpen)) return nullptr;
-    QPainter* p = surface->Painter();
+    QPainter* p = surface->Painter(keepGlyphs);
     if (p == nullptr) return nullptr;
+    const QTransform base = BaseTransform();
+    if (surface->stateOwner != this || surface->clipSerial != clipSerial || p->transform() != base)
+        surface->DrawHeldGlyphs();  // held glyphs keep the clip and transform they were drawn in
     if (surface->stateOwner != this || surface->clipSerial != clipSerial) {
         std::optional<QRegion> c = SurfaceClip();
         if (surface->recording) {
@@ -387,7 +415,6 @@ QPainter* DeviceContext::Begin() {
         surface->clipSerial = clipSerial;
     }
     // Setting an unchanged transform still makes the engine take it again.
-    const QTransform base = BaseTransform();
     if (p->transform() != base) p->setTransform(base);
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -158,8 +158,20 @@ public:
     virtual QImage* Image() { return nullptr; }
     bool Raster() { return Image() != nullptr; }
     // The active painter, begun when needed; null when the device refuses.
-    QPainter* Painter();
+    // Glyphs held back are drawn first unless keepGlyphs is set.
+    QPainter* Painter(bool keepGlyphs = false);
     void End();
+
+    // Single characters drawn on a PDF device one call at a time (the
+    // system's items draw their text so) are held back and reach the
+    // device as one run of glyphs, which it writes with one font and
+    // position setup instead of one for each character. Held glyphs share
+    // the face and the colour; the painter's clip and transform do not
+    // change while any are held, since every other use of the painter draws
+    // them first (Painter(), End(), a new page).
+    void HoldGlyph(const QRawFont& face, const QColor& color, quint32 glyph, const QPointF& at);
+    void DrawHeldGlyphs();
+    bool HoldsGlyphs() const { return !m_heldGlyphs.isEmpty(); }
     bool Active() const { return m_painter.isActive(); }
 
     // The state last applied to the painter, so that repeated drawing by the
@@ -173,6 +185,12 @@ public:
 
 protected:
     QPainter m_painter;
+
+private:
+    QRawFont m_heldFace;
+    QColor m_heldColor;
+    QList<quint32> m_heldGlyphs;
+    QList<QPointF> m_heldPositions;  // baseline starts in the painter's coordinates
 };
 
 // A caller's image (a window's backing image). Shared by every context on it.
@@ -331,7 +349,8 @@ public:
     // --- painting ---
     // The painter with this context's clip and base transform, or null when the
     // context cannot draw now (no surface, no page, information context).
-    QPainter* Begin();
+    // keepGlyphs leaves glyphs held on the surface for one more (text only).
+    QPainter* Begin(bool keepGlyphs = false);
     QPainter* Painter() { return Begin(); }
     // The clip in surface pixels (visible part and the context's clip), or
     // nullopt when nothing limits drawing.

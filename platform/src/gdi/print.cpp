@@ -722,6 +722,7 @@ int StartPage(HDC hDC) {
     if (pages > 0) {
         if (auto* pdf = dynamic_cast<PdfJob*>(dc->job.get()))
             pdf->writer->setPageLayout(LayoutOf(*dc->printer));
+        if (dc->surface != nullptr) dc->surface->DrawHeldGlyphs();  // they belong to the page before
         PagedDevice(dc->job.get())->newPage();
     }
     if (dc->surface->Painter() == nullptr) {

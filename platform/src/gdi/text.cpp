@@ -231,32 +231,33 @@ struct Placed {
     double total = 0;  // device length of the text
 };
 
-// Draws one character at the baseline point on a PDF device as its glyph,
-// without a text layout: the layout of one character in one font, without
-// shaping, puts that same glyph there (the system's items draw their text
-// character by character, so this is most of a page's text). False when
-// the layout would do more: a character the face lacks (taken from another
+// Holds one character back on a PDF device as its glyph at the baseline
+// point, to reach the device with the characters that follow (see
+// Surface::HoldGlyph). A glyph without a text layout is what the layout of
+// one character in one font, without shaping, draws there. False when the
+// layout would do more: a character the face lacks (taken from another
 // font), a surrogate half, underline or strike-out, or another device; the
 // caller then draws the text.
-bool DrawGlyph(QPainter* p, const TextSetup& ts, int pixels, bool aliased, QChar c, const QPointF& at) {
+bool HoldGlyph(DeviceContext* dc, QPainter* p, const TextSetup& ts, int pixels, bool aliased, QChar c,
+               const QPointF& at, const QColor& ink) {
     if (p->paintEngine() == nullptr || p->paintEngine()->type() != QPaintEngine::Pdf) return false;
     if (c.isSurrogate() || ts.font->base.underline() || ts.font->base.strikeOut() || ts.font->base.overline())
         return false;
     QRawFont face;
     const quint32 glyph = ts.ref->DeviceGlyph(pixels, aliased, c.unicode(), &face);
     if (glyph == 0) return false;
-    QGlyphRun run;
-    run.setRawFont(face);
-    run.setGlyphIndexes({glyph});
-    run.setPositions({QPointF(0, 0)});
-    p->drawGlyphRun(at, run);
+    dc->surface->HoldGlyph(face, ink, glyph, at);
     return true;
 }
 
 bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, const Run& run,
              const INT* lpDx) {
-    QPainter* p = dc->Begin();
+    // One character drawn without a box or a background may be held back
+    // with the ones before it; anything else draws them first.
+    const bool holdable = run.text.size() == 1 && !(options & (ETO_OPAQUE | ETO_CLIPPED)) && dc->st.bkMode != OPAQUE;
+    QPainter* p = dc->Begin(holdable);
     if (p == nullptr) return false;
+    if (!holdable) dc->surface->DrawHeldGlyphs();
     TextSetup ts;
     PrepareText(dc, ts);
     const double sx = std::fabs(dc->ScaleX());
@@ -338,32 +339,37 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         const double emDev = ts.emRef * ts.refToDevY;
         const int pixels = std::clamp(static_cast<int>(std::lround(emDev)), 1, 20000);
         const bool aliased = mono || ts.font->lf.lfQuality == NONANTIALIASED_QUALITY;
-        // A font or pen set again unchanged still makes a vector device
-        // write its state again.
-        const QFont font = ts.ref->DeviceFont(pixels, aliased);
-        if (p->font() != font) p->setFont(font);
         const double scaleY = emDev / pixels, scaleX = scaleY * ts.stretch;
         const QColor ink = dc->Color(dc->st.textColor);
-        if (p->pen() != QPen(ink)) p->setPen(ink);
-        p->setRenderHint(QPainter::TextAntialiasing, !mono);
         const bool plain = std::fabs(scaleX - 1) < 1e-9 && std::fabs(scaleY - 1) < 1e-9 && ts.escapement == 0;
-        if (plain && uniform) {
-            if (n != 1 || !DrawGlyph(p, ts, pixels, aliased, run.text[0], pl.start)) p->drawText(pl.start, run.text);
-        } else {
-            QTransform t = QTransform::fromTranslate(pl.start.x(), pl.start.y());
-            t.rotate(-ts.escapement);
-            t.scale(scaleX, scaleY);
-            p->setTransform(t * dc->BaseTransform());
-            if (uniform) {
-                p->drawText(QPointF(0, 0), run.text);
+        const bool held =
+            holdable && plain && uniform && HoldGlyph(dc, p, ts, pixels, aliased, run.text[0], pl.start, ink);
+        if (!held) {
+            dc->surface->DrawHeldGlyphs();
+            // A font or pen set again unchanged still makes a vector device
+            // write its state again.
+            const QFont font = ts.ref->DeviceFont(pixels, aliased);
+            if (p->font() != font) p->setFont(font);
+            if (p->pen() != QPen(ink)) p->setPen(ink);
+            p->setRenderHint(QPainter::TextAntialiasing, !mono);
+            if (plain && uniform) {
+                p->drawText(pl.start, run.text);
             } else {
-                double pos = 0;
-                for (qsizetype i = 0; i < n; ++i) {
-                    p->drawText(QPointF(pos / scaleX, 0), QString(run.text[i]));
-                    pos += adv[static_cast<size_t>(i)];
+                QTransform t = QTransform::fromTranslate(pl.start.x(), pl.start.y());
+                t.rotate(-ts.escapement);
+                t.scale(scaleX, scaleY);
+                p->setTransform(t * dc->BaseTransform());
+                if (uniform) {
+                    p->drawText(QPointF(0, 0), run.text);
+                } else {
+                    double pos = 0;
+                    for (qsizetype i = 0; i < n; ++i) {
+                        p->drawText(QPointF(pos / scaleX, 0), QString(run.text[i]));
+                        pos += adv[static_cast<size_t>(i)];
+                    }
                 }
+                dc->ResetTransform(p);
             }
-            dc->ResetTransform(p);
         }
         dc->Touch(boxBounds);
     }
