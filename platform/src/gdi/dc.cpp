@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -225,6 +226,9 @@ namespace {
 struct DcTable {
     std::mutex mutex;
     std::unordered_map<const void*, std::unique_ptr<DeviceContext>> map;
+    // Counts the contexts removed, so that a thread's last lookup can be
+    // trusted again while no context has gone since (see FindDC).
+    std::atomic<uint64_t> removals{0};
 };
 DcTable& Dcs() {
     static auto* t = new DcTable;
@@ -244,9 +248,22 @@ HDC AddDC(std::unique_ptr<DeviceContext> dc) {
 DeviceContext* FindDC(HDC hdc) {
     if (hdc != nullptr) {
         DcTable& t = Dcs();
+        // The same context is looked up for every call of a drawing; the
+        // thread's last hit holds while no context has been removed.
+        struct LastHit {
+            HDC hdc = nullptr;
+            DeviceContext* dc = nullptr;
+            uint64_t removals = 0;
+        };
+        thread_local LastHit last;
+        const uint64_t removals = t.removals.load(std::memory_order_acquire);
+        if (last.hdc == hdc && last.removals == removals) return last.dc;
         std::lock_guard<std::mutex> lock(t.mutex);
         auto it = t.map.find(hdc);
-        if (it != t.map.end()) return it->second.get();
+        if (it != t.map.end()) {
+            last = LastHit{hdc, it->second.get(), removals};
+            return it->second.get();
+        }
     }
     ::SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
@@ -261,6 +278,7 @@ std::unique_ptr<DeviceContext> RemoveDC(HDC hdc) {
     if (it == t.map.end()) return nullptr;
     std::unique_ptr<DeviceContext> dc = std::move(it->second);
     t.map.erase(it);
+    t.removals.fetch_add(1, std::memory_order_release);
     return dc;
 }
 

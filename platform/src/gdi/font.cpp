@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <map>
 
 namespace plat::gdi {
@@ -96,6 +97,12 @@ bool ParseLine(const QString& line, SubstEntry* out) {
     return true;
 }
 
+// Lets a map keyed on strings be searched with a string_view.
+struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+};
+
 class SubstTable {
 public:
     std::optional<SubstEntry> Find(const QString& face) {
@@ -115,7 +122,7 @@ public:
         m_loaded = false;
         m_resolved.clear();
     }
-    std::unordered_map<std::string, ResolvedFace>& Resolved() { return m_resolved; }
+    std::unordered_map<std::string, ResolvedFace, ViewHash, std::equal_to<>>& Resolved() { return m_resolved; }
     std::mutex& Mutex() { return m_mutex; }
 
 private:
@@ -152,7 +159,7 @@ private:
     std::unordered_map<QString, size_t> m_index;
     // Resolved faces by the name's bytes, the character set and the pitch
     // and family byte; cleared with the table when it is read again.
-    std::unordered_map<std::string, ResolvedFace> m_resolved;
+    std::unordered_map<std::string, ResolvedFace, ViewHash, std::equal_to<>> m_resolved;
 };
 
 SubstTable& Subst() {
@@ -192,18 +199,20 @@ ResolvedFace ResolveFace(const char* sjisFace, BYTE charSet, BYTE pitchAndFamily
     EnsureGuiApp();
     // Keyed on the name's own bytes, so that a face asked for again is found
     // without converting its name.
-    const std::string raw = sjisFace != nullptr ? std::string(sjisFace, strnlen(sjisFace, LF_FACESIZE * 4)) : std::string();
-    std::string cacheKey = raw;
-    cacheKey += '\x01';
-    cacheKey += static_cast<char>(charSet);
-    cacheKey += static_cast<char>(pitchAndFamily);
+    const size_t length = sjisFace != nullptr ? strnlen(sjisFace, LF_FACESIZE * 4) : 0;
+    char keyBytes[LF_FACESIZE * 4 + 3];
+    if (length > 0) std::memcpy(keyBytes, sjisFace, length);
+    keyBytes[length] = '\x01';
+    keyBytes[length + 1] = static_cast<char>(charSet);
+    keyBytes[length + 2] = static_cast<char>(pitchAndFamily);
+    const std::string_view cacheKey(keyBytes, length + 3);
     SubstTable& table = Subst();
     {
         std::lock_guard<std::mutex> lock(table.Mutex());
         auto it = table.Resolved().find(cacheKey);
         if (it != table.Resolved().end()) return it->second;
     }
-    QString face = FromSjis(raw).trimmed();
+    QString face = FromSjis(sjisFace, static_cast<int>(length)).trimmed();
     ResolvedFace r;
     if (face.startsWith('@')) {
         r.vertical = true;
@@ -255,7 +264,7 @@ ResolvedFace ResolveFace(const char* sjisFace, BYTE charSet, BYTE pitchAndFamily
         r.family = target.toStdString();
     }
     std::lock_guard<std::mutex> lock(table.Mutex());
-    table.Resolved()[cacheKey] = r;
+    table.Resolved().insert_or_assign(std::string(cacheKey), r);
     return r;
 }
 
@@ -622,16 +631,19 @@ struct EnumRecord {
 // table is read again.
 class FamilyRecordCache {
 public:
-    std::vector<EnumRecord> Get(const char* sjisFace) {
-        std::string key(sjisFace, strnlen(sjisFace, LF_FACESIZE * 4));
+    // The records stay the caller's while it walks them, even when the
+    // cache is cleared meanwhile.
+    using Records = std::shared_ptr<const std::vector<EnumRecord>>;
+    Records Get(const char* sjisFace) {
+        const std::string_view key(sjisFace, strnlen(sjisFace, LF_FACESIZE * 4));
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             auto it = m_records.find(key);
             if (it != m_records.end()) return it->second;
         }
-        std::vector<EnumRecord> records = Make(sjisFace);
+        Records records = std::make_shared<const std::vector<EnumRecord>>(Make(sjisFace));
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_records.emplace(key, records);
+        m_records.emplace(std::string(key), records);
         return records;
     }
     void Clear() {
@@ -656,7 +668,7 @@ private:
     }
 
     std::mutex m_mutex;
-    std::unordered_map<std::string, std::vector<EnumRecord>> m_records;
+    std::unordered_map<std::string, Records, ViewHash, std::equal_to<>> m_records;
 };
 
 FamilyRecordCache& FamilyRecords() {
@@ -664,7 +676,7 @@ FamilyRecordCache& FamilyRecords() {
     return *cache;
 }
 
-std::vector<EnumRecord> FamilyRecords(const char* sjisFace) { return FamilyRecords().Get(sjisFace); }
+FamilyRecordCache::Records FamilyRecords(const char* sjisFace) { return FamilyRecords().Get(sjisFace); }
 
 }  // namespace
 
@@ -694,7 +706,8 @@ int Enumerate(LPCSTR lpszFamily, FONTENUMPROC proc, LPARAM lParam, BYTE charSet)
         }
         return result;
     }
-    for (const EnumRecord& rec : FamilyRecords(lpszFamily)) {
+    const FamilyRecordCache::Records records = FamilyRecords(lpszFamily);
+    for (const EnumRecord& rec : *records) {
         // The caller gets its own copy of each record.
         elf = rec.elf;
         ntm = rec.ntm;
