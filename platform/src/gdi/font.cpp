@@ -411,7 +411,8 @@ FontCacheEntry::FontCacheEntry(const QFont& f, int pixels)
       descent(metrics.descent()),
       leading(metrics.leading()),
       averageCharWidth(metrics.averageCharWidth()),
-      maxWidth(metrics.maxWidth()) {
+      maxWidth(metrics.maxWidth()),
+      fixedPitch(QFontInfo(f).fixedPitch()) {
     for (int c = 0; c < 128; ++c) m_ascii[c] = metrics.horizontalAdvance(QChar(c));
 }
 

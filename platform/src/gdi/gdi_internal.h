@@ -405,6 +405,7 @@ struct FontCacheEntry {
     const QFontMetricsF metrics;
     // The metrics asked on every call, read once.
     const qreal ascent, descent, leading, averageCharWidth, maxWidth;
+    const bool fixedPitch;
     qreal Advance(char16_t c);
     // The font at a device pixel size, aliased for monochrome surfaces and
     // non-antialiased fonts. The same QFont object for the same size, so that

@@ -167,7 +167,7 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm) {
     lptm->tmItalic = f.lf.lfItalic;
     lptm->tmUnderlined = f.lf.lfUnderline;
     lptm->tmStruckOut = f.lf.lfStrikeOut;
-    bool fixed = QFontInfo(ts.ref->font).fixedPitch();
+    const bool fixed = m.fixedPitch;
     BYTE family = f.lf.lfPitchAndFamily & 0xF0;
     if (family == 0) family = fixed ? FF_MODERN : FF_SWISS;
     lptm->tmPitchAndFamily =
