@@ -720,9 +720,9 @@ int StartPage(HDC hDC) {
     }
     int& pages = Pages(dc->job.get());
     if (pages > 0) {
+        if (dc->surface != nullptr) dc->surface->DrawHeldGlyphs();  // they belong to the page before
         if (auto* pdf = dynamic_cast<PdfJob*>(dc->job.get()))
             pdf->writer->setPageLayout(LayoutOf(*dc->printer));
-        if (dc->surface != nullptr) dc->surface->DrawHeldGlyphs();  // they belong to the page before
         PagedDevice(dc->job.get())->newPage();
     }
     if (dc->surface->Painter() == nullptr) {
