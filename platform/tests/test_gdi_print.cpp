@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -254,6 +255,76 @@ TEST_F(GdiPrint, PagesOfAPdfHaveTheirTextAndEmbeddedFonts) {
     ASSERT_NE(at, std::string::npos) << info;
     EXPECT_EQ(std::atoi(info.c_str() + at + 6), 2) << info;
     EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+}
+
+// The darkest grey of a square of a page rendered at 72 dots per inch
+// (one dot per ten logical units of DrawSingles' mapping).
+int Darkest(const std::string& pdf, int page, int left, int top, int side) {
+    const std::string base = Root() + "/singles";
+    Shell("pdftoppm -gray -r 72 -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" + pdf +
+          "' '" + base + "'");
+    std::ifstream in(base + ".pgm", std::ios::binary);
+    std::string magic;
+    int width = 0, height = 0, maxval = 0;
+    in >> magic >> width >> height >> maxval;
+    in.get();
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    int darkest = 255;
+    for (int y = top; y < top + side && y < height; ++y)
+        for (int x = left; x < left + side && x < width; ++x)
+            darkest = std::min<int>(darkest, pixels[static_cast<size_t>(y) * static_cast<size_t>(width) +
+                                                    static_cast<size_t>(x)]);
+    return in ? darkest : -1;
+}
+
+// Text drawn a character a call, as the items draw theirs: every character
+// lands on its own page, in its colour, and under what is drawn after it.
+TEST_F(GdiPrint, CharactersDrawnOneByOneKeepTheirPageColourAndOrder) {
+    const std::string path = Root() + "/singles.pdf";
+    HDC h = plat::gdi::CreatePdfDC(path.c_str());
+    ASSERT_NE(h, nullptr);
+    CDC dc;
+    dc.Attach(h);
+    LOGFONT lf{};
+    lf.lfHeight = -216;  // a whole number of device pixels at 600 or 1200 dots per inch
+    std::strcpy(lf.lfFaceName, "OCR-B");
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    auto singles = [&](const char* text, int x, int y) {
+        for (const char* c = text; *c != '\0'; ++c, x += 120) dc.TextOut(x, y, c, 1);
+    };
+    ASSERT_GT(dc.StartDoc("Singles"), 0);
+    for (int page = 1; page <= 2; ++page) {
+        ASSERT_GT(dc.StartPage(), 0);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(720, 720);
+        dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+        dc.SetBkMode(TRANSPARENT);
+        CFont* old = dc.SelectObject(&font);
+        dc.SetTextColor(RGB(0, 0, 0));
+        singles(page == 1 ? "PAGE" : "NEXT", 720, 720);
+        dc.SetTextColor(RGB(255, 0, 0));
+        singles(page == 1 ? "ONE" : "TWO", 1200, 720);
+        // A character covered by a white box drawn after it, and one beside
+        // it left as it is.
+        dc.SetTextColor(RGB(0, 0, 0));
+        singles("W", 720, 2400);
+        CBrush white(RGB(255, 255, 255));
+        CRect box(660, 2340, 960, 2700);
+        dc.FillRect(&box, &white);
+        singles("W", 2720, 2400);
+        dc.SelectObject(old);
+        ASSERT_GT(dc.EndPage(), 0);
+    }
+    ASSERT_GT(dc.EndDoc(), 0);
+    dc.DeleteDC();
+    const std::string first = Shell("pdftotext -f 1 -l 1 '" + path + "' -");
+    const std::string second = Shell("pdftotext -f 2 -l 2 '" + path + "' -");
+    EXPECT_EQ(first.find("PAGEONE"), 0u) << first;
+    EXPECT_EQ(second.find("NEXTTWO"), 0u) << second;
+    EXPECT_EQ(Darkest(path, 1, 70, 238, 20), 255) << "the box covers the character before it";
+    EXPECT_LT(Darkest(path, 1, 270, 238, 20), 128) << "the character beside it is drawn";
 }
 
 TEST_F(GdiPrint, JobsGoToThePrintersOutputAndAbortLeavesNothing) {

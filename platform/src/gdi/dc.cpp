@@ -2,13 +2,16 @@
 // selection, clipping and capabilities.
 #include "gdi_internal.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "plat/sjis.h"
 
@@ -32,10 +35,56 @@ void EnsureGuiApp() {
     });
 }
 
+namespace {
+
+QString ConvertSjis(std::string_view s) {
+    std::u16string u = plat::sjis::ToUtf16Lossy(s);
+    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
+}
+
+// Conversions of short Shift-JIS texts (field values, captions, face names)
+// to UTF-16, by their bytes. Forms draw the same captions and many of the
+// same values on every page. A conversion never changes, so nothing clears
+// an entry; the cache only starts over when it holds kMaxEntries texts.
+class SjisTextCache {
+public:
+    static constexpr size_t kMaxBytes = 64;
+    static constexpr size_t kMaxEntries = 8192;
+
+    QString Convert(std::string_view s) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_texts.find(s);
+        if (it != m_texts.end()) return it->second;
+        if (m_texts.size() >= kMaxEntries) m_texts.clear();
+        return m_texts.emplace(std::string(s), ConvertSjis(s)).first->second;
+    }
+
+private:
+    // Lets the map be searched with a string_view, without making a key.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+    };
+    std::mutex m_mutex;
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
+};
+
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 QString FromSjis(const char* s, int n) {
     if (s == nullptr || n <= 0) return QString();
-    std::u16string u = plat::sjis::ToUtf16Lossy(std::string_view(s, static_cast<size_t>(n)));
-    return QString::fromUtf16(u.data(), static_cast<qsizetype>(u.size()));
+    const std::string_view bytes(s, static_cast<size_t>(n));
+    // The code's single-byte half below 0x80 is ASCII itself.
+    if (IsAscii(bytes)) return QString::fromLatin1(s, n);
+    if (bytes.size() > SjisTextCache::kMaxBytes) return ConvertSjis(bytes);
+    static auto* cache = new SjisTextCache;
+    return cache->Convert(bytes);
 }
 
 QString FromSjis(const std::string& s) { return FromSjis(s.data(), static_cast<int>(s.size())); }
@@ -49,7 +98,8 @@ std::string ToSjis(const QString& s) {
 
 Surface::~Surface() = default;
 
-QPainter* Surface::Painter() {
+QPainter* Surface::Painter(bool keepGlyphs) {
+    if (!keepGlyphs) DrawHeldGlyphs();
     if (!m_painter.isActive()) {
         QPaintDevice* d = Device();
         if (d == nullptr || !m_painter.begin(d)) return nullptr;
@@ -58,7 +108,30 @@ QPainter* Surface::Painter() {
     return &m_painter;
 }
 
+void Surface::HoldGlyph(const QRawFont& face, const QColor& color, quint32 glyph, const QPointF& at) {
+    if (HoldsGlyphs() && (face != m_heldFace || color != m_heldColor)) DrawHeldGlyphs();
+    m_heldFace = face;
+    m_heldColor = color;
+    m_heldGlyphs.append(glyph);
+    m_heldPositions.append(at);
+}
+
+void Surface::DrawHeldGlyphs() {
+    if (!HoldsGlyphs()) return;
+    if (m_painter.isActive()) {
+        if (m_painter.pen() != QPen(m_heldColor)) m_painter.setPen(m_heldColor);
+        QGlyphRun run;
+        run.setRawFont(m_heldFace);
+        run.setGlyphIndexes(m_heldGlyphs);
+        run.setPositions(m_heldPositions);
+        m_painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    m_heldGlyphs.clear();
+    m_heldPositions.clear();
+}
+
 void Surface::End() {
+    DrawHeldGlyphs();
     if (m_painter.isActive()) {
         if (clipSaved) m_painter.restore();
         m_painter.end();
@@ -153,6 +226,9 @@ namespace {
 struct DcTable {
     std::mutex mutex;
     std::unordered_map<const void*, std::unique_ptr<DeviceContext>> map;
+    // Counts the contexts removed, so that a thread's last lookup can be
+    // trusted again while no context has gone since (see FindDC).
+    std::atomic<uint64_t> removals{0};
 };
 DcTable& Dcs() {
     static auto* t = new DcTable;
@@ -172,9 +248,22 @@ HDC AddDC(std::unique_ptr<DeviceContext> dc) {
 DeviceContext* FindDC(HDC hdc) {
     if (hdc != nullptr) {
         DcTable& t = Dcs();
+        // The same context is looked up for every call of a drawing; the
+        // thread's last hit holds while no context has been removed.
+        struct LastHit {
+            HDC hdc = nullptr;
+            DeviceContext* dc = nullptr;
+            uint64_t removals = 0;
+        };
+        thread_local LastHit last;
+        const uint64_t removals = t.removals.load(std::memory_order_acquire);
+        if (last.hdc == hdc && last.removals == removals) return last.dc;
         std::lock_guard<std::mutex> lock(t.mutex);
         auto it = t.map.find(hdc);
-        if (it != t.map.end()) return it->second.get();
+        if (it != t.map.end()) {
+            last = LastHit{hdc, it->second.get(), removals};
+            return it->second.get();
+        }
     }
     ::SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
@@ -189,6 +278,7 @@ std::unique_ptr<DeviceContext> RemoveDC(HDC hdc) {
     if (it == t.map.end()) return nullptr;
     std::unique_ptr<DeviceContext> dc = std::move(it->second);
     t.map.erase(it);
+    t.removals.fetch_add(1, std::memory_order_release);
     return dc;
 }
 
@@ -316,11 +406,14 @@ std::optional<QRegion> DeviceContext::SurfaceClip() const {
     return r;
 }
 
-QPainter* DeviceContext::Begin() {
+QPainter* DeviceContext::Begin(bool keepGlyphs) {
     if (infoOnly || surface == nullptr) return nullptr;
     if (kind == DcKind::Printer && (job == nullptr || !job->pageOpen)) return nullptr;
-    QPainter* p = surface->Painter();
+    QPainter* p = surface->Painter(keepGlyphs);
     if (p == nullptr) return nullptr;
+    const QTransform base = BaseTransform();
+    if (surface->stateOwner != this || surface->clipSerial != clipSerial || p->transform() != base)
+        surface->DrawHeldGlyphs();  // held glyphs keep the clip and transform they were drawn in
     if (surface->stateOwner != this || surface->clipSerial != clipSerial) {
         std::optional<QRegion> c = SurfaceClip();
         if (surface->recording) {
@@ -339,7 +432,8 @@ QPainter* DeviceContext::Begin() {
         surface->stateOwner = this;
         surface->clipSerial = clipSerial;
     }
-    p->setTransform(BaseTransform());
+    // Setting an unchanged transform still makes the engine take it again.
+    if (p->transform() != base) p->setTransform(base);
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->setBackgroundMode(Qt::TransparentMode);
@@ -754,9 +848,12 @@ BOOL RestoreDC(HDC hdc, int nSavedDC) {
     dc->saved.resize(static_cast<size_t>(level - 1));
     std::shared_ptr<BitmapObj> bmp = s.bitmap;
     s.bitmap = dc->st.bitmap;
+    // A clip restored unchanged is not applied to the painter again (a
+    // vector device writes every clip it is given).
+    const bool sameClip = dc->st.clip == s.clip;
     dc->st = std::move(s);
     if (dc->kind == DcKind::Memory) SelectBitmapState(dc, bmp);
-    dc->ClipChanged();
+    if (!sameClip) dc->ClipChanged();
     return TRUE;
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <map>
 
 namespace plat::gdi {
@@ -96,6 +97,12 @@ bool ParseLine(const QString& line, SubstEntry* out) {
     return true;
 }
 
+// Lets a map keyed on strings be searched with a string_view.
+struct ViewHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view v) const { return std::hash<std::string_view>{}(v); }
+};
+
 class SubstTable {
 public:
     std::optional<SubstEntry> Find(const QString& face) {
@@ -115,7 +122,7 @@ public:
         m_loaded = false;
         m_resolved.clear();
     }
-    std::map<std::string, ResolvedFace>& Resolved() { return m_resolved; }
+    std::unordered_map<std::string, ResolvedFace, ViewHash, std::equal_to<>>& Resolved() { return m_resolved; }
     std::mutex& Mutex() { return m_mutex; }
 
 private:
@@ -150,7 +157,9 @@ private:
     bool m_loaded = false;
     std::vector<SubstEntry> m_entries;
     std::unordered_map<QString, size_t> m_index;
-    std::map<std::string, ResolvedFace> m_resolved;
+    // Resolved faces by the name's bytes, the character set and the pitch
+    // and family byte; cleared with the table when it is read again.
+    std::unordered_map<std::string, ResolvedFace, ViewHash, std::equal_to<>> m_resolved;
 };
 
 SubstTable& Subst() {
@@ -188,17 +197,22 @@ std::string UserFontSubstituteFile() {
 
 ResolvedFace ResolveFace(const char* sjisFace, BYTE charSet, BYTE pitchAndFamily) {
     EnsureGuiApp();
-    QString face = FromSjis(sjisFace != nullptr ? std::string(sjisFace, strnlen(sjisFace, LF_FACESIZE * 4))
-                                                : std::string())
-                       .trimmed();
-    std::string cacheKey =
-        face.toStdString() + '\x01' + std::to_string(charSet) + '\x01' + std::to_string(pitchAndFamily);
+    // Keyed on the name's own bytes, so that a face asked for again is found
+    // without converting its name.
+    const size_t length = sjisFace != nullptr ? strnlen(sjisFace, LF_FACESIZE * 4) : 0;
+    char keyBytes[LF_FACESIZE * 4 + 3];
+    if (length > 0) std::memcpy(keyBytes, sjisFace, length);
+    keyBytes[length] = '\x01';
+    keyBytes[length + 1] = static_cast<char>(charSet);
+    keyBytes[length + 2] = static_cast<char>(pitchAndFamily);
+    const std::string_view cacheKey(keyBytes, length + 3);
     SubstTable& table = Subst();
     {
         std::lock_guard<std::mutex> lock(table.Mutex());
         auto it = table.Resolved().find(cacheKey);
         if (it != table.Resolved().end()) return it->second;
     }
+    QString face = FromSjis(sjisFace, static_cast<int>(length)).trimmed();
     ResolvedFace r;
     if (face.startsWith('@')) {
         r.vertical = true;
@@ -250,7 +264,7 @@ ResolvedFace ResolveFace(const char* sjisFace, BYTE charSet, BYTE pitchAndFamily
         r.family = target.toStdString();
     }
     std::lock_guard<std::mutex> lock(table.Mutex());
-    table.Resolved()[cacheKey] = r;
+    table.Resolved().insert_or_assign(std::string(cacheKey), r);
     return r;
 }
 
@@ -261,8 +275,6 @@ std::vector<std::string> SubstitutedFaces() {
     for (const SubstEntry& e : Subst().Entries()) out.push_back(ToSjis(e.face));
     return out;
 }
-
-void ReloadFontSubstitutes() { Subst().Reload(); }
 
 // --- font objects -----------------------------------------------------------------------------
 
@@ -285,11 +297,87 @@ bool CoversJapanese(const QFont& q) {
     return cjk;
 }
 
+// What font objects resolve to, by the style fields of their LOGFONT: the
+// face's bytes, character set, pitch and family, weight, italic, underline,
+// strike-out and quality (the height, width and angles are applied per call).
+// The system makes a font object for every drawing and deletes it after it;
+// the Qt font, its coverage and its reference metrics are therefore found
+// once per style and kept for the process. Cleared when the substitution
+// table is read again, since a face may then stand for another family.
+class StyleCache {
+public:
+    struct Style {
+        QFont base;
+        bool cjk = false;
+        std::shared_ptr<FontCacheEntry> metrics;
+    };
+    static std::string KeyOf(const LOGFONT& lf) {
+        std::string key(lf.lfFaceName, strnlen(lf.lfFaceName, LF_FACESIZE));
+        const LONG weight = lf.lfWeight;
+        const char fields[] = {'\0', static_cast<char>(lf.lfCharSet), static_cast<char>(lf.lfPitchAndFamily),
+                               static_cast<char>(lf.lfItalic), static_cast<char>(lf.lfUnderline),
+                               static_cast<char>(lf.lfStrikeOut), static_cast<char>(lf.lfQuality)};
+        key.append(fields, sizeof fields);
+        key.append(reinterpret_cast<const char*>(&weight), sizeof weight);
+        return key;
+    }
+    std::optional<Style> Find(const std::string& key) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_styles.find(key);
+        if (it == m_styles.end()) return std::nullopt;
+        return it->second;
+    }
+    void Put(const std::string& key, const Style& style) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_styles.emplace(key, style);
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_styles.clear();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Style> m_styles;
+};
+
+StyleCache& Styles() {
+    static auto* cache = new StyleCache;
+    return *cache;
+}
+
+// Metrics are taken once per font at a large whole pixel size and scaled:
+// unhinted advances grow in proportion to the size, so an extent in logical
+// units does not depend on the device, its resolution or the zoom.
+constexpr int kCanonicalPixels = 2048;
+
+// The reference measurements of a Qt font, shared by every style that
+// resolves to the same Qt font (by its key) and kept for the process.
+std::shared_ptr<FontCacheEntry> Canonical(const QFont& base) {
+    static std::mutex mutex;
+    static std::unordered_map<QString, std::shared_ptr<FontCacheEntry>> shared;
+    QFont font = base;
+    font.setPixelSize(kCanonicalPixels);
+    QString key = font.key();
+    std::lock_guard<std::mutex> lock(mutex);
+    std::shared_ptr<FontCacheEntry>& e = shared[key];
+    if (e == nullptr) e = std::make_shared<FontCacheEntry>(font, kCanonicalPixels);
+    return e;
+}
+
 }  // namespace
 
 void ResolveFont(FontObj& f) {
     if (f.resolved) return;
     EnsureGuiApp();
+    const std::string key = StyleCache::KeyOf(f.lf);
+    if (std::optional<StyleCache::Style> style = Styles().Find(key)) {
+        f.base = style->base;
+        f.cjk = style->cjk;
+        f.metrics = style->metrics;
+        f.resolved = true;
+        return;
+    }
     ResolvedFace rf = ResolveFace(f.lf.lfFaceName, f.lf.lfCharSet, f.lf.lfPitchAndFamily);
     QFont q(QString::fromStdString(rf.family));
     switch (f.lf.lfPitchAndFamily & 0xF0) {
@@ -310,49 +398,64 @@ void ResolveFont(FontObj& f) {
     q.setStyleStrategy(static_cast<QFont::StyleStrategy>(strategy));
     f.cjk = CoversJapanese(q);
     f.base = q;
+    f.metrics = Canonical(q);
     f.resolved = true;
+    Styles().Put(key, StyleCache::Style{f.base, f.cjk, f.metrics});
+}
+
+FontCacheEntry::FontCacheEntry(const QFont& f, int pixels)
+    : refPixels(pixels),
+      font(f),
+      metrics(f),
+      ascent(metrics.ascent()),
+      descent(metrics.descent()),
+      leading(metrics.leading()),
+      averageCharWidth(metrics.averageCharWidth()),
+      maxWidth(metrics.maxWidth()),
+      fixedPitch(QFontInfo(f).fixedPitch()) {
+    for (int c = 0; c < 128; ++c) m_ascii[c] = metrics.horizontalAdvance(QChar(c));
 }
 
 qreal FontCacheEntry::Advance(char16_t c) {
-    std::lock_guard<std::mutex> lock(mutex);
-    auto it = advances.find(c);
-    if (it != advances.end()) return it->second;
+    if (c < 128) return m_ascii[c];
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_advances.find(c);
+    if (it != m_advances.end()) return it->second;
     qreal a = metrics.horizontalAdvance(QChar(c));
-    advances.emplace(c, a);
+    m_advances.emplace(c, a);
     return a;
 }
 
-namespace {
-
-// Metrics are taken once per font at a large whole pixel size and scaled:
-// unhinted advances grow in proportion to the size, so an extent in logical
-// units does not depend on the device, its resolution or the zoom.
-constexpr int kCanonicalPixels = 2048;
-
-// The system creates its fonts for every drawing and deletes them after it;
-// the measurements of a face and style are therefore kept for the process
-// and shared by every font object that has them.
-FontCacheEntry* Canonical(FontObj& f) {
-    if (f.metrics == nullptr) {
-        static std::mutex mutex;
-        static std::unordered_map<QString, std::shared_ptr<FontCacheEntry>> shared;
-        QFont font = f.base;
-        font.setPixelSize(kCanonicalPixels);
-        QString key = font.key();
-        std::lock_guard<std::mutex> lock(mutex);
-        std::shared_ptr<FontCacheEntry>& e = shared[key];
-        if (e == nullptr) {
-            e = std::make_shared<FontCacheEntry>();
-            e->refPixels = kCanonicalPixels;
-            e->font = font;
-            e->metrics = QFontMetricsF(font);
-        }
-        f.metrics = e;
+FontCacheEntry::DeviceFace& FontCacheEntry::Face(int pixels, bool aliased) {
+    auto [it, added] = m_deviceFonts.try_emplace(pixels * 2 + (aliased ? 1 : 0));
+    if (added) {
+        QFont& f = it->second.font;
+        f = font;
+        f.setPixelSize(pixels);
+        if (aliased) f.setStyleStrategy(static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
     }
-    return f.metrics.get();
+    return it->second;
 }
 
-}  // namespace
+QFont FontCacheEntry::DeviceFont(int pixels, bool aliased) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return Face(pixels, aliased).font;
+}
+
+quint32 FontCacheEntry::DeviceGlyph(int pixels, bool aliased, char16_t c, QRawFont* face) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    DeviceFace& d = Face(pixels, aliased);
+    if (!d.raw.isValid()) d.raw = QRawFont::fromFont(d.font);
+    *face = d.raw;
+    auto it = d.glyphs.find(c);
+    if (it != d.glyphs.end()) return it->second;
+    const QChar ch(c);
+    quint32 glyph = 0;
+    int count = 1;
+    if (!d.raw.isValid() || !d.raw.glyphIndexesForChars(&ch, 1, &glyph, &count) || count != 1) glyph = 0;
+    d.glyphs.emplace(c, glyph);
+    return glyph;
+}
 
 bool PrepareText(DeviceContext* dc, TextSetup& ts) {
     ts.font = dc->st.font != nullptr ? dc->st.font : DefaultFont();
@@ -365,14 +468,14 @@ bool PrepareText(DeviceContext* dc, TextSetup& ts) {
     ts.refToDevY = dpiY / 720.0;
     ts.refToLogX = ts.refToDevX / devPerLogX;
     ts.refToLogY = ts.refToDevY / devPerLogY;
-    ts.ref = Canonical(f);
+    ts.ref = f.metrics.get();
     // Height in reference pixels: the em (negative lfHeight) or the cell
     // (positive); 0 asks for ten points.
     const LONG lh = f.lf.lfHeight;
     double heightRef = lh == 0 ? 100.0 : std::fabs(double(lh)) * devPerLogY / ts.refToDevY;
     double emRef = heightRef;
     if (lh > 0) {
-        double cell = ts.ref->metrics.ascent() + ts.ref->metrics.descent();
+        double cell = ts.ref->ascent + ts.ref->descent;
         if (cell > 0) emRef = heightRef * kCanonicalPixels / cell;
     }
     emRef = std::clamp(emRef, 0.01, 100000.0);
@@ -381,11 +484,11 @@ bool PrepareText(DeviceContext* dc, TextSetup& ts) {
     ts.stretch = 1;
     if (f.lf.lfWidth != 0) {
         double widthRef = std::fabs(double(f.lf.lfWidth)) * devPerLogX / ts.refToDevX;
-        double natural = f.cjk ? emRef / 2 : ts.ref->metrics.averageCharWidth() * ts.k;
+        double natural = f.cjk ? emRef / 2 : ts.ref->averageCharWidth * ts.k;
         if (natural > 0) ts.stretch = std::clamp(widthRef / natural, 0.01, 100.0);
     }
-    ts.ascentRef = ts.ref->metrics.ascent() * ts.k;
-    ts.descentRef = ts.ref->metrics.descent() * ts.k;
+    ts.ascentRef = ts.ref->ascent * ts.k;
+    ts.descentRef = ts.ref->descent * ts.k;
     ts.escapement = f.lf.lfEscapement / 10.0;
     return true;
 }
@@ -529,6 +632,76 @@ std::vector<Face> AllFaces() {
     return out;
 }
 
+struct EnumRecord {
+    ENUMLOGFONTEX elf;
+    NEWTEXTMETRIC ntm;
+};
+
+// The enumeration records of one named face, one per style (none when the
+// face is not installed), by the name's bytes. The system asks about the
+// same faces before each drawing; the font database does not change while
+// the process runs, so the records are kept. Cleared when the substitution
+// table is read again.
+class FamilyRecordCache {
+public:
+    // The records stay the caller's while it walks them, even when the
+    // cache is cleared meanwhile.
+    using Records = std::shared_ptr<const std::vector<EnumRecord>>;
+    Records Get(const char* sjisFace) {
+        const std::string_view key(sjisFace, strnlen(sjisFace, LF_FACESIZE * 4));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_records.find(key);
+            if (it != m_records.end()) return it->second;
+        }
+        Records records = std::make_shared<const std::vector<EnumRecord>>(Make(sjisFace));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_records.emplace(std::string(key), records);
+        return records;
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_records.clear();
+    }
+
+private:
+    static std::vector<EnumRecord> Make(const char* sjisFace) {
+        std::vector<EnumRecord> out;
+        ResolvedFace r = ResolveFace(sjisFace);
+        if (!r.installed) return out;
+        QString family = QString::fromStdString(r.family);
+        QStringList styles = QFontDatabase::styles(family);
+        if (styles.isEmpty()) styles << QString();
+        for (const QString& style : styles) {
+            EnumRecord rec;
+            FillEnumRecord(family, style, sjisFace, rec.elf, rec.ntm);
+            out.push_back(rec);
+        }
+        return out;
+    }
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Records, ViewHash, std::equal_to<>> m_records;
+};
+
+FamilyRecordCache& FamilyRecords() {
+    static auto* cache = new FamilyRecordCache;
+    return *cache;
+}
+
+FamilyRecordCache::Records FamilyRecords(const char* sjisFace) { return FamilyRecords().Get(sjisFace); }
+
+}  // namespace
+
+// Every cache that depends on what a face resolves to goes with the table.
+void plat::gdi::ReloadFontSubstitutes() {
+    Subst().Reload();
+    Styles().Clear();
+    FamilyRecords().Clear();
+}
+
+namespace {
+
 int Enumerate(LPCSTR lpszFamily, FONTENUMPROC proc, LPARAM lParam, BYTE charSet) {
     if (proc == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
@@ -546,13 +719,11 @@ int Enumerate(LPCSTR lpszFamily, FONTENUMPROC proc, LPARAM lParam, BYTE charSet)
         }
         return result;
     }
-    ResolvedFace r = ResolveFace(lpszFamily);
-    if (!r.installed) return 1;
-    QString family = QString::fromStdString(r.family);
-    QStringList styles = QFontDatabase::styles(family);
-    if (styles.isEmpty()) styles << QString();
-    for (const QString& style : styles) {
-        FillEnumRecord(family, style, lpszFamily, elf, ntm);
+    const FamilyRecordCache::Records records = FamilyRecords(lpszFamily);
+    for (const EnumRecord& rec : *records) {
+        // The caller gets its own copy of each record.
+        elf = rec.elf;
+        ntm = rec.ntm;
         result = proc(&elf.elfLogFont, &ntm, TRUETYPE_FONTTYPE, lParam);
         if (result == 0) break;
     }

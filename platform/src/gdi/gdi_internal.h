@@ -12,6 +12,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <QRawFont>
 #include <QRegion>
 #include <QString>
 #include <QTransform>
@@ -95,9 +96,6 @@ struct FontObj : Object {
     QFont base;                               // family, weight, italic, underline, strike-out; no size
     bool cjk = false;                         // the family covers Japanese (half-width advance = em / 2)
     std::shared_ptr<FontCacheEntry> metrics;  // shared by every font object of the same face and style
-    QFont deviceFont;                         // the last size drawn at
-    int devicePixels = -1;
-    bool deviceAliased = false;
 };
 
 struct PaletteObj : Object {
@@ -160,8 +158,20 @@ public:
     virtual QImage* Image() { return nullptr; }
     bool Raster() { return Image() != nullptr; }
     // The active painter, begun when needed; null when the device refuses.
-    QPainter* Painter();
+    // Glyphs held back are drawn first unless keepGlyphs is set.
+    QPainter* Painter(bool keepGlyphs = false);
     void End();
+
+    // Single characters drawn on a PDF device one call at a time (the
+    // system's items draw their text so) are held back and reach the
+    // device as one run of glyphs, which it writes with one font and
+    // position setup instead of one for each character. Held glyphs share
+    // the face and the colour; the painter's clip and transform do not
+    // change while any are held, since every other use of the painter draws
+    // them first (Painter(), End(), a new page).
+    void HoldGlyph(const QRawFont& face, const QColor& color, quint32 glyph, const QPointF& at);
+    void DrawHeldGlyphs();
+    bool HoldsGlyphs() const { return !m_heldGlyphs.isEmpty(); }
     bool Active() const { return m_painter.isActive(); }
 
     // The state last applied to the painter, so that repeated drawing by the
@@ -175,6 +185,12 @@ public:
 
 protected:
     QPainter m_painter;
+
+private:
+    QRawFont m_heldFace;
+    QColor m_heldColor;
+    QList<quint32> m_heldGlyphs;
+    QList<QPointF> m_heldPositions;  // baseline starts in the painter's coordinates
 };
 
 // A caller's image (a window's backing image). Shared by every context on it.
@@ -335,7 +351,8 @@ public:
     // --- painting ---
     // The painter with this context's clip and base transform, or null when the
     // context cannot draw now (no surface, no page, information context).
-    QPainter* Begin();
+    // keepGlyphs leaves glyphs held on the surface for one more (text only).
+    QPainter* Begin(bool keepGlyphs = false);
     QPainter* Painter() { return Begin(); }
     // The clip in surface pixels (visible part and the context's clip), or
     // nullopt when nothing limits drawing.
@@ -381,14 +398,37 @@ void EnsureGuiApp();
 // --- text ----------------------------------------------------------------------------------
 
 // A font measured at a whole reference size; the entry scales results to the
-// exact size asked.
+// exact size asked. Shared by every font object of the same face and style
+// and kept for the process; what it holds never changes once taken.
 struct FontCacheEntry {
-    int refPixels = 0;  // integer pixel size the metrics were taken at
-    QFont font;
-    QFontMetricsF metrics{QFont()};
-    std::mutex mutex;  // guards advances: entries are shared between threads
-    std::unordered_map<char16_t, qreal> advances;
+    FontCacheEntry(const QFont& f, int pixels);
+    const int refPixels;  // integer pixel size the metrics were taken at
+    const QFont font;
+    const QFontMetricsF metrics;
+    // The metrics asked on every call, read once.
+    const qreal ascent, descent, leading, averageCharWidth, maxWidth;
+    const bool fixedPitch;
     qreal Advance(char16_t c);
+    // The font at a device pixel size, aliased for monochrome surfaces and
+    // non-antialiased fonts. The same QFont object for the same size, so that
+    // Qt finds its loaded glyphs again; kept until the entry goes.
+    QFont DeviceFont(int pixels, bool aliased);
+    // The glyph of one character in that font's own face, 0 when the face
+    // lacks it. Kept by character with the device font.
+    quint32 DeviceGlyph(int pixels, bool aliased, char16_t c, QRawFont* face);
+
+private:
+    struct DeviceFace {
+        QFont font;
+        QRawFont raw;  // made on the first glyph asked
+        std::unordered_map<char16_t, quint32> glyphs;
+    };
+    DeviceFace& Face(int pixels, bool aliased);  // the caller holds m_mutex
+
+    qreal m_ascii[128];  // advances of the ASCII characters, taken at creation
+    std::mutex m_mutex;  // guards the maps: entries are shared between threads
+    std::unordered_map<char16_t, qreal> m_advances;
+    std::unordered_map<int, DeviceFace> m_deviceFonts;  // by pixels * 2 + aliased
 };
 
 // Everything needed to measure and draw text of the selected font on a context.

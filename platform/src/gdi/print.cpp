@@ -720,6 +720,7 @@ int StartPage(HDC hDC) {
     }
     int& pages = Pages(dc->job.get());
     if (pages > 0) {
+        if (dc->surface != nullptr) dc->surface->DrawHeldGlyphs();  // they belong to the page before
         if (auto* pdf = dynamic_cast<PdfJob*>(dc->job.get()))
             pdf->writer->setPageLayout(LayoutOf(*dc->printer));
         PagedDevice(dc->job.get())->newPage();

@@ -8,6 +8,7 @@
 #include "gdi_internal.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +47,17 @@ Run Decode(const char* s, int n) {
         at += len;
     }
     return r;
+}
+
+// The characters of Decode alone, without the byte lengths (measuring needs
+// no more; most texts convert one code unit a character at the first try).
+QString DecodeText(const char* s, int n) {
+    QString text = FromSjis(s, n);
+    qsizetype chars = 0;
+    for (int i = 0; i < n; ++chars)
+        i += plat::sjis::IsLeadByte(static_cast<unsigned char>(s[i])) && i + 1 < n ? 2 : 1;
+    if (text.size() == chars) return text;
+    return Decode(s, n).text;
 }
 
 // Logical extra space after each character: the character extra and the
@@ -88,8 +100,7 @@ BOOL GetTextExtentPoint32(HDC hdc, LPCSTR lpString, int cbString, LPSIZE lpSize)
     }
     TextSetup ts;
     PrepareText(dc, ts);
-    Run run = Decode(lpString, cbString);
-    lpSize->cx = RoundDevice(LogicalWidth(dc, ts, run.text));
+    lpSize->cx = RoundDevice(LogicalWidth(dc, ts, DecodeText(lpString, cbString)));
     lpSize->cy = CellHeight(ts);
     return TRUE;
 }
@@ -136,16 +147,16 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm) {
     TextSetup ts;
     PrepareText(dc, ts);
     const FontObj& f = *ts.font;
-    const QFontMetricsF& m = ts.ref->metrics;
+    const FontCacheEntry& m = *ts.ref;
     std::memset(lptm, 0, sizeof(TEXTMETRIC));
     lptm->tmAscent = RoundDevice(ts.ascentRef * ts.refToLogY);
     lptm->tmDescent = RoundDevice(ts.descentRef * ts.refToLogY);
     lptm->tmHeight = lptm->tmAscent + lptm->tmDescent;
     lptm->tmInternalLeading = std::max<LONG>(0, lptm->tmHeight - RoundDevice(ts.emRef * ts.refToLogY));
-    lptm->tmExternalLeading = RoundDevice(m.leading() * ts.k * ts.refToLogY);
-    double avg = f.cjk ? ts.emRef / 2 : m.averageCharWidth() * ts.k;
+    lptm->tmExternalLeading = RoundDevice(m.leading * ts.k * ts.refToLogY);
+    double avg = f.cjk ? ts.emRef / 2 : m.averageCharWidth * ts.k;
     lptm->tmAveCharWidth = std::max<LONG>(1, RoundDevice(avg * ts.stretch * ts.refToLogX));
-    lptm->tmMaxCharWidth = std::max<LONG>(1, RoundDevice(m.maxWidth() * ts.k * ts.stretch * ts.refToLogX));
+    lptm->tmMaxCharWidth = std::max<LONG>(1, RoundDevice(m.maxWidth * ts.k * ts.stretch * ts.refToLogX));
     lptm->tmWeight = f.lf.lfWeight == 0 ? FW_NORMAL : f.lf.lfWeight;
     lptm->tmDigitizedAspectX = dc->caps.logPixelsX;
     lptm->tmDigitizedAspectY = dc->caps.logPixelsY;
@@ -156,7 +167,7 @@ BOOL GetTextMetrics(HDC hdc, LPTEXTMETRIC lptm) {
     lptm->tmItalic = f.lf.lfItalic;
     lptm->tmUnderlined = f.lf.lfUnderline;
     lptm->tmStruckOut = f.lf.lfStrikeOut;
-    bool fixed = QFontInfo(ts.ref->font).fixedPitch();
+    const bool fixed = m.fixedPitch;
     BYTE family = f.lf.lfPitchAndFamily & 0xF0;
     if (family == 0) family = fixed ? FF_MODERN : FF_SWISS;
     lptm->tmPitchAndFamily =
@@ -220,25 +231,33 @@ struct Placed {
     double total = 0;  // device length of the text
 };
 
-// The font at a device size, kept with the font object for the next call.
-const QFont& DeviceFont(FontObj& f, int pixels, bool aliased) {
-    std::lock_guard<std::mutex> lock(f.cacheMutex);
-    if (f.devicePixels != pixels || f.deviceAliased != aliased) {
-        f.deviceFont = f.base;
-        f.deviceFont.setPixelSize(pixels);
-        if (aliased)
-            f.deviceFont.setStyleStrategy(
-                static_cast<QFont::StyleStrategy>(QFont::PreferNoShaping | QFont::NoAntialias));
-        f.devicePixels = pixels;
-        f.deviceAliased = aliased;
-    }
-    return f.deviceFont;
+// Holds one character back on a PDF device as its glyph at the baseline
+// point, to reach the device with the characters that follow (see
+// Surface::HoldGlyph). A glyph without a text layout is what the layout of
+// one character in one font, without shaping, draws there. False when the
+// layout would do more: a character the face lacks (taken from another
+// font), a surrogate half, underline or strike-out, or another device; the
+// caller then draws the text.
+bool HoldGlyph(DeviceContext* dc, QPainter* p, const TextSetup& ts, int pixels, bool aliased, QChar c,
+               const QPointF& at, const QColor& ink) {
+    if (p->paintEngine() == nullptr || p->paintEngine()->type() != QPaintEngine::Pdf) return false;
+    if (c.isSurrogate() || ts.font->base.underline() || ts.font->base.strikeOut() || ts.font->base.overline())
+        return false;
+    QRawFont face;
+    const quint32 glyph = ts.ref->DeviceGlyph(pixels, aliased, c.unicode(), &face);
+    if (glyph == 0) return false;
+    dc->surface->HoldGlyph(face, ink, glyph, at);
+    return true;
 }
 
 bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, const Run& run,
              const INT* lpDx) {
-    QPainter* p = dc->Begin();
+    // One character drawn without a box or a background may be held back
+    // with the ones before it; anything else draws them first.
+    const bool holdable = run.text.size() == 1 && !(options & (ETO_OPAQUE | ETO_CLIPPED)) && dc->st.bkMode != OPAQUE;
+    QPainter* p = dc->Begin(holdable);
     if (p == nullptr) return false;
+    if (!holdable) dc->surface->DrawHeldGlyphs();
     TextSetup ts;
     PrepareText(dc, ts);
     const double sx = std::fabs(dc->ScaleX());
@@ -303,10 +322,16 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         if (clipped)
             p->setClipRect(r, p->hasClipping() || dc->Recording() ? Qt::IntersectClip : Qt::ReplaceClip);
     }
-    QPolygonF box;
-    box << pl.start - pl.down * ascent << pl.start - pl.down * ascent + pl.dir * pl.total
-        << pl.start + pl.down * descent + pl.dir * pl.total << pl.start + pl.down * descent;
+    const QPointF corners[4] = {pl.start - pl.down * ascent, pl.start - pl.down * ascent + pl.dir * pl.total,
+                                pl.start + pl.down * descent + pl.dir * pl.total, pl.start + pl.down * descent};
+    QPointF low = corners[0], high = corners[0];
+    for (const QPointF& c : corners) {
+        low = QPointF(std::min(low.x(), c.x()), std::min(low.y(), c.y()));
+        high = QPointF(std::max(high.x(), c.x()), std::max(high.y(), c.y()));
+    }
+    const QRectF boxBounds(low, high);
     if (!(options & ETO_OPAQUE) && dc->st.bkMode == OPAQUE && n > 0) {
+        QPolygonF box(std::begin(corners), std::end(corners));
         p->setPen(Qt::NoPen);
         p->setBrush(dc->Color(dc->st.bkColor));
         p->drawPolygon(box);
@@ -317,30 +342,39 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         const double emDev = ts.emRef * ts.refToDevY;
         const int pixels = std::clamp(static_cast<int>(std::lround(emDev)), 1, 20000);
         const bool aliased = mono || ts.font->lf.lfQuality == NONANTIALIASED_QUALITY;
-        p->setFont(DeviceFont(*ts.font, pixels, aliased));
         const double scaleY = emDev / pixels, scaleX = scaleY * ts.stretch;
-        p->setPen(dc->Color(dc->st.textColor));
-        p->setRenderHint(QPainter::TextAntialiasing, !mono);
+        const QColor ink = dc->Color(dc->st.textColor);
         const bool plain = std::fabs(scaleX - 1) < 1e-9 && std::fabs(scaleY - 1) < 1e-9 && ts.escapement == 0;
-        if (plain && uniform) {
-            p->drawText(pl.start, run.text);
-        } else {
-            QTransform t = QTransform::fromTranslate(pl.start.x(), pl.start.y());
-            t.rotate(-ts.escapement);
-            t.scale(scaleX, scaleY);
-            p->setTransform(t * dc->BaseTransform());
-            if (uniform) {
-                p->drawText(QPointF(0, 0), run.text);
+        const bool held =
+            holdable && plain && uniform && HoldGlyph(dc, p, ts, pixels, aliased, run.text[0], pl.start, ink);
+        if (!held) {
+            dc->surface->DrawHeldGlyphs();
+            // A font or pen set again unchanged still makes a vector device
+            // write its state again.
+            const QFont font = ts.ref->DeviceFont(pixels, aliased);
+            if (p->font() != font) p->setFont(font);
+            if (p->pen() != QPen(ink)) p->setPen(ink);
+            p->setRenderHint(QPainter::TextAntialiasing, !mono);
+            if (plain && uniform) {
+                p->drawText(pl.start, run.text);
             } else {
-                double pos = 0;
-                for (qsizetype i = 0; i < n; ++i) {
-                    p->drawText(QPointF(pos / scaleX, 0), QString(run.text[i]));
-                    pos += adv[static_cast<size_t>(i)];
+                QTransform t = QTransform::fromTranslate(pl.start.x(), pl.start.y());
+                t.rotate(-ts.escapement);
+                t.scale(scaleX, scaleY);
+                p->setTransform(t * dc->BaseTransform());
+                if (uniform) {
+                    p->drawText(QPointF(0, 0), run.text);
+                } else {
+                    double pos = 0;
+                    for (qsizetype i = 0; i < n; ++i) {
+                        p->drawText(QPointF(pos / scaleX, 0), QString(run.text[i]));
+                        pos += adv[static_cast<size_t>(i)];
+                    }
                 }
+                dc->ResetTransform(p);
             }
-            dc->ResetTransform(p);
         }
-        dc->Touch(box.boundingRect());
+        dc->Touch(boxBounds);
     }
     if (clipped) p->restore();
 
@@ -398,7 +432,7 @@ double Tabbed(HDC hdc, DeviceContext* dc, int x, int y, const char* s, int n, in
               int origin, bool draw) {
     TextSetup ts;
     PrepareText(dc, ts);
-    double avg = ts.font->cjk ? ts.emRef / 2 : ts.ref->metrics.averageCharWidth() * ts.k;
+    double avg = ts.font->cjk ? ts.emRef / 2 : ts.ref->averageCharWidth * ts.k;
     double step = std::max(1.0, 8 * avg * ts.refToLogX);
     double pos = x - origin;
     int start = 0;
