@@ -4,7 +4,6 @@
 // its control. With QIV_SHOT_DIR set, each is also saved there as a picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,21 +17,8 @@
 TEST(ControlLayout, TemplatesLaidOutWithoutOverlapsOverflowsOrCutCaptions) {
     plat::wnd::EnsureApplication();
     plat::msgseam::SetMode(plat::msgseam::Mode::Record);
-    const std::vector<UINT> ids = qivtest::DialogTemplates("qivctrlx");
-    ASSERT_FALSE(ids.empty());
-    const char* shots = std::getenv("QIV_SHOT_DIR");
-    // Property pages are child dialogs: they are laid out inside a host.
-    CDialog host;
-    ASSERT_TRUE(host.Create(IDD_PAGESLCT, nullptr));
-    for (UINT id : ids) {
-        SCOPED_TRACE(testing::Message() << "template " << id);
-        CDialog dialog;
-        ASSERT_TRUE(dialog.Create(id, &host));
-        if (shots) qivtest::SaveDialogPicture(dialog, std::string(shots) + "/control_" + std::to_string(id) + ".png");
-        for (const std::string& fault : qivtest::LayoutFaults(dialog)) ADD_FAILURE() << fault;
-        dialog.DestroyWindow();
-    }
-    host.DestroyWindow();
+    // Pages and panels are child dialogs: they are laid out inside a host.
+    for (const std::string& fault : qivtest::TemplateLayoutFaults("qivctrlx", IDD_PAGESLCT, "control_")) ADD_FAILURE() << fault;
 }
 
 // The host's property frame as it opens: each of its pages, filled, passes

@@ -1,6 +1,7 @@
 #include "dialoglayout.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -231,6 +232,28 @@ std::vector<std::string> MnemonicFaults(CWnd& dialog) {
 bool SaveDialogPicture(CDialog& dialog, const std::string& path) {
     dialog.ShowWindow(SW_SHOW);
     return plat::wnd::GrabWindow(dialog.m_hWnd).save(QString::fromStdString(path));
+}
+
+std::vector<std::string> TemplateLayoutFaults(const char* module, UINT hostId, const std::string& shotPrefix) {
+    const std::vector<UINT> ids = DialogTemplates(module);
+    if (ids.empty()) return {std::string("no dialog templates in ") + module};
+    std::vector<std::string> faults;
+    const char* shots = std::getenv("QIV_SHOT_DIR");
+    CDialog host;
+    if (!host.Create(hostId, nullptr)) return {"the host template " + std::to_string(hostId) + " cannot be made"};
+    for (UINT id : ids) {
+        const std::string name = "template " + std::to_string(id) + ": ";
+        CDialog dialog;
+        if (!dialog.Create(id, &host)) {
+            faults.push_back(name + "cannot be made");
+            continue;
+        }
+        if (shots) SaveDialogPicture(dialog, std::string(shots) + "/" + shotPrefix + std::to_string(id) + ".png");
+        for (const std::string& fault : LayoutFaults(dialog)) faults.push_back(name + fault);
+        dialog.DestroyWindow();
+    }
+    host.DestroyWindow();
+    return faults;
 }
 
 }  // namespace qivtest

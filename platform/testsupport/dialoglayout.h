@@ -37,4 +37,11 @@ std::vector<std::string> MnemonicFaults(CWnd& dialog);
 // Shows the dialog and saves it as a PNG picture at path, to look at.
 bool SaveDialogPicture(CDialog& dialog, const std::string& path);
 
+// Creates every dialog template of the module inside a host made from the
+// template hostId (pages and panels are child dialogs) and gives the layout
+// faults of all of them, each line naming its template; a module without
+// templates, or a template that cannot be made, is a fault too. With
+// QIV_SHOT_DIR set each is also saved there as <shotPrefix><id>.png.
+std::vector<std::string> TemplateLayoutFaults(const char* module, UINT hostId, const std::string& shotPrefix);
+
 }  // namespace qivtest

@@ -4,7 +4,6 @@
 // its control. With QIV_SHOT_DIR set, each is also saved there as a picture.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,8 @@
 TEST(ShellLayout, TemplatesLaidOutWithoutOverlapsOverflowsOrCutCaptions) {
     plat::wnd::EnsureApplication();
     plat::msgseam::SetMode(plat::msgseam::Mode::Record);
-    const std::vector<UINT> ids = qivtest::DialogTemplates("qivdesign");
-    ASSERT_FALSE(ids.empty());
-    const char* shots = std::getenv("QIV_SHOT_DIR");
-    // Pages and bars are child dialogs: they are laid out inside a host.
-    CDialog host;
-    ASSERT_TRUE(host.Create(IDD_ABOUTBOX, nullptr));
-    for (UINT id : ids) {
-        SCOPED_TRACE(testing::Message() << "template " << id);
-        CDialog dialog;
-        ASSERT_TRUE(dialog.Create(id, &host));
-        if (shots) qivtest::SaveDialogPicture(dialog, std::string(shots) + "/shell_" + std::to_string(id) + ".png");
-        for (const std::string& fault : qivtest::LayoutFaults(dialog)) ADD_FAILURE() << fault;
-        dialog.DestroyWindow();
-    }
-    host.DestroyWindow();
+    // Pages and panels are child dialogs: they are laid out inside a host.
+    for (const std::string& fault : qivtest::TemplateLayoutFaults("qivdesign", IDD_ABOUTBOX, "shell_")) ADD_FAILURE() << fault;
 }
 
 // The options sheet as it opens over a document: its two pages, filled, pass

@@ -4,7 +4,6 @@
 // each template is also saved there as a picture, to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,21 +20,8 @@ TEST(Templates, LaidOutWithoutOverlapsOverflowsOrCutCaptions) {
     plat::msgseam::SetMode(plat::msgseam::Mode::Record);
     // The sheets' library is loaded (and its templates with it).
     ASSERT_STREQ(RUNTIME_CLASS(CSheetItemFld)->m_lpszClassName, "CSheetItemFld");
-    const std::vector<UINT> ids = qivtest::DialogTemplates("qivitems");
-    ASSERT_FALSE(ids.empty());
-    const char* shots = std::getenv("QIV_SHOT_DIR");
     // Pages and panels are child dialogs: they are laid out inside a host.
-    CDialog host;
-    ASSERT_TRUE(host.Create(IDD_RESET_CHOICE, nullptr));
-    for (UINT id : ids) {
-        SCOPED_TRACE(testing::Message() << "template " << id);
-        CDialog dialog;
-        ASSERT_TRUE(dialog.Create(id, &host));
-        if (shots) qivtest::SaveDialogPicture(dialog, std::string(shots) + "/sheet_" + std::to_string(id) + ".png");
-        for (const std::string& fault : qivtest::LayoutFaults(dialog)) ADD_FAILURE() << fault;
-        dialog.DestroyWindow();
-    }
-    host.DestroyWindow();
+    for (const std::string& fault : qivtest::TemplateLayoutFaults("qivitems", IDD_RESET_CHOICE, "sheet_")) ADD_FAILURE() << fault;
 }
 
 }  // namespace
