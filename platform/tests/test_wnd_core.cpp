@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "plat/kernel.h"
 #include "plat/menu.h"
 #include "plat/winapp.h"
 #include "plat/wnd.h"
@@ -100,8 +102,8 @@ bool PumpUntil(Pred pred, int rounds = 500) {
 
 TEST_F(WndCore, AGreyedCloseInTheSystemMenuRefusesTheDesktopsClose) {
     Stayer w;
-    ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "stay", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100,
-                           nullptr, nullptr));
+    ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "stay", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                           100, nullptr, nullptr));
     auto desktopClose = [&] {
         plat::wnd::WidgetOf(w.m_hWnd)->window()->close();
         plat::wnd::PumpMessages();
@@ -267,13 +269,101 @@ TEST_F(WndCore, AChildMadeHiddenStaysHiddenWhenItsParentShows) {
     HWND parent = CreateWindowEx(0, "STATIC", "parent", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                                  nullptr, nullptr);
     ASSERT_NE(parent, nullptr);
-    HWND hidden = CreateWindowEx(0, "BUTTON", "hidden", WS_CHILD, 4, 4, 60, 20, parent, nullptr, nullptr, nullptr);
-    HWND shown =
-        CreateWindowEx(0, "BUTTON", "shown", WS_CHILD | WS_VISIBLE, 4, 30, 60, 20, parent, nullptr, nullptr, nullptr);
+    HWND hidden =
+        CreateWindowEx(0, "BUTTON", "hidden", WS_CHILD, 4, 4, 60, 20, parent, nullptr, nullptr, nullptr);
+    HWND shown = CreateWindowEx(0, "BUTTON", "shown", WS_CHILD | WS_VISIBLE, 4, 30, 60, 20, parent, nullptr,
+                                nullptr, nullptr);
     ShowWindow(parent, SW_SHOW);
     EXPECT_FALSE(plat::wnd::WidgetOf(hidden)->isVisible());
     EXPECT_TRUE(plat::wnd::WidgetOf(shown)->isVisible());
     ShowWindow(hidden, SW_SHOW);
     EXPECT_TRUE(plat::wnd::WidgetOf(hidden)->isVisible());
     DestroyWindow(parent);
+}
+
+namespace {
+
+// A top-level window that writes the activation messages it gets into a
+// shared log, as "<name> nc|act 1|0".
+class ActivationProbe : public CWnd {
+public:
+    ActivationProbe(std::vector<std::string>& log, const char* name) : m_log(log), m_name(name) {}
+    BOOL Make(int x) {
+        return CreateEx(0, AfxRegisterWndClass(0), m_name, WS_POPUP | WS_VISIBLE, x, 10, 120, 80, nullptr,
+                        nullptr);
+    }
+
+protected:
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NCACTIVATE) m_log.push_back(std::string(m_name) + " nc " + (wParam ? "1" : "0"));
+        if (message == WM_ACTIVATE)
+            m_log.push_back(std::string(m_name) + " act " + (LOWORD(wParam) != WA_INACTIVE ? "1" : "0"));
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    }
+
+private:
+    std::vector<std::string>& m_log;
+    const char* m_name;
+};
+
+}  // namespace
+
+// However the activation moves from A to B, each side hears WM_NCACTIVATE
+// just before WM_ACTIVATE, the window losing it first.
+TEST_F(WndCore, ActivationChangesSendNcActivateBeforeActivate) {
+    struct Case {
+        const char* how;
+        void (*move)(ActivationProbe& a, ActivationProbe& b);
+    };
+    const Case cases[] = {
+        {"by call", [](ActivationProbe&, ActivationProbe& b) { b.SetActiveWindow(); }},
+        {"by click",
+         [](ActivationProbe&, ActivationProbe& b) {
+             plat::wnd::InjectMouse(b.m_hWnd, WM_LBUTTONDOWN, POINT{5, 5});
+             plat::wnd::InjectMouse(b.m_hWnd, WM_LBUTTONUP, POINT{5, 5});
+         }},
+        {"by closing the active window", [](ActivationProbe& a, ActivationProbe&) { a.DestroyWindow(); }},
+    };
+    const std::vector<std::string> expected = {"A nc 0", "A act 0", "B nc 1", "B act 1"};
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        ActivationProbe a(log, "A"), b(log, "B");
+        ASSERT_TRUE(b.Make(200));
+        ASSERT_TRUE(a.Make(10));
+        a.SetActiveWindow();
+        ASSERT_EQ(::GetActiveWindow(), a.m_hWnd) << c.how;
+        log.clear();
+        c.move(a, b);
+        plat::wnd::PumpMessages();
+        EXPECT_EQ(log, expected) << c.how;
+        EXPECT_EQ(::GetActiveWindow(), b.m_hWnd) << c.how;
+        if (a.m_hWnd) a.DestroyWindow();
+        b.DestroyWindow();
+    }
+}
+
+TEST_F(WndCore, NcActivateAnswersTrueByDefaultAndTheLastWindowLeavesNoneActive) {
+    std::vector<std::string> log;
+    ActivationProbe a(log, "A");
+    ASSERT_TRUE(a.Make(10));
+    a.SetActiveWindow();
+    EXPECT_EQ(a.SendMessage(WM_NCACTIVATE, FALSE, 0), TRUE);
+    log.clear();
+    a.DestroyWindow();
+    EXPECT_EQ(log, (std::vector<std::string>{"A nc 0", "A act 0"}));
+    EXPECT_EQ(::GetActiveWindow(), nullptr);
+}
+
+TEST_F(WndCore, AWindowBelongsToTheThreadThatMadeItAndAttachingInputSucceeds) {
+    Probe p;
+    ASSERT_TRUE(p.Make());
+    DWORD pid = 0;
+    DWORD tid = ::GetWindowThreadProcessId(p.m_hWnd, &pid);
+    EXPECT_EQ(tid, GetCurrentThreadId());
+    EXPECT_EQ(pid, GetCurrentProcessId());
+    EXPECT_EQ(::GetWindowThreadProcessId(nullptr, &pid), 0u);
+    EXPECT_TRUE(AttachThreadInput(tid, tid, TRUE));
+    EXPECT_TRUE(AttachThreadInput(tid, tid, FALSE));
+    EXPECT_FALSE(AttachThreadInput(tid, 0, TRUE)) << "a thread that made no window";
+    p.DestroyWindow();
 }

@@ -163,7 +163,10 @@ messages style = MB_OK | MB_ICONEXCLAMATION {
     1965  "日本語の桁数が奇数です。このまま設定しますか?"  style = MB_YESNO | MB_ICONQUESTION
     1966  "この項目は移動できません。"
     1967  "項目をレコードから外しますか?"  style = MB_YESNO | MB_ICONQUESTION
-    1972  "繰り返し数の合計を 2 にしました。"  style = MB_OK | MB_ICONINFORMATION
+    1970  "縦方向に収まりません。収まる数にして繰り返しますか?"  style = MB_YESNO | MB_ICONQUESTION
+    1971  "横方向に収まりません。収まる数にして繰り返しますか?"  style = MB_YESNO | MB_ICONQUESTION
+    1972  "項目の数の上限を超えます。繰り返し数を減らして繰り返しますか?"  style = MB_YESNO | MB_ICONQUESTION
+    1973  "複数のパーティションにまたがっているか、パーティションの外にある対象があります。このまま繰り返しますか?"  style = MB_YESNO | MB_ICONQUESTION
     1974  "繰り返しの値が範囲外です。"
     1975  "繰り返しの値が範囲外です。"
     1976  "繰り返しの値が範囲外です。"
@@ -292,15 +295,21 @@ messages style = MB_OK | MB_ICONEXCLAMATION {
     6374  "FNC1 は 2 文字で入力してください。"
     6384  "項目の数が 2000 に達しています。"
     6397  "項目が編集範囲に収まりません。"
+    7000  "帳票にデータ項目がないため、データ定義はできません。"
     7001  "データ定義のための保存ができませんでした。"
     7002  "保存できませんでした。"
+    7003  "レポートヘッダにデータ項目がないため、データ定義はできません。"
     7004  "帳票名がありません。"  style = MB_OK | MB_ICONSTOP
     7005  "変換プログラムを起動できません。"  style = MB_OKCANCEL | MB_ICONEXCLAMATION
-    7006  "変換中にエラーが発生しました。"  style = MB_OKCANCEL | MB_ICONEXCLAMATION
-    7007  "変換がタイムアウトしました。"  style = MB_OKCANCEL | MB_ICONEXCLAMATION
-    7008  "変換結果を確認できません。"  style = MB_OKCANCEL | MB_ICONEXCLAMATION
+    7006  "帳票にデータ項目がないため、変換しません。"  style = MB_OKCANCEL | MB_ICONEXCLAMATION
+    7007  "レポートヘッダにデータ項目がないため、変換しません。"  style = MB_OKCANCEL | MB_ICONEXCLAMATION
+    7008  "レポートヘッダのほかにデータ項目がないため、変換しません。"  style = MB_OKCANCEL | MB_ICONEXCLAMATION
+    7009  "レポートヘッダのほかにデータ項目がないため、データ定義はできません。"
     7010  "繰り返すレコードには項目を挿入できません。"
     7011  "このパーティションには置けない項目です。"
+    7012  "帳票にデータ項目がないため、プレビューできません。"
+    7013  "レポートヘッダにデータ項目がないため、プレビューできません。"
+    7014  "レポートヘッダのほかにデータ項目がないため、プレビューできません。"
     7015  "プレビューのための保存ができませんでした。"
     7016  "項目長が出力種別と異なります。出力種別の長さにしますか?"  style = MB_OKCANCEL | MB_ICONQUESTION
     7017  "項目長と小数部が出力種別と異なります。出力種別の値にしますか?"  style = MB_OKCANCEL | MB_ICONQUESTION

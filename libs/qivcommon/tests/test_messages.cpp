@@ -3,6 +3,9 @@
 // the callers fix.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "cmnmessage.h"
 
 namespace seam = plat::msgseam;
@@ -91,3 +94,54 @@ TEST(Strings, FixedTextsAndFallbacks) {
 }
 
 }  // namespace
+
+// Every number the designer, its view, its dialogs and the form wizard show
+// has a text of its own and the buttons whose answer its caller tests; a
+// number missing from the table of texts would show only its number.
+TEST_F(Messages, EveryNumberTheDesignerAndTheWizardShowHasATextAndItsButtons) {
+    constexpr UINT kAny = ~0u;  // the caller tests no answer
+    struct Group {
+        UINT buttons;
+        std::vector<UINT> ids;
+    };
+    const Group groups[] = {
+        {MB_OKCANCEL,
+         {114, 205, 460, 488, 1024, 1502, 1503, 2516, 4002, 4521, 7005, 7006, 7007, 7008, 7016, 7017, 7020}},
+        {MB_YESNO, {208, 226, 1967, 1970, 1971, 1972, 1973}},
+        {MB_RETRYCANCEL, {502, 1001, 1951}},
+        // The data-definition and preview saves only tell; the ordinary
+        // save's messages above ask.
+        {MB_OK, {7000, 7001, 7003, 7009, 7012, 7013, 7014, 7015}},
+        {kAny,
+         {115,  119,  133,  170,  171,  172,  175,  178,  202,  203,  211,  212,  213,  214,  224,  402,
+          403,  450,  452,  454,  455,  456,  461,  463,  464,  465,  466,  467,  468,  469,  470,  471,
+          473,  474,  475,  476,  477,  478,  479,  480,  481,  482,  483,  484,  485,  489,  491,  492,
+          493,  494,  495,  496,  497,  498,  499,  504,  508,  601,  604,  1007, 1500, 1511, 1513, 1601,
+          1602, 1603, 1604, 1701, 1901, 1902, 1903, 1950, 1952, 1953, 1954, 1955, 1960, 1961, 1962, 1963,
+          1964, 1966, 1974, 1975, 1976, 1977, 1978, 1979, 1980, 1990, 1991, 1995, 2507, 2511, 2514, 2515,
+          2702, 2860, 2913, 2914, 2916, 2918, 2919, 2930, 2931, 3003, 4011, 4501, 4502, 4503, 4504, 4505,
+          4508, 4509, 4510, 4512, 4515, 4519, 4522, 6368, 6370, 6371, 6372, 6373, 6374, 6384, 6397, 7002,
+          7004, 7010, 7011, 7021, 7022, 7023, 7024, 7025, 7026, 7027, 7028, 7029, 7030}},
+    };
+    for (const Group& g : groups)
+        for (UINT id : g.ids) {
+            frMessageBox(id, 0);
+            const auto box = seam::Recorded().back();
+            EXPECT_FALSE(box.text.empty()) << id;
+            EXPECT_EQ(box.text.find(std::to_string(id)), std::string::npos)
+                << id << " has no text: " << box.text;
+            if (g.buttons != kAny) {
+                EXPECT_EQ(box.style & MB_TYPEMASK, g.buttons) << id;
+            }
+        }
+}
+
+// The repeat-copy check's counts are stated by the dialog, not the text: the
+// question names no number.
+TEST_F(Messages, TheRepeatCopyQuestionsNameNoCount) {
+    for (UINT id : {1970u, 1971u, 1972u, 1973u}) {
+        frMessageBox(id, 0);
+        const std::string text = seam::Recorded().back().text;
+        EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << id << ": " << text;
+    }
+}

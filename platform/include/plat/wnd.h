@@ -478,6 +478,11 @@ HWND GetActiveWindow();
 HWND SetActiveWindow(HWND hWnd);
 HWND GetForegroundWindow();
 BOOL SetForegroundWindow(HWND hWnd);
+// Every window belongs to the thread that made it; the user interface runs on
+// one thread, so attaching input succeeds between threads that made windows
+// and changes nothing.
+BOOL AttachThreadInput(DWORD idAttach, DWORD idAttachTo, BOOL fAttach);
+DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);
 
 // --- painting
 // -------------------------------------------------------------------------------------------------

@@ -302,6 +302,7 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         if (w->IsChild() && w->parent) return Call(w->parent, Msg, wParam, lParam);
         return 0;
     case WM_NCHITTEST: return HTCLIENT;
+    case WM_NCACTIVATE: return TRUE;
     case WM_MOUSEACTIVATE:
         if (w->IsChild() && w->parent) {
             LRESULT r = Call(w->parent, Msg, wParam, lParam);

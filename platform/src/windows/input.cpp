@@ -125,6 +125,20 @@ UINT ButtonKey(Qt::MouseButton b) {
     return b == Qt::RightButton ? VK_RBUTTON : b == Qt::MiddleButton ? VK_MBUTTON : VK_LBUTTON;
 }
 
+// A press in a top-level window that is not the active one activates it,
+// unless the window answers WM_MOUSEACTIVATE with one of the "no activate"
+// codes. False when the answer eats the click.
+bool ActivateOnClick(Window* target, Qt::MouseButton button) {
+    Window* root = TopLevel(target);
+    if (!root || GetActiveWindow() == root->handle()) return true;
+    UINT msg = ButtonMessage(QEvent::MouseButtonPress, button, false);
+    HWND h = root->handle();
+    LRESULT answer = Call(root, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, msg));
+    if (!Find(h)) return false;
+    if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) SetActiveWindow(h);
+    return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT && Find(target->handle());
+}
+
 bool FilterMouse(Window* w, QMouseEvent* me) {
     QPoint global = me->globalPosition().toPoint();
     Window* target = g_capture ? g_capture : w;
@@ -141,6 +155,8 @@ bool FilterMouse(Window* w, QMouseEvent* me) {
     }
     if (me->button() == Qt::NoButton) return true;
     bool press = me->type() != QEvent::MouseButtonRelease;
+    if (me->type() == QEvent::MouseButtonPress && !g_capture && !ActivateOnClick(target, me->button()))
+        return true;
     Press(g_realKeys, ButtonKey(me->button()), press);
     bool dbl = (target->cls->style & CS_DBLCLKS) || (target->behavior && !target->behavior->IsGeneric());
     QueueMouse(target, ButtonMessage(me->type(), me->button(), dbl), global, 0);
@@ -835,6 +851,11 @@ void InjectMouse(HWND hwnd, UINT message, POINT clientPoint, UINT keyFlags) {
     }
     Window* target = CaptureWindow() ? CaptureWindow() : w;
     if (!CaptureWindow() && Blocked(target)) return;
+    bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
+    Qt::MouseButton button = message == WM_RBUTTONDOWN   ? Qt::RightButton
+                             : message == WM_MBUTTONDOWN ? Qt::MiddleButton
+                                                         : Qt::LeftButton;
+    if (press && !CaptureWindow() && !ActivateOnClick(target, button)) return;
     QueueMouse(target, message, global, keyFlags);
 }
 

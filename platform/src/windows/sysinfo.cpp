@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plat/font.h"
+#include "plat/kernel.h"
 #include "windows/host.h"
 #include "windows/wnd_internal.h"
 
@@ -142,7 +143,8 @@ BOOL SystemParametersInfo(UINT uiAction, UINT, void* pvParam, UINT) {
 }
 
 BOOL GetVersionEx(LPOSVERSIONINFO lpVersionInformation) {
-    if (!lpVersionInformation || lpVersionInformation->dwOSVersionInfoSize < sizeof(OSVERSIONINFO)) return FALSE;
+    if (!lpVersionInformation || lpVersionInformation->dwOSVersionInfoSize < sizeof(OSVERSIONINFO))
+        return FALSE;
     DWORD size = lpVersionInformation->dwOSVersionInfoSize;
     // Only the common part is filled: a larger structure keeps its tail.
     *lpVersionInformation = OSVERSIONINFO{};
@@ -195,16 +197,43 @@ HWND SetActiveWindow(HWND hWnd) {
     Window* old = Find(H(g_active)) ? g_active : nullptr;
     if (old == w) return H(old);
     g_active = w;
-    if (old) Call(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(H(w)));
+    // Each side hears of the change in its frame (WM_NCACTIVATE) before its
+    // client does (WM_ACTIVATE); both go through the window procedure.
+    if (old) {
+        Call(old, WM_NCACTIVATE, FALSE, 0);
+        if (Find(H(old))) Call(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(H(w)));
+    }
     if (w && Find(H(w))) {
         if (w->host && w->host->isVisible() && HaveGui()) w->host->activateWindow();
-        Call(w, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(H(old)));
+        Call(w, WM_NCACTIVATE, TRUE, 0);
+        if (Find(H(w))) Call(w, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(H(old)));
     }
-    return H(old);
+    return H(Find(H(old)) ? old : nullptr);
 }
 
 HWND GetForegroundWindow() { return GetActiveWindow(); }
 BOOL SetForegroundWindow(HWND hWnd) { return SetActiveWindow(hWnd) != nullptr || GetActiveWindow() == hWnd; }
+
+// The user interface runs on one thread: attaching two threads' input joins
+// nothing and succeeds, as long as both threads made windows.
+BOOL AttachThreadInput(DWORD idAttach, DWORD idAttachTo, BOOL) {
+    bool from = false, to = false;
+    for (Window* w : AllWindows()) {
+        if (w->destroyed) continue;
+        from = from || w->thread == idAttach;
+        to = to || w->thread == idAttachTo;
+    }
+    if (from && to) return TRUE;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+
+DWORD GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
+    Window* w = Lookup(hWnd);
+    if (!w) return 0;
+    if (lpdwProcessId) *lpdwProcessId = GetCurrentProcessId();
+    return w->thread;
+}
 
 namespace plat::wnd {
 

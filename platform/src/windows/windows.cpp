@@ -9,6 +9,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "windows/host.h"
 #include "windows/wnd_internal.h"
@@ -284,6 +285,7 @@ HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DW
     w->menu = (style & WS_CHILD) ? nullptr : hMenu;
     w->parent = parent;
     w->owner = owner;
+    w->thread = GetCurrentThreadId();
     w->isDialog = cls->dialog;
     w->text = name ? name : "";
     w->proc = cls->proc ? cls->proc : ::DefWindowProc;
@@ -368,6 +370,25 @@ HWND CreateWindowEx(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, DW
                             hMenu, hInstance, lpParam);
 }
 
+namespace {
+
+bool CanTakeActivation(const Window* w) {
+    return w && Find(w->handle()) && !w->IsChild() && !w->destroying && (w->style & WS_VISIBLE) &&
+           !(w->style & WS_DISABLED) && w->host;
+}
+
+// The active window goes away: its owner takes the activation, else the
+// top-level window made last that can, else no window is active.
+void ActivateInPlaceOf(const Window& gone) {
+    Window* next = CanTakeActivation(gone.owner) ? gone.owner : nullptr;
+    const auto& all = Ordered();
+    for (auto it = all.rbegin(); !next && it != all.rend(); ++it)
+        if (*it != &gone && CanTakeActivation(*it)) next = *it;
+    SetActiveWindow(next ? next->handle() : nullptr);
+}
+
+}  // namespace
+
 BOOL DestroyWindow(HWND hWnd) {
     Window* w = Lookup(hWnd);
     if (!w || w == &Desktop()) return FALSE;
@@ -386,6 +407,7 @@ BOOL DestroyWindow(HWND hWnd) {
                 break;
             }
     }
+    if (!w->IsChild() && GetActiveWindow() == hWnd) ActivateInPlaceOf(*w);
     DropFocusFrom(*w, w->IsChild() && w->parent ? w->parent : nullptr);
     if (w->style & WS_VISIBLE) {
         w->style &= ~WS_VISIBLE;
@@ -447,8 +469,7 @@ void ApplyShowState(Window& w, int nCmdShow) {
     case SW_SHOWDEFAULT:
         if (w.host->isMaximized() || w.host->isMinimized()) w.host->showNormal();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 }  // namespace

@@ -119,6 +119,7 @@ struct Window {
     HWND lastFocus = nullptr;  // dialogs: the control that had the focus
     UINT defId = IDOK;         // dialogs: the default push button
     bool isDialog = false;
+    DWORD thread = 0;            // the thread that made the window
     HWND spinOfBuddy = nullptr;  // the up-down control whose buddy this is
     INT_PTR(CALLBACK* dlgProc)(HWND, UINT, WPARAM, LPARAM) = nullptr;  // the dialog procedure, if any
     HFONT ownedFont = nullptr;  // dialogs: the template's font, deleted with the window
