@@ -7,4 +7,4 @@ target_include_directories(fuzz_startreq PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../de
 target_compile_options(fuzz_startreq PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_options(fuzz_startreq PRIVATE ${QIV_FUZZ_FLAGS})
 # The rest of the shell (the document double the request names) from its library.
-target_link_libraries(fuzz_startreq PRIVATE qivshell)
+target_link_libraries(fuzz_startreq PRIVATE qivdesigner)

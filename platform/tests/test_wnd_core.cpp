@@ -102,8 +102,8 @@ bool PumpUntil(Pred pred, int rounds = 500) {
 
 TEST_F(WndCore, AGreyedCloseInTheSystemMenuRefusesTheDesktopsClose) {
     Stayer w;
-    ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "stay", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
-                           100, nullptr, nullptr));
+    ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "stay", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100,
+                           nullptr, nullptr));
     auto desktopClose = [&] {
         plat::wnd::WidgetOf(w.m_hWnd)->window()->close();
         plat::wnd::PumpMessages();
@@ -269,10 +269,9 @@ TEST_F(WndCore, AChildMadeHiddenStaysHiddenWhenItsParentShows) {
     HWND parent = CreateWindowEx(0, "STATIC", "parent", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                                  nullptr, nullptr);
     ASSERT_NE(parent, nullptr);
-    HWND hidden =
-        CreateWindowEx(0, "BUTTON", "hidden", WS_CHILD, 4, 4, 60, 20, parent, nullptr, nullptr, nullptr);
-    HWND shown = CreateWindowEx(0, "BUTTON", "shown", WS_CHILD | WS_VISIBLE, 4, 30, 60, 20, parent, nullptr,
-                                nullptr, nullptr);
+    HWND hidden = CreateWindowEx(0, "BUTTON", "hidden", WS_CHILD, 4, 4, 60, 20, parent, nullptr, nullptr, nullptr);
+    HWND shown =
+        CreateWindowEx(0, "BUTTON", "shown", WS_CHILD | WS_VISIBLE, 4, 30, 60, 20, parent, nullptr, nullptr, nullptr);
     ShowWindow(parent, SW_SHOW);
     EXPECT_FALSE(plat::wnd::WidgetOf(hidden)->isVisible());
     EXPECT_TRUE(plat::wnd::WidgetOf(shown)->isVisible());

@@ -30,8 +30,8 @@ const Component kDeliverables[] = {
      "print engine: the entry points and run driver, scripts, computing, input files and database "
      "rows, the list, card and summary writers, multi-form runs, attribute files, the test print"},
     {"qivdesign", "qivdesign",
-     "form designer: the program, start requests, templates, frames, options and preview "
-     "(stand-in form documents; no toolbars or rulers yet)"},
+     "form designer: the program, start requests, templates, frames, toolbars, the format bar, "
+     "colour wells, the status bar, rulers, options and preview (on stand-in form documents and views)"},
     {"qivctrlx", "libqivctrlx.so", "embeddable print control"},
     {"qivwizard", "libqivwizard.so", "form wizard"},
     {"qivdocaccess", "libqivdocaccess.so", "form information library: a form's attributes as texts"},
@@ -63,6 +63,8 @@ const Component kBeneath[] = {
     {"qivprintstream", "libqivprintstream.so", "page rendering to PDF and printers"},
     {"qivdivide", "libqivdivide.so", "division of a run's output (divides nothing here)"},
     {"qivattrinfo", "libqivattrinfo.so", "attribute information of a form's items"},
+    {"qivdatadef", "libqivdatadef.so", "data-definition editor of a form's print script"},
+    {"qivviewer", "libqivviewer.so", "form preview of a saved form"},
     {"qivocr", "libqivocr.so", "recognition of scanned forms"},
     {"qivconvert", "qivconvert", "converter program started after a save"},
 };

@@ -79,8 +79,8 @@ public:
     virtual BOOL InitialValueDlg() { return FALSE; }
 
     // --- plain members -----------------------------------------------------------------
-    void SetColortbl(unsigned long* table) { m_colorTbl = table; }
-    unsigned long* GetColortbl() const { return m_colorTbl; }
+    void SetColortbl(COLORREF* table) { m_colorTbl = table; }
+    COLORREF* GetColortbl() const { return m_colorTbl; }
     void SetOvdColorFlg(int mode) { m_colorMode = mode; }
     int GetOvdColorFlg() const { return m_colorMode; }
     void SetOvdDrawColor(unsigned long color) { m_drawColor = color; }
@@ -101,7 +101,7 @@ protected:
     // printing is off and dc prints.
     static COLORREF PrintColor(CDC* dc, COLORREF color);
 
-    unsigned long* m_colorTbl = nullptr;
+    COLORREF* m_colorTbl = nullptr;
     int m_colorMode = 0;
     COLORREF m_drawColor = 0xFF0000;
     unsigned char m_lockMode = 0;

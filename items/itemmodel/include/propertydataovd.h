@@ -47,7 +47,7 @@ enum OvdChangeFlag {
 
 // What the figure preview of the pages paints (the preview window copies it).
 struct tagOVDGRAPHPREVIEW {
-    unsigned long* colorTbl = nullptr;
+    COLORREF* colorTbl = nullptr;
     unsigned char graphKind = 0;
     unsigned char subKind = 0;
     unsigned char lineKind = 0;
@@ -85,8 +85,8 @@ public:
     int GetKind() const { return m_kind; }
     void SetUnit(int unit) { m_unit = unit; }
     int GetUnit() const { return m_unit; }
-    void SetColortbl(unsigned long* table) { m_colorTbl = table; }
-    unsigned long* GetColortbl() const { return m_colorTbl; }
+    void SetColortbl(COLORREF* table) { m_colorTbl = table; }
+    COLORREF* GetColortbl() const { return m_colorTbl; }
     void SetMaxColor(int n) { m_maxColor = n; }
     int GetMaxColor() const { return m_maxColor; }
     void SetCheckRect(CRect r) { m_checkRect = r; }
@@ -184,7 +184,7 @@ private:
     CRect m_checkRect;
     int m_kind = 0;
     int m_unit = 0;
-    unsigned long* m_colorTbl = nullptr;
+    COLORREF* m_colorTbl = nullptr;
     int m_maxColor = 0;
     CString m_text;
     BOOL m_textBox = 0;

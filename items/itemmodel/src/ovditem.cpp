@@ -206,7 +206,7 @@ BOOL COvdItem::PropertyDlg(CPropertyDataOvd* data) {
 COLORREF COvdItem::GetOvdDrawColor(unsigned char index) const {
     if (m_colorMode == 1) return m_drawColor;
     if (m_colorTbl == nullptr || index >= 32) return 0;
-    return static_cast<COLORREF>(m_colorTbl[index]);
+    return m_colorTbl[index];
 }
 
 void COvdItem::SetPrtlnOffset(unsigned short n) {

@@ -196,7 +196,7 @@ TEST(OvdAttributes, BundlesAndRounding) {
     EXPECT_EQ(mask, OVD_HANDLE_ALL & ~((1 << 0) | (1 << 1) | (1 << 3)));
 
     // Copies: mask 1 keeps the points, mask 8 the colour table.
-    unsigned long table[32] = {};
+    COLORREF table[32] = {};
     COvdItemRect src = MakeRect(CRect(1, 2, 3, 4));
     src.SetColortbl(table);
     src.SetFloat(1);

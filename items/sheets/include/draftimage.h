@@ -30,7 +30,7 @@ public:
     int PropertyDlg(int unit);
     // Draws the picture stretched into its area; the colours and the area
     // the caller passes are not used.
-    void Draw(CDC* pDC, unsigned long* colors, CRect* area);
+    void Draw(CDC* pDC, COLORREF* colors, CRect* area);
 
     // The conversion's options dialog for the overlay type; the four
     // outputs are written only when it ends with OK (1).
@@ -39,8 +39,8 @@ public:
     // Converts the picture into an overlay file: 1 with the file's path in
     // path (the caller deletes the file), 0 without a picture or when the
     // conversion failed (its message shown, no file left).
-    int CreateImageFile(CString& path, CWnd* owner, unsigned short shade, unsigned short radius, int showScreen,
-                        int convertText);
+    int CreateImageFile(CString& path, CWnd* owner, unsigned short shade, unsigned short radius,
+                        int showScreen, int convertText);
 
     // What the document keeps and restores of the underlay.
     int GetX() const { return m_nX; }

@@ -63,7 +63,7 @@ int CDraftImage::PropertyDlg(int unit) {
     return 1;
 }
 
-void CDraftImage::Draw(CDC* pDC, unsigned long* colors, CRect* area) {
+void CDraftImage::Draw(CDC* pDC, COLORREF* colors, CRect* area) {
     (void)colors;
     (void)area;
     if (!m_nDspFlg || m_pBitmap == nullptr || pDC == nullptr) return;

@@ -45,7 +45,7 @@ CComboBox* COvdPage::Combo(int id) const { return DlgCtl<CComboBox>(this, id); }
 
 const COLORREF* COvdPage::ColorTable() {
     m_colors.clear();
-    const unsigned long* table = m_pOvdData ? m_pOvdData->GetColortbl() : nullptr;
+    const COLORREF* table = m_pOvdData ? m_pOvdData->GetColortbl() : nullptr;
     if (!table) return nullptr;
     for (int i = 0; i < m_pOvdData->GetMaxColor(); ++i) m_colors.push_back(static_cast<COLORREF>(table[i]));
     return m_colors.data();

@@ -16,7 +16,7 @@ public:
     CString m_text;       // the sample of the sample kind, set at every paint
 
     void SetSampleKind(int kind) { m_sampleKind = kind; }
-    void SetColorTable(const unsigned long* table) { m_colorTable = table; }
+    void SetColorTable(const COLORREF* table) { m_colorTable = table; }
     void SetChkULine(int flag) { m_chkULine = flag; }
     int GetSampleKind() const { return m_sampleKind; }
 
@@ -36,7 +36,7 @@ private:
     BOOL CreateSampleFont(CDC* dc, CFont& font, const CString& face, int kind) const;
     void DrawUnderline(CDC* dc, CPoint start, CPoint end, int descent, COLORREF color) const;
 
-    const unsigned long* m_colorTable = nullptr;  // not owned
+    const COLORREF* m_colorTable = nullptr;  // not owned
     int m_chkULine = 0;
     int m_sampleKind = 3;
 };

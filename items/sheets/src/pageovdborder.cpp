@@ -158,7 +158,7 @@ void CPageOvdBorder::FillKindList() {
     m_kindCombo.m_pNameList = &m_kindNames;
     m_kindCombo.m_pKindTable = Qov() ? kQovSampleKinds : kSampleKinds;
     m_kindCombo.m_nKindCount = count;
-    const unsigned long* table = m_pOvdData->GetColortbl();
+    const COLORREF* table = m_pOvdData->GetColortbl();
     m_kindCombo.m_crColor = table ? static_cast<COLORREF>(table[m_pOvdData->GetLineColor()]) : RGB(0, 0, 0);
     m_kindCombo.LoadList();
 }
@@ -178,7 +178,7 @@ void CPageOvdBorder::FillWidthList(int kind) {
     }
     if (Qov() && values == kStandardWidths) m_widths[0] = 3;
     m_widthCount = count;
-    const unsigned long* table = m_pOvdData->GetColortbl();
+    const COLORREF* table = m_pOvdData->GetColortbl();
     m_widthCombo.m_crColor = table ? static_cast<COLORREF>(table[m_pOvdData->GetLineColor()]) : RGB(0, 0, 0);
     m_widthCombo.LoadList(&m_widthTexts, m_widths, m_widthCount);
 }
@@ -298,7 +298,7 @@ void CPageOvdBorder::PatternToPreview() {
 }
 
 void CPageOvdBorder::RepaintSamples() {
-    const unsigned long* table = m_pOvdData->GetColortbl();
+    const COLORREF* table = m_pOvdData->GetColortbl();
     const int index = m_color >= 0 ? m_color : m_pOvdData->GetLineColor();
     const COLORREF color = table ? static_cast<COLORREF>(table[index]) : RGB(0, 0, 0);
     m_kindCombo.m_crColor = color;

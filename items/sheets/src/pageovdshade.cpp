@@ -52,7 +52,7 @@ void CPageOvdShade::DoDataExchange(CDataExchange* pDX) {
 }
 
 COLORREF CPageOvdShade::TableColor(int index) const {
-    const unsigned long* table = m_pOvdData->GetColortbl();
+    const COLORREF* table = m_pOvdData->GetColortbl();
     return table && index >= 0 ? static_cast<COLORREF>(table[index]) : RGB(0, 0, 0);
 }
 

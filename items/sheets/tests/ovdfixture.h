@@ -23,8 +23,8 @@ namespace seam = plat::msgseam;
 using OvdPageTest = sheettest::SeamTest;
 
 // Sixteen distinct colours, black first.
-inline unsigned long* Colors() {
-    static unsigned long table[32] = {0x000000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
+inline COLORREF* Colors() {
+    static COLORREF table[32] = {0x000000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
                                       0xC0C0C0, 0x008000, 0x000080, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080};
     return table;
 }

@@ -227,7 +227,7 @@ TEST_F(DraftImage, DrawStretchesThePictureInItsTwoColours) {
     image.SetImage(SmallBitmap(), 100, "small.bmp");
     image.SetArea(72, 72, 360, 180);  // 36 x 18 pixels at 72 per inch
     image.SetColors(RGB(200, 0, 0), RGB(255, 240, 160));
-    unsigned long ignoredColours[2] = {0x00FF00, 0x0000FF};
+    COLORREF ignoredColours[2] = {0x00FF00, 0x0000FF};
     CRect ignoredArea(0, 0, 10, 10);
     auto draw = [&](CDC* dc) { image.Draw(dc, ignoredColours, &ignoredArea); };
     EXPECT_EQ(qivtest::Differences(qivtest::Picture(60, 40, draw), qivtest::Picture(60, 40, [](CDC*) {})), 0);

@@ -17,7 +17,7 @@
 
 namespace {
 
-unsigned long g_colors[32] = {0x000000, 0x0000FF, 0x00A000, 0xFF0000, 0x808080};
+COLORREF g_colors[32] = {0x000000, 0x0000FF, 0x00A000, 0xFF0000, 0x808080};
 
 class OvdPreview : public ::testing::Test {
 protected:

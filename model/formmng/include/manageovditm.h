@@ -71,7 +71,7 @@ public:
     // selection and the groups are left as they are.
     void DelOvdItem(COvdItem* item);
     // The 32-entry colour table (basic colours, then the custom ones).
-    unsigned long* GetOvdColorHead() { return m_colorTable; }
+    COLORREF* GetOvdColorHead() { return m_colorTable; }
 
     // --- drawing -----------------------------------------------------------------------
     void Draw(CDC* dc, CRect clip);
@@ -101,7 +101,7 @@ public:
 
     // --- creation and copies (the caller adds the result to the list) ------------------
     COvdItem* CreateItem(int kind, int floatValue, int textBox);
-    COvdItem* CreateNewItem(int kind, int floatValue, CRegistryData* initial, unsigned long* colours,
+    COvdItem* CreateNewItem(int kind, int floatValue, CRegistryData* initial, COLORREF* colours,
                             int textBox, unsigned char subKind);
     // A copy of every attribute; an image gets its own copy of the bitmap.
     COvdItem* CreateCopyItem(COvdItem* source);
@@ -393,7 +393,7 @@ private:
     int m_lockedSelectCount = 0;
     // The basic colours and, directly behind them, the custom colours: one
     // 32-entry table whose address every object keeps.
-    unsigned long m_colorTable[32];
+    COLORREF m_colorTable[32];
     int16_t m_hightSize = 0;
     int16_t m_widthSize = 0;
     uint8_t m_prtPaper = 0;

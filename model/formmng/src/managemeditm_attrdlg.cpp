@@ -10,6 +10,7 @@
 // cannot take the change, are the accepted objects copied and changed.
 #include "managemeditm.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -257,10 +258,9 @@ int CManageMedItm::FieldFontDlg(CMedItemList* changed, CMedItemList* before, int
 int CManageMedItm::DrawObjectDlg(CGraphItemList* changed, CGraphItemList* before, int unit,
                                  CRegistryData* store) {
     if (changed == nullptr || before == nullptr) return 0;
-    // The graphics keep colour tables of the overlay's width; the sheet gets
-    // the drawing colours in that form for as long as it runs.
-    unsigned long colors[kColorCount];
-    for (int i = 0; i < kColorCount; ++i) colors[i] = m_medColor[i];
+    // The sheet works on a copy of the drawing colours for as long as it runs.
+    COLORREF colors[kColorCount];
+    std::copy(m_medColor, m_medColor + kColorCount, colors);
     CPropertyDataOvd dialog;
     dialog.SetUnit(unit);
     dialog.SetDefault();

@@ -9,7 +9,7 @@ namespace {
 
 // The basic colours as COLORREF (0x00BBGGRR); the printer overlay family uses
 // only these 16.
-constexpr unsigned long kBasicColors[16] = {
+constexpr COLORREF kBasicColors[16] = {
     0x000000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF,
     0xC0C0C0, 0x008000, 0x000080, 0x008080, 0x800000, 0x800080, 0x808000, 0x808080,
 };

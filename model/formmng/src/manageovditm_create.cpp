@@ -75,7 +75,7 @@ COvdItem* CManageOvdItm::CreateItem(int kind, int floatValue, int textBox) {
     return NewOfKind(kind, floatValue, textBox);
 }
 
-COvdItem* CManageOvdItm::CreateNewItem(int kind, int floatValue, CRegistryData* initial, unsigned long* colours,
+COvdItem* CManageOvdItm::CreateNewItem(int kind, int floatValue, CRegistryData* initial, COLORREF* colours,
                                        int textBox, unsigned char subKind) {
     COvdItem* item = CreateItem(kind, floatValue, textBox);
     if (item == nullptr) return nullptr;

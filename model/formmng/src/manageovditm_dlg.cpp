@@ -246,7 +246,7 @@ int CManageOvdItm::DrawObjectDlg(CPtrList* changed, CPtrList* before, int unit, 
 int CManageOvdItm::CustomColorDlg() {
     CPpsColor sheet(MyLoadString(kCustomColorCaption));
     for (int i = 0; i < kCustomCount; ++i)
-        sheet.m_colorTable[i] = static_cast<COLORREF>(m_colorTable[kCustomFirst + i]);
+        sheet.m_colorTable[i] = m_colorTable[kCustomFirst + i];
     if (sheet.DoModal() != IDOK) return 0;
     for (int i = 0; i < kCustomCount; ++i) m_colorTable[kCustomFirst + i] = sheet.m_colorTable[i];
     return 1;

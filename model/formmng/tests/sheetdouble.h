@@ -69,7 +69,7 @@ struct OvdSheetScript {
     int chkULine = 0;
     int floating = 0;
     unsigned char ovdType = 0xFF;
-    unsigned long* colors = nullptr;
+    COLORREF* colors = nullptr;
     unsigned short styleCount = 0;
     unsigned short style[OVD_STYLE_MAX] = {};
     unsigned short styleLeng[4] = {};

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <type_traits>
+#include <utility>
 
 #include "cmndraw.h"
 #include "ovdfixture.h"
@@ -25,11 +27,12 @@ public:
 
 TEST(OvdManager, NewManagerDefaults) {
     TestOvdMng m;
-    const unsigned long basic[16] = {0x000000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF0000, 0xFF00FF,
-                                     0xFFFF00, 0xFFFFFF, 0xC0C0C0, 0x008000, 0x000080, 0x008080,
-                                     0x800000, 0x800080, 0x808000, 0x808080};
-    const unsigned long* table = m.GetOvdColorHead();
-    for (int i = 0; i < 32; ++i) EXPECT_EQ(table[i], i < 16 ? basic[i] : 0xFFFFFFul) << "colour " << i;
+    const COLORREF basic[16] = {0x000000, 0x00FF00, 0x0000FF, 0x00FFFF, 0xFF0000, 0xFF00FF,
+                                0xFFFF00, 0xFFFFFF, 0xC0C0C0, 0x008000, 0x000080, 0x008080,
+                                0x800000, 0x800080, 0x808000, 0x808080};
+    const COLORREF* table = m.GetOvdColorHead();
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(table[i], i < 16 ? basic[i] : COLORREF{0xFFFFFF}) << "colour " << i;
     EXPECT_EQ(m.FileEdition(), 5);
     EXPECT_EQ(m.IsZqOvd(), 1);
     EXPECT_EQ(m.IsChgZqOvd(), 1);
@@ -293,6 +296,18 @@ TEST(OvdCreate, KindsTypesAndFloat) {
     EXPECT_EQ(rect->GetColortbl(), m.GetOvdColorHead());
 }
 
+// The shell hands the overlay's table out as COLORREF*, and the objects draw
+// from it: one table of 32 colours of 32 bits, whoever writes or reads it.
+TEST(OvdManager, TheColourTableReadsBackWholeThroughTheShellsPointer) {
+    static_assert(std::is_same_v<decltype(std::declval<CManageOvdItm&>().GetOvdColorHead()), COLORREF*>);
+    CManageOvdItm m;
+    std::unique_ptr<COvdItem> rect(m.CreateNewItem(OVD_KIND_RECT, 0, nullptr, m.GetOvdColorHead(), 0, 0x10));
+    COLORREF* shell = m.GetOvdColorHead();
+    for (int i = 0; i < 32; ++i) shell[i] = RGB(i + 1, 0x80 + i, 0xFF - i);
+    for (int i = 0; i < 32; ++i)
+        EXPECT_EQ(rect->GetOvdDrawColor(static_cast<unsigned char>(i)), RGB(i + 1, 0x80 + i, 0xFF - i)) << i;
+}
+
 TEST(OvdCreate, CopiesEveryKindButGroups) {
     CManageOvdItm m;
     COvdItemLine* l = AddLine(m, CPoint(10, 20), CPoint(300, 20), 3);
@@ -463,7 +478,8 @@ TEST(OvdIdentity, NumberedByPositionInHexadecimal) {
         const char* sixteenth;
         const char* last;
     };
-    for (const Case c : {Case{0, "OVa", "OV10", "OV1a"}, Case{1, "OVa", "OV10", "OV1a"}, Case{2, "x10", "x16", "x26"}}) {
+    for (const Case c :
+         {Case{0, "OVa", "OV10", "OV1a"}, Case{1, "OVa", "OV10", "OV1a"}, Case{2, "x10", "x16", "x26"}}) {
         TestOvdMng m;
         for (int i = 1; i <= 26; ++i) {
             COvdItem* l = AddLine(m, CPoint(0, 10 * i), CPoint(100, 10 * i));

@@ -387,9 +387,9 @@ TEST_F(OvdDlg, CustomColoursThroughThePaletteSheet) {
         });
         EXPECT_EQ(o.CustomColorDlg(), button == IDOK ? 1 : 0);
         EXPECT_EQ(shown, 0x123456u);
-        EXPECT_EQ(o.GetOvdColorHead()[31], button == IDOK ? static_cast<unsigned long>(RGB(0x00, 0x80, 0xFF)) : 0x123456ul);
-        EXPECT_EQ(o.GetOvdColorHead()[16], 0xFFFFFFul);
-        EXPECT_EQ(o.GetOvdColorHead()[0], 0x000000ul);
+        EXPECT_EQ(o.GetOvdColorHead()[31], button == IDOK ? static_cast<COLORREF>(RGB(0x00, 0x80, 0xFF)) : COLORREF{0x123456});
+        EXPECT_EQ(o.GetOvdColorHead()[16], COLORREF{0xFFFFFF});
+        EXPECT_EQ(o.GetOvdColorHead()[0], COLORREF{0});
         seam::ClearDialogScripts();
     }
 }

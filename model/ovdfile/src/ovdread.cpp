@@ -458,7 +458,7 @@ bool SameCorners(COvdItem* a, COvdItem* b) {
 }
 
 template <class T>
-T* NewObject(unsigned long* colours) {
+T* NewObject(COLORREF* colours) {
     auto* item = new T;
     item->SetDefault();
     item->SetColortbl(colours);
@@ -478,7 +478,7 @@ void CManageOvdItm::RemoveAfter(POSITION last) {
 
 int CManageOvdItm::ReadObject(int kind, unsigned char* at, int* consumed, COvdItem** made, OvdFontList& fonts,
                               OvdAttrState* state) {
-    unsigned long* colours = GetOvdColorHead();
+    COLORREF* colours = GetOvdColorHead();
     *consumed = 0;
     int r = 0;
     switch (kind) {

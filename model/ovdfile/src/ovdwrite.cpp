@@ -158,7 +158,7 @@ void WriteDescriptors(CManageOvdItm& m, Out& o, CManageOvdItm::OvdFontList& font
         if (i < 18) {
             o.B(kTableRgb[i][0]), o.B(kTableRgb[i][1]), o.B(kTableRgb[i][2]);
         } else {
-            const COLORREF c = static_cast<COLORREF>(m.GetOvdColorHead()[16 + i - 18]);
+            const COLORREF c = m.GetOvdColorHead()[16 + i - 18];
             o.B(c & 0xFF), o.B((c >> 8) & 0xFF), o.B((c >> 16) & 0xFF);
         }
         o.B(0);

@@ -143,8 +143,7 @@ BOOL SystemParametersInfo(UINT uiAction, UINT, void* pvParam, UINT) {
 }
 
 BOOL GetVersionEx(LPOSVERSIONINFO lpVersionInformation) {
-    if (!lpVersionInformation || lpVersionInformation->dwOSVersionInfoSize < sizeof(OSVERSIONINFO))
-        return FALSE;
+    if (!lpVersionInformation || lpVersionInformation->dwOSVersionInfoSize < sizeof(OSVERSIONINFO)) return FALSE;
     DWORD size = lpVersionInformation->dwOSVersionInfoSize;
     // Only the common part is filled: a larger structure keeps its tail.
     *lpVersionInformation = OSVERSIONINFO{};

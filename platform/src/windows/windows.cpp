@@ -469,7 +469,8 @@ void ApplyShowState(Window& w, int nCmdShow) {
     case SW_SHOWDEFAULT:
         if (w.host->isMaximized() || w.host->isMinimized()) w.host->showNormal();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 }  // namespace

@@ -317,6 +317,56 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
+// One of two windows beside the main window that report each change of
+// their activation, frame first, as the mouse moves it between them.
+class NoteWindow : public CWnd {
+public:
+    explicit NoteWindow(char name) : m_name(name) {}
+    BOOL Make(CWnd* owner, int y) {
+        const std::string caption = plat::sjis::FromUtf8Lossy("メモ ") + m_name;
+        if (!CreateEx(0, AfxRegisterWndClass(0), caption.c_str(), WS_OVERLAPPED | WS_CAPTION, 660, y, 300,
+                      200, owner->m_hWnd, nullptr))
+            return FALSE;
+        ShowWindow(SW_SHOWNOACTIVATE);
+        Report("note %c shown xid=0x%lx", m_name, XidOf(m_hWnd));
+        return TRUE;
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NCACTIVATE) {
+            m_active = wParam != 0;
+            Report("note %c ncactivate %d", m_name, wParam ? 1 : 0);
+            Invalidate();
+        }
+        if (message == WM_ACTIVATE)
+            Report("note %c activate %d", m_name, LOWORD(wParam) != WA_INACTIVE ? 1 : 0);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    afx_msg void OnPaint() {
+        CPaintDC dc(this);
+        CRect r;
+        GetClientRect(&r);
+        dc.FillSolidRect(&r, m_active ? RGB(255, 240, 160) : RGB(220, 220, 220));
+        dc.SetBkMode(TRANSPARENT);
+        const std::string text =
+            plat::sjis::FromUtf8Lossy(m_active ? "メモ %c: アクティブ" : "メモ %c: 非アクティブ");
+        CString line;
+        line.Format(text.c_str(), m_name);
+        dc.TextOut(10, 10, line);
+    }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    char m_name;
+    bool m_active = false;
+};
+
+BEGIN_MESSAGE_MAP(NoteWindow, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 class SampleApp : public CWinApp {
 public:
     SampleApp() : CWinApp("QivRealWindow") {}
@@ -326,6 +376,8 @@ public:
         m_pMainWnd = main;
         main->ShowWindow(SW_SHOW);
         main->UpdateWindow();
+        // Owned by the main window, so they go with it.
+        if (!(new NoteWindow('A'))->Make(main, 60) || !(new NoteWindow('B'))->Make(main, 320)) return FALSE;
         return TRUE;
     }
 };

@@ -362,6 +362,31 @@ else
     fail "the property sheet did not show"
 fi
 
+# --- two windows: the mouse moves the activation between them --------------------------------------------
+NOTE_A=$(field "$(line_of 0 '^note A shown')" 4 | sed 's/xid=//')
+NOTE_B=$(field "$(line_of 0 '^note B shown')" 4 | sed 's/xid=//')
+if [ -z "$NOTE_A" ] || [ -z "$NOTE_B" ]; then
+    fail "the two note windows did not show"
+else
+    m=$(mark)
+    click $(centre_of "$(dec "$NOTE_A")")
+    expect "$m" '^note A activate 1' "a click activates the first note window"
+    m=$(mark)
+    click $(centre_of "$(dec "$NOTE_B")")
+    expect "$m" '^note B activate 1' "a click on the second note window activates it"
+    sleep 0.3
+    shot two-windows
+    order=$(tail -n +$((m + 1)) "$LOG" | grep '^note [AB] \(nc\)\?activate' | tr '\n' ',')
+    want='note A ncactivate 0,note A activate 0,note B ncactivate 1,note B activate 1,'
+    if [ "$order" = "$want" ]; then
+        pass "WM_NCACTIVATE comes before WM_ACTIVATE, FALSE for the window left and TRUE for the one clicked"
+    else
+        fail "activation messages in the order '$order', not '$want'"
+    fi
+    # Back to the main window for the rest.
+    click "$(($(field "$CLIENT" 5) + 20))" "$(($(field "$CLIENT" 6) + 40))"
+fi
+
 # --- the end ---------------------------------------------------------------------------------------------------
 m=$(mark)
 key alt+f
