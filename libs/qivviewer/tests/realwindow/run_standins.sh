@@ -28,38 +28,9 @@ if [ -z "${QIV_STANDINS_DISPLAY:-}" ]; then
 fi
 
 LOG=$OUT/events.log
-FAILURES=0
 : >"$LOG"
+. "$(dirname "$0")/../../../../platform/tests/realwindow/xdriver.sh"
 
-fail() {
-    echo "FAIL: $*"
-    FAILURES=$((FAILURES + 1))
-}
-pass() { echo "ok: $*"; }
-shot() {
-    if command -v import >/dev/null 2>&1; then
-        import -window root "$OUT/$1.png" 2>/dev/null || true
-    fi
-}
-mark() { wc -l <"$LOG"; }
-wait_for() {
-    n=0
-    limit=${3:-80}
-    while ! tail -n +$(($1 + 1)) "$LOG" | grep -q -- "$2"; do
-        n=$((n + 1))
-        if [ "$n" -gt "$limit" ]; then
-            return 1
-        fi
-        sleep 0.1
-    done
-    return 0
-}
-expect() {
-    if wait_for "$1" "$2" "${4:-80}"; then pass "$3"; else fail "$3 (no \"$2\" in the report)"; fi
-}
-line_of() { tail -n +$(($1 + 1)) "$LOG" | grep -m1 -- "$2"; }
-field() { echo "$1" | awk -v n="$2" '{ print $n }'; }
-key() { xdotool key --delay 60 "$@"; sleep 0.2; }
 # click_ctl MARK ID: a click in the middle of the control the report placed.
 click_ctl() {
     c=$(line_of "$1" "^ctl $2 ")
@@ -73,18 +44,7 @@ click_ctl() {
     sleep 0.3
 }
 
-openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-WM=$!
-n=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    n=$((n + 1))
-    if [ "$n" -gt 100 ]; then
-        echo "standins: the window manager did not start"
-        kill "$WM" 2>/dev/null
-        exit 1
-    fi
-    sleep 0.1
-done
+start_window_manager standins
 
 QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
     "$PROGRAM" "$OUT/form" >"$LOG" 2>"$OUT/program.err" &
