@@ -63,8 +63,8 @@ const Component kBeneath[] = {
     {"qivprintstream", "libqivprintstream.so", "page rendering to PDF and printers"},
     {"qivdivide", "libqivdivide.so", "division of a run's output (divides nothing here)"},
     {"qivattrinfo", "libqivattrinfo.so", "attribute information of a form's items"},
-    {"qivocr", "libqivocr.so", "recognition of scanned forms into overlay files"},
-    {"qivconvert", "qivconvert", "converter after a save: the script's data formats in line with the form"},
+    {"qivocr", "libqivocr.so", "recognition of scanned forms"},
+    {"qivconvert", "qivconvert", "converter program started after a save"},
 };
 
 fs::path ExecutableFolder() {
