@@ -86,3 +86,14 @@ TEST_F(Viewer, ShowsAndPrintsASavedForm) {
     EXPECT_TRUE(seam::Recorded().empty()) << seam::Recorded()[0].number;
     EXPECT_TRUE(std::filesystem::exists(m_native + "/CARD.pdf"));
 }
+
+// A summary table shows its page too: its partitions where the form's layout
+// has them.
+TEST_F(Viewer, ShowsASummaryTable) {
+    auto table = savedforms::BuildShared();
+    ASSERT_FALSE(savedforms::Save(*table, m_native, "TABLE").empty());
+    seam::SetDialogScript(IDD_VIEWER, [](seam::ModalDialog& d) { d.PressButton(IDCANCEL); });
+    EXPECT_EQ(Show("TABLE"), 1);
+    EXPECT_TRUE(seam::Recorded().empty());
+    EXPECT_EQ(seam::RecordedDialogs(), std::vector<UINT>{IDD_VIEWER});
+}
