@@ -10,7 +10,6 @@
 
 #include "plat/kernel.h"
 #include "plat/msgseam.h"
-#include "plat/sjis.h"
 #include "qivmedia.h"
 #include "qivprintstream.h"
 
@@ -143,8 +142,7 @@ int CQivViewerImpl::Run(const char* folder, const char* name, const char* printe
         return 0;
     }
     f.overlay = f.name.size() <= kOverlayName && Exists(FormPath(f, ".ovd"));
-    // The metafile reader takes its path with forward slashes.
-    const std::string metafile = plat::sjis::FromUtf8Lossy(plat::PrivateTempFolder() + "/viewer.emf");
+    const std::string metafile = plat::FromNativePath(plat::PrivateTempFolder() + "/viewer.emf");
     HENHMETAFILE page = nullptr;
     if (RunStream(f, metafile) == 0) page = GetEnhMetaFile(metafile.c_str());
     DeleteFileA(metafile.c_str());
