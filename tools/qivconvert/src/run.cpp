@@ -78,8 +78,8 @@ private:
     int m_handle;
 };
 
-// Writes the synchronised sections into the script at `path`; false when
-// it cannot be written (the file is then as it was).
+// Writes the sections that changed and closes the script with a write; false
+// when it cannot be written (the file is then as it was).
 bool Store(Script& script, const Sections& old, const Sections& result) {
     if (result.head != old.head && !script.Set(kSectionHead, result.head)) return false;
     if (result.body != old.body && !script.Set(kSectionBody, result.body)) return false;
