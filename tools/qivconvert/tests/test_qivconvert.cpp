@@ -266,6 +266,10 @@ TEST_F(Convert, CheckWithEngine) {
     ASSERT_EQ(Main({"-e", pmd}), kExitDone) << ::testing::PrintToString(Numbers());
     EXPECT_TRUE(Numbers().empty());
 
+    // A form saved for the first time: the script is made and passes.
+    fs::remove(qiv);
+    ASSERT_EQ(Main({"-e", "-f", qiv, pmd}), kExitDone) << ::testing::PrintToString(Numbers());
+
     const std::string bad =
         "[ENVIRONMENT]\nFIELDTYPE CSV\nDELIMITER ,\n\n[DATA FORMAT]\nNAME HEADSTR(NOSUCH)\n";
     Write(qiv, bad);
