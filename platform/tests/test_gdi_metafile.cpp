@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -167,6 +168,12 @@ TEST(GdiMetafile, FilesCopiesAndOtherResolutions) {
     ASSERT_NE(recorded, nullptr);
     HENHMETAFILE loaded = GetEnhMetaFile(path.c_str());
     ASSERT_NE(loaded, nullptr);
+    // The system's form of the path, with backslashes, names the same file.
+    std::string backslashed = path;
+    std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
+    HENHMETAFILE again = GetEnhMetaFile(backslashed.c_str());
+    ASSERT_NE(again, nullptr);
+    DeleteEnhMetaFile(again);
     HENHMETAFILE copy = CopyEnhMetaFile(loaded, nullptr);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(Differences(Playback(recorded), Playback(copy)), 0);

@@ -17,6 +17,10 @@
 #include <vector>
 
 #include "draftimage.h"
+#include "manageovditm.h"
+#include "ovdline.h"
+#include "ovdrect.h"
+#include "ovdtext.h"
 #include "ovlgen.h"
 #include "ovlprep.h"
 #include "plat/kernel.h"
@@ -120,6 +124,37 @@ TEST(OcrErrors, EachCodeShowsItsMessage) {
     }
 }
 
+// The objects of an overlay file a library wrote, by kind, as the form
+// model's overlay reader loads them: lines and rectangles as x0 y0 x1 y1
+// width (rectangles also the corner radius and the hatch shade).
+struct Written {
+    bool loaded = false;
+    std::vector<std::vector<int>> lines, rects;
+    std::string texts;  // every text's Shift-JIS bytes, one after another
+};
+
+Written ReadOverlay(const CString& path) {
+    Written w;
+    CManageOvdItm m;
+    m.SetOvdType(0);
+    w.loaded = m.LoadFile(path, 1, nullptr) == 0;
+    for (POSITION p = m.OvdItemList.GetHeadPosition(); p;) {
+        COvdItem* item = m.OvdItemList.GetNext(p);
+        const CPoint s = item->GetItmStrPos(), e = item->GetItmEndPos();
+        if (auto* text = dynamic_cast<COvdItemStr*>(item)) {
+            w.texts += std::string(text->GetString()) + " ";
+        } else if (auto* rect = dynamic_cast<COvdItemRect*>(item)) {
+            w.rects.push_back({static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(e.x),
+                               static_cast<int>(e.y), rect->GetLineWidth(), rect->GetLupRound(),
+                               rect->GetHatchshade()});
+        } else if (auto* line = dynamic_cast<COvdItemLine*>(item)) {
+            w.lines.push_back({static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(e.x),
+                               static_cast<int>(e.y), line->GetLineWidth()});
+        }
+    }
+    return w;
+}
+
 // The double's own calls, bound on the same module the conversion loads.
 struct FakeOcr {
     HMODULE module = LoadLibraryA(QIV_FAKE_OCR);
@@ -209,6 +244,10 @@ TEST_F(Conversion, CallsTheLibraryInOrderAndHandsBackItsFile) {
         plat::FromNativePath(plat::PrivateTempFolder(), folder);
         EXPECT_EQ(std::string(path).rfind(folder, 0), 0u) << path;
         EXPECT_TRUE(Exists(std::string(path)));
+        // What the library wrote is an overlay the form model reads.
+        const Written w = ReadOverlay(path);
+        EXPECT_TRUE(w.loaded);
+        EXPECT_EQ(w.lines, (std::vector<std::vector<int>>{{360, 360, 2520, 360, 4}}));
         int shade, radius, show;
         fake.Options(shade, radius, show);
         EXPECT_EQ(shade, 7);
@@ -325,42 +364,6 @@ TEST_F(Conversion, WithoutTheLibraryNothingIsConvertedAndNothingSaid) {
     EXPECT_EQ(log.size(), 1u);
 }
 
-// The objects of an overlay file the real library wrote, by kind.
-struct Written {
-    std::vector<std::vector<int>> lines, rects;
-    std::string texts;  // every text's Shift-JIS bytes, one after another
-};
-
-std::string FromHex(const std::string& hex) {
-    std::string out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
-
-Written ReadOverlay(const CString& path) {
-    Written w;
-    std::ifstream in(plat::ToNativePath(std::string(path)));
-    std::string word;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        fields >> word;
-        std::vector<int> values;
-        int v;
-        while (fields >> v) values.push_back(v);
-        if (word == "LINE") w.lines.push_back(values);
-        if (word == "RECT") w.rects.push_back(values);
-        if (word == "TEXT") {
-            std::istringstream again(line);
-            std::string skip, hex;
-            for (int k = 0; k < 6; ++k) again >> skip;
-            again >> hex;
-            w.texts += FromHex(hex) + " ";
-        }
-    }
-    return w;
-}
-
 TEST_F(Conversion, TheRealLibraryFindsTheScansLinesAndBoxesWhereTheyLieOnTheForm) {
     qivitems::SetOcrLibraryName(nullptr);
     const int res = 200;
@@ -410,7 +413,7 @@ TEST_F(Conversion, TheRealLibraryFindsTheScansLinesAndBoxesWhereTheyLieOnTheForm
         EXPECT_NEAR(frame[2], 2520 + c.x, 10);
         EXPECT_NEAR(frame[3], 1152 + c.y, 10);
         EXPECT_NEAR(frame[5], 72, 14);
-        EXPECT_EQ(frame[6], 3);
+        EXPECT_EQ(frame[6], -10);  // shade 3: the second entry of the shading list
         // Where the text engine is installed, the Latin word is among the texts.
         if (!w.texts.empty()) {
             EXPECT_NE(w.texts.find("INVOICE"), std::string::npos) << w.texts;

@@ -94,7 +94,7 @@ TEST_F(Qivocr, WritesLinesAndRectanglesAtTheirPlacesWithTheShadeAndRadiusAsked) 
     tagOCRIMAGE image = pic.Record();
     Lists lists;
     ASSERT_EQ(Tabulate(image, lists), 0);
-    std::string path = TempPath("qivocr-test.txt");
+    std::string path = TempPath("qivocr-test.ovd");
     struct Case {
         unsigned short radius;
         int expected;  // radius of the rounded frame, 1/720 inch
@@ -122,11 +122,12 @@ TEST_F(Qivocr, WritesLinesAndRectanglesAtTheirPlacesWithTheShadeAndRadiusAsked) 
         EXPECT_EQ(frame->shade, 7);
         EXPECT_NEAR(frame->radius, c.expected, 8);
     }
-    std::ifstream in(plat::ToNativePath(path));
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str().rfind("QIVOCR OVERLAY 1\n", 0), 0u);
-    EXPECT_NE(text.str().find("END 6\n"), std::string::npos);
+    // The file is a native overlay (test_nativeoverlay reads it back).
+    std::ifstream in(plat::ToNativePath(path), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str().substr(0, 4), std::string("\x01\x00\x32\x0A", 4));
+    EXPECT_EQ(bytes.str().substr(186, 8), "**OVLP**");
     SEL_ocr_end();
     std::remove(plat::ToNativePath(path).c_str());
 }
@@ -179,7 +180,7 @@ TEST_F(Qivocr, TextOfTheScanBecomesOverlayTextsSizedFromTheirBoxes) {
     int rc = SEL_ocr_textrst(image, &text, 0);
     ASSERT_TRUE(rc == QIVOCR_OK || rc == QIVOCR_NOTEXT) << rc;
     ASSERT_NE(text, nullptr);
-    std::string path = TempPath("qivocr-text.txt");
+    std::string path = TempPath("qivocr-text.ovd");
     ASSERT_EQ(SEL_cvt_qov5ex(&image, &lists.count, &lists.result, path.c_str(), 0, 0, text, 0), 0);
     EXPECT_EQ(SEL_ocr_textend(text), 0);
     std::vector<qivocr::OvlObject> objects = qivocr::LastWrittenObjects();

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "plat/atomicfile.h"
+#include "plat/kernel.h"
 #include "plat/metafile.h"
 #include "plat/sjis.h"
 
@@ -333,7 +334,8 @@ HENHMETAFILE GetEnhMetaFile(LPCSTR lpszMetaFile) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    QFile f(QString::fromStdString(plat::sjis::ToUtf8Lossy(lpszMetaFile)));
+    // A system path, as the recording was written under: backslashes are separators.
+    QFile f(QString::fromStdString(plat::ToNativePath(lpszMetaFile)));
     if (!f.open(QIODevice::ReadOnly)) {
         SetLastError(f.exists() ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND);
         return nullptr;

@@ -1,7 +1,8 @@
 // A double of the recognition library for the conversion's tests: every
 // entry point writes its name into a journal and answers what the test
 // asked of it; the table call keeps the picture it was given, the convert
-// calls note the result file as they found it and write into it.
+// calls note the result file as they found it and write into it a native
+// overlay of one line, as the real library writes its files.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ovdnative.h"
 #include "qivocr.h"
 
 namespace {
@@ -47,11 +49,14 @@ void NoteFile(const char* path) {
     std::string native = f.path;
     for (char& c : native)
         if (c == '\\') c = '/';
-    struct stat st{};
+    struct stat st {};
     f.fileExisted = ::stat(native.c_str(), &st) == 0;
     f.fileMode = f.fileExisted ? (st.st_mode & 0777) : 0;
+    qivocr::OvlObject line;
+    line.x0 = 360, line.y0 = 360, line.x1 = 2520, line.y1 = 360, line.width = 4;
+    const std::string bytes = qivocr::NativeOverlay({line});
     if (std::FILE* out = std::fopen(native.c_str(), "wb")) {
-        std::fputs("FAKE OVERLAY\n", out);
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
         std::fclose(out);
     }
 }
