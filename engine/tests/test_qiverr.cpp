@@ -12,6 +12,7 @@
 #include "plat/sjis.h"
 #include "prmaparam.h"
 #include "qiverr.h"
+#include "qivmain.h"
 
 using enginetest::Sjis;
 
@@ -232,6 +233,32 @@ TEST(MessageCommandLine, PasswordIsMasked) {
     EXPECT_EQ("qiv -gpdfpwd ******** -GPDFSECUPWD ******** -joincrewl ******** -n LIST",
               KeMaskPassword({"qiv", "-gpdfpwd", "open", "-GPDFSECUPWD", "owner", "-joincrewl", "crew", "-n", "LIST"}));
     EXPECT_FALSE(KeMaskedCommandLine().empty());
+}
+
+// A password inside a connection string is masked wherever the string
+// stands, in any case, a braced value whole.
+TEST(MessageCommandLine, ConnectionStringPasswordIsMasked) {
+    struct Case {
+        const char* given;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"DSN=x;PWD=secret", "DSN=x;PWD=********"},
+        {"DSN=x;pwd=secret;UID=ann", "DSN=x;pwd=********;UID=ann"},
+        {"Password=secret;DSN=x", "Password=********;DSN=x"},
+        {"\"DSN=x;PWD={se;c}}ret};UID=ann\"", "\"DSN=x;PWD=********;UID=ann\""},
+        {"DSN=x;PWD=", "DSN=x;PWD=********"},
+        {"DSN=x;UID=PWD=", "DSN=x;UID=PWD="},  // a value, not a key
+        {"DSN=x;OLDPWD=keep", "DSN=x;OLDPWD=keep"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string("qiv -b ") + c.logged + " x.qiv",
+                  KeMaskPassword({"qiv", "-b", c.given, "x.qiv"}))
+            << c.given;
+    // The line the entry logs after the options' check.
+    char prog[] = "qiv", b[] = "-b", dsn[] = "DSN=x;PWD=secret", script[] = "x.qiv";
+    char* argv[] = {prog, b, dsn, script, nullptr};
+    EXPECT_EQ(KeLogArgs(4, argv), "-b DSN=x;PWD=******** x.qiv ");
 }
 
 // Step 6 of a print run logs its text and then the stream attribute file.
