@@ -267,6 +267,29 @@ TEST_F(CtrlSamplePrint, PageCountAndPrintOutReuseTheLoadedEngine)
     EXPECT_EQ(calls, 1);
 }
 
+// Every run takes JobDeterrent as it stands: the page count of a control
+// with the flag runs in 11, and one after a flagged print run without it in 14.
+TEST_F(CtrlSamplePrint, EveryRunTakesJobDeterrentAsItStands) {
+    CLumadriveCtrl c;
+    Configure(c);
+    enginetest::TraceCapture traces;
+    auto modes = [&] {
+        std::vector<int> found;
+        for (const std::string& t : traces.Texts(CDspMessage::kTraceInfo))
+            for (int mode : {10, 11, 12, 13, 14, 15})
+                if (t.find(CDspMessage::Sjis("qivmainの呼び出し(モード：") + std::to_string(mode) + ")") !=
+                    std::string::npos)
+                    found.push_back(mode);
+        return found;
+    };
+    c.Props().SetJobDeterrent(TRUE);
+    EXPECT_GE(c.PageCount(), 1);
+    EXPECT_EQ(c.PrintOut(), 0);
+    c.Props().SetJobDeterrent(FALSE);
+    EXPECT_GE(c.PageCount(), 1);
+    EXPECT_EQ(modes(), (std::vector<int>{11, 12, 14}));
+}
+
 TEST_F(CtrlSamplePrint, RunsFireStatusAndFillPageCounts)
 {
     CLumadriveCtrl c;
