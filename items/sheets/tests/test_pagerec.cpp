@@ -187,6 +187,28 @@ TEST_F(PageRec, EachRefusalNamesItsMessageAndField) {
     }
 }
 
+// An item whose form never set its all-item count repeats as often as the
+// page allows: the count of the other items does not wrap round.
+TEST_F(PageRec, AnUnsetItemCountRefusesNoTotal) {
+    seam::Clear();
+    CMedItemAnk item;
+    FillAnk(item);
+    item.SetRepflag(1);
+    item.SetRepcnt(4);
+    item.SetReplim(2);
+    item.SetReph(200);
+    item.SetRepw(800);
+    ASSERT_EQ(item.GetAllItemCnt(), 1);
+    EXPECT_EQ(Open(item, IDD_PAGE_ANKATR,
+                   [&](seam::ModalDialog& d) {
+                       d.SetText(IDC_REC_TOTAL, "6");
+                       d.PressButton(IDOK);
+                   }),
+              1);
+    EXPECT_TRUE(seam::Recorded().empty());
+    EXPECT_EQ(item.GetRepcnt(), 6);
+}
+
 // What the page shows of the record by item: a fixed literal has no form or
 // level row, a shared item says so and cannot repeat, a button item never
 // repeats.
