@@ -77,6 +77,23 @@ TEST_F(MessageWriter, EventValuesAndSeverity) {
     EXPECT_EQ(4u, events.events[3].texts.size());
 }
 
+// Through the exported entry the values carry no kind: the event takes them
+// by the text's conversions all the same.
+TEST_F(MessageWriter, EventValuesThroughTheExportedEntry) {
+    enginetest::EventCapture events;
+    const char* name = "f.pmd";
+    const char* a = "a";
+    const char* b = "b";
+    const char* c = "c";
+    ::qiverr(4, 1, reinterpret_cast<intptr_t>(name), intptr_t{7}, intptr_t{0});  // (%s:%ld)
+    ::qiverr(176, 0, reinterpret_cast<intptr_t>(name), intptr_t{5}, intptr_t{0});  // (%s:%d)
+    ::qiverr(180, 0, reinterpret_cast<intptr_t>(a), reinterpret_cast<intptr_t>(b), reinterpret_cast<intptr_t>(c));
+    ASSERT_EQ(3u, events.events.size());
+    EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "f.pmd", "7"}), events.events[0].texts);
+    EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "f.pmd", ""}), events.events[1].texts);
+    EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "a", "b"}), events.events[2].texts);
+}
+
 // Caller modes decide the names of the report and the form of the log line.
 TEST_F(MessageWriter, CallerModesShapeReportAndLog) {
     enginetest::EventCapture events;
