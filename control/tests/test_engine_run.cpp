@@ -65,6 +65,7 @@ TEST_F(CtrlEngineRun, PasswordsNeverReachTheEngineLog)
 {
     CQivCtrl d;
     d.Props().SetDBPassword("dbsecret");
+    d.Props().SetDBName("DSN=sales;PWD=connsecret");
     d.Props().SetCrewlanePassword("crewsecret");
     d.Props().SetCrewlaneUser("ann");
     d.Props().SetPdfPwd("opensecret");
@@ -72,14 +73,16 @@ TEST_F(CtrlEngineRun, PasswordsNeverReachTheEngineLog)
     Prepare(d);
     enginetest::TraceCapture traces;
     d.PageCount();
-    bool logged = false;
+    bool logged = false, connection = false;
     for (const qivlog::Record& r : traces.records)
         for (const auto& f : r.fields) {
             logged = logged || f.text.find("-joincrewl") != std::string::npos;
-            for (const char* secret : {"dbsecret", "crewsecret", "opensecret", "locksecret"})
+            connection = connection || f.text.find("DSN=sales;PWD=********") != std::string::npos;
+            for (const char* secret : {"dbsecret", "crewsecret", "opensecret", "locksecret", "connsecret"})
                 EXPECT_EQ(f.text.find(secret), std::string::npos) << f.text;
         }
     EXPECT_TRUE(logged);  // the options were logged, masked
+    EXPECT_TRUE(connection);
 }
 
 TEST_F(CtrlEngineRun, MissingScriptNeverReachesTheEngine)
@@ -288,6 +291,16 @@ TEST_F(CtrlSamplePrint, EveryRunTakesJobDeterrentAsItStands) {
     c.Props().SetJobDeterrent(FALSE);
     EXPECT_GE(c.PageCount(), 1);
     EXPECT_EQ(modes(), (std::vector<int>{11, 12, 14}));
+}
+
+// The output name a host gives is one file name in the output folder.
+TEST_F(CtrlSamplePrint, OutputNameStaysInTheOutputFolder) {
+    CLumadriveCtrl c;
+    Configure(c);
+    c.Props().SetOutputName("..\\..\\victim");
+    EXPECT_EQ(c.PrintOut(), 0);
+    EXPECT_TRUE(std::filesystem::exists(enginetest::NativePath("out/______victim.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(enginetest::NativePath("out/../../victim.pdf")));
 }
 
 TEST_F(CtrlSamplePrint, RunsFireStatusAndFillPageCounts)
