@@ -33,8 +33,7 @@ struct Forms {
     enginetest::FixtureProvider provider;
     std::string folder;
     Forms() {
-        char tmpl[] = "/tmp/fuzzdataXXXXXX";
-        folder = mkdtemp(tmpl) ? tmpl : "/tmp";
+        folder = qivfuzz::ScratchFolder("fuzzdata");
         for (const char* name : {"CARD", "COLUMN"}) {
             std::FILE* f = std::fopen((folder + "/" + name + ".pmd").c_str(), "wb");
             if (!f) continue;

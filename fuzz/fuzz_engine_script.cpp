@@ -19,11 +19,9 @@ namespace {
 std::string g_script, g_config, g_prtinf;
 
 std::string TempFile(const char* prefix) {
-    std::string templ = std::string("/tmp/") + prefix + ".XXXXXX";
-    int fd = mkstemp(templ.data());
-    if (fd < 0) std::abort();
-    close(fd);
-    return templ;
+    qivfuzz::ScratchFile file;
+    file.Make(prefix);
+    return file.native;
 }
 
 PROCTBL* g_proc[SCPT_PROC_MAX];

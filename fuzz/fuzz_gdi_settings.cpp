@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "fuzzsupport.h"
 #include "plat/font.h"
 #include "plat/print.h"
 
@@ -26,7 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}), true);
     (void)quiet;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static std::string path = "/tmp/qiv-fuzz-settings-" + std::to_string(getpid());
+    static const std::string path = [] {
+        qivfuzz::ScratchFile file;
+        file.Make("qiv-fuzz-settings");
+        return file.native;
+    }();
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) return 0;
     std::fwrite(data, 1, size, f);

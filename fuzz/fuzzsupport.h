@@ -7,23 +7,46 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "plat/kernel.h"
 
 namespace qivfuzz {
 
+// The folder a target writes into: the test's temporary folder (TMPDIR) when
+// one is set, else the memory file system when there is one, else /tmp.
+inline std::string TempBase() {
+    const char* tmp = std::getenv("TMPDIR");
+    if (tmp != nullptr && *tmp != '\0') return tmp;
+    return access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+}
+
+// A folder of the process's own for targets that write files with every
+// input, removed with all it holds at exit.
+inline std::string ScratchFolder(const char* stem) {
+    static std::vector<std::string> folders;
+    std::string templ = TempBase() + "/" + stem + ".XXXXXX";
+    if (mkdtemp(templ.data()) == nullptr) std::abort();
+    if (folders.empty())
+        std::atexit([] {
+            for (const std::string& folder : folders) {
+                std::error_code ec;
+                std::filesystem::remove_all(folder, ec);
+            }
+        });
+    folders.push_back(templ);
+    return templ;
+}
+
 // A scratch file that a target rewrites with every input, by its native path
-// and by the system's path. Made once per process, in the temporary folder.
+// and by the system's path. Made once per process, in a scratch folder.
 struct ScratchFile {
     std::string native;
     std::string path;
 
     void Make(const char* stem) {
-        std::string templ = std::string("/tmp/") + stem + ".XXXXXX";
-        const int fd = mkstemp(templ.data());
-        if (fd < 0) std::abort();
-        close(fd);
-        native = templ;
+        native = ScratchFolder(stem) + "/input";
+        if (!Write("", 0)) std::abort();
         path = plat::FromNativePath(native);
     }
 
@@ -35,19 +58,5 @@ struct ScratchFile {
         return std::fclose(f) == 0 && ok;
     }
 };
-
-// A folder of the process's own for targets that write files with every
-// input: on the memory file system when there is one, removed at exit.
-inline std::string ScratchFolder(const char* stem) {
-    std::string templ = std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm/" : "/tmp/") + stem + ".XXXXXX";
-    if (mkdtemp(templ.data()) == nullptr) std::abort();
-    static std::string folder;
-    folder = templ;
-    std::atexit([] {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    });
-    return templ;
-}
 
 }  // namespace qivfuzz

@@ -247,6 +247,9 @@ long CLumadriveCtrl::PageCount()
     if (long refused = BeginRun(kFn, 5); refused != 0)
         return refused;
     m_pDriver->SetParentWnd(m_hWnd);
+    // The flag chooses the engine's mode family of this run, whatever an
+    // earlier run of the driver had.
+    m_pDriver->m_bJobDeterrent = m_props.GetJobDeterrent();
     if (m_pDriver->Init(1) != 0) {
         EndRun();
         Trace(1, kFn, __LINE__, "");

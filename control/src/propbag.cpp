@@ -165,7 +165,12 @@ bool Read(std::string_view bag, CQivCtrlProps& props)
 
 bool WriteFile(const char* path, const CQivCtrlProps& props, bool withPasswords)
 {
-    return plat::ReplaceFileAtomically(path, Write(props, withPasswords));
+    // A bag that holds a password is readable by its owner alone.
+    bool secret = false;
+    for (int i = 0; withPasswords && i < qivprop::kCount; ++i)
+        secret = secret || (qivprop::IsPassword(i) && !props.Text(i).IsEmpty());
+    return plat::ReplaceFileAtomically(path, Write(props, withPasswords),
+                                       secret ? plat::FileSecrecy::Secret : plat::FileSecrecy::Plain);
 }
 
 bool ReadFile(const char* path, CQivCtrlProps& props)

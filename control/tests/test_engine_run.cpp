@@ -65,6 +65,7 @@ TEST_F(CtrlEngineRun, PasswordsNeverReachTheEngineLog)
 {
     CQivCtrl d;
     d.Props().SetDBPassword("dbsecret");
+    d.Props().SetDBName("DSN=sales;PWD=connsecret");
     d.Props().SetCrewlanePassword("crewsecret");
     d.Props().SetCrewlaneUser("ann");
     d.Props().SetPdfPwd("opensecret");
@@ -72,14 +73,16 @@ TEST_F(CtrlEngineRun, PasswordsNeverReachTheEngineLog)
     Prepare(d);
     enginetest::TraceCapture traces;
     d.PageCount();
-    bool logged = false;
+    bool logged = false, connection = false;
     for (const qivlog::Record& r : traces.records)
         for (const auto& f : r.fields) {
             logged = logged || f.text.find("-joincrewl") != std::string::npos;
-            for (const char* secret : {"dbsecret", "crewsecret", "opensecret", "locksecret"})
+            connection = connection || f.text.find("DSN=sales;PWD=********") != std::string::npos;
+            for (const char* secret : {"dbsecret", "crewsecret", "opensecret", "locksecret", "connsecret"})
                 EXPECT_EQ(f.text.find(secret), std::string::npos) << f.text;
         }
     EXPECT_TRUE(logged);  // the options were logged, masked
+    EXPECT_TRUE(connection);
 }
 
 TEST_F(CtrlEngineRun, MissingScriptNeverReachesTheEngine)
@@ -265,6 +268,39 @@ TEST_F(CtrlSamplePrint, PageCountAndPrintOutReuseTheLoadedEngine)
     for (const std::string& t : traces.Texts(CDspMessage::kTraceInfo))
         calls += t.find(CDspMessage::Sjis("qivmainの呼び出し(モード：14)")) != std::string::npos ? 1 : 0;
     EXPECT_EQ(calls, 1);
+}
+
+// Every run takes JobDeterrent as it stands: the page count of a control
+// with the flag runs in 11, and one after a flagged print run without it in 14.
+TEST_F(CtrlSamplePrint, EveryRunTakesJobDeterrentAsItStands) {
+    CLumadriveCtrl c;
+    Configure(c);
+    enginetest::TraceCapture traces;
+    auto modes = [&] {
+        std::vector<int> found;
+        for (const std::string& t : traces.Texts(CDspMessage::kTraceInfo))
+            for (int mode : {10, 11, 12, 13, 14, 15})
+                if (t.find(CDspMessage::Sjis("qivmainの呼び出し(モード：") + std::to_string(mode) + ")") !=
+                    std::string::npos)
+                    found.push_back(mode);
+        return found;
+    };
+    c.Props().SetJobDeterrent(TRUE);
+    EXPECT_GE(c.PageCount(), 1);
+    EXPECT_EQ(c.PrintOut(), 0);
+    c.Props().SetJobDeterrent(FALSE);
+    EXPECT_GE(c.PageCount(), 1);
+    EXPECT_EQ(modes(), (std::vector<int>{11, 12, 14}));
+}
+
+// The output name a host gives is one file name in the output folder.
+TEST_F(CtrlSamplePrint, OutputNameStaysInTheOutputFolder) {
+    CLumadriveCtrl c;
+    Configure(c);
+    c.Props().SetOutputName("..\\..\\victim");
+    EXPECT_EQ(c.PrintOut(), 0);
+    EXPECT_TRUE(std::filesystem::exists(enginetest::NativePath("out/______victim.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(enginetest::NativePath("out/../../victim.pdf")));
 }
 
 TEST_F(CtrlSamplePrint, RunsFireStatusAndFillPageCounts)

@@ -1,10 +1,15 @@
 // The control's properties: defaults, access by name and id, the property bag.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <string>
 
+#include "plat/kernel.h"
 #include "propbag.h"
 #include "qivctrlx.h"
+#include "testenv.h"
 
 namespace {
 
@@ -124,6 +129,34 @@ TEST(CtrlBag, RoundTripAndPasswordsOnlyWhenAsked)
         }
         EXPECT_EQ(qivbag::Write(back, withPasswords), bag);
     }
+}
+
+// A saved bag that holds a password is its owner's alone; one without keeps
+// the usual mode.
+TEST(CtrlBag, ASavedBagWithPasswordsIsPrivate) {
+    const std::string native = qivtest::PrivateRoot() + "/ctrl.bag";
+    const std::string path = plat::FromNativePath(native);
+    struct Case {
+        bool withPasswords;
+        bool filled;
+        mode_t mode;
+    };
+    const mode_t mask = umask(022);
+    umask(mask);
+    const mode_t plain = 0666 & ~mask;
+    for (const Case& c : {Case{true, true, 0600}, Case{false, true, plain}, Case{true, false, plain}}) {
+        std::remove(native.c_str());
+        ASSERT_TRUE(qivbag::WriteFile(path.c_str(), c.filled ? Filled() : CQivCtrlProps(), c.withPasswords));
+        struct stat st {};
+        ASSERT_EQ(stat(native.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.mode) << c.withPasswords << c.filled;
+    }
+    // A bag with passwords saved over a readable one is private too.
+    chmod(native.c_str(), 0644);
+    ASSERT_TRUE(qivbag::WriteFile(path.c_str(), Filled(), true));
+    struct stat st {};
+    ASSERT_EQ(stat(native.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 // A bag of an older version keeps the 1.1 block at its defaults but still

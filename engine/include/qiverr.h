@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -140,6 +141,9 @@ std::string KeMaskedCommandLine();
 // opening and security passwords, the joining password).
 bool KeIsPasswordOption(const std::string& word);
 std::string KeMaskPassword(const std::vector<std::string>& words);
+// The text with the values of a connection string's PWD= and PASSWORD= keys
+// (any case, a braced value whole) replaced by the mask.
+std::string KeMaskConnectionPasswords(std::string_view text);
 
 // --- C++ callers pass texts and numbers as they are --------------------------------
 // A template, so that it is chosen over the exported C entry for numbers too

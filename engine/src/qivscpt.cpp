@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "plat/sjis.h"
+#include "prmacheck.h"
 #include "qivalloc.h"
 #include "qivcasestr.h"
 #include "qivdb.h"
@@ -171,6 +172,15 @@ int WriteFormLines(bool medDir, const char* value, bool fromScript) {
     if (ok) return 0;
     if (fromScript) qiverr(12, 0);
     return -1;
+}
+
+// A copy count the print stream could not take is refused here, at its
+// line, rather than when the stream opens.
+int CheckPrinterLine(const Context& ctx, const char* line) {
+    const char* value = Keyword(line, "COPIES");
+    if (!value || (*value && !IsBlank(*value))) return 0;
+    if (!prma::SetCopyG(TrimRight(SkipBlanks(value)), nullptr, nullptr)) return Fail(ctx, 22);
+    return 0;
 }
 
 void CopyPrinterLine(const char* line) {
@@ -574,7 +584,10 @@ int Line(Context& ctx, char* raw) {
         if (ctx.formOnly) return 0;
         return DataFormatLine(ctx, line, ctx.section == Section::DataFormatRh);
     case Section::Control: return ctx.formOnly ? 0 : ControlLine(ctx, line);
-    case Section::Printer: CopyPrinterLine(line); return 0;
+    case Section::Printer:
+        if (CheckPrinterLine(ctx, line) != 0) return -1;
+        CopyPrinterLine(line);
+        return 0;
     case Section::DbConnect: return DbConnectLine(ctx, line);
     case Section::SqlRh: return SqlLine(ctx, line, true);
     case Section::Sql: return SqlLine(ctx, line, false);

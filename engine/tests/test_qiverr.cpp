@@ -12,6 +12,7 @@
 #include "plat/sjis.h"
 #include "prmaparam.h"
 #include "qiverr.h"
+#include "qivmain.h"
 
 using enginetest::Sjis;
 
@@ -74,6 +75,23 @@ TEST_F(MessageWriter, EventValuesAndSeverity) {
     EXPECT_EQ("Q", events.events[1].texts[3]);
     EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "work", ""}), events.events[2].texts);
     EXPECT_EQ(4u, events.events[3].texts.size());
+}
+
+// Through the exported entry the values carry no kind: the event takes them
+// by the text's conversions all the same.
+TEST_F(MessageWriter, EventValuesThroughTheExportedEntry) {
+    enginetest::EventCapture events;
+    const char* name = "f.pmd";
+    const char* a = "a";
+    const char* b = "b";
+    const char* c = "c";
+    ::qiverr(4, 1, reinterpret_cast<intptr_t>(name), intptr_t{7}, intptr_t{0});  // (%s:%ld)
+    ::qiverr(176, 0, reinterpret_cast<intptr_t>(name), intptr_t{5}, intptr_t{0});  // (%s:%d)
+    ::qiverr(180, 0, reinterpret_cast<intptr_t>(a), reinterpret_cast<intptr_t>(b), reinterpret_cast<intptr_t>(c));
+    ASSERT_EQ(3u, events.events.size());
+    EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "f.pmd", "7"}), events.events[0].texts);
+    EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "f.pmd", ""}), events.events[1].texts);
+    EXPECT_EQ((std::vector<std::string>{"[FORM1]", Sjis("[印刷]"), "a", "b"}), events.events[2].texts);
 }
 
 // Caller modes decide the names of the report and the form of the log line.
@@ -232,6 +250,32 @@ TEST(MessageCommandLine, PasswordIsMasked) {
     EXPECT_EQ("qiv -gpdfpwd ******** -GPDFSECUPWD ******** -joincrewl ******** -n LIST",
               KeMaskPassword({"qiv", "-gpdfpwd", "open", "-GPDFSECUPWD", "owner", "-joincrewl", "crew", "-n", "LIST"}));
     EXPECT_FALSE(KeMaskedCommandLine().empty());
+}
+
+// A password inside a connection string is masked wherever the string
+// stands, in any case, a braced value whole.
+TEST(MessageCommandLine, ConnectionStringPasswordIsMasked) {
+    struct Case {
+        const char* given;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"DSN=x;PWD=secret", "DSN=x;PWD=********"},
+        {"DSN=x;pwd=secret;UID=ann", "DSN=x;pwd=********;UID=ann"},
+        {"Password=secret;DSN=x", "Password=********;DSN=x"},
+        {"\"DSN=x;PWD={se;c}}ret};UID=ann\"", "\"DSN=x;PWD=********;UID=ann\""},
+        {"DSN=x;PWD=", "DSN=x;PWD=********"},
+        {"DSN=x;UID=PWD=", "DSN=x;UID=PWD="},  // a value, not a key
+        {"DSN=x;OLDPWD=keep", "DSN=x;OLDPWD=keep"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string("qiv -b ") + c.logged + " x.qiv",
+                  KeMaskPassword({"qiv", "-b", c.given, "x.qiv"}))
+            << c.given;
+    // The line the entry logs after the options' check.
+    char prog[] = "qiv", b[] = "-b", dsn[] = "DSN=x;PWD=secret", script[] = "x.qiv";
+    char* argv[] = {prog, b, dsn, script, nullptr};
+    EXPECT_EQ(KeLogArgs(4, argv), "-b DSN=x;PWD=******** x.qiv ");
 }
 
 // Step 6 of a print run logs its text and then the stream attribute file.

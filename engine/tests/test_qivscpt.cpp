@@ -428,6 +428,16 @@ TEST_F(ScriptParse, PrinterInformationFile) {
     EXPECT_EQ("", run(second));
 }
 
+// A copy count the print stream cannot take is refused at its line with the
+// message of an operand out of range; the counts it takes pass.
+TEST_F(ScriptParse, PrinterCopiesOutOfRange) {
+    for (const char* value : {"0", "-1", "1000", "", "2x"})
+        EXPECT_EQ("22@3", Refusal(std::string("[PRINTER]\nPRTDRV PDF\nCOPIES ") + value + "\n")) << value;
+    for (const char* value : {"1", "999", "!12  # collated"})
+        EXPECT_EQ(0, Parse(std::string("[PRINTER]\nCOPIES ") + value + "\n")) << value;
+    EXPECT_EQ(0, Parse("[PRINTER]\nCOPIESX 0\n"));  // another key
+}
+
 // The database sections: keys, the first [SQL] only, lines kept only for the
 // server kind, and the database sections of a multi-form run skipped.
 TEST_F(ScriptParse, DatabaseSections) {

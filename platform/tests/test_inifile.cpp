@@ -86,6 +86,10 @@ TEST_F(IniTest, ReadsValuesWithTheWindowSystemsRules) {
     for (const Case& c : cases) {
         EXPECT_EQ(Get(c.section, c.key, "(none)"), c.expected) << c.section << "/" << c.key;
     }
+    // The key list holds the keys as the file does, a repeated one twice.
+    DWORD rc = 0;
+    const std::string keys = GetList("General", 64, rc);
+    EXPECT_EQ(keys.substr(0, rc + 1), std::string("Name\0Quoted\0Single\0Half\0Dup\0dup\0\0", 33));
 }
 
 TEST_F(IniTest, MissingFileGivesDefaultsAndIsNotCreatedByDeletes) {

@@ -5,7 +5,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +21,33 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The other process of the killed-run tests: this program started again with
+// QIV_TEST_CHILD set. "killed-run" makes the private folder, puts a file into
+// it and is killed; "good-run" makes its folder and ends normally.
+[[maybe_unused]] const bool g_childDone = [] {
+    const char* step = std::getenv("QIV_TEST_CHILD");
+    if (step == nullptr) return false;
+    const std::string& folder = plat::PrivateTempFolder();
+    if (folder.empty()) _exit(1);
+    std::ofstream(folder + "/form.pmd") << "copy of the form";
+    if (std::strcmp(step, "killed-run") == 0) raise(SIGKILL);
+    std::exit(0);
+}();
+
+// Runs this program as a child in the temporary folder tmp; its wait status.
+int RunChild(const char* step, const std::string& tmp) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("QIV_TEST_CHILD", step, 1);
+        setenv("TMPDIR", tmp.c_str(), 1);
+        execl("/proc/self/exe", "tempfiles-child", nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
 
 class KernelAtomic : public ::testing::Test {
 protected:
@@ -112,6 +143,43 @@ TEST_F(KernelAtomic, AFailedRenameLeavesNoTemporaryFile) {
     EXPECT_FALSE(file.Commit());
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(Names(), std::vector<std::string>{"form.pmd"});
+}
+
+// A save killed half-way leaves its temporary; the next save of the target
+// removes it, and keeps the one of a save still running.
+TEST_F(KernelAtomic, TheNextSaveRemovesTheTemporariesOfKilledSaves) {
+    for (int i = 0; i < 3; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            plat::AtomicFile file(target);
+            if (file.Open() && file.Write("half of the new")) raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
+    // Each killed save removed the temporary of the one before it.
+    EXPECT_EQ(Names().size(), 2u);
+    const std::string running = ".form.pmd." + std::to_string(getppid()) + ".abcdef";
+    std::ofstream(dir + "/" + running) << "being written";
+    ASSERT_TRUE(plat::ReplaceNativeFileAtomically(target, "new contents"));
+    EXPECT_EQ(Contents(target), "new contents");
+    EXPECT_EQ(Names(), (std::vector<std::string>{running, "form.pmd"}));
+}
+
+// The private folder of a killed run (the attribute files and the form copy
+// in it) goes when a later run makes its own; that one's goes at its end.
+TEST_F(KernelAtomic, ALaterRunRemovesThePrivateFolderOfAKilledRun) {
+    fs::remove(target);
+    ASSERT_TRUE(WIFSIGNALED(RunChild("killed-run", dir)));
+    ASSERT_TRUE(WIFSIGNALED(RunChild("killed-run", dir)));
+    ASSERT_EQ(Names().size(), 1u);  // the second run removed the first one's folder
+    EXPECT_EQ(Names()[0].substr(0, 4), "qiv-");
+    fs::create_directory(dir + "/qiv-other");  // not a private folder's name
+    const int status = RunChild("good-run", dir);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Names(), std::vector<std::string>{"qiv-other"});
 }
 
 TEST_F(KernelAtomic, AnAbandonedSaveChangesNothing) {

@@ -153,7 +153,11 @@ void CPropertyData::SetBaseBottomItmPos(CPoint& point) {
 void CPropertyData::SetCheckInfo(CRepeatInfo* info, unsigned short count) {
     m_layChk.SetRepCount(GetRepflag() ? GetRepcnt() : 0);
     m_layChk.SetRepeatInfo(info);
-    m_otherItems = count != 0 ? static_cast<WORD>(count - m_layChk.GetMyItemCnt()) : 0;
+    // A count that does not exceed the item's own copies (the all-item count
+    // left at 1 by a caller that never set it) leaves no other items: the
+    // difference must not wrap round to 65535.
+    const int mine = m_layChk.GetMyItemCnt();
+    m_otherItems = count != 0 && mine >= 0 && count > mine ? static_cast<WORD>(count - mine) : 0;
 }
 
 int CPropertyData::CheckItemCnt(int count) {

@@ -318,6 +318,12 @@ TEST(PropertyDataChecks, ItemCount) {
     repeated.SetRepcnt(4);
     repeated.SetCheckInfo(&info, 10);
     EXPECT_EQ(repeated.GetOtherItemCnt(), 6);
+    // A count never set (1) or below the item's copies leaves no others.
+    for (unsigned short unset : {1, 3}) {
+        repeated.SetCheckInfo(&info, unset);
+        EXPECT_EQ(repeated.GetOtherItemCnt(), 0) << unset;
+        EXPECT_EQ(repeated.CheckItemCnt(12), 1) << unset;
+    }
 }
 
 TEST(PropertyDataChecks, AreaAndTextBox) {

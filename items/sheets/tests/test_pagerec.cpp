@@ -45,6 +45,15 @@ TEST(RepeatGrid, CountsOfATotalByTurnCountAndDirection) {
 
 class PageRec : public ItemPageTest {
 protected:
+    // An item repeated four times, two to a line.
+    static void FillRepeatedAnk(CMedItemAnk& item) {
+        FillAnk(item);
+        item.SetRepflag(1);
+        item.SetRepcnt(4);
+        item.SetReplim(2);
+        item.SetReph(200);
+        item.SetRepw(800);
+    }
     // Opens the item's sheet on its record tab and runs user there.
     static int Open(CMedItem& item, UINT firstPage, const std::function<void(seam::ModalDialog&)>& user) {
         return OpenOnSlot(item, firstPage, CSheetItemFld::SLOT_REC, user);
@@ -164,12 +173,7 @@ TEST_F(PageRec, EachRefusalNamesItsMessageAndField) {
         SCOPED_TRACE(testing::Message() << c.field << " '" << c.text << "'");
         seam::Clear();
         CMedItemAnk item;
-        FillAnk(item);
-        item.SetRepflag(1);
-        item.SetRepcnt(4);
-        item.SetReplim(2);
-        item.SetReph(200);
-        item.SetRepw(800);
+        FillRepeatedAnk(item);
         item.SetAllItemCnt(1998);  // 1994 other items and the four copies
         int focus = 0;
         EXPECT_EQ(Open(item, IDD_PAGE_ANKATR,
@@ -185,6 +189,23 @@ TEST_F(PageRec, EachRefusalNamesItsMessageAndField) {
         EXPECT_EQ(focus, c.field);
         EXPECT_EQ(item.GetRepcnt(), 4);
     }
+}
+
+// An item whose form never set its all-item count repeats as often as the
+// page allows: the count of the other items does not wrap round.
+TEST_F(PageRec, AnUnsetItemCountRefusesNoTotal) {
+    seam::Clear();
+    CMedItemAnk item;
+    FillRepeatedAnk(item);
+    ASSERT_EQ(item.GetAllItemCnt(), 1);
+    EXPECT_EQ(Open(item, IDD_PAGE_ANKATR,
+                   [&](seam::ModalDialog& d) {
+                       d.SetText(IDC_REC_TOTAL, "6");
+                       d.PressButton(IDOK);
+                   }),
+              1);
+    EXPECT_TRUE(seam::Recorded().empty());
+    EXPECT_EQ(item.GetRepcnt(), 6);
 }
 
 // What the page shows of the record by item: a fixed literal has no form or

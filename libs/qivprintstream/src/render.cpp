@@ -123,10 +123,39 @@ uint16_t WriteFailure(const Stream& s) {
 
 }  // namespace
 
+// A title becomes one file name of the output folder, whatever it holds:
+// every folder separator ("\\" and "/"), the drive colon, control characters
+// and ".." become '_', and the name is cut on a whole character so that it
+// fits the file system's name length with ".pdf" after it.
+std::string PdfFileName(const std::string& title) {
+    std::string name;
+    for (size_t pos = 0; pos < title.size();) {
+        const size_t len = plat::sjis::CharLength(title, pos);
+        const unsigned char c = static_cast<unsigned char>(title[pos]);
+        const bool unsafe = len == 1 && (c < 0x20 || c == 0x7F || c == '/' || c == '\\' || c == ':' ||
+                                         (c == '.' && pos + 1 < title.size() && title[pos + 1] == '.'));
+        if (unsafe && c == '.')
+            name += "__", ++pos;
+        else if (unsafe)
+            name += '_';
+        else
+            name.append(title, pos, len);
+        pos += len;
+    }
+    if (name.empty()) name = "_";
+    constexpr size_t kMaxNativeBytes = 255 - 4;  // NAME_MAX less ".pdf"
+    size_t keep = name.size();
+    while (keep > 0) {
+        const size_t over = plat::sjis::ToUtf8Lossy(name.substr(0, keep)).size();
+        if (over <= kMaxNativeBytes) break;
+        keep = plat::sjis::CutLength(name, keep - std::max<size_t>(1, (over - kMaxNativeBytes) / 3));
+    }
+    name.resize(keep);
+    return name;
+}
+
 std::string PdfPath(const Stream& s) {
-    std::string name = s.attr.title.empty() ? s.formName : s.attr.title;
-    for (char& c : name)
-        if (c == '/' || c == '\0') c = '_';
+    const std::string name = PdfFileName(s.attr.title.empty() ? s.formName : s.attr.title);
     const std::string dir = s.attr.outDir.empty() ? "." : s.attr.outDir;
     return plat::ToNativePath(JoinPath(dir, name + ".pdf"));
 }

@@ -263,6 +263,32 @@ TEST_F(Render, FailuresLeaveNoFile) {
     EXPECT_EQ(Run(Attr(), pages), QIVPS_RC_FILE);
 }
 
+// Whatever the title holds, the PDF file is one file of the output folder.
+TEST_F(Render, TheTitleBecomesOneFileNameInTheOutputFolder) {
+    std::string longJapanese;
+    for (int i = 0; i < 150; ++i) longJapanese += "\x93\xfa\x96\x7b";  // "Japan", 3 UTF-8 bytes a character
+    const std::string cases[] = {"..\\..\\victim", "../../victim", "sub\\x",    "sub/x",
+                                 "C:\\forms\\x",   "C:x",          "..",        ".",
+                                 "a\nb\tc\x7f",    "\x95\x5c\\x",  longJapanese};
+    for (const std::string& title : cases) {
+        qivps::Stream s;
+        s.attr.title = title;
+        s.attr.outDir = m_out;
+        const std::filesystem::path pdf = qivps::PdfPath(s);
+        const std::string name = pdf.filename().native();
+        EXPECT_EQ(pdf.parent_path(), m_out) << title;
+        EXPECT_LE(name.size(), 255u) << title;
+        EXPECT_EQ(pdf.extension(), ".pdf") << title;
+        for (unsigned char c : name) EXPECT_TRUE(c >= 0x20 && c != 0x7f) << title;
+        EXPECT_FALSE(QString::fromStdString(name).contains(QChar(0xFFFD)))
+            << title;  // cut on a whole character
+    }
+    // A real run with a title that climbs out of the folder writes inside it.
+    EXPECT_EQ(Run(Attr("TITLE \"..\\..\\victim\"\n"), {Page("000001", "A", "")}), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_out + "/../../victim.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(m_out + "/______victim.pdf"));
+}
+
 }  // namespace
 
 namespace {

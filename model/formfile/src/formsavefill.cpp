@@ -462,8 +462,12 @@ void CFormSave::FillRecordItems() {
 void CFormSave::FillTables(int outKind, const CString& outName, CRadioGrpMap* radios) {
     if (m_table[smd::kSlotOutName].pData != nullptr)
         smd::WriteOutName(m_table[smd::kSlotOutName], outKind, outName);
+    // The table carries the custom colours, at the palette indexes of the
+    // colour codes 0x80 to 0x8F (16 to 31), where the loader puts them back;
+    // the basic colours 0 to 15 are fixed and not stored.
     COLORREF colors[16];
-    for (int i = 0; i < 16; ++i) colors[i] = m_mng.GetMngDrawColor(i);
+    for (int k = 0; k < 16; ++k)
+        colors[k] = m_mng.GetMngDrawColor(ColorCodeToIndex(static_cast<BYTE>(0x80 | k)));
     smd::PutColorTable(W(smd::kSlotColor), colors);
     FillFontTable();
     FillBodyTable();

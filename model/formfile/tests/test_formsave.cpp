@@ -354,6 +354,22 @@ TEST_F(FormSave, ReloadedFormSavesTheSameBytes) {
     }
 }
 
+// The colour table carries the custom colours (16-31): a saved and reopened
+// form has all 32 drawing colours it had, the basic ones included.
+TEST_F(FormSave, CustomColoursSurviveARoundTrip) {
+    CManageMedItm mng;
+    mng.SetDspMessageFlag(0);
+    for (int i = 16; i < 32; ++i) mng.GetMedColorHead()[i] = RGB(i * 7, 255 - i, i * 3);
+    mng.GetMedColorHead()[31] = RGB(255, 255, 255);
+    ASSERT_EQ(Save(mng, Path("colours.pmd")), 1);
+    CManageMedItm loaded;
+    loaded.SetDspMessageFlag(0);
+    for (int i = 0; i < 32; ++i) loaded.GetMedColorHead()[i] = RGB(1, 2, 3);
+    for (int i = 0; i < 16; ++i) loaded.GetMedColorHead()[i] = mng.GetMngDrawColor(i);  // not in the file
+    ASSERT_EQ(formloadtest::Load(loaded, Path("colours.pmd")), 1);
+    for (int i = 0; i < 32; ++i) EXPECT_EQ(loaded.GetMngDrawColor(i), mng.GetMngDrawColor(i)) << i;
+}
+
 // An empty form: the form constants, colour table, name pool header with its
 // padding and the two padding slots, in a block of a multiple of 256 bytes.
 TEST_F(FormSave, EmptyFormSizes) {

@@ -78,16 +78,18 @@ TEST(ManageEntryItm, EveryLineFormOfTheCatalogue) {
 }
 
 TEST(ManageEntryItm, ProblemsLeaveTheRestLoadedAndRecordTheFirstOne) {
-    CString unusable;
-    unusable.Format(MyLoadString(693), "Main", "AVeryLongItemNameThatDoesNotFitInto");
+    CString repeated;
+    repeated.Format(MyLoadString(693), "Main", "Name");
     const struct {
         const char* file;
         CString error;
         std::vector<std::vector<std::string>> items;  // per category
     } cases[] = {
-        // A repeated name keeps its first value; the name too long to use
-        // is the first problem, the empty value after it replaces nothing.
-        {"catalogue_repeated.ini", unusable, {{"Name", "Last"}}},
+        // A name given twice is refused, its first value kept.
+        {"catalogue_repeated_only.ini", repeated, {{"Name", "Code", "Last"}}},
+        // The repeated name is the first problem: neither the name too long
+        // to use nor the empty value after it replaces it.
+        {"catalogue_repeated.ini", repeated, {{"Name", "Last"}}},
         // An empty value is the first problem: the name too long to use
         // after it records nothing.
         {"catalogue_blank.ini", MyLoadCString(697), {{"Name"}}},

@@ -36,6 +36,9 @@ public:
     // Flushes, gives the new file the old file's permission bits (or the
     // default ones), renames it over the target and flushes the folder.
     bool Commit();
+    // The new file is the owner's alone (0600) whatever the old one allowed:
+    // for contents that hold a secret.
+    void MakePrivate() { m_private = true; }
     // Removes the temporary file; the target is untouched.
     void Abort();
 
@@ -46,12 +49,15 @@ private:
     std::string m_tempPath;
     int m_fd = -1;
     bool m_failed = false;
+    bool m_private = false;
     DWORD m_error = 0;
 };
 
 // One-call forms: true, or false with the last error set and the old file
-// untouched.
-bool ReplaceFileAtomically(LPCSTR systemPath, std::string_view bytes);
+// untouched. A secret's file is made private (see MakePrivate).
+enum class FileSecrecy { Plain, Secret };
+bool ReplaceFileAtomically(LPCSTR systemPath, std::string_view bytes,
+                           FileSecrecy secrecy = FileSecrecy::Plain);
 bool ReplaceNativeFileAtomically(const std::string& nativePath, std::string_view bytes);
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 // selection, clipping and capabilities.
 #include "gdi_internal.h"
 
+#include <QApplication>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,9 +30,10 @@ void EnsureGuiApp() {
         static int argc = 1;
         static char name[] = "qiv";
         static char* argv[] = {name, nullptr};
-        // Lives for the whole process; the window layer makes its own
-        // application object first when it runs.
-        new QGuiApplication(argc, argv);
+        // Lives for the whole process. A process has one application object
+        // and its kind cannot change later: it is the widgets' kind, so that
+        // a process that draws before it opens a window can still open one.
+        new QApplication(argc, argv);
     });
 }
 

@@ -43,7 +43,7 @@ AtomicFile AtomicFile::FromSystemPath(LPCSTR systemPath) {
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : m_path(std::move(other.m_path)), m_tempPath(std::move(other.m_tempPath)), m_fd(other.m_fd),
-      m_failed(other.m_failed), m_error(other.m_error) {
+      m_failed(other.m_failed), m_private(other.m_private), m_error(other.m_error) {
     other.m_fd = -1;
     other.m_tempPath.clear();
 }
@@ -97,6 +97,7 @@ bool AtomicFile::Commit() {
     // a plain create would give it.
     struct stat st;
     mode_t mode = stat(m_path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (m_private) mode = S_IRUSR | S_IWUSR;
     // Checked again: a handle may have been opened on the target meanwhile.
     bool conflict = ShareConflictOnPath(m_path, FILE_SHARE_WRITE | FILE_SHARE_DELETE);
     if (conflict || fchmod(m_fd, mode) != 0 || fsync(m_fd) != 0) {
@@ -140,8 +141,9 @@ bool ReplaceNativeFileAtomically(const std::string& nativePath, std::string_view
     return file.Open() && file.Write(bytes) && file.Commit();
 }
 
-bool ReplaceFileAtomically(LPCSTR systemPath, std::string_view bytes) {
+bool ReplaceFileAtomically(LPCSTR systemPath, std::string_view bytes, FileSecrecy secrecy) {
     AtomicFile file = AtomicFile::FromSystemPath(systemPath);
+    if (secrecy == FileSecrecy::Secret) file.MakePrivate();
     return file.Open() && file.Write(bytes) && file.Commit();
 }
 

@@ -117,9 +117,17 @@ std::string ParentOf(const std::string& nativePath);
 mode_t CurrentUmask();
 // Writes all bytes (looping on short writes and interrupts); errno on failure.
 bool WriteAll(int fd, const void* data, size_t size);
-// Makes a file with an exclusive, unused name "<dir>/.<base>.XXXXXX" beside the
-// target. Returns the fd (or -1 with errno) and stores the name.
+// Makes a file with an exclusive, unused name "<dir>/.<base>.<pid>.XXXXXX"
+// beside the target, after removing the temporaries of earlier saves of the
+// same target whose process is gone (a killed save). Returns the fd (or -1
+// with errno) and stores the name.
 int CreateTempBeside(const std::string& targetNativePath, std::string& tempPath);
+void RemoveAbandonedTempsBeside(const std::string& targetNativePath);
+// Makes the private folder "<base>/qiv-<pid>-XXXXXX" (mode 0700), after
+// removing the private folders of processes that are gone (a killed run).
+// Empty when it cannot be made.
+std::string MakePrivateFolder(const std::string& base);
+void RemoveAbandonedPrivateFolders(const std::string& base);
 // fsyncs the folder that holds the path, so that a rename in it is durable.
 void SyncParentFolder(const std::string& nativePath);
 // The directory of the running program (native, no trailing "/").

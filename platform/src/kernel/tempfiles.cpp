@@ -1,6 +1,8 @@
 // Temporary files: the process's private folder, temporary names, and files
 // made beside a target for atomic replacement.
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,9 +37,9 @@ const std::string& PrivateTempFolder() {
     static std::once_flag once;
     std::call_once(once, [] {
         const char* base = std::getenv("TMPDIR");
-        std::string templ = std::string(base && *base ? base : "/tmp") + "/qiv-XXXXXX";
-        if (mkdtemp(templ.data()) == nullptr) return;  // mkdtemp makes it 0700
-        g_privateFolder = templ;
+        std::string folder = kernel::MakePrivateFolder(base && *base ? base : "/tmp");
+        if (folder.empty()) return;
+        g_privateFolder = folder;
         g_privateFolderOwner = getpid();
         std::atexit(RemovePrivateFolder);
     });
@@ -47,6 +49,76 @@ const std::string& PrivateTempFolder() {
 }  // namespace plat
 
 namespace plat::kernel {
+
+namespace {
+
+// The process number that a temporary's name holds: the decimal digits of
+// `digits`; 0 when they are not one.
+pid_t OwnerOf(std::string_view digits) {
+    if (digits.empty() || digits.size() > 9) return 0;
+    pid_t pid = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return pid;
+}
+
+// True when no process of that number runs any more (one of another user
+// that runs answers EPERM, and counts as running).
+bool ProcessGone(pid_t pid) { return pid > 0 && kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Calls fn(name) for every entry of a folder whose name is
+// "<prefix><pid><separator>" followed by exactly six characters, where the
+// process is gone and the entry is the caller's own.
+template <typename Fn>
+void ForEachAbandoned(const std::string& folder, std::string_view prefix, char separator, Fn fn) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    const uid_t me = geteuid();
+    while (const dirent* e = readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (name.size() < prefix.size() + 8 || name.substr(0, prefix.size()) != prefix) continue;
+        const std::string_view rest = name.substr(prefix.size());
+        const size_t sep = rest.find(separator);
+        if (sep == std::string_view::npos || rest.size() - sep - 1 != 6) continue;
+        struct stat st;
+        if (fstatat(dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != me) continue;
+        if (ProcessGone(OwnerOf(rest.substr(0, sep)))) fn(dirfd(dir), std::string(name), st);
+    }
+    closedir(dir);
+}
+
+std::string TempPrefixBeside(const std::string& targetNativePath) {
+    std::string base = targetNativePath.substr(targetNativePath.rfind('/') + 1);
+    if (base.size() > 200) base.resize(200);  // keep the name within NAME_MAX
+    return "." + base + ".";
+}
+
+}  // namespace
+
+void RemoveAbandonedPrivateFolders(const std::string& base) {
+    ForEachAbandoned(base, "qiv-", '-', [&](int, const std::string& name, const struct stat& st) {
+        if (!S_ISDIR(st.st_mode)) return;
+        std::error_code ec;  // remove_all removes links inside, never what they name
+        std::filesystem::remove_all(base + "/" + name, ec);
+    });
+}
+
+std::string MakePrivateFolder(const std::string& base) {
+    RemoveAbandonedPrivateFolders(base);
+    std::string templ = base + "/qiv-" + std::to_string(getpid()) + "-XXXXXX";
+    if (mkdtemp(templ.data()) == nullptr) return {};  // mkdtemp makes it 0700
+    return templ;
+}
+
+void RemoveAbandonedTempsBeside(const std::string& targetNativePath) {
+    ForEachAbandoned(ParentOf(targetNativePath), TempPrefixBeside(targetNativePath), '.',
+                     [](int dirFd, const std::string& name, const struct stat& st) {
+                         // A link is removed itself, never what it names.
+                         if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) unlinkat(dirFd, name.c_str(), 0);
+                     });
+}
 
 bool WriteAll(int fd, const void* data, size_t size) {
     const char* p = static_cast<const char*>(data);
@@ -67,10 +139,10 @@ bool WriteAll(int fd, const void* data, size_t size) {
 }
 
 int CreateTempBeside(const std::string& targetNativePath, std::string& tempPath) {
+    RemoveAbandonedTempsBeside(targetNativePath);
     std::string dir = ParentOf(targetNativePath);
-    std::string base = targetNativePath.substr(targetNativePath.rfind('/') + 1);
-    if (base.size() > 200) base.resize(200);  // keep the name within NAME_MAX
-    tempPath = (dir == "/" ? "" : dir) + "/." + base + ".XXXXXX";
+    tempPath = (dir == "/" ? "" : dir) + "/" + TempPrefixBeside(targetNativePath) + std::to_string(getpid()) +
+               ".XXXXXX";
     int fd = mkostemp(tempPath.data(), O_CLOEXEC);  // exclusive, mode 0600
     if (fd < 0) tempPath.clear();
     return fd;

@@ -11,8 +11,6 @@
 // the wait has no time-out. Readers never lock: the rename gives them the old
 // version or the new one.
 //
-// (The kernel family's atomic-replace helper is to take over the write-beside
-// part once it exists.)
 #include "registry/filestore.h"
 
 #include <fcntl.h>
@@ -23,6 +21,7 @@
 #include <climits>
 #include <cstdlib>
 
+#include "kernel/kernel_internal.h"
 #include "plat/kernel.h"
 
 namespace plat::filestore {
@@ -131,8 +130,10 @@ std::string ResolveLink(const std::string& path) {
 // Writes the new version beside the file and moves it into place.
 int WriteBeside(const std::string& path, const std::string& content, mode_t mode, Fd& newFd) {
     std::string folder = ParentOf(path);
-    std::string temp = folder + "/." + BaseOf(path) + ".XXXXXX";
-    Fd tfd(mkstemp(temp.data()));
+    std::string temp;
+    // Named by this process, so that a later write removes it if the process
+    // is killed before the rename.
+    Fd tfd(kernel::CreateTempBeside(path, temp));
     if (tfd.Get() < 0) return errno;
     int err = 0;
     if (fchmod(tfd.Get(), mode) != 0) err = errno;

@@ -150,12 +150,14 @@ std::vector<std::string> SectionNames(const File& f) {
     return names;
 }
 
+// The keys of a section as the file holds them: a key written twice is
+// listed twice, so that a reader can refuse the repeat.
 std::vector<std::string> KeyNames(const File& f, std::string_view section) {
     std::vector<std::string> names;
     size_t header = FindSection(f, section);
     if (header == std::string::npos) return names;
     for (size_t i = header + 1, end = SectionEnd(f, header); i < end; ++i) {
-        if (f.lines[i].kind == Line::Entry) AddUnique(names, f.lines[i].name);
+        if (f.lines[i].kind == Line::Entry) names.push_back(f.lines[i].name);
     }
     return names;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 #include "plat/registry.h"
 #include "plat/sjis.h"
@@ -319,12 +320,19 @@ bool ReadValueLine(std::string_view line, Value& v) {
     return ReadData(rest.substr(0, colon), TrimBlanks(rest.substr(colon + 1)), v);
 }
 
-void StoreValue(Key& key, Value&& v) {
-    if (Value* old = key.FindValue(v.name)) {
-        old->type = v.type;
-        old->data = std::move(v.data);
-    } else {
+// The values of each key read so far, by folded name: a file holds many
+// values in one key, and a search of the key for every line made reading a
+// file take time that grew with the square of its values.
+using ValueIndex = std::unordered_map<const Key*, std::unordered_map<std::string, size_t>>;
+
+void StoreValue(Key& key, Value&& v, ValueIndex& index) {
+    auto [at, added] = index[&key].try_emplace(FoldCase(v.name), key.values.size());
+    if (added) {
         key.values.push_back(std::move(v));
+    } else {
+        Value& old = key.values[at->second];
+        old.type = v.type;
+        old.data = std::move(v.data);
     }
 }
 
@@ -335,6 +343,7 @@ std::unique_ptr<Key> Parse(std::string_view text, ParseReport& report) {
     auto root = std::make_unique<Key>();
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Key* current = root.get();
+    ValueIndex index;
     int lineNo = 0;
     auto bad = [&]() {
         if (report.badLines++ == 0) report.firstBadLine = lineNo;
@@ -369,7 +378,7 @@ std::unique_ptr<Key> Parse(std::string_view text, ParseReport& report) {
             bad();
             continue;
         }
-        StoreValue(*current, std::move(v));
+        StoreValue(*current, std::move(v), index);
     }
     return root;
 }
