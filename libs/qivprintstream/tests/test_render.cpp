@@ -28,6 +28,7 @@
 #include "medrecords.h"
 #include "qivprintstream.h"
 #include "render.h"
+#include "cupsscheduler.h"
 #include "goldenimage.h"
 #include "testenv.h"
 
@@ -471,19 +472,35 @@ TEST_F(Render, TheOverlayDrawsUnderThePage) {
 
 namespace {
 
-// A real job goes to the print system's default destination only where a
-// CUPS server answers; elsewhere the test says why it does not run.
-TEST_F(Render, ARealJobReachesTheCupsDefaultPrinter) {
-    if (Shell("lpstat -r 2>/dev/null").find("scheduler is running") == std::string::npos)
-        GTEST_SKIP() << "no CUPS server answers here; the job options are tested as a list";
-    std::string dest = Shell("lpstat -d 2>/dev/null");
-    const size_t colon = dest.find(": ");
-    if (colon == std::string::npos) GTEST_SKIP() << "the CUPS server has no default destination";
-    dest = dest.substr(colon + 2);
-    while (!dest.empty() && (dest.back() == '\n' || dest.back() == ' ')) dest.pop_back();
-    unsetenv("QIV_PRINTERS");
+// A real job goes to a queue of the test's own scheduler with the stream's
+// copies and sides and the printer's bin that the attribute file names; a
+// stopped queue ends the stream with the printer code and a message that
+// names the printer, and nothing is queued.
+TEST_F(Render, ARealJobReachesAPrintSystemQueue) {
+    qivtest::CupsScheduler& cups = qivtest::CupsScheduler::Get();
+    cups.AddQueue("Counter");
     plat::gdi::ReloadPrinters();
-    EXPECT_EQ(Run(Attr("PRTDRV " + dest + "\nCOPIES 1\n"), {Page("000001", "CUPS", "")}), 0) << dest;
+    EXPECT_EQ(Run(Attr("PRTDRV \"Counter\"\nCOPIES 2\nDUPLEX Y\nPRINTBIN H1\nBINNAME \"H1\" \"Manual Feed\"\n"),
+                  {Page("000001", "CUPS", "")}),
+              0);
+    ASSERT_TRUE(cups.WaitIdle("Counter"));
+    const std::vector<int> jobs = cups.Jobs("Counter", "completed");
+    ASSERT_EQ(jobs.size(), 1u);
+    auto job = cups.JobAttributes("Counter", jobs[0]);
+    EXPECT_EQ(job["job-name"], "card");
+    EXPECT_EQ(job["copies"], "2");
+    EXPECT_EQ(job["sides"], "two-sided-long-edge");
+    EXPECT_EQ(job["media-source"], "manual");
+    EXPECT_NE(Shell("pdftotext '" + cups.Output("Counter") + "' -").find("CUPS"), std::string::npos);
+
+    cups.StopQueue("Counter");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(Attr("PRTDRV \"Counter\"\n"), {Page("000002", "STOP", "")}), QIVPS_RC_PRINTER);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("message 2 [10]"), std::string::npos) << message;
+    EXPECT_NE(message.find("printer \"Counter\": the printer is stopped"), std::string::npos) << message;
+    cups.StartQueue("Counter");
+    EXPECT_EQ(cups.Jobs("Counter", "all").size(), 1u);
 }
 
 }  // namespace
