@@ -229,17 +229,21 @@ void CupsScheduler::Start() {
         _exit(127);
     }
     // Ready once it answers on its socket.
-    for (int i = 0; i < 200; ++i) {
+    bool exited = false;
+    for (int i = 0; i < 200 && !exited; ++i) {
         int rc = 1;
         if (access(m_socket.c_str(), F_OK) == 0) Run({"lpstat", "-r"}, &rc);
         if (rc == 0) return;
         int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) break;
+        exited = waitpid(m_pid, &status, WNOHANG) == m_pid;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    std::fprintf(stderr, "the private scheduler did not start; its log:\n%s\n%s\n", ReadFile(log).c_str(),
-                 ReadFile(m_root + "/log/error_log").c_str());
-    std::abort();
+    ADD_FAILURE() << "the private scheduler did not start; its log:\n"
+                  << ReadFile(log) << ReadFile(m_root + "/log/error_log");
+    if (exited)
+        m_pid = -1;
+    else
+        Stop();
 }
 
 void CupsScheduler::Stop() {
@@ -285,10 +289,7 @@ std::string CupsScheduler::Run(const std::vector<std::string>& argv, int* rc) co
 void CupsScheduler::Admin(const std::vector<std::string>& argv) {
     int rc = 0;
     Run(argv, &rc);
-    if (rc != 0) {
-        std::fprintf(stderr, "%s failed with %d\n", argv[0].c_str(), rc);
-        std::abort();
-    }
+    if (rc != 0) ADD_FAILURE() << argv[0] << " " << (argv.size() > 1 ? argv[1] : "") << " failed with " << rc;
 }
 
 void CupsScheduler::AddQueue(const std::string& name, bool makeDefault) {
