@@ -1,5 +1,7 @@
 #include "cupsqueue.h"
 
+#include "cupsstrings.h"
+
 #include <cups/cups.h>
 
 #include <algorithm>
@@ -81,9 +83,8 @@ void ReadPapers(cups_dest_t* d, cups_dinfo_t* info, Queue& q) {
 // scheduler's network port, which a client on the local socket may not
 // reach.
 std::map<std::string, std::string> QueueStrings(const cups_dest_t* d) {
-    std::map<std::string, std::string> out;
     const char* printerUri = Option(d, "printer-uri-supported");
-    if (printerUri == nullptr) return out;
+    if (printerUri == nullptr) return {};
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
@@ -98,17 +99,14 @@ std::map<std::string, std::string> QueueStrings(const cups_dest_t* d) {
                                            resource, sizeof resource) >= HTTP_URI_STATUS_OK;
     ippDelete(response);
     std::unique_ptr<FILE, int (*)(FILE*)> file(found ? std::tmpfile() : nullptr, std::fclose);
-    if (!file || cupsGetFd(CUPS_HTTP_DEFAULT, resource, fileno(file.get())) != HTTP_STATUS_OK) return out;
+    if (!file || cupsGetFd(CUPS_HTTP_DEFAULT, resource, fileno(file.get())) != HTTP_STATUS_OK) return {};
     std::rewind(file.get());
-    // Lines of the form "key" = "text";
-    char line[2048];
-    while (std::fgets(line, sizeof line, file.get()) != nullptr && out.size() < 4096) {
-        const std::string l(line);
-        const size_t k0 = l.find('"'), k1 = l.find('"', k0 + 1), v0 = l.find('"', k1 + 1), v1 = l.rfind('"');
-        if (k0 == 0 && k1 != std::string::npos && v0 != std::string::npos && v1 > v0)
-            out[l.substr(1, k1 - 1)] = l.substr(v0 + 1, v1 - v0 - 1);
-    }
-    return out;
+    std::string text;
+    char buf[16384];
+    size_t n = 0;
+    while (text.size() < (4u << 20) && (n = std::fread(buf, 1, sizeof buf, file.get())) > 0)
+        text.append(buf, n);
+    return ParseQueueStrings(text);
 }
 
 void ReadSources(cups_dest_t* d, cups_dinfo_t* info, Queue& q) {
