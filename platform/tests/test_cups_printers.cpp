@@ -130,10 +130,7 @@ TEST_F(CupsPrinters, JobCarriesItsSettingsToTheQueue) {
     const auto [started, ended] = PrintPage("Second", &mode, "請求書 二〇二六年");
     ASSERT_GT(started, 0);
     ASSERT_EQ(ended, 1) << plat::gdi::LastPrintSystemMessage();
-    ASSERT_TRUE(cups.WaitIdle("Second"));
-    const std::vector<int> jobs = cups.Jobs("Second", "completed");
-    ASSERT_EQ(jobs.size(), 1u);
-    auto job = cups.JobAttributes("Second", jobs[0]);
+    auto job = cups.NewJob("Second");
     EXPECT_EQ(job["job-state"], "completed");
     EXPECT_EQ(job["job-name"], "請求書 二〇二六年");
     EXPECT_EQ(job["copies"], "2");

@@ -323,6 +323,19 @@ bool CupsScheduler::WaitIdle(const std::string& name) const {
     return false;
 }
 
+std::map<std::string, std::string> CupsScheduler::NewJob(const std::string& name) {
+    if (!WaitIdle(name)) ADD_FAILURE() << "the jobs of " << name << " do not end";
+    std::vector<int> fresh;
+    for (int id : Jobs(name, "completed"))
+        if (id > m_seenJobs[name]) fresh.push_back(id);
+    if (fresh.size() != 1) {
+        ADD_FAILURE() << name << " completed " << fresh.size() << " jobs, not one";
+        return {};
+    }
+    m_seenJobs[name] = fresh[0];
+    return JobAttributes(name, fresh[0]);
+}
+
 std::map<std::string, std::string> CupsScheduler::JobAttributes(const std::string& name, int job) const {
     const std::string uri = "ipp://" + UriHost(m_socket) + "/printers/" + name;
     std::istringstream lines(

@@ -48,6 +48,10 @@ public:
     std::vector<int> Jobs(const std::string& name, const std::string& which) const;
     // Waits until no job of the queue is pending or printing (at most 30 s).
     bool WaitIdle(const std::string& name) const;
+    // Waits until the queue is idle; the attributes of the one job it
+    // completed since the last call for that queue (a test failure, and
+    // none, when it completed none or several).
+    std::map<std::string, std::string> NewJob(const std::string& name);
     // The job's attributes as the scheduler reports them over IPP
     // (Get-Job-Attributes through ipptool): name to value, several values
     // joined with ",".
@@ -71,6 +75,7 @@ private:
     std::string m_root, m_socket;
     int m_pid = -1;
     std::string m_machineBefore;
+    std::map<std::string, int> m_seenJobs;
 };
 
 }  // namespace qivtest

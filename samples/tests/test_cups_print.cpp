@@ -106,25 +106,7 @@ protected:
         if (!script.empty()) argv.push_back(script);
         return RunProgram(argv);
     }
-
-    // The only job the queue completed since the last call.
-    std::map<std::string, std::string> NewJob() {
-        qivtest::CupsScheduler& cups = qivtest::CupsScheduler::Get();
-        EXPECT_TRUE(cups.WaitIdle("Office"));
-        const std::vector<int> jobs = cups.Jobs("Office", "completed");
-        std::vector<int> fresh;
-        for (int id : jobs)
-            if (id > m_lastJob) fresh.push_back(id);
-        EXPECT_EQ(fresh.size(), 1u);
-        if (fresh.empty()) return {};
-        m_lastJob = fresh.back();
-        return cups.JobAttributes("Office", m_lastJob);
-    }
-
-    static int m_lastJob;
 };
-
-int CupsSamplePrint::m_lastJob = 0;
 
 // The list through qivprint with two copies, both sides, its A4 paper from
 // the tray named "Tray 2" and a Japanese title: the job holds each setting,
@@ -134,7 +116,7 @@ TEST_F(CupsSamplePrint, QivprintSendsTheListWithItsSettings) {
         samples::kListForm, std::string(QIV_SAMPLES_DIR) + "/list_sjis.csv",
         {"-title", "商品一覧 二〇二六年度", "-c", "2", "-atprintside", "BOTH", "-atprintbinname", "Tray 2"});
     ASSERT_EQ(r.rc, 0) << r.output;
-    auto job = NewJob();
+    auto job = qivtest::CupsScheduler::Get().NewJob("Office");
     EXPECT_EQ(job["job-state"], "completed");
     EXPECT_EQ(job["job-name"], "商品一覧 二〇二六年度");
     EXPECT_EQ(job["copies"], "2");
@@ -165,7 +147,7 @@ TEST_F(CupsSamplePrint, QivprintSendsAMultiFormRunAsOneJob) {
         "LIST,A10003,もも,5,600,\n");
     const Result r = Print("", data, {"-title", "まとめ", "-grpdelimit", ","});
     ASSERT_EQ(r.rc, 0) << r.output;
-    auto job = NewJob();
+    auto job = qivtest::CupsScheduler::Get().NewJob("Office");
     EXPECT_EQ(job["job-state"], "completed");
     EXPECT_EQ(job["job-name"], "まとめ");
     const std::string text = Text(qivtest::CupsScheduler::Get().Output("Office"));
@@ -190,7 +172,7 @@ TEST_F(CupsSamplePrint, PrintControlSendsTheListWithItsSettings) {
     const Result r = RunProgram({QIV_CTRL_RUN}, script);
     ASSERT_EQ(r.rc, 0) << r.output;
     EXPECT_NE(r.output.find("PrintOut = 0"), std::string::npos) << r.output;
-    auto job = NewJob();
+    auto job = qivtest::CupsScheduler::Get().NewJob("Office");
     EXPECT_EQ(job["job-state"], "completed");
     EXPECT_EQ(job["job-name"], "控え 商品一覧");
     EXPECT_EQ(job["copies"], "2");

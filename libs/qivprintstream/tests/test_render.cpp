@@ -483,10 +483,7 @@ TEST_F(Render, ARealJobReachesAPrintSystemQueue) {
     EXPECT_EQ(Run(Attr("PRTDRV \"Counter\"\nCOPIES 2\nDUPLEX Y\nPRINTBIN H1\nBINNAME \"H1\" \"Manual Feed\"\n"),
                   {Page("000001", "CUPS", "")}),
               0);
-    ASSERT_TRUE(cups.WaitIdle("Counter"));
-    const std::vector<int> jobs = cups.Jobs("Counter", "completed");
-    ASSERT_EQ(jobs.size(), 1u);
-    auto job = cups.JobAttributes("Counter", jobs[0]);
+    auto job = cups.NewJob("Counter");
     EXPECT_EQ(job["job-name"], "card");
     EXPECT_EQ(job["copies"], "2");
     EXPECT_EQ(job["sides"], "two-sided-long-edge");
