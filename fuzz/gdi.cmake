@@ -13,10 +13,3 @@ foreach(target fuzz_gdi_metafile fuzz_gdi_dib fuzz_gdi_settings fuzz_gdi_text)
     target_link_libraries(${target} PRIVATE qivplatform Qt6::Gui Qt6::PrintSupport Cups::Cups)
 endforeach()
 
-# The strings file a print scheduler serves for a queue (the names of its
-# trays).
-add_executable(fuzz_gdi_cupsstrings ${CMAKE_CURRENT_LIST_DIR}/fuzz_gdi_cupsstrings.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../platform/src/gdi/cupsstrings.cpp)
-target_include_directories(fuzz_gdi_cupsstrings PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../platform/src/gdi)
-target_compile_options(fuzz_gdi_cupsstrings PRIVATE ${QIV_FUZZ_FLAGS})
-target_link_options(fuzz_gdi_cupsstrings PRIVATE ${QIV_FUZZ_FLAGS})

@@ -81,7 +81,8 @@ protected:
 
 // Both queues and the built-in printer are listed, the scheduler's default
 // is the default printer, and each queue shows the papers and trays of its
-// driver; a new scheduler default is seen after the list is read again.
+// driver, after a restart of the scheduler too; a new scheduler default is
+// seen after the list is read again.
 TEST_F(CupsPrinters, ListShowsQueuesWithPapersTraysAndTheSchedulersDefault) {
     DWORD needed = 0, count = 0;
     EnumPrinters(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count);
@@ -107,6 +108,12 @@ TEST_F(CupsPrinters, ListShowsQueuesWithPapersTraysAndTheSchedulersDefault) {
     EXPECT_EQ(Codes("Office", DC_BINS),
               (std::vector<WORD>{DMBIN_AUTO, DMBIN_UPPER, DMBIN_LOWER, DMBIN_MANUAL}));
     EXPECT_EQ(DeviceCapabilities("Office", nullptr, DC_DUPLEX, nullptr, nullptr), 1);
+    // A scheduler started again names the trays as before.
+    qivtest::CupsScheduler::Get().Stop();
+    qivtest::CupsScheduler::Get().Start();
+    plat::gdi::ReloadPrinters();
+    EXPECT_EQ(Names("Office", DC_BINNAMES, 24),
+              (std::vector<std::string>{"Automatic", "Tray 1", "Tray 2", "Manual Feed"}));
 
     qivtest::CupsScheduler::Get().Run({"lpadmin", "-d", "Second"});
     plat::gdi::ReloadPrinters();

@@ -1,10 +1,12 @@
 #include "cupsqueue.h"
 
-#include "cupsstrings.h"
-
 #include <cups/cups.h>
+#include <cups/ppd.h>
+#include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -77,36 +79,72 @@ void ReadPapers(cups_dest_t* d, cups_dinfo_t* info, Queue& q) {
     }
 }
 
-// The names the queue gives the values of its options ("media-source.tray-1"
-// = "Tray 1"), from the strings file the scheduler serves for it. It is
-// fetched over the connection of the other requests: its URI names the
-// scheduler's network port, which a client on the local socket may not
-// reach.
-std::map<std::string, std::string> QueueStrings(const cups_dest_t* d) {
-    const char* printerUri = Option(d, "printer-uri-supported");
-    if (printerUri == nullptr) return {};
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-strings-uri");
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
-    ipp_attribute_t* attr = ippFindAttribute(response, "printer-strings-uri", IPP_TAG_URI);
-    char scheme[32], user[256], host[256], resource[1024];
-    int port = 0;
-    const bool found =
-        attr != nullptr && httpSeparateURI(HTTP_URI_CODING_ALL, ippGetString(attr, 0, nullptr), scheme,
-                                           sizeof scheme, user, sizeof user, host, sizeof host, &port,
-                                           resource, sizeof resource) >= HTTP_URI_STATUS_OK;
-    ippDelete(response);
-    std::unique_ptr<FILE, int (*)(FILE*)> file(found ? std::tmpfile() : nullptr, std::fclose);
-    if (!file || cupsGetFd(CUPS_HTTP_DEFAULT, resource, fileno(file.get())) != HTTP_STATUS_OK) return {};
-    std::rewind(file.get());
-    std::string text;
-    char buf[16384];
-    size_t n = 0;
-    while (text.size() < (4u << 20) && (n = std::fread(buf, 1, sizeof buf, file.get())) > 0)
-        text.append(buf, n);
-    return ParseQueueStrings(text);
+// The media-source keyword the scheduler gives an input slot of a queue's
+// driver (PPD): a few names of their own, else the name in lower case with
+// dashes where words and numbers meet ("Tray1" tray-1, "ManualFeed"
+// manual-feed).
+std::string SlotKeyword(const std::string& choice, const std::string& text) {
+    auto starts = [](const std::string& s, const char* with) {
+        return strncasecmp(s.c_str(), with, std::strlen(with)) == 0;
+    };
+    auto is = [](const std::string& s, const char* word) { return strcasecmp(s.c_str(), word) == 0; };
+    if (starts(choice, "Auto") || starts(text, "Auto") || is(choice, "Default") || is(text, "Default"))
+        return "auto";
+    if (is(choice, "Cassette")) return "main";
+    if (is(choice, "PhotoTray")) return "photo";
+    if (is(choice, "CDTray")) return "disc";
+    if (starts(choice, "Multipurpose") || is(choice, "MP") || is(choice, "MPTray")) return "by-pass-tray";
+    if (is(choice, "LargeCapacity")) return "large-capacity";
+    if (starts(choice, "Lower")) return "bottom";
+    if (starts(choice, "Middle")) return "middle";
+    if (starts(choice, "Upper")) return "top";
+    if (starts(choice, "Side")) return "side";
+    if (is(choice, "Roll")) return "main-roll";
+    std::string out;
+    for (size_t i = 0; i < choice.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(choice[i]),
+                            next = i + 1 < choice.size() ? choice[i + 1] : 0;
+        if (std::isalnum(c))
+            out += static_cast<char>(std::tolower(c));
+        else if ((c == '-' || c == '_') && !out.empty() && out.back() != '-')
+            out += '-';
+        if (std::isalnum(c) &&
+            ((!std::isupper(c) && std::isupper(next)) || (!std::isdigit(c) && std::isdigit(next))))
+            out += '-';
+    }
+    while (!out.empty() && out.back() == '-') out.pop_back();
+    return out;
+}
+
+// The names of the queue's input slots by their keywords, from its driver
+// (PPD) as the scheduler serves it; none for a queue without one.
+std::map<std::string, std::string> SlotNames(const cups_dest_t* d) {
+    std::map<std::string, std::string> out;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    // libcups reads the driver files of queues through these calls only.
+    char path[1024] = "";
+    time_t modified = 0;  // any copy is older: the scheduler's is fetched
+    if (cupsGetPPD3(CUPS_HTTP_DEFAULT, d->name, &modified, path, sizeof path) != HTTP_STATUS_OK) return out;
+    ppd_file_t* ppd = ppdOpenFile(path);
+    unlink(path);
+    ppd_option_t* slots = ppd != nullptr ? ppdFindOption(ppd, "InputSlot") : nullptr;
+    for (int i = 0; slots != nullptr && i < slots->num_choices; ++i) {
+        const ppd_choice_t& c = slots->choices[i];
+        out.emplace(SlotKeyword(c.choice, c.text), *c.text != '\0' ? c.text : c.choice);
+    }
+    if (ppd != nullptr) ppdClose(ppd);
+#pragma GCC diagnostic pop
+    return out;
+}
+
+// A keyword as a name: "tray-2" "Tray 2".
+std::string Readable(std::string keyword) {
+    for (char& c : keyword)
+        if (c == '-') c = ' ';
+    if (!keyword.empty())
+        keyword[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(keyword[0])));
+    return keyword;
 }
 
 void ReadSources(cups_dest_t* d, cups_dinfo_t* info, Queue& q) {
@@ -114,15 +152,16 @@ void ReadSources(cups_dest_t* d, cups_dinfo_t* info, Queue& q) {
     if (supported == nullptr) return;
     ipp_attribute_t* deflt = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d, info, CUPS_MEDIA_SOURCE);
     const char* def = deflt != nullptr ? ippGetString(deflt, 0, nullptr) : nullptr;
-    const std::map<std::string, std::string> names = QueueStrings(d);
+    const std::map<std::string, std::string> names = SlotNames(d);
     for (int i = 0; i < ippGetCount(supported) && q.sources.size() < 64; ++i) {
         const char* keyword = ippGetString(supported, i, nullptr);
         if (keyword == nullptr) continue;
-        auto named = names.find(std::string(CUPS_MEDIA_SOURCE) + "." + keyword);
-        const char* name = named != names.end() ? named->second.c_str()
-                                                : cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, d, info,
-                                                                        CUPS_MEDIA_SOURCE, keyword);
-        QueueSource s{keyword, name != nullptr && *name != '\0' ? name : keyword};
+        // The driver's name, else the print system's own, else the keyword.
+        auto named = names.find(keyword);
+        const char* local = cupsLocalizeDestValue(CUPS_HTTP_DEFAULT, d, info, CUPS_MEDIA_SOURCE, keyword);
+        QueueSource s{keyword, named != names.end()                                   ? named->second
+                               : local != nullptr && std::strcmp(local, keyword) != 0 ? std::string(local)
+                                                                                      : Readable(keyword)};
         if (def != nullptr && std::strcmp(def, keyword) == 0)
             q.sources.insert(q.sources.begin(), s);
         else
