@@ -474,8 +474,9 @@ namespace {
 
 // A real job goes to a queue of the test's own scheduler with the stream's
 // copies and sides and the printer's bin that the attribute file names; a
-// stopped queue ends the stream with the printer code and a message that
-// names the printer, and nothing is queued.
+// queue that is stopped, or deleted while the job is sent, ends the stream
+// with the printer code and a message that names the printer, and nothing
+// is queued.
 TEST_F(Render, ARealJobReachesAPrintSystemQueue) {
     qivtest::CupsScheduler& cups = qivtest::CupsScheduler::Get();
     cups.AddQueue("Counter");
@@ -498,6 +499,24 @@ TEST_F(Render, ARealJobReachesAPrintSystemQueue) {
     EXPECT_NE(message.find("printer \"Counter\": the printer is stopped"), std::string::npos) << message;
     cups.StartQueue("Counter");
     EXPECT_EQ(cups.Jobs("Counter", "all").size(), 1u);
+
+    // The queue deleted while the job is drawn and sent.
+    uint16_t rc = 0;
+    void* s = ps_open(Attr("PRTDRV \"Counter\"\n").c_str(), 2, &rc, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(ps_set_formatsize(s, "CARD", 22), 0);
+    PSOVERLAY none{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0, 0};
+    ASSERT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), 0);
+    for (const char* amount : {"000003", "000004"})
+        EXPECT_EQ(ps_write(s, nullptr, "SCREEN", Page(amount, "GONE", "").data(), nullptr), 0);
+    cups.DeleteQueue("Counter");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ps_close(s, &rc), -1);
+    EXPECT_EQ(rc, QIVPS_RC_PRINTER);
+    const std::string gone = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(gone.find("message 2 [10]"), std::string::npos) << gone;
+    EXPECT_NE(gone.find("end of document: printer \"Counter\": creating the job failed"), std::string::npos) << gone;
+    EXPECT_TRUE(cups.Jobs("Counter", "all").empty());
 }
 
 }  // namespace
