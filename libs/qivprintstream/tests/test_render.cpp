@@ -515,7 +515,8 @@ TEST_F(Render, ARealJobReachesAPrintSystemQueue) {
     EXPECT_EQ(rc, QIVPS_RC_PRINTER);
     const std::string gone = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(gone.find("message 2 [10]"), std::string::npos) << gone;
-    EXPECT_NE(gone.find("end of document: printer \"Counter\": creating the job failed"), std::string::npos) << gone;
+    EXPECT_NE(gone.find("end of document: printer \"Counter\": creating the job failed"), std::string::npos)
+        << gone;
     EXPECT_TRUE(cups.Jobs("Counter", "all").empty());
 }
 
