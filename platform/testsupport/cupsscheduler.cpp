@@ -164,6 +164,11 @@ CupsScheduler::CupsScheduler() {
     m_machineBefore = MachineState();
     m_root = PrivateRoot() + "/cups";
     m_socket = m_root + "/cups.sock";
+    // A local socket's path has room for about a hundred bytes.
+    if (m_socket.size() > 100) {
+        std::string dir = "/tmp/qivcups.XXXXXX";
+        if (mkdtemp(dir.data()) != nullptr) m_socketDir = dir, m_socket = dir + "/cups.sock";
+    }
     WriteConfiguration();
     setenv("CUPS_SERVER", m_socket.c_str(), 1);
     setenv("CUPS_SERVERROOT", (m_root + "/client").c_str(), 1);
@@ -175,7 +180,10 @@ CupsScheduler::CupsScheduler() {
     Start();
     // Stopped when the tests end, before the test main removes the folder.
     struct Stopper : ::testing::EmptyTestEventListener {
-        void OnTestProgramEnd(const ::testing::UnitTest&) override { Get().Stop(); }
+        void OnTestProgramEnd(const ::testing::UnitTest&) override {
+            Get().Stop();
+            if (!Get().m_socketDir.empty()) rmdir(Get().m_socketDir.c_str());
+        }
     };
     ::testing::UnitTest::GetInstance()->listeners().Append(new Stopper);
 }
@@ -185,9 +193,12 @@ CupsScheduler::~CupsScheduler() { Stop(); }
 void CupsScheduler::WriteConfiguration() {
     bool found = false;
     for (const char* c : kCupsd) found = found || access(c, X_OK) == 0;
+    for (const char* tool : {"/usr/sbin/lpadmin", "/usr/bin/lpstat", "/usr/bin/ipptool"})
+        found = found && access(tool, X_OK) == 0;
     if (!found) {
         std::fprintf(stderr,
-                     "cupsd is not installed (scripts/install-deps.sh installs cups-daemon): skipped\n");
+                     "the print scheduler or its clients are not installed (scripts/install-deps.sh installs "
+                     "cups-daemon, cups-client and cups-ipp-utils): skipped\n");
         std::exit(77);
     }
     for (const char* d : {"conf/ppd", "spool/tmp", "log", "cache", "state", "out", "client", "home"})

@@ -73,6 +73,7 @@ private:
     void Admin(const std::vector<std::string>& argv);
 
     std::string m_root, m_socket;
+    std::string m_socketDir;  // the socket's own folder when the root's path is too long for it
     int m_pid = -1;
     std::string m_machineBefore;
     std::map<std::string, int> m_seenJobs;
