@@ -3,11 +3,13 @@
 # substitution files, and Shift-JIS text as it is measured and drawn. The
 # whole drawing family is compiled into each target so that it is
 # instrumented.
+find_package(Cups REQUIRED)
 file(GLOB QIV_GDI_FUZZ_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../platform/src/gdi/*.cpp)
 foreach(target fuzz_gdi_metafile fuzz_gdi_dib fuzz_gdi_settings fuzz_gdi_text)
     add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp ${QIV_GDI_FUZZ_SOURCES})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../platform/src)
     target_compile_options(${target} PRIVATE ${QIV_FUZZ_FLAGS})
     target_link_options(${target} PRIVATE ${QIV_FUZZ_FLAGS})
-    target_link_libraries(${target} PRIVATE qivplatform Qt6::Gui Qt6::PrintSupport)
+    target_link_libraries(${target} PRIVATE qivplatform Qt6::Gui Qt6::PrintSupport Cups::Cups)
 endforeach()
+

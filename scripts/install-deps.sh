@@ -11,14 +11,27 @@ libcups2-dev libacl1-dev apache2-bin poppler-utils
 xvfb xauth xdotool openbox x11-utils imagemagick weston qt6-wayland dbus-daemon
 qt6-image-formats-plugins libtesseract-dev tesseract-ocr-jpn tesseract-ocr-eng"
 
-missing=""
-for p in $PACKAGES; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
-done
+# The print system's scheduler, clients and IPP tool, for the tests' private
+# scheduler; without the packages they recommend (browsing and discovery
+# daemons, printer drivers), which the tests do not use.
+PRINT_PACKAGES="cups-daemon cups-client cups-ipp-utils"
 
-if [ -z "$missing" ]; then
+absent() {
+    out=""
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            out="$out $p"
+        fi
+    done
+    echo "$out"
+}
+
+# shellcheck disable=SC2086
+missing=$(absent $PACKAGES)
+# shellcheck disable=SC2086
+missing_print=$(absent $PRINT_PACKAGES)
+
+if [ -z "$missing" ] && [ -z "$missing_print" ]; then
     echo "install-deps: every package is present"
     exit 0
 fi
@@ -29,7 +42,13 @@ else
     SUDO="sudo"
 fi
 
-echo "install-deps: installing$missing"
+echo "install-deps: installing$missing$missing_print"
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-# shellcheck disable=SC2086
-$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+if [ -n "$missing" ]; then
+    # shellcheck disable=SC2086
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+fi
+if [ -n "$missing_print" ]; then
+    # shellcheck disable=SC2086
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing_print
+fi

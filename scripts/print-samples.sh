@@ -1,10 +1,13 @@
 #!/bin/sh
-# Prints the bundled samples to PDF files under out/ through qivprint and
-# says where they are. The samples are made by the build (qivsamplemaker
+# Prints the bundled samples to PDF files under out/ (or to a CUPS queue)
+# through qivprint and says where they are. The samples are made by the build (qivsamplemaker
 # into <build>/samples/files); the run uses a private installation folder
 # and registry under out/.run, so it touches nothing of the user's.
 #
-#   scripts/print-samples.sh [OUTDIR]     (default: out/ in the source tree)
+#   scripts/print-samples.sh [OUTDIR [PRINTER]]
+#
+# OUTDIR defaults to out/ in the source tree; PRINTER to PDF (a PDF file
+# per sample in OUTDIR), any other name is a CUPS queue.
 #
 # Exit status: 0 every sample printed, 1 a sample failed (the engine's
 # message of the run is shown, the trace log keeps every step).
@@ -12,6 +15,7 @@ set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${QIV_BUILD_DIR:-$ROOT/build}
 OUT=${1:-$ROOT/out}
+PRINTER=${2:-PDF}
 SAMPLES=$BUILD/samples/files
 QIVPRINT=$BUILD/bin/qivprint
 
@@ -53,14 +57,14 @@ failed=0
 printed=""
 echo "$SAMPLE_LIST" | {
     while read -r form data code; do
-        set -- -assetsdir "$SAMPLES" -visualdir "$OUT" -title "$form" -n PDF -l e -f "$SAMPLES/$data"
+        set -- -assetsdir "$SAMPLES" -visualdir "$OUT" -title "$form" -n "$PRINTER" -l e -f "$SAMPLES/$data"
         [ "$code" = "-" ] || set -- "$@" -indatacode "$code"
         rm -f "$OUT/$form.pdf"
         start=$(cat "$RUN/trace.log" 2>/dev/null | wc -l)
         # The scripts name their forms without a folder: the run starts in
         # the samples' folder, as a user's run starts beside its forms.
-        if (cd "$SAMPLES" && "$QIVPRINT" "$@" "$form") && [ -s "$OUT/$form.pdf" ]; then
-            printed="$printed $OUT/$form.pdf"
+        if (cd "$SAMPLES" && "$QIVPRINT" "$@" "$form") && { [ "$PRINTER" != PDF ] || [ -s "$OUT/$form.pdf" ]; }; then
+            if [ "$PRINTER" = PDF ]; then printed="$printed $OUT/$form.pdf"; else printed="$printed $PRINTER:$form"; fi
         else
             failed=$((failed + 1))
             echo "print-samples: $form was not printed." >&2

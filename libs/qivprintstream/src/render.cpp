@@ -31,7 +31,7 @@ struct Message {
 
 constexpr Message kMessages[] = {
     {QIVPS_RC_FILE, 1, "the output folder cannot be accessed"},
-    {QIVPS_RC_PRINTER, 2, "the printer is not known"},
+    {QIVPS_RC_PRINTER, 2, "the printer cannot be opened"},
     {QIVPS_RC_DISKFULL, 3, "no space left for the output"},
     {QIVPS_RC_NOFORM, 4, "the form or overlay file is missing"},
     {QIVPS_RC_BADFORM, 5, "the form or overlay file is damaged or does not match the page"},
@@ -80,6 +80,22 @@ short BinSource(const std::string& bin) {
     return 0;
 }
 
+// The printer's bin of that name (the attribute file's bin name), 0 when it
+// has none: the bin code decides then.
+short NamedBin(const std::string& device, const std::string& name) {
+    if (name.empty()) return 0;
+    const int n = DeviceCapabilities(device.c_str(), nullptr, DC_BINS, nullptr, nullptr);
+    if (n <= 0 || DeviceCapabilities(device.c_str(), nullptr, DC_BINNAMES, nullptr, nullptr) != n) return 0;
+    std::vector<WORD> codes(static_cast<size_t>(n));
+    std::vector<char> names(static_cast<size_t>(n) * 24);
+    DeviceCapabilities(device.c_str(), nullptr, DC_BINS, reinterpret_cast<LPSTR>(codes.data()), nullptr);
+    DeviceCapabilities(device.c_str(), nullptr, DC_BINNAMES, names.data(), nullptr);
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (name == std::string(names.data() + 24 * i, strnlen(names.data() + 24 * i, 24)))
+            return static_cast<short>(codes[i]);
+    return 0;
+}
+
 // The job's context on sheets of the given size (1/720 inch): a PDF file
 // for the built-in printer, else the printer.
 HDC OpenDevice(const Stream& s, const CompactSheet& sheet, uint16_t& code) {
@@ -105,7 +121,9 @@ HDC OpenDevice(const Stream& s, const CompactSheet& sheet, uint16_t& code) {
     mode.dmDuplex = s.attr.duplex ? DMDUP_VERTICAL : DMDUP_SIMPLEX;
     mode.dmPaperWidth = static_cast<short>(w);
     mode.dmPaperLength = static_cast<short>(h);
-    if (const short bin = BinSource(s.attr.bin)) {
+    short bin = NamedBin(s.attr.device, s.attr.binName);
+    if (bin == 0) bin = BinSource(s.attr.bin);
+    if (bin != 0) {
         mode.dmFields |= DM_DEFAULTSOURCE;
         mode.dmDefaultSource = bin;
     }
@@ -114,7 +132,15 @@ HDC OpenDevice(const Stream& s, const CompactSheet& sheet, uint16_t& code) {
     return dc;
 }
 
+// What failed, with the print system's reason when a queue refused the job.
+std::string JobFailure(const std::string& what) {
+    const std::string reason = plat::gdi::LastPrintSystemMessage();
+    return reason.empty() ? what : what + ": " + plat::sjis::FromUtf8Lossy(reason);
+}
+
 uint16_t WriteFailure(const Stream& s) {
+    // A print system queue that is gone, stopped, refuses jobs or cannot be reached.
+    if (GetLastError() == ERROR_INVALID_PRINTER_NAME) return QIVPS_RC_PRINTER;
     struct statvfs fs {};
     const std::string dir = plat::ToNativePath(s.attr.outDir.empty() ? "." : s.attr.outDir);
     if (errno == ENOSPC || (statvfs(dir.c_str(), &fs) == 0 && fs.f_bavail == 0)) return QIVPS_RC_DISKFULL;
@@ -235,7 +261,7 @@ uint16_t Job::Open(const Stream& s) {
     doc.cbSize = sizeof doc;
     const std::string title = s.attr.title.empty() ? s.formName : s.attr.title;
     doc.lpszDocName = title.c_str();
-    if (m_dc->StartDoc(&doc) <= 0) return Fail(WriteFailure(s), "start of document");
+    if (m_dc->StartDoc(&doc) <= 0) return Fail(WriteFailure(s), JobFailure("start of document"));
     return 0;
 }
 
@@ -301,7 +327,7 @@ uint16_t Job::Finish(const Stream& s) {
     if (m_dc->EndDoc() <= 0) {
         const uint16_t rc = WriteFailure(s);
         m_dc.reset();
-        return Fail(rc, "end of document");
+        return Fail(rc, JobFailure("end of document"));
     }
     m_dc.reset();
     return 0;

@@ -54,12 +54,18 @@ bool TakeAttrLine(const std::string& raw, StreamAttr& a) {
     size_t sp = line.find_first_of(" \t");
     std::string key = line.substr(0, sp);
     std::string value = sp == std::string::npos ? std::string() : Trim(line.substr(sp));
-    if (key != "MAPFONT") value = Unquote(value);
+    // Map entries keep their two quoted parts.
+    const bool map = key == "MAPFONT" || key == "BINNAME" || key == "CONTBINNAME";
+    if (!map) value = Unquote(value);
     if (key == "TITLE") a.title = value;
     else if (key == "PRTDRV") a.device = value;
     else if (key == "COPIES") return TakeCopies(value, a.copies);
     else if (key == "PRINTBIN") a.bin = value;
-    else if (key == "DUPLEX") {
+    else if (key == "BINNAME" || key == "CONTBINNAME") {
+        // "code" "name": the printer's bin of that name feeds the paper.
+        std::pair<std::string, std::string> p;
+        if (SplitPair(value, p)) a.binName = p.second;
+    } else if (key == "DUPLEX") {
         if (value != "Y" && value != "N") return false;
         a.duplex = value == "Y";
     } else if (key == "VISUALDIR") a.outDir = value;

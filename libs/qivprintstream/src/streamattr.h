@@ -16,6 +16,7 @@ struct StreamAttr {
     std::string device;      // printer name; empty: the built-in PDF printer
     int copies = 1;
     std::string bin;         // CF H1 H2 H3 H4 MA NO AT, empty when not given
+    std::string binName;     // the printer's bin of that name, before the code
     bool duplex = false;
     std::string outDir;      // folder of the PDF output
     std::string compact;     // NO 2E 4H 4V

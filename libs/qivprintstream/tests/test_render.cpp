@@ -28,6 +28,7 @@
 #include "medrecords.h"
 #include "qivprintstream.h"
 #include "render.h"
+#include "cupsscheduler.h"
 #include "goldenimage.h"
 #include "testenv.h"
 
@@ -497,19 +498,52 @@ TEST_F(Render, TheOverlayDrawsUnderThePage) {
 
 namespace {
 
-// A real job goes to the print system's default destination only where a
-// CUPS server answers; elsewhere the test says why it does not run.
-TEST_F(Render, ARealJobReachesTheCupsDefaultPrinter) {
-    if (Shell("lpstat -r 2>/dev/null").find("scheduler is running") == std::string::npos)
-        GTEST_SKIP() << "no CUPS server answers here; the job options are tested as a list";
-    std::string dest = Shell("lpstat -d 2>/dev/null");
-    const size_t colon = dest.find(": ");
-    if (colon == std::string::npos) GTEST_SKIP() << "the CUPS server has no default destination";
-    dest = dest.substr(colon + 2);
-    while (!dest.empty() && (dest.back() == '\n' || dest.back() == ' ')) dest.pop_back();
-    unsetenv("QIV_PRINTERS");
+// A real job goes to a queue of the test's own scheduler with the stream's
+// copies and sides and the printer's bin that the attribute file names; a
+// queue that is stopped, or deleted while the job is sent, ends the stream
+// with the printer code and a message that names the printer, and nothing
+// is queued.
+TEST_F(Render, ARealJobReachesAPrintSystemQueue) {
+    qivtest::CupsScheduler& cups = qivtest::CupsScheduler::Get();
+    cups.AddQueue("Counter");
     plat::gdi::ReloadPrinters();
-    EXPECT_EQ(Run(Attr("PRTDRV " + dest + "\nCOPIES 1\n"), {Page("000001", "CUPS", "")}), 0) << dest;
+    EXPECT_EQ(Run(Attr("PRTDRV \"Counter\"\nCOPIES 2\nDUPLEX Y\nPRINTBIN H1\nBINNAME \"H1\" \"Manual Feed\"\n"),
+                  {Page("000001", "CUPS", "")}),
+              0);
+    auto job = cups.NewJob("Counter");
+    EXPECT_EQ(job["job-name"], "card");
+    EXPECT_EQ(job["copies"], "2");
+    EXPECT_EQ(job["sides"], "two-sided-long-edge");
+    EXPECT_EQ(job["media-source"], "manual");
+    EXPECT_NE(Shell("pdftotext '" + cups.Output("Counter") + "' -").find("CUPS"), std::string::npos);
+
+    cups.StopQueue("Counter");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(Attr("PRTDRV \"Counter\"\n"), {Page("000002", "STOP", "")}), QIVPS_RC_PRINTER);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("message 2 [10]"), std::string::npos) << message;
+    EXPECT_NE(message.find("printer \"Counter\": the printer is stopped"), std::string::npos) << message;
+    cups.StartQueue("Counter");
+    EXPECT_EQ(cups.Jobs("Counter", "all").size(), 1u);
+
+    // The queue deleted while the job is drawn and sent.
+    uint16_t rc = 0;
+    void* s = ps_open(Attr("PRTDRV \"Counter\"\n").c_str(), 2, &rc, 0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(ps_set_formatsize(s, "CARD", 22), 0);
+    PSOVERLAY none{{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}, 0, 0};
+    ASSERT_EQ(ps_set_overlay(s, 1, reinterpret_cast<const ::PSOVERLAY*>(&none)), 0);
+    for (const char* amount : {"000003", "000004"})
+        EXPECT_EQ(ps_write(s, nullptr, "SCREEN", Page(amount, "GONE", "").data(), nullptr), 0);
+    cups.DeleteQueue("Counter");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ps_close(s, &rc), -1);
+    EXPECT_EQ(rc, QIVPS_RC_PRINTER);
+    const std::string gone = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(gone.find("message 2 [10]"), std::string::npos) << gone;
+    EXPECT_NE(gone.find("end of document: printer \"Counter\": creating the job failed"), std::string::npos)
+        << gone;
+    EXPECT_TRUE(cups.Jobs("Counter", "all").empty());
 }
 
 }  // namespace

@@ -24,6 +24,10 @@
 
 class CWnd;
 
+#ifndef ERROR_INVALID_PRINTER_NAME
+#define ERROR_INVALID_PRINTER_NAME 1801L
+#endif
+
 // --- DEVMODE ------------------------------------------------------------------------------
 #define CCHDEVICENAME 32
 #define CCHFORMNAME 32
@@ -382,6 +386,12 @@ struct PrinterDescription {
     bool builtInPdf = false;
 };
 std::vector<PrinterDescription> Printers();
+// The print system's reason, naming the printer, for the last StartDoc or
+// EndDoc of this thread that a print system queue refused (gone, stopped,
+// not accepting jobs, the scheduler unreachable: last error
+// ERROR_INVALID_PRINTER_NAME; a document it would not take:
+// ERROR_WRITE_FAULT); empty after one that went through.
+std::string LastPrintSystemMessage();
 // Reads the printer list again (after QIV_PRINTERS or the print system changed).
 void ReloadPrinters();
 // The name of the built-in PDF printer.

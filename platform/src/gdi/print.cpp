@@ -3,14 +3,14 @@
 // their print jobs, and the window-less part of the print dialog.
 #include "gdi_internal.h"
 
+#include "cupsqueue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -49,6 +49,7 @@ struct Paper {
 struct Bin {
     short code;
     std::string name;
+    std::string source;  // print system queues: the input slot's media-source keyword
 };
 
 enum class PrinterKind { Pdf, Cups, File };
@@ -107,7 +108,7 @@ Printer PdfPrinter() {
     p.port = "FILE:";
     p.kind = PrinterKind::Pdf;
     p.papers = StandardPapers();
-    p.bins = {{DMBIN_AUTO, "Automatic"}};
+    p.bins = {{DMBIN_AUTO, "Automatic", ""}};
     if (const char* dir = std::getenv("QIV_PDF_DIR"); dir != nullptr && *dir != '\0') p.output = dir;
     return p;
 }
@@ -141,7 +142,7 @@ std::vector<Printer> ReadPrinterList(const std::string& path) {
             cur->port = "FILE:";
             cur->kind = PrinterKind::File;
             cur->papers = StandardPapers();
-            cur->bins = {{DMBIN_AUTO, "Automatic"}};
+            cur->bins = {{DMBIN_AUTO, "Automatic", ""}};
             continue;
         }
         qsizetype eq = line.indexOf('=');
@@ -191,7 +192,7 @@ std::vector<Printer> ReadPrinterList(const std::string& path) {
                 if (e <= 0 || bins.size() >= 64) continue;
                 int code = t.mid(e + 1).trimmed().toInt();
                 if (code > 0 && code < 32768)
-                    bins.push_back(Bin{static_cast<short>(code), t.left(e).trimmed().toStdString()});
+                    bins.push_back(Bin{static_cast<short>(code), t.left(e).trimmed().toStdString(), ""});
             }
             if (!bins.empty()) cur->bins = bins;
         }
@@ -199,44 +200,56 @@ std::vector<Printer> ReadPrinterList(const std::string& path) {
     return out;
 }
 
-short PaperCodeOf(const QPageSize& size, short& user) {
-    switch (size.id()) {
-    case QPageSize::A4: return DMPAPER_A4;
-    case QPageSize::A3: return DMPAPER_A3;
-    case QPageSize::A5: return DMPAPER_A5;
-    case QPageSize::A6: return DMPAPER_A6;
-    case QPageSize::JisB4: return DMPAPER_B4;
-    case QPageSize::JisB5: return DMPAPER_B5;
-    case QPageSize::Letter: return DMPAPER_LETTER;
-    case QPageSize::Legal: return DMPAPER_LEGAL;
-    case QPageSize::Postcard: return DMPAPER_JAPANESE_POSTCARD;
-    default: return user++;
-    }
+// The window system's code of a paper of the print system's: the standard
+// paper of that name or size, else the next user code.
+short PaperCodeOf(const cups::QueuePaper& paper, short& user) {
+    if (const Paper* p = StandardPaper(paper.name)) return p->code;
+    for (const Paper& p : StandardPapers())
+        if (std::abs(p.width - paper.width) <= 2 && std::abs(p.height - paper.height) <= 2) return p.code;
+    return user++;
+}
+
+// The window system's bin code of an input slot: the standard bin the
+// stream's bin codes ask for (upper tray 1, lower tray 2, middle tray 3,
+// large capacity tray 4), else the next user code.
+short BinCodeOf(const std::string& source, const std::vector<Bin>& taken, short& user) {
+    struct Known {
+        const char* source;
+        short code;
+    };
+    static constexpr Known kKnown[] = {
+        {"auto", DMBIN_AUTO},     {"tray-1", DMBIN_UPPER},         {"top", DMBIN_UPPER},
+        {"tray-2", DMBIN_LOWER},  {"bottom", DMBIN_LOWER},         {"tray-3", DMBIN_MIDDLE},
+        {"middle", DMBIN_MIDDLE}, {"tray-4", DMBIN_LARGECAPACITY}, {"large-capacity", DMBIN_LARGECAPACITY},
+        {"manual", DMBIN_MANUAL}, {"envelope", DMBIN_ENVELOPE},    {"main", DMBIN_FORMSOURCE},
+    };
+    for (const Known& k : kKnown)
+        if (source == k.source &&
+            std::none_of(taken.begin(), taken.end(), [&](const Bin& b) { return b.code == k.code; }))
+            return k.code;
+    return user++;
 }
 
 std::vector<Printer> CupsPrinters() {
     std::vector<Printer> out;
-    EnsureGuiApp();
-    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
+    for (const cups::Queue& q : cups::ListQueues()) {
         Printer p;
-        p.name = info.printerName().toStdString();
-        p.driver = info.makeAndModel().isEmpty() ? std::string("cups") : info.makeAndModel().toStdString();
-        p.port = info.location().isEmpty() ? p.name : info.location().toStdString();
+        p.name = q.name;
+        p.driver = q.makeModel.empty() ? std::string("cups") : q.makeModel;
+        p.port = q.uri.empty() ? q.name : q.uri;
         p.kind = PrinterKind::Cups;
-        p.isDefault = info.isDefault();
-        QList<int> res = info.supportedResolutions();
-        p.dpi = res.isEmpty() ? 600 : std::clamp(*std::max_element(res.begin(), res.end()), 72, 2400);
-        p.color = info.supportedColorModes().contains(QPrinter::Color);
-        p.duplex = info.supportedDuplexModes().size() > 1;
+        p.isDefault = q.isDefault;
+        p.dpi = q.dpi;
+        p.color = q.color;
+        p.duplex = q.duplex;
         short user = DMPAPER_USER;
-        for (const QPageSize& s : info.supportedPageSizes()) {
-            QSizeF mm = s.size(QPageSize::Millimeter);
-            p.papers.push_back(Paper{PaperCodeOf(s, user), s.name().toStdString(),
-                                     static_cast<int>(std::lround(mm.width() * 10)),
-                                     static_cast<int>(std::lround(mm.height() * 10))});
-        }
+        for (const cups::QueuePaper& paper : q.papers)
+            p.papers.push_back(Paper{PaperCodeOf(paper, user), paper.name, paper.width, paper.height});
         if (p.papers.empty()) p.papers = StandardPapers();
-        p.bins = {{DMBIN_AUTO, "Automatic"}};
+        short userBin = DMBIN_USER;
+        for (const cups::QueueSource& s : q.sources)
+            p.bins.push_back(Bin{BinCodeOf(s.keyword, p.bins, userBin), s.name, s.keyword});
+        if (p.bins.empty()) p.bins = {{DMBIN_AUTO, "Automatic", ""}};
         out.push_back(std::move(p));
     }
     return out;
@@ -570,21 +583,55 @@ std::unique_ptr<QFile> CreateTemp(const QFileInfo& target, QString* path) {
     return file;
 }
 
-struct CupsJob : PrintJob {
-    std::unique_ptr<QPrinter> printer;
-    int pages = 0;
+// A job for a print system queue: the pages are written into a private
+// PDF file, which goes to the queue as one job when the document ends.
+struct CupsJob : PdfJob {
+    std::string queue, title;
+    cups::JobOptions options;
 };
 
 std::atomic<int> g_jobIds{0};
 
-int& Pages(PrintJob* job) {
-    if (auto* p = dynamic_cast<PdfJob*>(job)) return p->pages;
-    return static_cast<CupsJob*>(job)->pages;
+// The print system's reason for the last job call of this thread that it
+// refused.
+thread_local std::string t_printSystemMessage;
+
+int& Pages(PrintJob* job) { return static_cast<PdfJob*>(job)->pages; }
+
+QPagedPaintDevice* PagedDevice(PrintJob* job) { return static_cast<PdfJob*>(job)->writer.get(); }
+
+// The job attributes of the printer's settings.
+cups::JobOptions CupsOptions(const PrinterSetup& s) {
+    const DEVMODE& dm = s.devmode;
+    cups::JobOptions o;
+    o.emplace_back("copies", std::to_string(dm.dmCopies));
+    if (dm.dmCopies > 1)
+        o.emplace_back("multiple-document-handling", dm.dmCollate == DMCOLLATE_TRUE
+                                                         ? "separate-documents-collated-copies"
+                                                         : "separate-documents-uncollated-copies");
+    if (s.printer.duplex)
+        o.emplace_back("sides", dm.dmDuplex == DMDUP_VERTICAL     ? "two-sided-long-edge"
+                                : dm.dmDuplex == DMDUP_HORIZONTAL ? "two-sided-short-edge"
+                                                                  : "one-sided");
+    o.emplace_back("media", cups::MediaName(std::min(dm.dmPaperWidth, dm.dmPaperLength),
+                                            std::max(dm.dmPaperWidth, dm.dmPaperLength)));
+    // The queue's own default tray is left to it.
+    for (const Bin& b : s.printer.bins)
+        if (b.code == dm.dmDefaultSource && !b.source.empty() && &b != &s.printer.bins.front())
+            o.emplace_back("media-source", b.source);
+    if (s.printer.color && dm.dmColor == DMCOLOR_MONOCHROME) o.emplace_back("print-color-mode", "monochrome");
+    return o;
 }
 
-QPagedPaintDevice* PagedDevice(PrintJob* job) {
-    if (auto* p = dynamic_cast<PdfJob*>(job)) return p->writer.get();
-    return static_cast<CupsJob*>(job)->printer.get();
+// Sends a CUPS job's finished file; false (with the last error and the
+// print system's reason set) when the queue did not take it.
+bool SubmitCupsJob(const CupsJob& job) {
+    const cups::Outcome out =
+        cups::SubmitPdf(job.queue, QFile::encodeName(job.temp).toStdString(), job.title, job.options);
+    if (out) return true;
+    t_printSystemMessage = out.failure;
+    SetLastError(out.printerFault ? ERROR_INVALID_PRINTER_NAME : ERROR_WRITE_FAULT);
+    return false;
 }
 
 void AttachSurface(DeviceContext* dc, QPaintDevice* device, double scale) {
@@ -593,24 +640,6 @@ void AttachSurface(DeviceContext* dc, QPaintDevice* device, double scale) {
     dc->origin = QPoint(dc->caps.physOffsetX, dc->caps.physOffsetY);
     dc->visible = QRegion(QRect(dc->origin, QSize(dc->caps.horzRes, dc->caps.vertRes)));
     dc->ClipChanged();
-}
-
-QPrinter::PaperSource SourceOf(short bin) {
-    switch (bin) {
-    case DMBIN_UPPER: return QPrinter::Upper;
-    case DMBIN_LOWER: return QPrinter::Lower;
-    case DMBIN_MIDDLE: return QPrinter::Middle;
-    case DMBIN_MANUAL: return QPrinter::Manual;
-    case DMBIN_ENVELOPE: return QPrinter::Envelope;
-    case DMBIN_ENVMANUAL: return QPrinter::EnvelopeManual;
-    case DMBIN_TRACTOR: return QPrinter::Tractor;
-    case DMBIN_SMALLFMT: return QPrinter::SmallFormat;
-    case DMBIN_LARGEFMT: return QPrinter::LargeFormat;
-    case DMBIN_LARGECAPACITY: return QPrinter::LargeCapacity;
-    case DMBIN_CASSETTE: return QPrinter::Cassette;
-    case DMBIN_FORMSOURCE: return QPrinter::FormSource;
-    default: return QPrinter::Auto;
-    }
 }
 
 bool AbortRequested(DeviceContext* dc) {
@@ -637,6 +666,11 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
             if (!abort && pdf->pages != 0) SetLastError(ERROR_WRITE_FAULT);
             return;
         }
+        if (auto* cups = dynamic_cast<CupsJob*>(pdf)) {
+            SubmitCupsJob(*cups);
+            QFile::remove(pdf->temp);
+            return;
+        }
         // Replace the target in one step: the old file stays until the new
         // one is whole and on disk. rename replaces a link at the target
         // itself, never the file it points to.
@@ -648,7 +682,6 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
         }
         return;
     }
-    if (auto* cups = dynamic_cast<CupsJob*>(job.get()); cups != nullptr && abort) cups->printer->abort();
 }
 
 }  // namespace plat::gdi
@@ -667,47 +700,40 @@ int StartDoc(HDC hdc, const DOCINFO* lpdi) {
     QString title = lpdi != nullptr && lpdi->lpszDocName != nullptr
                         ? QString::fromStdString(Utf8(lpdi->lpszDocName))
                         : QString();
+    t_printSystemMessage.clear();
+    std::unique_ptr<PdfJob> job;
     if (s.printer.kind == PrinterKind::Cups) {
-        auto job = std::make_unique<CupsJob>();
-        job->printer = std::make_unique<QPrinter>(
-            QPrinterInfo::printerInfo(QString::fromStdString(s.printer.name)), QPrinter::HighResolution);
-        QPrinter& p = *job->printer;
-        p.setFullPage(true);
-        p.setResolution(s.dpi);
-        p.setPageLayout(LayoutOf(s));
-        p.setCopyCount(s.devmode.dmCopies);
-        p.setCollateCopies(s.devmode.dmCollate == DMCOLLATE_TRUE);
-        p.setColorMode(s.devmode.dmColor == DMCOLOR_COLOR ? QPrinter::Color : QPrinter::GrayScale);
-        p.setDuplex(s.devmode.dmDuplex == DMDUP_VERTICAL     ? QPrinter::DuplexLongSide
-                    : s.devmode.dmDuplex == DMDUP_HORIZONTAL ? QPrinter::DuplexShortSide
-                                                             : QPrinter::DuplexNone);
-        p.setPaperSource(SourceOf(s.devmode.dmDefaultSource));
-        p.setDocName(title.isEmpty() ? QString("document") : title);
-        if (!p.isValid()) {
+        // A queue that cannot take the job now fails before a page is drawn.
+        if (const cups::Outcome ready = cups::CheckQueue(s.printer.name); !ready) {
+            t_printSystemMessage = ready.failure;
             SetLastError(ERROR_INVALID_PRINTER_NAME);
             return SP_ERROR;
         }
-        AttachSurface(dc, job->printer.get(), double(p.resolution()) / s.dpi);
-        dc->job = std::move(job);
+        auto cups = std::make_unique<CupsJob>();
+        cups->queue = s.printer.name;
+        cups->title = title.isEmpty() ? std::string("document") : title.toStdString();
+        cups->options = CupsOptions(s);
+        cups->target = QFile::decodeName(plat::PrivateTempFolder().c_str()) + "/job.pdf";
+        job = std::move(cups);
     } else {
-        auto job = std::make_unique<PdfJob>();
+        job = std::make_unique<PdfJob>();
         job->target = PdfTarget(s, lpdi);
-        QFileInfo info(job->target);
-        QDir().mkpath(info.absolutePath());
-        RemoveAbandonedTemps(info);
-        job->file = CreateTemp(info, &job->temp);
-        if (job->file == nullptr) {
-            SetLastError(errno == EACCES || errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_WRITE_FAULT);
-            return SP_ERROR;
-        }
-        job->writer = std::make_unique<QPdfWriter>(job->file.get());
-        job->writer->setResolution(s.dpi);
-        job->writer->setPageLayout(LayoutOf(s));
-        job->writer->setTitle(title);
-        job->writer->setCreator("qiv");
-        AttachSurface(dc, job->writer.get(), 1.0);
-        dc->job = std::move(job);
     }
+    QFileInfo info(job->target);
+    QDir().mkpath(info.absolutePath());
+    RemoveAbandonedTemps(info);
+    job->file = CreateTemp(info, &job->temp);
+    if (job->file == nullptr) {
+        SetLastError(errno == EACCES || errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_WRITE_FAULT);
+        return SP_ERROR;
+    }
+    job->writer = std::make_unique<QPdfWriter>(job->file.get());
+    job->writer->setResolution(s.dpi);
+    job->writer->setPageLayout(LayoutOf(s));
+    job->writer->setTitle(title);
+    job->writer->setCreator("qiv");
+    AttachSurface(dc, job->writer.get(), 1.0);
+    dc->job = std::move(job);
     return ++g_jobIds;
 }
 
@@ -828,7 +854,8 @@ private:
 DWORD Attributes(const Printer& p, bool isDefault) {
     DWORD a = PRINTER_ATTRIBUTE_LOCAL | PRINTER_ATTRIBUTE_QUEUED;
     if (isDefault) a |= PRINTER_ATTRIBUTE_DEFAULT;
-    if (p.kind == PrinterKind::Cups && p.port.find("://") != std::string::npos)
+    if (p.kind == PrinterKind::Cups && p.port.find("://") != std::string::npos &&
+        p.port.rfind("file:", 0) != 0)
         a |= PRINTER_ATTRIBUTE_NETWORK;
     return a;
 }
@@ -1060,6 +1087,8 @@ std::vector<PrinterDescription> Printers() {
             PrinterDescription{p.name, p.driver, p.port, p.color, p.dpi, p.kind == PrinterKind::Pdf});
     return out;
 }
+
+std::string LastPrintSystemMessage() { return t_printSystemMessage; }
 
 void ReloadPrinters() {
     Catalog& c = Printers_();
