@@ -208,6 +208,13 @@ void RunCommand(const char* command, bool fromConfig, const char* key) {
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// The full path of a file as a message names it.
+std::string FullPath(const std::string& path) {
+    char full[MAX_PATH] = "";
+    const DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return n > 0 && n < sizeof full ? std::string(full) : path;
+}
+
 // The form file: -m, else MEDNAME (or the script path) in the MEDDIR list.
 void FormPath(KEENVTbl* env) {
     if (g_run.formOption) return;
@@ -235,7 +242,11 @@ void FormPath(KEENVTbl* env) {
         FailWith(40, tried.c_str());
     }
     if (!e.caMedSuf[0]) suffix = ".pmd";
-    ke::CopyField(g_run.formPath, sizeof g_run.formPath, name + suffix);
+    const std::string path = name + suffix;
+    // A name without a folder is taken in the current folder; a run that
+    // does not find it there says which file it looked for.
+    if (!Exists(path)) FailWith(40, FullPath(path).c_str());
+    ke::CopyField(g_run.formPath, sizeof g_run.formPath, path);
 }
 
 // Division information of the form for the method.
@@ -320,7 +331,7 @@ void OpenInput(KEENVTbl* env, bool secondPass, bool nextForm) {
     pKeInFile = Qiv1Win32_fopen(file.c_str(), "r");
     if (!pKeInFile) {
         KE_FUNC_TRACE(KE_EV_OPENERR, file.c_str());
-        FailWith(44, file.c_str());
+        FailWith(44, FullPath(file).c_str());
     }
     ke::CopyField(env->kecDataFile, sizeof env->kecDataFile, file);
     if (env->kecCallerMode == 2) {

@@ -31,7 +31,7 @@ const Component kDeliverables[] = {
      "rows, the list, card and summary writers, multi-form runs, attribute files, the test print"},
     {"qivdesign", "qivdesign",
      "form designer: the program, start requests, templates, frames, options and preview "
-     "(stand-in form documents; no toolbars or rulers yet)"},
+     "(stand-in form documents; the toolbars, menus, rulers and status bar are built)"},
     {"qivctrlx", "libqivctrlx.so", "embeddable print control"},
     {"qivwizard", "libqivwizard.so", "form wizard"},
     {"qivdocaccess", "libqivdocaccess.so", "form information library: a form's attributes as texts"},
