@@ -238,9 +238,9 @@ std::unique_ptr<CManageMedItm> BuildOverlayForm() {
     CMedGroup* body = f.Partition("PAGE", 4000);
     f.Item(MEDKIND_MIX, body, "CUSTOMER", CRect(1600, 1030, 4400, 1130), 30);
     auto* jan =
-        static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "JAN", CRect(1600, 1420, 3200, 1820), 13));
+        static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "JAN", CRect(1600, 1420, 3800, 1820), 13));
     jan->SetBc(2);
-    auto* qr = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "QR", CRect(3800, 1400, 4240, 1840), 40));
+    auto* qr = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "QR", CRect(4300, 1400, 4740, 1840), 40));
     qr->SetBc(BCKIND_QR_FIRST);
     auto* ocr =
         static_cast<CMedItemAnk*>(f.Item(MEDKIND_ANK, body, "SLIPNO", CRect(1600, 2090, 3200, 2210), 10));

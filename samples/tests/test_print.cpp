@@ -17,6 +17,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,6 +128,19 @@ protected:
         const QImage first(QString::fromStdString(stem + ".png"));
         ASSERT_FALSE(first.isNull()) << form;
         qivtest::ExpectGolden((form + "_page1").c_str(), first.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The pictures of a PDF file as "width x height", one per use.
+    static std::vector<std::string> Images(const std::string& pdf) {
+        std::vector<std::string> out;
+        std::istringstream lines(Shell("pdfimages -list '" + pdf + "'"));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream in(line);
+            std::vector<std::string> f;
+            for (std::string w; in >> w;) f.push_back(w);
+            if (f.size() >= 5 && f[2] == "image") out.push_back(f[3] + "x" + f[4]);
+        }
+        return out;
     }
 
     std::string m_out;
@@ -314,26 +328,61 @@ TEST_F(SamplePrint, SlipsCarryTheirDataAndBarCodes) {
     EXPECT_NE(pages[1].find("2345678901"), std::string::npos);
     for (const char* caption : {"納品書", "お客様名", "伝票番号"}) EXPECT_NE(pages[0].find(caption), std::string::npos);
 
-    const std::string stem = m_out + "/slip_bars";
-    Shell("pdftoppm -r 200 -png -f 1 -l 1 -singlefile '" + Pdf(samples::kOverlayForm) + "' '" + stem + "'");
-    QImage image(QString::fromStdString(stem + ".png"));
-    ASSERT_FALSE(image.isNull());
-    image = image.convertToFormat(QImage::Format_RGB32);
-    struct Case {
-        ZXing::BarcodeFormat format;
-        std::wstring text;
-    };
-    for (const Case& c : {Case{ZXing::BarcodeFormat::EAN13, L"4901234567894"},
-                          Case{ZXing::BarcodeFormat::QRCode, L"SLIP-0001 山田商店"}}) {
-        ZXing::DecodeHints hints;
-        hints.setFormats(c.format);
-        const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::BGRX,
-                                    static_cast<int>(image.bytesPerLine()));
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-        ASSERT_TRUE(result.isValid()) << static_cast<int>(c.format);
-        EXPECT_EQ(result.text(), c.text);
+    // The bar codes are shapes, not pictures: they decode at a screen's
+    // resolution (drawn without smoothing, as a screen shows shapes on its
+    // pixels) and at a printer's, and the only picture in the file is the
+    // overlay's logo. The slip's number is in the OCR-B face.
+    for (const char* dpi : {"72", "300"}) {
+        const std::string stem = m_out + "/slip_bars" + dpi;
+        Shell("pdftoppm -r " + std::string(dpi) + " -aaVector no -png -f 1 -l 1 -singlefile '" +
+              Pdf(samples::kOverlayForm) + "' '" + stem + "'");
+        QImage image(QString::fromStdString(stem + ".png"));
+        ASSERT_FALSE(image.isNull());
+        image = image.convertToFormat(QImage::Format_RGB32);
+        struct Case {
+            ZXing::BarcodeFormat format;
+            std::wstring text;
+        };
+        for (const Case& c : {Case{ZXing::BarcodeFormat::EAN13, L"4901234567894"},
+                              Case{ZXing::BarcodeFormat::QRCode, L"SLIP-0001 山田商店"}}) {
+            ZXing::DecodeHints hints;
+            hints.setFormats(c.format);
+            const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
+                                        ZXing::ImageFormat::BGRX, static_cast<int>(image.bytesPerLine()));
+            const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+            ASSERT_TRUE(result.isValid()) << static_cast<int>(c.format) << " at " << dpi << " dpi";
+            EXPECT_EQ(result.text(), c.text);
+        }
     }
+    EXPECT_EQ(Images(Pdf(samples::kOverlayForm)), (std::vector<std::string>{"16x16", "16x16"}));
+    EXPECT_NE(Shell("pdffonts '" + Pdf(samples::kOverlayForm) + "'").find("OCRB"), std::string::npos);
     ExpectFirstPage(samples::kOverlayForm);
+}
+
+// A thousand slips: the logo that the overlay draws on every page is
+// stored once in the file.
+TEST_F(SamplePrint, ARepeatedPictureIsStoredOnce) {
+    const std::string data = qivtest::PrivateRoot() + "/slips1000.csv";
+    {
+        std::ofstream out(data, std::ios::binary);
+        for (int i = 1; i <= 1000; ++i)
+            out << "株式会社山田商店,4901234567894,SLIP-" << i << ",12345" << 10000 + i << "\n";
+    }
+    ASSERT_EQ(Print(samples::kOverlayForm, data, true), 0);
+    const std::string list = Shell("pdfimages -list '" + Pdf(samples::kOverlayForm) + "'");
+    std::set<std::string> objects;
+    size_t images = 0;
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::vector<std::string> f;
+        for (std::string w; in >> w;) f.push_back(w);
+        if (f.size() < 12 || f[2] != "image") continue;
+        ++images;
+        objects.insert(f[10]);
+    }
+    EXPECT_EQ(images, 1000u);
+    EXPECT_EQ(objects.size(), 1u);
 }
 
 }  // namespace
