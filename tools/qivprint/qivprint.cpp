@@ -8,12 +8,10 @@
 // A machine without a registered installation runs with the default one
 // beside the program (share/qiv of the build tree or of an installed tree,
 // holding config.qiv).
-#include <iconv.h>
 #include <langinfo.h>
 #include <strings.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -90,32 +88,15 @@ const char kHelp[] =
 
 // --- the terminal's encoding -------------------------------------------------------
 
-// A Shift-JIS text in the encoding of the terminal (UTF-8 when the locale
-// names none that converts); characters it lacks become "?".
+// A Shift-JIS text in the encoding of the terminal: Shift-JIS or EUC-JP
+// when the locale names it, else UTF-8; characters it lacks become "?".
 std::string ForTerminal(const std::string& sjis) {
     const char* codeset = nl_langinfo(CODESET);
-    if (!codeset || !*codeset || strcasecmp(codeset, "UTF-8") == 0 ||
-        strcasecmp(codeset, "ANSI_X3.4-1968") == 0)
-        return plat::sjis::ToUtf8Lossy(sjis);
-    iconv_t cd = iconv_open(codeset, "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return plat::sjis::ToUtf8Lossy(sjis);
-    std::string out;
-    char* in = const_cast<char*>(sjis.data());
-    size_t inLeft = sjis.size();
-    char buffer[512];
-    while (inLeft > 0) {
-        char* o = buffer;
-        size_t oLeft = sizeof buffer;
-        const size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
-        out.append(buffer, static_cast<size_t>(o - buffer));
-        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-            out += '?';
-            ++in;
-            --inLeft;
-        }
-    }
-    iconv_close(cd);
-    return out;
+    const std::string code = codeset ? codeset : "";
+    if (strcasecmp(code.c_str(), "SHIFT_JIS") == 0 || strcasecmp(code.c_str(), "CP932") == 0) return sjis;
+    if (strcasecmp(code.c_str(), "EUC-JP") == 0)
+        return plat::sjis::ConvertLossy(plat::sjis::Encoding::Cp932, plat::sjis::Encoding::EucJpMs, sjis);
+    return plat::sjis::ToUtf8Lossy(sjis);
 }
 
 // --- messages and progress ---------------------------------------------------------
