@@ -14,7 +14,6 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -211,23 +210,14 @@ TEST_F(SamplePrint, PreviewWritesThePageIntoTheMetafile) {
 }
 
 // A multi-form file: each record names its form, and one PDF holds the
-// list pages and the slip in the order of the data. The list's script goes
-// without its total page count here: a multi-form run does not count the
-// pages of its forms ahead (it ends with message 52).
+// list pages and the slip in the order of the data. Each list section
+// counts its own pages ahead ("page 1 of 1").
 TEST_F(SamplePrint, MultiFormFilePrintsEachFormInTurn) {
-    const std::string assets = qivtest::PrivateRoot() + "/multi-assets";
-    std::filesystem::create_directories(assets);
-    for (const auto& entry : std::filesystem::directory_iterator(QIV_SAMPLES_DIR))
-        std::filesystem::copy_file(entry.path(), assets + "/" + entry.path().filename().string(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    std::string script = ReadAll(assets + "/LIST.qiv");
-    script.erase(script.find("PAGES TPAGE\n"), std::strlen("PAGES TPAGE\n"));
-    std::ofstream(assets + "/LIST.qiv", std::ios::binary) << script;
     const std::string data = qivtest::PrivateRoot() + "/multi.csv";
     std::ofstream(data, std::ios::binary) << samples::Sjis(
         "LIST,A10001,りんご,3,360,\nLIST,A10002,みかん,4,480,*\n"
         "OVERLAY,株式会社山田商店,4901234567894,SLIP-0001,1234567890\nLIST,A10003,もも,5,600,\n");
-    ASSERT_EQ(Print("MULTI", data, false, 15, nullptr, {"-grpdelimit", ",", "-assetsdir", assets}), 0);
+    ASSERT_EQ(Print("MULTI", data, false, 15, nullptr, {"-grpdelimit", ","}), 0);
     const std::vector<std::string> pages = Pages("MULTI");
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_NE(pages[0].find("A10002"), std::string::npos);
@@ -235,6 +225,7 @@ TEST_F(SamplePrint, MultiFormFilePrintsEachFormInTurn) {
     EXPECT_NE(pages[1].find("納品書"), std::string::npos);  // the slip's overlay
     EXPECT_NE(pages[2].find("A10003"), std::string::npos);
     EXPECT_EQ(pages[2].find("A10001"), std::string::npos);
+    for (size_t p : {0u, 2u}) EXPECT_NE(pages[p].find("1 ／"), std::string::npos) << pages[p];
 }
 
 // A printed amount ("-3,000") as a number; false for anything else.
