@@ -124,7 +124,7 @@ void OnProgress(int pages) {
     const auto now = std::chrono::steady_clock::now();
     if (now - g_lastProgress < std::chrono::seconds(1)) return;
     g_lastProgress = now;
-    std::fprintf(stderr, "\rqivprint: %d pages so far", pages);
+    std::fprintf(stderr, "\rqivprint: %d page%s so far", pages, pages == 1 ? "" : "s");
     g_progressShown = true;
 }
 
