@@ -10,11 +10,15 @@
 //   open [width height]     give the control its window (offscreen under
 //                           QT_QPA_PLATFORM=offscreen), as a host's page
 //                           does; View needs one to show its pages
-//   show                    print the preview's state: page, pages, zoom
+//   show [FILE.png]         print the preview's state: page, pages, zoom;
+//                           with a file, write the shown page as a picture
 //
 // Values and arguments are taken as UTF-8 and handed to the control as
 // Shift-JIS. Status events print as "StatusInfo <flg>". Message boxes go to
 // standard error as log lines. The exit code is 1 when a line failed.
+#include <QImage>
+#include <QString>
+
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -24,6 +28,8 @@
 #include "plat/msg.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
+#include "plat/wnd.h"
+#include "preview.h"
 #include "propbag.h"
 #include "qivctrlx.h"
 
@@ -43,6 +49,14 @@ std::string Split(std::string& line)
     std::string word = line.substr(0, sp);
     line = sp == std::string::npos ? std::string() : line.substr(sp + 1);
     return word;
+}
+
+// Writes the preview's page, as its window shows it, into a PNG file.
+bool ShowAsPicture(CLumadriveCtrl& ctrl, const std::string& file) {
+    CPreView* view = ctrl.GetPreView();
+    if (view == nullptr || !view->HasPage() || view->GetSafeHwnd() == nullptr) return false;
+    const QImage picture = plat::wnd::GrabWindow(view->GetSafeHwnd());
+    return !picture.isNull() && picture.save(QString::fromStdString(file), "PNG");
 }
 
 bool RunLine(CLumadriveCtrl& ctrl, std::string line)
@@ -93,7 +107,7 @@ bool RunLine(CLumadriveCtrl& ctrl, std::string line)
     if (cmd == "show") {
         std::cout << "page " << ctrl.GetNowViewPage() << "/" << ctrl.GetShownPageCount() << " zoom "
                   << ctrl.GetNowViewRate() << "\n";
-        return true;
+        return line.empty() || ShowAsPicture(ctrl, line);
     }
     return false;
 }
@@ -102,6 +116,11 @@ bool RunLine(CLumadriveCtrl& ctrl, std::string line)
 
 int main()
 {
+    // Where no installation is registered, the one beside the program (the
+    // engine, loaded by name as the control loads it, names it).
+    if (HMODULE engine = LoadLibrary("qivengine.dll"))
+        if (auto use = reinterpret_cast<int (*)()>(GetProcAddress(engine, "QivUseDefaultInstallation")))
+            use();
     if (plat::msgseam::ModeFromEnvironment() == plat::msgseam::Mode::Show)
         plat::msgseam::SetMode(plat::msgseam::Mode::Log);
     CLumadriveCtrl ctrl;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace ke {
@@ -30,5 +31,8 @@ inline size_t CopyField(char* field, size_t size, const char* from, const char* 
 }
 // As CopyField, but a cut never splits a Shift-JIS double-byte character.
 size_t CopyCut(char* out, size_t size, std::string_view text);
+// A system path as a message shows it: "/" between its parts (a 0x5C that
+// is the second byte of a double-byte character stays).
+std::string ShownPath(std::string_view path);
 
 }  // namespace ke

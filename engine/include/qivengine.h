@@ -56,6 +56,22 @@ QIV_ENGINE_API extern int QIVopterr;
 QIV_ENGINE_API int QivExecCheck(void);
 QIV_ENGINE_API void QivExecOff(void);
 
+// --- the installation --------------------------------------------------------------
+// For a front end on a machine where no installation is registered: names
+// the default installation beside the program (share/qiv next to its bin
+// folder, holding config.qiv) for this process. 1 when it did.
+QIV_ENGINE_API int QivUseDefaultInstallation(void);
+
+// --- a host's view of a run --------------------------------------------------------
+// A host that shows the run itself (a command line) gets every message the
+// run shows or reports, with its number and its text (Shift-JIS), and the
+// pages written so far between the steps of its loops. Null takes a hook
+// away; the hooks run on the thread of the run.
+typedef void (*QivMessageHook)(int number, const char* text);
+QIV_ENGINE_API void QivSetMessageHook(QivMessageHook hook);
+typedef void (*QivProgressHook)(int pages);
+QIV_ENGINE_API void QivSetProgressHook(QivProgressHook hook);
+
 // --- window and text helpers -----------------------------------------------------
 QIV_ENGINE_API void SetQivFgets(int flag);
 QIV_ENGINE_API void QivSetHWND(HWND window);

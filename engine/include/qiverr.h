@@ -107,6 +107,9 @@ void KeffunctionTrace(DWORD code, const char* name, const char* file, int line);
 // Error trace after a reported message or a memory shortage.
 void KeErrorTrace(DWORD code, int number, const char* file, int line);
 
+// A source file's name relative to the source tree, as traces cite it.
+const char* KeSourceName(const char* file);
+
 #define KE_FUNC_TRACE(code, name) KeffunctionTrace((code), (name), __FILE__, __LINE__)
 #define KE_ERR_TRACE(number) KeErrorTrace(KE_EV_MSGERR, (number), __FILE__, __LINE__)
 #define KE_MEM_TRACE() KeErrorTrace(KE_EV_MEMERR, 10, __FILE__, __LINE__)

@@ -208,6 +208,13 @@ void RunCommand(const char* command, bool fromConfig, const char* key) {
 
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+// The full path of a file as a message names it.
+std::string FullPath(const std::string& path) {
+    char full[MAX_PATH] = "";
+    const DWORD n = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return n > 0 && n < sizeof full ? std::string(full) : path;
+}
+
 // The form file: -m, else MEDNAME (or the script path) in the MEDDIR list.
 void FormPath(KEENVTbl* env) {
     if (g_run.formOption) return;
@@ -235,7 +242,11 @@ void FormPath(KEENVTbl* env) {
         FailWith(40, tried.c_str());
     }
     if (!e.caMedSuf[0]) suffix = ".pmd";
-    ke::CopyField(g_run.formPath, sizeof g_run.formPath, name + suffix);
+    const std::string path = name + suffix;
+    // A name without a folder is taken in the current folder; a run that
+    // does not find it there says which file it looked for.
+    if (!Exists(path)) FailWith(40, FullPath(path).c_str());
+    ke::CopyField(g_run.formPath, sizeof g_run.formPath, path);
 }
 
 // Division information of the form for the method.
@@ -277,6 +288,9 @@ void OpenInput(KEENVTbl* env, bool secondPass, bool nextForm) {
     // The next section of a multi-form run goes on reading where the record
     // reader left the input: at the first record of the new form.
     if (pKeInFile && nextForm) return;
+    // The counting pass of a multi-form section read through a handle of
+    // its own: the run's handle still stands at the section's first record.
+    if (pKeInFile && secondPass && env->kecMultiForm) return;
     if (pKeInFile) {
         if (secondPass && Qiv1Win32_fseek(pKeInFile, 0, 0) == 0) return;
         Qiv1Win32_fclose(pKeInFile);
@@ -320,7 +334,7 @@ void OpenInput(KEENVTbl* env, bool secondPass, bool nextForm) {
     pKeInFile = Qiv1Win32_fopen(file.c_str(), "r");
     if (!pKeInFile) {
         KE_FUNC_TRACE(KE_EV_OPENERR, file.c_str());
-        FailWith(44, file.c_str());
+        FailWith(44, FullPath(file).c_str());
     }
     ke::CopyField(env->kecDataFile, sizeof env->kecDataFile, file);
     if (env->kecCallerMode == 2) {
@@ -675,7 +689,8 @@ int Pass(int argc, char** argv, KEENVTbl* env, bool secondPass, bool nextForm = 
         rc = QivBill(&g_run.envTbl);
     }
     if (rc == KE_BILL_RECOUNT) {
-        if (pKePs) CloseStream(env, true);
+        // A multi-form run's stream holds the earlier sections' pages.
+        if (pKePs && !env->kecMultiForm) CloseStream(env, true);
         return rc;
     }
     if (rc < 0 && rc != KE_BILL_RECOUNT) throw Abort{-1};
@@ -727,6 +742,28 @@ void Cleanup(KEENVTbl* env, bool failed) {
 
 }  // namespace
 
+// The run, or one section of a multi-form run: a counting pass first when
+// its form counts its pages, then the printing pass over the same records.
+// The counting pass stopped at the next form's record, which named that
+// form the current one; the printing pass starts again from the section's
+// own form and the page counts it began with.
+int Section(int argc, char** argv, KEENVTbl* env, bool nextForm) {
+    const int32_t runPages = env->kecRunPages, methodPages = env->kecMethodPages, pagesOut = env->kecPagesOut;
+    const std::string name = env->kecMFName, nameData = env->kecMFNameData;
+    int rc = Pass(argc, argv, env, false, nextForm);
+    if (rc != KE_BILL_RECOUNT) return rc;
+    env->kecRunPages = runPages;
+    env->kecMethodPages = methodPages;
+    env->kecPagesOut = pagesOut;
+    if (env->kecMultiForm) {
+        ke::CopyField(env->kecMFName, sizeof env->kecMFName, name);
+        ke::CopyField(env->kecMFNameData, sizeof env->kecMFNameData, nameData);
+        env->kecMFChanged = 0;
+        env->kecMFSectionPages = 1;
+    }
+    return Pass(argc, argv, env, true);
+}
+
 int Kestromain(int argc, char** argv, int mode, KEENVTbl* env) {
     if (!env) return -1;
     g_run.prtInfPath[0] = '\0';
@@ -743,13 +780,9 @@ int Kestromain(int argc, char** argv, int mode, KEENVTbl* env) {
     int result = 0;
     bool failed = false;
     try {
-        int rc = Pass(argc, argv, env, false);
-        if (rc == KE_BILL_RECOUNT) {
-            env->kecRunPages = env->kecMethodPages = env->kecPagesOut = 0;
-            rc = Pass(argc, argv, env, true);
-        }
+        int rc = Section(argc, argv, env, false);
         // The sections of a multi-form run, one form after the other.
-        while (rc >= 0 && env->kecMultiForm && env->kecMFChanged) rc = Pass(argc, argv, env, false, true);
+        while (rc >= 0 && env->kecMultiForm && env->kecMFChanged) rc = Section(argc, argv, env, true);
         if (g_run.pageCount) {
             result = rc;
         } else {

@@ -35,4 +35,15 @@ size_t CopyCut(char* out, size_t size, std::string_view text) {
     return CopyField(out, size, plat::sjis::Cut(text, size - 1));
 }
 
+std::string ShownPath(std::string_view path) {
+    std::string out(path);
+    for (size_t i = 0; i < out.size(); ++i) {
+        if (plat::sjis::IsLeadByte(static_cast<unsigned char>(out[i])) && i + 1 < out.size())
+            ++i;
+        else if (out[i] == '\\')
+            out[i] = '/';
+    }
+    return out;
+}
+
 }  // namespace ke

@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "keprjob.h"
@@ -102,6 +103,14 @@ bool WantsBox(int number) {
     return iQivMsgModeLatch == -1 && mode == 2;
 }
 
+// The messages whose first value is a path: work files, forms, scripts
+// and data files.
+bool NamesPath(int number) {
+    for (int n : {3, 4, 13, 40, 44, 176, 177})
+        if (n == number) return true;
+    return false;
+}
+
 void WriteLog(DWORD level, const char* text) {
     PalgObsWriteA(nullptr, KE_TRACE_SOURCE, level, KE_EV_LOG, 1, QIVLOG_STRI, text ? text : "");
 }
@@ -189,6 +198,12 @@ std::string FormatOne(const std::string& fmtpart, T value) {
 // --- exported message writer ------------------------------------------------------------
 // Outside callers of the C entry pass bare values; the message's letters say
 // what they are.
+namespace {
+QivMessageHook g_messageHook = nullptr;
+}  // namespace
+
+extern "C" QIV_ENGINE_API void QivSetMessageHook(QivMessageHook hook) { g_messageHook = hook; }
+
 extern "C" QIV_ENGINE_API int qiverr(int number, int kind, intptr_t first, intptr_t second, intptr_t third) {
     return KeQivErr(number, kind, KeMsgArg::Untyped(first), KeMsgArg::Untyped(second),
                     KeMsgArg::Untyped(third));
@@ -232,6 +247,13 @@ int KeQivErr(int number, int kind, const KeMsgArg& firstValue, const KeMsgArg& s
         second = third = KeMsgArg();
     }
     if (number == KE_MSG_USAGE && !IsPrintProgram()) return 0;
+    // The path these messages name is shown with "/" between its parts.
+    std::string shownPath;
+    if (NamesPath(number) && (first.kind == KeMsgArg::Kind::Text || first.kind == KeMsgArg::Kind::Untyped) &&
+        first.text) {
+        shownPath = ke::ShownPath(first.text);
+        first.text = shownPath.c_str();
+    }
 
     // 4. and 5. The message and the log line.
     KeMsgFormat(caQivErrMsg, sizeof caQivErrMsg, text, first, second, third, number);
@@ -251,8 +273,9 @@ int KeQivErr(int number, int kind, const KeMsgArg& firstValue, const KeMsgArg& s
     }
     if (IsProgressNote(number)) return 0;
 
-    // 8. A message box or the event report.
+    // 8. A message box or the event report (and the host's hook).
     if (iQivErrSuppress || lQivErrStyle == -1) return 0;
+    if (g_messageHook) g_messageHook(number, caQivErrMsg);
     if (WantsBox(number)) {
         char head[24];
         std::snprintf(head, sizeof head, "[ID:%4d]", number + 1000);
@@ -428,13 +451,27 @@ void KeLogFile(const char* /*log*/, int /*size*/, const char* text) { WriteLog(4
 
 void KeLogFileLevel1(const char* /*log*/, int /*size*/, const char* text) { WriteLog(1, text); }
 
+const char* KeSourceName(const char* file) {
+    if (!file) return "";
+    // This file is engine/src/qiverr.cpp of the tree: what stands before
+    // that is the build machine's folder of the tree.
+    static const std::string_view root = [] {
+        const std::string_view self(__FILE__), own("engine/src/qiverr.cpp");
+        return self.size() >= own.size() && self.substr(self.size() - own.size()) == own
+                   ? self.substr(0, self.size() - own.size())
+                   : std::string_view();
+    }();
+    const std::string_view f(file);
+    return !root.empty() && f.substr(0, root.size()) == root ? file + root.size() : file;
+}
+
 void KeffunctionTrace(DWORD code, const char* name, const char* file, int line) {
     PalgObsWriteA(nullptr, KE_TRACE_SOURCE, 1, code, 4, QIVLOG_STRI, name ? name : "", QIVLOG_4BYT, errno,
-                  QIVLOG_STRI, file ? file : "", QIVLOG_4BYT, line);
+                  QIVLOG_STRI, KeSourceName(file), QIVLOG_4BYT, line);
 }
 
 void KeErrorTrace(DWORD code, int number, const char* file, int line) {
-    PalgObsWriteA(nullptr, KE_TRACE_SOURCE, 1, code, 3, QIVLOG_4BYT, number, QIVLOG_STRI, file ? file : "",
+    PalgObsWriteA(nullptr, KE_TRACE_SOURCE, 1, code, 3, QIVLOG_4BYT, number, QIVLOG_STRI, KeSourceName(file),
                   QIVLOG_4BYT, line);
 }
 

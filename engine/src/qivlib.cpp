@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ketext.h"
 #include "plat/kernel.h"
@@ -61,9 +62,19 @@ using CheckFunc = int (*)();
 
 void LogLibraryError(const char* library, const char* what, int line) {
     char text[512];
-    std::snprintf(text, sizeof text, "%s %s Err[%s-%d-%d]", library, what, __FILE__, line,
+    std::snprintf(text, sizeof text, "%s %s Err[%s-%d-%d]", library, what, KeSourceName(__FILE__), line,
                   static_cast<int>(GetLastError()));
     KeLogFileLevel1(nullptr, 0, text);
+}
+
+// An optional library that is not installed: its functions are off. The
+// log says so once per process, as information, not as an error.
+void LogLibraryAbsent(const char* library) {
+    static std::vector<std::string> told;
+    for (const std::string& t : told)
+        if (t == library) return;
+    told.emplace_back(library);
+    KeLogFile(nullptr, 0, (std::string(library) + " is not installed: its functions are not used").c_str());
 }
 
 }  // namespace
@@ -218,7 +229,7 @@ int KeAttrFile(KEENVTbl* env, PrMAParam* job, const char* script, const char* pr
 int KeCheckSwGw() {
     HMODULE lib = LoadLibraryA("spoolwardgw.dll");
     if (!lib) {
-        LogLibraryError("spoolwardgw.dll", "LoadLibrary", __LINE__);
+        LogLibraryAbsent("spoolwardgw.dll");
         return 0;
     }
     auto check = reinterpret_cast<CheckFunc>(GetProcAddress(lib, "PrGw_CheckFuncEnable"));
@@ -234,7 +245,7 @@ int KeCheckSwGw() {
 int KeCheckSwFax() {
     HMODULE lib = LoadLibraryA("spoolwardfax.dll");
     if (!lib) {
-        LogLibraryError("spoolwardfax.dll", "LoadLibrary", __LINE__);
+        LogLibraryAbsent("spoolwardfax.dll");
         return 0;
     }
     int result = 0;

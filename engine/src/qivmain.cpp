@@ -580,10 +580,12 @@ int MapMode(int mode) {
 
 int Run(Call& c, int argc, char** argv, int mode) {
     KEENVTbl& env = c.env;
-    std::string line = "[パラメタ解析処理開始] : ";
-    std::string sjis;
-    plat::sjis::FromUtf8(line, sjis);
-    KeLogFileLevel1(nullptr, 0, (sjis + KeLogArgs(argc, argv) + " [パラメタ解析処理終了]").c_str());
+    // The log's texts are Shift-JIS like the arguments; its writer turns
+    // the whole line into the file's code.
+    std::string head, tail;
+    plat::sjis::FromUtf8("[パラメタ解析処理開始] : ", head);
+    plat::sjis::FromUtf8(" [パラメタ解析処理終了]", tail);
+    KeLogFileLevel1(nullptr, 0, (head + KeLogArgs(argc, argv) + tail).c_str());
     if (const char* v = Config(c, "ERRMSG")) env.kecMsgMode = (v[0] == 'N' || v[0] == 'n') ? 0 : 1;
     FirstPass(c, argc, argv);
     WorkFolder(c);

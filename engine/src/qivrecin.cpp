@@ -58,19 +58,32 @@ bool IsUcs2Input() {
 bool IsUtf8Input() { return pKeEnv && (pKeEnv->kecInDataCode == KE_CODE_UTF8 || IsUcs2Input()); }
 bool IsLabelMode() { return iSheelf == 1; }
 
+// The byte length of a character of the input code that begins with b.
+size_t CharBytes(unsigned char b) {
+    if (IsUtf8Input())
+        return b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+    if (pKeEnv && pKeEnv->kecInDataCode == KE_CODE_EUC) return b == 0x8F ? 3 : b >= 0x8E ? 2 : 1;
+    return plat::sjis::IsLeadByte(b) ? 2 : 1;
+}
+
 // The byte length of the character at p, at most `left`.
 size_t CharLen(const char* p, size_t left) {
     if (left == 0) return 0;
-    const auto b = static_cast<unsigned char>(p[0]);
-    size_t n = 1;
-    if (IsUtf8Input()) {
-        n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-    } else if (pKeEnv && pKeEnv->kecInDataCode == KE_CODE_EUC) {
-        n = b == 0x8F ? 3 : b >= 0x8E ? 2 : 1;
-    } else {
-        n = plat::sjis::IsLeadByte(b) ? 2 : 1;
-    }
+    const size_t n = CharBytes(static_cast<unsigned char>(p[0]));
     return n <= left ? n : left;
+}
+
+// The bytes of the whole characters of p[0, n) that fit into `limit`
+// bytes: a cut never leaves half a character behind.
+size_t WholeChars(const char* p, size_t n, size_t limit) {
+    const size_t end = std::min(n, limit);
+    size_t done = 0;
+    while (done < end) {
+        const size_t c = CharBytes(static_cast<unsigned char>(p[done]));
+        if (done + c > end) break;
+        done += c;
+    }
+    return done;
 }
 
 bool IsEndOfRecord(char c) { return c == '\0' || c == '\n'; }
@@ -130,12 +143,7 @@ bool ScanNumber(const ENVTBL* envTbl, std::string_view text, char* out) {
 // Copies whole characters of [p, end) into out (room bytes); returns the
 // bytes copied.
 size_t CopyCharsOf(char* out, size_t room, const char* p, size_t n) {
-    size_t done = 0;
-    while (done < n) {
-        size_t c = CharLen(p + done, n - done);
-        if (done + c > room) break;
-        done += c;
-    }
+    const size_t done = WholeChars(p, n, room);
     ke::CopyBytes(out, p, done);
     return done;
 }
@@ -371,7 +379,10 @@ const char* SetXdata(const char* text, MEDTBL* item, ENVTBL* envTbl, int inLengt
     const char* next = CutText(envTbl, text, item, inLength, &field);
     if (!next) return nullptr;
     char* dst = InputSlot(item, slot);
-    if (dst) std::memcpy(dst, field.data(), item->sLength);
+    if (!dst) return next;
+    const size_t n = WholeChars(field.data(), field.size(), item->sLength);
+    std::memcpy(dst, field.data(), n);
+    std::memset(dst + n, ' ', item->sLength - n);
     return next;
 }
 
@@ -380,7 +391,7 @@ const char* SetNdata(const char* text, MEDTBL* item, ENVTBL* envTbl, int inLengt
     const char* next = CutText(envTbl, text, item, inLength, &field);
     if (!next) return nullptr;
     const size_t even = item->sLength & ~static_cast<size_t>(1);
-    const size_t n = ope::TrimmedLength(field.data(), std::min(field.size(), even));
+    const size_t n = ope::TrimmedLength(field.data(), WholeChars(field.data(), field.size(), even));
     return StoreText(next, item, slot, field.data(), n);
 }
 
@@ -388,7 +399,8 @@ const char* SetMdata(const char* text, MEDTBL* item, ENVTBL* envTbl, int inLengt
     std::string field;
     const char* next = CutText(envTbl, text, item, inLength, &field);
     if (!next) return nullptr;
-    size_t n = ope::TrimmedLength(field.data(), std::min<size_t>(field.size(), item->sLength));
+    const size_t room = item->sLength - (ope::HasLengthPrefix(item) ? MED_MIXED_LENPREFIX : 0);
+    size_t n = ope::TrimmedLength(field.data(), WholeChars(field.data(), field.size(), room));
     StoreText(next, item, slot, field.data(), n);
     char* dst = InputSlot(item, slot);
     if (dst && pKeEnv && pKeEnv->kecBarNlEnd && IsBarLineEndKind(item->cBarKind)) {

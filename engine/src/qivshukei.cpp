@@ -158,12 +158,36 @@ int Eject(Shukei& s) {
     return 0;
 }
 
+// The current line is the top of the last line a partition took: a
+// partition with one before-line begins on the next line, each further
+// before-line (and each after-line of the partition before it) leaves a
+// line free. The print stream places a partition from the same count, so
+// the lines counted here are the lines on the paper.
+
+// The last line of a partition of this height that begins at `top`.
+int LastLine(const Shukei& s, const GRPTBL* g, int top) {
+    return g->sHeight > s.pitch ? top + g->sHeight - s.pitch : top;
+}
+
+// The line after a control partition, a detail or an extra head or foot.
+void Advance(Shukei& s, const GRPTBL* g) {
+    if (IsFixed(g))
+        s.line = LastLine(s, g, g->sStart);
+    else
+        s.line = LastLine(s, g, s.line + Lines(g->cBefore) * s.pitch);
+    s.line += Lines(g->cAfter) * s.pitch;
+    s.gap = g->cAfter;
+}
+
 int PrintPHF(Shukei& s, const EXTTBL* para) {
     GRPTBL* g = GroupOf(para);
     if (!g) return -1;
     s.line = g->sStart;
-    if (Core(s, para, g, s.line, 0, 0, true) < 0) return -1;
-    s.line += std::max<int>(g->sHeight, s.pitch);
+    // A fixed page head or foot stands at its start line, wherever the
+    // partitions before it ended.
+    const bool fixed = IsFixed(g);
+    if (Core(s, para, g, s.line, fixed ? 2 : 0, fixed ? g->sStart : 0, true) < 0) return -1;
+    s.line = LastLine(s, g, s.line);
     s.gap = 0;
     return 0;
 }
@@ -173,8 +197,7 @@ int PrintEHF(Shukei& s, const EXTTBL* para) {
     if (!g) return -1;
     const int before = Lines(g->cBefore);
     if (Core(s, para, g, s.line + before * s.pitch, 0, before + Lines(s.gap), false) < 0) return -1;
-    s.line += Lines(g->cAfter) * s.pitch + g->sHeight;
-    s.gap = g->cAfter;
+    Advance(s, g);
     return 0;
 }
 
@@ -184,7 +207,7 @@ int PrintRH(Shukei& s, const EXTTBL* para) {
     s.line = g->sStart;
     if (Core(s, para, g, s.line, 0, 0, true) < 0) return -1;
     if (cRhInfo != 1) {
-        s.line += std::max<int>(g->sHeight, s.pitch);
+        s.line = LastLine(s, g, s.line);
         s.gap = g->cAfter;
         return 0;
     }
@@ -252,15 +275,6 @@ int Place(Shukei& s, GRPTBL* g, int limit, bool detail, bool reparse, bool foot)
     if (IsFixed(g) && s.env->cPaging == 'M') limit = iCFline2;
     if (s.line + Needed(s, g) > limit || (s.gap & 0x80)) return PageBreak(s, detail, reparse, foot);
     return 0;
-}
-
-// The line after a control partition or a detail.
-void Advance(Shukei& s, const GRPTBL* g) {
-    const int before = Lines(g->cBefore);
-    if (IsFixed(g)) s.line = g->sStart;
-    s.line += g->sHeight > s.pitch ? (before - 1) * s.pitch + g->sHeight : before * s.pitch;
-    s.line += Lines(g->cAfter) * s.pitch;
-    s.gap = g->cAfter;
 }
 
 bool NextIsActive(const Shukei& s, int index, BYTE* kind) {

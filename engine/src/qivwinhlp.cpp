@@ -16,6 +16,7 @@
 #include <ctime>
 #include <string>
 
+#include "keenv.h"
 #include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/msgseam.h"
@@ -83,7 +84,14 @@ extern "C" QIV_ENGINE_API void QivSetHWND(HWND window) { hQivPrintfOwner = windo
 // Lets waiting window events through. The engine's long loops call it between
 // steps so that the host's windows stay responsive; only the thread of the
 // application's event loop may dispatch them.
+namespace {
+QivProgressHook g_progressHook = nullptr;
+}  // namespace
+
+extern "C" QIV_ENGINE_API void QivSetProgressHook(QivProgressHook hook) { g_progressHook = hook; }
+
 extern "C" QIV_ENGINE_API int QivWinGetmsg(void) {
+    if (g_progressHook && pKeEnv) g_progressHook(pKeEnv->kecRunPages);
     QCoreApplication* app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread())
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -238,15 +238,24 @@ TEST(EngineHelpers, OptionParser) {
 }
 
 // The print manager's libraries are not installed: the gateway check gives
-// 0 and logs the load error.
+// 0 and the log says once, as information, that they are absent.
 TEST(EngineHelpers, PrintManagerChecksWithoutLibraries) {
     enginetest::TraceCapture traces;
-    EXPECT_EQ(0, KeCheckSwGw());
-    EXPECT_EQ(0, KeCheckSwFax());
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(0, KeCheckSwGw());
+        EXPECT_EQ(0, KeCheckSwFax());
+    }
     auto lines = traces.Texts(KE_EV_LOG);
     ASSERT_EQ(2u, lines.size());
-    EXPECT_EQ(0u, lines[0].find("spoolwardgw.dll LoadLibrary Err["));
-    EXPECT_EQ(0u, lines[1].find("spoolwardfax.dll LoadLibrary Err["));
+    EXPECT_EQ(0u, lines[0].find("spoolwardgw.dll is not installed"));
+    EXPECT_EQ(0u, lines[1].find("spoolwardfax.dll is not installed"));
+    for (const qivlog::Record& r : traces.records) EXPECT_NE(r.level, 1u);
+}
+
+// Traces cite source files relative to the tree.
+TEST(EngineHelpers, SourceNamesAreRelativeToTheTree) {
+    EXPECT_STREQ(KeSourceName(__FILE__), "engine/tests/test_qivlib.cpp");
+    EXPECT_STREQ(KeSourceName("elsewhere.cpp"), "elsewhere.cpp");
 }
 
 // The message-box print: a box captioned "printf" with the information icon

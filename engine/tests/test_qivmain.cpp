@@ -15,10 +15,11 @@
 #include "enginetest.h"
 #include "journalstream.h"
 #include "kedivide.h"
-#include "qivbill.h"
 #include "keprjob.h"
 #include "mediafixture.h"
 #include "plat/kernel.h"
+#include "plat/sjis.h"
+#include "qivbill.h"
 #include "qivdatabase.h"
 #include "qiverr.h"
 #include "qivgetcf.h"
@@ -115,7 +116,14 @@ protected:
 // attribute file and closed, the page counts of the call record, and no
 // attribute or work file left behind.
 TEST_F(EngineRun, ListFormFromCsv) {
+    enginetest::TraceCapture traces;
     ASSERT_EQ(0, Run({})) << ::testing::PrintToString(Numbers());
+    // The log's first line is Shift-JIS from its start to its end.
+    const auto lines = traces.Texts(KE_EV_LOG);
+    ASSERT_FALSE(lines.empty());
+    std::string utf8;
+    EXPECT_TRUE(plat::sjis::ToUtf8(lines[0], utf8)) << lines[0];
+    EXPECT_NE(utf8.find("[パラメタ解析処理終了]"), std::string::npos) << utf8;
     EXPECT_EQ(3, Pages());
     EXPECT_EQ(3, m_record.pages[0]);
     for (int i = 1; i < 8; ++i) EXPECT_EQ(0, m_record.pages[i]);

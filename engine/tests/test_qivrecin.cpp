@@ -137,6 +137,43 @@ TEST_F(TextFields, KindsKeepTheirCharacters) {
     }
 }
 
+// A field longer than its item is cut after its last whole character in
+// the input code; the byte count of the item stays the limit.
+TEST_F(TextFields, CutsKeepWholeCharacters) {
+    ASSERT_TRUE(Load("CARD", {{"ZIP"}, {"NAME"}}));
+    const std::string sjisA = "\x82\xa0", utf8A = "\xe3\x81\x82";
+    const struct {
+        BYTE inCode;
+        const char* item;
+        std::string text;
+        int inLength;  // positional fields when above 0
+        std::string value;
+    } cases[] = {
+        // Alphanumeric 7 bytes.
+        {KE_CODE_SJIS, "ZIP", "abcdef" + sjisA + ",", 0, "abcdef "},
+        {KE_CODE_UTF8, "ZIP", "abcde" + utf8A + ",", 0, "abcde  "},
+        {KE_CODE_UTF8, "ZIP", "abcd" + utf8A + ",", 0, "abcd" + utf8A},
+        {KE_CODE_UTF8, "ZIP", "ab" + utf8A + "cd", 4, "ab     "},
+        // Mixed 12 bytes: the length word and ten bytes of text.
+        {KE_CODE_SJIS, "NAME", "abcdefghi" + sjisA + ",", 0, Mixed("abcdefghi", 12)},
+        {KE_CODE_SJIS, "NAME", "abcdefghij" + sjisA + ",", 0, Mixed("abcdefghij", 12)},
+        {KE_CODE_UTF8, "NAME", "abcdefgh" + utf8A + ",", 0, Mixed("abcdefgh", 12)},
+        {KE_CODE_UTF8, "NAME", "abcdefg" + utf8A + ",", 0, Mixed("abcdefg" + utf8A, 12)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_keEnv.kecInDataCode = c.inCode;
+        m_env.cFieldType = c.inLength ? SCPT_FIELD_FIXED : SCPT_FIELD_CSV;
+        m_env.cDelimiter = c.inLength ? 0 : ',';
+        MEDTBL* m = Item(c.item);
+        const char* next = MedKind(m) == MED_KIND_MIXED ? SetMdata(c.text.c_str(), m, &m_env, c.inLength, 0)
+                                                        : SetXdata(c.text.c_str(), m, &m_env, c.inLength, 0);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(In(c.item), c.value);
+    }
+    m_keEnv.kecInDataCode = 0;
+}
+
 TEST(ZonedText, Zone2Str) {
     const struct {
         std::string zoned, text;

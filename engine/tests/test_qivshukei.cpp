@@ -93,6 +93,36 @@ TEST_F(SummaryTable, FeetPrintTheFinishedGroupAndHeadsTheNewOne) {
     EXPECT_EQ(m_keEnv.kecPagesOut, 1);
 }
 
+// Relative partitions are sent with their before-lines and the after-lines
+// of the one before them (1: on the next line, each more a free line); the
+// fixed page foot goes to its start line. The page breaks where the lines
+// they take on the paper reach the foot.
+TEST_F(SummaryTable, PartitionsFollowOneAnother) {
+    auto& f = m_forms.forms["SUMMARY"];
+    f.groups[2].group.cAfter = 1;   // a free line after every detail
+    f.groups[3].group.cBefore = 3;  // two free lines above the foot
+    ASSERT_TRUE(Load("SUMMARY", {{"KEY", OPE_BREAK, 0, 1}, {"NAME"}, {"AMT"}}));
+    m_env.cPaging = 'P';
+    const EXTTBL* paras[] = {Para(PARA_PAGE_HEAD, "PH"), Para(PARA_DETAIL, "DE"),
+                             Para(PARA_CNTL_FOOT, "CF", "KEY"), Para(PARA_PAGE_FOOT, "PF")};
+    for (size_t i = 0; i < std::size(paras); ++i) pExtTbl[i] = const_cast<EXTTBL*>(paras[i]);
+    m_env.pPageHead = pExtTbl[0];
+    m_env.pPageFoot = pExtTbl[3];
+    m_journal.calls.clear();
+    // PH takes lines 0-6; each detail 6 and a free one: 6-12, 18-24, 30-36,
+    // 42-48; a fifth (54-60) would pass the foot at 54.
+    Input("A,1,1\nA,2,1\nA,3,1\nA,4,1\nA,5,1\n");
+    ASSERT_EQ(QivShukei(&m_env), 0) << FirstNumber();
+    std::vector<std::string> got;
+    for (const auto& call : m_journal.calls) {
+        if (call.name == "ps_write_partition")
+            got.push_back(call.args[0].substr(0, 2) + " " + call.args[1] + " " + call.args[2]);
+        if (call.name == "ps_control_printer" && call.args[0] == "0") got.push_back("EJECT");
+    }
+    EXPECT_EQ(got, (std::vector<std::string>{"PH 0 0", "DE 0 1", "DE 0 2", "DE 0 2", "DE 0 2", "PF 2 54",
+                                             "EJECT", "PH 0 0", "DE 0 1", "CF 0 4", "PF 2 54"}));
+}
+
 TEST_F(SummaryTable, MissingParagraphsAndPartitions) {
     ASSERT_TRUE(Load("SUMMARY", {{"KEY"}, {"NAME"}, {"AMT"}}));
     Input("A,a1,1\n");
@@ -246,11 +276,17 @@ TEST_F(SummaryTable, ParagraphScenarios) {
         std::vector<std::string> expected;
     } cases[] = {
         {"details overflow the page",
-         {PH, {PARA_CNTL_HEAD, "CH", "KEY", 0}, {PARA_DETAIL, "DE", "", 0}, {PARA_CNTL_FOOT, "CF", "KEY", 0}, PF},
+         {PH,
+          {PARA_CNTL_HEAD, "CH", "KEY", 0},
+          {PARA_DETAIL, "DE", "", 0},
+          {PARA_CNTL_FOOT, "CF", "KEY", 0},
+          PF},
          0,
+         // Six details of a line fill the page down to the room kept for the
+         // foot (48 of the 54 lines above the page foot).
          "A,1,1\nA,2,1\nA,3,1\nA,4,1\nA,5,1\nA,6,1\nA,7,1\n",
-         {"PH0001", "CH0001", "DE0001", "DE0001", "DE0001", "DE0001", "DE0001", "PF0001", "EJECT", "PH0001",
-          "DE0001", "DE0001", "CF0001", "PF0001"}},
+         {"PH0001", "CH0001", "DE0001", "DE0001", "DE0001", "DE0001", "DE0001", "DE0001", "PF0001", "EJECT",
+          "PH0001", "DE0001", "CF0001", "PF0001"}},
         {"two true details, ONCE",
          {PH, {PARA_DETAIL, "DE", "", 1}, {PARA_DETAIL, "DX", "", 1}, PF},
          0,

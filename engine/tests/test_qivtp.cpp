@@ -195,7 +195,8 @@ TEST_F(TestPrint, FormFileFromTheScript) {
         std::string named;
     } cases[] = {
         {"MEDDIR \"" + dirs + "\"\nMEDSUF NONE\n", 0, 0, ""},
-        {"MEDDIR \"" + dirs + "\"\nMEDSUF PMD\n", -1, 40, enginetest::SysPath("two") + "\\CARD.PMD"},
+        // The message shows the path tried with "/" between its parts.
+        {"MEDDIR \"" + dirs + "\"\nMEDSUF PMD\n", -1, 40, enginetest::NativePath("two") + "/CARD.PMD"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.env);

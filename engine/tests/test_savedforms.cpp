@@ -334,7 +334,8 @@ std::string PartitionWrite(const journalstream::Call& c) {
 // where the department stays the same; heads print with the new values,
 // feet with the finished group's totals. Every relative partition goes one
 // line below the one before; the branch foot leaves a line after it, so the
-// next head comes two lines down. Thirty lines hold the whole run.
+// next head comes two lines down; the fixed page foot stands at its start
+// line. Thirty lines hold the whole run.
 TEST_F(SavedForm, SummaryBreaksOnTwoLevels) {
     ASSERT_TRUE(Load("SUMMARY", kSummaryDefs)) << FirstNumber();
     ASSERT_EQ(m_env.cFormFormat, MED_FORMAT_SUMMARY);
@@ -342,22 +343,12 @@ TEST_F(SavedForm, SummaryBreaksOnTwoLevels) {
     ASSERT_EQ(Run("A,X,a1,1\nA,X,a2,2\nA,Y,a3,4\nB,Y,b1,8\n"), 0) << FirstNumber();
     std::vector<std::string> got;
     for (const auto& c : m_journal.calls) got.push_back(c.name == "ps_write_partition" ? PartitionWrite(c) : c.name);
-    EXPECT_EQ(got, (std::vector<std::string>{"PH 0 0",
-                                             "CH1 0 1 A     ",
-                                             "CH2 0 1 X     ",
-                                             "DE 0 1 a1       000001+",
-                                             "DE 0 1 a2       000002+",
-                                             "CF2 0 1 00000003+",
-                                             "CH2 0 1 Y     ",
-                                             "DE 0 1 a3       000004+",
-                                             "CF2 0 1 00000004+",
-                                             "CF1 0 1 00000007+",
-                                             "CH1 0 2 B     ",
-                                             "CH2 0 1 Y     ",
-                                             "DE 0 1 b1       000008+",
-                                             "CF2 0 1 00000008+",
-                                             "CF1 0 1 00000008+",
-                                             "PF 0 0 00000015+"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"PH 0 0", "CH1 0 1 A     ", "CH2 0 1 X     ",
+                                             "DE 0 1 a1       000001+", "DE 0 1 a2       000002+",
+                                             "CF2 0 1 00000003+", "CH2 0 1 Y     ", "DE 0 1 a3       000004+",
+                                             "CF2 0 1 00000004+", "CF1 0 1 00000007+", "CH1 0 2 B     ",
+                                             "CH2 0 1 Y     ", "DE 0 1 b1       000008+", "CF2 0 1 00000008+",
+                                             "CF1 0 1 00000008+", "PF 2 3480 00000015+"}));
     // The page foot's whole page: the last record's values, the feet's
     // totals back at zero after their feet, the page total; the title has
     // no entry and stays empty.

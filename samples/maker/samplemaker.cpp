@@ -24,6 +24,8 @@ namespace {
 
 // Height of a text item in the default face, 1/1440 inch.
 constexpr int kTextHeight = 120;
+// Size of a title's face.
+constexpr unsigned short kTitleSize = 240;
 
 // Builds a form through the manager's own calls, one item after another in
 // the order the record is laid out. Positions are in 1/720 inch on an A4
@@ -42,10 +44,14 @@ public:
         c->SetByte(MEDCONST_FLAG28, static_cast<uint8_t>(prefix ? flags & ~MEDC28_PACKED : flags | MEDC28_PACKED));
     }
 
-    CMedGroup* Partition(const char* name, unsigned height) {
+    // A partition that follows the one before it on the next line (one
+    // line before it, none after), `free` lines below the one before it.
+    CMedGroup* Partition(const char* name, unsigned height, unsigned free = 0) {
         CMedGroup* group = m_mng->CreateGroup();
         group->SetName(name);
         group->SetHeight(height);
+        group->SetBeforPrint(1 + free);
+        group->SetAfterPrint(0);
         m_mng->InsertMedGroupAfter(group, nullptr, 1);
         return group;
     }
@@ -62,10 +68,12 @@ public:
         item->SetItmFrame(frame);
         if (auto* text = dynamic_cast<CMedItemText*>(item)) text->SetColortbl(m_mng->GetMedColorHead());
         if (length > 0) item->SetLength(static_cast<short>(length));
-        // Numbers print with their leading zeros suppressed and, when long
-        // enough to need them, thousands separators.
+        // Numbers print with their leading zeros suppressed, a minus sign
+        // in front of a negative one and, when long enough to need them,
+        // thousands separators.
         if (kind == MEDKIND_NUM)
-            if (auto* number = dynamic_cast<CItemFormat*>(item)) number->SetEdatr(length > 5 ? 0xC000 : 0x8000);
+            if (auto* number = dynamic_cast<CItemFormat*>(item))
+                number->SetEdatr(length > 5 ? 0xD000 : 0x9000);
         if (m_mng->AddMedItem(item, group, m_last) == MEDINSERT_REFUSED) {
             std::fprintf(stderr, "qivsamplemaker: item %s refused\n", name);
         }
@@ -78,6 +86,17 @@ public:
         auto* ltr = static_cast<CMedItemLtr*>(Item(MEDKIND_LTR, group, name, at, 0));
         ltr->SetPltdata(CString(Sjis(utf8).c_str()));
         return ltr;
+    }
+
+    // A title: a caption in a face of twice the body's size.
+    CMedItem* Title(CMedGroup* group, CRect at, const char* utf8) {
+        CMedItem* title = Literal(group, "TITLE", at, utf8);
+        if (auto* text = dynamic_cast<CMedItemText*>(title)) {
+            text->SetFontSize(kTitleSize);
+            CSize frame(at.Width(), kTitleSize);
+            title->SetItmFrame(frame);
+        }
+        return title;
     }
 
     // A record group repeated `lines` times down the page, `pitch` apart.
@@ -126,25 +145,34 @@ constexpr int kLineHeight = 150;
 constexpr int kCardOrSummaryFormat = 0;
 constexpr int kListFormat = 1;
 constexpr int kListLines = 20;
-constexpr unsigned short kPageFootTop = 7800;
+constexpr unsigned short kPageFootTop = 7700;
 
 }  // namespace
 
-// The list: a title, column captions and twenty detail lines of code,
-// name, quantity, amount and a one-character mark column. Its slots carry
-// the control prefix, so the print stream's skip marks reach every field.
-// A list form's first partition is its page ("PAGE"): that name is what
-// makes the engine print it page by page rather than as a summary table.
+// Every sample keeps 10 mm (284 units) clear of the paper's edges: its
+// items stand between these columns.
+constexpr int kLeft = 400;
+constexpr int kRight = 5500;
+
+// The list: a title with "page x of y", column captions and twenty detail
+// lines of code, name, quantity, amount and a one-character mark column.
+// Its slots carry the control prefix, so the print stream's skip marks
+// reach every field. A list form's first partition is its page ("PAGE"):
+// that name is what makes the engine print it page by page rather than as
+// a summary table.
 std::unique_ptr<CManageMedItm> BuildListForm() {
     FormBuilder f(true, kListFormat);
-    CMedGroup* head = f.Partition("PAGE", 600);
+    CMedGroup* head = f.Partition("PAGE", 900);
     CMedGroup* body = f.Partition("DE", kListLines * kLineHeight);
-    f.Literal(head, "TITLE", CRect(200, 100, 3200, 250), "商品一覧表");
-    f.Literal(head, "CAPCODE", CRect(200, 400, 700, 500), "コード");
-    f.Literal(head, "CAPNAME", CRect(800, 400, 2800, 500), "商品名");
-    f.Literal(head, "CAPQTY", CRect(2900, 400, 3500, 500), "数量");
-    f.Literal(head, "CAPAMT", CRect(3600, 400, 4700, 500), "金額");
-    Graph<COvdItemLine>(head, CRect(200, 550, 4700, 550));
+    f.Title(head, CRect(kLeft, 350, 3400, 590), "商品一覧表");
+    f.Item(MEDKIND_NUM, head, "PAGENO", CRect(4500, 420, 4800, 520), 3);
+    f.Literal(head, "CAPOF", CRect(4850, 420, 5000, 520), "／");
+    f.Item(MEDKIND_NUM, head, "PAGES", CRect(5000, 420, 5250, 520), 3);
+    f.Literal(head, "CAPCODE", CRect(kLeft, 700, 900, 800), "コード");
+    f.Literal(head, "CAPNAME", CRect(1000, 700, 2900, 800), "商品名");
+    f.Literal(head, "CAPQTY", CRect(3000, 700, 3600, 800), "数量");
+    f.Literal(head, "CAPAMT", CRect(3700, 700, 5000, 800), "金額");
+    Graph<COvdItemLine>(head, CRect(kLeft, 850, kRight, 850));
     CMedItemRec* line = f.Lines("LINE", kListLines, kLineHeight);
     const struct {
         int kind;
@@ -152,11 +180,11 @@ std::unique_ptr<CManageMedItm> BuildListForm() {
         CRect at;
         int length;
     } columns[] = {
-        {MEDKIND_ANK, "CODE", CRect(200, 20, 700, 120), 6},
-        {MEDKIND_MIX, "NAME", CRect(800, 20, 2800, 120), 30},
-        {MEDKIND_NUM, "QTY", CRect(2900, 20, 3500, 120), 5},
-        {MEDKIND_NUM, "AMOUNT", CRect(3600, 20, 4700, 120), 9},
-        {MEDKIND_ANK, "MARK", CRect(4750, 20, 4900, 120), 1},
+        {MEDKIND_ANK, "CODE", CRect(kLeft, 20, 900, 120), 6},
+        {MEDKIND_MIX, "NAME", CRect(1000, 20, 2900, 120), 30},
+        {MEDKIND_NUM, "QTY", CRect(3000, 20, 3600, 120), 5},
+        {MEDKIND_NUM, "AMOUNT", CRect(3700, 20, 5000, 120), 9},
+        {MEDKIND_ANK, "MARK", CRect(5150, 20, 5300, 120), 1},
     };
     for (const auto& c : columns) FormBuilder::Member(f.Item(c.kind, body, c.name, c.at, c.length), line);
     return f.Done();
@@ -164,28 +192,36 @@ std::unique_ptr<CManageMedItm> BuildListForm() {
 
 // The summary: branches and their departments. The branch head and foot
 // frame each branch (break level 2), the department foot closes each
-// department (break level 1); the page foot carries the page's total.
+// department (break level 1), the grand total ends the report; the page
+// foot carries the page's total.
 std::unique_ptr<CManageMedItm> BuildSummaryForm() {
     FormBuilder f(false, kCardOrSummaryFormat);
-    CMedGroup* ph = f.Partition("PH", 450);
-    CMedGroup* ch = f.Partition("CH", kLineHeight);
+    CMedGroup* ph = f.Partition("PH", 750);
+    CMedGroup* ch = f.Partition("CH", kLineHeight, 1);
     CMedGroup* de = f.Partition("DE", kLineHeight);
     CMedGroup* cf1 = f.Partition("CF1", kLineHeight);
     CMedGroup* cf2 = f.Partition("CF2", 2 * kLineHeight);
+    CMedGroup* cf3 = f.Partition("CF3", 2 * kLineHeight, 1);
     CMedGroup* pf = f.Partition("PF", 300);
-    f.Literal(ph, "TITLE", CRect(200, 100, 3200, 250), "支店別売上集計表");
-    f.Item(MEDKIND_NUM, ph, "PAGENO", CRect(4200, 100, 4700, 200), 4);
-    f.Item(MEDKIND_MIX, ch, "BRANCH", CRect(200, 20, 2200, 120), 20);
-    f.Item(MEDKIND_MIX, de, "DEPT", CRect(500, 20, 2200, 120), 20);
+    f.Title(ph, CRect(kLeft, 350, 3400, 590), "支店別売上集計表");
+    f.Item(MEDKIND_NUM, ph, "PAGENO", CRect(4900, 420, 5400, 520), 4);
+    f.Literal(ph, "CAPSTAFF", CRect(2300, 630, 3500, 730), "担当者");
+    f.Literal(ph, "CAPAMOUNT", CRect(4400, 630, 5000, 730), "売上");
+    f.Item(MEDKIND_MIX, ch, "BRANCH", CRect(kLeft, 20, 2200, 120), 20);
+    f.Item(MEDKIND_MIX, de, "DEPT", CRect(700, 20, 2200, 120), 20);
     f.Item(MEDKIND_MIX, de, "STAFF", CRect(2300, 20, 3500, 120), 16);
-    f.Item(MEDKIND_NUM, de, "AMOUNT", CRect(3600, 20, 4700, 120), 9);
+    f.Item(MEDKIND_NUM, de, "AMOUNT", CRect(3600, 20, 5000, 120), 9);
     f.Literal(cf1, "CAPDEPT", CRect(2300, 20, 3500, 120), "部門計");
-    f.Item(MEDKIND_NUM, cf1, "DEPTTOTAL", CRect(3600, 20, 4700, 120), 11);
+    f.Item(MEDKIND_NUM, cf1, "DEPTTOTAL", CRect(3600, 20, 5000, 120), 11);
     f.Literal(cf2, "CAPBRANCH", CRect(2300, 80, 3500, 180), "支店計");
-    f.Item(MEDKIND_NUM, cf2, "BRTOTAL", CRect(3600, 80, 4700, 180), 11);
-    Graph<COvdItemLine>(cf2, CRect(200, 30, 4700, 30));
+    f.Item(MEDKIND_NUM, cf2, "BRTOTAL", CRect(3600, 80, 5000, 180), 11);
+    Graph<COvdItemLine>(cf2, CRect(kLeft, 30, kRight, 30));
+    f.Literal(cf3, "CAPGRAND", CRect(2300, 80, 3500, 180), "総合計");
+    f.Item(MEDKIND_NUM, cf3, "GRANDTOTAL", CRect(3600, 80, 5000, 180), 13);
+    Graph<COvdItemLine>(cf3, CRect(kLeft, 30, kRight, 30));
+    Graph<COvdItemLine>(cf3, CRect(kLeft, 45, kRight, 45));
     f.Literal(pf, "CAPPAGE", CRect(2300, 50, 3500, 150), "頁計");
-    f.Item(MEDKIND_NUM, pf, "PAGETOTAL", CRect(3600, 50, 4700, 150), 11);
+    f.Item(MEDKIND_NUM, pf, "PAGETOTAL", CRect(3600, 50, 5000, 150), 11);
     std::unique_ptr<CManageMedItm> form = f.Done();
     // The page foot is fixed at the foot of the page: its start line is the
     // bottom that the body partitions of a page must not pass.
@@ -200,12 +236,14 @@ std::unique_ptr<CManageMedItm> BuildSummaryForm() {
 std::unique_ptr<CManageMedItm> BuildOverlayForm() {
     FormBuilder f(false, kCardOrSummaryFormat);
     CMedGroup* body = f.Partition("PAGE", 4000);
-    f.Item(MEDKIND_MIX, body, "CUSTOMER", CRect(1400, 700, 4400, 800), 30);
-    auto* jan = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "JAN", CRect(1400, 1350, 3000, 1750), 13));
+    f.Item(MEDKIND_MIX, body, "CUSTOMER", CRect(1600, 1030, 4400, 1130), 30);
+    auto* jan =
+        static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "JAN", CRect(1600, 1420, 3800, 1820), 13));
     jan->SetBc(2);
-    auto* qr = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "QR", CRect(3600, 1330, 4040, 1770), 40));
+    auto* qr = static_cast<CMedItemBar*>(f.Item(MEDKIND_BAR, body, "QR", CRect(4300, 1400, 4740, 1840), 40));
     qr->SetBc(BCKIND_QR_FIRST);
-    auto* ocr = static_cast<CMedItemAnk*>(f.Item(MEDKIND_ANK, body, "SLIPNO", CRect(1400, 1950, 3000, 2070), 10));
+    auto* ocr =
+        static_cast<CMedItemAnk*>(f.Item(MEDKIND_ANK, body, "SLIPNO", CRect(1600, 2090, 3200, 2210), 10));
     ocr->SetOcrb(1);
     return f.Done();
 }
@@ -266,18 +304,21 @@ std::unique_ptr<CManageOvdItm> BuildOverlay() {
     m->SetPrtMode(0);
     m->SetWidthSize(5760);
     m->SetHightSize(7920);
-    auto* frame = OvdObject<COvdItemRect>(*m, {300, 300}, {5460, 2600});
+    // The rows: the customer (900 to 1250), the product's bar codes (1250
+    // to 1950), the slip's number (1950 to 2350); each caption stands in
+    // its row, the logo above the first rule.
+    auto* frame = OvdObject<COvdItemRect>(*m, {400, 400}, {5500, 2700});
     frame->SetLineWidth(4);
     frame->SetLupRound(60), frame->SetRupRound(60), frame->SetRdownRound(60), frame->SetLdownRound(60);
-    for (int y : {900, 1300, 1800, 2200}) {
-        auto* rule = OvdObject<COvdItemLine>(*m, {500, y}, {5260, y});
+    for (int y : {900, 1250, 1950, 2350}) {
+        auto* rule = OvdObject<COvdItemLine>(*m, {600, y}, {5300, y});
         rule->SetLineWidth(2);
     }
-    OvdText(*m, {1400, 420}, "納品書", 240);
-    OvdText(*m, {520, 720}, "お客様名", 100);
-    OvdText(*m, {520, 1150}, "商品コード", 100);
-    OvdText(*m, {520, 1950}, "伝票番号", 100);
-    auto* logo = OvdObject<COvdItemImage>(*m, {4600, 380}, {5200, 980});
+    OvdText(*m, {1600, 520}, "納品書", 240);
+    OvdText(*m, {650, 1030}, "お客様名", 100);
+    OvdText(*m, {650, 1560}, "商品コード", 100);
+    OvdText(*m, {650, 2090}, "伝票番号", 100);
+    auto* logo = OvdObject<COvdItemImage>(*m, {4750, 470}, {5150, 870});
     logo->SetImgType(OVD_IMG_DIB);
     const std::vector<BYTE> dib = LogoBitmap();
     logo->SetPackedBitmap(dib.data(), dib.size());

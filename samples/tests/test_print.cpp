@@ -11,13 +11,14 @@
 #include <QString>
 #include <ZXing/ReadBarcode.h>
 
-#include <cstdio>
+#include <unistd.h>
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "goldenimage.h"
@@ -56,8 +57,10 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     return out;
 }
 
-// "1234567" as "1,234,567".
-std::string Grouped(const std::string& digits) {
+// "1234567" as "1,234,567", "-607" as "-607".
+std::string Grouped(const std::string& number) {
+    if (!number.empty() && number[0] == '-') return "-" + Grouped(number.substr(1));
+    const std::string& digits = number;
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
@@ -83,8 +86,7 @@ protected:
     }
 
     // Prints one sample into the test's output folder: qivmain5020's result.
-    // The scripts name their forms without a folder, so the run starts in
-    // the samples' folder, as a user's run starts beside its forms.
+    // The run starts in a folder of its own, not the samples'.
     // The title is the form's name; a multi-form run (`-grpdelimit` among
     // the extra words) names no script.
     int Print(const std::string& form, const std::string& data, bool utf8, int mode = 15,
@@ -101,8 +103,9 @@ protected:
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
+        // The scripts find their forms from wherever the run starts.
         const std::string here = std::filesystem::current_path().string();
-        EXPECT_EQ(chdir(QIV_SAMPLES_DIR), 0);
+        EXPECT_EQ(chdir(qivtest::PrivateRoot().c_str()), 0);
         const int rc = qivmain5020(static_cast<int>(words.size()), argv.data(), mode, record);
         EXPECT_EQ(chdir(here.c_str()), 0);
         return rc;
@@ -124,6 +127,19 @@ protected:
         const QImage first(QString::fromStdString(stem + ".png"));
         ASSERT_FALSE(first.isNull()) << form;
         qivtest::ExpectGolden((form + "_page1").c_str(), first.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The pictures of a PDF file as "width x height", one per use.
+    static std::vector<std::string> Images(const std::string& pdf) {
+        std::vector<std::string> out;
+        std::istringstream lines(Shell("pdfimages -list '" + pdf + "'"));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream in(line);
+            std::vector<std::string> f;
+            for (std::string w; in >> w;) f.push_back(w);
+            if (f.size() >= 5 && f[2] == "image") out.push_back(f[3] + "x" + f[4]);
+        }
+        return out;
     }
 
     std::string m_out;
@@ -153,6 +169,17 @@ TEST_F(SamplePrint, ListPrintsEveryRecordOnItsPage) {
         at[page] = code + 1;
     }
     EXPECT_NE(pages[0].find("商品一覧表"), std::string::npos);
+    // "page x of y" and the return's minus signs.
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const size_t slash = pages[p].find("／");
+        ASSERT_NE(slash, std::string::npos);
+        const size_t start = pages[p].rfind('\n', slash) + 1, end = pages[p].find('\n', slash);
+        std::istringstream line(pages[p].substr(start, end - start));
+        std::vector<std::string> words;
+        for (std::string w; line >> w;) words.push_back(w);
+        EXPECT_EQ(words, (std::vector<std::string>{"商品一覧表", std::to_string(p + 1), "／", "2"}));
+    }
+    EXPECT_NE(pages[0].find("-607"), std::string::npos);
     ExpectFirstPage(samples::kListForm);
 }
 
@@ -183,7 +210,8 @@ TEST_F(SamplePrint, PreviewWritesThePageIntoTheMetafile) {
 }
 
 // A multi-form file: each record names its form, and one PDF holds the
-// list pages and the slip in the order of the data.
+// list pages and the slip in the order of the data. Each list section
+// counts its own pages ahead ("page 1 of 1").
 TEST_F(SamplePrint, MultiFormFilePrintsEachFormInTurn) {
     const std::string data = qivtest::PrivateRoot() + "/multi.csv";
     std::ofstream(data, std::ios::binary) << samples::Sjis(
@@ -197,31 +225,85 @@ TEST_F(SamplePrint, MultiFormFilePrintsEachFormInTurn) {
     EXPECT_NE(pages[1].find("納品書"), std::string::npos);  // the slip's overlay
     EXPECT_NE(pages[2].find("A10003"), std::string::npos);
     EXPECT_EQ(pages[2].find("A10001"), std::string::npos);
+    for (size_t p : {0u, 2u}) EXPECT_NE(pages[p].find("1 ／"), std::string::npos) << pages[p];
 }
 
-// The summary: the department and branch feet carry the exact totals of
-// their groups, in the order of the data.
-TEST_F(SamplePrint, SummaryTotalsAreExact) {
+// A printed amount ("-3,000") as a number; false for anything else.
+bool Amount(const std::string& word, long* value) {
+    std::string digits;
+    for (char c : word)
+        if (c != ',') digits += c;
+    if (digits.empty() || digits.find_first_not_of("-0123456789") != std::string::npos) return false;
+    *value = std::stol(digits);
+    return true;
+}
+
+// The summary runs over three pages. Every page has its head (title and
+// page number) and its foot with the total of the details on it; each
+// department, branch and the whole report end with their exact totals on
+// the page of their last detail, in the order of the data; a return prints
+// with its minus sign.
+TEST_F(SamplePrint, SummaryOverSeveralPages) {
     ASSERT_EQ(Print(samples::kSummaryForm, "summary_utf8.csv", true), 0);
-    std::vector<std::string> feet;
-    for (const std::string& page : Pages(samples::kSummaryForm))
-        for (const std::string& line : Split(page, '\n'))
-            for (const char* caption : {"部門計", "支店計"})
-                if (line.find(caption) != std::string::npos) {
-                    std::istringstream words(line);
-                    std::string w, last;
-                    while (words >> w) last = w;
-                    feet.push_back(std::string(caption) + " " + last);
-                }
-    EXPECT_EQ(feet, (std::vector<std::string>{"部門計 205,000", "部門計 43,000", "支店計 248,000", "部門計 170,000",
-                                              "部門計 56,000", "支店計 226,000"}));
-    const std::string all = Shell("pdftotext -enc UTF-8 -layout '" + Pdf(samples::kSummaryForm) + "' -");
-    size_t at = 0;
-    for (const char* v : {"東京支店", "山田太郎", "佐藤花子", "鈴木一郎", "大阪支店", "高橋次郎", "田中美咲", "伊藤健"}) {
-        const size_t found = all.find(v, at);
-        ASSERT_NE(found, std::string::npos) << v;
-        at = found;
+    // The feet the data asks for, in its order.
+    std::vector<std::string> want;
+    long dept = 0, branch = 0, grand = 0;
+    std::string lastDept, lastBranch;
+    const std::vector<std::string> rows =
+        Split(ReadAll(std::string(QIV_SAMPLES_DIR) + "/summary_utf8.csv"), '\n');
+    ASSERT_GE(rows.size(), 80u);
+    for (const std::string& row : rows) {
+        const std::vector<std::string> f = Split(row, ',');
+        ASSERT_EQ(f.size(), 4u) << row;
+        if (!lastDept.empty() && (f[1] != lastDept || f[0] != lastBranch))
+            want.push_back("部門計 " + std::to_string(dept)), dept = 0;
+        if (!lastBranch.empty() && f[0] != lastBranch)
+            want.push_back("支店計 " + std::to_string(branch)), branch = 0;
+        const long amount = std::stol(f[3]);
+        dept += amount, branch += amount, grand += amount;
+        lastDept = f[1], lastBranch = f[0];
     }
+    want.push_back("部門計 " + std::to_string(dept));
+    want.push_back("支店計 " + std::to_string(branch));
+    want.push_back("総合計 " + std::to_string(grand));
+
+    const std::vector<std::string> pages = Pages(samples::kSummaryForm);
+    ASSERT_EQ(pages.size(), 3u);
+    std::vector<std::string> feet;
+    size_t details = 0;
+    bool negative = false;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        const std::vector<std::string> lines = Split(pages[p], '\n');
+        long onPage = 0, pageFoot = 0;
+        bool head = false, foot = false, detailHere = false;
+        for (const std::string& line : lines) {
+            std::istringstream in(line);
+            std::vector<std::string> words;
+            for (std::string w; in >> w;) words.push_back(w);
+            if (words.empty()) continue;
+            long value = 0;
+            const bool number = Amount(words.back(), &value);
+            if (words[0] == "支店別売上集計表") {
+                head = words.size() == 2 && words[1] == std::to_string(p + 1);
+            } else if (words[0] == "頁計" && number) {
+                foot = true, pageFoot = value;
+            } else if ((words[0] == "部門計" || words[0] == "支店計" || words[0] == "総合計") && number) {
+                // A foot stands on the page of its group's last detail.
+                EXPECT_TRUE(detailHere) << line;
+                feet.push_back(words[0] + " " + std::to_string(value));
+            } else if (words.size() == 3 && number) {
+                onPage += value, ++details, detailHere = true;
+                negative |= value < 0 && words.back()[0] == '-';
+            }
+        }
+        EXPECT_TRUE(head);
+        EXPECT_TRUE(foot);
+        EXPECT_EQ(pageFoot, onPage);
+    }
+    EXPECT_EQ(details, rows.size());
+    EXPECT_TRUE(negative);
+    EXPECT_EQ(feet, want);
     ExpectFirstPage(samples::kSummaryForm);
 }
 
@@ -237,26 +319,61 @@ TEST_F(SamplePrint, SlipsCarryTheirDataAndBarCodes) {
     EXPECT_NE(pages[1].find("2345678901"), std::string::npos);
     for (const char* caption : {"納品書", "お客様名", "伝票番号"}) EXPECT_NE(pages[0].find(caption), std::string::npos);
 
-    const std::string stem = m_out + "/slip_bars";
-    Shell("pdftoppm -r 200 -png -f 1 -l 1 -singlefile '" + Pdf(samples::kOverlayForm) + "' '" + stem + "'");
-    QImage image(QString::fromStdString(stem + ".png"));
-    ASSERT_FALSE(image.isNull());
-    image = image.convertToFormat(QImage::Format_RGB32);
-    struct Case {
-        ZXing::BarcodeFormat format;
-        std::wstring text;
-    };
-    for (const Case& c : {Case{ZXing::BarcodeFormat::EAN13, L"4901234567894"},
-                          Case{ZXing::BarcodeFormat::QRCode, L"SLIP-0001 山田商店"}}) {
-        ZXing::DecodeHints hints;
-        hints.setFormats(c.format);
-        const ZXing::ImageView view(image.constBits(), image.width(), image.height(), ZXing::ImageFormat::BGRX,
-                                    static_cast<int>(image.bytesPerLine()));
-        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-        ASSERT_TRUE(result.isValid()) << static_cast<int>(c.format);
-        EXPECT_EQ(result.text(), c.text);
+    // The bar codes are shapes, not pictures: they decode at a screen's
+    // resolution (drawn without smoothing, as a screen shows shapes on its
+    // pixels) and at a printer's, and the only picture in the file is the
+    // overlay's logo. The slip's number is in the OCR-B face.
+    for (const char* dpi : {"72", "300"}) {
+        const std::string stem = m_out + "/slip_bars" + dpi;
+        Shell("pdftoppm -r " + std::string(dpi) + " -aaVector no -png -f 1 -l 1 -singlefile '" +
+              Pdf(samples::kOverlayForm) + "' '" + stem + "'");
+        QImage image(QString::fromStdString(stem + ".png"));
+        ASSERT_FALSE(image.isNull());
+        image = image.convertToFormat(QImage::Format_RGB32);
+        struct Case {
+            ZXing::BarcodeFormat format;
+            std::wstring text;
+        };
+        for (const Case& c : {Case{ZXing::BarcodeFormat::EAN13, L"4901234567894"},
+                              Case{ZXing::BarcodeFormat::QRCode, L"SLIP-0001 山田商店"}}) {
+            ZXing::DecodeHints hints;
+            hints.setFormats(c.format);
+            const ZXing::ImageView view(image.constBits(), image.width(), image.height(),
+                                        ZXing::ImageFormat::BGRX, static_cast<int>(image.bytesPerLine()));
+            const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+            ASSERT_TRUE(result.isValid()) << static_cast<int>(c.format) << " at " << dpi << " dpi";
+            EXPECT_EQ(result.text(), c.text);
+        }
     }
+    EXPECT_EQ(Images(Pdf(samples::kOverlayForm)), (std::vector<std::string>{"16x16", "16x16"}));
+    EXPECT_NE(Shell("pdffonts '" + Pdf(samples::kOverlayForm) + "'").find("OCRB"), std::string::npos);
     ExpectFirstPage(samples::kOverlayForm);
+}
+
+// A thousand slips: the logo that the overlay draws on every page is
+// stored once in the file.
+TEST_F(SamplePrint, ARepeatedPictureIsStoredOnce) {
+    const std::string data = qivtest::PrivateRoot() + "/slips1000.csv";
+    {
+        std::ofstream out(data, std::ios::binary);
+        for (int i = 1; i <= 1000; ++i)
+            out << "株式会社山田商店,4901234567894,SLIP-" << i << ",12345" << 10000 + i << "\n";
+    }
+    ASSERT_EQ(Print(samples::kOverlayForm, data, true), 0);
+    const std::string list = Shell("pdfimages -list '" + Pdf(samples::kOverlayForm) + "'");
+    std::set<std::string> objects;
+    size_t images = 0;
+    std::istringstream lines(list);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::vector<std::string> f;
+        for (std::string w; in >> w;) f.push_back(w);
+        if (f.size() < 12 || f[2] != "image") continue;
+        ++images;
+        objects.insert(f[10]);
+    }
+    EXPECT_EQ(images, 1000u);
+    EXPECT_EQ(objects.size(), 1u);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
-// The symbols of bar-code items, drawn through the zint library: the item's
-// kind code chooses the symbology, its options the check character and the
-// human-readable line, its print direction the rotation.
+// The symbols of bar-code items, drawn from the zint library's vector
+// output: the item's kind code chooses the symbology, its options the check
+// character and the human-readable line, its print direction the rotation.
 #include <zint.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
-#include <vector>
 
 #include "medbarcode.h"
 #include "plat/dc.h"
+#include "plat/font.h"
 
 namespace {
 
@@ -43,6 +45,47 @@ struct SymbolDeleter {
     void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
 };
 
+// Draws zint's vector output of a symbol into rect: its bars (and a QR
+// code's modules) as filled rectangles and its human-readable line as
+// text, so that a printer or a PDF gets shapes that scan at any
+// resolution. The edges of each bar are rounded on their own, so bars
+// that touch in the symbol touch on the page.
+bool DrawVector(CDC* dc, CRect rect, const zint_vector& v) {
+    if (v.width <= 0 || v.height <= 0) return false;
+    const double sx = rect.Width() / static_cast<double>(v.width),
+                 sy = rect.Height() / static_cast<double>(v.height);
+    auto x = [&](double at) { return rect.left + static_cast<int>(std::lround(at * sx)); };
+    auto y = [&](double at) { return rect.top + static_cast<int>(std::lround(at * sy)); };
+    CBrush ink(RGB(0, 0, 0));
+    for (const zint_vector_rect* r = v.rectangles; r; r = r->next) {
+        if (r->colour == 8) continue;  // white: the paper shows through
+        const CRect bar(x(r->x), y(r->y), x(r->x + r->width), y(r->y + r->height));
+        if (!bar.IsRectEmpty()) dc->FillRect(&bar, &ink);
+    }
+    for (const zint_vector_string* t = v.strings; t; t = t->next) {
+        CFont face;
+        const int height = std::max(1, static_cast<int>(std::lround(t->fsize * sy)));
+        if (!face.CreateFont(-height, 0, t->rotation * 10, t->rotation * 10, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             FIXED_PITCH, "OCR-B"))
+            continue;
+        CFont* old = dc->SelectObject(&face);
+        const UINT align = dc->SetTextAlign(TA_BASELINE | (t->halign == 1   ? TA_LEFT
+                                                           : t->halign == 2 ? TA_RIGHT
+                                                                            : TA_CENTER));
+        const int oldMode = dc->SetBkMode(TRANSPARENT);
+        const COLORREF oldColor = dc->SetTextColor(RGB(0, 0, 0));
+        // The line is digits and letters of the data: ASCII in either code.
+        const CString line(reinterpret_cast<const char*>(t->text));
+        dc->TextOut(x(t->x), y(t->y), line);
+        dc->SetTextColor(oldColor);
+        dc->SetBkMode(oldMode);
+        dc->SetTextAlign(align);
+        dc->SelectObject(old);
+    }
+    return true;
+}
+
 }  // namespace
 
 int CMedItemBar::DrawSymbol(CDC* dc, CRect rect, const char* data) {
@@ -70,28 +113,9 @@ int CMedItemBar::DrawSymbol(CDC* dc, CRect rect, const char* data) {
     if (symbology == BARCODE_CODE39 && !(options & BCINF_NOCHECK)) symbol->option_2 = 1;
     if (symbology == BARCODE_C25INTER && !(options & BCINF_NOCHECK)) symbol->option_2 = 1;
     const int angle = (GetBcdir() & 3) * 90;
-    const int err = ZBarcode_Encode_and_Buffer(
+    const int err = ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char*>(static_cast<LPCSTR>(text)), text.GetLength(),
         angle);
-    if (err >= ZINT_ERROR || symbol->bitmap == nullptr) return 0;
-
-    const int w = symbol->bitmap_width, h = symbol->bitmap_height;
-    if (w <= 0 || h <= 0) return 0;
-    std::vector<DWORD> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    const unsigned char* rgb = symbol->bitmap;
-    for (size_t i = 0; i < pixels.size(); ++i, rgb += 3)
-        pixels[i] = (static_cast<DWORD>(rgb[0]) << 16) | (static_cast<DWORD>(rgb[1]) << 8) | rgb[2];
-
-    CBitmap bitmap;
-    if (!bitmap.CreateBitmap(w, h, 1, 32, pixels.data())) return 0;
-    CDC memory;
-    if (!memory.CreateCompatibleDC(dc)) return 0;
-    CBitmap* old = memory.SelectObject(&bitmap);
-    const int oldMode = dc->SetStretchBltMode(COLORONCOLOR);
-    const BOOL ok =
-        dc->StretchBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, w, h, SRCCOPY);
-    dc->SetStretchBltMode(oldMode);
-    memory.SelectObject(old);
-    memory.DeleteDC();
-    return ok ? 1 : 0;
+    if (err >= ZINT_ERROR || symbol->vector == nullptr) return 0;
+    return DrawVector(dc, rect, *symbol->vector) ? 1 : 0;
 }

@@ -2,24 +2,26 @@
 // item model.
 #include "formview.h"
 
-#include <QImage>
-#include <cstdio>
-#include <QString>
 #include <sys/stat.h>
+#include <QImage>
+#include <QString>
+#include <algorithm>
+#include <cstdio>
 
 #include "managemeditm.h"
 #include "manageovditm.h"
 #include "medbarcode.h"
-#include "ovdline.h"
 #include "medconst.h"
 #include "medgroup.h"
-#include "posmng.h"
 #include "medrect.h"
 #include "medtext.h"
+#include "medtextkinds.h"
+#include "ovdline.h"
 #include "plat/dc.h"
 #include "plat/font.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
+#include "posmng.h"
 #include "qivprintstream.h"
 #include "sampletext.h"
 #include "slotlayout.h"
@@ -31,6 +33,8 @@ namespace {
 constexpr int kFreeFormat = 0;
 constexpr int kSummaryFormat = 5;
 
+// The face an OCR-B item draws in (the font table resolves it).
+constexpr const char* kOcrbFace = "OCR-B";
 
 // Bytes of the length word before a mixed value.
 constexpr size_t kMixedLengthWord = 2;
@@ -116,6 +120,9 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
     // them for (a value of two bytes or less has none).
     const bool grouped = !m_mng->GetGroupList().IsEmpty();
     for (const slotlayout::FormSlot& s : placed) {
+        // An OCR-B item prints in the OCR-B face, whatever face it keeps.
+        if (auto* ank = dynamic_cast<CMedItemAnk*>(s.item); ank && ank->GetOcrb())
+            ank->SetFontName(kOcrbFace);
         Field f;
         f.item = s.item;
         f.slot.kind = KindOfItem(s.item->GetKind());
@@ -231,6 +238,7 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint
     auto* text = dynamic_cast<CMedItemText*>(f.item);
     if (!text) return 0;
     std::string shown = v.text;
+    if (f.slot.kind == SlotKind::Number && shown.empty()) return 0;  // a blank number prints nothing
     if (f.slot.kind == SlotKind::Number) {
         auto* fmt = static_cast<CItemFormat*>(text);
         const CString picture = GetNumDspStr(static_cast<short>(f.slot.length), fmt->GetEdatr(), fmt->GetUnder0(),
@@ -282,7 +290,9 @@ uint16_t FormView::DrawRecord(CDC* dc, const PageRecord& r, CMedGroup* group, in
 
 uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
     m_ovd->Draw(dc, CRect(0, 0, 0x7FFF, 0x7FFF));
-    int nextTop = 0;
+    // The line below the last partition; the page begins as if a line
+    // above its top had been taken.
+    int nextTop = m_linePitch;
     bool fixed = false;
     for (const PageRecord& r : page.records) {
         if (!r.partition) {
@@ -298,20 +308,22 @@ uint16_t FormView::DrawPage(CDC* dc, const Page& page) {
         if (!g) return QIVPS_RC_BADFORM;
         // A partition fixed on a form whose partitions the user places
         // (format types 0 and 5; the others fix every partition) stands at
-        // its own place on the page, a summary's page foot say. Otherwise mode 0 places it position
-        // lines after the previous one, and mode 2 at the start line the
-        // writer gives, counted in the unit of the line pitch as the form's
-        // places are.
+        // its own place on the page, a summary's page foot say. Otherwise
+        // mode 0 places it position lines after the last line of the
+        // previous one (1: right below it, each more a free line), and mode
+        // 2 at the start line the writer gives, counted in the unit of the
+        // line pitch as the form's places are. A partition lower than a
+        // line takes a line, as the writer counts it.
         const int type = m_mng->GetFormatType();
         const bool placed = (type == kFreeFormat || type == kSummaryFormat) && g->GetKind() == 0;
-        const int top = placed ? static_cast<int>(g->GetPosInPage())
+        const int top = placed        ? static_cast<int>(g->GetPosInPage())
                         : r.mode == 2 ? r.position
-                                      : nextTop + r.position * m_linePitch;
+                                      : std::max(0, nextTop + (r.position - 1) * m_linePitch);
         const int height = static_cast<int>(g->GetHeight());
         if (top + height > Height() && Height() > 0) return QIVPS_RC_PARTITION;
         DrawFixed(dc, g, top);
         if (uint16_t code = DrawRecord(dc, r, g, top)) return code;
-        nextTop = top + height;
+        nextTop = top + std::max(height, m_linePitch);
     }
     return 0;
 }

@@ -2,12 +2,13 @@
 // drawn per completed page of the stream.
 #include "render.h"
 
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
 
 #include "cupsjob.h"
 #include "formview.h"
@@ -56,6 +57,8 @@ bool IsFolder(const std::string& path) {
     return !path.empty() && stat(plat::ToNativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string OutFolder(const Stream& s) { return s.attr.outDir.empty() ? "." : s.attr.outDir; }
+
 int TenthMm(int units720) { return (units720 * 254 + 360) / 720; }
 
 bool IsPdfPrinter(const std::string& device) { return device.empty() || device == plat::gdi::kPdfPrinterName; }
@@ -102,7 +105,10 @@ HDC OpenDevice(const Stream& s, const CompactSheet& sheet, uint16_t& code) {
     const int w = TenthMm(sheet.width);
     const int h = TenthMm(sheet.height);
     if (IsPdfPrinter(s.attr.device)) {
-        if (!IsFolder(s.attr.outDir.empty() ? "." : s.attr.outDir)) {
+        // A folder that is missing or that this user cannot write into is
+        // the output folder's fault, not the driver's.
+        const std::string dir = OutFolder(s);
+        if (!IsFolder(dir) || access(plat::ToNativePath(dir).c_str(), W_OK | X_OK) != 0) {
             code = QIVPS_RC_FILE;
             return nullptr;
         }
@@ -254,14 +260,21 @@ uint16_t Job::Open(const Stream& s) {
     m_sheet = CompactLayout(s.attr.compact, m_form->Width() > 0 ? m_form->Width() : 5953,
                             m_form->Height() > 0 ? m_form->Height() : 8419);
     HDC hdc = OpenDevice(s, m_sheet, code);
-    if (!hdc) return Fail(code, "device " + (s.attr.device.empty() ? std::string("PDF") : s.attr.device));
+    if (!hdc)
+        return Fail(code, code == QIVPS_RC_FILE
+                              ? "output folder " + OutFolder(s)
+                              : "device " + (s.attr.device.empty() ? std::string("PDF") : s.attr.device));
     m_dc = std::make_unique<CDC>();
     m_dc->Attach(hdc);
     DOCINFO doc{};
     doc.cbSize = sizeof doc;
     const std::string title = s.attr.title.empty() ? s.formName : s.attr.title;
     doc.lpszDocName = title.c_str();
-    if (m_dc->StartDoc(&doc) <= 0) return Fail(WriteFailure(s), JobFailure("start of document"));
+    if (m_dc->StartDoc(&doc) <= 0) {
+        if (GetLastError() == ERROR_ACCESS_DENIED)
+            return Fail(QIVPS_RC_FILE, "output folder " + OutFolder(s));
+        return Fail(WriteFailure(s), JobFailure("start of document"));
+    }
     return 0;
 }
 

@@ -27,7 +27,10 @@ std::string TrimText(const std::string& s, bool doubleByte) {
     return s.substr(0, end);
 }
 
+// A number slot of blanks (or NULs) is a missing value: the engine leaves
+// it so unless zeros were asked for, and it prints as nothing.
 void DecodeNumber(const std::string& raw, int places, SlotValue& out) {
+    if (raw.find_first_not_of(std::string(" \0", 2)) == std::string::npos) return;
     std::string digits;
     for (size_t i = 0; i < raw.size(); ++i) {
         auto c = static_cast<unsigned char>(raw[i]);

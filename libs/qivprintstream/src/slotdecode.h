@@ -31,7 +31,7 @@ struct SlotField {
 struct SlotValue {
     bool skip = false;   // the prefix marks the item as not printed
     bool negative = false;
-    std::string text;    // Shift-JIS; a number as digits with its point
+    std::string text;  // Shift-JIS; a number as digits with its point, empty when blank
 };
 
 // Decodes the slot of page (pageLength bytes); false when the slot leaves

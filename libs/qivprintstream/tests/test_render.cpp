@@ -6,11 +6,13 @@
 #include <QString>
 #include <ZXing/ReadBarcode.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -153,9 +155,15 @@ TEST_F(Render, SlotsFollowTheFormsItems) {
 TEST_F(Render, EveryPagesValuesReachThePdf) {
     const std::vector<std::string> pages = {Page("00012D", "A-100", "\x8e\x52\x93\x63\x81\x40\x81\x40"),
                                             Page("00345E", "B-200", "\x97\xe9\x96\xd8\x81\x40\x81\x40")};
+    const mode_t mask = umask(022);
     ASSERT_EQ(Run(Attr(), pages), 0);
+    umask(mask);
     const std::string pdf = m_out + "/card.pdf";
     ASSERT_TRUE(std::filesystem::exists(pdf));
+    // The file has the mode of any new file under the umask.
+    struct stat st {};
+    ASSERT_EQ(stat(pdf.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
     const std::string text = Shell("pdftotext -enc UTF-8 -layout '" + pdf + "' -");
     const size_t page2 = text.find('\f');
     ASSERT_NE(page2, std::string::npos) << text;
@@ -262,6 +270,21 @@ TEST_F(Render, FailuresLeaveNoFile) {
     }
     std::filesystem::remove_all(m_out);
     EXPECT_EQ(Run(Attr(), pages), QIVPS_RC_FILE);
+    // A folder the user cannot write into is the output folder's code too,
+    // not a faulty driver's (for root, whom no mode stops, a folder of a
+    // file system that takes no files).
+    std::filesystem::create_directories(m_out);
+    std::filesystem::permissions(m_out,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::string readOnly = Attr();
+    if (geteuid() == 0) {
+        readOnly = Root() + "/readonly.atr";
+        std::ofstream(readOnly, std::ios::binary)
+            << "TITLE \"card\"\nMEDDIR " << Root() << "\nMEDSUF pmd\nVISUALDIR /sys\n";
+    }
+    EXPECT_EQ(Run(readOnly, pages), QIVPS_RC_FILE);
+    std::filesystem::permissions(m_out, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_empty(m_out));
 }
 
 // Whatever the title holds, the PDF file is one file of the output folder.
@@ -387,7 +410,7 @@ TEST(RenderPartitions, RelativeAndAbsolutePlaces) {
     // Mode 2 places a partition at a start line in the pitch's unit (1/720
     // inch): 600 is five lines of 1/6 inch, 3600 thirty.
     for (const Write& w :
-         {Write{"FIRST ", 2, 600}, Write{"SECOND", 0, 0}, Write{"THIRD ", 0, 2}, Write{"FOURTH", 2, 3600}})
+         {Write{"FIRST ", 2, 600}, Write{"SECOND", 0, 1}, Write{"THIRD ", 0, 3}, Write{"FOURTH", 2, 3600}})
         ASSERT_EQ(ps_write_partition(s, "DE", w.mode, w.position, w.value), 0) << w.value;
     ASSERT_EQ(ps_close(s, &rc), 0) << std::hex << rc;
 
@@ -395,7 +418,8 @@ TEST(RenderPartitions, RelativeAndAbsolutePlaces) {
     for (const auto& [word, y] : WordTops(root + "/parts.pdf")) top[word] = y;
     ASSERT_EQ(top.size(), 4u);
     // Lines of 1/6 inch are 12 points; the fixture's partition is 2000
-    // units (200 points) high.
+    // units (200 points) high. Mode 0 counts from the previous partition's
+    // last line: 1 is right below it, 3 leaves two lines free.
     const double line = 12.0, height = 200.0;
     EXPECT_NEAR(top["SECOND"] - top["FIRST"], height, 0.5);
     EXPECT_NEAR(top["THIRD"] - top["SECOND"], height + 2 * line, 0.5);

@@ -111,20 +111,54 @@ TEST(SlotDecode, Values) {
         {"0012D", 5, {0, 5, 0, SlotKind::Number, 2, false}, false, false, "001.24"},
         {"0012U", 5, {0, 5, 0, SlotKind::Number, 2, false}, false, true, "001.25"},
         {"00125", 5, {0, 5, 0, SlotKind::Number, 0, false}, false, false, "00125"},
+        // A blank number (a missing field, NUMNULL without ZERO) stays blank;
+        // a zero is a zero.
+        {"     ", 5, {0, 5, 0, SlotKind::Number, 2, false}, false, false, ""},
+        {"0000@", 5, {0, 5, 0, SlotKind::Number, 0, false}, false, false, "00000"},
         {"\x8a\xbf\x81\x40\x81\x40", 6, {0, 6, 0, SlotKind::Japanese, 0, false}, false, false, "\x8a\xbf"},
         // A trail byte 0x81 followed by 0x40 is not a blank of its own.
         {"\x83\x81\x40 ", 4, {0, 4, 0, SlotKind::Mixed, 0, false}, false, false, "\x83\x81\x40"},
-        {"\x04\x00" "AB\x82\xa0 ", 7, {0, 7, 0, SlotKind::Mixed, 0, true}, false, false, "AB\x82\xa0"},
-        {"\x40\x00" "AB", 4, {0, 4, 0, SlotKind::Mixed, 0, true}, false, false, "AB"},
+        {"\x04\x00"
+         "AB\x82\xa0 ",
+         7,
+         {0, 7, 0, SlotKind::Mixed, 0, true},
+         false,
+         false,
+         "AB\x82\xa0"},
+        {"\x40\x00"
+         "AB",
+         4,
+         {0, 4, 0, SlotKind::Mixed, 0, true},
+         false,
+         false,
+         "AB"},
         // An alphanumeric value of a form without partitions has the length
         // word too; the blanks after it are the slot's fill.
-        {"\x03\x00" "A-1   ", 8, {0, 8, 0, SlotKind::Text, 0, true}, false, false, "A-1"},
+        {"\x03\x00"
+         "A-1   ",
+         8,
+         {0, 8, 0, SlotKind::Text, 0, true},
+         false,
+         false,
+         "A-1"},
         // Data of the other code types comes back in Shift-JIS.
-        {"\xe5\xb1\xb1\xe7\x94\xb0\xe3\x80\x80 ", 10, {0, 10, 0, SlotKind::Mixed, 0, false, 16}, false, false,
+        {"\xe5\xb1\xb1\xe7\x94\xb0\xe3\x80\x80 ",
+         10,
+         {0, 10, 0, SlotKind::Mixed, 0, false, 16},
+         false,
+         false,
          "\x8e\x52\x93\x63"},
-        {"\x06\x00\xe5\xb1\xb1\xe7\x94\xb0  ", 10, {0, 10, 0, SlotKind::Mixed, 0, true, 16}, false, false,
+        {"\x06\x00\xe5\xb1\xb1\xe7\x94\xb0  ",
+         10,
+         {0, 10, 0, SlotKind::Mixed, 0, true, 16},
+         false,
+         false,
          "\x8e\x52\x93\x63"},
-        {"\xbb\xb3\xc5\xc4\xa1\xa1", 6, {0, 6, 0, SlotKind::Japanese, 0, false, 2}, false, false,
+        {"\xbb\xb3\xc5\xc4\xa1\xa1",
+         6,
+         {0, 6, 0, SlotKind::Japanese, 0, false, 2},
+         false,
+         false,
          "\x8e\x52\x93\x63"},
     };
     for (const Case& c : cases) {

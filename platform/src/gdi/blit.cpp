@@ -8,8 +8,11 @@
 // the source's background colour and black elsewhere.
 #include "gdi_internal.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 using namespace plat::gdi;
 
@@ -210,6 +213,29 @@ QImage SourcePixels(DeviceContext* src, const QRect& rect, DeviceContext* dest) 
     return part;
 }
 
+// The picture drawn before with the same pixels, else img itself. A PDF
+// embeds an image once per document when the same image (by its key) comes
+// back, so a logo that an overlay draws on every page is stored once.
+QImage SharedImage(const QImage& img) {
+    struct Entry {
+        size_t hash;
+        QImage image;
+    };
+    static std::mutex lock;
+    static std::deque<Entry> recent;
+    constexpr size_t kKept = 16;
+    constexpr qsizetype kLargest = 16 * 1024 * 1024;
+    if (img.sizeInBytes() > kLargest) return img;
+    const size_t hash = qHashBits(img.constBits(), static_cast<size_t>(img.sizeInBytes()),
+                                  static_cast<size_t>(img.width()) * 31 + static_cast<size_t>(img.height()));
+    std::lock_guard<std::mutex> hold(lock);
+    for (const Entry& e : recent)
+        if (e.hash == hash && e.image == img) return e.image;
+    recent.push_front(Entry{hash, img});
+    if (recent.size() > kKept) recent.pop_back();
+    return img;
+}
+
 // Puts an image (already in the destination's colours) into a device
 // rectangle of dc with a raster operation that reads the source.
 bool PutImage(DeviceContext* dc, const DevRect& dest, QImage img, bool mirrorX, bool mirrorY, DWORD rop) {
@@ -225,7 +251,7 @@ bool PutImage(DeviceContext* dc, const DevRect& dest, QImage img, bool mirrorX, 
         if (!simple || !RasterOps(p)) mode = QPainter::CompositionMode_SourceOver;
         p->setCompositionMode(mode);
         p->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-        p->drawImage(dest.rect, img);
+        p->drawImage(dest.rect, SharedImage(img));
         dc->Touch(dest.rect);
         return true;
     }

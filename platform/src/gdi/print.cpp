@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -583,6 +584,23 @@ std::unique_ptr<QFile> CreateTemp(const QFileInfo& target, QString* path) {
     return file;
 }
 
+// The mode a program's new file gets: 0666 under the process's umask
+// (read from the process status, which leaves the umask untouched).
+mode_t NewFileMode() {
+    mode_t mask = 022;
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[128];
+        unsigned value = 0;
+        while (std::fgets(line, sizeof line, f))
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        std::fclose(f);
+    }
+    return 0666 & ~mask;
+}
+
 // A job for a print system queue: the pages are written into a private
 // PDF file, which goes to the queue as one job when the document ends.
 struct CupsJob : PdfJob {
@@ -659,7 +677,10 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
     dc->ClipChanged();
     if (auto* pdf = dynamic_cast<PdfJob*>(job.get())) {
         pdf->writer.reset();  // finishes the file
-        const bool written = pdf->file->flush() && ::fsync(pdf->file->handle()) == 0;
+        // The temporary is private while it is written; the finished file
+        // gets the mode of any new file.
+        const bool written = pdf->file->flush() && ::fsync(pdf->file->handle()) == 0 &&
+                             (abort || ::fchmod(pdf->file->handle(), NewFileMode()) == 0);
         pdf->file.reset();
         if (abort || pdf->pages == 0 || !written) {
             QFile::remove(pdf->temp);
@@ -724,7 +745,8 @@ int StartDoc(HDC hdc, const DOCINFO* lpdi) {
     RemoveAbandonedTemps(info);
     job->file = CreateTemp(info, &job->temp);
     if (job->file == nullptr) {
-        SetLastError(errno == EACCES || errno == EPERM ? ERROR_ACCESS_DENIED : ERROR_WRITE_FAULT);
+        SetLastError(errno == EACCES || errno == EPERM || errno == EROFS ? ERROR_ACCESS_DENIED
+                                                                         : ERROR_WRITE_FAULT);
         return SP_ERROR;
     }
     job->writer = std::make_unique<QPdfWriter>(job->file.get());

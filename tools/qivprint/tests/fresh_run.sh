@@ -1,0 +1,45 @@
+#!/bin/sh
+# qivprint on a fresh machine: a new HOME, no registry, started in a folder
+# of its own. It prints the samples through the default installation beside
+# the program, says what it wrote and shows the engine's messages (numbered)
+# on standard error; an option the engine does not take gets the usage and
+# exit code 1.
+#
+#   fresh_run.sh QIVPRINT SAMPLES
+set -u
+QIVPRINT=$1
+SAMPLES=$2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/home" "$WORK/start" "$WORK/out"
+cd "$WORK/start" || exit 1
+# Nothing of the caller's environment but the sanitizers' settings.
+run() {
+    env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+        "$QIVPRINT" "$@" 2> "$WORK/err"
+}
+fail() {
+    echo "fresh_run: $*" >&2
+    cat "$WORK/err" >&2
+    exit 1
+}
+
+for sample in "LIST list_sjis.csv sjis" "SUMMARY summary_utf8.csv utf8" "OVERLAY slips_utf8.csv utf8"; do
+    set -- $sample
+    run -assetsdir "$SAMPLES" -f "$SAMPLES/$2" -indatacode "$3" -n PDF -visualdir "$WORK/out" "$1" ||
+        fail "$1 was not printed"
+    [ -s "$WORK/out/$1.pdf" ] || fail "no $1.pdf"
+    grep -q "^qivprint: [0-9]* pages\? to $WORK/out/$1.pdf\$" "$WORK/err" || fail "no line naming $1.pdf"
+done
+
+# A script that is not there: the engine's message with its number and the
+# path it tried, on standard error; exit code 1.
+run -assetsdir "$SAMPLES" -n PDF -visualdir "$WORK/out" NOSUCH && fail "NOSUCH printed"
+grep -q "^qivprint: message 13: .*$SAMPLES/NOSUCH.qiv" "$WORK/err" || fail "no message 13 naming the script"
+
+# An option the engine does not take.
+run -zzz 1 -assetsdir "$SAMPLES" LIST
+[ $? -eq 1 ] || fail "an unknown option did not end with 1"
+grep -q "^usage: qivprint" "$WORK/err" || fail "no usage for an unknown option"
+exit 0
