@@ -641,8 +641,12 @@ LRESULT CALLBACK ToolbarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: return Mouse(h, *t, msg, wParam, lParam);
+    case WM_RBUTTONDOWN: return Mouse(h, *t, msg, wParam, lParam);
+    case WM_RBUTTONUP:
+        // The default handling makes the context menu request (WM_CONTEXTMENU)
+        // the bar's owner answers with its menu.
+        Mouse(h, *t, msg, wParam, lParam);
+        return IsWindow(h) ? DefWindowProc(h, msg, wParam, lParam) : 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != h) CancelPress(h, *t);
         return 0;

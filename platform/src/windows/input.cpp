@@ -125,6 +125,18 @@ UINT ButtonKey(Qt::MouseButton b) {
     return b == Qt::RightButton ? VK_RBUTTON : b == Qt::MiddleButton ? VK_MBUTTON : VK_LBUTTON;
 }
 
+// A press in a child window asks it (and, through the default handling, its
+// parents) what the click does (WM_MOUSEACTIVATE): a view becomes the active
+// one and takes the keyboard. False when the click is to be eaten.
+bool MouseActivate(Window* target, UINT msg) {
+    if (!target->IsChild()) return true;
+    Window* root = TopLevel(target);
+    HWND h = target->handle();
+    LRESULT r = SendMessage(h, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(root ? root->handle() : nullptr),
+                            MAKELPARAM(HTCLIENT, msg));
+    return Find(h) && r != MA_ACTIVATEANDEAT && r != MA_NOACTIVATEANDEAT;
+}
+
 bool FilterMouse(Window* w, QMouseEvent* me) {
     QPoint global = me->globalPosition().toPoint();
     Window* target = g_capture ? g_capture : w;
@@ -143,7 +155,9 @@ bool FilterMouse(Window* w, QMouseEvent* me) {
     bool press = me->type() != QEvent::MouseButtonRelease;
     Press(g_realKeys, ButtonKey(me->button()), press);
     bool dbl = (target->cls->style & CS_DBLCLKS) || (target->behavior && !target->behavior->IsGeneric());
-    QueueMouse(target, ButtonMessage(me->type(), me->button(), dbl), global, 0);
+    UINT msg = ButtonMessage(me->type(), me->button(), dbl);
+    if (me->type() == QEvent::MouseButtonPress && !g_capture && !MouseActivate(target, msg)) return true;
+    QueueMouse(target, msg, global, 0);
     return true;
 }
 
