@@ -13,6 +13,8 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_SIZE()
+    ON_WM_MOVE()
     ON_WM_INITMENUPOPUP()
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
@@ -75,6 +77,22 @@ void CMainFrame::OnClose() {
         GetWindowPlacement(&app->m_wndPlacement);
     }
     CMDIFrameWnd::OnClose();
+}
+
+// Every size and move keeps the application's placement record current,
+// so that whatever ends the program saves where the window was.
+void CMainFrame::OnSize(UINT nType, int cx, int cy) {
+    CMDIFrameWnd::OnSize(nType, cx, cy);
+    KeepPlacement();
+}
+
+void CMainFrame::OnMove(int x, int y) {
+    CMDIFrameWnd::OnMove(x, y);
+    KeepPlacement();
+}
+
+void CMainFrame::KeepPlacement() {
+    if (CKladeApp* app = KladeApp(); app && m_hWnd) GetWindowPlacement(&app->m_wndPlacement);
 }
 
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
