@@ -15,6 +15,7 @@
 #include <deque>
 
 #include "plat/sjis.h"
+#include "plat/trace.h"
 #include "windows/cursors.h"
 #include "windows/host.h"
 #include "windows/wnd_internal.h"
@@ -567,6 +568,16 @@ bool Reinject(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
     return false;
 }
 
+// The window that has the keyboard, by its class and control id, for the real-window tests.
+void TraceFocus(Window* w) {
+    char cls[64] = {};
+    char parent[64] = {};
+    if (w) GetClassName(H(w), cls, sizeof cls);
+    if (w && w->parent) GetClassName(H(w->parent), parent, sizeof parent);
+    plat::trace::Line(std::string("focus class=") + (w ? cls : "-") + " id=" +
+                      std::to_string(w ? GetDlgCtrlID(H(w)) : 0) + " parent=" + (parent[0] ? parent : "-"));
+}
+
 HWND SetFocusTo(Window* w, bool fromQt) {
     Window* old = FocusWindow();
     if (w == old) return H(old);
@@ -579,6 +590,7 @@ HWND SetFocusTo(Window* w, bool fromQt) {
     }
     if (w && !Find(H(w))) w = nullptr;
     g_focus = w;
+    if (plat::trace::On()) TraceFocus(w);
     // Dialogs remember the control that had the focus last.
     for (Window* p = w ? w->parent : nullptr; p; p = p->IsChild() ? p->parent : nullptr)
         if (p->isDialog) p->lastFocus = H(w);

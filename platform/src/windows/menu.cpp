@@ -24,6 +24,7 @@
 #include "plat/menu.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
+#include "plat/trace.h"
 #include "plat/wnd.h"
 #include "windows/host.h"
 #include "windows/templates.h"
@@ -300,7 +301,10 @@ void ExerciseOwnerDrawn(HWND owner, MenuObject* m, int depth = 0) {
 // popup holds such items, since only the owner knows their texts.
 class PopupWidget : public QMenu {
 public:
-    explicit PopupWidget(HWND owner, QWidget* parent = nullptr) : QMenu(parent), m_owner(owner) {}
+    explicit PopupWidget(HWND owner, QWidget* parent = nullptr) : QMenu(parent), m_owner(owner) {
+        if (plat::trace::On())
+            connect(this, &QMenu::hovered, this, [this](QAction* a) { TraceItem("popup active", a); });
+    }
 
     void SetMenu(MenuObject* m) {
         m_menu = m;
@@ -330,8 +334,34 @@ protected:
     void keyPressEvent(QKeyEvent* e) override {
         if (!AskOwner(e)) QMenu::keyPressEvent(e);
     }
+    void showEvent(QShowEvent* e) override {
+        QMenu::showEvent(e);
+        if (plat::trace::On()) QTimer::singleShot(0, this, [this] { TraceItems(); });
+    }
 
 private:
+    // The popup and its items on the screen, for the real-window tests.
+    void TraceItems() {
+        if (!isVisible()) return;
+        QRect g = geometry();
+        plat::trace::Line("popup shown x=" + std::to_string(g.x()) + " y=" + std::to_string(g.y()) +
+                          " w=" + std::to_string(g.width()) + " h=" + std::to_string(g.height()));
+        for (QAction* a : actions())
+            if (!a->isSeparator()) TraceItem("popup item", a);
+    }
+    void TraceItem(const char* what, QAction* a) {
+        if (!a || !a->property("qivIndex").isValid()) return;
+        size_t i = a->property("qivIndex").toULongLong();
+        QRect r = actionGeometry(a).translated(mapToGlobal(QPoint(0, 0)));
+        std::string text = a->text().toStdString();
+        if (Live() && i < m_menu->items.size() && (m_menu->items[i].flags & MF_OWNERDRAW))
+            text = plat::sjis::ToUtf8Lossy(m_menu->items[i].label);
+        plat::trace::Line(std::string(what) + " index=" + std::to_string(i) + " x=" + std::to_string(r.x()) +
+                          " y=" + std::to_string(r.y()) + " w=" + std::to_string(r.width()) +
+                          " h=" + std::to_string(r.height()) + " enabled=" + (a->isEnabled() ? "1" : "0") +
+                          " submenu=" + (a->menu() ? "1" : "0") + " text=\"" + text + "\"");
+    }
+
     QAction* ActionAt(size_t index) const {
         for (QAction* a : actions())
             if (a->property("qivIndex").isValid() && a->property("qivIndex").toULongLong() == index) return a;
