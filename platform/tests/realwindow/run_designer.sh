@@ -336,10 +336,11 @@ start
 wait_for "$(mark)" '^status pane=0 text="ﾚﾃﾞｨ"' 100
 sleep 1.5
 MAIN=$(main_window)
-# Out of the maximised state (a double click on the title), then a place of its own.
+# Out of the maximised state (the title bar's middle button), then a place of its own.
 set -- $(geometry_of "$MAIN")
-xdotool mousemove --sync $(($1 + $3 / 2)) $(($2 - 10)) click --repeat 2 --delay 80 1
-sleep 0.6
+xdotool mousemove --sync $(($1 + $3 - 29)) $(($2 - 29)) click 1
+sleep 0.8
+shot restored
 xdotool windowmove --sync "$MAIN" 100 80 2>/dev/null
 xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
 sleep 0.6
