@@ -310,15 +310,15 @@ dialog IDD_OPT_ATR rect = (0, 0, 250, 120) caption = "全般" style = WS_CHILD |
 dialog IDD_OPT_VIEW rect = (0, 0, 250, 200) caption = "編集画面" style = WS_CHILD | WS_CAPTION font = (9, "ＭＳ Ｐゴシック") {
     groupbox 1271 "項目/ｵｰﾊﾞﾚｲ色分け表示" rect = (5, 4, 240, 44)
     check IDC_OPT_MEDCHECK "項目の表示色を指定する(&M) :" rect = (12, 18, 150, 10)
-    button IDC_OPT_MEDCOLOR "" rect = (170, 17, 30, 12)
+    button IDC_OPT_MEDCOLOR "" rect = (170, 17, 30, 12) style = BS_OWNERDRAW | WS_TABSTOP
     check IDC_OPT_OVDCHECK "ｵｰﾊﾞﾚｲの表示色を指定する(&V) :" rect = (12, 33, 150, 10)
-    button IDC_OPT_OVDCOLOR "" rect = (170, 32, 30, 12)
+    button IDC_OPT_OVDCOLOR "" rect = (170, 32, 30, 12) style = BS_OWNERDRAW | WS_TABSTOP
     groupbox IDC_STATIC "ﾘｻｲｽﾞﾊﾝﾄﾞﾙの大きさ" rect = (5, 50, 240, 29)
     radio IDC_OPT_HANDLE_SMALL "小さめ(&S)" rect = (12, 64, 60, 10) style = WS_GROUP | WS_TABSTOP
     radio IDC_OPT_HANDLE_STD "標準(&E)" rect = (80, 64, 60, 10)
     radio IDC_OPT_HANDLE_LARGE "大きめ(&L)" rect = (148, 64, 60, 10)
     check IDC_OPT_USEFIELD "編集領域の色(&B) :" rect = (12, 86, 100, 10) style = WS_GROUP
-    button IDC_OPT_FIELDCOLOR "" rect = (120, 84, 30, 12)
+    button IDC_OPT_FIELDCOLOR "" rect = (120, 84, 30, 12) style = BS_OWNERDRAW | WS_TABSTOP
     check IDC_OPT_BASEBOTTOM "項目の基点を左下にする(&U)" rect = (12, 104, 200, 10)
     groupbox IDC_STATIC "代替フォント" rect = (5, 118, 240, 44)
     static IDC_STATIC "日本語ﾌｫﾝﾄ(&F) :" rect = (12, 131, 70, 10)

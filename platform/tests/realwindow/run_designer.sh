@@ -322,6 +322,31 @@ else
     fail "the item colour button opened no well"
 fi
 
+# --- the options sheet: its colour buttons show their colours ----------------------------------------------
+m=$(mark)
+key alt+t
+wait_for "$m" '^popup shown' 30
+key o
+sleep 1.0
+key ctrl+Next
+if wait_for "$m" '^ownerdrawn button id=1249' 30; then
+    sleep 0.5
+    shot options
+    b=$(line_of "$m" '^ownerdrawn button id=1249')
+    # Inside the overlay colour button's edge (its box is ticked): the colour, not the button face.
+    grey=$(colour_share options $(($(value "$b" x) + 4)) $(($(value "$b" y) + 4)) $(($(value "$b" w) - 8)) $(($(value "$b" h) - 8)) '#C0C0C0')
+    if [ "${grey:-100}" -lt 50 ]; then
+        pass "the options sheet's colour button shows a colour (only $grey% button face inside)"
+    else
+        fail "the options sheet's colour button shows no colour ($grey% button face inside)"
+    fi
+else
+    shot options
+    fail "the options sheet's colour buttons are not drawn by their owner"
+fi
+key Escape
+sleep 0.5
+
 # --- help and exit --------------------------------------------------------------------------------------------
 if exit_by_menu && [ "$STATUS" = 0 ]; then
     pass "File > Exit ends the designer with exit code 0"
