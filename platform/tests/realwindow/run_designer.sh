@@ -347,6 +347,26 @@ fi
 key Escape
 sleep 0.5
 
+# --- the printer setup: printers, papers, sources, in Japanese --------------------------------------------------
+m=$(mark)
+key alt+f
+wait_for "$m" '^popup shown' 30
+key r
+if wait_for "$m" '^printer dialog' 40; then
+    sleep 0.3
+    shot printer-setup
+    d=$(line_of "$m" '^printer dialog')
+    if echo "$d" | grep -q 'title="プリンタの設定"' && [ "$(value "$d" printers)" -ge 1 ] && [ "$(value "$d" papers)" -ge 2 ]; then
+        pass "the printer setup offers printers, papers and sources ($d)"
+    else
+        fail "the printer setup lacks what it should offer: $d"
+    fi
+else
+    fail "File > Printer setup showed no dialog"
+fi
+key Escape
+sleep 0.5
+
 # --- help and exit --------------------------------------------------------------------------------------------
 if exit_by_menu && [ "$STATUS" = 0 ]; then
     pass "File > Exit ends the designer with exit code 0"
