@@ -367,6 +367,34 @@ fi
 key Escape
 sleep 0.5
 
+# --- the print preview: the printer and paper panes, the tips of its bar ------------------------------------
+m=$(mark)
+key alt+f
+wait_for "$m" '^popup shown' 30
+key v
+if wait_for "$m" '^status pane=6 text=".\+' 50; then
+    sleep 0.8
+    shot preview
+    pass "the preview shows the printer pane ($(line_of "$m" '^status pane=6'))"
+    expect "$m" '^status pane=7 text=".\+' "the preview shows the paper pane" 10
+    t=$(mark)
+    hover_at 20 12
+    expect "$t" '^tooltip shown .*text="印刷"' "the preview's Print button has its tooltip" 20
+    shot preview-tip
+    c=$(mark)
+    key Escape
+    sleep 0.5
+    click_at 70 12
+    if wait_for "$c" '^status pane=6 text=""' 30; then
+        pass "closing the preview gives the status bar its editing panes back"
+    else
+        fail "the status bar keeps the preview's panes after it closed"
+    fi
+else
+    shot preview
+    fail "the preview shows no printer pane"
+fi
+
 # --- help and exit --------------------------------------------------------------------------------------------
 if exit_by_menu && [ "$STATUS" = 0 ]; then
     pass "File > Exit ends the designer with exit code 0"
