@@ -107,7 +107,7 @@ void UseJapaneseTexts() {
 }
 
 bool ShowsDialogs() {
-    bool shows = seam::GetMode() == seam::Mode::Show &&
+    bool shows = seam::DialogsShown() &&
                  qobject_cast<QApplication*>(QCoreApplication::instance()) &&
                  QGuiApplication::platformName() != QLatin1String("offscreen");
     if (shows) UseJapaneseTexts();

@@ -495,7 +495,7 @@ void Fill(PopupWidget* q, HWND owner, MenuObject* m, int depth = 0) {
 }
 
 bool ShowsMenus() {
-    return plat::msgseam::GetMode() == plat::msgseam::Mode::Show && HaveGui() &&
+    return plat::msgseam::DialogsShown() && HaveGui() &&
            QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
