@@ -15,13 +15,16 @@
 //
 // Values and arguments are taken as UTF-8 and handed to the control as
 // Shift-JIS. Status events print as "StatusInfo <flg>". Message boxes go to
-// standard error as log lines. The exit code is 1 when a line failed.
+// standard error as log lines; on a display the control's dialogs (print,
+// page selection) are shown. The exit code is 1 when a line failed.
 #include <QImage>
 #include <QString>
 
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plat/kernel.h"
@@ -121,8 +124,14 @@ int main()
     if (HMODULE engine = LoadLibrary("qivengine.dll"))
         if (auto use = reinterpret_cast<int (*)()>(GetProcAddress(engine, "QivUseDefaultInstallation")))
             use();
-    if (plat::msgseam::ModeFromEnvironment() == plat::msgseam::Mode::Show)
+    if (plat::msgseam::ModeFromEnvironment() == plat::msgseam::Mode::Show) {
+        // Messages go to the log; the control's dialogs (print, page
+        // selection) are still put to the person at a display.
         plat::msgseam::SetMode(plat::msgseam::Mode::Log);
+        const char* qpa = std::getenv("QT_QPA_PLATFORM");
+        bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+        plat::msgseam::SetDialogsShown(display && !(qpa && std::string_view(qpa) == "offscreen"));
+    }
     CLumadriveCtrl ctrl;
     ctrl.SetStatusInfo([](short flg) { std::cout << "StatusInfo " << flg << "\n" << std::flush; });
     int rc = 0;

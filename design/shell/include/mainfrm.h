@@ -15,7 +15,10 @@
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
+    CMainFrame();
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The recent files' prompts name the file; every other command's comes from the string table.
+    void GetMessageString(UINT nID, CString& rMessage) const override;
     CMainStatusBar* GetStatusBar() { return &m_wndStatusBar; }
     CMenuDrawer* GetMenuDrawer() { return &m_menuDrawer; }
     CklToolBar* GetToolBarSet() { return &m_toolBars; }
@@ -23,6 +26,8 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnMove(int x, int y);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
     afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
@@ -32,7 +37,13 @@ protected:
     afx_msg void OnGraphicColor();
     afx_msg void OnHatchPattern();
     afx_msg void OnWellClose();
+    // The idle prompt (57345 with a text) is replaced and shown at once.
+    afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    void KeepPlacement();
+
+    CString m_strIdlePrompt;
 
     // The menus show the images of the toolbar buttons.
     CMenuDrawer m_menuDrawer;

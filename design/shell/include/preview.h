@@ -2,6 +2,8 @@
 // "Preview" edit mode.
 #pragma once
 
+class CMainStatusBar;
+
 #include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/view.h"
@@ -44,6 +46,10 @@ protected:
     afx_msg void OnUpdateOverlay(CCmdUI* pCmdUI);
     afx_msg void OnUpdateLines(CCmdUI* pCmdUI);
     afx_msg void OnUpdateScale(CCmdUI* pCmdUI);
+    // The printer and paper panes of the status bar.
+    afx_msg void OnUpdatePort(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePaper(CCmdUI* pCmdUI);
+    static CMainStatusBar* MainStatusBar();
     afx_msg void OnUpdateEnable(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
     afx_msg void OnUpdatePreviewCmd(CCmdUI* pCmdUI) {
         pCmdUI->Enable(TRUE);

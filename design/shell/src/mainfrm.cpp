@@ -13,6 +13,8 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
+    ON_WM_SIZE()
+    ON_WM_MOVE()
     ON_WM_INITMENUPOPUP()
     ON_WM_MEASUREITEM()
     ON_WM_DRAWITEM()
@@ -21,6 +23,11 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND(32855, OnGraphicColor)
     ON_COMMAND(32876, OnHatchPattern)
     ON_COMMAND(228, OnWellClose)
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+    ON_COMMAND(ID_HELP_FINDER, CWnd::OnHelpFinder)
+    ON_COMMAND(ID_DEFAULT_HELP, CWnd::OnHelpFinder)
+    ON_COMMAND(ID_HELP, CFrameWnd::OnHelp)
+    ON_COMMAND(ID_CONTEXT_HELP, CFrameWnd::OnContextHelp)
 END_MESSAGE_MAP()
 
 CklToolBar* CKladeApp::GetToolBarSet() const {
@@ -29,6 +36,8 @@ CklToolBar* CKladeApp::GetToolBarSet() const {
 }
 
 // --- CMainFrame -------------------------------------------------------------------------------------
+
+CMainFrame::CMainFrame() { m_strIdlePrompt.LoadString(AFX_IDS_IDLEMESSAGE); }
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     BOOL result = CMDIFrameWnd::PreCreateWindow(cs);
@@ -70,6 +79,22 @@ void CMainFrame::OnClose() {
     CMDIFrameWnd::OnClose();
 }
 
+// Every size and move keeps the application's placement record current,
+// so that whatever ends the program saves where the window was.
+void CMainFrame::OnSize(UINT nType, int cx, int cy) {
+    CMDIFrameWnd::OnSize(nType, cx, cy);
+    KeepPlacement();
+}
+
+void CMainFrame::OnMove(int x, int y) {
+    CMDIFrameWnd::OnMove(x, y);
+    KeepPlacement();
+}
+
+void CMainFrame::KeepPlacement() {
+    if (CKladeApp* app = KladeApp(); app && m_hWnd) GetWindowPlacement(&app->m_wndPlacement);
+}
+
 void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
     CMDIFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
     m_menuDrawer.InitMenuPopup(pPopupMenu, nIndex, bSysMenu);
@@ -102,4 +127,32 @@ void CMainFrame::OnHatchPattern() {
 
 void CMainFrame::OnWellClose() {
     if (m_toolBars.m_pFmtBar) m_toolBars.m_pFmtBar->ReleaseWellButtons();
+}
+
+LRESULT CMainFrame::OnSetMessageString(WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (wParam == AFX_IDS_IDLEMESSAGE && lParam != 0) {
+        m_strIdlePrompt = reinterpret_cast<LPCTSTR>(lParam);
+        result = static_cast<LRESULT>(m_nIDLastMessage);
+    } else {
+        result = CMDIFrameWnd::OnSetMessageString(wParam, lParam);
+    }
+    if (wParam == AFX_IDS_IDLEMESSAGE) {
+        CWnd* bar = GetMessageBar();
+        if (bar && (m_wndStatusBar.GetStyle() & WS_VISIBLE)) bar->SetWindowText(m_strIdlePrompt);
+    }
+    return result;
+}
+
+void CMainFrame::GetMessageString(UINT nID, CString& rMessage) const {
+    if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE1 + 15) {
+        CKladeApp* app = KladeApp();
+        CString name = app ? app->GetRecentFile(static_cast<int>(nID - ID_FILE_MRU_FILE1)) : CString();
+        CString format;
+        if (!name.IsEmpty() && format.LoadString(57632)) {
+            rMessage.Format(format, static_cast<LPCTSTR>(name));
+            return;
+        }
+    }
+    CMDIFrameWnd::GetMessageString(nID, rMessage);
 }

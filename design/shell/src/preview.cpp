@@ -2,8 +2,10 @@
 #include "preview.h"
 
 #include "cmnmessage.h"
+#include "kladeapp.h"
 #include "kladedoc.h"
 #include "kladeview.h"
+#include "mainfrm.h"
 #include "plat/bars.h"
 #include "plat/menu.h"
 #include "plat/print.h"
@@ -31,6 +33,8 @@ BEGIN_MESSAGE_MAP(CMyPreviewView, CPreviewView)
     ON_UPDATE_COMMAND_UI(IDC_PV_OVERLAY, OnUpdateOverlay)
     ON_UPDATE_COMMAND_UI(IDC_PV_LINES, OnUpdateLines)
     ON_UPDATE_COMMAND_UI(IDC_PV_SCALE, OnUpdateScale)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_PORT, OnUpdatePort)
+    ON_UPDATE_COMMAND_UI(ID_INDICATOR_PAPER, OnUpdatePaper)
     ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateEnable)
     ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePreviewCmd)
     ON_UPDATE_COMMAND_UI(32804, OnUpdateDisable)
@@ -57,6 +61,10 @@ CKladeView* CMyPreviewView::FormView() const { return dynamic_cast<CKladeView*>(
 int CMyPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CPreviewView::OnCreate(lpCreateStruct) == -1) return -1;
     ++c_nActive;
+    CKladeApp* app = KladeApp();
+    if (CDialogBar* bar = GetToolBar(); bar && app && app->IsToolTipsOn())
+        bar->SetBarStyle(bar->GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    if (CMainStatusBar* status = MainStatusBar()) status->SetPreviewPanes();
     if (CKladeDoc* doc = Doc()) {
         doc->ResetEditState(1);
         doc->UpdateStatusText();
@@ -81,9 +89,19 @@ int CMyPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CMyPreviewView::OnDestroy() {
     CPreviewView::OnDestroy();
     if (c_nActive > 0) --c_nActive;
+    if (CMainStatusBar* status = MainStatusBar()) status->SetEditPanes();
     if (CKladeDoc* doc = Doc()) doc->UpdateStatusText();
     EnableClose(TRUE);
 }
+
+CMainStatusBar* CMyPreviewView::MainStatusBar() {
+    auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    return frame && frame->GetStatusBar()->m_hWnd ? frame->GetStatusBar() : nullptr;
+}
+
+void CMyPreviewView::OnUpdatePort(CCmdUI* pCmdUI) { pCmdUI->SetText(m_strPrinter); }
+
+void CMyPreviewView::OnUpdatePaper(CCmdUI* pCmdUI) { pCmdUI->SetText(m_strForm); }
 
 void CMyPreviewView::EnableClose(BOOL enable) {
     CWnd* frame = AfxGetMainWnd();

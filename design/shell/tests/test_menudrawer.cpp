@@ -2,6 +2,7 @@
 // popups are converted and their texts shared, where images come from, and
 // what the items look like in each state.
 #include <gtest/gtest.h>
+#include <QPainter>
 
 #include <QImage>
 #include <memory>
@@ -235,11 +236,17 @@ TEST(MenuDrawer, ItemsInEveryState) {
             heights.emplace_back(mii.dwItemData, mis.itemHeight);
             total += static_cast<int>(mis.itemHeight);
         }
+        // Each item is drawn on a picture of its own, as the menu gives it:
+        // the submenu arrow's flood fill stays inside its item.
         QImage image(width, total, QImage::Format_RGB32);
         image.fill(Qt::white);
-        HDC hdc = plat::gdi::CreateImageDC(&image);
+        QPainter stack(&image);
         int y = 0;
         for (UINT i = 0; i < rows.size(); ++i) {
+            const int h = static_cast<int>(heights[i].second);
+            QImage item(width, h, QImage::Format_RGB32);
+            item.fill(Qt::white);
+            HDC hdc = plat::gdi::CreateImageDC(&item);
             DRAWITEMSTRUCT dis{};
             dis.CtlType = ODT_MENU;
             dis.itemID = rows[i].id;
@@ -247,12 +254,14 @@ TEST(MenuDrawer, ItemsInEveryState) {
             dis.itemState = rows[i].state;
             dis.hwndItem = reinterpret_cast<HWND>(menu->m_hMenu);
             dis.hDC = hdc;
-            dis.rcItem = RECT{0, y, width, y + static_cast<int>(heights[i].second)};
+            dis.rcItem = RECT{0, 0, width, h};
             dis.itemData = heights[i].first;
             EXPECT_TRUE(owner.drawer.DrawItem(0, &dis));
-            y += static_cast<int>(heights[i].second);
+            DeleteDC(hdc);
+            stack.drawImage(0, y, item);
+            y += h;
         }
-        DeleteDC(hdc);
+        stack.end();
         qivtest::ExpectGolden(name, image);
     };
     draw("menu_items");

@@ -98,6 +98,11 @@ void SetMode(Mode mode);
 std::optional<Mode> ParseMode(std::string_view text);
 // The mode QIV_MESSAGE_MODE asks for (show when unset or unknown).
 Mode ModeFromEnvironment();
+// Whether modal dialogs, popup menus and common dialogs are put to a person:
+// by default while the mode is Show. A front end that logs its messages can
+// still show its dialogs on a display.
+bool DialogsShown();
+void SetDialogsShown(bool shown);
 
 // One message box as the code asked for it.
 struct Request {

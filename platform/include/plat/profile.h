@@ -155,6 +155,8 @@ public:
     afx_msg void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
     afx_msg void OnHelp();
     afx_msg void OnHelpFinder();
+    // Exit and the help index, which every application inherits.
+    DECLARE_MESSAGE_MAP()
 
 private:
     // The printer of a print-to command line as the application's printer.

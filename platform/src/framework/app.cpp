@@ -87,6 +87,14 @@ void CWinApp::RegisterShellFileTypes(BOOL bCompat) {
     if (m_pDocManager) m_pDocManager->RegisterShellFileTypes(bCompat);
 }
 
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+    ON_COMMAND(ID_HELP_INDEX, OnHelpFinder)
+    ON_COMMAND(ID_HELP_FINDER, OnHelpFinder)
+    ON_COMMAND(ID_DEFAULT_HELP, OnHelpFinder)
+    ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
 void CWinApp::OnFileNew() {
     if (m_pDocManager) m_pDocManager->OnFileNew();
 }

@@ -1,6 +1,8 @@
 // CControlBar, the base of every bar: the split of the style word, the
 // messages a bar passes on to its owner, tips and the idle update; and
 // CDialogBar, a bar made from a dialog template.
+#include <QEvent>
+#include <QWidget>
 #include <strings.h>
 
 #include <algorithm>
@@ -8,6 +10,11 @@
 #include <cstring>
 
 #include "plat/bars.h"
+#include "plat/doc.h"
+#include "plat/frame.h"
+#include "plat/sjis.h"
+#include "plat/trace.h"
+#include "plat/wnd.h"
 #include "windows/dialog_internal.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -39,7 +46,55 @@ void CControlBar::DestroyBar() {
     if (m_hWnd && IsWindow(m_hWnd)) DestroyWindow();
 }
 
-void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle & CBRS_ALL; }
+namespace {
+
+// The tip (the part after '\n') and prompt of a control of a bar with
+// CBRS_TOOLTIPS: Qt shows the tip over the control; with CBRS_FLYBY the
+// frame's message pane shows the prompt while the mouse is on it.
+class ControlTip : public QObject {
+public:
+    ControlTip(HWND control, UINT id, QObject* parent) : QObject(parent), m_control(control), m_id(id) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (e->type() == QEvent::ToolTip && w && plat::trace::On()) {
+            QPoint at = w->mapToGlobal(QPoint(0, w->height()));
+            plat::trace::Line("tooltip shown x=" + std::to_string(at.x()) + " y=" + std::to_string(at.y()) +
+                              " text=\"" + w->toolTip().toStdString() + "\"");
+        }
+        if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+            CWnd* control = CWnd::FromHandle(m_control);
+            auto* bar = control ? dynamic_cast<CControlBar*>(control->GetParent()) : nullptr;
+            CFrameWnd* frame = bar ? bar->GetTopLevelFrame() : nullptr;
+            if (bar && frame && (bar->GetBarStyle() & CBRS_FLYBY))
+                frame->SendMessage(WM_SETMESSAGESTRING, e->type() == QEvent::Enter ? m_id : AFX_IDS_IDLEMESSAGE);
+        }
+        return false;
+    }
+
+private:
+    HWND m_control;
+    UINT m_id;
+};
+
+void ApplyControlTips(CControlBar& bar) {
+    for (HWND c = ::GetWindow(bar.m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        QWidget* w = plat::wnd::WidgetOf(c);
+        UINT id = static_cast<UINT>(::GetDlgCtrlID(c));
+        CString full, tip;
+        if (!w || w->property("qivTip").toBool() || !full.LoadString(id) || !AfxExtractSubString(tip, full, 1))
+            continue;
+        w->setProperty("qivTip", true);
+        w->setToolTip(QString::fromStdString(plat::sjis::ToUtf8Lossy(tip.str())));
+        w->installEventFilter(new ControlTip(c, id, w));
+    }
+}
+
+}  // namespace
+
+void CControlBar::SetBarStyle(DWORD dwStyle) {
+    m_dwStyle = dwStyle & CBRS_ALL;
+    if ((m_dwStyle & CBRS_TOOLTIPS) && m_hWnd && dynamic_cast<CDialogBar*>(this)) ApplyControlTips(*this);
+}
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
 

@@ -6,6 +6,7 @@
 
 #include "plat/bars.h"
 #include "plat/gdi.h"
+#include "plat/trace.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -152,6 +153,8 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate) {
     std::string text = lpszNewText ? lpszNewText : "";
     Pane& p = m_panes[static_cast<size_t>(nIndex)];
     if (p.text == text) return TRUE;
+    if (plat::trace::On() && m_hWnd)
+        plat::trace::Line("status pane=" + std::to_string(nIndex) + " text=" + plat::trace::Quoted(text));
     p.text = std::move(text);
     if (bUpdate) {
         InvalidatePane(nIndex);

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "plat/bars.h"
 #include "framework/toolbar_rows.h"
+#include "plat/bars.h"
 #include "plat/gdi.h"
+#include "plat/trace.h"
 
 namespace plat::bars {
 // A bitmap resource, also from its embedded bytes (bar_toolbar.cpp).
@@ -432,6 +433,16 @@ LRESULT Mouse(HWND h, Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// A button released by its owner (a drop-down closed elsewhere) loses its
+// hot look unless the mouse is still over it: the bar heard nothing of the
+// mouse while the drop-down was in front.
+void LeaveHotUnlessHovered(HWND h, Toolbar& t) {
+    POINT p{};
+    GetCursorPos(&p);
+    ScreenToClient(h, &p);
+    if (t.hot >= 0 && HitTest(t, p) != t.hot) SetHot(h, t, -1);
+}
+
 void CancelPress(HWND h, Toolbar& t) {
     if (t.pressed < 0) return;
     t.buttons[static_cast<size_t>(t.pressed)].fsState &= ~TBSTATE_PRESSED;
@@ -490,7 +501,12 @@ LRESULT Messages(HWND h, Toolbar& t, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case TB_ENABLEBUTTON: return SetStateBit(h, t, wParam, TBSTATE_ENABLED, LOWORD(lParam) != 0);
     case TB_CHECKBUTTON: return SetStateBit(h, t, wParam, TBSTATE_CHECKED, LOWORD(lParam) != 0);
-    case TB_PRESSBUTTON: return SetStateBit(h, t, wParam, TBSTATE_PRESSED, LOWORD(lParam) != 0);
+    case TB_PRESSBUTTON:
+        if (plat::trace::On())
+            plat::trace::Line("toolbar button id=" + std::to_string(wParam) +
+                              " pressed=" + (LOWORD(lParam) != 0 ? "1" : "0"));
+        if (LOWORD(lParam) == 0) LeaveHotUnlessHovered(h, t);
+        return SetStateBit(h, t, wParam, TBSTATE_PRESSED, LOWORD(lParam) != 0);
     case TB_HIDEBUTTON: return SetStateBit(h, t, wParam, TBSTATE_HIDDEN, LOWORD(lParam) != 0);
     case TB_INDETERMINATE: return SetStateBit(h, t, wParam, TBSTATE_INDETERMINATE, LOWORD(lParam) != 0);
     case TB_ISBUTTONENABLED: return StateBit(t, wParam, TBSTATE_ENABLED);
@@ -641,8 +657,12 @@ LRESULT CALLBACK ToolbarProc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
     case WM_MOUSEMOVE:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: return Mouse(h, *t, msg, wParam, lParam);
+    case WM_RBUTTONDOWN: return Mouse(h, *t, msg, wParam, lParam);
+    case WM_RBUTTONUP:
+        // The default handling makes the context menu request (WM_CONTEXTMENU)
+        // the bar's owner answers with its menu.
+        Mouse(h, *t, msg, wParam, lParam);
+        return IsWindow(h) ? DefWindowProc(h, msg, wParam, lParam) : 0;
     case WM_CAPTURECHANGED:
         if (reinterpret_cast<HWND>(lParam) != h) CancelPress(h, *t);
         return 0;

@@ -393,6 +393,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs) {
     auto* context = lpcs ? static_cast<CCreateContext*>(lpcs->lpCreateParams) : nullptr;
     if (!OnCreateClient(lpcs, context)) return -1;
     RecalcLayout();
+    // The message pane starts with the idle prompt once the frame is made.
+    PostMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
     return 0;
 }
 

@@ -71,6 +71,19 @@ void ChangeState(QWidget* top, Qt::WindowState wanted) {
     if (handle) handle->removeEventFilter(&reported);
 }
 
+// The desktop frames a window some time after it is shown: until then the
+// frame it adds is unknown and a rectangle read back lacks it. Waits (a
+// moment at most) for the frame of a captioned window that was just shown.
+void WaitForFrame(HWND hWnd, QWidget* top) {
+    if (!top || (::GetWindowLong(hWnd, GWL_STYLE) & WS_CAPTION) != WS_CAPTION ||
+        QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    QElapsedTimer t;
+    t.start();
+    while (top->frameGeometry() == top->geometry() && t.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+}
+
 void ShowWithState(HWND hWnd, int nCmdShow) {
     if (!::IsWindow(hWnd)) return;
     if (auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd))) {
@@ -153,6 +166,7 @@ BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl) {
         if (top && lpwndpl->showCmd != SW_HIDE) {
             if (top->isMaximized() || top->isMinimized()) plat::framework::ChangeState(top, Qt::WindowNoState);
             if (!::IsWindowVisible(hWnd)) ::ShowWindow(hWnd, SW_SHOWNA);
+            plat::framework::WaitForFrame(hWnd, top);
         }
         ::MoveWindow(hWnd, r.left, r.top, r.Width(), r.Height(), TRUE);
         // A top-level window's rectangle includes the frame the desktop adds:

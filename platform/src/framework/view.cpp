@@ -1,7 +1,7 @@
 // CView: a document's window in a frame; commands reach it first, then its
 // document.
-#include "framework_internal.h"
 #include "plat/view.h"
+#include "framework_internal.h"
 #include "plat/winapp.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
@@ -100,9 +100,15 @@ void CView::OnPaint() {
 int CView::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message) {
     int result = CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
     if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT) return result;
-    // A click makes the view the active view of its frame.
+    // A click makes the view the active view of its frame, and gives it the
+    // keyboard when it was active already but the focus was elsewhere (a
+    // toolbar's box, another pane).
     if (CFrameWnd* frame = GetParentFrame()) {
-        if (frame->GetActiveView() != this) frame->SetActiveView(this);
+        HWND focus = ::GetFocus();
+        if (frame->GetActiveView() != this)
+            frame->SetActiveView(this);
+        else if (focus != m_hWnd && !::IsChild(m_hWnd, focus))
+            OnActivateView(TRUE, this, this);
     }
     return result;
 }

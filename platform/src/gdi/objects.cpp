@@ -187,7 +187,7 @@ SysColors& Sys() {
             RGB(0, 128, 128),    // desktop
             RGB(0, 0, 128),      // active caption
             RGB(128, 128, 128),  // inactive caption
-            RGB(192, 192, 192),  // menu
+            RGB(255, 255, 255),  // menu
             RGB(255, 255, 255),  // window
             RGB(0, 0, 0),        // window frame
             RGB(0, 0, 0),        // menu text

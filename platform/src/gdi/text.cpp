@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "plat/sjis.h"
+#include "plat/trace.h"
 
 using namespace plat::gdi;
 
@@ -679,6 +680,9 @@ int DrawText(HDC hDC, LPCSTR lpString, int nCount, LPRECT lpRect, UINT uFormat) 
         else if (uFormat & DT_RIGHT)
             x = lpRect->right - w;
         Run run = Decode(l.text.data(), static_cast<int>(l.text.size()));
+        if (options == ETO_CLIPPED && w > static_cast<int>(boxWidth) && plat::trace::On())
+            plat::trace::Line("text cut " + plat::trace::Quoted(l.text) + " need=" + std::to_string(w) +
+                              " box=" + std::to_string(static_cast<int>(boxWidth)));
         DrawRun(dc, x, y, options, lpRect, run, nullptr);
         if (l.mnemonic >= 0) {
             // Underline the mnemonic character.

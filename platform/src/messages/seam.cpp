@@ -1,6 +1,7 @@
 // The one function every message box goes through, and its three modes.
 #include <fcntl.h>
 #include <unistd.h>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -115,6 +116,18 @@ void SetMode(Mode mode) {
     s.mode = mode;
     s.modeKnown = true;
 }
+
+namespace {
+// -1: dialogs follow the mode; 0 or 1: set by the program.
+std::atomic<int> g_dialogsShown{-1};
+}  // namespace
+
+bool DialogsShown() {
+    int shown = g_dialogsShown.load();
+    return shown < 0 ? GetMode() == Mode::Show : shown != 0;
+}
+
+void SetDialogsShown(bool shown) { g_dialogsShown.store(shown ? 1 : 0); }
 
 std::vector<int> Buttons(UINT style) {
     switch (style & MB_TYPEMASK) {

@@ -13,7 +13,9 @@
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGuiApplication>
-#include <QSpinBox>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,7 @@
 #include "plat/print.h"
 #include "plat/sjis.h"
 #include "plat/winapp.h"
+#include "windows/printdlg.h"
 #include "windows/wnd_internal.h"
 
 using namespace plat::wnd::detail;
@@ -89,9 +92,26 @@ private:
     int m_result = IDCANCEL;
 };
 
+// Qt's own dialogs (file, colour, font, folder) speak the application's
+// language: Qt's Japanese texts, loaded once.
+void UseJapaneseTexts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    auto* texts = new QTranslator(QCoreApplication::instance());
+    if (texts->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(texts);
+    else
+        delete texts;
+}
+
 bool ShowsDialogs() {
-    return seam::GetMode() == seam::Mode::Show && qobject_cast<QApplication*>(QCoreApplication::instance()) &&
-           QGuiApplication::platformName() != QLatin1String("offscreen");
+    bool shows = seam::DialogsShown() &&
+                 qobject_cast<QApplication*>(QCoreApplication::instance()) &&
+                 QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (shows) UseJapaneseTexts();
+    return shows;
 }
 
 enum class Outcome { Ok, Cancel, Unanswered };
@@ -299,20 +319,7 @@ INT_PTR RunPrintDialog(CPrintDialog& dlg) {
         int n = std::atoi(d.GetText(QIV_IDC_COPIES).c_str());
         if (n > 0 && n < 10000) dlg.m_pd.nCopies = static_cast<WORD>(n);
     } else if (ShowsDialogs()) {
-        QDialog box(OwnerWidget(dlg.m_pd.hwndOwner));
-        box.setWindowTitle(setup ? QStringLiteral("Print Setup") : QStringLiteral("Print"));
-        auto* form = new QFormLayout(&box);
-        auto* spin = new QSpinBox(&box);
-        spin->setRange(1, 9999);
-        spin->setValue(copies);
-        form->addRow(ToQt(plat::sjis::FromUtf8Lossy("部数")), spin);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &box);
-        QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
-        QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
-        form->addRow(buttons);
-        NestedQtLoop nested;
-        if (box.exec() != QDialog::Accepted) return IDCANCEL;
-        dlg.m_pd.nCopies = static_cast<WORD>(spin->value());
+        if (!ShowPrinterDialog(dlg, setup, OwnerWidget(dlg.m_pd.hwndOwner))) return IDCANCEL;
     }
     // The settings chosen (or, unattended, as they are) and the context asked for.
     if (dlg.m_pd.hDevNames == nullptr && !dlg.GetDefaults()) return IDCANCEL;

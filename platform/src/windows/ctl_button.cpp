@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "plat/trace.h"
 #include "windows/controls_internal.h"
 #include "windows/cursors.h"
 #include "windows/host.h"
@@ -32,6 +33,12 @@ protected:
         if (!isEnabled()) state |= ODS_DISABLED | ODS_GRAYED;
         if (FocusWindow() == win) state |= ODS_FOCUS;
         OwnerDraw(*win, p, ODT_BUTTON, 0, ODA_DRAWENTIRE, state, rect(), 0);
+        if (plat::trace::On()) {
+            QPoint at = mapToGlobal(QPoint(0, 0));
+            plat::trace::Line("ownerdrawn button id=" + std::to_string(GetDlgCtrlID(win->handle())) +
+                              " x=" + std::to_string(at.x()) + " y=" + std::to_string(at.y()) +
+                              " w=" + std::to_string(width()) + " h=" + std::to_string(height()));
+        }
     }
 };
 

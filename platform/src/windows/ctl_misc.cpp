@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "plat/trace.h"
 #include "windows/controls_internal.h"
 #include "windows/host.h"
 
@@ -351,6 +352,9 @@ private:
             POINT s = p;
             ClientToScreen(m->hwnd, &s);
             QToolTip::showText(QPoint(s.x, s.y + 20), ToQt(text));
+            if (plat::trace::On() && m_shown != t.id)
+                plat::trace::Line("tooltip shown x=" + std::to_string(s.x) +
+                                  " y=" + std::to_string(s.y + 20) + " text=" + plat::trace::Quoted(text));
             m_shown = t.id;
             return;
         }

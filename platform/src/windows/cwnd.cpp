@@ -490,6 +490,11 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     GetWindowRect(&me);
     RECT area{};
     CWnd* around = pAlternateOwner ? pAlternateOwner : (GetStyle() & WS_CHILD ? GetParent() : GetOwner());
+    // A window whose owner is not on the screen (not shown yet, or an icon)
+    // stands in the middle of the screen.
+    if (around && around->m_hWnd && !(GetStyle() & WS_CHILD) &&
+        (!around->IsWindowVisible() || around->IsIconic()))
+        around = nullptr;
     if (around && around->m_hWnd) {
         if (GetStyle() & WS_CHILD)
             around->GetClientRect(&area);

@@ -10,6 +10,7 @@
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "plat/profile.h"
+#include "plat/trace.h"
 #include "plat/winapp.h"
 #include "windows/controls_internal.h"
 #include "windows/dialog_internal.h"
@@ -353,13 +354,14 @@ INT_PTR RunModalDialog(HWND hwnd, plat::wnd::ScriptedDialog& adapter, const std:
     w = Find(hwnd);
     if (!w) return IDCANCEL;
     if (!w->dlgEnded) {
-        if (scripted || plat::msgseam::GetMode() != plat::msgseam::Mode::Show) {
+        if (scripted || !plat::msgseam::DialogsShown()) {
             // A script that left the dialog open, or nobody to answer it.
             EndDialog(hwnd, IDCANCEL);
             if (CWnd* obj = adapter.Object()) {
                 if (auto* dlg = dynamic_cast<CDialog*>(obj)) dlg->EndDialog(IDCANCEL);
             }
         } else {
+            if (plat::trace::On()) plat::trace::Line("modal dialog shown title=" + plat::trace::Quoted(w->text));
             loop();
         }
     }

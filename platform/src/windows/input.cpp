@@ -15,6 +15,7 @@
 #include <deque>
 
 #include "plat/sjis.h"
+#include "plat/trace.h"
 #include "windows/cursors.h"
 #include "windows/host.h"
 #include "windows/wnd_internal.h"
@@ -125,18 +126,20 @@ UINT ButtonKey(Qt::MouseButton b) {
     return b == Qt::RightButton ? VK_RBUTTON : b == Qt::MiddleButton ? VK_MBUTTON : VK_LBUTTON;
 }
 
-// A press in a top-level window that is not the active one activates it,
-// unless the window answers WM_MOUSEACTIVATE with one of the "no activate"
-// codes. False when the answer eats the click.
-bool ActivateOnClick(Window* target, Qt::MouseButton button) {
+// A press asks the window clicked (and, through the default handling, its
+// parents) what the click does (WM_MOUSEACTIVATE): a top-level window that
+// is not the active one becomes active unless the answer is one of the "no
+// activate" codes, and a view becomes the active one and takes the keyboard.
+// False when the click is to be eaten.
+bool MouseActivate(Window* target, UINT msg) {
     Window* root = TopLevel(target);
-    if (!root || GetActiveWindow() == root->handle()) return true;
-    UINT msg = ButtonMessage(QEvent::MouseButtonPress, button, false);
-    HWND h = root->handle();
-    LRESULT answer = Call(root, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, msg));
-    if (!Find(h)) return false;
-    if (answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) SetActiveWindow(h);
-    return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT && Find(target->handle());
+    const bool inactive = root && GetActiveWindow() != root->handle();
+    if (!target->IsChild() && !inactive) return true;
+    HWND h = target->handle();
+    HWND top = root ? root->handle() : nullptr;
+    LRESULT answer = SendMessage(h, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, msg));
+    if (inactive && Find(top) && answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) SetActiveWindow(top);
+    return Find(h) && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
 
 bool FilterMouse(Window* w, QMouseEvent* me) {
@@ -155,11 +158,11 @@ bool FilterMouse(Window* w, QMouseEvent* me) {
     }
     if (me->button() == Qt::NoButton) return true;
     bool press = me->type() != QEvent::MouseButtonRelease;
-    if (me->type() == QEvent::MouseButtonPress && !g_capture && !ActivateOnClick(target, me->button()))
-        return true;
     Press(g_realKeys, ButtonKey(me->button()), press);
     bool dbl = (target->cls->style & CS_DBLCLKS) || (target->behavior && !target->behavior->IsGeneric());
-    QueueMouse(target, ButtonMessage(me->type(), me->button(), dbl), global, 0);
+    UINT msg = ButtonMessage(me->type(), me->button(), dbl);
+    if (me->type() == QEvent::MouseButtonPress && !g_capture && !MouseActivate(target, msg)) return true;
+    QueueMouse(target, msg, global, 0);
     return true;
 }
 
@@ -569,6 +572,16 @@ bool Reinject(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
     return false;
 }
 
+// The window that has the keyboard, by its class and control id, for the real-window tests.
+void TraceFocus(Window* w) {
+    char cls[64] = {};
+    char parent[64] = {};
+    if (w) GetClassName(H(w), cls, sizeof cls);
+    if (w && w->parent) GetClassName(H(w->parent), parent, sizeof parent);
+    plat::trace::Line(std::string("focus class=") + (w ? cls : "-") + " id=" +
+                      std::to_string(w ? GetDlgCtrlID(H(w)) : 0) + " parent=" + (parent[0] ? parent : "-"));
+}
+
 HWND SetFocusTo(Window* w, bool fromQt) {
     Window* old = FocusWindow();
     if (w == old) return H(old);
@@ -581,6 +594,7 @@ HWND SetFocusTo(Window* w, bool fromQt) {
     }
     if (w && !Find(H(w))) w = nullptr;
     g_focus = w;
+    if (plat::trace::On()) TraceFocus(w);
     // Dialogs remember the control that had the focus last.
     for (Window* p = w ? w->parent : nullptr; p; p = p->IsChild() ? p->parent : nullptr)
         if (p->isDialog) p->lastFocus = H(w);
@@ -852,10 +866,7 @@ void InjectMouse(HWND hwnd, UINT message, POINT clientPoint, UINT keyFlags) {
     Window* target = CaptureWindow() ? CaptureWindow() : w;
     if (!CaptureWindow() && Blocked(target)) return;
     bool press = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN;
-    Qt::MouseButton button = message == WM_RBUTTONDOWN   ? Qt::RightButton
-                             : message == WM_MBUTTONDOWN ? Qt::MiddleButton
-                                                         : Qt::LeftButton;
-    if (press && !CaptureWindow() && !ActivateOnClick(target, button)) return;
+    if (press && !CaptureWindow() && !MouseActivate(target, message)) return;
     QueueMouse(target, message, global, keyFlags);
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -23,6 +24,7 @@
 #include "plat/menu.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
+#include "plat/trace.h"
 #include "plat/wnd.h"
 #include "windows/host.h"
 #include "windows/templates.h"
@@ -39,6 +41,7 @@ struct MenuItem {
     std::string text;           // Shift-JIS
     MenuObject* sub = nullptr;  // the popup this item opens
     ULONG_PTR data = 0;         // item data (owner-drawn items: the value given)
+    std::string label;          // an owner-drawn item's text before it became owner-drawn
 };
 
 struct MenuObject {
@@ -292,48 +295,174 @@ void ExerciseOwnerDrawn(HWND owner, MenuObject* m, int depth = 0) {
     }
 }
 
-// An owner-drawn item in a Qt menu: the owner draws it, selected while the
-// mouse is over it.
+// A popup as Qt shows it. Items the owner draws itself are painted by the
+// owner and highlighted like Qt's own, whether the mouse or the keys move
+// the selection; a typed letter goes to the owner (WM_MENUCHAR) when the
+// popup holds such items, since only the owner knows their texts.
+class PopupWidget : public QMenu {
+public:
+    explicit PopupWidget(HWND owner, QWidget* parent = nullptr) : QMenu(parent), m_owner(owner) {
+        if (plat::trace::On())
+            connect(this, &QMenu::hovered, this, [this](QAction* a) { TraceItem("popup active", a); });
+    }
+
+    void SetMenu(MenuObject* m) {
+        m_menu = m;
+        m_ownerDrawn = false;
+        for (const MenuItem& it : m->items) m_ownerDrawn = m_ownerDrawn || (it.flags & MF_OWNERDRAW);
+    }
+    bool Live() const { return LiveMenus().count(m_menu) && IsWindow(m_owner); }
+    HWND Owner() const { return m_owner; }
+    MenuObject* Menu() const { return m_menu; }
+
+protected:
+    // Submenu items the owner draws: Qt lays them out (so they open their
+    // popups), the owner paints them.
+    void paintEvent(QPaintEvent* e) override {
+        QMenu::paintEvent(e);
+        if (!Live()) return;
+        QPainter p(this);
+        for (QAction* a : actions()) {
+            if (!a->menu() || !a->property("qivOwnerDrawn").toBool()) continue;
+            size_t i = a->property("qivIndex").toULongLong();
+            QRect r = actionGeometry(a);
+            if (i >= m_menu->items.size() || r.isEmpty() || !e->rect().intersects(r)) continue;
+            p.drawImage(r.topLeft(),
+                        DrawOwnerItem(m_owner, m_menu, m_menu->items[i], r.size(), activeAction() == a));
+        }
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!AskOwner(e)) QMenu::keyPressEvent(e);
+    }
+    void showEvent(QShowEvent* e) override {
+        QMenu::showEvent(e);
+        if (plat::trace::On()) QTimer::singleShot(0, this, [this] { TraceItems(); });
+    }
+
+private:
+    // The popup and its items on the screen, for the real-window tests.
+    void TraceItems() {
+        if (!isVisible()) return;
+        QRect g = geometry();
+        plat::trace::Line("popup shown x=" + std::to_string(g.x()) + " y=" + std::to_string(g.y()) +
+                          " w=" + std::to_string(g.width()) + " h=" + std::to_string(g.height()));
+        for (QAction* a : actions())
+            if (!a->isSeparator()) TraceItem("popup item", a);
+    }
+    void TraceItem(const char* what, QAction* a) {
+        if (!a || !a->property("qivIndex").isValid()) return;
+        size_t i = a->property("qivIndex").toULongLong();
+        QRect r = actionGeometry(a).translated(mapToGlobal(QPoint(0, 0)));
+        std::string text = a->text().toStdString();
+        if (Live() && i < m_menu->items.size() && (m_menu->items[i].flags & MF_OWNERDRAW))
+            text = plat::sjis::ToUtf8Lossy(m_menu->items[i].label);
+        plat::trace::Line(std::string(what) + " index=" + std::to_string(i) + " x=" + std::to_string(r.x()) +
+                          " y=" + std::to_string(r.y()) + " w=" + std::to_string(r.width()) +
+                          " h=" + std::to_string(r.height()) + " enabled=" + (a->isEnabled() ? "1" : "0") +
+                          " submenu=" + (a->menu() ? "1" : "0") + " text=\"" + text + "\"");
+    }
+
+    QAction* ActionAt(size_t index) const {
+        for (QAction* a : actions())
+            if (a->property("qivIndex").isValid() && a->property("qivIndex").toULongLong() == index) return a;
+        return nullptr;
+    }
+
+    bool AskOwner(QKeyEvent* e) {
+        QString t = e->text();
+        if (!m_ownerDrawn || !Live() || t.size() != 1 ||
+            (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        QChar c = t.at(0);
+        if (!c.isPrint() || c.isSpace() || c.unicode() >= 0x80) return false;
+        QtCallback cb;
+        MenuObject* m = m_menu;
+        LRESULT r = SendMessage(m_owner, WM_MENUCHAR, MAKEWPARAM(c.unicode(), MF_POPUP),
+                                reinterpret_cast<LPARAM>(m->handle()));
+        if (!LiveMenus().count(m)) return true;
+        UINT answer = HIWORD(static_cast<DWORD>(r));
+        QAction* a = ActionAt(LOWORD(static_cast<DWORD>(r)));
+        if (answer == MNC_CLOSE) {
+            close();
+            return true;
+        }
+        if ((answer != MNC_EXECUTE && answer != MNC_SELECT) || !a || !a->isEnabled()) return false;
+        setActiveAction(a);
+        if (answer == MNC_EXECUTE) {
+            // Chosen as Return would choose it: a command ends the menu, a
+            // submenu opens.
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QMenu::keyPressEvent(&enter);
+        }
+        return true;
+    }
+
+    HWND m_owner;
+    MenuObject* m_menu = nullptr;
+    bool m_ownerDrawn = false;
+};
+
+// An owner-drawn item in a Qt menu: as wide as the popup (the owner lines
+// up its shortcut column on the right edge), drawn selected while it is the
+// popup's active item.
 class OwnerDrawnWidget : public QWidget {
 public:
-    OwnerDrawnWidget(HWND owner, MenuObject* menu, size_t index, QAction* action, QSize size)
-        : m_owner(owner), m_menu(menu), m_index(index), m_action(action) {
-        setFixedSize(size);
+    OwnerDrawnWidget(PopupWidget* popup, size_t index, QAction* action, QSize size)
+        : m_popup(popup), m_index(index), m_action(action), m_size(size) {
+        setMinimumSize(size);
         setMouseTracking(true);
+        QObject::connect(popup, &QMenu::hovered, this, [this] { update(); });
     }
+    QSize sizeHint() const override { return m_size; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!LiveMenus().count(m_menu) || m_index >= m_menu->items.size() || !IsWindow(m_owner)) return;
+        if (!m_popup || !m_popup->Live() || m_index >= m_popup->Menu()->items.size()) return;
         QPainter p(this);
-        p.drawImage(0, 0, DrawOwnerItem(m_owner, m_menu, m_menu->items[m_index], size(), underMouse()));
+        bool selected = m_action && m_popup->activeAction() == m_action;
+        p.drawImage(0, 0,
+                    DrawOwnerItem(m_popup->Owner(), m_popup->Menu(), m_popup->Menu()->items[m_index], size(),
+                                  selected));
     }
-    void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && m_action && m_action->isEnabled()) m_action->trigger();
     }
 
 private:
-    HWND m_owner;
-    MenuObject* m_menu;
+    QPointer<PopupWidget> m_popup;
     size_t m_index;
     QPointer<QAction> m_action;
+    QSize m_size;
 };
 
-void Fill(QMenu* q, HWND owner, MenuObject* m, int depth = 0) {
+// The width the system gives an owner-drawn item: what the owner measured
+// and room for a check mark, which the owner's own measure leaves out.
+QSize OwnerItemSize(HWND owner, const MenuItem& it) {
+    UINT h = 0;
+    UINT w = Measure(owner, it, &h) + static_cast<UINT>(GetSystemMetrics(SM_CXMENUCHECK) - 1);
+    return QSize(static_cast<int>(std::min<UINT>(w, 2000)), static_cast<int>(std::min<UINT>(h, 500)));
+}
+
+void Fill(PopupWidget* q, HWND owner, MenuObject* m, int depth = 0) {
     if (!m || depth > 32) return;
+    q->SetMenu(m);
     for (size_t i = 0; i < m->items.size(); ++i) {
         const MenuItem& it = m->items[i];
         if (it.flags & MF_SEPARATOR) {
-            q->addSeparator();
+            q->addSeparator()->setProperty("qivIndex", static_cast<qulonglong>(i));
             continue;
         }
         if (it.sub) {
-            QMenu* sub = q->addMenu(ToQt(it.text));
+            auto* sub = new PopupWidget(owner, q);
+            sub->setTitle(ToQt(it.text.empty() ? it.label : it.text));
+            q->addMenu(sub);
+            QAction* ma = sub->menuAction();
+            ma->setProperty("qivIndex", static_cast<qulonglong>(i));
+            ma->setProperty("qivOwnerDrawn", (it.flags & MF_OWNERDRAW) != 0);
             sub->setEnabled(Enabled(it));
             Fill(sub, owner, it.sub, depth + 1);
-            QObject::connect(sub->menuAction(), &QAction::hovered, sub, [owner, m, i] {
+            QObject::connect(ma, &QAction::hovered, sub, [owner, m, i] {
                 if (LiveMenus().count(m)) SelectItem(owner, m, i);
             });
             continue;
@@ -341,16 +470,13 @@ void Fill(QMenu* q, HWND owner, MenuObject* m, int depth = 0) {
         QAction* a = nullptr;
         if (it.flags & MF_OWNERDRAW) {
             auto* wa = new QWidgetAction(q);
-            UINT h = 0;
-            UINT w = Measure(owner, it, &h);
-            wa->setDefaultWidget(new OwnerDrawnWidget(
-                owner, m, i, wa,
-                QSize(static_cast<int>(std::min<UINT>(w, 2000)), static_cast<int>(std::min<UINT>(h, 500)))));
+            wa->setDefaultWidget(new OwnerDrawnWidget(q, i, wa, OwnerItemSize(owner, it)));
             q->addAction(wa);
             a = wa;
         } else {
             a = q->addAction(ToQt(it.text));
         }
+        a->setProperty("qivIndex", static_cast<qulonglong>(i));
         a->setData(it.id);
         a->setEnabled(Enabled(it));
         QObject::connect(a, &QAction::hovered, a, [owner, m, i] {
@@ -369,7 +495,7 @@ void Fill(QMenu* q, HWND owner, MenuObject* m, int depth = 0) {
 }
 
 bool ShowsMenus() {
-    return plat::msgseam::GetMode() == plat::msgseam::Mode::Show && HaveGui() &&
+    return plat::msgseam::DialogsShown() && HaveGui() &&
            QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
@@ -424,7 +550,9 @@ public:
             if (it.flags & MF_SEPARATOR) continue;
             QAction* a = nullptr;
             if (it.sub) {
-                QMenu* dd = addMenu(ToQt(it.text));
+                auto* dd = new PopupWidget(m_owner, this);
+                dd->setTitle(ToQt(it.text));
+                addMenu(dd);
                 a = dd->menuAction();
                 connect(dd, &QMenu::aboutToShow, this, [this, i, dd] { DropDown(i, dd); });
                 connect(dd, &QMenu::aboutToHide, this, [this] {
@@ -482,7 +610,7 @@ private:
         return false;
     }
 
-    void DropDown(size_t index, QMenu* dd) {
+    void DropDown(size_t index, PopupWidget* dd) {
         QtCallback cb;
         if (!IsWindow(m_owner)) return;
         if (!m_inLoop) {
@@ -632,7 +760,7 @@ BOOL Track(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, UINT index, bool p
         size_t at = 0;
         if (chosen && FindItem(m, chosen, holder, at)) SelectItem(hWnd, holder, at);
     } else if (ShowsMenus()) {
-        QMenu q;
+        PopupWidget q(hWnd);
         Fill(&q, hWnd, m);
         NestedQtLoop nested;
         QAction* a = q.exec(QPoint(x, y));
@@ -803,6 +931,9 @@ BOOL ModifyMenu(HMENU hMnu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, LP
     MenuItem next;
     next.data = it.data;
     if (!MakeItem(next, uFlags, uIDNewItem, lpNewItem)) return FALSE;
+    // An item the owner now draws keeps its text for the popup's own use
+    // (the label of a submenu, the mnemonics of the popup).
+    if (next.flags & MF_OWNERDRAW) next.label = it.text.empty() ? it.label : it.text;
     // A popup replaced by another item is destroyed, as the system does.
     if (oldSub && oldSub != next.sub) Destroy(oldSub);
     it = std::move(next);
