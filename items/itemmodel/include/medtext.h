@@ -275,8 +275,9 @@ protected:
     void FillLetinf(medoutLetinf& record);
 
 private:
-    // The compress arrangement of CalcArrage.
-    void CompressArrange(CDC* dc);
+    // The compress arrangement of CalcArrage; true when its last measure
+    // (SetTextFrame) left the character widths of the final arrangement.
+    bool CompressArrange(CDC* dc);
 
     WORD m_attrBits;
     DWORD* m_colortbl;

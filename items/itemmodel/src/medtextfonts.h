@@ -39,8 +39,10 @@ public:
     void Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJapanese, bool japaneseFirst,
                 int unitsPerInch, const CString* japaneseFace = nullptr);
     bool Have(int cls) const { return cls ? haveJapanese : haveLatin; }
+    // Selects the class's font unless it is the one selected already.
     void Select(int cls);
-    // Absolute descent of a class's font (0 when it was not created).
+    // Absolute descent of a class's font (0 when it was not created), taken
+    // once for each font.
     int Descent(int cls);
     // Restores the context's font and deletes the fonts.
     void Release();
@@ -53,6 +55,7 @@ private:
     CDC* m_dc = nullptr;
     CFont* m_old = nullptr;
     bool m_selected = false;
+    int m_descent[2] = {-1, -1};
 };
 
 }  // namespace qivitems::medtext

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "cmndraw.h"
 #include "cmnmessage.h"
@@ -74,7 +75,7 @@ void TextFonts::Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJap
 }
 
 void TextFonts::Select(int cls) {
-    if (m_dc == nullptr || !Have(cls)) return;
+    if (m_dc == nullptr || !Have(cls) || (m_selected && current == cls)) return;
     CFont* font = cls ? &japanese : &latin;
     CFont* previous = m_dc->SelectObject(font);
     if (!m_selected) {
@@ -86,11 +87,14 @@ void TextFonts::Select(int cls) {
 
 int TextFonts::Descent(int cls) {
     if (m_dc == nullptr || !Have(cls)) return 0;
+    int& descent = m_descent[cls ? 1 : 0];
+    if (descent >= 0) return descent;
     CFont* previous = m_dc->SelectObject(cls ? &japanese : &latin);
     TEXTMETRIC tm{};
     m_dc->GetTextMetrics(&tm);
     m_dc->SelectObject(previous);
-    return std::abs(static_cast<int>(tm.tmDescent));
+    descent = std::abs(static_cast<int>(tm.tmDescent));
+    return descent;
 }
 
 void TextFonts::Release() {
@@ -100,6 +104,7 @@ void TextFonts::Release() {
     if (latin.GetSafeHandle() != nullptr) latin.DeleteObject();
     if (japanese.GetSafeHandle() != nullptr) japanese.DeleteObject();
     haveLatin = haveJapanese = false;
+    m_descent[0] = m_descent[1] = -1;
 }
 
 }  // namespace qivitems::medtext
@@ -112,6 +117,40 @@ namespace {
 
 // The cell of a pitch in internal units; 0 without a pitch.
 double Cell(int flag, unsigned pitch) { return (flag && pitch != 0) ? 7200.0 / pitch : 0.0; }
+
+// The extents of a text's prefixes from a start, as GetTextExtent measures
+// them with the font selected, taken in one pass over the characters of the
+// start's class (up to a line feed in a text box) and kept until the start
+// moves: a text is measured once, not once for every character.
+class PrefixExtents {
+public:
+    PrefixExtents(CDC* dc, const CString& text, bool lines) : m_dc(dc), m_text(text), m_lines(lines) {}
+    // The extent of the bytes from start to end (a character's end).
+    long Extent(int start, int end) {
+        if (start != m_start) Measure(start);
+        const size_t at = static_cast<size_t>(end - start - 1);
+        return at < m_dx.size() ? std::abs(m_dx[at]) : 0;
+    }
+
+private:
+    void Measure(int start) {
+        m_start = start;
+        const int n = m_text.GetLength();
+        const bool dbl = CharLen(m_text, start) == 2;
+        int end = start;
+        while (end < n && (CharLen(m_text, end) == 2) == dbl && !(m_lines && m_text[end] == '\n'))
+            end += static_cast<int>(CharLen(m_text, end));
+        m_dx.assign(static_cast<size_t>(end - start), 0);
+        ::GetTextExtentExPoint(m_dc->m_hAttribDC, static_cast<LPCSTR>(m_text) + start, end - start, -1, nullptr,
+                               m_dx.data(), nullptr);
+    }
+
+    CDC* m_dc;
+    const CString& m_text;
+    const bool m_lines;
+    int m_start = -1;
+    std::vector<int> m_dx;
+};
 
 int Extent(CDC* dc, const CString& s, int pos, size_t len) {
     return std::abs(
@@ -295,6 +334,7 @@ int CMedItemText::GetTextlengthEM(CDC* dc, int fill) {
 
     int runStart = 0, cls = fonts.current;
     long prevExtent = 0, lineTotal = 0, total = 0, half = 0;
+    PrefixExtents prefix(dc, text, m_textBox != 0);
     for (int pos = 0; pos < text.GetLength();) {
         const size_t len = CharLen(text, pos);
         if (m_textBox && text[pos] == '\n') {
@@ -311,12 +351,12 @@ int CMedItemText::GetTextlengthEM(CDC* dc, int fill) {
             prevExtent = 0;
             runStart = pos;
         }
-        long extent = Extent(dc, text, runStart, static_cast<size_t>(pos - runStart) + len);
+        long extent = prefix.Extent(runStart, pos + static_cast<int>(len));
         if (m_textBox && extent + lineTotal > avail) {
             runStart = pos;
             lineTotal = 0;
             prevExtent = 0;
-            extent = Extent(dc, text, pos, len);
+            extent = prefix.Extent(pos, pos + static_cast<int>(len));
             if (extent > avail) break;
         }
         const long delta = extent - prevExtent;
@@ -373,6 +413,9 @@ int CMedItemText::CalcArrage(CDC* screenDC, CDC* printerDC) {
     const int frame = GetItmFrame().cx;
     const int size = GetFontSize();
     int result = 1;
+    // SetTextFrame leaves the character widths of the state it measured:
+    // they are measured again only when the arrangement changed it after.
+    bool widthsCurrent = true;
     switch (GetAlignment()) {
     case TEXTALIGN_CENTER: {
         m_alignFlag = 1;
@@ -407,10 +450,11 @@ int CMedItemText::CalcArrage(CDC* screenDC, CDC* printerDC) {
         m_charGap = n > 1 ? (frame - natural) / (n - 1) : 0.0f;
         m_alignFlag = 1;
         m_textLength = frame;
+        widthsCurrent = false;
         break;
     }
     case TEXTALIGN_COMPRESS:
-        CompressArrange(dc);
+        widthsCurrent = CompressArrange(dc);
         result = 0;
         break;
     case TEXTALIGN_REVERSE:
@@ -423,11 +467,11 @@ int CMedItemText::CalcArrage(CDC* screenDC, CDC* printerDC) {
         break;
     }
     dc->RestoreDC(saved);
-    GetTextlengthEM(dc, 1);
+    if (!widthsCurrent) GetTextlengthEM(dc, 1);
     return result;
 }
 
-void CMedItemText::CompressArrange(CDC* dc) {
+bool CMedItemText::CompressArrange(CDC* dc) {
     const int frame = GetItmFrame().cx;
     const int size = GetFontSize();
     const int scale = GetXScal();
@@ -435,7 +479,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
     m_alignFlag = 0;
     m_compress = static_cast<BYTE>(percent);
     SetTextFrame(dc);
-    if (frame >= m_textLength) return;
+    if (frame >= m_textLength) return true;
     m_alignFlag = 1;
     const CString text = TrimmedDspStr();
     int s = 0, d = 0;
@@ -447,7 +491,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
         if (fixed == 0) {
             m_alignFlag = 0;
             SetTextFrame(dc);
-            return;
+            return true;
         }
         // A glyph wider than its cell sticks out of the last cell.
         const double em = static_cast<double>(size) * scale / 100.0;
@@ -468,7 +512,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
         }
         m_compress = static_cast<BYTE>(std::min(percent, 255));
         SetTextFrame(dc);
-        return;
+        return true;
     }
     CFontMng* mng = GetFontMng();
     int natural = 0;
@@ -488,6 +532,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
         width = measured.cx;
     if (n > 1) m_charGap = static_cast<float>(frame - width) / (n - 1);
     m_compress = static_cast<BYTE>(std::min(percent, 255));
+    return false;
 }
 
 // --- display width and the previous character --------------------------------------------------------

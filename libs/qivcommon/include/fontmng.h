@@ -60,6 +60,11 @@ public:
     int DeleteFontFace(const CString& face);
     void DeteleAll();
     int GetFaceCount() const;
+    // Starts a print job: what the manager learnt of the faces it does not
+    // list (probed once each, for the job) and the printer-resident face
+    // names are asked again, so that a face installed or removed since the
+    // last job is seen.
+    void NewJob();
 
     // Walks the known faces in the order they were added.
     void InitializeGetFontFace();

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "cmnmessage.h"
@@ -31,9 +33,13 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
-bool IsPrinterFace(std::string_view face) {
-    return !face.empty() && (face == MyLoadString(555) || face == MyLoadString(556));
-}
+// The names of the printer-resident faces (the common strings 555 and 556).
+struct PrinterFaces {
+    std::string names[2];
+    bool Is(std::string_view face) const { return !face.empty() && (face == names[0] || face == names[1]); }
+};
+
+PrinterFaces LoadPrinterFaces() { return {{MyLoadString(555), MyLoadString(556)}}; }
 
 int CALLBACK CharSetProc(const LOGFONT* lf, const TEXTMETRIC*, DWORD, LPARAM lParam) {
     *reinterpret_cast<int*>(lParam) = lf->lfCharSet;
@@ -41,10 +47,10 @@ int CALLBACK CharSetProc(const LOGFONT* lf, const TEXTMETRIC*, DWORD, LPARAM lPa
 }
 
 // What the platform knows of a face that the manager has not listed.
-FaceInfo Probe(const std::string& face) {
+FaceInfo Probe(const std::string& face, const PrinterFaces& printerFaces) {
     FaceInfo info;
     info.name = face;
-    if (IsPrinterFace(face)) {
+    if (printerFaces.Is(face)) {
         // Printer-resident faces: drawn with a replacement, Japanese-capable.
         info.code = FONTCODE_JAPANESE;
         return info;
@@ -118,16 +124,27 @@ struct CFontMng::Impl {
     std::vector<FaceInfo> faces;
     size_t walk = 0;
     std::string replacement[3];  // by kind; index 0 unused
+    // What the job learnt: the faces asked for that are not listed, each
+    // probed once, and the printer-resident names, loaded on first use.
+    mutable std::unordered_map<std::string, FaceInfo> probed;
+    mutable std::optional<PrinterFaces> printerFaces;
 
     const FaceInfo* Find(std::string_view face) const {
         for (const FaceInfo& f : faces)
             if (f.name == face) return &f;
         return nullptr;
     }
+    // The caller holds the lock.
+    const PrinterFaces& Printer() const {
+        if (!printerFaces) printerFaces = LoadPrinterFaces();
+        return *printerFaces;
+    }
     FaceInfo Info(const CString& face) const {
         std::lock_guard<std::mutex> guard(lock);
         if (const FaceInfo* f = Find(face.str())) return *f;
-        return Probe(face.str());
+        auto it = probed.find(face.str());
+        if (it == probed.end()) it = probed.emplace(face.str(), Probe(face.str(), Printer())).first;
+        return it->second;
     }
 };
 
@@ -146,14 +163,15 @@ int CFontMng::AddAllFonts(CDC* dc, int printer) {
 
 int CFontMng::AddFontFace(const CString& face) {
     if (face.IsEmpty()) return 0;
-    FaceInfo info = Probe(face.str());
     std::lock_guard<std::mutex> guard(m_impl->lock);
-    if (m_impl->Find(face.str()) == nullptr) m_impl->faces.push_back(info);
+    m_impl->probed.erase(face.str());
+    if (m_impl->Find(face.str()) == nullptr) m_impl->faces.push_back(Probe(face.str(), m_impl->Printer()));
     return 1;
 }
 
 int CFontMng::DeleteFontFace(const CString& face) {
     std::lock_guard<std::mutex> guard(m_impl->lock);
+    m_impl->probed.erase(face.str());
     auto& faces = m_impl->faces;
     for (auto it = faces.begin(); it != faces.end(); ++it) {
         if (it->name == face.str()) {
@@ -170,6 +188,12 @@ void CFontMng::DeteleAll() {
     std::lock_guard<std::mutex> guard(m_impl->lock);
     m_impl->faces.clear();
     m_impl->walk = 0;
+}
+
+void CFontMng::NewJob() {
+    std::lock_guard<std::mutex> guard(m_impl->lock);
+    m_impl->probed.clear();
+    m_impl->printerFaces.reset();
 }
 
 int CFontMng::GetFaceCount() const {
@@ -198,7 +222,10 @@ BOOL CFontMng::IsInstalled(const CString& face) const { return m_impl->Info(face
 BOOL CFontMng::IsTrueType(const CString& face) const { return m_impl->Info(face).trueType; }
 BOOL CFontMng::IsDevice(const CString& face) const { return m_impl->Info(face).device; }
 BOOL CFontMng::IsReprace(const CString& face) const { return !face.IsEmpty() && !IsInstalled(face); }
-BOOL CFontMng::IsOnlyOvd(const CString& face) const { return IsPrinterFace(face.str()); }
+BOOL CFontMng::IsOnlyOvd(const CString& face) const {
+    std::lock_guard<std::mutex> guard(m_impl->lock);
+    return m_impl->Printer().Is(face.str());
+}
 int CFontMng::GetCode(const CString& face) const { return m_impl->Info(face).code; }
 
 void CFontMng::SetReplaseFont(const CString& face, int kind) {
@@ -276,30 +303,34 @@ struct Fonts {
 
 // Walks the text by characters, calling visit(start, length, doubleByte, width)
 // with the width of each character measured within its run, so that runs of
-// one class are measured together as the drawing measures them.
+// one class are measured together as the drawing measures them: a run's
+// prefixes are measured in one pass, each width the growth of the run's
+// extent.
 template <class Visit>
 bool WalkWidths(CDC* dc, Fonts& fonts, std::string_view s, Visit visit) {
     CFont* old = nullptr;
     bool selected = false;
-    int runStart = -1;
-    bool runDouble = false;
-    int previous = 0;
-    for (size_t pos = 0; pos < s.size();) {
-        size_t len = sj::CharLength(s, pos);
-        bool dbl = len == 2;
-        if (runStart < 0 || dbl != runDouble) {
-            CFont* f = dbl ? (fonts.haveJapanese ? &fonts.japanese : &fonts.latin)
-                           : (fonts.haveLatin ? &fonts.latin : &fonts.japanese);
-            CFont* prev = dc->SelectObject(f);
-            if (!selected) old = prev, selected = true;
-            runStart = static_cast<int>(pos);
-            runDouble = dbl;
-            previous = 0;
+    std::vector<int> extents;
+    for (size_t runStart = 0; runStart < s.size();) {
+        const bool dbl = sj::CharLength(s, runStart) == 2;
+        size_t end = runStart;
+        while (end < s.size() && (sj::CharLength(s, end) == 2) == dbl) end += sj::CharLength(s, end);
+        CFont* f = dbl ? (fonts.haveJapanese ? &fonts.japanese : &fonts.latin)
+                       : (fonts.haveLatin ? &fonts.latin : &fonts.japanese);
+        CFont* prev = dc->SelectObject(f);
+        if (!selected) old = prev, selected = true;
+        extents.assign(end - runStart, 0);
+        ::GetTextExtentExPoint(dc->m_hAttribDC, s.data() + runStart, static_cast<int>(end - runStart), -1,
+                               nullptr, extents.data(), nullptr);
+        int previous = 0;
+        for (size_t pos = runStart; pos < end;) {
+            const size_t len = sj::CharLength(s, pos);
+            const int extent = extents[pos + len - runStart - 1];
+            visit(pos, len, dbl, extent - previous);
+            previous = extent;
+            pos += len;
         }
-        int extent = dc->GetTextExtent(s.data() + runStart, static_cast<int>(pos + len) - runStart).cx;
-        visit(pos, len, dbl, extent - previous);
-        previous = extent;
-        pos += len;
+        runStart = end;
     }
     if (selected) dc->SelectObject(old);
     return true;
