@@ -4,7 +4,10 @@
 // justify, compress and reverse arrangements. Drawing reads the results.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "cmndraw.h"
@@ -61,12 +64,12 @@ TextFonts::~TextFonts() { Release(); }
 void TextFonts::Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJapanese, bool japaneseFirst,
                        int unitsPerInch, const CString* japaneseFace) {
     m_dc = dc;
-    if (wantLatin)
-        haveLatin = item.klCreateFont(dc, latin, item.GetFontName(), !item.GetFontisspace(), FONTKIND_LATIN,
-                                      unitsPerInch) != FALSE;
+    if (wantLatin) latin = item.KeptFont(dc, item.GetFontName(), FONTKIND_LATIN, unitsPerInch);
     if (wantJapanese)
-        haveJapanese = item.klCreateFont(dc, japanese, japaneseFace ? *japaneseFace : item.GetFontName2(),
-                                         !item.GetFontisspace2(), FONTKIND_JAPANESE, unitsPerInch) != FALSE;
+        japanese = item.KeptFont(dc, japaneseFace ? *japaneseFace : item.GetFontName2(), FONTKIND_JAPANESE,
+                                 unitsPerInch);
+    haveLatin = latin != nullptr;
+    haveJapanese = japanese != nullptr;
     const int first = japaneseFirst ? 1 : 0;
     if (Have(first))
         Select(first);
@@ -76,8 +79,7 @@ void TextFonts::Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJap
 
 void TextFonts::Select(int cls) {
     if (m_dc == nullptr || !Have(cls) || (m_selected && current == cls)) return;
-    CFont* font = cls ? &japanese : &latin;
-    CFont* previous = m_dc->SelectObject(font);
+    CFont* previous = m_dc->SelectObject(cls ? japanese : latin);
     if (!m_selected) {
         m_old = previous;
         m_selected = true;
@@ -89,7 +91,7 @@ int TextFonts::Descent(int cls) {
     if (m_dc == nullptr || !Have(cls)) return 0;
     int& descent = m_descent[cls ? 1 : 0];
     if (descent >= 0) return descent;
-    CFont* previous = m_dc->SelectObject(cls ? &japanese : &latin);
+    CFont* previous = m_dc->SelectObject(cls ? japanese : latin);
     TEXTMETRIC tm{};
     m_dc->GetTextMetrics(&tm);
     m_dc->SelectObject(previous);
@@ -101,8 +103,7 @@ void TextFonts::Release() {
     if (m_dc != nullptr && m_selected) m_dc->SelectObject(m_old);
     m_selected = false;
     m_old = nullptr;
-    if (latin.GetSafeHandle() != nullptr) latin.DeleteObject();
-    if (japanese.GetSafeHandle() != nullptr) japanese.DeleteObject();
+    latin = japanese = nullptr;
     haveLatin = haveJapanese = false;
     m_descent[0] = m_descent[1] = -1;
 }
@@ -161,21 +162,69 @@ int Extent(CDC* dc, const CString& s, int pos, size_t len) {
 
 // --- fonts -----------------------------------------------------------------------------------------
 
+namespace {
+
+// What klCreateFont asks the font manager for.
+struct FontRequest {
+    int height, widthScale, bold, italic, kind;
+};
+
+FontRequest RequestOf(CMedItemText& item, CDC* dc, int kind, int unitsPerInch) {
+    int widthScale = item.GetXScal();
+    if (item.GetAlignFlag() && item.GetAlignment() == TEXTALIGN_COMPRESS) {
+        if (item.GetXScal() == 0 || (!item.GetFontisspace() && !item.GetFontisspace2()))
+            widthScale = item.GetCompress();
+        else
+            widthScale = std::max(1, item.GetXScal() * item.GetCompress() / 100);
+    }
+    return {static_cast<int>(item.GetFontSize()) * unitsPerInch / 720, widthScale,
+            item.GetFontStyle() & FONTSTYLE_BOLD, item.GetFontStyle() & FONTSTYLE_ITALIC,
+            dc->IsPrinting() ? FONTKIND_PRINT : kind};
+}
+
+BOOL MakeFont(CFontMng* mng, CDC* dc, CFont& font, const CString& face, const FontRequest& r, int unitsPerInch) {
+    return mng->CreateFontEM(dc, &font, face, r.height, r.widthScale, r.bold, r.italic, 1, r.kind, unitsPerInch);
+}
+
+}  // namespace
+
 BOOL CMedItemText::klCreateFont(CDC* dc, CFont& font, CString face, int /*proportional*/, int kind,
                                 int unitsPerInch) {
     CFontMng* mng = GetFontMng();
     if (mng == nullptr || dc == nullptr) return FALSE;
-    int widthScale = GetXScal();
-    if (m_alignFlag && GetAlignment() == TEXTALIGN_COMPRESS) {
-        if (GetXScal() == 0 || (!GetFontisspace() && !GetFontisspace2()))
-            widthScale = m_compress;
-        else
-            widthScale = std::max(1, GetXScal() * m_compress / 100);
+    return MakeFont(mng, dc, font, face, RequestOf(*this, dc, kind, unitsPerInch), unitsPerInch);
+}
+
+CFont* CMedItemText::KeptFont(CDC* dc, const CString& face, int kind, int unitsPerInch) {
+    CFontMng* mng = GetFontMng();
+    if (mng == nullptr || dc == nullptr) return nullptr;
+    const FontRequest r = RequestOf(*this, dc, kind, unitsPerInch);
+    const std::uintptr_t manager = reinterpret_cast<std::uintptr_t>(mng);
+    const unsigned serial = mng->Serial();
+    std::string key(reinterpret_cast<const char*>(&r), sizeof r);
+    key.append(reinterpret_cast<const char*>(&manager), sizeof manager);
+    key.append(reinterpret_cast<const char*>(&serial), sizeof serial);
+    key.append(reinterpret_cast<const char*>(&unitsPerInch), sizeof unitsPerInch);
+    key.append(face.str());
+    if (!m_keptFonts) m_keptFonts = std::make_shared<qivitems::medtext::ItemFonts>();
+    // The latest asked stand last and the oldest go first, so that the pair
+    // of fonts an operation holds is never the one to go.
+    auto& entries = m_keptFonts->entries;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->key != key) continue;
+        if (std::next(it) != entries.end()) {
+            qivitems::medtext::ItemFonts::Entry e = std::move(*it);
+            entries.erase(it);
+            entries.push_back(std::move(e));
+        }
+        return entries.back().font.get();
     }
-    const int height = static_cast<int>(GetFontSize()) * unitsPerInch / 720;
-    const int fontKind = dc->IsPrinting() ? FONTKIND_PRINT : kind;
-    return mng->CreateFontEM(dc, &font, face, height, widthScale, GetFontStyle() & FONTSTYLE_BOLD,
-                             GetFontStyle() & FONTSTYLE_ITALIC, 1, fontKind, unitsPerInch);
+    constexpr size_t kKept = 8;
+    while (entries.size() >= kKept) entries.pop_front();
+    auto font = std::make_unique<CFont>();
+    if (!MakeFont(mng, dc, *font, face, r, unitsPerInch)) font.reset();
+    entries.push_back({std::move(key), std::move(font)});
+    return entries.back().font.get();
 }
 
 CString CMedItemText::TrimmedDspStr() {
