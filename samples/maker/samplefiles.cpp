@@ -42,6 +42,14 @@ std::vector<TextFile> Scripts() {
     };
 }
 
+TextFile CardScript(const std::string& dataFile) {
+    std::ostringstream fields;
+    fields << "[DATA FORMAT]\n";
+    for (int i = 1; i <= kCardFields; ++i) fields << "F" << (i < 10 ? "0" : "") << i << "\n";
+    return {std::string(kCardForm) + ".qiv",
+            Script(kCardForm, dataFile.c_str(), "", "", fields.str().c_str())};
+}
+
 namespace {
 
 // 25 lines: a full page of 20 and five on the second; the seventh is a

@@ -248,6 +248,38 @@ std::unique_ptr<CManageMedItm> BuildOverlayForm() {
     return f.Done();
 }
 
+// The card: a frame, 20 ruled lines at 0.2 mm (6/720 inch) and 25 rows of
+// two fields in IPAGothic at 10 pt. Every fifth field is Japanese (a name,
+// an address or an item name), the others a code, a date, a phone number
+// and an amount with thousands separators.
+std::unique_ptr<CManageMedItm> BuildCardForm() {
+    FormBuilder f(false, kCardOrSummaryFormat);
+    CMedGroup* page = f.Partition("PAGE", 8300);
+    constexpr int kRows = kCardFields / 2, kPitch = 300, kTop = 700, kLeft = 400, kRight = 5553;
+    constexpr int kWidth = 2300, kHeight = 100;  // a field's frame: 10 pt high
+    Graph<COvdItemRect>(page, CRect(kLeft, 500, kRight, kTop + kRows * kPitch))->SetLineWidth(6);
+    for (int i = 1; i <= 20; ++i) {
+        const int y = kTop + i * kPitch - 80;
+        Graph<COvdItemLine>(page, CRect(kLeft, y, kRight, y))->SetLineWidth(6);
+    }
+    static const int kinds[] = {MEDKIND_MIX, MEDKIND_ANK, MEDKIND_ANK, MEDKIND_ANK, MEDKIND_NUM};
+    static const int lengths[] = {40, 10, 10, 13, 9};
+    for (int i = 0; i < kCardFields; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "F%02d", i + 1);
+        const int x = 600 + (i % 2) * 2650, y = kTop + (i / 2) * kPitch;
+        CMedItem* item = f.Item(kinds[i % 5], page, name, CRect(x, y, x + kWidth, y + kHeight), lengths[i % 5]);
+        auto* text = dynamic_cast<CMedItemText*>(item);
+        if (text == nullptr) continue;
+        text->CItemFont::SetFontSize(100);
+        text->CItemFont::SetFontName(CString("IPAGothic"));
+        text->CItemFont::SetFontName2(CString("IPAGothic"));
+        CSize frame(kWidth, kHeight);
+        text->SetItmFrame(frame);
+    }
+    return f.Done();
+}
+
 namespace {
 
 // A small bottom-up 24-bit bitmap: a blue-to-green gradient logo.

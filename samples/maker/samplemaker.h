@@ -19,6 +19,12 @@ inline constexpr const char* kSummaryForm = "SUMMARY";
 inline constexpr const char* kOverlayForm = "OVERLAY";
 inline constexpr const char* kOverlayFile = "OVERLAY";
 
+// Not among the bundled samples: the print-run benchmark's A4 card of 50
+// text fields at 10 pt (F01 to F50, one record a page), printed from UTF-8
+// data with CardScript's script.
+inline constexpr const char* kCardForm = "CARD";
+inline constexpr int kCardFields = 50;
+
 // One form, built in memory and ready for SaveFile.
 struct FormSample {
     std::string name;
@@ -30,6 +36,7 @@ std::unique_ptr<CManageMedItm> BuildListForm();
 std::unique_ptr<CManageMedItm> BuildSummaryForm();
 std::unique_ptr<CManageMedItm> BuildOverlayForm();
 std::unique_ptr<CManageOvdItm> BuildOverlay();
+std::unique_ptr<CManageMedItm> BuildCardForm();
 
 // A text file of the samples: its name and its bytes.
 struct TextFile {
@@ -40,6 +47,8 @@ struct TextFile {
 // Shift-JIS, the summary's and the overlay form's in UTF-8.
 std::vector<TextFile> Scripts();
 std::vector<TextFile> DataFiles();
+// The card's script (CARD.qiv), reading the named UTF-8 CSV file.
+TextFile CardScript(const std::string& dataFile);
 
 // Japanese text written in UTF-8 here, as Shift-JIS for the models.
 std::string Sjis(const char* utf8);

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "meditem.h"
@@ -149,6 +150,7 @@ namespace qivitems::medtext {
 bool ReadLetinf(const void* src, size_t avail, medoutMixlet& out);
 // Reads the text of a tagEdUrl of 'avail' bytes, its size clamped to them.
 bool ReadUrl(const void* src, size_t avail, CString& url);
+struct ItemFonts;
 }  // namespace qivitems::medtext
 
 class CMedItemText : public CMedItem, public CItemFont, public CItemFormat {
@@ -251,6 +253,10 @@ public:
     // Latin font, 1 the Japanese one; unitsPerInch 720 for a context in the
     // internal unit, 1440 for the measuring mode.
     BOOL klCreateFont(CDC* dc, CFont& font, CString face, int proportional, int kind, int unitsPerInch);
+    // The font klCreateFont makes, kept with the item while the font
+    // manager's fonts stay the same (a job) and made again when the face,
+    // size, scale or style asked changes; null when none can be made.
+    CFont* KeptFont(CDC* dc, const CString& face, int kind, int unitsPerInch);
     // Text width through the font manager, then the character widths.
     void SetTextFrame(CDC* dc);
     // Width of the display text in internal units; with fill also rebuilds
@@ -275,14 +281,16 @@ protected:
     void FillLetinf(medoutLetinf& record);
 
 private:
-    // The compress arrangement of CalcArrage.
-    void CompressArrange(CDC* dc);
+    // The compress arrangement of CalcArrage; true when its last measure
+    // (SetTextFrame) left the character widths of the final arrangement.
+    bool CompressArrange(CDC* dc);
 
     WORD m_attrBits;
     DWORD* m_colortbl;
     int m_printGrp;
     CString m_printGrpStr;
     CString m_dspString;
+    std::shared_ptr<qivitems::medtext::ItemFonts> m_keptFonts;  // shared by copies: kept by request
     int m_dspFlag;
     int m_textLength;
     int m_startOffset;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "cmndraw.h"
@@ -104,6 +105,57 @@ struct Placed {
     int cls;
     double x, advance;
     int width;
+};
+
+// Characters of one font placed side by side, drawn as one text with the
+// distances between their places as its width array, so that each starts
+// where it would start drawn alone: at its place for a left-to-right item,
+// ending at it (by its stored width) for a right-aligned one.
+class Strip {
+public:
+    Strip(CDC* dc, const CString& text, int dir, UINT align, int bottom)
+        : m_dc(dc), m_text(text), m_dir(dir), m_align(align), m_bottom(bottom) {}
+    // Whether c continues the strip (a centred character never does).
+    bool Takes(const Placed& c, bool centred) const {
+        return !centred && !m_chars.empty() && m_chars.back().cls == c.cls;
+    }
+    void Add(const Placed& c) { m_chars.push_back(c); }
+    void Draw() {
+        if (m_chars.empty()) return;
+        // In the text's order: a right-aligned item was placed backwards.
+        if (m_dir < 0) std::reverse(m_chars.begin(), m_chars.end());
+        std::string bytes;
+        std::vector<int> dx;
+        const size_t n = m_chars.size();
+        auto at = [&](size_t i) { return static_cast<int>(std::lround(m_chars[i].x)); };
+        for (size_t i = 0; i < n; ++i) {
+            const Placed& c = m_chars[i];
+            bytes.append(static_cast<LPCSTR>(m_text) + c.pos, c.len);
+            int d;
+            if (m_dir > 0)
+                d = i + 1 < n ? at(i + 1) - at(i) : c.width;
+            else  // each ends at its place: starts differ by the places' and widths' differences
+                d = i + 1 < n ? at(i + 1) - at(i) + c.width - m_chars[i + 1].width : c.width;
+            dx.push_back(d);
+            if (c.len == 2) dx.push_back(0);
+        }
+        const int x = m_dir > 0 ? at(0) : at(n - 1);
+        m_dc->SetTextAlign(m_align);
+        if (n == 1)
+            m_dc->ExtTextOut(x, m_bottom, 0, nullptr, bytes.data(), static_cast<UINT>(bytes.size()), nullptr);
+        else
+            m_dc->ExtTextOut(x, m_bottom, 0, nullptr, bytes.data(), static_cast<UINT>(bytes.size()),
+                             dx.data());
+        m_chars.clear();
+    }
+
+private:
+    CDC* m_dc;
+    const CString& m_text;
+    const int m_dir;
+    const UINT m_align;
+    const int m_bottom;
+    std::vector<Placed> m_chars;
 };
 
 }  // namespace
@@ -286,12 +338,17 @@ void CMedItemText::DrawItem(CDC* dc, CRect rect, int copy, int underlineCheck, i
         }
 
         // Second pass: draw them, centred in their cells where cells are wider.
+        const bool underline = (GetFontStyle() & FONTSTYLE_UNDERLINE) != 0;  // needs the fonts' descents
         double spanLeft = 0, spanRight = 0;
         bool anyInk = false;
         int descent = -1;
+        Strip strip(dc, text, dir, align, r.bottom);
         for (const Placed& c : placed) {
-            fonts.Select(c.cls);
             const bool centred = centre && std::fabs(c.advance) > c.width + gap;
+            if (!strip.Takes(c, centred)) {
+                strip.Draw();
+                fonts.Select(c.cls);
+            }
             double l, rgt;
             if (centred) {
                 const double cx = c.x + c.advance / 2;
@@ -302,19 +359,20 @@ void CMedItemText::DrawItem(CDC* dc, CRect rect, int copy, int underlineCheck, i
                 l = cx - c.width / 2.0;
                 rgt = cx + c.width / 2.0;
             } else {
-                dc->ExtTextOut(static_cast<int>(std::lround(c.x)), r.bottom, 0, nullptr,
-                               static_cast<LPCSTR>(text) + c.pos, static_cast<UINT>(c.len), nullptr);
+                strip.Add(c);
                 l = dir > 0 ? c.x : c.x - c.width;
                 rgt = dir > 0 ? c.x + c.width : c.x;
             }
-            const int used = fonts.Have(c.cls) ? c.cls : fonts.current;
-            const int d = fonts.Descent(used);
-            descent = descent < 0 ? d : std::min(descent, d);
+            if (underline) {
+                const int d = fonts.Descent(fonts.Have(c.cls) ? c.cls : fonts.current);
+                descent = descent < 0 ? d : std::min(descent, d);
+            }
             if (IsBlank(text, c.pos, c.len)) continue;
             spanLeft = anyInk ? std::min(spanLeft, l) : l;
             spanRight = anyInk ? std::max(spanRight, rgt) : rgt;
             anyInk = true;
         }
+        strip.Draw();
 
         if (anyInk) {
             const int sl = static_cast<int>(std::lround(spanLeft)),
@@ -405,8 +463,10 @@ void CMedItemText::DrawItemRect(CDC* dc, CRect rect, int copy, int underlineChec
                 if (pitched[cls] && x + cell / 2 - w / 2.0 > x) drawX = x + cell / 2 - w / 2.0;
                 dc->ExtTextOut(static_cast<int>(std::lround(drawX)), static_cast<int>(bottom), 0, nullptr,
                                static_cast<LPCSTR>(text) + pos, static_cast<UINT>(len), nullptr);
-                const int d = fonts.Descent(fonts.Have(cls) ? cls : fonts.current);
-                descent = descent < 0 ? d : std::min(descent, d);
+                if (GetFontStyle() & FONTSTYLE_UNDERLINE) {
+                    const int d = fonts.Descent(fonts.Have(cls) ? cls : fonts.current);
+                    descent = descent < 0 ? d : std::min(descent, d);
+                }
                 const bool blank = IsBlank(text, pos, len);
                 if (x == static_cast<double>(x0)) firstDraw = drawX - x0;
                 if (!blank && !seenInk) {

@@ -1,10 +1,13 @@
 // Helpers shared by the measuring and the drawing of text items: the walk
 // by Shift-JIS characters and the pair of fonts (Latin for single-byte,
-// Japanese for double-byte characters) that an operation creates, selects
-// and always deselects and deletes again.
+// Japanese for double-byte characters) that an operation selects and always
+// deselects again.
 #pragma once
 
 #include <cstddef>
+#include <deque>
+#include <memory>
+#include <string>
 
 #include "plat/cstring.h"
 #include "plat/font.h"
@@ -25,7 +28,8 @@ size_t WholeChars(const char* p, size_t n);
 size_t LastCharLen(const CString& s);
 
 // Class 0 is the Latin font, 1 the Japanese font. A class whose font was not
-// created keeps the font already selected.
+// created keeps the font already selected. The fonts are the item's kept
+// ones (CMedItemText::KeptFont).
 class TextFonts {
 public:
     TextFonts() = default;
@@ -39,13 +43,15 @@ public:
     void Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJapanese, bool japaneseFirst,
                 int unitsPerInch, const CString* japaneseFace = nullptr);
     bool Have(int cls) const { return cls ? haveJapanese : haveLatin; }
+    // Selects the class's font unless it is the one selected already.
     void Select(int cls);
-    // Absolute descent of a class's font (0 when it was not created).
+    // Absolute descent of a class's font (0 when it was not created), taken
+    // once for each font.
     int Descent(int cls);
-    // Restores the context's font and deletes the fonts.
+    // Restores the context's font.
     void Release();
 
-    CFont latin, japanese;
+    CFont *latin = nullptr, *japanese = nullptr;  // the item's kept fonts
     bool haveLatin = false, haveJapanese = false;
     int current = 0;
 
@@ -53,6 +59,16 @@ private:
     CDC* m_dc = nullptr;
     CFont* m_old = nullptr;
     bool m_selected = false;
+    int m_descent[2] = {-1, -1};
+};
+
+// An item's kept fonts by request, the latest last.
+struct ItemFonts {
+    struct Entry {
+        std::string key;
+        std::unique_ptr<CFont> font;  // null when it could not be made
+    };
+    std::deque<Entry> entries;
 };
 
 }  // namespace qivitems::medtext

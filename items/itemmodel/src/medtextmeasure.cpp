@@ -4,7 +4,11 @@
 // justify, compress and reverse arrangements. Drawing reads the results.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "cmndraw.h"
 #include "cmnmessage.h"
@@ -60,12 +64,12 @@ TextFonts::~TextFonts() { Release(); }
 void TextFonts::Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJapanese, bool japaneseFirst,
                        int unitsPerInch, const CString* japaneseFace) {
     m_dc = dc;
-    if (wantLatin)
-        haveLatin = item.klCreateFont(dc, latin, item.GetFontName(), !item.GetFontisspace(), FONTKIND_LATIN,
-                                      unitsPerInch) != FALSE;
+    if (wantLatin) latin = item.KeptFont(dc, item.GetFontName(), FONTKIND_LATIN, unitsPerInch);
     if (wantJapanese)
-        haveJapanese = item.klCreateFont(dc, japanese, japaneseFace ? *japaneseFace : item.GetFontName2(),
-                                         !item.GetFontisspace2(), FONTKIND_JAPANESE, unitsPerInch) != FALSE;
+        japanese = item.KeptFont(dc, japaneseFace ? *japaneseFace : item.GetFontName2(), FONTKIND_JAPANESE,
+                                 unitsPerInch);
+    haveLatin = latin != nullptr;
+    haveJapanese = japanese != nullptr;
     const int first = japaneseFirst ? 1 : 0;
     if (Have(first))
         Select(first);
@@ -74,9 +78,8 @@ void TextFonts::Create(CMedItemText& item, CDC* dc, bool wantLatin, bool wantJap
 }
 
 void TextFonts::Select(int cls) {
-    if (m_dc == nullptr || !Have(cls)) return;
-    CFont* font = cls ? &japanese : &latin;
-    CFont* previous = m_dc->SelectObject(font);
+    if (m_dc == nullptr || !Have(cls) || (m_selected && current == cls)) return;
+    CFont* previous = m_dc->SelectObject(cls ? japanese : latin);
     if (!m_selected) {
         m_old = previous;
         m_selected = true;
@@ -86,20 +89,23 @@ void TextFonts::Select(int cls) {
 
 int TextFonts::Descent(int cls) {
     if (m_dc == nullptr || !Have(cls)) return 0;
-    CFont* previous = m_dc->SelectObject(cls ? &japanese : &latin);
+    int& descent = m_descent[cls ? 1 : 0];
+    if (descent >= 0) return descent;
+    CFont* previous = m_dc->SelectObject(cls ? japanese : latin);
     TEXTMETRIC tm{};
     m_dc->GetTextMetrics(&tm);
     m_dc->SelectObject(previous);
-    return std::abs(static_cast<int>(tm.tmDescent));
+    descent = std::abs(static_cast<int>(tm.tmDescent));
+    return descent;
 }
 
 void TextFonts::Release() {
     if (m_dc != nullptr && m_selected) m_dc->SelectObject(m_old);
     m_selected = false;
     m_old = nullptr;
-    if (latin.GetSafeHandle() != nullptr) latin.DeleteObject();
-    if (japanese.GetSafeHandle() != nullptr) japanese.DeleteObject();
+    latin = japanese = nullptr;
     haveLatin = haveJapanese = false;
+    m_descent[0] = m_descent[1] = -1;
 }
 
 }  // namespace qivitems::medtext
@@ -113,6 +119,40 @@ namespace {
 // The cell of a pitch in internal units; 0 without a pitch.
 double Cell(int flag, unsigned pitch) { return (flag && pitch != 0) ? 7200.0 / pitch : 0.0; }
 
+// The extents of a text's prefixes from a start, as GetTextExtent measures
+// them with the font selected, taken in one pass over the characters of the
+// start's class (up to a line feed in a text box) and kept until the start
+// moves: a text is measured once, not once for every character.
+class PrefixExtents {
+public:
+    PrefixExtents(CDC* dc, const CString& text, bool lines) : m_dc(dc), m_text(text), m_lines(lines) {}
+    // The extent of the bytes from start to end (a character's end).
+    long Extent(int start, int end) {
+        if (start != m_start) Measure(start);
+        const size_t at = static_cast<size_t>(end - start - 1);
+        return at < m_dx.size() ? std::abs(m_dx[at]) : 0;
+    }
+
+private:
+    void Measure(int start) {
+        m_start = start;
+        const int n = m_text.GetLength();
+        const bool dbl = CharLen(m_text, start) == 2;
+        int end = start;
+        while (end < n && (CharLen(m_text, end) == 2) == dbl && !(m_lines && m_text[end] == '\n'))
+            end += static_cast<int>(CharLen(m_text, end));
+        m_dx.assign(static_cast<size_t>(end - start), 0);
+        ::GetTextExtentExPoint(m_dc->m_hAttribDC, static_cast<LPCSTR>(m_text) + start, end - start, -1, nullptr,
+                               m_dx.data(), nullptr);
+    }
+
+    CDC* m_dc;
+    const CString& m_text;
+    const bool m_lines;
+    int m_start = -1;
+    std::vector<int> m_dx;
+};
+
 int Extent(CDC* dc, const CString& s, int pos, size_t len) {
     return std::abs(
         static_cast<int>(dc->GetTextExtent(static_cast<LPCSTR>(s) + pos, static_cast<int>(len)).cx));
@@ -122,21 +162,69 @@ int Extent(CDC* dc, const CString& s, int pos, size_t len) {
 
 // --- fonts -----------------------------------------------------------------------------------------
 
+namespace {
+
+// What klCreateFont asks the font manager for.
+struct FontRequest {
+    int height, widthScale, bold, italic, kind;
+};
+
+FontRequest RequestOf(CMedItemText& item, CDC* dc, int kind, int unitsPerInch) {
+    int widthScale = item.GetXScal();
+    if (item.GetAlignFlag() && item.GetAlignment() == TEXTALIGN_COMPRESS) {
+        if (item.GetXScal() == 0 || (!item.GetFontisspace() && !item.GetFontisspace2()))
+            widthScale = item.GetCompress();
+        else
+            widthScale = std::max(1, item.GetXScal() * item.GetCompress() / 100);
+    }
+    return {static_cast<int>(item.GetFontSize()) * unitsPerInch / 720, widthScale,
+            item.GetFontStyle() & FONTSTYLE_BOLD, item.GetFontStyle() & FONTSTYLE_ITALIC,
+            dc->IsPrinting() ? FONTKIND_PRINT : kind};
+}
+
+BOOL MakeFont(CFontMng* mng, CDC* dc, CFont& font, const CString& face, const FontRequest& r, int unitsPerInch) {
+    return mng->CreateFontEM(dc, &font, face, r.height, r.widthScale, r.bold, r.italic, 1, r.kind, unitsPerInch);
+}
+
+}  // namespace
+
 BOOL CMedItemText::klCreateFont(CDC* dc, CFont& font, CString face, int /*proportional*/, int kind,
                                 int unitsPerInch) {
     CFontMng* mng = GetFontMng();
     if (mng == nullptr || dc == nullptr) return FALSE;
-    int widthScale = GetXScal();
-    if (m_alignFlag && GetAlignment() == TEXTALIGN_COMPRESS) {
-        if (GetXScal() == 0 || (!GetFontisspace() && !GetFontisspace2()))
-            widthScale = m_compress;
-        else
-            widthScale = std::max(1, GetXScal() * m_compress / 100);
+    return MakeFont(mng, dc, font, face, RequestOf(*this, dc, kind, unitsPerInch), unitsPerInch);
+}
+
+CFont* CMedItemText::KeptFont(CDC* dc, const CString& face, int kind, int unitsPerInch) {
+    CFontMng* mng = GetFontMng();
+    if (mng == nullptr || dc == nullptr) return nullptr;
+    const FontRequest r = RequestOf(*this, dc, kind, unitsPerInch);
+    const std::uintptr_t manager = reinterpret_cast<std::uintptr_t>(mng);
+    const unsigned serial = mng->Serial();
+    std::string key(reinterpret_cast<const char*>(&r), sizeof r);
+    key.append(reinterpret_cast<const char*>(&manager), sizeof manager);
+    key.append(reinterpret_cast<const char*>(&serial), sizeof serial);
+    key.append(reinterpret_cast<const char*>(&unitsPerInch), sizeof unitsPerInch);
+    key.append(face.str());
+    if (!m_keptFonts) m_keptFonts = std::make_shared<qivitems::medtext::ItemFonts>();
+    // The latest asked stand last and the oldest go first, so that the pair
+    // of fonts an operation holds is never the one to go.
+    auto& entries = m_keptFonts->entries;
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->key != key) continue;
+        if (std::next(it) != entries.end()) {
+            qivitems::medtext::ItemFonts::Entry e = std::move(*it);
+            entries.erase(it);
+            entries.push_back(std::move(e));
+        }
+        return entries.back().font.get();
     }
-    const int height = static_cast<int>(GetFontSize()) * unitsPerInch / 720;
-    const int fontKind = dc->IsPrinting() ? FONTKIND_PRINT : kind;
-    return mng->CreateFontEM(dc, &font, face, height, widthScale, GetFontStyle() & FONTSTYLE_BOLD,
-                             GetFontStyle() & FONTSTYLE_ITALIC, 1, fontKind, unitsPerInch);
+    constexpr size_t kKept = 8;
+    while (entries.size() >= kKept) entries.pop_front();
+    auto font = std::make_unique<CFont>();
+    if (!MakeFont(mng, dc, *font, face, r, unitsPerInch)) font.reset();
+    entries.push_back({std::move(key), std::move(font)});
+    return entries.back().font.get();
 }
 
 CString CMedItemText::TrimmedDspStr() {
@@ -295,6 +383,7 @@ int CMedItemText::GetTextlengthEM(CDC* dc, int fill) {
 
     int runStart = 0, cls = fonts.current;
     long prevExtent = 0, lineTotal = 0, total = 0, half = 0;
+    PrefixExtents prefix(dc, text, m_textBox != 0);
     for (int pos = 0; pos < text.GetLength();) {
         const size_t len = CharLen(text, pos);
         if (m_textBox && text[pos] == '\n') {
@@ -311,12 +400,12 @@ int CMedItemText::GetTextlengthEM(CDC* dc, int fill) {
             prevExtent = 0;
             runStart = pos;
         }
-        long extent = Extent(dc, text, runStart, static_cast<size_t>(pos - runStart) + len);
+        long extent = prefix.Extent(runStart, pos + static_cast<int>(len));
         if (m_textBox && extent + lineTotal > avail) {
             runStart = pos;
             lineTotal = 0;
             prevExtent = 0;
-            extent = Extent(dc, text, pos, len);
+            extent = prefix.Extent(pos, pos + static_cast<int>(len));
             if (extent > avail) break;
         }
         const long delta = extent - prevExtent;
@@ -373,6 +462,9 @@ int CMedItemText::CalcArrage(CDC* screenDC, CDC* printerDC) {
     const int frame = GetItmFrame().cx;
     const int size = GetFontSize();
     int result = 1;
+    // SetTextFrame leaves the character widths of the state it measured:
+    // they are measured again only when the arrangement changed it after.
+    bool widthsCurrent = true;
     switch (GetAlignment()) {
     case TEXTALIGN_CENTER: {
         m_alignFlag = 1;
@@ -407,10 +499,11 @@ int CMedItemText::CalcArrage(CDC* screenDC, CDC* printerDC) {
         m_charGap = n > 1 ? (frame - natural) / (n - 1) : 0.0f;
         m_alignFlag = 1;
         m_textLength = frame;
+        widthsCurrent = false;
         break;
     }
     case TEXTALIGN_COMPRESS:
-        CompressArrange(dc);
+        widthsCurrent = CompressArrange(dc);
         result = 0;
         break;
     case TEXTALIGN_REVERSE:
@@ -423,11 +516,11 @@ int CMedItemText::CalcArrage(CDC* screenDC, CDC* printerDC) {
         break;
     }
     dc->RestoreDC(saved);
-    GetTextlengthEM(dc, 1);
+    if (!widthsCurrent) GetTextlengthEM(dc, 1);
     return result;
 }
 
-void CMedItemText::CompressArrange(CDC* dc) {
+bool CMedItemText::CompressArrange(CDC* dc) {
     const int frame = GetItmFrame().cx;
     const int size = GetFontSize();
     const int scale = GetXScal();
@@ -435,7 +528,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
     m_alignFlag = 0;
     m_compress = static_cast<BYTE>(percent);
     SetTextFrame(dc);
-    if (frame >= m_textLength) return;
+    if (frame >= m_textLength) return true;
     m_alignFlag = 1;
     const CString text = TrimmedDspStr();
     int s = 0, d = 0;
@@ -447,7 +540,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
         if (fixed == 0) {
             m_alignFlag = 0;
             SetTextFrame(dc);
-            return;
+            return true;
         }
         // A glyph wider than its cell sticks out of the last cell.
         const double em = static_cast<double>(size) * scale / 100.0;
@@ -468,7 +561,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
         }
         m_compress = static_cast<BYTE>(std::min(percent, 255));
         SetTextFrame(dc);
-        return;
+        return true;
     }
     CFontMng* mng = GetFontMng();
     int natural = 0;
@@ -488,6 +581,7 @@ void CMedItemText::CompressArrange(CDC* dc) {
         width = measured.cx;
     if (n > 1) m_charGap = static_cast<float>(frame - width) / (n - 1);
     m_compress = static_cast<BYTE>(std::min(percent, 255));
+    return false;
 }
 
 // --- display width and the previous character --------------------------------------------------------

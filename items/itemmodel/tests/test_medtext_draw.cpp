@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "cmnsettings.h"
 #include "fontmng.h"
 #include "goldenimage.h"
 #include "medtextkinds.h"
 #include "plat/dc.h"
+#include "testenv.h"
 
 using qivtest::ExpectGolden;
 using qivtest::Picture;
@@ -226,4 +230,82 @@ TEST_F(MedTextDraw, UnderlineFollowsTheFontSize) {
             if (CountColour(image, QRect(20, y, 180, 1), qRgb(255, 0, 0)) == 180) ++rows;
         EXPECT_EQ(rows, check == 1 ? 6 : 3) << check;
     }
+}
+
+namespace {
+
+std::string Shell(const std::string& cmd) {
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+// The height of the first word of a page by pdftotext's box, in points.
+double WordHeight(const std::string& pdf, int page) {
+    const std::string html = Shell("pdftotext -bbox -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                                   " '" + pdf + "' -");
+    const size_t word = html.find("<word"), top = html.find("yMin=\"", word), bottom = html.find("yMax=\"", word);
+    if (word == std::string::npos || top == std::string::npos || bottom == std::string::npos) return 0;
+    return std::stod(html.substr(bottom + 6)) - std::stod(html.substr(top + 6));
+}
+
+}  // namespace
+
+// An item keeps its fonts from page to page, and a face, size or style that
+// changes between pages makes them again: each page prints in its own font.
+TEST_F(MedTextDraw, AnItemChangingFontBetweenPagesPrintsInTheNewOne) {
+    const std::string pdf = qivtest::PrivateRoot() + "/fonts.pdf";
+    CDC dc;
+    dc.Attach(plat::gdi::CreatePdfDC(pdf.c_str()));
+    dc.StartDoc("fonts");
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(720, 720);
+    dc.SetViewportExt(600, 600);
+    CMedItemMix item;
+    item.CItemFont::SetFontName("IPAMincho");
+    item.CItemFont::SetFontName2("IPAMincho");
+    const struct {
+        const char* face;
+        unsigned short size;  // 1/10 point
+        bool bold;
+    } pages[] = {{"IPAMincho", 120, false}, {"IPAMincho", 120, false}, {"IPAGothic", 120, false},
+                 {"IPAGothic", 200, false}, {"IPAGothic", 200, true}};
+    std::vector<std::vector<WORD>> widths;
+    for (const auto& p : pages) {
+        dc.StartPage();
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowExt(720, 720);
+        dc.SetViewportExt(600, 600);
+        item.CItemFont::SetFontName(p.face);
+        item.CItemFont::SetFontName2(p.face);
+        item.CItemFont::SetFontSize(p.size);
+        item.SetFontBold(p.bold);
+        CPoint pos(700, 700);
+        item.CItemBase::SetItmPos(pos);
+        CSize frame(4000, p.size);
+        item.CItemBase::SetItmFrame(frame);
+        item.SetColortbl(g_colors);
+        item.SetDspString(SJ("見本 Wide"));
+        item.CalcArrage(m_ref, &dc);
+        widths.push_back(item.GetCharWidths());
+        item.Draw(&dc, CPoint(0, 0), 0, 0, 2);
+        dc.EndPage();
+    }
+    dc.EndDoc();
+    ::DeleteDC(dc.Detach());
+    EXPECT_EQ(widths[0], widths[1]);
+    EXPECT_EQ(widths[0][0], 120);  // 見 at 12 pt
+    EXPECT_EQ(widths[3][0], 200);  // at 20 pt
+    const std::string fonts = Shell("pdffonts '" + pdf + "'");
+    EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("IPAGothic"), std::string::npos) << fonts;
+    EXPECT_NEAR(WordHeight(pdf, 2), 12, 0.5);
+    EXPECT_NEAR(WordHeight(pdf, 4), 20, 0.5);
+    const std::string text = Shell("pdftotext -enc UTF-8 '" + pdf + "' -");
+    EXPECT_NE(text.find("見本 Wide"), std::string::npos) << text;
 }

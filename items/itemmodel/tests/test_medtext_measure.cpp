@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <QImage>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -246,4 +248,92 @@ TEST(MedTextStrDec, PreviousCharacter) {
     EXPECT_EQ(strDec(text, text, 10), nullptr);
     EXPECT_EQ(strDec(nullptr, text, 10), nullptr);
     EXPECT_EQ(strDec(text, text + 4, 2), nullptr);
+}
+
+namespace {
+
+// A text item of a kind, as the form's manager makes them.
+std::unique_ptr<CMedItemText> NewTextKind(int kind) {
+    switch (kind) {
+    case MEDKIND_NUM: return std::make_unique<CMedItemNum>();
+    case MEDKIND_JPN: return std::make_unique<CMedItemJpn>();
+    case MEDKIND_MIX: return std::make_unique<CMedItemMix>();
+    case MEDKIND_LTR:
+    case MEDKIND_DATE: {
+        auto ltr = std::make_unique<CMedItemLtr>();
+        ltr->SetType(kind == MEDKIND_LTR ? 0x44 : 0x4B);
+        return ltr;
+    }
+    default: return std::make_unique<CMedItemAnk>();
+    }
+}
+
+// One arrangement of a text item: what measuring leaves for drawing.
+std::string Arranged(CMedItemText& item, CDC* dc) {
+    const int result = item.CalcArrage(dc, nullptr);
+    const std::vector<WORD>& widths = item.GetCharWidths();
+    uint32_t hash = 2166136261u;  // FNV-1a over the character widths
+    for (WORD w : widths) hash = (hash ^ w) * 16777619u;
+    char out[96];
+    std::snprintf(out, sizeof out, "%d %d %d %d %d %zu %08x", result, item.GetTextlength(), item.GetStartOffset(),
+                  static_cast<int>(item.GetCharGap() * 100), item.GetCompress(), widths.size(), hash);
+    return out;
+}
+
+}  // namespace
+
+// Texts are measured once, a run of characters in one pass: the widths,
+// lengths and arrangements are those that measuring every prefix of the
+// text gave, over every text kind, a proportional and a fixed face, the
+// pitches and the alignments (kept from that measure as a table).
+TEST_F(MedTextMeasure, TextsMeasuredOnceGiveTheWidthsOfEveryPrefix) {
+    const struct {
+        int kind;
+        const char* utf8;
+    } texts[] = {
+        {MEDKIND_ANK, "Invoice No. 000123 (AVoW)"}, {MEDKIND_NUM, "-1,234,567"},
+        {MEDKIND_JPN, "東京都千代田区丸の内"},      {MEDKIND_MIX, "株式会社 見本商事 A-1 ｶﾅ"},
+        {MEDKIND_LTR, "合計金額 ¥123,456"},        {MEDKIND_DATE, "2024年4月1日"},
+    };
+    const char* const faces[] = {"IPAPGothic", "IPAMincho"};
+    const struct {
+        int latin, japanese;  // pitches in 1/10 characters per inch, 0 none
+    } pitches[] = {{0, 0}, {120, 0}, {0, 50}, {100, 60}};
+    const BYTE alignments[] = {TEXTALIGN_NONE,    TEXTALIGN_CENTER,   TEXTALIGN_EQUAL,
+                               TEXTALIGN_JUSTIFY, TEXTALIGN_COMPRESS, TEXTALIGN_REVERSE};
+    std::vector<std::string> got;
+    for (const auto& t : texts)
+        for (const char* face : faces)
+            for (const auto& pitch : pitches)
+                for (BYTE align : alignments)
+                    for (int frame : {3000, 700}) {
+                        std::unique_ptr<CMedItemText> item = NewTextKind(t.kind);
+                        item->CItemFont::SetFontName(face);
+                        item->CItemFont::SetFontName2(face);
+                        item->SetFontisspace(pitch.latin != 0);
+                        item->SetCharSpace(static_cast<unsigned short>(pitch.latin));
+                        item->SetFontisspace2(pitch.japanese != 0);
+                        item->SetCharSpace2(static_cast<unsigned short>(pitch.japanese));
+                        item->SetAlignment(align);
+                        Frame(*item, frame);
+                        item->SetDspString(SJ(t.utf8));
+                        got.push_back(Arranged(*item, m_ref));
+                    }
+    {  // a text box: lines broken at the frame and at line feeds
+        CMedItemMix box;
+        box.SetTextBox(1);
+        box.CItemFont::SetFontName("IPAPGothic");
+        Frame(box, 900, 600);
+        box.SetDspString(SJ("株式会社 見本商事 Invoice\nNo. 000123 東京都千代田区丸の内1-1-1"));
+        got.push_back(Arranged(box, m_ref));
+    }
+    if (std::getenv("QIV_RECORD_WIDTHS")) {
+        for (const std::string& g : got) std::printf("\"%s\",\n", g.c_str());
+        return;
+    }
+    static const char* const expected[] = {
+#include "medtext_widths.inc"
+    };
+    ASSERT_EQ(got.size(), std::size(expected));
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i], expected[i]) << "case " << i;
 }

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "plat/cstring.h"
 #include "plat/dc.h"
@@ -60,6 +61,15 @@ public:
     int DeleteFontFace(const CString& face);
     void DeteleAll();
     int GetFaceCount() const;
+    // Starts a print job: what the manager learnt of the faces it does not
+    // list (probed once each, for the job) and the printer-resident face
+    // names are asked again, so that a face installed or removed since the
+    // last job is seen.
+    void NewJob();
+    // Changes whenever the fonts the manager makes may change: a new job, a
+    // face added or removed, a replacement set. Fonts kept by callers are
+    // made again when it changed.
+    unsigned Serial() const;
 
     // Walks the known faces in the order they were added.
     void InitializeGetFontFace();
@@ -122,6 +132,12 @@ public:
 
 private:
     struct Impl;
+    // The Latin and the Japanese font of CalcStrlen and CalcStrlenCpi, made
+    // once for the job (null when one cannot be made).
+    std::pair<std::shared_ptr<CFont>, std::shared_ptr<CFont>> MeasuringFonts(CDC* dc, const CString& latinFace,
+                                                                            const CString& japaneseFace,
+                                                                            int fontSize, int scale, int bold,
+                                                                            int italic) const;
     std::unique_ptr<Impl> m_impl;
 };
 

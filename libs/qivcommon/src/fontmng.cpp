@@ -5,9 +5,12 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "cmnmessage.h"
@@ -31,9 +34,13 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
-bool IsPrinterFace(std::string_view face) {
-    return !face.empty() && (face == MyLoadString(555) || face == MyLoadString(556));
-}
+// The names of the printer-resident faces (the common strings 555 and 556).
+struct PrinterFaces {
+    std::string names[2];
+    bool Is(std::string_view face) const { return !face.empty() && (face == names[0] || face == names[1]); }
+};
+
+PrinterFaces LoadPrinterFaces() { return {{MyLoadString(555), MyLoadString(556)}}; }
 
 int CALLBACK CharSetProc(const LOGFONT* lf, const TEXTMETRIC*, DWORD, LPARAM lParam) {
     *reinterpret_cast<int*>(lParam) = lf->lfCharSet;
@@ -41,10 +48,10 @@ int CALLBACK CharSetProc(const LOGFONT* lf, const TEXTMETRIC*, DWORD, LPARAM lPa
 }
 
 // What the platform knows of a face that the manager has not listed.
-FaceInfo Probe(const std::string& face) {
+FaceInfo Probe(const std::string& face, const PrinterFaces& printerFaces) {
     FaceInfo info;
     info.name = face;
-    if (IsPrinterFace(face)) {
+    if (printerFaces.Is(face)) {
         // Printer-resident faces: drawn with a replacement, Japanese-capable.
         info.code = FONTCODE_JAPANESE;
         return info;
@@ -118,16 +125,39 @@ struct CFontMng::Impl {
     std::vector<FaceInfo> faces;
     size_t walk = 0;
     std::string replacement[3];  // by kind; index 0 unused
+    // What the job learnt: the faces asked for that are not listed, each
+    // probed once, and the printer-resident names, loaded on first use.
+    mutable std::unordered_map<std::string, FaceInfo> probed;
+    mutable std::optional<PrinterFaces> printerFaces;
+    std::atomic<unsigned> serial{0};
+    // The measuring fonts of the job by what they were made for (shared with
+    // a measure that holds one while the job's fonts are dropped).
+    std::unordered_map<std::string, std::shared_ptr<CFont>> measuring;
 
     const FaceInfo* Find(std::string_view face) const {
         for (const FaceInfo& f : faces)
             if (f.name == face) return &f;
         return nullptr;
     }
-    FaceInfo Info(const CString& face) const {
+    // What the manager makes may change: fonts kept are made again. The
+    // caller holds the lock.
+    void Changed() {
+        ++serial;
+        measuring.clear();
+    }
+    // The caller holds the lock.
+    const PrinterFaces& Printer() const {
+        if (!printerFaces) printerFaces = LoadPrinterFaces();
+        return *printerFaces;
+    }
+    // What get takes of the face's information.
+    template <class Get>
+    auto Info(const CString& face, Get get) const {
         std::lock_guard<std::mutex> guard(lock);
-        if (const FaceInfo* f = Find(face.str())) return *f;
-        return Probe(face.str());
+        if (const FaceInfo* f = Find(face.str())) return get(*f);
+        auto it = probed.find(face.str());
+        if (it == probed.end()) it = probed.emplace(face.str(), Probe(face.str(), Printer())).first;
+        return get(it->second);
     }
 };
 
@@ -138,6 +168,7 @@ CFontMng::~CFontMng() = default;
 
 int CFontMng::AddAllFonts(CDC* dc, int printer) {
     HDC hdc = dc != nullptr && dc->GetSafeHdc() != nullptr ? dc->GetSafeHdc() : plat::gdi::ReferenceDC();
+    m_impl->Changed();
     std::lock_guard<std::mutex> guard(m_impl->lock);
     EnumState state{&m_impl->faces, printer != 0};
     EnumFontFamilies(hdc, nullptr, AddFaceProc, reinterpret_cast<LPARAM>(&state));
@@ -146,14 +177,17 @@ int CFontMng::AddAllFonts(CDC* dc, int printer) {
 
 int CFontMng::AddFontFace(const CString& face) {
     if (face.IsEmpty()) return 0;
-    FaceInfo info = Probe(face.str());
+    m_impl->Changed();
     std::lock_guard<std::mutex> guard(m_impl->lock);
-    if (m_impl->Find(face.str()) == nullptr) m_impl->faces.push_back(info);
+    m_impl->probed.erase(face.str());
+    if (m_impl->Find(face.str()) == nullptr) m_impl->faces.push_back(Probe(face.str(), m_impl->Printer()));
     return 1;
 }
 
 int CFontMng::DeleteFontFace(const CString& face) {
+    m_impl->Changed();
     std::lock_guard<std::mutex> guard(m_impl->lock);
+    m_impl->probed.erase(face.str());
     auto& faces = m_impl->faces;
     for (auto it = faces.begin(); it != faces.end(); ++it) {
         if (it->name == face.str()) {
@@ -167,10 +201,20 @@ int CFontMng::DeleteFontFace(const CString& face) {
 }
 
 void CFontMng::DeteleAll() {
+    m_impl->Changed();
     std::lock_guard<std::mutex> guard(m_impl->lock);
     m_impl->faces.clear();
     m_impl->walk = 0;
 }
+
+void CFontMng::NewJob() {
+    std::lock_guard<std::mutex> guard(m_impl->lock);
+    m_impl->probed.clear();
+    m_impl->printerFaces.reset();
+    m_impl->Changed();
+}
+
+unsigned CFontMng::Serial() const { return m_impl->serial.load(); }
 
 int CFontMng::GetFaceCount() const {
     std::lock_guard<std::mutex> guard(m_impl->lock);
@@ -194,15 +238,27 @@ int CFontMng::GetNextFontFace(CString& face, int mask) {
     return 0;
 }
 
-BOOL CFontMng::IsInstalled(const CString& face) const { return m_impl->Info(face).installed; }
-BOOL CFontMng::IsTrueType(const CString& face) const { return m_impl->Info(face).trueType; }
-BOOL CFontMng::IsDevice(const CString& face) const { return m_impl->Info(face).device; }
+BOOL CFontMng::IsInstalled(const CString& face) const {
+    return m_impl->Info(face, [](const FaceInfo& f) { return f.installed; });
+}
+BOOL CFontMng::IsTrueType(const CString& face) const {
+    return m_impl->Info(face, [](const FaceInfo& f) { return f.trueType; });
+}
+BOOL CFontMng::IsDevice(const CString& face) const {
+    return m_impl->Info(face, [](const FaceInfo& f) { return f.device; });
+}
 BOOL CFontMng::IsReprace(const CString& face) const { return !face.IsEmpty() && !IsInstalled(face); }
-BOOL CFontMng::IsOnlyOvd(const CString& face) const { return IsPrinterFace(face.str()); }
-int CFontMng::GetCode(const CString& face) const { return m_impl->Info(face).code; }
+BOOL CFontMng::IsOnlyOvd(const CString& face) const {
+    std::lock_guard<std::mutex> guard(m_impl->lock);
+    return m_impl->Printer().Is(face.str());
+}
+int CFontMng::GetCode(const CString& face) const {
+    return m_impl->Info(face, [](const FaceInfo& f) { return f.code; });
+}
 
 void CFontMng::SetReplaseFont(const CString& face, int kind) {
     if (kind != FONTKIND_JAPANESE && kind != FONTKIND_LATIN) return;
+    m_impl->Changed();
     std::lock_guard<std::mutex> guard(m_impl->lock);
     m_impl->replacement[kind] = face.str();
 }
@@ -270,36 +326,39 @@ BOOL CFontMng::CreateFontEM(CDC* dc, CFont* font, const CString& face, int heigh
 namespace {
 
 struct Fonts {
-    CFont latin, japanese;
-    bool haveLatin = false, haveJapanese = false;
+    std::shared_ptr<CFont> latin, japanese;  // null when not made
 };
 
 // Walks the text by characters, calling visit(start, length, doubleByte, width)
 // with the width of each character measured within its run, so that runs of
-// one class are measured together as the drawing measures them.
+// one class are measured together as the drawing measures them: a run's
+// prefixes are measured in one pass, each width the growth of the run's
+// extent.
 template <class Visit>
-bool WalkWidths(CDC* dc, Fonts& fonts, std::string_view s, Visit visit) {
+bool WalkWidths(CDC* dc, const Fonts& fonts, std::string_view s, Visit visit) {
     CFont* old = nullptr;
     bool selected = false;
-    int runStart = -1;
-    bool runDouble = false;
-    int previous = 0;
-    for (size_t pos = 0; pos < s.size();) {
-        size_t len = sj::CharLength(s, pos);
-        bool dbl = len == 2;
-        if (runStart < 0 || dbl != runDouble) {
-            CFont* f = dbl ? (fonts.haveJapanese ? &fonts.japanese : &fonts.latin)
-                           : (fonts.haveLatin ? &fonts.latin : &fonts.japanese);
-            CFont* prev = dc->SelectObject(f);
-            if (!selected) old = prev, selected = true;
-            runStart = static_cast<int>(pos);
-            runDouble = dbl;
-            previous = 0;
+    std::vector<int> extents;
+    for (size_t runStart = 0; runStart < s.size();) {
+        const bool dbl = sj::CharLength(s, runStart) == 2;
+        size_t end = runStart;
+        while (end < s.size() && (sj::CharLength(s, end) == 2) == dbl) end += sj::CharLength(s, end);
+        CFont* f = dbl ? (fonts.japanese ? fonts.japanese.get() : fonts.latin.get())
+                       : (fonts.latin ? fonts.latin.get() : fonts.japanese.get());
+        CFont* prev = dc->SelectObject(f);
+        if (!selected) old = prev, selected = true;
+        extents.assign(end - runStart, 0);
+        ::GetTextExtentExPoint(dc->m_hAttribDC, s.data() + runStart, static_cast<int>(end - runStart), -1,
+                               nullptr, extents.data(), nullptr);
+        int previous = 0;
+        for (size_t pos = runStart; pos < end;) {
+            const size_t len = sj::CharLength(s, pos);
+            const int extent = extents[pos + len - runStart - 1];
+            visit(pos, len, dbl, extent - previous);
+            previous = extent;
+            pos += len;
         }
-        int extent = dc->GetTextExtent(s.data() + runStart, static_cast<int>(pos + len) - runStart).cx;
-        visit(pos, len, dbl, extent - previous);
-        previous = extent;
-        pos += len;
+        runStart = end;
     }
     if (selected) dc->SelectObject(old);
     return true;
@@ -307,18 +366,36 @@ bool WalkWidths(CDC* dc, Fonts& fonts, std::string_view s, Visit visit) {
 
 }  // namespace
 
+std::pair<std::shared_ptr<CFont>, std::shared_ptr<CFont>> CFontMng::MeasuringFonts(
+    CDC* dc, const CString& latinFace, const CString& japaneseFace, int fontSize, int scale, int bold,
+    int italic) const {
+    auto font = [&](const CString& face, int kind) {
+        const int fields[] = {fontSize, scale, bold, italic, kind, dc->IsPrinting() ? 1 : 0};
+        std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
+        key += face.str();
+        {
+            std::lock_guard<std::mutex> guard(m_impl->lock);
+            auto it = m_impl->measuring.find(key);
+            if (it != m_impl->measuring.end()) return it->second;
+        }
+        auto made = std::make_shared<CFont>();
+        if (!CreateFontEM(dc, made.get(), face, fontSize, scale, bold, italic, 1, kind, 720)) made.reset();
+        std::lock_guard<std::mutex> guard(m_impl->lock);
+        m_impl->measuring.emplace(std::move(key), made);
+        return made;
+    };
+    return {font(latinFace, FONTKIND_LATIN), font(japaneseFace, FONTKIND_JAPANESE)};
+}
+
 CSize CFontMng::CalcStrlen(CDC* dc, CSize& size, const CString& text, const CString& latinFace,
                            const CString& japaneseFace, int fontSize, int latinSpacing, int japaneseSpacing,
                            int scale, int bold, int italic) const {
     MeasureDC m(dc);
-    Fonts fonts;
-    fonts.haveLatin = CreateFontEM(m.get(), &fonts.latin, latinFace, fontSize, scale, bold, italic, 1,
-                                   FONTKIND_LATIN, 720) != FALSE;
-    fonts.haveJapanese = CreateFontEM(m.get(), &fonts.japanese, japaneseFace, fontSize, scale, bold, italic,
-                                      1, FONTKIND_JAPANESE, 720) != FALSE;
+    auto [latin, japanese] = MeasuringFonts(m.get(), latinFace, japaneseFace, fontSize, scale, bold, italic);
+    const Fonts fonts{std::move(latin), std::move(japanese)};
     std::string_view s = text.str();
     long width = 0;
-    if (fonts.haveLatin || fonts.haveJapanese) {
+    if (fonts.latin || fonts.japanese) {
         WalkWidths(m.get(), fonts, s, [&](size_t pos, size_t len, bool dbl, int w) {
             width += w;
             if (pos + len < s.size()) width += dbl ? japaneseSpacing : latinSpacing;
@@ -332,12 +409,9 @@ int CFontMng::CalcStrlenCpi(CDC* dc, CSize& size, const CString& text, const CSt
                             const CString& japaneseFace, int fontSize, int latinPitch, int japanesePitch,
                             int scale, int bold, int italic, int /*mode*/) const {
     MeasureDC m(dc);
-    Fonts fonts;
-    fonts.haveLatin = CreateFontEM(m.get(), &fonts.latin, latinFace, fontSize, scale, bold, italic, 1,
-                                   FONTKIND_LATIN, 720) != FALSE;
-    fonts.haveJapanese = CreateFontEM(m.get(), &fonts.japanese, japaneseFace, fontSize, scale, bold, italic,
-                                      1, FONTKIND_JAPANESE, 720) != FALSE;
-    if (!fonts.haveLatin && !fonts.haveJapanese) return 0;
+    auto [latin, japanese] = MeasuringFonts(m.get(), latinFace, japaneseFace, fontSize, scale, bold, italic);
+    const Fonts fonts{std::move(latin), std::move(japanese)};
+    if (!fonts.latin && !fonts.japanese) return 0;
     std::string_view s = text.str();
     int latinCell = CellOf(latinPitch), japaneseCell = CellOf(japanesePitch);
     long width = 0;

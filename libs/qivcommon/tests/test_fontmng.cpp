@@ -3,9 +3,15 @@
 // the reference device.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 #include "cmnmessage.h"
 #include "fontmng.h"
 #include "plat/dc.h"
+#include "plat/font.h"
+#include "testenv.h"
 
 namespace {
 
@@ -146,3 +152,35 @@ TEST(FontMng, ProcessWideManager) {
 }
 
 }  // namespace
+
+// What the manager learns of a face it does not list holds for a job: a
+// face installed or removed since (here mapped to an installed font by the
+// user's substitution file, then unmapped) is seen by the next job.
+TEST(FontMng, AFaceInstalledOrRemovedBetweenJobs) {
+    const std::string path = qivtest::PrivateRoot() + "/fontsubst.conf";
+    setenv("QIV_FONT_SUBST", path.c_str(), 1);
+    auto install = [&](bool installed) {
+        std::ofstream(path) << (installed ? "Job Face = IPAGothic\n" : "# none\n");
+        plat::gdi::ReloadFontSubstitutes();
+    };
+    CFontMng fonts;
+    install(false);
+    fonts.NewJob();
+    EXPECT_FALSE(fonts.IsInstalled("Job Face"));
+    EXPECT_TRUE(fonts.IsReprace("Job Face"));
+    const unsigned before = fonts.Serial();
+    install(true);
+    fonts.NewJob();
+    EXPECT_NE(fonts.Serial(), before);  // kept fonts are made again
+    EXPECT_TRUE(fonts.IsInstalled("Job Face"));
+    EXPECT_FALSE(fonts.IsReprace("Job Face"));
+    RefDC dc;
+    CSize size;
+    ASSERT_TRUE(fonts.CalcStrlenCpi(&dc, size, "ABCD", "Job Face", "Job Face", 100, 0, 0, 0, 0, 0, 1));
+    EXPECT_EQ(size.cx, 200);  // IPAGothic's half-width letters
+    install(false);
+    fonts.NewJob();
+    EXPECT_FALSE(fonts.IsInstalled("Job Face"));
+    unsetenv("QIV_FONT_SUBST");
+    plat::gdi::ReloadFontSubstitutes();
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "fontmng.h"
 #include "managemeditm.h"
 #include "manageovditm.h"
 #include "medbarcode.h"
@@ -96,6 +97,8 @@ FormView::~FormView() = default;
 
 uint16_t FormView::Load(const std::string& path, size_t pageLength) {
     if (!IsFile(path)) return QIVPS_RC_NOFORM;
+    // A job sees the faces installed when it starts.
+    GetFontMng()->NewJob();
     CGrid grid;
     unsigned char textFlag = 0;
     CString text;
@@ -261,7 +264,9 @@ CPoint FormView::Origin(const CMedGroup* group) const {
 void FormView::DrawFixed(CDC* dc, CMedGroup* group, int top) {
     for (const auto& [item, owner] : m_literals)
         if (!group || owner == group) {
-            if (auto* text = dynamic_cast<CMedItemText*>(item)) Arrange(text, dc);
+            // A literal's text, face and frame stay for the job: measured once.
+            if (auto* text = dynamic_cast<CMedItemText*>(item); text && m_arranged.insert(item).second)
+                Arrange(text, dc);
             item->Draw(dc, group ? CPoint(0, top) : Origin(owner), 0, 0, 2);
         }
     if (!group) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "slotdecode.h"
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<CManageOvdItm> m_ovd;
     std::vector<Field> m_fields;
     std::vector<std::pair<CMedItem*, CMedGroup*>> m_literals;
+    std::unordered_set<const CMedItem*> m_arranged;  // literals measured for the job
     std::vector<std::pair<const CMedGroup*, CPoint>> m_origins;
     std::string m_mediaDir;
     int m_linePitch = 120;

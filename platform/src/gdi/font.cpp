@@ -442,19 +442,36 @@ QFont FontCacheEntry::DeviceFont(int pixels, bool aliased) {
     return Face(pixels, aliased).font;
 }
 
-quint32 FontCacheEntry::DeviceGlyph(int pixels, bool aliased, char16_t c, QRawFont* face) {
+bool FontCacheEntry::DeviceGlyphs(double em, bool aliased, const QString& text, QList<quint32>* glyphs,
+                                  QRawFont* face) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    DeviceFace& d = Face(pixels, aliased);
-    if (!d.raw.isValid()) d.raw = QRawFont::fromFont(d.font);
-    *face = d.raw;
-    auto it = d.glyphs.find(c);
-    if (it != d.glyphs.end()) return it->second;
-    const QChar ch(c);
-    quint32 glyph = 0;
-    int count = 1;
-    if (!d.raw.isValid() || !d.raw.glyphIndexesForChars(&ch, 1, &glyph, &count) || count != 1) glyph = 0;
-    d.glyphs.emplace(c, glyph);
-    return glyph;
+    const long long size = std::llround(em * 1024);
+    auto [it, added] = m_glyphFaces.try_emplace(size * 2 + (aliased ? 1 : 0));
+    GlyphFace& g = it->second;
+    if (added) {
+        // The face of the nearest whole size, taken to the exact one: Qt's
+        // fonts have whole pixel sizes, its raw faces any size.
+        const int pixels = std::clamp(static_cast<int>(std::lround(em)), 1, 20000);
+        g.raw = QRawFont::fromFont(Face(pixels, aliased).font);
+        if (g.raw.isValid() && size != pixels * 1024LL) g.raw.setPixelSize(static_cast<qreal>(size) / 1024);
+    }
+    if (!g.raw.isValid()) return false;
+    *face = g.raw;
+    glyphs->resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        auto found = g.glyphs.find(c);
+        if (found == g.glyphs.end()) {
+            const QChar ch(c);
+            quint32 glyph = 0;
+            int count = 1;
+            if (!g.raw.glyphIndexesForChars(&ch, 1, &glyph, &count) || count != 1) glyph = 0;
+            found = g.glyphs.emplace(c, glyph).first;
+        }
+        if (found->second == 0) return false;
+        (*glyphs)[i] = found->second;
+    }
+    return true;
 }
 
 bool PrepareText(DeviceContext* dc, TextSetup& ts) {

@@ -413,22 +413,26 @@ struct FontCacheEntry {
     // non-antialiased fonts. The same QFont object for the same size, so that
     // Qt finds its loaded glyphs again; kept until the entry goes.
     QFont DeviceFont(int pixels, bool aliased);
-    // The glyph of one character in that font's own face, 0 when the face
-    // lacks it. Kept by character with the device font.
-    quint32 DeviceGlyph(int pixels, bool aliased, char16_t c, QRawFont* face);
+    // The glyphs of the characters in the face at an exact device em (any
+    // fraction of a pixel), false when the face lacks one of them. Kept by
+    // character with the face, one face for each size in 1/1024 pixel.
+    bool DeviceGlyphs(double em, bool aliased, const QString& text, QList<quint32>* glyphs, QRawFont* face);
 
 private:
     struct DeviceFace {
         QFont font;
-        QRawFont raw;  // made on the first glyph asked
-        std::unordered_map<char16_t, quint32> glyphs;
     };
     DeviceFace& Face(int pixels, bool aliased);  // the caller holds m_mutex
+    struct GlyphFace {
+        QRawFont raw;
+        std::unordered_map<char16_t, quint32> glyphs;
+    };
 
     qreal m_ascii[128];  // advances of the ASCII characters, taken at creation
     std::mutex m_mutex;  // guards the maps: entries are shared between threads
     std::unordered_map<char16_t, qreal> m_advances;
-    std::unordered_map<int, DeviceFace> m_deviceFonts;  // by pixels * 2 + aliased
+    std::unordered_map<int, DeviceFace> m_deviceFonts;      // by pixels * 2 + aliased
+    std::unordered_map<long long, GlyphFace> m_glyphFaces;  // by em in 1/1024 pixel * 2 + aliased
 };
 
 // Everything needed to measure and draw text of the selected font on a context.

@@ -120,11 +120,15 @@ BOOL GetTextExtentExPoint(HDC hdc, LPCSTR lpszStr, int cchString, int nMaxExtent
     TextSetup ts;
     PrepareText(dc, ts);
     Run run = Decode(lpszStr, cchString);
-    double pos = 0;
+    // Summed as LogicalWidth sums, so that each partial width is the extent
+    // of its prefix to the last bit.
+    double ref = 0, extra = 0, pos = 0;
     int fitBytes = 0, at = 0;
     bool fitting = true;
     for (qsizetype i = 0; i < run.text.size(); ++i) {
-        pos += ts.Advance(run.text[i].unicode()) * ts.refToLogX + ExtraAfter(dc, run.text[i]);
+        ref += ts.Advance(run.text[i].unicode());
+        extra += ExtraAfter(dc, run.text[i]);
+        pos = ref * ts.refToLogX + extra;
         int len = run.bytes[static_cast<size_t>(i)];
         if (alpDx != nullptr)
             for (int k = 0; k < len; ++k) alpDx[at + k] = RoundDevice(pos);
@@ -232,30 +236,38 @@ struct Placed {
     double total = 0;  // device length of the text
 };
 
-// Holds one character back on a PDF device as its glyph at the baseline
-// point, to reach the device with the characters that follow (see
-// Surface::HoldGlyph). A glyph without a text layout is what the layout of
-// one character in one font, without shaping, draws there. False when the
-// layout would do more: a character the face lacks (taken from another
-// font), a surrogate half, underline or strike-out, or another device; the
-// caller then draws the text.
-bool HoldGlyph(DeviceContext* dc, QPainter* p, const TextSetup& ts, int pixels, bool aliased, QChar c,
-               const QPointF& at, const QColor& ink) {
+// Holds the characters back on a PDF device as their glyphs at their places
+// on the baseline, to reach the device with the characters that follow
+// (see Surface::HoldGlyph). The glyphs are taken at the exact size, so a
+// size between whole pixels needs no transform. A glyph without a text
+// layout is what the layout of one character in one font, without shaping,
+// draws there. False when the layout would do more: a character the face
+// lacks (taken from another font), a surrogate half, underline or
+// strike-out, a turned or stretched text, or another device; the caller
+// then draws the text.
+bool HoldGlyphs(DeviceContext* dc, QPainter* p, const TextSetup& ts, double em, bool aliased, const Run& run,
+                const std::vector<double>& adv, const QPointF& start, const QColor& ink) {
     if (p->paintEngine() == nullptr || p->paintEngine()->type() != QPaintEngine::Pdf) return false;
-    if (c.isSurrogate() || ts.font->base.underline() || ts.font->base.strikeOut() || ts.font->base.overline())
-        return false;
+    if (ts.escapement != 0 || std::fabs(ts.stretch - 1) > 1e-9) return false;
+    if (ts.font->base.underline() || ts.font->base.strikeOut() || ts.font->base.overline()) return false;
+    for (QChar c : run.text)
+        if (c.isSurrogate()) return false;
     QRawFont face;
-    const quint32 glyph = ts.ref->DeviceGlyph(pixels, aliased, c.unicode(), &face);
-    if (glyph == 0) return false;
-    dc->surface->HoldGlyph(face, ink, glyph, at);
+    QList<quint32> glyphs;
+    if (!ts.ref->DeviceGlyphs(em, aliased, run.text, &glyphs, &face)) return false;
+    double pos = 0;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        dc->surface->HoldGlyph(face, ink, glyphs[i], start + QPointF(pos, 0));
+        pos += adv[static_cast<size_t>(i)];
+    }
     return true;
 }
 
 bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, const Run& run,
              const INT* lpDx) {
-    // One character drawn without a box or a background may be held back
-    // with the ones before it; anything else draws them first.
-    const bool holdable = run.text.size() == 1 && !(options & (ETO_OPAQUE | ETO_CLIPPED)) && dc->st.bkMode != OPAQUE;
+    // Characters drawn without a box or a background may be held back with
+    // the ones before them; anything else draws them first.
+    const bool holdable = !(options & (ETO_OPAQUE | ETO_CLIPPED)) && dc->st.bkMode != OPAQUE;
     QPainter* p = dc->Begin(holdable);
     if (p == nullptr) return false;
     if (!holdable) dc->surface->DrawHeldGlyphs();
@@ -346,8 +358,7 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
         const double scaleY = emDev / pixels, scaleX = scaleY * ts.stretch;
         const QColor ink = dc->Color(dc->st.textColor);
         const bool plain = std::fabs(scaleX - 1) < 1e-9 && std::fabs(scaleY - 1) < 1e-9 && ts.escapement == 0;
-        const bool held =
-            holdable && plain && uniform && HoldGlyph(dc, p, ts, pixels, aliased, run.text[0], pl.start, ink);
+        const bool held = holdable && HoldGlyphs(dc, p, ts, emDev, aliased, run, adv, pl.start, ink);
         if (!held) {
             dc->surface->DrawHeldGlyphs();
             // A font or pen set again unchanged still makes a vector device
