@@ -29,10 +29,10 @@ public:
     // The picture as it stands (null before the first update).
     CBitmap* GetPicture() { return m_picture.GetSafeHandle() != nullptr ? &m_picture : nullptr; }
 
-protected:
-    afx_msg void OnPaint();
-    DECLARE_MESSAGE_MAP()
+    // The control is owner-drawn (SS_OWNERDRAW): white, the picture in the middle.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
+protected:
     // A picture of w × h pixels: with `framed`, filled white with a one-pixel
     // black frame from (1, 1) to (w, h).
     bool Begin(CDC& dc, CBitmap& bitmap, int w, int h, bool framed);
@@ -95,19 +95,19 @@ public:
     // Width and length (1/720 inch) are used for index 9 only.
     void SetPaper(int index, int landscape, int width, int length);
     CBitmap* GetPicture() { return m_bitmap.GetSafeHandle() != nullptr ? &m_bitmap : nullptr; }
+    // Owner-drawn: the picture in the middle of the control.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
 protected:
-    afx_msg void OnPaint();
-    DECLARE_MESSAGE_MAP()
     CBitmap m_bitmap;
 };
 
 // The wizard picture of the welcome and finish pages (bitmap 461, stretched).
 class CWizPicture : public CStatic {
     DECLARE_DYNAMIC(CWizPicture)
-protected:
-    afx_msg void OnPaint();
-    DECLARE_MESSAGE_MAP()
+public:
+    // Owner-drawn: white, the picture stretched over the whole control.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 };
 
 // Dialog 517: the user-defined paper size, in the caller's display unit.

@@ -115,6 +115,8 @@
 #define IDC_WIZ_FRAME_HEIGHT 2093
 #define IDC_WIZ_SEL_BLANK 2101
 #define IDC_WIZ_SEL_BLANK_PIC 2102
+// The wizard picture of the choice has no id of its own in the template's table.
+#define IDC_WIZ_SEL_WIZARD_PIC 2103
 #define IDC_WIZ_PAPERNAME_FIELD 2115
 #define IDC_WIZ_PAPERNAME_LABEL 2116
 #define IDC_WIZ_TYPE_FRAME 2123

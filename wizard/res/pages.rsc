@@ -5,7 +5,7 @@
 PAGE_STYLE = WS_CHILD | WS_CAPTION | DS_CONTROL
 
 dialog IDD_WIZ_WELCOME rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
-    control IDC_WIZ_PICTURE class = "Static" rect = (7, 7, 106, 90) style = SS_NOTIFY
+    control IDC_WIZ_PICTURE class = "Static" rect = (7, 7, 106, 90) style = SS_OWNERDRAW
     static IDC_STATIC "帳票様式定義 ｳｨｻﾞｰﾄﾞへようこそ！" rect = (122, 8, 172, 10)
     static IDC_WIZ_EXPLAIN "ｳｨｻﾞｰﾄﾞを使用することで定義体が容易に作成できます。\nｳｨｻﾞｰドで作成できる帳票のﾀｲﾌﾟは次の通りです。" rect = (122, 26, 172, 30)
     static IDC_STATIC "\n\t\t-ｶｰﾄﾞ形式\n\t\t-伝票形式\n\t\t-矩形繰返し形式\n\t\t-タックシール形式\n\t\t-集計表形式" rect = (122, 58, 172, 60)
@@ -39,7 +39,7 @@ dialog IDD_WIZ_PAPER rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞ�
     radio IDC_WIZ_PORTRAIT "縦(&V)" rect = (17, 131, 50, 10) group = 1 tabstop = 1
     radio IDC_WIZ_LANDSCAPE "横(&I)" rect = (80, 131, 50, 10)
     groupbox IDC_STATIC "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144) group = 1
-    control IDC_WIZ_PAPER_PREVIEW class = "Static" rect = (176, 17, 109, 124)
+    control IDC_WIZ_PAPER_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
     edit IDC_WIZ_PAPERNAME_FIELD rect = (0, 160, 10, 10) visible = 0 disabled = 1
 }
 
@@ -64,7 +64,7 @@ dialog IDD_WIZ_OVDTYPE rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳ
 }
 
 dialog IDD_WIZ_FINISH rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
-    control IDC_WIZ_PICTURE class = "Static" rect = (7, 7, 106, 90) style = SS_NOTIFY
+    control IDC_WIZ_PICTURE class = "Static" rect = (7, 7, 106, 90) style = SS_OWNERDRAW
     static IDC_WIZ_FINISH_TEXT "" rect = (124, 10, 166, 100)
     check IDC_WIZ_HEADING "項目に見出しを付ける(&A)" rect = (124, 120, 166, 10)
     check IDC_WIZ_FREEFORMAT "定義体形式は自由ﾊﾟｰﾃｨｼｮﾝ形式にする(&S)" rect = (124, 136, 166, 10) visible = 0 disabled = 1
@@ -98,9 +98,9 @@ dialog IDD_WIZ_INFOLIST rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻ�
 }
 
 dialog IDD_WIZ_SELECT rect = (0, 0, 196, 92) caption = "新規作成" font = (9, "ＭＳ Ｐゴシック") {
-    picture IDC_STATIC rect = (10, 8, 21, 21) image = IDI_WIZ_WIZARD style = SS_ICON
-    picture IDC_WIZ_SEL_BLANK_PIC rect = (10, 36, 21, 21) image = IDI_WIZ_BLANK style = SS_ICON
-    picture IDC_WIZ_SEL_OVERLAY_PIC rect = (10, 64, 21, 21) image = IDI_WIZ_OVERLAY style = SS_ICON
+    control IDC_WIZ_SEL_WIZARD_PIC class = "Static" rect = (10, 8, 21, 21) image = IDI_WIZ_WIZARD style = SS_ICON
+    control IDC_WIZ_SEL_BLANK_PIC class = "Static" rect = (10, 36, 21, 21) image = IDI_WIZ_BLANK style = SS_ICON
+    control IDC_WIZ_SEL_OVERLAY_PIC class = "Static" rect = (10, 64, 21, 21) image = IDI_WIZ_OVERLAY style = SS_ICON
     radio IDC_WIZ_SEL_WIZARD "ｳｨｻﾞｰﾄﾞ(&W)" rect = (40, 14, 84, 10) group = 1 tabstop = 1
     radio IDC_WIZ_SEL_BLANK "新規(&B)" rect = (40, 42, 84, 10)
     radio IDC_WIZ_SEL_OVERLAY "ｵｰﾊﾞﾚｲ新規(&O)" rect = (40, 70, 84, 10)

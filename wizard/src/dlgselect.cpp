@@ -1,6 +1,7 @@
 // The new-form choice dialog.
 #include "dlgselect.h"
 
+#include "plat/resource.h"
 #include "wizres.h"
 
 CDlgSelect::CDlgSelect(CWnd* parent) : CDialog(IDD_WIZ_SELECT, parent) {}
@@ -14,6 +15,17 @@ void CDlgSelect::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgSelect::OnInitDialog() {
     CDialog::OnInitDialog();
+    // The icons are this library's: the template's loader looks in the program's resources.
+    static HINSTANCE module = plat::res::ModuleHandle("qivwizard");
+    const struct {
+        int control;
+        UINT icon;
+    } pictures[] = {{IDC_WIZ_SEL_WIZARD_PIC, IDI_WIZ_WIZARD},
+                    {IDC_WIZ_SEL_BLANK_PIC, IDI_WIZ_BLANK},
+                    {IDC_WIZ_SEL_OVERLAY_PIC, IDI_WIZ_OVERLAY}};
+    for (const auto& p : pictures)
+        if (HICON icon = LoadIcon(module, MAKEINTRESOURCE(p.icon)))
+            SendDlgItemMessage(p.control, STM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon));
     if (m_bNoBlank) {
         // The overlay row moves up into the blank form's place.
         GetDlgItem(IDC_WIZ_SEL_BLANK_PIC)->ShowWindow(SW_HIDE);

@@ -234,12 +234,15 @@ BOOL CMngWizItem::LoadIniFile(CString path) {
         frMessageBox(kMsgNoCatalogue, 0);
         return FALSE;
     }
-    for (const CString& category : categories) m_CategoryList.AddTail(category);
+    // A category named twice (or in another case of its letters) names one
+    // section: it is read once.
+    for (const CString& category : categories)
+        if (!FindSameName(category, &m_CategoryList)) m_CategoryList.AddTail(category);
     std::vector<char> file(m_strIniFile.c_str(), m_strIniFile.c_str() + m_strIniFile.GetLength() + 1);
     int index = 0;
-    for (const CString& category : categories) {
+    for (POSITION pos = m_CategoryList.GetHeadPosition(); pos != nullptr;) {
         CStringList names;
-        LoadIniFileItem(category, index++, file.data(), names);
+        LoadIniFileItem(m_CategoryList.GetNext(pos), index++, file.data(), names);
     }
     return TRUE;
 }
@@ -296,12 +299,14 @@ BOOL CMngWizItem::SaveIniFile(CString path) {
 }
 
 BOOL CMngWizItem::SaveIniFileItem(CString category, int index, char* path) {
+    // An item that cannot be written does not keep the category's later items from the file.
+    BOOL written = TRUE;
     for (POSITION pos = m_ItemList.GetHeadPosition(); pos != nullptr;) {
         CWizItem* item = m_ItemList.GetNext(pos);
         if (item->GetCategory() != index) continue;
-        if (!WritePrivateProfileString(category, item->GetName(), CatalogueValue(item), path)) return FALSE;
+        if (!WritePrivateProfileString(category, item->GetName(), CatalogueValue(item), path)) written = FALSE;
     }
-    return TRUE;
+    return written;
 }
 
 // --- searches and lists ----------------------------------------------------------------------

@@ -49,18 +49,17 @@ BOOL CPpgWiz3::OnInitDialog() {
     const struct {
         CBitmap& bitmap;
         UINT id;
-        int button;
-    } images[] = {{m_bmpCard, IDB_WIZ_CARD, IDC_WIZ_CARD},
-                  {m_bmpSlip, IDB_WIZ_SLIP, IDC_WIZ_SLIP},
-                  {m_bmpLabel, IDB_WIZ_LABEL, IDC_WIZ_LABEL},
-                  {m_bmpTack, IDB_WIZ_TACK, IDC_WIZ_TACK},
-                  {m_bmpSummary, IDB_WIZ_SUMMARY, IDC_WIZ_SUMMARY}};
-    for (const auto& image : images) {
+    } images[] = {{m_bmpCard, IDB_WIZ_CARD},
+                  {m_bmpSlip, IDB_WIZ_SLIP},
+                  {m_bmpLabel, IDB_WIZ_LABEL},
+                  {m_bmpTack, IDB_WIZ_TACK},
+                  {m_bmpSummary, IDB_WIZ_SUMMARY}};
+    // The pictures beside the buttons show the bitmaps. Given to the buttons
+    // as their images too, they would take the place of the buttons' texts
+    // here (the window layer draws a button's image instead of its text).
+    for (const auto& image : images)
         if (image.bitmap.GetSafeHandle() == nullptr)
             image.bitmap.Attach(::LoadBitmap(module, MAKEINTRESOURCE(image.id)));
-        SendDlgItemMessage(image.button, BM_SETIMAGE, IMAGE_BITMAP,
-                           reinterpret_cast<LPARAM>(image.bitmap.GetSafeHandle()));
-    }
     return TRUE;
 }
 

@@ -21,10 +21,6 @@ constexpr int kFrameH = 192;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CWizLayoutPreview, CStatic)
-    ON_WM_PAINT()
-END_MESSAGE_MAP()
-
 CWizLayoutPreview::~CWizLayoutPreview() { m_picture.DeleteObject(); }
 
 bool CWizLayoutPreview::Begin(CDC& dc, CBitmap& bitmap, int w, int h, bool framed) {
@@ -62,11 +58,10 @@ void CWizLayoutPreview::Show(CDC& dc, CBitmap& bitmap) {
     }
 }
 
-void CWizLayoutPreview::OnPaint() {
-    CPaintDC dc(this);
+void CWizLayoutPreview::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     if (m_picture.GetSafeHandle() == nullptr) return;
-    CRect client;
-    GetClientRect(&client);
+    CDC& dc = *CDC::FromHandle(lpDrawItemStruct->hDC);
+    const CRect client(lpDrawItemStruct->rcItem);
     dc.FillSolidRect(&client, RGB(255, 255, 255));
     BITMAP bm{};
     m_picture.GetBitmap(&bm);

@@ -41,10 +41,6 @@ constexpr int kOutline[10][2] = {{8417, 11909}, {5954, 8417}, {4198, 5954}, {280
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CWizPaperPreview, CStatic)
-    ON_WM_PAINT()
-END_MESSAGE_MAP()
-
 CWizPaperPreview::~CWizPaperPreview() { m_bitmap.DeleteObject(); }
 
 void CWizPaperPreview::SetPaper(int index, int landscape, int width, int length) {
@@ -83,27 +79,23 @@ void CWizPaperPreview::SetPaper(int index, int landscape, int width, int length)
     }
 }
 
-void CWizPaperPreview::OnPaint() {
-    CPaintDC dc(this);
+void CWizPaperPreview::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    CDC& dc = *CDC::FromHandle(lpDrawItemStruct->hDC);
+    const CRect client(lpDrawItemStruct->rcItem);
+    dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
     if (m_bitmap.GetSafeHandle() == nullptr) return;
-    CRect client;
-    GetClientRect(&client);
     CDC mem;
     if (!mem.CreateCompatibleDC(&dc)) return;
     CBitmap* old = mem.SelectObject(&m_bitmap);
-    dc.BitBlt((client.Width() - kPaperW) / 2, (client.Height() - kPaperH) / 2, kPaperW, kPaperH, &mem, 0, 0,
-              SRCCOPY);
+    dc.BitBlt(client.left + (client.Width() - kPaperW) / 2, client.top + (client.Height() - kPaperH) / 2,
+              kPaperW, kPaperH, &mem, 0, 0, SRCCOPY);
     mem.SelectObject(old);
 }
 
 // --- CWizPicture ------------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CWizPicture, CStatic)
-    ON_WM_PAINT()
-END_MESSAGE_MAP()
-
-void CWizPicture::OnPaint() {
-    CPaintDC dc(this);
+void CWizPicture::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    CDC& dc = *CDC::FromHandle(lpDrawItemStruct->hDC);
     static HINSTANCE module = plat::res::ModuleHandle("qivwizard");
     HRSRC res = ::FindResource(module, MAKEINTRESOURCE(IDB_WIZ_PICTURE), RT_BITMAP);
     HGLOBAL handle = res != nullptr ? LoadResource(module, res) : nullptr;
@@ -136,13 +128,12 @@ void CWizPicture::OnPaint() {
         oldPalette = dc.SelectPalette(&palette, FALSE);
         dc.RealizePalette();
     }
-    CRect client;
-    GetClientRect(&client);
+    const CRect client(lpDrawItemStruct->rcItem);
     dc.FillSolidRect(&client, RGB(255, 255, 255));
     const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-    StretchDIBits(dc.GetSafeHdc(), 0, 0, client.Width(), client.Height(), 0, 0, header.biWidth, height,
-                  parts.bits.data(), reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS,
-                  SRCCOPY);
+    StretchDIBits(dc.GetSafeHdc(), client.left, client.top, client.Width(), client.Height(), 0, 0,
+                  header.biWidth, height, parts.bits.data(), reinterpret_cast<const BITMAPINFO*>(info.data()),
+                  DIB_RGB_COLORS, SRCCOPY);
     if (oldPalette != nullptr) dc.SelectPalette(oldPalette, FALSE);
 }
 
