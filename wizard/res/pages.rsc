@@ -64,11 +64,12 @@ dialog IDD_WIZ_OVDTYPE rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳ
 }
 
 dialog IDD_WIZ_FINISH rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    // The frame comes first, so that it lies under the controls it holds.
+    control IDC_STATIC class = "Static" rect = (118, 4, 176, 148) style = SS_ETCHEDFRAME
     control IDC_WIZ_PICTURE class = "Static" rect = (7, 7, 106, 90) style = SS_OWNERDRAW
     static IDC_WIZ_FINISH_TEXT "" rect = (124, 10, 166, 100)
     check IDC_WIZ_HEADING "項目に見出しを付ける(&A)" rect = (124, 120, 166, 10)
     check IDC_WIZ_FREEFORMAT "定義体形式は自由ﾊﾟｰﾃｨｼｮﾝ形式にする(&S)" rect = (124, 136, 166, 10) visible = 0 disabled = 1
-    control IDC_STATIC class = "Static" rect = (118, 4, 176, 148) style = SS_ETCHEDFRAME
 }
 
 // The pages whose fields their own pages' code lays out.

@@ -304,7 +304,8 @@ BOOL CMngWizItem::SaveIniFileItem(CString category, int index, char* path) {
     for (POSITION pos = m_ItemList.GetHeadPosition(); pos != nullptr;) {
         CWizItem* item = m_ItemList.GetNext(pos);
         if (item->GetCategory() != index) continue;
-        if (!WritePrivateProfileString(category, item->GetName(), CatalogueValue(item), path)) written = FALSE;
+        if (!WritePrivateProfileString(category, item->GetName(), CatalogueValue(item), path))
+            written = FALSE;
     }
     return written;
 }

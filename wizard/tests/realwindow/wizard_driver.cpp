@@ -24,11 +24,12 @@ void Report(const char* format, ...) {
     std::fflush(stdout);
 }
 
-void ReportCentre(const char* name, CWnd* wnd) {
+// A push button by its centre, a check box or radio button by its box at the left.
+void ReportCentre(const char* name, CWnd* wnd, bool box = false) {
     if (wnd == nullptr || wnd->m_hWnd == nullptr || !wnd->IsWindowVisible()) return;
     CRect r;
     wnd->GetWindowRect(&r);
-    Report("ctl %s %d %d", name, r.left + r.Width() / 2, r.top + r.Height() / 2);
+    Report("ctl %s %d %d", name, box ? r.left + 7 : r.left + r.Width() / 2, r.top + r.Height() / 2);
 }
 
 class DriverApp : public CWinApp {
@@ -51,7 +52,7 @@ public:
             ReportCentre("next", wizard.GetDlgItem(ID_WIZNEXT));
             ReportCentre("finish", wizard.GetDlgItem(ID_WIZFINISH));
             for (int id : {IDC_WIZ_CLASSIF, IDC_WIZ_CARD, IDC_WIZ_SUMMARY, IDC_WIZ_HEADING})
-                if (CWnd* ctl = page->GetDlgItem(id)) ReportCentre(std::to_string(id).c_str(), ctl);
+                if (CWnd* ctl = page->GetDlgItem(id)) ReportCentre(std::to_string(id).c_str(), ctl, true);
             Report("ready");
         });
         watch.start(100);
