@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     int number = 0;
     for (POSITION pos = mng.m_RecItemList.GetHeadPosition(); pos != nullptr; ++number) {
-        auto* rec = DYNAMIC_DOWNCAST(CWizItemRec, mng.m_RecItemList.GetNext(pos));
+        CWizItem* item = mng.m_RecItemList.GetNext(pos);
+        auto* rec = DYNAMIC_DOWNCAST(CWizItemRec, item);
         if (rec == nullptr || rec->GetrecNumber() != number) std::abort();
         const int limit = Limit(rec);
         if (limit > 0 && (rec->GetLength() < 1 || rec->GetLength() > limit)) std::abort();

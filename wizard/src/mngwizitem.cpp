@@ -6,6 +6,7 @@
 
 #include "cmnmessage.h"
 #include "cmnname.h"
+#include "cmnpath.h"
 #include "cmnunit.h"
 #include "plat/inifile.h"
 #include "plat/kernel.h"
@@ -29,22 +30,6 @@ constexpr int kMaxPath = 256;
 constexpr int kMaxSelectInfo = 255;
 constexpr UINT kMsgNoCatalogue = 464;
 constexpr UINT kMsgNotSaved = 465;
-
-// The folder of the running program, with its trailing separator.
-bool ProgramFolder(CString& folder) {
-    CWinApp* app = AfxGetApp();
-    HMODULE module =
-        app != nullptr && app->m_pszAppName != nullptr ? GetModuleHandleA(app->m_pszAppName) : nullptr;
-    char name[kMaxPath + 1] = {};
-    const DWORD n = GetModuleFileNameA(module, name, sizeof name);
-    if (n == 0 || n >= sizeof name) return false;
-    char full[kMaxPath + 1] = {};
-    const DWORD m = GetFullPathNameA(name, sizeof full, full, nullptr);
-    if (m == 0 || m >= sizeof full) return false;
-    folder = full;
-    folder = folder.Left(folder.ReverseFind('\\') + 1);
-    return true;
-}
 
 // Reading one category: the first problem shows its text, later ones are silent.
 struct CategoryMessages {
@@ -225,7 +210,7 @@ void CMngWizItem::DeleteGroups() {
 
 BOOL CMngWizItem::LoadIniFile(CString path) {
     CString folder;
-    if (!ProgramFolder(folder)) return FALSE;
+    if (!GetAppFolder(folder, kMaxPath)) return FALSE;
     if (folder.GetLength() + static_cast<int>(sizeof kCatalogueFile) - 1 > kMaxPath) return FALSE;
     m_strIniFile = path.IsEmpty() ? folder + kCatalogueFile : path;
 

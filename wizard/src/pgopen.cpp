@@ -104,19 +104,7 @@ int CPpgWiz2::TableWidth(int index) { return kPapers[index >= 0 && index <= 9 ? 
 int CPpgWiz2::TableLength(int index) { return kPapers[index >= 0 && index <= 9 ? index : 1].length; }
 int CPpgWiz2::TableCode(int index) { return index >= 0 && index <= 8 ? kPapers[index].code : PAPER_CUSTOM; }
 
-int CPpgWiz2::IndexOfCode(int code) {
-    switch (code) {
-    case 3: return 0;
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 7: return 7;
-    case 8: return 8;
-    case 20: return 4;
-    case 21: return 5;
-    default: return kUserIndex;
-    }
-}
+int CPpgWiz2::IndexOfCode(int code) { return PaperIndexOfCode(code); }
 
 void CPpgWiz2::DoDataExchange(CDataExchange* pDX) {
     CWizPage::DoDataExchange(pDX);
