@@ -21,6 +21,11 @@
 int GetPaperWidth(int paper, int mode = 0);
 int GetPaperHeight(int paper, int mode = 0);
 
+// The index of the ten-entry paper list of the print script and the
+// wizard's paper page (0 A3, 1 A4, 2 A5, 3 A6, 4 B4, 5 B5, 6 postcard,
+// 7 Letter, 8 Legal, 9 user-defined) for a form's paper code; a code
+// without an entry of its own is the user-defined size.
+int PaperIndexOfCode(int code);
 // The printer margin in LP: 0 across, 1 down. The built-in printers print to
 // the edge of the sheet, so the margins start at 0.
 int GetMargin(int axis);

@@ -13,6 +13,12 @@ CString GetFileName(LPCSTR path);
 // so that MakePmdPath(p) + GetFileName(p) is p again.
 CString MakePmdPath(LPCSTR path);
 
+// The folder of the running application (the module found under the
+// application's name, else the program file), ending with its separator;
+// FALSE when it cannot be found or its full path is longer than maxPath
+// (a path that does not fit is refused, never cut).
+BOOL GetAppFolder(CString& folder, int maxPath);
+
 // Kinds of definition extension.
 #define DSCEXT_NONE 0
 #define DSCEXT_PMD 1  // ".pmd", a form definition

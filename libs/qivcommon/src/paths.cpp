@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "plat/kernel.h"
+#include "plat/profile.h"
 #include "plat/sjis.h"
 
 namespace sj = plat::sjis;
@@ -90,4 +91,19 @@ int frCheckDiskFreeSpace(LPCSTR path, UINT bytes) {
     plat::DiskSpace space;
     if (!plat::QueryDiskSpace(native, space)) return 0;
     return space.freeToCaller < bytes ? 1 : 0;
+}
+
+BOOL GetAppFolder(CString& folder, int maxPath) {
+    CWinApp* app = AfxGetApp();
+    HMODULE module =
+        app != nullptr && app->m_pszAppName != nullptr ? GetModuleHandleA(app->m_pszAppName) : nullptr;
+    std::string name(static_cast<size_t>(maxPath) + 1, '\0');
+    const DWORD n = GetModuleFileNameA(module, name.data(), static_cast<DWORD>(name.size()));
+    if (n == 0 || n >= name.size()) return FALSE;
+    std::string full(static_cast<size_t>(maxPath) + 1, '\0');
+    const DWORD m = GetFullPathNameA(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (m == 0 || m >= full.size()) return FALSE;
+    folder = full.c_str();
+    folder = folder.Left(folder.ReverseFind('\\') + 1);
+    return TRUE;
 }

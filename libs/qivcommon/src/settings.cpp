@@ -82,6 +82,20 @@ int GetPaperHeight(int paper, int /*mode*/) {
     return p != nullptr ? p->height : 0;
 }
 
+int PaperIndexOfCode(int code) {
+    switch (code) {
+    case PAPER_A3: return 0;
+    case PAPER_A4: return 1;
+    case PAPER_A5: return 2;
+    case PAPER_A6: return 3;
+    case PAPER_LETTER: return 7;
+    case PAPER_LEGAL: return 8;
+    case PAPER_B4: return 4;
+    case PAPER_B5: return 5;
+    default: return 9;
+    }
+}
+
 int GetMargin(int axis) {
     std::lock_guard<std::mutex> guard(Get().lock);
     return axis == 0 || axis == 1 ? Get().margin[axis] : 0;

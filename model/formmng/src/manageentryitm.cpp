@@ -9,6 +9,7 @@
 
 #include "cmnmessage.h"
 #include "cmnname.h"
+#include "cmnpath.h"
 #include "cmnunit.h"
 #include "plat/inifile.h"
 #include "plat/kernel.h"
@@ -159,31 +160,13 @@ bool FillEntry(CItemEntry& entry, Value v) {
     return true;
 }
 
-// The folder of the running program, ending with its separator; false when
-// it cannot be found.
-bool ProgramFolder(CString& folder) {
-    CWinApp* app = AfxGetApp();
-    HMODULE module =
-        app != nullptr && app->m_pszAppName != nullptr ? GetModuleHandleA(app->m_pszAppName) : nullptr;
-    char name[kMaxPath + 1] = {};
-    const DWORD n = GetModuleFileNameA(module, name, sizeof name);
-    if (n == 0 || n >= sizeof name) return false;
-    char full[kMaxPath + 1] = {};
-    const DWORD m = GetFullPathNameA(name, sizeof full, full, nullptr);
-    if (m == 0 || m >= sizeof full) return false;
-    folder = full;
-    const int cut = folder.ReverseFind('\\');
-    folder = folder.Left(cut + 1);
-    return true;
-}
-
 }  // namespace
 
 CManageEntryItm::~CManageEntryItm() { DelCategoryList(&m_categories); }
 
 int CManageEntryItm::LoadFile() {
     CString folder;
-    if (!ProgramFolder(folder) ||
+    if (!GetAppFolder(folder, kMaxPath) ||
         folder.GetLength() + static_cast<int>(sizeof kCatalogueFile) - 1 > kMaxPath) {
         DelCategoryList(&m_categories);
         m_errorText = MyLoadCString(kMsgNoCatalogue);

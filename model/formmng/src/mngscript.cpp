@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cmnpaper.h"
 #include "cmnunit.h"
 #include "qivscript.h"
 
@@ -32,21 +33,6 @@ constexpr const char* kPostcardName = "\x82\xcd\x82\xaa\x82\xab";
 // Paper size by member code 0 to 8 (9 is "NO" or "OT").
 constexpr std::array<const char*, 9> kPaperValues = {"A3", "A4", "A5", "A6", "B4", "B5", "PS", "LT", "LG"};
 constexpr std::array<const char*, 6> kHopperValues = {"NO", "H1", "H2", "H3", "AT", "MA"};
-
-// Member paper size of the form constants' paper code (low five bits).
-int PaperFromFormCode(unsigned char code) {
-    switch (code) {
-    case 3: return 0;
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 7: return 7;
-    case 8: return 8;
-    case 20: return 4;
-    case 21: return 5;
-    default: return 9;
-    }
-}
 
 // Paper source of the form constants' top three bits of byte 60.
 int HopperFromFormBits(unsigned char bits) {
@@ -147,7 +133,7 @@ int CMngScript::GetScriptData(CString path, int fromOldKeys, tagmedConst* consts
     const unsigned char* bytes = ConstBytes(consts);
     if (bytes == nullptr) return 0;
     if (fromOldKeys == 0) {
-        m_scriptPsize = PaperFromFormCode(bytes[60] & 0x1F);
+        m_scriptPsize = PaperIndexOfCode(bytes[60] & 0x1F);
         m_scriptOrient = bytes[61] == 1 ? 1 : 0;
     }
     m_scriptHopper = HopperFromFormBits(bytes[60] & 0xE0);

@@ -1,0 +1,141 @@
+// Resource ids of the form wizard: templates, controls, strings and bitmaps.
+// The module's resource files read the #define lines too.
+#pragma once
+
+// --- dialog and page templates ---------------------------------------------------
+#define IDD_WIZ_SLIP2 420
+#define IDD_WIZ_ITEMPROP 424
+#define IDD_WIZ_FRAMEPROP 425
+#define IDD_WIZ_WELCOME 437
+#define IDD_WIZ_PAPER 438
+#define IDD_WIZ_FORMTYPE 439
+#define IDD_WIZ_SLIP1 440
+#define IDD_WIZ_ASSIGN 441
+#define IDD_WIZ_FINISH 442
+#define IDD_WIZ_SELECT 448
+#define IDD_WIZ_SUMMARY1 449
+#define IDD_WIZ_TACK1 450
+#define IDD_WIZ_CARD 451
+#define IDD_WIZ_LABEL 452
+#define IDD_WIZ_SUMMARY2 453
+#define IDD_WIZ_TACK2 454
+#define IDD_WIZ_INTERFACE 455
+#define IDD_WIZ_SUMMARY3 456
+#define IDD_WIZ_OVDTYPE 513
+#define IDD_WIZ_SETITEMREC 514
+#define IDD_WIZ_INFOCHOICE 515
+#define IDD_WIZ_INFOLIST 516
+#define IDD_WIZ_USERSIZE 517
+
+// --- strings of the wizard's own table ------------------------------------------------
+#define IDS_WIZ_CAPTION 400
+#define IDS_WIZ_NOITEMS 401
+#define IDS_WIZ_BADNAME 402
+#define IDS_WIZ_BADVALUE 403
+#define IDS_WIZ_BADLENGTH 404
+#define IDS_WIZ_ODDLENGTH 405
+#define IDS_WIZ_TITLE 410
+#define IDS_WIZ_KIND_TEXT 411
+#define IDS_WIZ_KIND_JTEXT 412
+#define IDS_WIZ_KIND_NUMERIC 416
+#define IDS_WIZ_GRP_HEADER 520
+#define IDS_WIZ_GRP_TAIL 521
+#define IDS_WIZ_GRP_BODY 522
+#define IDS_WIZ_GRP_REPORTHEAD 524
+#define IDS_WIZ_GRP_PAGEHEAD 525
+#define IDS_WIZ_GRP_CTRLHEAD1 526
+#define IDS_WIZ_GRP_CTRLHEAD2 527
+#define IDS_WIZ_GRP_CTRLHEAD3 528
+#define IDS_WIZ_GRP_CTRLHEAD4 529
+#define IDS_WIZ_GRP_DETAIL 530
+#define IDS_WIZ_GRP_CTRLFOOT4 531
+#define IDS_WIZ_GRP_CTRLFOOT3 532
+#define IDS_WIZ_GRP_CTRLFOOT2 534
+#define IDS_WIZ_GRP_CTRLFOOT1 535
+#define IDS_WIZ_GRP_PAGEFOOT 536
+#define IDS_WIZ_GRP_REPORTFOOT 537
+#define IDS_WIZ_GRP_ITEMS 538
+#define IDS_WIZ_FINISH_RECORD 548
+#define IDS_WIZ_FINISH_CATALOGUE 549
+// The kinds' display texts of the item lists.
+#define IDS_WIZ_KINDSTR_NUMERIC 570
+#define IDS_WIZ_KINDSTR_TEXT 571
+#define IDS_WIZ_KINDSTR_RECTTEXT 572
+#define IDS_WIZ_KINDSTR_MEDIA 573
+#define IDS_WIZ_KINDSTR_BARCODE 574
+#define IDS_WIZ_KINDSTR_OCRB 575
+#define IDS_WIZ_KINDSTR_RADIO 576
+#define IDS_WIZ_KINDSTR_CHECK 577
+
+// --- bitmaps and icons ---------------------------------------------------------------------
+#define IDI_WIZ_OVERLAY 447
+#define IDB_WIZ_CARD 457
+#define IDB_WIZ_SLIP 458
+#define IDB_WIZ_LABEL 459
+#define IDB_WIZ_PICTURE 461
+#define IDB_WIZ_SUMMARY 462
+#define IDB_WIZ_TACK 463
+#define IDI_WIZ_WIZARD 2020
+#define IDI_WIZ_BLANK 2021
+
+// --- controls --------------------------------------------------------------------------------
+#define IDC_WIZ_CARD 2000
+#define IDC_WIZ_SLIP 2001
+#define IDC_WIZ_PORTRAIT 2003
+#define IDC_WIZ_LABEL 2004
+#define IDC_WIZ_LENGTH_SPIN 2005
+#define IDC_WIZ_WIDTH_SPIN 2006
+#define IDC_WIZ_NAME 2007
+#define IDC_WIZ_LENGTH 2008
+#define IDC_WIZ_LENGTH_UD 2009
+#define IDC_WIZ_DEC_LABEL 2010
+#define IDC_WIZ_DEC 2011
+#define IDC_WIZ_DEC_UD 2012
+#define IDC_WIZ_FRAME_WIDTH 2013
+#define IDC_WIZ_FRAME_WIDTH_UD 2014
+#define IDC_WIZ_FRAME_HEIGHT_UD 2016
+#define IDC_WIZ_PAPER_PREVIEW 2027
+#define IDC_WIZ_CARD_PIC 2071
+#define IDC_WIZ_SLIP_PIC 2072
+#define IDC_WIZ_LABEL_PIC 2073
+#define IDC_WIZ_SUMMARY_PIC 2074
+#define IDC_WIZ_TACK_PIC 2075
+#define IDC_WIZ_PICTURE 2076
+#define IDC_WIZ_HEADING 2077
+#define IDC_WIZ_FILEIF 2083
+#define IDC_WIZ_CLASSIF 2084
+#define IDC_WIZ_FREEFORMAT 2085
+#define IDC_WIZ_SEL_WIZARD 2086
+#define IDC_WIZ_EXPLAIN 2087
+#define IDC_WIZ_SEL_OVERLAY 2088
+#define IDC_WIZ_SEL_OVERLAY_PIC 2089
+#define IDC_WIZ_TACK 2090
+#define IDC_WIZ_SUMMARY 2091
+#define IDC_WIZ_LANDSCAPE 2092
+#define IDC_WIZ_FRAME_HEIGHT 2093
+#define IDC_WIZ_SEL_BLANK 2101
+#define IDC_WIZ_SEL_BLANK_PIC 2102
+// The wizard picture of the choice has no id of its own in the template's table.
+#define IDC_WIZ_SEL_WIZARD_PIC 2103
+#define IDC_WIZ_PAPERNAME_FIELD 2115
+#define IDC_WIZ_PAPERNAME_LABEL 2116
+#define IDC_WIZ_TYPE_FRAME 2123
+#define IDC_WIZ_PAPERSIZE 2125
+#define IDC_WIZ_PAPER_LENGTH 2126
+#define IDC_WIZ_PAPER_WIDTH 2127
+#define IDC_WIZ_PAPER_LENGTH_LABEL 2128
+#define IDC_WIZ_PAPER_WIDTH_LABEL 2129
+#define IDC_WIZ_QOV5 2146
+#define IDC_WIZ_ITEMKIND 2147
+#define IDC_WIZ_PAPERNAME 2158
+#define IDC_WIZ_PAPERSET 2159
+#define IDC_WIZ_SEL_LABEL 2161
+#define IDC_WIZ_SELINFO 2162
+#define IDC_WIZ_REC_DEC 2163
+#define IDC_WIZ_REC_SELINFO 2013
+#define IDC_WIZ_LENGTH_LABEL 2164
+#define IDC_WIZ_FINISH_TEXT 2168
+#define IDC_WIZ_USER_WIDTH 1164
+#define IDC_WIZ_USER_LENGTH 1165
+#define IDC_WIZ_USER_WIDTH_UD 1167
+#define IDC_WIZ_USER_LENGTH_UD 1168

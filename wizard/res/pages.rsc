@@ -1,0 +1,110 @@
+// The wizard's pages and the new-form choice dialog. Pages are 300 × 180
+// dialog units; the sheet adds its buttons below them.
+#include "../include/wizres.h"
+
+PAGE_STYLE = WS_CHILD | WS_CAPTION | DS_CONTROL
+
+dialog IDD_WIZ_WELCOME rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    control IDC_WIZ_PICTURE class = "Static" rect = (7, 7, 106, 90) style = SS_OWNERDRAW
+    static IDC_STATIC "帳票様式定義 ｳｨｻﾞｰﾄﾞへようこそ！" rect = (122, 8, 172, 10)
+    static IDC_WIZ_EXPLAIN "ｳｨｻﾞｰﾄﾞを使用することで定義体が容易に作成できます。\nｳｨｻﾞｰドで作成できる帳票のﾀｲﾌﾟは次の通りです。" rect = (122, 26, 172, 30)
+    static IDC_STATIC "\n\t\t-ｶｰﾄﾞ形式\n\t\t-伝票形式\n\t\t-矩形繰返し形式\n\t\t-タックシール形式\n\t\t-集計表形式" rect = (122, 58, 172, 60)
+}
+
+dialog IDD_WIZ_INTERFACE rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    radio IDC_WIZ_FILEIF "ﾌｧｲﾙｲﾝﾀﾌｪｰｽ使用(&F)" rect = (10, 8, 150, 10) group = 1 tabstop = 1
+    radio IDC_WIZ_CLASSIF "ｸﾗｽｲﾝﾀﾌｪｰｽ使用(&C)" rect = (10, 96, 150, 10)
+    groupbox IDC_STATIC "" rect = (4, 2, 292, 170) visible = 0
+    static IDC_STATIC "以下の場合に指定します。\n\n－COBOLで、FORMAT句付きの印刷ﾌｧｲﾙを指定する場合。\n－COBOLで、表示ﾌｧｲﾙ機能を使用する場合。\n－COBOL以外の言語を使用し、Wexaを使用して印刷を行う場合。" rect = (24, 22, 266, 60)
+    static IDC_STATIC "以下の場合に指定します。\n\n－帳票印刷ｸﾗｽﾗｲﾌﾞﾗﾘを使用する場合。\n－帳票印刷ｺﾝﾄﾛｰﾙを使用する場合。" rect = (24, 110, 266, 44)
+}
+
+dialog IDD_WIZ_PAPER rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "帳票に定義したい用紙は？" rect = (7, 7, 150, 8)
+    static IDC_STATIC "用紙ｻｲｽﾞ(&S)" rect = (7, 22, 80, 8)
+    combo IDC_WIZ_PAPERSIZE rect = (7, 32, 150, 120) items = ("A3 297 X 420 mm", "A4 210 X 297 mm", \
+        "A5 148 X 210 mm", "A6 105 X 148 mm", "B4 257 X 364 mm", "B5 182 X 257 mm", "はがき 100 X 148 mm", \
+        "Letter 8 1/2 X 11 in", "Legal  8 1/2 X 14 in", "任意")
+    static IDC_WIZ_PAPERNAME_LABEL "用紙名(&P)" rect = (7, 50, 80, 8)
+    control IDC_WIZ_PAPERNAME class = "ComboBox" rect = (7, 60, 112, 120) \
+        style = CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP
+    button IDC_WIZ_PAPERSET "設定(&T)" rect = (123, 59, 34, 14)
+    static IDC_WIZ_PAPER_LENGTH_LABEL "長さ(&H):" rect = (7, 82, 36, 8)
+    edit IDC_WIZ_PAPER_LENGTH rect = (46, 80, 56, 12)
+    spin IDC_WIZ_LENGTH_SPIN rect = (102, 80, 10, 12)
+    static IDC_WIZ_PAPER_WIDTH_LABEL "幅(&W):" rect = (7, 100, 36, 8)
+    edit IDC_WIZ_PAPER_WIDTH rect = (46, 98, 56, 12)
+    spin IDC_WIZ_WIDTH_SPIN rect = (102, 98, 10, 12)
+    groupbox IDC_STATIC "用紙方向" rect = (7, 118, 150, 30)
+    radio IDC_WIZ_PORTRAIT "縦(&V)" rect = (17, 131, 50, 10) group = 1 tabstop = 1
+    radio IDC_WIZ_LANDSCAPE "横(&I)" rect = (80, 131, 50, 10)
+    groupbox IDC_STATIC "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144) group = 1
+    control IDC_WIZ_PAPER_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
+    edit IDC_WIZ_PAPERNAME_FIELD rect = (0, 160, 10, 10) visible = 0 disabled = 1
+}
+
+dialog IDD_WIZ_FORMTYPE rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_WIZ_TYPE_FRAME "帳票に定義したいﾀｲﾌﾟはどれですか？" rect = (7, 4, 286, 168)
+    radio IDC_WIZ_CARD "ｶｰﾄﾞ形式(&C)" rect = (16, 72, 80, 10) group = 1 tabstop = 1
+    radio IDC_WIZ_SLIP "伝票形式(&S)" rect = (110, 72, 80, 10)
+    radio IDC_WIZ_LABEL "矩形繰返し形式(&L)" rect = (204, 72, 84, 10)
+    radio IDC_WIZ_TACK "ﾀｯｸｼｰﾙ形式(&T)" rect = (16, 152, 80, 10)
+    radio IDC_WIZ_SUMMARY "集計表形式(&M)" rect = (110, 152, 80, 10)
+    picture IDC_WIZ_CARD_PIC rect = (16, 18, 64, 48) image = IDB_WIZ_CARD style = SS_NOTIFY group = 1
+    picture IDC_WIZ_SLIP_PIC rect = (110, 18, 64, 48) image = IDB_WIZ_SLIP style = SS_NOTIFY
+    picture IDC_WIZ_LABEL_PIC rect = (204, 18, 64, 48) image = IDB_WIZ_LABEL style = SS_NOTIFY
+    picture IDC_WIZ_SUMMARY_PIC rect = (110, 98, 64, 48) image = IDB_WIZ_SUMMARY style = SS_NOTIFY
+    picture IDC_WIZ_TACK_PIC rect = (16, 98, 64, 48) image = IDB_WIZ_TACK style = SS_NOTIFY
+}
+
+dialog IDD_WIZ_OVDTYPE rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_STATIC "ｵｰﾊﾞﾚｲ形式を指定します" rect = (7, 4, 286, 84)
+    check IDC_WIZ_QOV5 "QOV5形式でｵｰﾊﾞﾚｲを作成する(&O)" rect = (17, 20, 200, 10)
+    static IDC_STATIC "Solarisで出力する帳票のｵｰﾊﾞﾚｲをQOV5形式にする場合にﾁｪｯｸします。\nWindowsで帳票を出力する場合はﾁｪｯｸする必要はありません。" rect = (17, 40, 268, 40)
+}
+
+dialog IDD_WIZ_FINISH rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    // The frame comes first, so that it lies under the controls it holds.
+    control IDC_STATIC class = "Static" rect = (118, 4, 176, 148) style = SS_ETCHEDFRAME
+    control IDC_WIZ_PICTURE class = "Static" rect = (7, 7, 106, 90) style = SS_OWNERDRAW
+    static IDC_WIZ_FINISH_TEXT "" rect = (124, 10, 166, 100)
+    check IDC_WIZ_HEADING "項目に見出しを付ける(&A)" rect = (124, 120, 166, 10)
+    check IDC_WIZ_FREEFORMAT "定義体形式は自由ﾊﾟｰﾃｨｼｮﾝ形式にする(&S)" rect = (124, 136, 166, 10) visible = 0 disabled = 1
+}
+
+// The pages whose fields their own pages' code lays out.
+dialog IDD_WIZ_CARD rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_SLIP1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_SLIP2 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_LABEL rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_TACK1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_TACK2 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_SUMMARY1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_SUMMARY2 rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_SUMMARY3 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_ASSIGN rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_INFOCHOICE rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_WIZ_INFOLIST rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+}
+
+dialog IDD_WIZ_SELECT rect = (0, 0, 196, 92) caption = "新規作成" font = (9, "ＭＳ Ｐゴシック") {
+    control IDC_WIZ_SEL_WIZARD_PIC class = "Static" rect = (10, 8, 21, 21) image = IDI_WIZ_WIZARD style = SS_ICON
+    control IDC_WIZ_SEL_BLANK_PIC class = "Static" rect = (10, 36, 21, 21) image = IDI_WIZ_BLANK style = SS_ICON
+    control IDC_WIZ_SEL_OVERLAY_PIC class = "Static" rect = (10, 64, 21, 21) image = IDI_WIZ_OVERLAY style = SS_ICON
+    radio IDC_WIZ_SEL_WIZARD "ｳｨｻﾞｰﾄﾞ(&W)" rect = (40, 14, 84, 10) group = 1 tabstop = 1
+    radio IDC_WIZ_SEL_BLANK "新規(&B)" rect = (40, 42, 84, 10)
+    radio IDC_WIZ_SEL_OVERLAY "ｵｰﾊﾞﾚｲ新規(&O)" rect = (40, 70, 84, 10)
+    defbutton IDOK "OK" rect = (138, 8, 50, 14) group = 1
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (138, 26, 50, 14)
+}

@@ -1,0 +1,46 @@
+// The wizard library's own texts. Other modules use the same numbers for
+// texts of their own, so the code loads these from this module only.
+#include "../include/wizres.h"
+
+strings {
+    IDS_WIZ_CAPTION      "ｳｨｻﾞｰﾄﾞ"
+    IDS_WIZ_NOITEMS      "指定されたｶﾃｺﾞﾘ \"%s\" には項目が存在しません。"
+    IDS_WIZ_BADNAME      "ｶﾃｺﾞﾘ \"%s\" 内の項目 \"%s\" は項目名が命名規約に違反しているか他の項目名と重複しています。\n項目は読込まれません。\nまたこのｶﾃｺﾞﾘ内で命名違反の項目は読込まれません。"
+    IDS_WIZ_BADVALUE     "ｶﾃｺﾞﾘ \"%s\" 内の項目 \"%s\" は項目の設定値に誤りがあります。\n設定値は適正な値に変換され読込まれます。\nまたこのｶﾃｺﾞﾘ内で設定値に誤りがある場合は適正な値に変換され読込まれます。"
+    IDS_WIZ_BADLENGTH    "ｳｨｻﾞｰﾄﾞで設定できる%sの項目長は %d ～ %d です。"
+    IDS_WIZ_ODDLENGTH    "日本語項目の項目長は偶数です。"
+    IDS_WIZ_TITLE        "帳票様式定義 ｳｨｻﾞｰﾄﾞ"
+    IDS_WIZ_KIND_TEXT    "英数字項目"
+    IDS_WIZ_KIND_JTEXT   "日本語項目"
+    IDS_WIZ_KIND_NUMERIC "数字項目"
+
+    IDS_WIZ_GRP_HEADER     "ﾍｯﾀﾞ部"
+    IDS_WIZ_GRP_TAIL       "ﾃｲﾙ部"
+    IDS_WIZ_GRP_BODY       "ﾎﾞﾃﾞｨ部"
+    IDS_WIZ_GRP_REPORTHEAD "ﾚﾎﾟｰﾄ頭書き"
+    IDS_WIZ_GRP_PAGEHEAD   "ﾍﾟｰｼﾞ頭書き"
+    IDS_WIZ_GRP_CTRLHEAD1  "制御頭書き(1)"
+    IDS_WIZ_GRP_CTRLHEAD2  "制御頭書き(2)"
+    IDS_WIZ_GRP_CTRLHEAD3  "制御頭書き(3)"
+    IDS_WIZ_GRP_CTRLHEAD4  "制御頭書き(4)"
+    IDS_WIZ_GRP_DETAIL     "明細"
+    IDS_WIZ_GRP_CTRLFOOT4  "制御脚書き(4)"
+    IDS_WIZ_GRP_CTRLFOOT3  "制御脚書き(3)"
+    IDS_WIZ_GRP_CTRLFOOT2  "制御脚書き(2)"
+    IDS_WIZ_GRP_CTRLFOOT1  "制御脚書き(1)"
+    IDS_WIZ_GRP_PAGEFOOT   "ﾍﾟｰｼﾞ脚書き"
+    IDS_WIZ_GRP_REPORTFOOT "ﾚﾎﾟｰﾄ脚書き"
+    IDS_WIZ_GRP_ITEMS      "構成項目"
+
+    IDS_WIZ_FINISH_RECORD    "帳票を作成するために設定する情報は、完了を押すことで完了します。\n\n項目を編集領域に配置するには、ﾚｺｰﾄﾞﾘｽﾄから項目を選択し、編集領域にﾄﾞﾗｯｸﾞ & ﾄﾞﾛｯﾌﾟしてください。"
+    IDS_WIZ_FINISH_CATALOGUE "帳票を作成するために設定する情報は、完了を押すことで完了します。\n\n線を引いたり、項目位置を移動したり、項目のﾌﾟﾛﾊﾟﾃｨを変更することによって帳票の作成を続けてください。"
+
+    IDS_WIZ_KINDSTR_NUMERIC  "数字項目"
+    IDS_WIZ_KINDSTR_TEXT     "ﾃｷｽﾄ項目"
+    IDS_WIZ_KINDSTR_RECTTEXT "矩形ﾃｷｽﾄ項目"
+    IDS_WIZ_KINDSTR_MEDIA    "組込みﾒﾃﾞｨｱ項目"
+    IDS_WIZ_KINDSTR_BARCODE  "ﾊﾞｰｺｰﾄﾞ項目"
+    IDS_WIZ_KINDSTR_OCRB     "OCR-B項目"
+    IDS_WIZ_KINDSTR_RADIO    "ﾗｼﾞｵﾎﾞﾀﾝ項目"
+    IDS_WIZ_KINDSTR_CHECK    "ﾁｪｯｸﾎﾞｯｸｽ項目"
+}

@@ -1,0 +1,203 @@
+// The wizard's page base and the moves of the pages whose fields their own
+// pages' code fills: which page Next and Back lead to, and their buttons.
+#include "mngwizitem.h"
+#include "wizpages.h"
+#include "wizres.h"
+
+IMPLEMENT_DYNAMIC(CWizPage, CPropertyPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Crd, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Den, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Den2, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Lab, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Tac, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Tac2, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Mlt, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Mlt2, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz4Mlt3, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz5, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz51A, CWizPage)
+IMPLEMENT_DYNAMIC(CPpgWiz51B, CWizPage)
+
+namespace {
+
+constexpr DWORD kBackNext = PSWIZB_BACK | PSWIZB_NEXT;
+
+bool SlipOrLabel(const CMngWizItem* mng) {
+    return mng->m_nFormType == WIZFORM_SLIP || mng->m_nFormType == WIZFORM_LABEL;
+}
+
+}  // namespace
+
+LRESULT CWizPage::Jump(CPropertyPage* page) {
+    if (page != nullptr && GetSheet() != nullptr) GetSheet()->SetActivePage(page);
+    return -1;
+}
+
+void CWizPage::Buttons(DWORD flags) {
+    if (GetSheet() != nullptr) GetSheet()->SetWizardButtons(flags);
+}
+
+LRESULT CWizPage::BackFromInfoChoice() {
+    CPropertyPage* back = nullptr;
+    switch (m_pMng->m_nFormType) {
+    case WIZFORM_CARD: back = m_pMng->m_pPg4Crd; break;
+    case WIZFORM_SLIP: back = m_pMng->m_pPg4Den2; break;
+    case WIZFORM_LABEL: back = m_pMng->m_pPg4Lab; break;
+    case WIZFORM_TACK: back = m_pMng->m_pPg4Tac2; break;
+    case WIZFORM_SUMMARY:
+        back = m_pMng->m_bClassIF ? static_cast<CPropertyPage*>(m_pMng->m_pPg4Mlt3) : m_pMng->m_pPg4Mlt2;
+        break;
+    default: back = m_pMng->m_pPgWiz3; break;
+    }
+    return Jump(back);
+}
+
+// --- card ---------------------------------------------------------------------------------------
+
+CPpgWiz4Crd::CPpgWiz4Crd() : CWizPage(IDD_WIZ_CARD) {}
+
+BOOL CPpgWiz4Crd::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz4Crd::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
+LRESULT CPpgWiz4Crd::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
+
+// --- slip -----------------------------------------------------------------------------------------
+
+CPpgWiz4Den::CPpgWiz4Den() : CWizPage(IDD_WIZ_SLIP1) {}
+
+BOOL CPpgWiz4Den::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz4Den::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
+
+CPpgWiz4Den2::CPpgWiz4Den2() : CWizPage(IDD_WIZ_SLIP2) {}
+
+BOOL CPpgWiz4Den2::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz4Den2::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
+
+// --- rectangle repeat -------------------------------------------------------------------------------
+
+CPpgWiz4Lab::CPpgWiz4Lab() : CWizPage(IDD_WIZ_LABEL) {}
+
+BOOL CPpgWiz4Lab::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz4Lab::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
+LRESULT CPpgWiz4Lab::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
+
+// --- tack seal ----------------------------------------------------------------------------------------
+
+CPpgWiz4Tac::CPpgWiz4Tac() : CWizPage(IDD_WIZ_TACK1) {}
+
+BOOL CPpgWiz4Tac::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz4Tac::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
+
+CPpgWiz4Tac2::CPpgWiz4Tac2() : CWizPage(IDD_WIZ_TACK2) {}
+
+BOOL CPpgWiz4Tac2::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz4Tac2::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
+
+// --- summary table ------------------------------------------------------------------------------------
+
+CPpgWiz4Mlt::CPpgWiz4Mlt() : CWizPage(IDD_WIZ_SUMMARY1) {}
+
+BOOL CPpgWiz4Mlt::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz4Mlt::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
+
+CPpgWiz4Mlt2::CPpgWiz4Mlt2() : CWizPage(IDD_WIZ_SUMMARY2) {}
+
+BOOL CPpgWiz4Mlt2::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+// The columns page belongs to the class interface only.
+LRESULT CPpgWiz4Mlt2::OnWizardNext() { return m_pMng->m_bClassIF ? 0 : Jump(m_pMng->m_pPgWiz51A); }
+
+CPpgWiz4Mlt3::CPpgWiz4Mlt3() : CWizPage(IDD_WIZ_SUMMARY3) {}
+
+BOOL CPpgWiz4Mlt3::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz4Mlt3::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
+
+// --- item assignment ------------------------------------------------------------------------------------
+
+CPpgWiz5::CPpgWiz5() : CWizPage(IDD_WIZ_ASSIGN) {}
+
+BOOL CPpgWiz5::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz5::OnWizardNext() {
+    return m_pMng->m_bOvdTypePage ? Jump(m_pMng->m_pPgOvdtype) : Jump(m_pMng->m_pPgWiz6);
+}
+
+LRESULT CPpgWiz5::OnWizardBack() {
+    switch (m_pMng->m_nFormType) {
+    case WIZFORM_CARD:
+    case WIZFORM_TACK:
+    case WIZFORM_SUMMARY: return Jump(m_pMng->m_pPgWiz51A);
+    case WIZFORM_SLIP:
+    case WIZFORM_LABEL: return m_pMng->m_bItemInfo ? Jump(m_pMng->m_pPgWiz51B) : Jump(m_pMng->m_pPgWiz51A);
+    default: return Jump(m_pMng->m_pPgWiz3);
+    }
+}
+
+// --- item information -----------------------------------------------------------------------------------
+
+CPpgWiz51A::CPpgWiz51A() : CWizPage(IDD_WIZ_INFOCHOICE) {}
+
+BOOL CPpgWiz51A::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz51A::OnWizardNext() {
+    if (!m_pMng->m_bItemInfo) return Jump(m_pMng->m_pPgWiz5);
+    // The loader shows its own message (7021 for an empty name).
+    if (!m_pMng->LoadItemInfoFile(m_pMng->m_strItemInfoFile)) return -1;
+    return Jump(m_pMng->m_pPgWiz51B);
+}
+
+LRESULT CPpgWiz51A::OnWizardBack() { return BackFromInfoChoice(); }
+
+CPpgWiz51B::CPpgWiz51B() : CWizPage(IDD_WIZ_INFOLIST) {}
+
+BOOL CPpgWiz51B::OnSetActive() {
+    Buttons(kBackNext);
+    return CWizPage::OnSetActive();
+}
+
+LRESULT CPpgWiz51B::OnWizardNext() {
+    if (SlipOrLabel(m_pMng)) return Jump(m_pMng->m_pPgWiz5);
+    return m_pMng->m_bOvdTypePage ? Jump(m_pMng->m_pPgOvdtype) : Jump(m_pMng->m_pPgWiz6);
+}
+
+LRESULT CPpgWiz51B::OnWizardBack() { return Jump(m_pMng->m_pPgWiz51A); }

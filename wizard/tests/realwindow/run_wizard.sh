@@ -1,0 +1,177 @@
+#!/bin/sh
+# Drives the form wizard on a real X display: Xvfb at 96 dpi with openbox,
+# Qt on xcb, real keys and clicks through xdotool. The driver program reports
+# each page and the places of its buttons; this script moves through the
+# wizard with Next, Back and Finish by keys and by clicks, checks each page
+# that comes, and leaves a screenshot of every step in the output folder.
+#
+#   run_wizard.sh <driver program> <output folder>
+#
+# Exits 77 (skipped) when the X tools are not installed.
+set -u
+
+DRIVER=$1
+OUT=$2
+
+for tool in xvfb-run Xvfb xdotool openbox xprop; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "wizard: $tool is not installed; skipped"
+        exit 77
+    fi
+done
+
+if [ -z "${QIV_WIZARD_DISPLAY:-}" ]; then
+    rm -rf "$OUT"
+    mkdir -p "$OUT"
+    QIV_WIZARD_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$0" "$@"
+fi
+
+LOG=$OUT/events.log
+FAILURES=0
+STEP=0
+: >"$LOG"
+
+fail() {
+    echo "FAIL: $*"
+    FAILURES=$((FAILURES + 1))
+}
+pass() { echo "ok: $*"; }
+shot() {
+    STEP=$((STEP + 1))
+    if command -v import >/dev/null 2>&1; then
+        import -window root "$OUT/$(printf '%02d' "$STEP")-$1.png" 2>/dev/null || true
+    fi
+}
+mark() { wc -l <"$LOG"; }
+wait_for() {
+    n=0
+    while ! tail -n +$(($1 + 1)) "$LOG" | grep -q -- "$2"; do
+        n=$((n + 1))
+        if [ "$n" -gt "${3:-80}" ]; then return 1; fi
+        sleep 0.1
+    done
+    return 0
+}
+line_of() { tail -n +$(($1 + 1)) "$LOG" | grep -m1 -- "$2"; }
+field() { echo "$1" | awk -v n="$2" '{ print $n }'; }
+key() { xdotool key --delay 60 "$@"; }
+click() {
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.1
+    xdotool click 1
+}
+# click_ctl MARK NAME: clicks the centre the driver reported for a control of the page.
+click_ctl() {
+    l=$(line_of "$1" "^ctl $2 ")
+    if [ -z "$l" ]; then
+        fail "no control $2 reported"
+        return
+    fi
+    click "$(field "$l" 3)" "$(field "$l" 4)"
+}
+# page_after MARK ID WHAT: the page ID is shown next.
+page_after() {
+    if wait_for "$1" "^page $2\$" 60 && wait_for "$1" '^ready' 30; then
+        pass "$3"
+        sleep 0.3
+        shot "page$2"
+    else
+        fail "$3 (page $2 did not come; $(tail -n +$(($1 + 1)) "$LOG" | grep '^page' | tr '\n' ' '))"
+    fi
+}
+
+openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
+WM=$!
+n=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    n=$((n + 1))
+    if [ "$n" -gt 100 ]; then
+        echo "wizard: the window manager did not start"
+        kill "$WM" 2>/dev/null
+        exit 1
+    fi
+    sleep 0.1
+done
+
+QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 QIV_PRINTERS= \
+    "$DRIVER" >"$LOG" 2>"$OUT/driver.err" &
+APP=$!
+cleanup() {
+    kill "$APP" 2>/dev/null
+    kill "$WM" 2>/dev/null
+}
+trap cleanup EXIT
+
+m=0
+page_after "$m" 437 "the wizard opens on the welcome page"
+SHEET=$(xdotool search --sync --onlyvisible --pid "$APP" 2>/dev/null | tail -n 1)
+[ -n "$SHEET" ] && xdotool windowactivate --sync "$SHEET" 2>/dev/null
+sleep 0.3
+
+# Enter presses Next, the default button.
+m=$(mark)
+key Return
+page_after "$m" 455 "Enter on the welcome page shows the interface page"
+
+# The class interface, then a click on Next.
+click_ctl "$m" 2084
+m2=$(mark)
+click_ctl "$m" next
+page_after "$m2" 438 "a click on Next shows the paper page"
+
+m=$(mark)
+key Return
+page_after "$m" 439 "Enter on the paper page shows the form-type page"
+
+# The summary table by a click on its button, Next by its mnemonic.
+click_ctl "$m" 2091
+m2=$(mark)
+key alt+n
+page_after "$m2" 449 "the summary table leads to its first page"
+
+# Back by its mnemonic returns to the form type; the card by a click.
+m=$(mark)
+key alt+b
+page_after "$m" 439 "Back on the summary page returns to the form-type page"
+click_ctl "$m" 2000
+m2=$(mark)
+key Return
+page_after "$m2" 451 "the card form leads to the card page"
+
+m=$(mark)
+click_ctl "$m2" next
+page_after "$m" 515 "Next on the card page shows the item-information choice"
+m2=$(mark)
+key Return
+page_after "$m2" 441 "without a file the item assignment page comes"
+m=$(mark)
+key Return
+page_after "$m" 513 "then the overlay-type page"
+m2=$(mark)
+key Return
+page_after "$m2" 442 "then the finish page"
+
+# The headings box cleared by a click, then Finish by a click.
+click_ctl "$m2" 2077
+sleep 0.3
+shot headings-cleared
+m=$(mark)
+click_ctl "$m2" finish
+if wait_for "$m" '^result ' 60; then
+    RESULT=$(line_of "$m" '^result ')
+    if [ "$RESULT" = "result 12325 type 0 classif 1 heading 0 groups 1" ]; then
+        pass "Finish ends the wizard with 12325 and the answers ($RESULT)"
+    else
+        fail "the answers after Finish: $RESULT"
+    fi
+else
+    fail "Finish did not end the wizard"
+fi
+
+if [ "$FAILURES" -gt 0 ]; then
+    echo "$FAILURES failure(s); the driver said:"
+    cat "$OUT/driver.err"
+    exit 1
+fi
+echo "all passed"
+exit 0

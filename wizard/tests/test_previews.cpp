@@ -1,0 +1,124 @@
+// The layout previews and the paper preview: each picture for its codes
+// against golden pictures, the redraw only when the codes change, the
+// column count taken into 1..3 and the paper preview's scale.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+
+#include "goldenimage.h"
+#include "plat/dc.h"
+#include "plat/dialog.h"
+#include "wizctrls.h"
+
+namespace {
+
+QImage ImageOfBitmap(CBitmap* bitmap) {
+    if (bitmap == nullptr) return {};
+    CDC mem;
+    if (!mem.CreateCompatibleDC(nullptr)) return {};
+    CBitmap* old = mem.SelectObject(bitmap);
+    const QImage* image = plat::gdi::ImageOf(mem.m_hDC);
+    QImage copy = image != nullptr ? image->copy() : QImage();
+    mem.SelectObject(old);
+    return copy;
+}
+
+HBITMAP Handle(CWizLayoutPreview& p) {
+    return p.GetPicture() ? static_cast<HBITMAP>(*p.GetPicture()) : nullptr;
+}
+
+TEST(Previews, SlipPicturesByCode) {
+    plat::wnd::EnsureApplication();
+    const struct {
+        const char* name;
+        int h, b, t;
+    } cases[] = {{"slip_plain", 0x01, 0x13, 0x00},
+                 {"slip_two_columns_tail", 0x22, 0x24, 0x01},
+                 {"slip_three_columns", 0x31, 0x32, 0x00},
+                 {"slip_no_header", 0x00, 0x15, 0x01}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWizSlipPreview preview;
+        preview.SetCodes(c.h, c.b, c.t);
+        const QImage image = ImageOfBitmap(preview.GetPicture());
+        ASSERT_EQ(image.size(), QSize(151, 179));
+        qivtest::ExpectGolden(c.name, image);
+    }
+    // The same codes again draw nothing new.
+    CWizSlipPreview preview;
+    preview.SetCodes(1, 3, 0);
+    HBITMAP first = Handle(preview);
+    preview.SetCodes(1, 3, 0);
+    EXPECT_EQ(Handle(preview), first);
+    preview.SetCodes(1, 4, 0);
+    EXPECT_NE(Handle(preview), first);
+}
+
+TEST(Previews, LabelSummaryAndColumnPicturesByCode) {
+    plat::wnd::EnsureApplication();
+    CWizLabelPreview label;
+    label.SetCodes(0x11, 0x23, 0x01);
+    qivtest::ExpectGolden("label_2x3", ImageOfBitmap(label.GetPicture()));
+    label.SetCodes(0x00, 0x44, 0x00);
+    qivtest::ExpectGolden("label_other", ImageOfBitmap(label.GetPicture()));
+
+    CWizSummaryPreview summary;
+    summary.SetCodes(4, 0x21, 1);
+    qivtest::ExpectGolden("summary_page1", ImageOfBitmap(summary.GetPicture()));
+    CWizSummaryPreview second;
+    second.SetCodes(0, 4, 0x12, 1);
+    QImage page2 = ImageOfBitmap(second.GetPicture());
+    EXPECT_EQ(page2.size(), QSize(164, 192));
+    qivtest::ExpectGolden("summary_page2_noreport", page2);
+    second.SetCodes(0x23, 4, 0x12, 1);
+    qivtest::ExpectGolden("summary_page2_report", ImageOfBitmap(second.GetPicture()));
+    second.SetCodes(0x11, 4, 0x12, 1);
+    qivtest::ExpectGolden("summary_page2_onepage", ImageOfBitmap(second.GetPicture()));
+
+    CWizColumnPreview columns;
+    columns.SetCode(7);
+    const QImage three = ImageOfBitmap(columns.GetPicture());
+    qivtest::ExpectGolden("columns_three", three);
+    HBITMAP before = Handle(columns);
+    columns.SetCode(5);  // also three: nothing new
+    EXPECT_EQ(Handle(columns), before);
+    columns.SetCode(0);
+    qivtest::ExpectGolden("columns_one", ImageOfBitmap(columns.GetPicture()));
+}
+
+// The white sheet's size in the paper picture: the run of white pixels
+// across and down through its middle.
+QSize SheetSize(const QImage& image) {
+    const QRgb white = qRgb(255, 255, 255);
+    int w = 0, h = 0;
+    for (int x = 0; x < image.width(); ++x) w += image.pixel(x, image.height() / 2 - 3) == white;
+    for (int y = 0; y < image.height(); ++y) h += image.pixel(image.width() / 2 - 3, y) == white;
+    return {w, h};
+}
+
+TEST(Previews, PaperPictureScales) {
+    plat::wnd::EnsureApplication();
+    CWizPaperPreview paper;
+    const struct {
+        const char* name;
+        int index, landscape, width, length;
+        QSize sheet;  // the white inside of the outlined sheet
+    } cases[] = {
+        {"paper_a4", 1, 0, 0, 0, QSize(5954 / 80 - 2, 8417 / 80 - 2)},
+        {"paper_a3_landscape", 0, 1, 0, 0, QSize(11909 / 80 - 2, 8417 / 80 - 2)},
+        {"paper_a6", 3, 0, 0, 0, QSize(2808 / 80 - 2, 4176 / 80 - 2)},
+        {"paper_user_large", 9, 0, 16200, 16200, QSize(16200 / 118 - 2, 16200 / 118 - 2)},
+        {"paper_user_small", 9, 0, 2520, 2520, QSize(2520 / 80 - 2, 2520 / 80 - 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        paper.SetPaper(c.index, c.landscape, c.width, c.length);
+        const QImage image = ImageOfBitmap(paper.GetPicture());
+        ASSERT_EQ(image.size(), QSize(152, 180));
+        EXPECT_EQ(SheetSize(image), c.sheet);
+        qivtest::ExpectGolden(c.name, image);
+    }
+}
+
+}  // namespace
