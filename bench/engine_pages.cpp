@@ -255,7 +255,7 @@ std::string Install() {
     CString saved;
     const std::string card = dir + "/" + samples::kCardForm + ".pmd";
     if (samples::BuildCardForm()->SaveFile(card.c_str(), grid, 0, saved, 1) != 1) return {};
-    const samples::TextFile script = samples::CardScript("card.csv");
+    const samples::TextFile script = samples::CardScript();
     std::ofstream(dir + "/" + script.name, std::ios::binary) << script.bytes;
     return root;
 }

@@ -42,12 +42,12 @@ std::vector<TextFile> Scripts() {
     };
 }
 
-TextFile CardScript(const std::string& dataFile) {
+TextFile CardScript() {
     std::ostringstream fields;
     fields << "[DATA FORMAT]\n";
     for (int i = 1; i <= kCardFields; ++i) fields << "F" << (i < 10 ? "0" : "") << i << "\n";
     return {std::string(kCardForm) + ".qiv",
-            Script(kCardForm, dataFile.c_str(), "", "", fields.str().c_str())};
+            Script(kCardForm, "", "", fields.str().c_str())};
 }
 
 namespace {

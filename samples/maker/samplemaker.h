@@ -48,7 +48,7 @@ struct TextFile {
 std::vector<TextFile> Scripts();
 std::vector<TextFile> DataFiles();
 // The card's script (CARD.qiv), reading the named UTF-8 CSV file.
-TextFile CardScript(const std::string& dataFile);
+TextFile CardScript();
 
 // Japanese text written in UTF-8 here, as Shift-JIS for the models.
 std::string Sjis(const char* utf8);
