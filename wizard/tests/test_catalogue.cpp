@@ -122,6 +122,12 @@ TEST_F(Catalogue, NamesRefusedRepeatedOrCaseTwinsShowOneMessagePerCategory) {
 }
 
 TEST_F(Catalogue, MissingFileOrCategoriesGive464) {
+    // Without a path the catalogue is the one beside the program (none in the test's folder).
+    CMngWizItem beside;
+    EXPECT_FALSE(beside.LoadIniFile(""));
+    const std::string file = beside.m_strIniFile.str();
+    EXPECT_EQ(file.substr(file.size() > 12 ? file.size() - 12 : 0), "\\Rvlnwiz.ini");
+    plat::msgseam::Clear();
     CMngWizItem mng;
     EXPECT_FALSE(mng.LoadIniFile((qivtest::PrivateRoot() + "/none.ini").c_str()));
     const std::string empty = WriteFile("nogroup.ini", "[Cat]\nA=Text,1\n");

@@ -240,7 +240,34 @@ TEST_F(Flow, TheInterfacePageStaysOrGoesWithTheMode) {
     // Without it, Back on the paper page leads to the welcome page.
     RunWizard(wizard, [](Sheet& s, CPpsWizard&) {
         EXPECT_FALSE(s.IsEnabled(ID_WIZBACK));
+        EXPECT_NE(s.GetText(IDC_WIZ_EXPLAIN).find('\n'), std::string::npos);
         Walk(s, {{'N', IDD_WIZ_PAPER}, {'B', IDD_WIZ_WELCOME}});
+        s.PressButton(IDCANCEL);
+    });
+}
+
+TEST_F(Flow, AFixedClassInterfaceKeepsTheWelcomeTextsFirstLine) {
+    CPpsWizard w;
+    w.SetIFMode(2);
+    RunWizard(w, [](Sheet& s, CPpsWizard&) {
+        const std::string text = s.GetText(IDC_WIZ_EXPLAIN);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find('\n'), std::string::npos);
+        s.PressButton(IDCANCEL);
+    });
+}
+
+TEST_F(Flow, OnlyNextOnTheOverlayPageStoresItsBox) {
+    RunWizard(wizard, [](Sheet& s, CPpsWizard& w) {
+        Walk(s, Then(kToFormType, {{'N', IDD_WIZ_CARD, 0},
+                                   {'N', IDD_WIZ_INFOCHOICE},
+                                   {'N', IDD_WIZ_ASSIGN},
+                                   {'N', IDD_WIZ_OVDTYPE}}));
+        ASSERT_TRUE(s.SetCheck(IDC_WIZ_QOV5, BST_CHECKED));
+        Walk(s, {{'B', IDD_WIZ_ASSIGN}});
+        EXPECT_EQ(w.m_MngWizItem.m_bQov5, 0);
+        Walk(s, {{'N', IDD_WIZ_OVDTYPE}, {'N', IDD_WIZ_FINISH}});
+        EXPECT_EQ(w.m_MngWizItem.m_bQov5, 1);
         s.PressButton(IDCANCEL);
     });
 }

@@ -37,7 +37,7 @@ TEST(WizardLayout, PagesAsTheWizardShowsThem) {
     int pages = 0;
     plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, [&](plat::msgseam::ModalDialog& d) {
         auto& sheet = dynamic_cast<plat::wnd::ScriptedSheet&>(d);
-        for (int step = 0; step < 8; ++step) {
+        for (int step = 0; step < 9; ++step) {
             CPropertyPage* page = wizard.GetActivePage();
             ASSERT_NE(page, nullptr);
             SCOPED_TRACE(testing::Message() << "page " << sheet.ActivePageTemplate());
@@ -48,14 +48,14 @@ TEST(WizardLayout, PagesAsTheWizardShowsThem) {
                                            std::string(shots) + "/wizard_page_" +
                                                std::to_string(sheet.ActivePageTemplate()) + ".png");
             ++pages;
-            if (step == 7) break;
+            if (step == 8) break;
             ASSERT_TRUE(sheet.PressButton(ID_WIZNEXT));
         }
         d.PressButton(IDCANCEL);
     });
     wizard.DoModal();
     plat::msgseam::RemoveDialogScript(IDD_WIZ_WELCOME);
-    EXPECT_EQ(pages, 8);
+    EXPECT_EQ(pages, 9);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "goldenimage.h"
 #include "plat/dc.h"
 #include "plat/dialog.h"
+#include "plat/msgseam.h"
 #include "wizctrls.h"
+#include "wizres.h"
 
 namespace {
 
@@ -119,6 +121,60 @@ TEST(Previews, PaperPictureScales) {
         EXPECT_EQ(SheetSize(image), c.sheet);
         qivtest::ExpectGolden(c.name, image);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog whose up-down control tells it about each step.
+class SpinHost : public CDialog {
+public:
+    SpinHost() : CDialog(IDD_WIZ_USERSIZE) {}
+    CNumberEdit m_edit;
+    CWizSpinCtrl m_spin;
+    int m_steps = 0;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        m_edit.SubclassDlgItem(IDC_WIZ_USER_WIDTH, this);
+        m_spin.SubclassDlgItem(IDC_WIZ_USER_WIDTH_UD, this);
+        m_spin.SetDec(2);
+        m_spin.SetRange(350, 2250);
+        m_edit.SetWindowText("3.50");
+        return TRUE;
+    }
+    afx_msg LRESULT OnSpinStep(WPARAM, LPARAM) {
+        ++m_steps;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SpinHost, CDialog)
+    ON_MESSAGE(WM_WIZ_SPINSTEP, OnSpinStep)
+END_MESSAGE_MAP()
+
+TEST(Previews, TheWizardSpinTellsItsPageOfEachStep) {
+    plat::wnd::EnsureApplication();
+    SpinHost host;
+    plat::msgseam::SetDialogScript(IDD_WIZ_USERSIZE, [&](plat::msgseam::ModalDialog& d) {
+        auto& sd = dynamic_cast<plat::wnd::ScriptedDialog&>(d);
+        NMUPDOWN step{};
+        step.hdr.hwndFrom = host.m_spin.m_hWnd;
+        step.hdr.idFrom = IDC_WIZ_USER_WIDTH_UD;
+        step.hdr.code = UDN_DELTAPOS;
+        step.iDelta = 1;
+        const LRESULT refused =
+            ::SendMessage(sd.Hwnd(), WM_NOTIFY, IDC_WIZ_USER_WIDTH_UD, reinterpret_cast<LPARAM>(&step));
+        EXPECT_EQ(refused, 0);
+        EXPECT_EQ(d.GetText(IDC_WIZ_USER_WIDTH), "3.51");
+        d.PressButton(IDCANCEL);
+    });
+    host.DoModal();
+    plat::msgseam::RemoveDialogScript(IDD_WIZ_USERSIZE);
+    EXPECT_EQ(host.m_steps, 1);
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ QImage SharedImage(const QImage& img) {
     static std::mutex lock;
     static std::deque<Entry> recent;
     constexpr size_t kKept = 16;
-    constexpr qsizetype kLargest = 16 * 1024 * 1024;
+    constexpr qsizetype kLargest = 4 * 1024 * 1024;  // at most 64 MB held
     if (img.sizeInBytes() > kLargest) return img;
     const size_t hash = qHashBits(img.constBits(), static_cast<size_t>(img.sizeInBytes()),
                                   static_cast<size_t>(img.width()) * 31 + static_cast<size_t>(img.height()));
