@@ -109,28 +109,38 @@ QString Separated(const std::string& digits) {
 // A painter on an A4 writer at the engine's resolution, with the engine's
 // unhinted face at its exact size: a font takes whole pixels, so a size
 // between them (10 pt is 83.33 pixels at 600 dpi) is the nearest whole size
-// scaled by the painter for all texts of a page.
+// scaled by the painter for all texts of that size.
 class Sheet {
 public:
     // size in 1/10 point
-    Sheet(const std::string& path, const char* face, int size) : m_writer(QString::fromStdString(path)) {
+    Sheet(const std::string& path, const char* face, int size)
+        : m_writer(QString::fromStdString(path)), m_face(face) {
         m_writer.setResolution(kDpi);
         m_writer.setPageLayout(
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         m_painter.begin(&m_writer);
+        Size(size);
+    }
+    QPainter& p() { return m_painter; }
+    void NewPage() { m_writer.newPage(); }
+    // The size of the texts that follow, in 1/10 point.
+    void Size(int size) {
         const double pixels = size * kScale;
-        QFont font(face);
+        QFont font(m_face);
         font.setPixelSize(static_cast<int>(std::lround(pixels)));
         font.setHintingPreference(QFont::PreferNoHinting);
         m_painter.setFont(font);
         m_fontScale = pixels / font.pixelSize();
         m_descent = QFontMetricsF(font, &m_writer).descent() * m_fontScale;
+        if (m_texts) Texts();
     }
-    QPainter& p() { return m_painter; }
-    void NewPage() { m_writer.newPage(); }
     // Lines first, then the texts of a page.
-    void Lines() { m_painter.resetTransform(); }
+    void Lines() {
+        m_texts = false;
+        m_painter.resetTransform();
+    }
     void Texts() {
+        m_texts = true;
         m_painter.setPen(Qt::black);
         m_painter.setTransform(QTransform::fromScale(m_fontScale, m_fontScale));
     }
@@ -151,32 +161,44 @@ public:
 private:
     QPdfWriter m_writer;
     QPainter m_painter;
+    QString m_face;
     double m_fontScale = 1, m_descent = 0;
+    bool m_texts = false;
 };
 
-// The list: the sample's positions, 12 pt IPAMincho, quantities and
-// amounts right-aligned in their frames.
+// The list: the sample's positions, a 24 pt title with "page x of y", then
+// 12 pt IPAMincho, quantities and amounts right-aligned in their frames.
 void PlainList(const std::string& data, const std::string& path) {
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(data, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) lines.push_back(line);
+    }
+    const int pages = std::max<int>(1, (static_cast<int>(lines.size()) + kListLines - 1) / kListLines);
     Sheet sheet(path, "IPAMincho", 120);
-    constexpr int kTop = 600, kPitch = 150;
-    const int left[] = {200, 800, 2900, 3600, 4750}, right[] = {700, 2800, 3500, 4700, 4900};
+    constexpr int kTop = 900, kPitch = 150;
+    const int left[] = {400, 1000, 3000, 3700, 5150}, right[] = {900, 2900, 3600, 5000, 5300};
     const char* const captions[] = {"コード", "商品名", "数量", "金額"};
-    auto head = [&] {
+    auto head = [&](int page) {
         sheet.Lines();
         sheet.Pen(4);
-        sheet.Line(200, 550, 4700, 550);
+        sheet.Line(400, 850, 5500, 850);
         sheet.Texts();
-        sheet.Text(200, 220, QString::fromUtf8("商品一覧表"));
-        for (int i = 0; i < 4; ++i) sheet.Text(left[i], 520, QString::fromUtf8(captions[i]));
+        sheet.Size(240);
+        sheet.Text(400, 590, QString::fromUtf8("商品一覧表"));
+        sheet.Size(120);
+        sheet.Text(4800, 540, QString::number(page), true);
+        sheet.Text(4850, 540, QString::fromUtf8("／"));
+        sheet.Text(5250, 540, QString::number(pages), true);
+        for (int i = 0; i < 4; ++i) sheet.Text(left[i], 820, QString::fromUtf8(captions[i]));
     };
-    std::ifstream in(data, std::ios::binary);
-    std::string line;
-    int row = 0;
-    head();
-    while (std::getline(in, line)) {
+    int row = 0, page = 1;
+    head(page);
+    for (const std::string& line : lines) {
         if (row == kListLines) {
             sheet.NewPage();
-            head();
+            head(++page);
             row = 0;
         }
         const std::vector<std::string> f = Split(plat::sjis::ToUtf8Lossy(line), ',');
