@@ -33,6 +33,11 @@ const std::string& PrivateRoot() { return g_root; }
 }  // namespace qivtest
 
 int main(int argc, char** argv) {
+#ifdef QIV_SANITIZE
+    // Programs a test starts (the converter, the print front end) are no
+    // test programs: they take the same allowed leaks from the environment.
+    setenv("LSAN_OPTIONS", __lsan_default_options(), 0);
+#endif
     std::string templ = (std::filesystem::temp_directory_path() / "qivtest.XXXXXX").string();
     if (mkdtemp(templ.data()) == nullptr) {
         perror("mkdtemp");
