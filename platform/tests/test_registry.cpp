@@ -312,16 +312,8 @@ int ChildStep(const char* step, const char* file) {
 }();
 
 int RunChild(const char* step) {
-    std::string file = plat::RegistryFile(HKEY_CURRENT_USER);
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("QIV_TEST_CHILD", step, 1);
-        setenv("QIV_TEST_CHILD_REGISTRY", file.c_str(), 1);
-        execl("/proc/self/exe", "registry-child", nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = qivtest::RunSelf(
+        {{"QIV_TEST_CHILD", step}, {"QIV_TEST_CHILD_REGISTRY", plat::RegistryFile(HKEY_CURRENT_USER)}});
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
