@@ -332,6 +332,27 @@ TEST(RegistryProcesses, ValuesPersistAcrossProcesses) {
     EXPECT_EQ(RunChild("read"), 0);
 }
 
+// A writer killed before its rename leaves its temporary beside the file;
+// the next write removes it.
+TEST(RegistryProcesses, TheNextWriteRemovesAKilledWritersTemporary) {
+    const std::string file = plat::RegistryFile(HKEY_CURRENT_USER);
+    const std::string folder = file.substr(0, file.rfind('/'));
+    const std::string base = file.substr(file.rfind('/') + 1);
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string left = folder + "/." + base + "." + std::to_string(gone) + ".abcdef";
+    std::ofstream(left) << "half a registry";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Killed", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &key, nullptr),
+              ERROR_SUCCESS);
+    DWORD v = 1;
+    EXPECT_EQ(RegSetValueEx(key, "After", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_FALSE(std::filesystem::exists(left));
+}
+
 TEST(RegistryProcesses, ConcurrentWritersLoseNothing) {
     constexpr int kWriters = 3;
     constexpr int kValues = 30;
