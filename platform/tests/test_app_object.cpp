@@ -12,6 +12,7 @@
 
 #include "plat/dc.h"
 #include "plat/wnd.h"
+#include "testenv.h"
 
 namespace {
 
@@ -35,15 +36,8 @@ namespace {
 }();
 
 TEST(AppObject, AWindowOpensAfterTheDrawingLayerMadeTheApplication) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("QIV_TEST_CHILD", "draw-then-open", 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl("/proc/self/exe", "app-object-child", nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const int status =
+        qivtest::RunSelf({{"QIV_TEST_CHILD", "draw-then-open"}, {"QT_QPA_PLATFORM", "offscreen"}});
     ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -37,16 +37,7 @@ namespace {
 
 // Runs this program as a child in the temporary folder tmp; its wait status.
 int RunChild(const char* step, const std::string& tmp) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("QIV_TEST_CHILD", step, 1);
-        setenv("TMPDIR", tmp.c_str(), 1);
-        execl("/proc/self/exe", "tempfiles-child", nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
+    return qivtest::RunSelf({{"QIV_TEST_CHILD", step}, {"TMPDIR", tmp}});
 }
 
 class KernelAtomic : public ::testing::Test {

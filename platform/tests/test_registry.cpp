@@ -312,16 +312,8 @@ int ChildStep(const char* step, const char* file) {
 }();
 
 int RunChild(const char* step) {
-    std::string file = plat::RegistryFile(HKEY_CURRENT_USER);
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("QIV_TEST_CHILD", step, 1);
-        setenv("QIV_TEST_CHILD_REGISTRY", file.c_str(), 1);
-        execl("/proc/self/exe", "registry-child", nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = qivtest::RunSelf(
+        {{"QIV_TEST_CHILD", step}, {"QIV_TEST_CHILD_REGISTRY", plat::RegistryFile(HKEY_CURRENT_USER)}});
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -338,6 +330,27 @@ TEST(RegistryProcesses, ValuesPersistAcrossProcesses) {
               ERROR_SUCCESS);
     RegCloseKey(key);
     EXPECT_EQ(RunChild("read"), 0);
+}
+
+// A writer killed before its rename leaves its temporary beside the file;
+// the next write removes it.
+TEST(RegistryProcesses, TheNextWriteRemovesAKilledWritersTemporary) {
+    const std::string file = plat::RegistryFile(HKEY_CURRENT_USER);
+    const std::string folder = file.substr(0, file.rfind('/'));
+    const std::string base = file.substr(file.rfind('/') + 1);
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string left = folder + "/." + base + "." + std::to_string(gone) + ".abcdef";
+    std::ofstream(left) << "half a registry";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Killed", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &key, nullptr),
+              ERROR_SUCCESS);
+    DWORD v = 1;
+    EXPECT_EQ(RegSetValueEx(key, "After", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&v), 4), ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_FALSE(std::filesystem::exists(left));
 }
 
 TEST(RegistryProcesses, ConcurrentWritersLoseNothing) {

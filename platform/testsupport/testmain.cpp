@@ -4,6 +4,7 @@
 // parallel.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
@@ -30,6 +31,18 @@ extern "C" const char* __lsan_default_options() {
 
 namespace qivtest {
 const std::string& PrivateRoot() { return g_root; }
+
+int RunSelf(const std::vector<std::pair<std::string, std::string>>& env) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+        execl("/proc/self/exe", "test-child", nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return status;
+}
 }  // namespace qivtest
 
 int main(int argc, char** argv) {
