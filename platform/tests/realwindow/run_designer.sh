@@ -322,6 +322,29 @@ else
     fail "the item colour button opened no well"
 fi
 
+# The pattern well's label names the pattern under a press in whole.
+m=$(mark)
+click_at 533 40
+if wait_for "$m" '^toolbar button id=32876 pressed=1' 20; then
+    xdotool mousemove --sync $((ORIGIN_X + 540)) $((ORIGIN_Y + 62)) mousedown 1
+    sleep 0.3
+    xdotool mousemove --sync $((ORIGIN_X + 545)) $((ORIGIN_Y + 94))
+    sleep 0.5
+    shot pattern-well
+    xdotool mousemove --sync $((ORIGIN_X + 600)) $((ORIGIN_Y + 450))
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.4
+    if tail -n +$((m + 1)) "$TRACE" | grep -q '^text cut'; then
+        fail "the pattern well's label is cut: $(tail -n +$((m + 1)) "$TRACE" | grep -m1 '^text cut')"
+    else
+        pass "the pattern well's label is whole"
+    fi
+    key Escape
+else
+    fail "the hatch button opened no pattern well"
+fi
+
 # --- the options sheet: its colour buttons show their colours ----------------------------------------------
 m=$(mark)
 key alt+t
