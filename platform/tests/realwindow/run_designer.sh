@@ -441,6 +441,12 @@ xdotool windowmove --sync "$MAIN" 100 80 2>/dev/null
 xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
 sleep 0.6
 first=$(geometry_of "$MAIN")
+# Narrow for a moment: the toolbars wrap onto more rows (kept as a screenshot).
+xdotool windowsize --sync "$MAIN" 420 520 2>/dev/null
+sleep 0.8
+shot narrow
+xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
+sleep 0.8
 exit_by_menu
 all="$first"
 same=1
