@@ -15,46 +15,12 @@ DESIGNER=$1
 SAMPLE=$2
 OUT=$3
 
-for tool in xvfb-run Xvfb xdotool openbox xprop import compare convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "realwindow designer: $tool is not installed; skipped"
-        exit 77
-    fi
-done
-
-if [ -z "${QIV_REALWINDOW_DISPLAY:-}" ]; then
-    rm -rf "$OUT"
-    mkdir -p "$OUT"
-    QIV_REALWINDOW_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$0" "$@"
-fi
+. "$(dirname "$0")/realwindow_lib.sh"
+need_tools designer xvfb-run Xvfb xdotool openbox xprop import compare convert
+on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
-FAILURES=0
 : >"$TRACE"
-
-fail() {
-    echo "FAIL: $*"
-    FAILURES=$((FAILURES + 1))
-}
-pass() { echo "ok: $*"; }
-shot() { import -window root "$OUT/$1.png" 2>/dev/null || true; }
-mark() { wc -l <"$TRACE"; }
-# wait_for MARK PATTERN [TENTHS]: waits until a trace line after MARK matches.
-wait_for() {
-    n=0
-    while ! tail -n +$(($1 + 1)) "$TRACE" | grep -q -- "$2"; do
-        n=$((n + 1))
-        [ "$n" -gt "${3:-50}" ] && return 1
-        sleep 0.1
-    done
-    return 0
-}
-expect() {
-    if wait_for "$1" "$2" "${4:-50}"; then pass "$3"; else fail "$3 (no '$2' in the trace)"; fi
-}
-line_of() { tail -n +$(($1 + 1)) "$TRACE" | grep -m1 -- "$2"; }
-# The value of NAME=VALUE in a trace line.
-value() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
 key() { xdotool key --delay 80 "$@"; sleep 0.3; }
 # Clicks at a point of the main window's client area.
 click_at() {
@@ -92,18 +58,7 @@ export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/
 export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$TRACE"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 
-openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-WM=$!
-n=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    n=$((n + 1))
-    if [ "$n" -gt 100 ]; then
-        echo "realwindow designer: the window manager did not start"
-        kill "$WM" 2>/dev/null
-        exit 1
-    fi
-    sleep 0.1
-done
+start_wm
 
 APP=
 cleanup() {
@@ -384,6 +339,19 @@ if wait_for "$m" '^printer dialog' 40; then
     else
         fail "the printer setup lacks what it should offer: $d"
     fi
+    # Landscape and OK: the next setup starts from the settings chosen.
+    key alt+a
+    key Return
+    sleep 0.5
+    m=$(mark)
+    key alt+f
+    wait_for "$m" '^popup shown' 30
+    key r
+    if wait_for "$m" '^printer dialog.*landscape=1' 40; then
+        pass "the printer setup keeps the orientation chosen"
+    else
+        fail "the printer setup forgot the orientation chosen ($(line_of "$m" '^printer dialog'))"
+    fi
 else
     fail "File > Printer setup showed no dialog"
 fi
@@ -465,7 +433,7 @@ else
     fail "the main window moves over restarts: $all"
 fi
 
-if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$OUT/designer.err"; then
+if sanitizer_faults "$OUT/designer.err"; then
     fail "the sanitizers reported faults (see designer.err)"
 fi
 echo "realwindow designer: $FAILURES failure(s); trace and screenshots in $OUT"
