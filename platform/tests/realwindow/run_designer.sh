@@ -215,6 +215,36 @@ else
     pass "no menu text is cut by its box"
 fi
 
+if line_of "$m" '^popup item .*text="終了(&X)"' | grep -q 'enabled=1'; then
+    pass "File > Exit is enabled"
+else
+    fail "File > Exit is greyed: $(line_of "$m" '^popup item .*text="終了')"
+fi
+
+# Help > Search for topics is enabled, and F1 asks for the help (a box tells
+# that the help file is missing here).
+m=$(mark)
+key alt+h
+if wait_for "$m" '^popup item .*text="ﾄﾋﾟｯｸの検索(&H)".*' 30 &&
+    line_of "$m" '^popup item .*text="ﾄﾋﾟｯｸの検索' | grep -q 'enabled=1'; then
+    pass "Help > Search for topics is enabled"
+else
+    fail "Help > Search for topics is greyed: $(line_of "$m" '^popup item .*ﾄﾋﾟｯｸ')"
+fi
+key Escape Escape
+main_id=$(main_window)
+key F1
+sleep 0.8
+box=$(xdotool getactivewindow 2>/dev/null)
+if [ -n "$box" ] && [ "$box" != "$main_id" ]; then
+    shot help-box
+    pass "F1 asks for the help (a window of its own answers: $(xdotool getwindowname "$box" 2>/dev/null))"
+    key Return
+    sleep 0.5
+else
+    fail "F1 does nothing"
+fi
+
 # A mnemonic inside an open popup opens the submenu it names.
 m=$(mark)
 key alt+v
