@@ -65,7 +65,8 @@ TEST_F(Program, ANewPaletteReachesTheFramesAndTheirDescendants) {
     ASSERT_TRUE(top.CreateEx(0, nullptr, "", WS_CHILD, CRect(0, 0, 5, 5), app.m_pMain, 1));
     ASSERT_TRUE(deep.CreateEx(0, nullptr, "", WS_CHILD, CRect(0, 0, 5, 5), app.ViewOf(doc), 2));
     ASSERT_TRUE(alone.CreateEx(0, AfxRegisterWndClass(0), "alone", WS_POPUP, 0, 0, 5, 5, nullptr, nullptr));
-    QPalette pal = QApplication::palette();
+    const QPalette saved = QApplication::palette();
+    QPalette pal = saved;
     pal.setColor(QPalette::Window, QColor(10, 20, 30));
     QApplication::setPalette(pal);
     plat::wnd::PumpMessages();
@@ -75,6 +76,9 @@ TEST_F(Program, ANewPaletteReachesTheFramesAndTheirDescendants) {
     alone.DestroyWindow();
     deep.DestroyWindow();
     top.DestroyWindow();
+    // The later tests' pictures are drawn in the usual colours.
+    QApplication::setPalette(saved);
+    plat::wnd::PumpMessages();
 }
 
 TEST_F(Program, CommandsGoToTheViewDocumentFramesAndApplicationInThatOrder) {

@@ -89,11 +89,21 @@ void PaintLabel(CDC& dc, const wellgeom::Layout& layout, int hot, const CRect& r
     if (hot < 0) return;
     CBrush highlight(GetSysColor(COLOR_HIGHLIGHT));
     dc.FrameRect(&rcHot, &highlight);
-    CFont font;
-    CFont* oldFont = nullptr;
-    if (font.CreatePointFont(90, MyLoadString(56), &dc)) oldFont = dc.SelectObject(&font);
     CRect rcText = layout.label;
     rcText.DeflateRect(2, 2);
+    // The 9-point label, smaller where a long name would not fit the strip
+    // (the pattern names are wider than the five cells above them).
+    CFont font;
+    CFont* oldFont = nullptr;
+    for (int size = 90; size >= 60; size -= 5) {
+        if (font.GetSafeHandle()) {
+            dc.SelectObject(oldFont);
+            font.DeleteObject();
+        }
+        if (!font.CreatePointFont(size, MyLoadString(56), &dc)) break;
+        oldFont = dc.SelectObject(&font);
+        if (dc.GetTextExtent(text).cx <= rcText.Width()) break;
+    }
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     dc.DrawText(text, &rcText, DT_SINGLELINE | DT_VCENTER | DT_LEFT);

@@ -59,7 +59,10 @@ TEST(ShellToolBars, FiveBarsOnTwoSides) {
         c.bar->GetWindowText(title);
         EXPECT_EQ(title.str(), CString::FromUtf8(c.title).str());
     }
-    // The three insert bars share one bottom row, left to right.
+    // On a frame wide enough, the three insert bars share one bottom row, left to right.
+    CWnd* frame = d.run->app->m_pMainWnd;
+    frame->MoveWindow(0, 0, 1000, 700);
+    static_cast<CFrameWnd*>(frame)->RecalcLayout();
     CRect item, part, graphic;
     d.bars->m_pItemBar->GetWindowRect(&item);
     d.bars->m_pPartLineBar->GetWindowRect(&part);
@@ -71,6 +74,25 @@ TEST(ShellToolBars, FiveBarsOnTwoSides) {
     CRect standard;
     d.bars->m_pStandardBar->GetWindowRect(&standard);
     EXPECT_LT(standard.bottom, item.top);
+
+    // On a narrow one every bar goes on in more lines and stays inside the frame.
+    frame->MoveWindow(0, 0, 420, 700);
+    static_cast<CFrameWnd*>(frame)->RecalcLayout();
+    CRect client;
+    frame->GetClientRect(&client);
+    frame->ClientToScreen(&client);
+    for (CBaseToolBar* bar : {static_cast<CBaseToolBar*>(d.bars->m_pStandardBar),
+                              static_cast<CBaseToolBar*>(d.bars->m_pFmtBar), static_cast<CBaseToolBar*>(d.bars->m_pItemBar),
+                              static_cast<CBaseToolBar*>(d.bars->m_pGraphicBar),
+                              static_cast<CBaseToolBar*>(d.bars->m_pPartLineBar)}) {
+        CRect rc;
+        bar->GetWindowRect(&rc);
+        EXPECT_LE(rc.right, client.right) << bar->GetDlgCtrlID();
+        EXPECT_GE(rc.left, client.left) << bar->GetDlgCtrlID();
+    }
+    d.bars->m_pItemBar->GetWindowRect(&item);
+    d.bars->m_pGraphicBar->GetWindowRect(&graphic);
+    EXPECT_NE(item.top, graphic.top);
 }
 
 TEST(ShellToolBars, TogglesFromAnyBarsMenu) {

@@ -375,6 +375,10 @@ void SetPrintDialogRunner(PrintDialogRunner runner);
 BOOL GetPrinterDeviceDefaults(PRINTDLG* pd);
 // Replaces the application's defaults (after a print setup).
 void SetPrinterDeviceDefaults(HGLOBAL hDevMode, HGLOBAL hDevNames);
+// New movable blocks of a DEVMODE, and of the DEVNAMES of three names
+// (Shift-JIS); null when they cannot be made.
+HGLOBAL NewDevModeBlock(const DEVMODE& dm);
+HGLOBAL NewDevNamesBlock(const std::string& driver, const std::string& device, const std::string& port);
 
 // The printers as the layer sees them (UTF-8 names), for tests and settings pages.
 struct PrinterDescription {

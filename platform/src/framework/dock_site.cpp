@@ -538,6 +538,21 @@ void CDockSite::RepositionBars(CRect& rcClient) {
     for (int side = 0; side < 4; ++side) PlaceSide(side, rcClient);
 }
 
+namespace {
+
+// A docked toolbar longer than the frame is wide wraps its buttons into more
+// rows (so that none is out of reach); one that fits again takes one row.
+CSize FittedSize(CControlBar* bar, bool horz, int length) {
+    CSize sz = bar->CalcFixedLayout(FALSE, horz);
+    auto* toolBar = dynamic_cast<CToolBar*>(bar);
+    if (!toolBar || !horz) return sz;
+    if (sz.cx > length && length > 0) return toolBar->CalcDynamicLayout(length, LM_HORZ | LM_COMMIT);
+    toolBar->CalcDynamicLayout(-1, LM_HORZDOCK);
+    return sz;
+}
+
+}  // namespace
+
 // Lays one side's rows from the frame's edge inwards; along a row each bar
 // keeps its offset unless the bar before it reaches further.
 void CDockSite::PlaceSide(int side, CRect& rc) {
@@ -552,30 +567,48 @@ void CDockSite::PlaceSide(int side, CRect& rc) {
     size_t i = 0;
     while (i < bars.size()) {
         size_t end = i;
-        int thickness = 0;
-        while (end < bars.size() && bars[end]->row == bars[i]->row) {
-            CSize sz = bars[end]->bar->CalcFixedLayout(FALSE, horz);
-            thickness = std::max<int>(thickness, horz ? sz.cy : sz.cx);
-            ++end;
+        while (end < bars.size() && bars[end]->row == bars[i]->row) ++end;
+        // A row too long for the frame goes on in more lines: a bar that
+        // does not fit after others on its line begins the next one.
+        const int length = horz ? rc.Width() : rc.Height();
+        size_t k = i;
+        while (k < end) {
+            struct Spot {
+                size_t index;
+                int at;
+                CSize size;
+            };
+            std::vector<Spot> line;
+            int pos = 0;
+            int thickness = 0;
+            const bool wrapped = k != i;
+            for (; k < end; ++k) {
+                CSize sz = FittedSize(bars[k]->bar, horz, length);
+                int along = horz ? sz.cx : sz.cy;
+                int at = wrapped ? pos : std::max(bars[k]->offset, pos);
+                if (at + along > length) {
+                    if (!line.empty() && pos + along > length) break;
+                    at = std::max(pos, std::max(0, length - along));
+                }
+                line.push_back({k, at, sz});
+                thickness = std::max<int>(thickness, horz ? sz.cy : sz.cx);
+                pos = at + along;
+            }
+            int base = side == 0   ? rc.top
+                       : side == 1 ? rc.bottom - thickness
+                       : side == 2 ? rc.left
+                                   : rc.right - thickness;
+            for (const Spot& spot : line) {
+                if (horz)
+                    Place(bars[spot.index]->bar, rc.left + spot.at, base, spot.size.cx, thickness);
+                else
+                    Place(bars[spot.index]->bar, base, rc.top + spot.at, thickness, spot.size.cy);
+            }
+            if (side == 0) rc.top += thickness;
+            if (side == 1) rc.bottom -= thickness;
+            if (side == 2) rc.left += thickness;
+            if (side == 3) rc.right -= thickness;
         }
-        int length = horz ? rc.Width() : rc.Height();
-        int base = side == 0 ? rc.top : side == 1 ? rc.bottom - thickness : side == 2 ? rc.left : rc.right - thickness;
-        int pos = 0;
-        for (size_t k = i; k < end; ++k) {
-            CSize sz = bars[k]->bar->CalcFixedLayout(FALSE, horz);
-            int along = horz ? sz.cx : sz.cy;
-            int at = std::max(bars[k]->offset, pos);
-            if (at + along > length) at = std::max(pos, length - along);
-            if (horz)
-                Place(bars[k]->bar, rc.left + at, base, sz.cx, thickness);
-            else
-                Place(bars[k]->bar, base, rc.top + at, thickness, sz.cy);
-            pos = at + along;
-        }
-        if (side == 0) rc.top += thickness;
-        if (side == 1) rc.bottom -= thickness;
-        if (side == 2) rc.left += thickness;
-        if (side == 3) rc.right -= thickness;
         i = end;
     }
     rc.bottom = std::max(rc.bottom, rc.top);

@@ -1275,6 +1275,12 @@ bool MakeDefaults(HGLOBAL* devMode, HGLOBAL* devNames, std::string* printerName)
 
 namespace plat::gdi {
 
+HGLOBAL NewDevModeBlock(const DEVMODE& dm) { return DevModeBlock(dm); }
+
+HGLOBAL NewDevNamesBlock(const std::string& driver, const std::string& device, const std::string& port) {
+    return DevNamesBlock(driver, device, port, false);
+}
+
 void SetPrintDialogRunner(PrintDialogRunner runner) { g_runner.store(runner); }
 
 BOOL GetPrinterDeviceDefaults(PRINTDLG* pd) {

@@ -55,38 +55,19 @@ Entries Capability(const std::string& device, const std::string& port, WORD code
     return e;
 }
 
-// A DEVNAMES block of the three names in an existing block (grown) or a new one.
-HGLOBAL StoreDevNames(HGLOBAL block, const std::string& driver, const std::string& device,
-                      const std::string& port) {
-    size_t size = sizeof(DEVNAMES) + driver.size() + device.size() + port.size() + 3;
-    block = block ? GlobalReAlloc(block, size, GMEM_MOVEABLE | GMEM_ZEROINIT) : GlobalAlloc(GHND, size);
-    auto* names = block ? static_cast<DEVNAMES*>(GlobalLock(block)) : nullptr;
-    if (!names) return block;
-    char* text = reinterpret_cast<char*>(names);
-    size_t at = sizeof(DEVNAMES);
-    auto put = [&](const std::string& s) {
-        WORD offset = static_cast<WORD>(at);
-        std::memcpy(text + at, s.c_str(), s.size() + 1);
-        at += s.size() + 1;
-        return offset;
-    };
-    names->wDriverOffset = put(driver);
-    names->wDeviceOffset = put(device);
-    names->wOutputOffset = put(port);
-    names->wDefault = 0;
-    GlobalUnlock(block);
-    return block;
-}
-
-HGLOBAL StoreDevMode(HGLOBAL block, const DEVMODE& dm) {
-    if (!block || GlobalSize(block) < sizeof(DEVMODE))
-        block =
-            block ? GlobalReAlloc(block, sizeof(DEVMODE), GMEM_MOVEABLE) : GlobalAlloc(GHND, sizeof(DEVMODE));
-    if (void* p = block ? GlobalLock(block) : nullptr) {
-        std::memcpy(p, &dm, sizeof dm);
-        GlobalUnlock(block);
-    }
-    return block;
+// The contents of a fresh block moved into the dialog's block (grown as
+// needed), so that whoever owns that block keeps it; else the fresh one.
+HGLOBAL Replace(HGLOBAL block, HGLOBAL fresh) {
+    if (!block || !fresh) return fresh ? fresh : block;
+    SIZE_T size = GlobalSize(fresh);
+    HGLOBAL grown = GlobalSize(block) >= size ? block : GlobalReAlloc(block, size, GMEM_MOVEABLE);
+    void* to = grown ? GlobalLock(grown) : nullptr;
+    const void* from = GlobalLock(fresh);
+    if (to && from) std::memcpy(to, from, size);
+    if (to) GlobalUnlock(grown);
+    GlobalUnlock(fresh);
+    GlobalFree(fresh);
+    return grown ? grown : block;
 }
 
 void Select(QComboBox* box, const std::vector<WORD>& codes, WORD code) {
@@ -200,7 +181,8 @@ bool ShowPrinterDialog(CPrintDialog& dlg, bool setup, QWidget* owner) {
                               " papers=" + std::to_string(paperBox->count()) + " sources=" +
                               std::to_string(binBox->count()) + " printer=\"" +
                               printerBox->currentText().toStdString() + "\" paper=\"" +
-                              paperBox->currentText().toStdString() + "\"");
+                              paperBox->currentText().toStdString() +
+                              "\" landscape=" + (landscape->isChecked() ? "1" : "0"));
         });
     NestedQtLoop nested;
     if (box.exec() != QDialog::Accepted) return false;
@@ -229,9 +211,10 @@ bool ShowPrinterDialog(CPrintDialog& dlg, bool setup, QWidget* owner) {
     if (DocumentProperties(nullptr, nullptr, device.data(), &checked, &dm, DM_IN_BUFFER | DM_OUT_BUFFER) ==
         IDOK)
         dm = checked;
-    dlg.m_pd.hDevMode = StoreDevMode(dlg.m_pd.hDevMode, dm);
-    dlg.m_pd.hDevNames = StoreDevNames(dlg.m_pd.hDevNames, plat::sjis::FromUtf8Lossy(p.driver), device,
-                                       plat::sjis::FromUtf8Lossy(p.port));
+    dlg.m_pd.hDevMode = Replace(dlg.m_pd.hDevMode, plat::gdi::NewDevModeBlock(dm));
+    dlg.m_pd.hDevNames =
+        Replace(dlg.m_pd.hDevNames, plat::gdi::NewDevNamesBlock(plat::sjis::FromUtf8Lossy(p.driver), device,
+                                                                plat::sjis::FromUtf8Lossy(p.port)));
     // A context made before the choice belongs to the old settings.
     if (dlg.m_pd.hDC) {
         DeleteDC(dlg.m_pd.hDC);

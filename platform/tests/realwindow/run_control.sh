@@ -14,40 +14,12 @@ RUN=$1
 FILES=$2
 OUT=$3
 
-for tool in xvfb-run Xvfb xdotool openbox xprop import; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "realwindow control: $tool is not installed; skipped"
-        exit 77
-    fi
-done
-
-if [ -z "${QIV_REALWINDOW_DISPLAY:-}" ]; then
-    rm -rf "$OUT"
-    mkdir -p "$OUT"
-    QIV_REALWINDOW_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$0" "$@"
-fi
+. "$(dirname "$0")/realwindow_lib.sh"
+need_tools control xvfb-run Xvfb xdotool openbox xprop import
+on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
-FAILURES=0
 : >"$TRACE"
-fail() {
-    echo "FAIL: $*"
-    FAILURES=$((FAILURES + 1))
-}
-pass() { echo "ok: $*"; }
-shot() { import -window root "$OUT/$1.png" 2>/dev/null || true; }
-mark() { wc -l <"$TRACE"; }
-wait_for() {
-    n=0
-    while ! tail -n +$(($1 + 1)) "$TRACE" | grep -q -- "$2"; do
-        n=$((n + 1))
-        [ "$n" -gt "${3:-50}" ] && return 1
-        sleep 0.1
-    done
-    return 0
-}
-line_of() { tail -n +$(($1 + 1)) "$TRACE" | grep -m1 -- "$2"; }
-value() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
 click() {
     xdotool mousemove --sync "$1" "$2"
     sleep 0.2
@@ -59,18 +31,7 @@ export QIV_UI_TRACE="$TRACE" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIG
 export XDG_CONFIG_HOME="$OUT/config" QIV_USER_REGISTRY="$OUT/config/user.reg"
 unset QIV_MESSAGE_MODE
 
-openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-WM=$!
-n=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    n=$((n + 1))
-    if [ "$n" -gt 100 ]; then
-        echo "realwindow control: the window manager did not start"
-        kill "$WM" 2>/dev/null
-        exit 1
-    fi
-    sleep 0.1
-done
+start_wm
 
 # The front end reads its lines from a pipe this script writes as it goes.
 mkfifo "$OUT/lines"
@@ -158,7 +119,7 @@ else
     wait "$APP"
     echo "note: the front end ended with $?"
 fi
-if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$OUT/run.err"; then
+if sanitizer_faults "$OUT/run.err"; then
     fail "the sanitizers reported faults (see run.err)"
 fi
 echo "realwindow control: $FAILURES failure(s); trace and screenshots in $OUT"

@@ -15,46 +15,12 @@ DESIGNER=$1
 SAMPLE=$2
 OUT=$3
 
-for tool in xvfb-run Xvfb xdotool openbox xprop import compare convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "realwindow designer: $tool is not installed; skipped"
-        exit 77
-    fi
-done
-
-if [ -z "${QIV_REALWINDOW_DISPLAY:-}" ]; then
-    rm -rf "$OUT"
-    mkdir -p "$OUT"
-    QIV_REALWINDOW_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$0" "$@"
-fi
+. "$(dirname "$0")/realwindow_lib.sh"
+need_tools designer xvfb-run Xvfb xdotool openbox xprop import compare convert
+on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
-FAILURES=0
 : >"$TRACE"
-
-fail() {
-    echo "FAIL: $*"
-    FAILURES=$((FAILURES + 1))
-}
-pass() { echo "ok: $*"; }
-shot() { import -window root "$OUT/$1.png" 2>/dev/null || true; }
-mark() { wc -l <"$TRACE"; }
-# wait_for MARK PATTERN [TENTHS]: waits until a trace line after MARK matches.
-wait_for() {
-    n=0
-    while ! tail -n +$(($1 + 1)) "$TRACE" | grep -q -- "$2"; do
-        n=$((n + 1))
-        [ "$n" -gt "${3:-50}" ] && return 1
-        sleep 0.1
-    done
-    return 0
-}
-expect() {
-    if wait_for "$1" "$2" "${4:-50}"; then pass "$3"; else fail "$3 (no '$2' in the trace)"; fi
-}
-line_of() { tail -n +$(($1 + 1)) "$TRACE" | grep -m1 -- "$2"; }
-# The value of NAME=VALUE in a trace line.
-value() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
 key() { xdotool key --delay 80 "$@"; sleep 0.3; }
 # Clicks at a point of the main window's client area.
 click_at() {
@@ -92,18 +58,7 @@ export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/
 export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$TRACE"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 
-openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-WM=$!
-n=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    n=$((n + 1))
-    if [ "$n" -gt 100 ]; then
-        echo "realwindow designer: the window manager did not start"
-        kill "$WM" 2>/dev/null
-        exit 1
-    fi
-    sleep 0.1
-done
+start_wm
 
 APP=
 cleanup() {
@@ -260,6 +215,36 @@ else
     pass "no menu text is cut by its box"
 fi
 
+if line_of "$m" '^popup item .*text="終了(&X)"' | grep -q 'enabled=1'; then
+    pass "File > Exit is enabled"
+else
+    fail "File > Exit is greyed: $(line_of "$m" '^popup item .*text="終了')"
+fi
+
+# Help > Search for topics is enabled, and F1 asks for the help (a box tells
+# that the help file is missing here).
+m=$(mark)
+key alt+h
+if wait_for "$m" '^popup item .*text="ﾄﾋﾟｯｸの検索(&H)".*' 30 &&
+    line_of "$m" '^popup item .*text="ﾄﾋﾟｯｸの検索' | grep -q 'enabled=1'; then
+    pass "Help > Search for topics is enabled"
+else
+    fail "Help > Search for topics is greyed: $(line_of "$m" '^popup item .*ﾄﾋﾟｯｸ')"
+fi
+key Escape Escape
+main_id=$(main_window)
+key F1
+sleep 0.8
+box=$(xdotool getactivewindow 2>/dev/null)
+if [ -n "$box" ] && [ "$box" != "$main_id" ]; then
+    shot help-box
+    pass "F1 asks for the help (a window of its own answers: $(xdotool getwindowname "$box" 2>/dev/null))"
+    key Return
+    sleep 0.5
+else
+    fail "F1 does nothing"
+fi
+
 # A mnemonic inside an open popup opens the submenu it names.
 m=$(mark)
 key alt+v
@@ -322,6 +307,29 @@ else
     fail "the item colour button opened no well"
 fi
 
+# The pattern well's label names the pattern under a press in whole.
+m=$(mark)
+click_at 533 40
+if wait_for "$m" '^toolbar button id=32876 pressed=1' 20; then
+    xdotool mousemove --sync $((ORIGIN_X + 540)) $((ORIGIN_Y + 62)) mousedown 1
+    sleep 0.3
+    xdotool mousemove --sync $((ORIGIN_X + 545)) $((ORIGIN_Y + 94))
+    sleep 0.5
+    shot pattern-well
+    xdotool mousemove --sync $((ORIGIN_X + 600)) $((ORIGIN_Y + 450))
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.4
+    if tail -n +$((m + 1)) "$TRACE" | grep -q '^text cut'; then
+        fail "the pattern well's label is cut: $(tail -n +$((m + 1)) "$TRACE" | grep -m1 '^text cut')"
+    else
+        pass "the pattern well's label is whole"
+    fi
+    key Escape
+else
+    fail "the hatch button opened no pattern well"
+fi
+
 # --- the options sheet: its colour buttons show their colours ----------------------------------------------
 m=$(mark)
 key alt+t
@@ -360,6 +368,19 @@ if wait_for "$m" '^printer dialog' 40; then
         pass "the printer setup offers printers, papers and sources ($d)"
     else
         fail "the printer setup lacks what it should offer: $d"
+    fi
+    # Landscape and OK: the next setup starts from the settings chosen.
+    key alt+a
+    key Return
+    sleep 0.5
+    m=$(mark)
+    key alt+f
+    wait_for "$m" '^popup shown' 30
+    key r
+    if wait_for "$m" '^printer dialog.*landscape=1' 40; then
+        pass "the printer setup keeps the orientation chosen"
+    else
+        fail "the printer setup forgot the orientation chosen ($(line_of "$m" '^printer dialog'))"
     fi
 else
     fail "File > Printer setup showed no dialog"
@@ -418,6 +439,12 @@ xdotool windowmove --sync "$MAIN" 100 80 2>/dev/null
 xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
 sleep 0.6
 first=$(geometry_of "$MAIN")
+# Narrow for a moment: the toolbars wrap onto more rows (kept as a screenshot).
+xdotool windowsize --sync "$MAIN" 420 520 2>/dev/null
+sleep 0.8
+shot narrow
+xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
+sleep 0.8
 exit_by_menu
 all="$first"
 same=1
@@ -436,7 +463,7 @@ else
     fail "the main window moves over restarts: $all"
 fi
 
-if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$OUT/designer.err"; then
+if sanitizer_faults "$OUT/designer.err"; then
     fail "the sanitizers reported faults (see designer.err)"
 fi
 echo "realwindow designer: $FAILURES failure(s); trace and screenshots in $OUT"
