@@ -10,6 +10,7 @@
 
 #include "cupsscheduler.h"
 #include "plat/dc.h"
+#include "plat/kernel.h"
 #include "plat/print.h"
 #include "plat/sjis.h"
 #include "testenv.h"
@@ -108,6 +109,18 @@ TEST_F(CupsPrinters, ListShowsQueuesWithPapersTraysAndTheSchedulersDefault) {
     EXPECT_EQ(Codes("Office", DC_BINS),
               (std::vector<WORD>{DMBIN_AUTO, DMBIN_UPPER, DMBIN_LOWER, DMBIN_MANUAL}));
     EXPECT_EQ(DeviceCapabilities("Office", nullptr, DC_DUPLEX, nullptr, nullptr), 1);
+    // The print dialog's defaults: the scheduler's default printer with its
+    // default paper and tray.
+    CPrintDialog dialog(FALSE, PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE);
+    ASSERT_TRUE(dialog.GetDefaults());
+    EXPECT_EQ(dialog.GetDeviceName(), "Office");
+    const LPDEVMODE dm = dialog.GetDevMode();
+    ASSERT_NE(dm, nullptr);
+    EXPECT_EQ(dm->dmPaperSize, DMPAPER_A4);
+    EXPECT_EQ(dm->dmDefaultSource, DMBIN_AUTO);
+    GlobalUnlock(dialog.m_pd.hDevMode);
+    GlobalFree(dialog.m_pd.hDevMode);
+    GlobalFree(dialog.m_pd.hDevNames);
     // A scheduler started again names the trays as before.
     qivtest::CupsScheduler::Get().Stop();
     qivtest::CupsScheduler::Get().Start();
