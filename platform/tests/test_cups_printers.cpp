@@ -150,14 +150,14 @@ TEST_F(CupsPrinters, JobCarriesItsSettingsToTheQueue) {
     const auto [started, ended] = PrintPage("Second", &mode, "請求書 二〇二六年");
     ASSERT_GT(started, 0);
     ASSERT_EQ(ended, 1) << plat::gdi::LastPrintSystemMessage();
-    auto job = cups.NewJob("Second");
-    EXPECT_EQ(job["job-state"], "completed");
-    EXPECT_EQ(job["job-name"], "請求書 二〇二六年");
-    EXPECT_EQ(job["copies"], "2");
-    EXPECT_EQ(job["sides"], "two-sided-long-edge");
-    EXPECT_EQ(job["media"], "iso_a4_210x297mm");
-    EXPECT_EQ(job["media-source"], "tray-2");
-    EXPECT_EQ(job["document-format"], "application/pdf");
+    const auto job = cups.NewJob("Second");
+    qivtest::ExpectJob(job, {{"job-state", "completed"},
+                             {"job-name", "請求書 二〇二六年"},
+                             {"copies", "2"},
+                             {"sides", "two-sided-long-edge"},
+                             {"media", "iso_a4_210x297mm"},
+                             {"media-source", "tray-2"},
+                             {"document-format", "application/pdf"}});
     EXPECT_NE(PdfText(cups.Output("Second")).find("CUPS-PAGE-ONE"), std::string::npos);
 }
 
