@@ -10,6 +10,7 @@
 
 #include "cupsscheduler.h"
 #include "plat/dc.h"
+#include "plat/kernel.h"
 #include "plat/print.h"
 #include "plat/sjis.h"
 #include "testenv.h"
@@ -108,6 +109,18 @@ TEST_F(CupsPrinters, ListShowsQueuesWithPapersTraysAndTheSchedulersDefault) {
     EXPECT_EQ(Codes("Office", DC_BINS),
               (std::vector<WORD>{DMBIN_AUTO, DMBIN_UPPER, DMBIN_LOWER, DMBIN_MANUAL}));
     EXPECT_EQ(DeviceCapabilities("Office", nullptr, DC_DUPLEX, nullptr, nullptr), 1);
+    // The print dialog's defaults: the scheduler's default printer with its
+    // default paper and tray.
+    CPrintDialog dialog(FALSE, PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE);
+    ASSERT_TRUE(dialog.GetDefaults());
+    EXPECT_EQ(dialog.GetDeviceName(), "Office");
+    const LPDEVMODE dm = dialog.GetDevMode();
+    ASSERT_NE(dm, nullptr);
+    EXPECT_EQ(dm->dmPaperSize, DMPAPER_A4);
+    EXPECT_EQ(dm->dmDefaultSource, DMBIN_AUTO);
+    GlobalUnlock(dialog.m_pd.hDevMode);
+    GlobalFree(dialog.m_pd.hDevMode);
+    GlobalFree(dialog.m_pd.hDevNames);
     // A scheduler started again names the trays as before.
     qivtest::CupsScheduler::Get().Stop();
     qivtest::CupsScheduler::Get().Start();
@@ -137,14 +150,14 @@ TEST_F(CupsPrinters, JobCarriesItsSettingsToTheQueue) {
     const auto [started, ended] = PrintPage("Second", &mode, "請求書 二〇二六年");
     ASSERT_GT(started, 0);
     ASSERT_EQ(ended, 1) << plat::gdi::LastPrintSystemMessage();
-    auto job = cups.NewJob("Second");
-    EXPECT_EQ(job["job-state"], "completed");
-    EXPECT_EQ(job["job-name"], "請求書 二〇二六年");
-    EXPECT_EQ(job["copies"], "2");
-    EXPECT_EQ(job["sides"], "two-sided-long-edge");
-    EXPECT_EQ(job["media"], "iso_a4_210x297mm");
-    EXPECT_EQ(job["media-source"], "tray-2");
-    EXPECT_EQ(job["document-format"], "application/pdf");
+    const auto job = cups.NewJob("Second");
+    qivtest::ExpectJob(job, {{"job-state", "completed"},
+                             {"job-name", "請求書 二〇二六年"},
+                             {"copies", "2"},
+                             {"sides", "two-sided-long-edge"},
+                             {"media", "iso_a4_210x297mm"},
+                             {"media-source", "tray-2"},
+                             {"document-format", "application/pdf"}});
     EXPECT_NE(PdfText(cups.Output("Second")).find("CUPS-PAGE-ONE"), std::string::npos);
 }
 

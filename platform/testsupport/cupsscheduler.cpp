@@ -155,6 +155,13 @@ std::string UriHost(const std::string& path) { return Replace(path, "/", "%2F");
 
 }  // namespace
 
+void ExpectJob(const JobAttributeMap& job, const JobAttributeMap& expected) {
+    for (const auto& [name, value] : expected) {
+        const auto found = job.find(name);
+        EXPECT_EQ(found == job.end() ? std::string("(none)") : found->second, value) << name;
+    }
+}
+
 CupsScheduler& CupsScheduler::Get() {
     static CupsScheduler* s = new CupsScheduler;
     return *s;

@@ -15,6 +15,11 @@
 
 namespace qivtest {
 
+using JobAttributeMap = std::map<std::string, std::string>;
+
+// Expects each attribute of `expected` to hold its value in the job.
+void ExpectJob(const JobAttributeMap& job, const JobAttributeMap& expected);
+
 class CupsScheduler {
 public:
     // The process's scheduler, started on the first call; it is stopped when

@@ -116,13 +116,13 @@ TEST_F(CupsSamplePrint, QivprintSendsTheListWithItsSettings) {
         samples::kListForm, std::string(QIV_SAMPLES_DIR) + "/list_sjis.csv",
         {"-title", "商品一覧 二〇二六年度", "-c", "2", "-atprintside", "BOTH", "-atprintbinname", "Tray 2"});
     ASSERT_EQ(r.rc, 0) << r.output;
-    auto job = qivtest::CupsScheduler::Get().NewJob("Office");
-    EXPECT_EQ(job["job-state"], "completed");
-    EXPECT_EQ(job["job-name"], "商品一覧 二〇二六年度");
-    EXPECT_EQ(job["copies"], "2");
-    EXPECT_EQ(job["sides"], "two-sided-long-edge");
-    EXPECT_EQ(job["media"], "iso_a4_210x297mm");
-    EXPECT_EQ(job["media-source"], "tray-2");
+    const auto job = qivtest::CupsScheduler::Get().NewJob("Office");
+    qivtest::ExpectJob(job, {{"job-state", "completed"},
+                             {"job-name", "商品一覧 二〇二六年度"},
+                             {"copies", "2"},
+                             {"sides", "two-sided-long-edge"},
+                             {"media", "iso_a4_210x297mm"},
+                             {"media-source", "tray-2"}});
     const std::string text = Text(qivtest::CupsScheduler::Get().Output("Office"));
     std::istringstream records(
         plat::sjis::ToUtf8Lossy(ReadAll(std::string(QIV_SAMPLES_DIR) + "/list_sjis.csv")));
@@ -147,9 +147,8 @@ TEST_F(CupsSamplePrint, QivprintSendsAMultiFormRunAsOneJob) {
         "LIST,A10003,もも,5,600,\n");
     const Result r = Print("", data, {"-title", "まとめ", "-grpdelimit", ","});
     ASSERT_EQ(r.rc, 0) << r.output;
-    auto job = qivtest::CupsScheduler::Get().NewJob("Office");
-    EXPECT_EQ(job["job-state"], "completed");
-    EXPECT_EQ(job["job-name"], "まとめ");
+    const auto job = qivtest::CupsScheduler::Get().NewJob("Office");
+    qivtest::ExpectJob(job, {{"job-state", "completed"}, {"job-name", "まとめ"}});
     const std::string text = Text(qivtest::CupsScheduler::Get().Output("Office"));
     const size_t first = text.find("A10001"), slip = text.find("株式会社山田商店"),
                  last = text.find("A10003");
@@ -172,12 +171,12 @@ TEST_F(CupsSamplePrint, PrintControlSendsTheListWithItsSettings) {
     const Result r = RunProgram({QIV_CTRL_RUN}, script);
     ASSERT_EQ(r.rc, 0) << r.output;
     EXPECT_NE(r.output.find("PrintOut = 0"), std::string::npos) << r.output;
-    auto job = qivtest::CupsScheduler::Get().NewJob("Office");
-    EXPECT_EQ(job["job-state"], "completed");
-    EXPECT_EQ(job["job-name"], "控え 商品一覧");
-    EXPECT_EQ(job["copies"], "2");
-    EXPECT_EQ(job["sides"], "two-sided-long-edge");
-    EXPECT_EQ(job["media-source"], "manual");
+    const auto job = qivtest::CupsScheduler::Get().NewJob("Office");
+    qivtest::ExpectJob(job, {{"job-state", "completed"},
+                             {"job-name", "控え 商品一覧"},
+                             {"copies", "2"},
+                             {"sides", "two-sided-long-edge"},
+                             {"media-source", "manual"}});
     EXPECT_NE(Text(qivtest::CupsScheduler::Get().Output("Office")).find("A10025"), std::string::npos);
 }
 

@@ -534,11 +534,11 @@ TEST_F(Render, ARealJobReachesAPrintSystemQueue) {
     EXPECT_EQ(Run(Attr("PRTDRV \"Counter\"\nCOPIES 2\nDUPLEX Y\nPRINTBIN H1\nBINNAME \"H1\" \"Manual Feed\"\n"),
                   {Page("000001", "CUPS", "")}),
               0);
-    auto job = cups.NewJob("Counter");
-    EXPECT_EQ(job["job-name"], "card");
-    EXPECT_EQ(job["copies"], "2");
-    EXPECT_EQ(job["sides"], "two-sided-long-edge");
-    EXPECT_EQ(job["media-source"], "manual");
+    const auto job = cups.NewJob("Counter");
+    qivtest::ExpectJob(job, {{"job-name", "card"},
+                             {"copies", "2"},
+                             {"sides", "two-sided-long-edge"},
+                             {"media-source", "manual"}});
     EXPECT_NE(Shell("pdftotext '" + cups.Output("Counter") + "' -").find("CUPS"), std::string::npos);
 
     cups.StopQueue("Counter");
