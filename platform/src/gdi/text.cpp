@@ -30,6 +30,7 @@ struct Run {
 Run Decode(const char* s, int n) {
     Run r;
     if (s == nullptr || n <= 0) return r;
+    r.bytes.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n;) {
         auto b = static_cast<unsigned char>(s[i]);
         int len = plat::sjis::IsLeadByte(b) && i + 1 < n ? 2 : 1;
