@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -271,7 +272,7 @@ std::string EnginePdf(const std::string& root, Page page) {
     return Folder(root, std::string("out/engine_") + PageName(page) + ".pdf");
 }
 
-bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb) {
+bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb, double* cpuSeconds) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     std::string program = (self.parent_path() / "qivprint").string();
     std::vector<std::string> words = {"-assetsdir", Folder(root, "samples"),
@@ -301,8 +302,14 @@ bool EngineRun(const std::string& root, Page page, const std::string& data, doub
     *peakMb = 0;
     for (;;) {
         *peakMb = std::max(*peakMb, HighWater(child));
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) break;
+        rusage usage{};
+        const pid_t done = wait4(child, &status, WNOHANG, &usage);
+        if (done == child) {
+            if (cpuSeconds != nullptr)
+                *cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            break;
+        }
         if (done < 0) return false;
         usleep(20000);
     }
