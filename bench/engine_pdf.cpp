@@ -115,6 +115,14 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kSecond);
         }
     }
+    // One short run of each first, untimed: the first start of a program
+    // reads its libraries and fonts from the disk.
+    for (Page page : kinds) {
+        double peak = 0;
+        const std::string data = enginebench::DataFile(g_root, page, 10);
+        enginebench::EngineRun(g_root, page, data, &peak);
+        enginebench::PlainRun(page, data, PlainPdf(page));
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
