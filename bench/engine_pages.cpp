@@ -213,7 +213,7 @@ void PlainCard(const std::string& data, const std::string& path) {
             const int x = 600 + static_cast<int>(i % 2) * 2650,
                       bottom = 700 + static_cast<int>(i / 2) * 300 + 100;
             if (i % 5 == 4)
-                sheet.Text(x + 2300, bottom, Separated(f[i]), true);
+                sheet.Text(x + 2250, bottom, Separated(f[i]), true);
             else
                 sheet.Text(x, bottom, QString::fromStdString(f[i]));
         }
