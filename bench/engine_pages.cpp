@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -234,7 +235,7 @@ void PlainCard(const std::string& data, const std::string& path) {
             const int x = 600 + static_cast<int>(i % 2) * 2650,
                       bottom = 700 + static_cast<int>(i / 2) * 300 + 100;
             if (i % 5 == 4)
-                sheet.Text(x + 2300, bottom, Separated(f[i]), true);
+                sheet.Text(x + 2250, bottom, Separated(f[i]), true);
             else
                 sheet.Text(x, bottom, QString::fromStdString(f[i]));
         }
@@ -293,7 +294,7 @@ std::string EnginePdf(const std::string& root, Page page) {
     return Folder(root, std::string("out/engine_") + PageName(page) + ".pdf");
 }
 
-bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb) {
+bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb, double* cpuSeconds) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     std::string program = (self.parent_path() / "qivprint").string();
     std::vector<std::string> words = {"-assetsdir", Folder(root, "samples"),
@@ -323,8 +324,14 @@ bool EngineRun(const std::string& root, Page page, const std::string& data, doub
     *peakMb = 0;
     for (;;) {
         *peakMb = std::max(*peakMb, HighWater(child));
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) break;
+        rusage usage{};
+        const pid_t done = wait4(child, &status, WNOHANG, &usage);
+        if (done == child) {
+            if (cpuSeconds != nullptr)
+                *cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+            break;
+        }
         if (done < 0) return false;
         usleep(20000);
     }

@@ -27,8 +27,10 @@ std::string DataFile(const std::string& root, Page page, int pages);
 
 // Prints the data through qivprint (beside the running program) in a process
 // of its own started in <root>/samples, into <root>/out/engine_<page>.pdf.
-// False when the run failed; *peakMb the process's peak memory in MB.
-bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb);
+// False when the run failed; *peakMb the process's peak memory in MB and,
+// when given, *cpuSeconds the processor time it took (user and system).
+bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb,
+               double* cpuSeconds = nullptr);
 std::string EnginePdf(const std::string& root, Page page);
 
 // The baseline: the same pages from the same file with QPainter alone, into

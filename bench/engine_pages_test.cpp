@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "engine_pages.h"
+#include "testshell.h"
 
 namespace {
+
+using qivtest::Shell;
 
 struct Word {
     int page;
@@ -22,16 +25,6 @@ struct Word {
     double xMin, yMin, xMax, yMax;
 };
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 double Attribute(const std::string& html, size_t at, const char* name) {
     const size_t v = html.find(std::string(name) + "=\"", at);

@@ -42,6 +42,7 @@ double FileMb(const std::string& path) {
 
 struct Sizes {
     double peak = 0, enginePdf = 0, plainPdf = 0;
+    double engineCpu = 0;  // the engine process's processor time, seconds
 };
 std::map<std::string, Sizes> g_sizes;  // by page name and size
 
@@ -54,7 +55,7 @@ void BM_Engine(benchmark::State& state, Page page) {
     const std::string data = enginebench::DataFile(g_root, page, pages);
     Sizes& sizes = g_sizes[Key(page, pages)];
     for (auto _ : state)
-        if (!enginebench::EngineRun(g_root, page, data, &sizes.peak))
+        if (!enginebench::EngineRun(g_root, page, data, &sizes.peak, &sizes.engineCpu))
             state.SkipWithError("the print run failed; see the trace log");
     sizes.enginePdf = FileMb(enginebench::EnginePdf(g_root, page));
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
@@ -73,11 +74,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 times[r.benchmark_name()] = r.GetAdjustedRealTime();
+                cpuTimes[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double> times, cpuTimes;  // seconds
 };
 
 std::vector<int> PageCounts() {
@@ -112,6 +115,14 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kSecond);
         }
     }
+    // One short run of each first, untimed: the first start of a program
+    // reads its libraries and fonts from the disk.
+    for (Page page : kinds) {
+        double peak = 0;
+        const std::string data = enginebench::DataFile(g_root, page, 10);
+        enginebench::EngineRun(g_root, page, data, &peak);
+        enginebench::PlainRun(page, data, PlainPdf(page));
+    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -126,12 +137,15 @@ int main(int argc, char** argv) {
             const double engine = time("engine_" + name, pages), plain = time("plain_" + name, pages);
             if (engine <= 0 || plain <= 0) continue;
             const Sizes& s = g_sizes[Key(page, pages)];
+            // Processor times stand up to a busy machine better than elapsed ones.
+            const double plainCpu = reporter.cpuTimes["plain_" + name + "/" + std::to_string(pages) + "/iterations:1"];
             std::printf(
                 "%s, %6d pages: engine %.0f pages/s, plain QPainter %.0f pages/s, ratio %.3f (aim: at least "
-                "0.9); engine's peak memory %.0f MB (aim: flat); PDF %.1f MB against %.1f MB, %.2f times "
-                "(aim: at most 1.2)\n",
-                name.c_str(), pages, pages / engine, pages / plain, plain / engine, s.peak, s.enginePdf,
-                s.plainPdf, s.plainPdf > 0 ? s.enginePdf / s.plainPdf : 0.0);
+                "0.9; by processor time %.3f); engine's peak memory %.0f MB (aim: flat); PDF %.1f MB against "
+                "%.1f MB, %.2f times (aim: at most 1.2)\n",
+                name.c_str(), pages, pages / engine, pages / plain, plain / engine,
+                s.engineCpu > 0 ? plainCpu / s.engineCpu : 0.0, s.peak, s.enginePdf, s.plainPdf,
+                s.plainPdf > 0 ? s.enginePdf / s.plainPdf : 0.0);
         }
         const double e1 = time("engine_" + name, 1000), e10 = time("engine_" + name, 10000);
         const double p1 = time("plain_" + name, 1000), p10 = time("plain_" + name, 10000);

@@ -20,21 +20,14 @@
 #include "plat/kernel.h"
 #include "plat/print.h"
 #include "testenv.h"
+#include "testshell.h"
 
 namespace {
 
+using qivtest::Shell;
+
 std::string Root() { return qivtest::PrivateRoot(); }
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 class GdiPrint : public ::testing::Test {
 protected:

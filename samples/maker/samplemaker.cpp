@@ -256,7 +256,7 @@ std::unique_ptr<CManageMedItm> BuildCardForm() {
     FormBuilder f(false, kCardOrSummaryFormat);
     CMedGroup* page = f.Partition("PAGE", 8300);
     constexpr int kRows = kCardFields / 2, kPitch = 300, kTop = 700, kLeft = 400, kRight = 5553;
-    constexpr int kWidth = 2300, kHeight = 100;  // a field's frame: 10 pt high
+    constexpr int kWidth = 2250, kHeight = 100;  // a field's frame: 10 pt high
     Graph<COvdItemRect>(page, CRect(kLeft, 500, kRight, kTop + kRows * kPitch))->SetLineWidth(6);
     for (int i = 1; i <= 20; ++i) {
         const int y = kTop + i * kPitch - 80;

@@ -113,8 +113,10 @@ struct Placed {
 // ending at it (by its stored width) for a right-aligned one.
 class Strip {
 public:
-    Strip(CDC* dc, const CString& text, int dir, UINT align, int bottom)
-        : m_dc(dc), m_text(text), m_dir(dir), m_align(align), m_bottom(bottom) {}
+    Strip(CDC* dc, const CString& text, int dir, UINT align, int bottom, size_t most)
+        : m_dc(dc), m_text(text), m_dir(dir), m_align(align), m_bottom(bottom) {
+        m_chars.reserve(most);
+    }
     // Whether c continues the strip (a centred character never does).
     bool Takes(const Placed& c, bool centred) const {
         return !centred && !m_chars.empty() && m_chars.back().cls == c.cls;
@@ -124,9 +126,11 @@ public:
         if (m_chars.empty()) return;
         // In the text's order: a right-aligned item was placed backwards.
         if (m_dir < 0) std::reverse(m_chars.begin(), m_chars.end());
+        const size_t n = m_chars.size();
         std::string bytes;
         std::vector<int> dx;
-        const size_t n = m_chars.size();
+        bytes.reserve(2 * n);
+        dx.reserve(2 * n);
         auto at = [&](size_t i) { return static_cast<int>(std::lround(m_chars[i].x)); };
         for (size_t i = 0; i < n; ++i) {
             const Placed& c = m_chars[i];
@@ -280,6 +284,7 @@ void CMedItemText::DrawItem(CDC* dc, CRect rect, int copy, int underlineCheck, i
 
     // Character starts in drawing order, with their index among the widths.
     std::vector<std::pair<int, int>> order;
+    order.reserve(static_cast<size_t>(chars));
     for (int pos = 0, i = 0; pos < text.GetLength() && i < TEXT_MAXLENGTH; ++i) {
         if (static_cast<size_t>(i) >= m_charWidths.size()) break;
         order.emplace_back(pos, i);
@@ -315,6 +320,7 @@ void CMedItemText::DrawItem(CDC* dc, CRect rect, int copy, int underlineCheck, i
 
         // First pass: place the characters that fit.
         std::vector<Placed> placed;
+        placed.reserve(order.size());
         double x = start;
         for (const auto& [pos, index] : order) {
             const size_t len = CharLen(text, pos);
@@ -342,7 +348,7 @@ void CMedItemText::DrawItem(CDC* dc, CRect rect, int copy, int underlineCheck, i
         double spanLeft = 0, spanRight = 0;
         bool anyInk = false;
         int descent = -1;
-        Strip strip(dc, text, dir, align, r.bottom);
+        Strip strip(dc, text, dir, align, r.bottom, placed.size());
         for (const Placed& c : placed) {
             const bool centred = centre && std::fabs(c.advance) > c.width + gap;
             if (!strip.Takes(c, centred)) {

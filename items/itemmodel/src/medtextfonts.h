@@ -4,7 +4,9 @@
 // deselects again.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -65,7 +67,8 @@ private:
 // An item's kept fonts by request, the latest last.
 struct ItemFonts {
     struct Entry {
-        std::string key;
+        std::array<std::uintptr_t, 8> request;  // the font manager's request, manager and serial, the unit
+        std::string face;
         std::unique_ptr<CFont> font;  // null when it could not be made
     };
     std::deque<Entry> entries;

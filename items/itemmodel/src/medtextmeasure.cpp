@@ -26,9 +26,9 @@
 namespace qivitems::medtext {
 
 size_t CharLen(const CString& s, int pos) {
-    const int n = s.GetLength();
-    if (pos + 1 < n && IsDBCSLeadByte(static_cast<BYTE>(s[pos]))) return 2;
-    return 1;
+    const std::string& bytes = s.str();
+    const size_t at = static_cast<size_t>(pos);
+    return pos >= 0 && at + 1 < bytes.size() && IsDBCSLeadByte(static_cast<BYTE>(bytes[at])) ? 2 : 1;
 }
 
 int CountChars(const CString& s, int* singles, int* doubles) {
@@ -199,19 +199,21 @@ CFont* CMedItemText::KeptFont(CDC* dc, const CString& face, int kind, int unitsP
     CFontMng* mng = GetFontMng();
     if (mng == nullptr || dc == nullptr) return nullptr;
     const FontRequest r = RequestOf(*this, dc, kind, unitsPerInch);
-    const std::uintptr_t manager = reinterpret_cast<std::uintptr_t>(mng);
-    const unsigned serial = mng->Serial();
-    std::string key(reinterpret_cast<const char*>(&r), sizeof r);
-    key.append(reinterpret_cast<const char*>(&manager), sizeof manager);
-    key.append(reinterpret_cast<const char*>(&serial), sizeof serial);
-    key.append(reinterpret_cast<const char*>(&unitsPerInch), sizeof unitsPerInch);
-    key.append(face.str());
+    auto field = [](int v) { return static_cast<std::uintptr_t>(static_cast<unsigned>(v)); };
+    const std::array<std::uintptr_t, 8> request = {field(r.height),
+                                                   field(r.widthScale),
+                                                   field(r.bold),
+                                                   field(r.italic),
+                                                   field(r.kind),
+                                                   reinterpret_cast<std::uintptr_t>(mng),
+                                                   mng->Serial(),
+                                                   field(unitsPerInch)};
     if (!m_keptFonts) m_keptFonts = std::make_shared<qivitems::medtext::ItemFonts>();
     // The latest asked stand last and the oldest go first, so that the pair
     // of fonts an operation holds is never the one to go.
     auto& entries = m_keptFonts->entries;
     for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (it->key != key) continue;
+        if (it->request != request || it->face != face.str()) continue;
         if (std::next(it) != entries.end()) {
             qivitems::medtext::ItemFonts::Entry e = std::move(*it);
             entries.erase(it);
@@ -223,7 +225,7 @@ CFont* CMedItemText::KeptFont(CDC* dc, const CString& face, int kind, int unitsP
     while (entries.size() >= kKept) entries.pop_front();
     auto font = std::make_unique<CFont>();
     if (!MakeFont(mng, dc, *font, face, r, unitsPerInch)) font.reset();
-    entries.push_back({std::move(key), std::move(font)});
+    entries.push_back({request, face.str(), std::move(font)});
     return entries.back().font.get();
 }
 

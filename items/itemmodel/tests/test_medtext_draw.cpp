@@ -16,11 +16,14 @@
 #include "medtextkinds.h"
 #include "plat/dc.h"
 #include "testenv.h"
+#include "testshell.h"
 
 using qivtest::ExpectGolden;
 using qivtest::Picture;
 
 namespace {
+
+using qivtest::Shell;
 
 DWORD g_colors[32] = {0x000000, 0x0000FF, 0x00FF00, 0xFF0000, 0x00A000, 0x808000, 0x800080, 0x008080};
 
@@ -234,16 +237,6 @@ TEST_F(MedTextDraw, UnderlineFollowsTheFontSize) {
 
 namespace {
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-    return out;
-}
 
 // The height of the first word of a page by pdftotext's box, in points.
 double WordHeight(const std::string& pdf, int page) {

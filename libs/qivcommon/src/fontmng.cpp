@@ -2,6 +2,7 @@
 #include "fontmng.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -131,8 +132,14 @@ struct CFontMng::Impl {
     mutable std::optional<PrinterFaces> printerFaces;
     std::atomic<unsigned> serial{0};
     // The measuring fonts of the job by what they were made for (shared with
-    // a measure that holds one while the job's fonts are dropped).
-    std::unordered_map<std::string, std::shared_ptr<CFont>> measuring;
+    // a measure that holds one while the job's fonts are dropped); a job
+    // asks for few.
+    struct MeasuringFont {
+        std::array<int, 6> request;
+        std::string face;
+        std::shared_ptr<CFont> font;
+    };
+    std::vector<MeasuringFont> measuring;
 
     const FaceInfo* Find(std::string_view face) const {
         for (const FaceInfo& f : faces)
@@ -370,18 +377,19 @@ std::pair<std::shared_ptr<CFont>, std::shared_ptr<CFont>> CFontMng::MeasuringFon
     CDC* dc, const CString& latinFace, const CString& japaneseFace, int fontSize, int scale, int bold,
     int italic) const {
     auto font = [&](const CString& face, int kind) {
-        const int fields[] = {fontSize, scale, bold, italic, kind, dc->IsPrinting() ? 1 : 0};
-        std::string key(reinterpret_cast<const char*>(fields), sizeof fields);
-        key += face.str();
+        const std::array<int, 6> request = {fontSize, scale, bold, italic, kind, dc->IsPrinting() ? 1 : 0};
         {
             std::lock_guard<std::mutex> guard(m_impl->lock);
-            auto it = m_impl->measuring.find(key);
-            if (it != m_impl->measuring.end()) return it->second;
+            for (const Impl::MeasuringFont& f : m_impl->measuring)
+                if (f.request == request && f.face == face.str()) return f.font;
         }
         auto made = std::make_shared<CFont>();
         if (!CreateFontEM(dc, made.get(), face, fontSize, scale, bold, italic, 1, kind, 720)) made.reset();
         std::lock_guard<std::mutex> guard(m_impl->lock);
-        m_impl->measuring.emplace(std::move(key), made);
+        // A job that asks for many (each compressed text its own scale) keeps the latest.
+        constexpr size_t kKept = 64;
+        if (m_impl->measuring.size() >= kKept) m_impl->measuring.erase(m_impl->measuring.begin());
+        m_impl->measuring.push_back({request, face.str(), made});
         return made;
     };
     return {font(latinFace, FONTKIND_LATIN), font(japaneseFace, FONTKIND_JAPANESE)};

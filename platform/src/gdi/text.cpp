@@ -31,6 +31,7 @@ struct Run {
 Run Decode(const char* s, int n) {
     Run r;
     if (s == nullptr || n <= 0) return r;
+    r.bytes.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n;) {
         auto b = static_cast<unsigned char>(s[i]);
         int len = plat::sjis::IsLeadByte(b) && i + 1 < n ? 2 : 1;
@@ -119,17 +120,19 @@ BOOL GetTextExtentExPoint(HDC hdc, LPCSTR lpszStr, int cchString, int nMaxExtent
     }
     TextSetup ts;
     PrepareText(dc, ts);
-    Run run = Decode(lpszStr, cchString);
+    // One code unit a character, its bytes told by its lead byte.
+    const QString text = DecodeText(lpszStr, cchString);
     // Summed as LogicalWidth sums, so that each partial width is the extent
     // of its prefix to the last bit.
     double ref = 0, extra = 0, pos = 0;
     int fitBytes = 0, at = 0;
     bool fitting = true;
-    for (qsizetype i = 0; i < run.text.size(); ++i) {
-        ref += ts.Advance(run.text[i].unicode());
-        extra += ExtraAfter(dc, run.text[i]);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        ref += ts.Advance(text[i].unicode());
+        extra += ExtraAfter(dc, text[i]);
         pos = ref * ts.refToLogX + extra;
-        int len = run.bytes[static_cast<size_t>(i)];
+        const int len =
+            plat::sjis::IsLeadByte(static_cast<unsigned char>(lpszStr[at])) && at + 1 < cchString ? 2 : 1;
         if (alpDx != nullptr)
             for (int k = 0; k < len; ++k) alpDx[at + k] = RoundDevice(pos);
         at += len;
