@@ -1,0 +1,179 @@
+// The Tools > Initial values commands: each opens its sheet or dialog on
+// temporary data filled from the store, with a temporary store of the
+// built-in defaults behind the reset buttons, and writes the result back
+// into the store only after OK.
+#include <cstring>
+
+#include "cmnmessage.h"
+#include "cmnpaper.h"
+#include "colorsheet.h"
+#include "grid.h"
+#include "initvalue.h"
+#include "medgroup.h"
+#include "plat/collections.h"
+#include "plat/dialog.h"
+#include "propertydata.h"
+#include "propertydataovd.h"
+#include "sheetitemfld.h"
+#include "sheetovdfld.h"
+
+namespace {
+
+const int kOvdFloat = 1;  // CopyPpDataOvdGraph: the partition ruled-line sections
+const int kAllSections = 1;
+
+}  // namespace
+
+int CInitValue::OnInitItem() {
+    CPropertyData data;
+    CSheetItemFld sheet("", nullptr, 0);
+    COLORREF colors[32];
+    ExchangeItemColor(colors, FALSE);
+    data.SetQov25(m_regInit.GetOvdType() != 0);
+    data.SetMode(3);
+    data.SetUnit(GetGridUnit());
+    data.SetMaxColor(32);
+    data.SetColortbl(colors);
+    m_regInit.CopyPpData(&data, 1, kAllSections);
+
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    sheet.SetPropertyData(&data, &defaults);
+    int underline = 0;
+    m_regInit.GetData("Initial Value\\MedConst\\UnderLine Type", underline);
+    data.SetChkULine(underline == 128);
+    if (sheet.DoModal() != IDOK) return 0;
+    m_regInit.CopyPpData(&data, 0, kAllSections);
+    return 1;
+}
+
+int CInitValue::OnInitOvdString() {
+    CPropertyDataOvd data;
+    CSheetOvdFld sheet("", nullptr, 0);
+    COLORREF colors[32];
+    ExchangeOvdColor(colors, FALSE);
+    const unsigned char type = m_regInit.GetOvdType();
+    data.SetMode(4);
+    data.SetUnit(GetGridUnit());
+    data.SetMaxColor(type == 0 ? 32 : 16);
+    data.SetOvdType(type);
+    data.SetColortbl(colors);
+    m_regInit.CopyPpDataOvdStr(&data, 1);
+
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    defaults.SetOvdType(type);
+    sheet.SetPropertyData(&data, &defaults);
+    unsigned char underline = 0;
+    m_regInit.GetData("Initial Value\\OvdConst\\UnderLine Type", underline);
+    data.SetChkULine(underline == 1);
+    if (sheet.DoModal() != IDOK) return 0;
+    m_regInit.CopyPpDataOvdStr(&data, 0);
+    return 1;
+}
+
+int CInitValue::OnInitGraph() {
+    CPropertyDataOvd data;
+    CSheetOvdFld sheet("", nullptr, 0);
+    COLORREF colors[32];
+    ExchangeOvdColor(colors, FALSE);
+    const unsigned char type = m_regInit.GetOvdType();
+    data.SetMode(5);
+    data.SetUnit(GetGridUnit());
+    data.SetMaxColor(type == 0 ? 32 : 16);
+    data.SetOvdType(type);
+    data.SetSubKind(0);
+    data.SetColortbl(colors);
+    m_regInit.CopyPpDataOvdGraph(&data, 0, 1, kAllSections);
+
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    defaults.SetOvdType(type);
+    sheet.SetPropertyData(&data, &defaults);
+    if (sheet.DoModal() != IDOK) return 0;
+    m_regInit.CopyPpDataOvdGraph(&data, 0, 0, kAllSections);
+    return 1;
+}
+
+int CInitValue::OnInitFloatLine() {
+    CPropertyDataOvd data;
+    CSheetOvdFld sheet("", nullptr, 0);
+    COLORREF colors[32];
+    ExchangeItemColor(colors, FALSE);
+    data.SetMode(6);
+    data.SetFloat(TRUE);
+    data.SetUnit(GetGridUnit());
+    data.SetMaxColor(32);
+    data.SetColortbl(colors);
+    m_regInit.CopyPpDataOvdGraph(&data, kOvdFloat, 1, kAllSections);
+
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    sheet.SetPropertyData(&data, &defaults);
+    if (sheet.DoModal() != IDOK) return 0;
+    m_regInit.CopyPpDataOvdGraph(&data, kOvdFloat, 0, kAllSections);
+    return 1;
+}
+
+int CInitValue::RunColorSheet(UINT title, BOOL overlay) {
+    CPpsColor sheet(MyLoadString(title), nullptr, 0);
+    COLORREF colors[32];
+    COLORREF initial[32];
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    if (overlay) {
+        ExchangeOvdColor(colors, FALSE);
+        ExchangeOvdColor(initial, FALSE, &defaults);
+    } else {
+        ExchangeItemColor(colors, FALSE);
+        ExchangeItemColor(initial, FALSE, &defaults);
+    }
+    std::memcpy(sheet.m_colorTable, colors + 16, sizeof sheet.m_colorTable);
+    sheet.SetInitColor(initial + 16);
+    if (sheet.DoModal() != IDOK) return 0;
+    std::memcpy(colors + 16, sheet.m_colorTable, sizeof sheet.m_colorTable);
+    if (overlay) {
+        ExchangeOvdColor(colors, TRUE);
+    } else {
+        ExchangeItemColor(colors, TRUE);
+    }
+    return 1;
+}
+
+int CInitValue::OnInitItemColor() { return RunColorSheet(369, FALSE); }
+
+int CInitValue::OnInitOvdColor() { return RunColorSheet(370, TRUE); }
+
+int CInitValue::OnInitGrid() {
+    COLORREF colors[32];
+    ExchangeItemColor(colors, FALSE);
+    CGrid grid;
+    grid.SetRegistry(&m_regInit, 0);
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    CGrid initial;
+    initial.SetRegistry(&defaults, 0);
+    if (!grid.PropertyGrid(colors, 1, &initial)) return 0;
+    grid.SetRegistry(&m_regInit, 1);
+    return 1;
+}
+
+int CInitValue::OnInitPartition() {
+    CMedGroup partition;
+    partition.SetRegistry(&m_regInit, 0);
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    CMedGroup initial;
+    initial.SetRegistry(&defaults, 0);
+    initial.SetPartKind(0);
+
+    CSize paper(0, 0);
+    m_regInit.GetData("Initial Value\\MedConst\\Size", paper);
+    CStringList names(10);
+    DWORD colors[32] = {};
+    if (partition.PropertyDlg(colors, 0, &names, paper.cy, INIT_MIN_PARTHEIGHT, paper.cy, 0, GetGridUnit(), 1,
+                              1, 1, 0, 1, &initial) != 1)
+        return 0;
+    partition.SetRegistry(&m_regInit, 1);
+    return 1;
+}
