@@ -9,9 +9,11 @@
 #include "colorsheet.h"
 #include "grid.h"
 #include "initvalue.h"
+#include "meddesinfo.h"
 #include "medgroup.h"
 #include "plat/collections.h"
 #include "plat/dialog.h"
+#include "ppsmeddes.h"
 #include "propertydata.h"
 #include "propertydataovd.h"
 #include "sheetitemfld.h"
@@ -175,5 +177,31 @@ int CInitValue::OnInitPartition() {
                               1, 1, 0, 1, &initial) != 1)
         return 0;
     partition.SetRegistry(&m_regInit, 1);
+    return 1;
+}
+
+int CInitValue::OnInitMedDes() {
+    CMedDesInfo info;
+    CPpsMedDes sheet("", nullptr, 0);
+    info.SetUnit(GetGridUnit());
+    info.SetMode(3);
+    info.SetOvdType(0);
+    info.SetEnableResizePart(TRUE);
+    info.SetHorzMargin(GetMargin(0));
+    info.SetVertMargin(GetMargin(1));
+    int start = 0;
+    int height = 0;
+    m_regInit.GetData("Initial Value\\Partition\\Start Position", start);
+    m_regInit.GetData("Initial Value\\Partition\\Height", height);
+    info.SetMinPartHeight(start + height);
+    info.SetShortCodeFlag(FALSE);
+    info.ExchangeRegistry(&m_regInit, FALSE);
+
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    // A sheet without its pages is not run.
+    if (!sheet.SetMedPages(&info, &defaults)) return 0;
+    if (sheet.DoModal() != IDOK) return 0;
+    info.ExchangeRegistry(&m_regInit, TRUE);
     return 1;
 }
