@@ -13,3 +13,24 @@
 
 // The reset button of the initial-values sheet.
 #define IDC_MEDDES_RESET 252
+
+// The repeat-copy dialog.
+#define IDD_REPEATCOPY 249
+#define IDC_RC_PREVIEW 250
+#define IDC_RC_ITEM 1061
+#define IDC_RC_LINE 1062
+#define IDC_RC_OVDTEXT 1063
+#define IDC_RC_GRAPH 1064
+#define IDC_RC_RIGHT 1065
+#define IDC_RC_DOWN 1066
+#define IDC_RC_VPITCH 1067
+#define IDC_RC_HPITCH 1068
+#define IDC_RC_VPITCH_SPIN 1070
+#define IDC_RC_HPITCH_SPIN 1071
+#define IDC_RC_PREVIEWBOX 1073
+#define IDC_RC_TOTAL_SPIN 1079
+#define IDC_RC_TOTAL 1080
+#define IDC_RC_VCOUNT 1081
+#define IDC_RC_HCOUNT 1082
+#define IDC_RC_VCOUNT_SPIN 1083
+#define IDC_RC_HCOUNT_SPIN 1084
