@@ -53,3 +53,27 @@ dialog IDD_REPEATCOPY rect = (0, 0, 262, 174) caption = "繰返し複写" font =
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (148, 154, 50, 14)
     button ID_HELP "ﾍﾙﾌﾟ" rect = (204, 154, 50, 14)
 }
+
+// The break settings of one item.
+dialog IDD_BREAKINFO rect = (0, 0, 260, 140) caption = "ﾌﾞﾚｰｸ情報の設定" font = (9, "ＭＳ Ｐゴシック") {
+    check IDC_BRK_BREAK "ﾌﾞﾚｰｸ(&B)" rect = (10, 8, 60, 10) tabstop = 1
+    groupbox IDC_BRK_CTRLGROUP "制御" rect = (7, 22, 90, 58)
+    radio IDC_BRK_PAGE "改ﾍﾟｰｼﾞ(&P)" rect = (14, 35, 78, 10) group = 1 tabstop = 1
+    radio IDC_BRK_BLOCK "改ﾌﾞﾛｯｸ(&L)" rect = (14, 49, 78, 10)
+    radio IDC_BRK_PARTOUT "ﾊﾟｰﾃｨｼｮﾝ出力(&A)" rect = (14, 63, 78, 10)
+    groupbox IDC_BRK_PARTGROUP "ﾊﾟｰﾃｨｼｮﾝ" rect = (102, 22, 151, 94)
+    static IDC_BRK_CHLABEL "制御頭書き/CH(&H) :" rect = (108, 34, 71, 8)
+    control IDC_BRK_CHNAME "" class = "ComboBox" rect = (108, 44, 64, 66) style = CBS_SIMPLE | WS_VSCROLL tabstop = 1 group = 1
+    static IDC_BRK_CFLABEL "制御脚書き/CF(&F) :" rect = (180, 34, 71, 8)
+    control IDC_BRK_CFNAME "" class = "ComboBox" rect = (180, 44, 64, 66) style = CBS_SIMPLE | WS_VSCROLL tabstop = 1
+    defbutton IDOK "OK" rect = (91, 120, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (147, 120, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (203, 120, 50, 14)
+}
+
+// The items of the form that have a break.
+dialog IDD_BREAKLIST rect = (0, 0, 300, 160) caption = "ﾌﾞﾚｰｸ項目一覧" font = (9, "ＭＳ Ｐゴシック") {
+    listview IDC_BRK_LIST rect = (7, 7, 286, 126) style = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER tabstop = 1
+    defbutton IDOK "OK" rect = (187, 139, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (243, 139, 50, 14)
+}
