@@ -49,3 +49,25 @@
 #define IDC_BRK_BLOCK 1302
 #define IDC_BRK_PARTOUT 1303
 #define IDC_BRK_CTRLGROUP 1304
+
+// The partition insertion and record-move dialogs.
+#define IDD_INSERTPART 256
+#define IDD_MOVEREC 266
+#define IDC_IP_RH 1185
+#define IDC_IP_PH 1186
+#define IDC_IP_CH 1187
+#define IDC_IP_DE 1188
+#define IDC_IP_CF 1189
+#define IDC_IP_PF 1190
+#define IDC_IP_ONEPAGE 1192
+#define IDC_IP_CHNUM 1252
+#define IDC_IP_DENUM 1253
+#define IDC_IP_CFNUM 1254
+#define IDC_IP_CHSPIN 1256
+#define IDC_IP_DESPIN 1257
+#define IDC_IP_CFSPIN 1272
+#define IDC_IP_CHLABEL 1273
+#define IDC_IP_DELABEL 1261
+#define IDC_IP_CFLABEL 1262
+#define IDC_MR_HEADER 1263
+#define IDC_MR_TAIL 1264

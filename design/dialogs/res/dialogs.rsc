@@ -77,3 +77,37 @@ dialog IDD_BREAKLIST rect = (0, 0, 300, 160) caption = "ﾌﾞﾚｰｸ項目一
     defbutton IDOK "OK" rect = (187, 139, 50, 14)
     button ID_HELP "ﾍﾙﾌﾟ" rect = (243, 139, 50, 14)
 }
+
+// The kind and number of a new partition.
+dialog IDD_INSERTPART rect = (0, 0, 232, 170) caption = "ﾊﾟｰﾃｨｼｮﾝ挿入" font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_STATIC "ﾊﾟｰﾃｨｼｮﾝ種別" rect = (7, 5, 218, 64)
+    radio IDC_IP_RH "ﾚﾎﾟｰﾄ頭書き/RH(&R)" rect = (14, 19, 100, 10) group = 1 tabstop = 1
+    radio IDC_IP_PH "ﾍﾟｰｼﾞ頭書き/PH(&P)" rect = (14, 33, 100, 10)
+    radio IDC_IP_CH "制御頭書き/CH(&C)" rect = (14, 47, 100, 10)
+    radio IDC_IP_DE "明細/DE(&D)" rect = (120, 19, 100, 10)
+    radio IDC_IP_CF "制御脚書き/CF(&T)" rect = (120, 33, 100, 10)
+    radio IDC_IP_PF "ﾍﾟｰｼﾞ脚書き/PF(&G)" rect = (120, 47, 100, 10)
+    static IDC_IP_CHLABEL "ﾊﾟｰﾃｨｼｮﾝ番号(&N) :" rect = (14, 81, 70, 8)
+    edit IDC_IP_CHNUM rect = (88, 79, 30, 12) tabstop = 1 group = 1
+    spin IDC_IP_CHSPIN rect = (118, 79, 10, 12)
+    static IDC_IP_DELABEL "ﾊﾟｰﾃｨｼｮﾝ番号(&U) :" rect = (14, 97, 70, 8)
+    edit IDC_IP_DENUM rect = (88, 95, 30, 12) tabstop = 1
+    spin IDC_IP_DESPIN rect = (118, 95, 10, 12)
+    static IDC_IP_CFLABEL "ﾊﾟｰﾃｨｼｮﾝ番号(&M) :" rect = (14, 113, 70, 8)
+    edit IDC_IP_CFNUM rect = (88, 111, 30, 12) tabstop = 1
+    spin IDC_IP_CFSPIN rect = (118, 111, 10, 12)
+    check IDC_IP_ONEPAGE "1ﾍﾟｰｼﾞ使用(&S)" rect = (14, 130, 90, 10) tabstop = 1
+    defbutton IDOK "OK" rect = (63, 150, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (119, 150, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (175, 150, 50, 14)
+}
+
+// Which part of the group moved record items belong to.
+dialog IDD_MOVEREC rect = (0, 0, 200, 76) caption = "ﾚｺｰﾄﾞの移動" font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "新しく関連付けるｸﾞﾙｰﾌﾟを選択して下さい.。" rect = (10, 8, 182, 8)
+    radio IDC_MR_HEADER "ﾍｯﾀﾞ部(&H)" rect = (20, 24, 70, 10) group = 1 tabstop = 1
+    radio IDC_MR_TAIL "ﾃｲﾙ部(&T)" rect = (100, 24, 70, 10)
+    defbutton IDOK "OK" rect = (31, 54, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (87, 54, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (143, 54, 50, 14)
+}
