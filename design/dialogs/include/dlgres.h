@@ -71,3 +71,15 @@
 #define IDC_IP_CFLABEL 1262
 #define IDC_MR_HEADER 1263
 #define IDC_MR_TAIL 1264
+
+// The automatic alignment page.
+#define IDD_PPG_AUTOALIGN 293
+#define IDC_AA_TOP 1305
+#define IDC_AA_VCENTER 1306
+#define IDC_AA_BOTTOM 1307
+#define IDC_AA_LEFT 1308
+#define IDC_AA_RIGHT 1309
+#define IDC_AA_HCENTER 1310
+#define IDC_AA_VERTICAL 1311
+#define IDC_AA_HORIZONTAL 1312
+#define IDC_AA_SELECTRANGE 1313

@@ -111,3 +111,18 @@ dialog IDD_MOVEREC rect = (0, 0, 200, 76) caption = "ﾚｺｰﾄﾞの移動" f
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (87, 54, 50, 14)
     button ID_HELP "ﾍﾙﾌﾟ" rect = (143, 54, 50, 14)
 }
+
+// The settings of the automatic alignment.
+dialog IDD_PPG_AUTOALIGN rect = (0, 0, 196, 128) caption = "ﾌﾟﾛﾊﾟﾃｨ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    check IDC_AA_VERTICAL "縦方向(&V)" rect = (10, 6, 80, 10) tabstop = 1
+    groupbox IDC_STATIC "" rect = (7, 18, 88, 64)
+    radio IDC_AA_TOP "上(&T)" rect = (16, 30, 66, 10) group = 1 tabstop = 1
+    radio IDC_AA_VCENTER "中央(&C)" rect = (16, 46, 66, 10)
+    radio IDC_AA_BOTTOM "下(&B)" rect = (16, 62, 66, 10)
+    check IDC_AA_HORIZONTAL "横方向(&H)" rect = (104, 6, 80, 10) tabstop = 1 group = 1
+    groupbox IDC_STATIC "" rect = (101, 18, 88, 64)
+    radio IDC_AA_LEFT "左(&L)" rect = (110, 30, 66, 10) group = 1 tabstop = 1
+    radio IDC_AA_HCENTER "中央(&E)" rect = (110, 46, 66, 10)
+    radio IDC_AA_RIGHT "右(&R)" rect = (110, 62, 66, 10)
+    check IDC_AA_SELECTRANGE "OK後、自動範囲を選択(&S)" rect = (10, 92, 150, 10) tabstop = 1 group = 1
+}
