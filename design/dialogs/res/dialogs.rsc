@@ -22,8 +22,8 @@ dialog IDD_PPG_BARCODE rect = (0, 0, 276, 190) caption = "ﾊﾞｰｺｰﾄﾞ"
 
 // Repeat copy: the counts, the pitches, the direction and the preview. The
 // targets follow the selection and are never shown.
-dialog IDD_REPEATCOPY rect = (0, 0, 262, 174) caption = "繰返し複写" font = (9, "ＭＳ Ｐゴシック") {
-    groupbox IDC_STATIC "複写数" rect = (7, 5, 100, 60)
+dialog IDD_REPEATCOPY rect = (0, 0, 272, 174) caption = "繰返し複写" font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_STATIC "複写数" rect = (7, 5, 110, 60)
     static IDC_STATIC "縦(&Y) :" rect = (14, 19, 36, 8)
     edit IDC_RC_VCOUNT rect = (54, 17, 36, 12) tabstop = 1
     spin IDC_RC_VCOUNT_SPIN rect = (90, 17, 10, 12)
@@ -33,25 +33,25 @@ dialog IDD_REPEATCOPY rect = (0, 0, 262, 174) caption = "繰返し複写" font =
     static IDC_STATIC "総数(&N) :" rect = (14, 49, 36, 8)
     edit IDC_RC_TOTAL rect = (54, 47, 36, 12) tabstop = 1
     spin IDC_RC_TOTAL_SPIN rect = (90, 47, 10, 12)
-    groupbox IDC_STATIC "間隔" rect = (7, 69, 100, 45)
+    groupbox IDC_STATIC "間隔" rect = (7, 69, 110, 45)
     static IDC_STATIC "縦幅(&H) :" rect = (14, 83, 36, 8)
-    edit IDC_RC_VPITCH rect = (54, 81, 36, 12) tabstop = 1
-    spin IDC_RC_VPITCH_SPIN rect = (90, 81, 10, 12)
+    edit IDC_RC_VPITCH rect = (54, 81, 46, 12) tabstop = 1
+    spin IDC_RC_VPITCH_SPIN rect = (100, 81, 10, 12)
     static IDC_STATIC "横幅(&W) :" rect = (14, 98, 36, 8)
-    edit IDC_RC_HPITCH rect = (54, 96, 36, 12) tabstop = 1
-    spin IDC_RC_HPITCH_SPIN rect = (90, 96, 10, 12)
-    groupbox IDC_STATIC "方向" rect = (7, 118, 100, 30)
+    edit IDC_RC_HPITCH rect = (54, 96, 46, 12) tabstop = 1
+    spin IDC_RC_HPITCH_SPIN rect = (100, 96, 10, 12)
+    groupbox IDC_STATIC "方向" rect = (7, 118, 110, 30)
     radio IDC_RC_RIGHT "右(&R)" rect = (14, 131, 40, 10) group = 1 tabstop = 1
     radio IDC_RC_DOWN "下(&D)" rect = (58, 131, 40, 10)
-    groupbox IDC_RC_PREVIEWBOX "ﾌﾟﾚﾋﾞｭｰ" rect = (114, 5, 140, 143)
-    groupbox IDC_STATIC "対象" rect = (114, 5, 140, 60) visible = 0 disabled = 1
-    check IDC_RC_ITEM "項目(&I)" rect = (120, 16, 60, 10) visible = 0 disabled = 1
-    check IDC_RC_LINE "ﾊﾟｰﾃｨｼｮﾝ罫線(&F)" rect = (120, 28, 60, 10) visible = 0 disabled = 1
-    check IDC_RC_OVDTEXT "ｵｰﾊﾞﾚｲ文字(&S)" rect = (120, 40, 60, 10) visible = 0 disabled = 1
-    check IDC_RC_GRAPH "図形(&G)" rect = (120, 52, 60, 10) visible = 0 disabled = 1
-    defbutton IDOK "OK" rect = (92, 154, 50, 14)
-    button IDCANCEL "ｷｬﾝｾﾙ" rect = (148, 154, 50, 14)
-    button ID_HELP "ﾍﾙﾌﾟ" rect = (204, 154, 50, 14)
+    groupbox IDC_RC_PREVIEWBOX "ﾌﾟﾚﾋﾞｭｰ" rect = (124, 5, 140, 143)
+    groupbox IDC_STATIC "対象" rect = (124, 5, 140, 60) visible = 0 disabled = 1
+    check IDC_RC_ITEM "項目(&I)" rect = (130, 16, 60, 10) visible = 0 disabled = 1
+    check IDC_RC_LINE "ﾊﾟｰﾃｨｼｮﾝ罫線(&F)" rect = (130, 28, 60, 10) visible = 0 disabled = 1
+    check IDC_RC_OVDTEXT "ｵｰﾊﾞﾚｲ文字(&S)" rect = (130, 40, 60, 10) visible = 0 disabled = 1
+    check IDC_RC_GRAPH "図形(&G)" rect = (130, 52, 60, 10) visible = 0 disabled = 1
+    defbutton IDOK "OK" rect = (102, 154, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (158, 154, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (214, 154, 50, 14)
 }
 
 // The break settings of one item.
