@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = g_folder + "/user.reg";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     setenv("QIV_USER_REGISTRY", path.c_str(), 1);
     CWinApp app("qivdesign");
     app.SetRegistryKey("Tarvex\\QIV2000");
@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     COLORREF table[32];
     init.ExchangeItemColor(table, FALSE);
     init.ExchangeOvdColor(table, FALSE);
-    int height = 0;
+    int height = 0, start = 0;
     init.m_regInit.GetData("Initial Value\\Partition\\Height", height);
-    if (height < INIT_MIN_PARTHEIGHT) std::abort();  // the fix-up never leaves less
+    init.m_regInit.GetData("Initial Value\\Partition\\Start Position", start);
+    if (height < INIT_MIN_PARTHEIGHT || start < 0) std::abort();  // the fix-up never leaves these
     return init.GetGridUnit() == 1 || init.GetGridUnit() == 2 || init.GetGridUnit() == 4 ? 0 : 1;
 }
