@@ -47,6 +47,20 @@ struct Counts {
     CSize pitch;
 };
 
+// One direction's fit test: room copies of pitch fit from the union's far
+// edge to the limit's; when fewer fit than asked, the count takes what fits
+// (becoming the typed count too) and the other count what the total then
+// needs, at most its typed count.
+bool FitAxis(int room, int pitch, int& count, int& count0, int& other, int other0, int total) {
+    if (pitch == 0) return false;
+    const int n = room / pitch + 1;
+    if (count <= n) return false;
+    count = std::max(n, 1);
+    count0 = count;
+    other = std::min(CeilDiv(total, count), other0);
+    return true;
+}
+
 // The three fit tests of one limit; 0 when everything fits. The vertical
 // test answers the vertical message (the horizontal one would name the
 // wrong direction).
@@ -57,24 +71,8 @@ int FitInto(const CRect& limit, const Bounds& bounds, Counts& c) {
         result = 1970;
         c.h = 1;
     }
-    if (c.pitch.cx != 0) {
-        const int n = (limit.right - bounds.rect.right) / c.pitch.cx + 1;
-        if (c.h > n) {
-            result = 1971;
-            c.h = std::max(n, 1);
-            c.h0 = c.h;
-            c.v = std::min(CeilDiv(c.t, c.h), c.v0);
-        }
-    }
-    if (c.pitch.cy != 0) {
-        const int n = (limit.bottom - bounds.rect.bottom) / c.pitch.cy + 1;
-        if (c.v > n) {
-            result = 1970;
-            c.v = std::max(n, 1);
-            c.v0 = c.v;
-            c.h = std::min(CeilDiv(c.t, c.v), c.h0);
-        }
-    }
+    if (FitAxis(limit.right - bounds.rect.right, c.pitch.cx, c.h, c.h0, c.v, c.v0, c.t)) result = 1971;
+    if (FitAxis(limit.bottom - bounds.rect.bottom, c.pitch.cy, c.v, c.v0, c.h, c.h0, c.t)) result = 1970;
     return result;
 }
 
