@@ -100,6 +100,8 @@ private:
     // The kinds of objects the selection holds (RCTARGET_* bits).
     int SelectionKinds() const;
     void TargetsToPreview(BOOL initial);
+    // The height of the dialog font's line, in pixels.
+    int CaptionHeight();
     void Stress(int field);
     void Redraw();
     CString CountText(int id) const;

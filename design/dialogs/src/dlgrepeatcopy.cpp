@@ -156,8 +156,10 @@ BOOL CDlgRepeatCopy::OnInitDialog() {
     CRect box;
     GetDlgItem(IDC_RC_PREVIEWBOX)->GetWindowRect(&box);
     ScreenToClient(&box);
+    // Inside the box's frame and below its caption, which our fonts may
+    // make taller than the 15 pixels it was laid out for.
     box.left += 10;
-    box.top += 15;
+    box.top += std::max(15, CaptionHeight() + 4);
     box.right -= 10;
     box.bottom -= 10;
     const BOOL made =
@@ -168,6 +170,15 @@ BOOL CDlgRepeatCopy::OnInitDialog() {
     TargetsToPreview(TRUE);
     Redraw();
     return made;
+}
+
+int CDlgRepeatCopy::CaptionHeight() {
+    CClientDC dc(this);
+    CFont* old = dc.SelectObject(GetFont());
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
+    return metrics.tmHeight;
 }
 
 void CDlgRepeatCopy::TargetsToPreview(BOOL initial) {
