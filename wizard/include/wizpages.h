@@ -7,6 +7,7 @@
 #include "plat/propsheet.h"
 #include "textcmb.h"
 #include "wizctrls.h"
+#include "wizlists.h"
 
 // The base of the wizard's pages: the state pointer and the moves.
 class CWizPage : public CPropertyPage {
@@ -200,13 +201,77 @@ public:
     LRESULT OnWizardNext() override;
 };
 
-class CPpgWiz5 : public CWizPage {
+// The item assignment: the groups with their items in a tree, the free
+// items in a list, in catalogue mode (items of one category, at most
+// m_nLimit a group) or record mode (the item-information file's records).
+class CPpgWiz5 : public CWizPage, public CWizAssignHost {
     DECLARE_DYNAMIC(CPpgWiz5)
 public:
     CPpgWiz5();
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
+    BOOL OnQueryCancel() override;
+    void OnCancel() override;
+
+    int m_nTypeSeen = -1;
+    int m_nLimit = 100;
+    int m_bListFocus = 0;
+    int m_nCategory = 0;
+    int m_bFirstActive = 0;
+    int m_bCancelling = 0;
+    CWizItemList m_ItemList;
+    CWizGroupTree m_GroupTree;
+    int m_bInfoSeen = 0;
+    CString m_strPathSeen;
+    int m_nCategoryIndex = -1;
+
+    // --- what the list and the tree call ---
+    void ListDrop(CPoint pagePoint, int row) override;
+    void ListDblClk(int row) override;
+    void ListItemChanged(const NMLISTVIEW& change) override;
+    void TreeSelChanged(const NMTREEVIEW& change) override;
+    void TreeMove(HTREEITEM from, HTREEITEM to) override;
+    void TreeRemove(HTREEITEM node) override;
+    CWizGroupTree* AssignTree() override { return &m_GroupTree; }
+
+    // Puts list row `row` into the group of `target` (a group or an item node).
+    void AddRowToNode(int row, HTREEITEM target);
+    // Every free record item into the body group.
+    void AssignAll();
+    // The body group holds an item and the tree shows it.
+    bool BodyCheck();
+
+protected:
+    BOOL OnInitDialog() override;
+    afx_msg void OnAdd();
+    afx_msg void OnRemove();
+    afx_msg void OnProperty();
+    afx_msg void OnListProperty();
+    afx_msg void OnTreeProperty();
+    afx_msg void OnAddCommand();
+    afx_msg void OnRemoveCommand();
+    afx_msg void OnSelchangeCategory();
+    afx_msg void OnTreeSetFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnListSetFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool Record() const { return m_pMng->m_bItemInfo != 0; }
+    bool Dragging() const { return m_ItemList.Dragging() || m_GroupTree.Dragging(); }
+    void ShowMode();
+    void FillList(CWizItem* only = nullptr);
+    void FillTree();
+    int GroupImage(const CWizGroup* group) const;
+    // The group of a node: by name for a group node, the item's for an item node.
+    CWizGroup* NodeGroup(HTREEITEM node);
+    void AddCatalogue(CWizItem* item, HTREEITEM target, int row);
+    void AddRecord(CWizItem* item, HTREEITEM target, int row);
+    // Puts a record item into `group` in record-number order, its node beside `at`.
+    void InsertRecord(CWizGroup* group, CWizItem* item, HTREEITEM at);
+    void RemoveNode(HTREEITEM node);
+    void EnableButtons(bool add, bool property);
+    void AfterAdd();
 };
 
 class CPpgWiz51A : public CWizPage {

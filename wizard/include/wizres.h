@@ -34,10 +34,17 @@
 #define IDS_WIZ_BADVALUE 403
 #define IDS_WIZ_BADLENGTH 404
 #define IDS_WIZ_ODDLENGTH 405
+#define IDS_WIZ_NOTE_SUMMARY 407
+#define IDS_WIZ_NOTE_CARD 408
+#define IDS_WIZ_NOTE_OTHER 409
 #define IDS_WIZ_TITLE 410
 #define IDS_WIZ_KIND_TEXT 411
 #define IDS_WIZ_KIND_JTEXT 412
+#define IDS_WIZ_COL_NAME 414
+#define IDS_WIZ_COL_LENGTH 415
 #define IDS_WIZ_KIND_NUMERIC 416
+#define IDS_WIZ_COL_DEC 418
+#define IDS_WIZ_COL_SELINFO 419
 #define IDS_WIZ_GRP_HEADER 520
 #define IDS_WIZ_GRP_TAIL 521
 #define IDS_WIZ_GRP_BODY 522
@@ -55,6 +62,14 @@
 #define IDS_WIZ_GRP_PAGEFOOT 536
 #define IDS_WIZ_GRP_REPORTFOOT 537
 #define IDS_WIZ_GRP_ITEMS 538
+#define IDS_WIZ_REC_TEXT 540
+#define IDS_WIZ_REC_ADD 541
+#define IDS_WIZ_REC_REMOVE 542
+#define IDS_WIZ_REC_TREE 543
+#define IDS_WIZ_CAT_TEXT 544
+#define IDS_WIZ_CAT_TREE 545
+#define IDS_WIZ_CAT_ADD 546
+#define IDS_WIZ_CAT_REMOVE 547
 #define IDS_WIZ_FINISH_RECORD 548
 #define IDS_WIZ_FINISH_CATALOGUE 549
 // The kinds' display texts of the item lists.
@@ -66,6 +81,21 @@
 #define IDS_WIZ_KINDSTR_OCRB 575
 #define IDS_WIZ_KINDSTR_RADIO 576
 #define IDS_WIZ_KINDSTR_CHECK 577
+
+// --- context menus and their commands -------------------------------------------------
+// Commands, sent to the host page.
+#define ID_WIZ_LISTPROP 34001
+#define ID_WIZ_TREEPROP 34002
+#define ID_WIZ_REMOVE 34003
+#define ID_WIZ_ADD 34004
+#define ID_WIZ_CHANGEDEF 34005
+
+// Context menus.
+#define IDM_WIZ_TREE 422
+#define IDM_WIZ_LIST 423
+#define IDM_WIZ_LIST_REC 424
+#define IDM_WIZ_TREE_REC 425
+#define IDM_WIZ_RECLIST 533
 
 // --- bitmaps and icons ---------------------------------------------------------------------
 #define IDI_WIZ_OVERLAY 447
@@ -81,6 +111,7 @@
 // --- controls --------------------------------------------------------------------------------
 #define IDC_WIZ_CARD 2000
 #define IDC_WIZ_SLIP 2001
+#define IDC_WIZ_NOTE 2002
 #define IDC_WIZ_PORTRAIT 2003
 #define IDC_WIZ_LABEL 2004
 #define IDC_WIZ_LENGTH_SPIN 2005
@@ -95,6 +126,9 @@
 #define IDC_WIZ_FRAME_WIDTH_UD 2014
 #define IDC_WIZ_FRAME_HEIGHT_UD 2016
 #define IDC_WIZ_PAPER_PREVIEW 2027
+#define IDC_WIZ_ADD 2067
+#define IDC_WIZ_PROPERTY 2068
+#define IDC_WIZ_REMOVE_BUTTON 2069
 #define IDC_WIZ_CARD_PIC 2071
 #define IDC_WIZ_SLIP_PIC 2072
 #define IDC_WIZ_LABEL_PIC 2073
@@ -119,12 +153,15 @@
 #define IDC_WIZ_SEL_WIZARD_PIC 2103
 #define IDC_WIZ_PAPERNAME_FIELD 2115
 #define IDC_WIZ_PAPERNAME_LABEL 2116
+#define IDC_WIZ_CATEGORY 2121
+#define IDC_WIZ_TREE 2122
 #define IDC_WIZ_TYPE_FRAME 2123
 #define IDC_WIZ_PAPERSIZE 2125
 #define IDC_WIZ_PAPER_LENGTH 2126
 #define IDC_WIZ_PAPER_WIDTH 2127
 #define IDC_WIZ_PAPER_LENGTH_LABEL 2128
 #define IDC_WIZ_PAPER_WIDTH_LABEL 2129
+#define IDC_WIZ_ITEMS 2130
 #define IDC_WIZ_QOV5 2146
 #define IDC_WIZ_ITEMKIND 2147
 #define IDC_WIZ_PAPERNAME 2158
@@ -134,6 +171,9 @@
 #define IDC_WIZ_REC_DEC 2163
 #define IDC_WIZ_REC_SELINFO 2013
 #define IDC_WIZ_LENGTH_LABEL 2164
+#define IDC_WIZ_ASSIGN_TEXT 2165
+#define IDC_WIZ_CATEGORY_LABEL 2166
+#define IDC_WIZ_TREE_LABEL 2167
 #define IDC_WIZ_FINISH_TEXT 2168
 #define IDC_WIZ_USER_WIDTH 1164
 #define IDC_WIZ_USER_LENGTH 1165

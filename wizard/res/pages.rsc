@@ -92,6 +92,17 @@ dialog IDD_WIZ_SUMMARY2 rect = (0, 0, 300, 180) caption = "帳票様式定義 �
 dialog IDD_WIZ_SUMMARY3 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
 }
 dialog IDD_WIZ_ASSIGN rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_WIZ_ASSIGN_TEXT "印刷したいｸﾞﾙｰﾌﾟに項目を関連付けてください。" rect = (7, 4, 286, 10)
+    static IDC_WIZ_TREE_LABEL "内容(&O)" rect = (7, 18, 120, 8)
+    tree IDC_WIZ_TREE rect = (7, 28, 130, 126) style = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS
+    static IDC_WIZ_CATEGORY_LABEL "種類(&C) :" rect = (146, 18, 40, 8)
+    combo IDC_WIZ_CATEGORY rect = (188, 16, 105, 100)
+    static IDC_STATIC "項目(&I)" rect = (146, 32, 60, 8)
+    listview IDC_WIZ_ITEMS rect = (146, 42, 147, 94) style = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS
+    button IDC_WIZ_ADD "追加(&A)" rect = (146, 140, 46, 14)
+    button IDC_WIZ_REMOVE_BUTTON "削除(&D)" rect = (196, 140, 46, 14)
+    button IDC_WIZ_PROPERTY "ﾌﾟﾛﾊﾟﾃｨ(&P)" rect = (247, 140, 46, 14)
+    static IDC_WIZ_NOTE "" rect = (7, 160, 286, 16)
 }
 dialog IDD_WIZ_INFOCHOICE rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
 }

@@ -14,7 +14,6 @@ IMPLEMENT_DYNAMIC(CPpgWiz4Tac2, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Mlt, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Mlt2, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Mlt3, CWizPage)
-IMPLEMENT_DYNAMIC(CPpgWiz5, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz51A, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz51B, CWizPage)
 
@@ -145,30 +144,6 @@ BOOL CPpgWiz4Mlt3::OnSetActive() {
 }
 
 LRESULT CPpgWiz4Mlt3::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
-
-// --- item assignment ------------------------------------------------------------------------------------
-
-CPpgWiz5::CPpgWiz5() : CWizPage(IDD_WIZ_ASSIGN) {}
-
-BOOL CPpgWiz5::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz5::OnWizardNext() {
-    return m_pMng->m_bOvdTypePage ? Jump(m_pMng->m_pPgOvdtype) : Jump(m_pMng->m_pPgWiz6);
-}
-
-LRESULT CPpgWiz5::OnWizardBack() {
-    switch (m_pMng->m_nFormType) {
-    case WIZFORM_CARD:
-    case WIZFORM_TACK:
-    case WIZFORM_SUMMARY: return Jump(m_pMng->m_pPgWiz51A);
-    case WIZFORM_SLIP:
-    case WIZFORM_LABEL: return m_pMng->m_bItemInfo ? Jump(m_pMng->m_pPgWiz51B) : Jump(m_pMng->m_pPgWiz51A);
-    default: return Jump(m_pMng->m_pPgWiz3);
-    }
-}
 
 // --- item information -----------------------------------------------------------------------------------
 

@@ -176,6 +176,7 @@ TEST_F(Flow, PathsOfEveryFormType) {
           {'N', IDD_WIZ_INFOCHOICE},
           {'N', IDD_WIZ_INFOLIST},
           {'N', IDD_WIZ_ASSIGN},
+          {'N', IDD_WIZ_ASSIGN},  // OK on 7020 puts the free records into the body
           {'N', IDD_WIZ_OVDTYPE},
           {'B', IDD_WIZ_ASSIGN},
           {'B', IDD_WIZ_INFOLIST}}},
@@ -186,6 +187,7 @@ TEST_F(Flow, PathsOfEveryFormType) {
          {{'N', IDD_WIZ_LABEL, 2},
           {'N', IDD_WIZ_INFOCHOICE},
           {'N', IDD_WIZ_INFOLIST},
+          {'N', IDD_WIZ_ASSIGN},
           {'N', IDD_WIZ_ASSIGN},
           {'N', IDD_WIZ_FINISH},
           {'B', IDD_WIZ_ASSIGN},

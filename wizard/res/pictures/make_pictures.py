@@ -2,7 +2,8 @@
 """Draws the wizard's pictures, written beside this script: the form-type
 pictures (457 to 463), the wizard picture (461, 8 bits per pixel), the
 layers of the layout previews (464 to 512) and the three icons of the
-new-form choice (447, 2020, 2021). Every picture is drawn here, for this
+new-form choice (447, 2020, 2021) and the
+16 x 16 icons of the item list and the group tree. Every picture is drawn here, for this
 project: plain shapes in a few colours, no outside artwork."""
 import os
 import struct
@@ -341,6 +342,57 @@ def icons():
     overlay.save_icon("select_447.ico")
 
 
+# --- icons of the item list and the group tree (16 x 16) ----------------------------------------------------------
+# An item icon is a small field box in the kind's colour with the kind's mark;
+# a record item's box has a dark band on its left; a text-box variant a
+# second box behind the first. Group icons are folders in the part's colour.
+ITEM_KINDS = {
+    # icon id: (colour, mark, text box, record)
+    134: (BLUE, "A", False, False), 136: (GREEN, "9", False, False), 1015: (ORANGE, "J", False, False),
+    1017: (DARK, "M", False, False), 435: (GREEN, "P", False, False), 137: (BLACK, "B", False, False),
+    1022: (BLUE, "A", True, False), 1025: (ORANGE, "J", True, False), 1023: (DARK, "M", True, False),
+    1019: (BLUE, "O", False, False), 304: (ORANGE, "R", False, False), 303: (GREEN, "C", False, False),
+    1053: (GREEN, "9", False, True), 1051: (DARK, "M", False, True), 1049: (GREEN, "P", False, True),
+    1048: (BLACK, "B", False, True), 1052: (DARK, "M", True, True), 1054: (BLUE, "O", False, True),
+    1055: (ORANGE, "R", False, True), 1050: (GREEN, "C", False, True),
+}
+GROUP_COLOURS = {445: GREY, 433: BLUE, 434: GREEN, 436: ORANGE, 431: (150, 90, 170), 430: (60, 140, 160),
+                 432: (170, 110, 60)}
+# 3 x 5 strokes of the marks.
+MARKS = {
+    "A": ["010", "101", "111", "101", "101"], "9": ["111", "101", "111", "001", "111"],
+    "J": ["001", "001", "001", "101", "111"], "M": ["101", "111", "111", "101", "101"],
+    "P": ["110", "101", "110", "100", "100"], "B": ["110", "101", "110", "101", "110"],
+    "O": ["111", "101", "101", "101", "111"], "R": ["110", "101", "110", "101", "101"],
+    "C": ["111", "100", "100", "100", "111"],
+}
+
+
+def mark(c, x, y, letter, colour):
+    for row, bits in enumerate(MARKS[letter]):
+        for col, bit in enumerate(bits):
+            if bit == "1":
+                c.fill(x + col * 2, y + row * 2, 2, 2, colour)
+
+
+def item_icons():
+    for icon, (colour, letter, textbox, record) in ITEM_KINDS.items():
+        c = Canvas(16, 16)
+        if textbox:
+            c.box(4, 0, 12, 12, LIGHT, colour)
+        c.box(0, 3, 13, 13, (250, 250, 250), colour)
+        if record:
+            c.fill(1, 4, 3, 11, DARK)
+        mark(c, 5, 5, letter, colour)
+        c.save_icon("item_%d.ico" % icon)
+    for icon, colour in GROUP_COLOURS.items():
+        c = Canvas(16, 16)
+        c.box(1, 2, 7, 3, colour, DARK)
+        c.box(1, 4, 14, 10, colour, DARK)
+        c.fill(3, 7, 10, 1, (250, 250, 250))
+        c.save_icon("group_%d.ico" % icon)
+
+
 if __name__ == "__main__":
     form_card()
     form_slip()
@@ -352,3 +404,4 @@ if __name__ == "__main__":
     label_layers()
     summary_layers()
     icons()
+    item_icons()
