@@ -415,7 +415,11 @@ void CWizGroupTree::OnLButtonUp(UINT, CPoint point) {
 }
 
 void CWizGroupTree::OnRButtonUp(UINT, CPoint point) {
-    if (m_dragging) EndDrag(point);
+    // A release that ends a drag opens no menu.
+    if (m_dragging) {
+        EndDrag(point);
+        return;
+    }
     Default();
 }
 
