@@ -125,33 +125,89 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The detail pages of the form types and the item pages: their templates,
-// buttons and moves (their fields are filled in by their own pages' code).
+// The card page: the form title, its picture marking the title while it is typed.
 class CPpgWiz4Crd : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Crd)
 public:
     CPpgWiz4Crd();
+    CBitmap m_bmpPicture;
+    CStatic m_Picture;
     BOOL OnSetActive() override;
+    BOOL OnKillActive() override;
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnSetfocusTitle();
+    afx_msg void OnKillfocusTitle();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void ShowPicture(UINT id);
 };
 
+// Slip page 1: header and tail parts, the body's repetition and its columns.
 class CPpgWiz4Den : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Den)
 public:
     CPpgWiz4Den();
+    CNumEditInt m_RepeatEdit;
+    CNumEditInt m_ColumnEdit;
+    CNumEditInt m_FoldEdit;
+    CSpinButtonCtrl m_RepeatSpin;
+    CSpinButtonCtrl m_ColumnSpin;
+    CSpinButtonCtrl m_FoldSpin;
+    CWizSlipPreview m_Preview;
+    int m_bColumns = 0;
     BOOL OnSetActive() override;
+    LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnHeader();
+    afx_msg void OnRefresh();
+    afx_msg void OnColumns();
+    afx_msg void OnKillfocusCount();
+    afx_msg void OnDeltaposCount(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnSpinMoved(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void RefreshPreview();
+    void ColumnsUpdate();
+    void BodyCountUpdate();
+    bool Validate();
+    void Save();
 };
 
+// Slip page 2: where the body starts and how high one body line is.
 class CPpgWiz4Den2 : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Den2)
 public:
     CPpgWiz4Den2();
+    CNumberEdit m_StartEdit;
+    CNumberEdit m_HeightEdit;
+    CWizSpinCtrl m_StartSpin;
+    CWizSpinCtrl m_HeightSpin;
+    CSize m_DefaultsFor{0, 0};  // the form size the defaults were computed for
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
+    LRESULT OnWizardBack() override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    void ComputeDefaults();
+    bool Validate();
 };
 
+// The detail pages whose fields their own pages' code fills in: their
+// templates, buttons and moves.
 class CPpgWiz4Lab : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Lab)
 public:

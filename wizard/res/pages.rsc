@@ -74,10 +74,42 @@ dialog IDD_WIZ_FINISH rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳ�
 
 // The pages whose fields their own pages' code lays out.
 dialog IDD_WIZ_CARD rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。" rect = (7, 7, 150, 10)
+    static IDC_STATIC "ﾀｲﾄﾙ(&T) :" rect = (7, 30, 40, 8)
+    edit IDC_WIZ_TITLE rect = (50, 28, 107, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    picture IDC_WIZ_CARD_PREVIEW rect = (180, 17, 101, 124) image = IDB_WIZ_CARD_PLAIN
 }
 dialog IDD_WIZ_SLIP1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(1/2)" rect = (7, 7, 150, 10)
+    check IDC_WIZ_HEADER "ﾍｯﾀﾞ部あり(&H)" rect = (7, 24, 150, 10)
+    static IDC_WIZ_TITLE_LABEL "ﾀｲﾄﾙ(&M) :" rect = (19, 40, 40, 8)
+    edit IDC_WIZ_TITLE rect = (62, 38, 95, 12)
+    static IDC_WIZ_REPEAT_LABEL "ﾎﾞﾃﾞｨ部繰返し数(&R) :" rect = (7, 60, 80, 8)
+    edit IDC_WIZ_REPEAT rect = (90, 58, 30, 12)
+    spin IDC_WIZ_REPEAT_SPIN rect = (120, 58, 10, 12)
+    check IDC_WIZ_COLUMNS "段組みを行う(&G)" rect = (7, 78, 150, 10)
+    static IDC_WIZ_COLUMN_LABEL "段組み数(&D) :" rect = (19, 94, 68, 8)
+    edit IDC_WIZ_COLUMN rect = (90, 92, 30, 12)
+    spin IDC_WIZ_COLUMN_SPIN rect = (120, 92, 10, 12)
+    static IDC_WIZ_FOLD_LABEL "折返し数(&O) :" rect = (19, 110, 68, 8)
+    edit IDC_WIZ_FOLD rect = (90, 108, 30, 12)
+    spin IDC_WIZ_FOLD_SPIN rect = (120, 108, 10, 12)
+    check IDC_WIZ_TAIL "ﾃｲﾙ部あり(&T)" rect = (7, 130, 150, 10)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    control IDC_WIZ_LAYOUT_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_SLIP2 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(2/2)" rect = (7, 7, 150, 10)
+    groupbox IDC_STATIC "ﾎﾞﾃﾞｨ部" rect = (7, 24, 150, 60)
+    static IDC_STATIC "開始位置(&V) :" rect = (15, 42, 56, 8)
+    edit IDC_WIZ_BODY_START rect = (74, 40, 60, 12)
+    spin IDC_WIZ_BODY_START_SPIN rect = (134, 40, 10, 12)
+    static IDC_STATIC "縦幅(&H) :" rect = (15, 62, 56, 8)
+    edit IDC_WIZ_BODY_HEIGHT rect = (74, 60, 60, 12)
+    spin IDC_WIZ_BODY_HEIGHT_SPIN rect = (134, 60, 10, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    picture IDC_WIZ_LAYOUT_PREVIEW rect = (180, 17, 101, 124) image = IDB_WIZ_SLIP_BODY
 }
 dialog IDD_WIZ_LABEL rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
 }

@@ -5,9 +5,6 @@
 #include "wizres.h"
 
 IMPLEMENT_DYNAMIC(CWizPage, CPropertyPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Crd, CWizPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Den, CWizPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Den2, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Lab, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Tac, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Tac2, CWizPage)
@@ -50,38 +47,6 @@ LRESULT CWizPage::BackFromInfoChoice() {
     }
     return Jump(back);
 }
-
-// --- card ---------------------------------------------------------------------------------------
-
-CPpgWiz4Crd::CPpgWiz4Crd() : CWizPage(IDD_WIZ_CARD) {}
-
-BOOL CPpgWiz4Crd::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz4Crd::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
-LRESULT CPpgWiz4Crd::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
-
-// --- slip -----------------------------------------------------------------------------------------
-
-CPpgWiz4Den::CPpgWiz4Den() : CWizPage(IDD_WIZ_SLIP1) {}
-
-BOOL CPpgWiz4Den::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz4Den::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
-
-CPpgWiz4Den2::CPpgWiz4Den2() : CWizPage(IDD_WIZ_SLIP2) {}
-
-BOOL CPpgWiz4Den2::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz4Den2::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
 
 // --- rectangle repeat -------------------------------------------------------------------------------
 

@@ -393,6 +393,34 @@ def item_icons():
         c.save_icon("group_%d.ico" % icon)
 
 
+# --- pictures of the card page and of slip page 2 (151 x 179) ------------------------------------------------------
+def card_pictures():
+    for name, title in (("card_490.bmp", LIGHT), ("card_489.bmp", ORANGE)):
+        c = Canvas(151, 179)
+        sheet(c, 20, 6, 110, 166)
+        c.box(40, 14, 70, 14, title, DARK)
+        c.text(50, 20, 50, DARK)
+        for i in range(8):
+            c.text(30, 42 + i * 15, 30, GREY)
+            c.box(66, 39 + i * 15, 54, 9, PALE, BLUE)
+        c.save(name)
+
+
+def slip_body_picture():
+    c = Canvas(151, 179)
+    sheet(c, 20, 6, 110, 166)
+    c.box(26, 12, 98, 22, PALEGREEN, GREEN)
+    for i in range(6):
+        c.box(26, 44 + i * 16, 98, 14, PALE, BLUE)
+    # The start position and the line height as arrows at the left.
+    c.fill(12, 6, 1, 38, ORANGE)
+    c.fill(10, 42, 5, 1, ORANGE)
+    c.fill(16, 44, 1, 14, DARK)
+    c.fill(14, 44, 5, 1, DARK)
+    c.fill(14, 57, 5, 1, DARK)
+    c.save("slip_507.bmp")
+
+
 if __name__ == "__main__":
     form_card()
     form_slip()
@@ -405,3 +433,5 @@ if __name__ == "__main__":
     summary_layers()
     icons()
     item_icons()
+    card_pictures()
+    slip_body_picture()

@@ -1,0 +1,230 @@
+// The detail pages of the form types inside the running wizard: their
+// refusals (message, field with the focus, nothing stored), the answers
+// they store, and the ranges and defaults they compute over form sizes and
+// display units.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cmnunit.h"
+#include "plat/dialog.h"
+#include "plat/msgseam.h"
+#include "ppswizard.h"
+#include "wizfixture.h"
+#include "wizres.h"
+
+namespace {
+
+const bool kPrinters = [] { return setenv("QIV_PRINTERS", QIV_WIZARD_TESTDATA "/printers.txt", 1) == 0; }();
+
+using Sheet = plat::wnd::ScriptedSheet;
+
+// The form the designer had before the wizard: A4 portrait (1/720 inch),
+// kept as the form size while the paper page stays on A4.
+const CSize kA4(5954, 8419);
+
+class TypePages : public testing::Test {
+protected:
+    void SetUp() override {
+        plat::msgseam::Clear();
+        wizard.SetIFMode(1);
+        wizard.m_PgWiz2.m_PaperIndex = 1;  // A4
+        wizard.m_PgWiz2.m_Orientation = 0;
+        wizard.m_MngWizItem.m_OrgSize = kA4;
+    }
+
+    // Runs the wizard to the first page of a form type, then `body` on it.
+    void OnPage(int formType, const std::function<void(Sheet&)>& body) {
+        plat::wnd::EnsureApplication();
+        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, [&](plat::msgseam::ModalDialog& d) {
+            auto& s = dynamic_cast<Sheet&>(d);
+            const int types[] = {IDC_WIZ_CARD, IDC_WIZ_SLIP, IDC_WIZ_LABEL, IDC_WIZ_TACK, IDC_WIZ_SUMMARY};
+            s.PressButton(ID_WIZNEXT);
+            s.PressButton(ID_WIZNEXT);
+            s.SetCheck(types[formType], BST_CHECKED);
+            s.PressButton(ID_WIZNEXT);
+            plat::msgseam::Clear();
+            body(s);
+            s.PressButton(IDCANCEL);
+        });
+        wizard.DoModal();
+        plat::msgseam::RemoveDialogScript(IDD_WIZ_WELCOME);
+    }
+
+    CPpsWizard wizard;
+};
+
+// Next is refused: only `message` was shown, the focus is in `field`, the page stays.
+void ExpectRefused(Sheet& s, UINT page, unsigned message, int field) {
+    plat::msgseam::Clear();
+    s.PressButton(ID_WIZNEXT);
+    EXPECT_EQ(wiztest::Numbers(), std::vector<unsigned>{message});
+    EXPECT_EQ(s.FocusId(), field);
+    EXPECT_EQ(s.ActivePageTemplate(), page);
+}
+
+TEST_F(TypePages, CardTitleIsStoredWheneverThePageIsLeft) {
+    OnPage(WIZFORM_CARD, [&](Sheet& s) {
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_CARD));
+        s.SetText(IDC_WIZ_TITLE, plat::sjis::FromUtf8Lossy("請求書"));
+        s.PressButton(ID_WIZBACK);
+        EXPECT_EQ(wizard.m_MngWizItem.m_Title.str(), plat::sjis::FromUtf8Lossy("請求書"));
+        s.PressButton(ID_WIZNEXT);
+        s.SetText(IDC_WIZ_TITLE, "");
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOCHOICE));
+        EXPECT_TRUE(wizard.m_MngWizItem.m_Title.IsEmpty());
+        EXPECT_TRUE(plat::msgseam::Recorded().empty());
+    });
+}
+
+TEST_F(TypePages, SlipCountsAreCheckedAndStored) {
+    OnPage(WIZFORM_SLIP, [&](Sheet& s) {
+        CMngWizItem& mng = wizard.m_MngWizItem;
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_SLIP1));
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_FOLD));
+        const UINT page = IDD_WIZ_SLIP1;
+        s.SetText(IDC_WIZ_REPEAT, "17");
+        ExpectRefused(s, page, 466, IDC_WIZ_REPEAT);
+        s.SetText(IDC_WIZ_REPEAT, "3");
+        // Columns on: the repeat count becomes the lines per column.
+        s.SetCheck(IDC_WIZ_COLUMNS, BST_CHECKED);
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_REPEAT));
+        EXPECT_EQ(s.GetText(IDC_WIZ_FOLD), "3");
+        EXPECT_EQ(s.GetText(IDC_WIZ_REPEAT), "6");  // 2 columns × 3
+        const struct {
+            const char* column;
+            const char* fold;
+            unsigned message;
+            int field;
+        } refusals[] = {{"2", "17", 468, IDC_WIZ_FOLD},
+                        {"2", "0", 468, IDC_WIZ_FOLD},
+                        {"5", "4", 467, IDC_WIZ_COLUMN},
+                        {"0", "4", 467, IDC_WIZ_COLUMN}};
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(std::string(r.column) + " columns of " + r.fold);
+            s.SetText(IDC_WIZ_COLUMN, r.column);
+            s.SetText(IDC_WIZ_FOLD, r.fold);
+            ExpectRefused(s, page, r.message, r.field);
+            EXPECT_EQ(mng.m_DenRepeat, 0);
+        }
+        s.SetText(IDC_WIZ_COLUMN, "3");
+        s.SetText(IDC_WIZ_FOLD, "5");
+        wizard.m_Pg4Den.SendMessage(
+            WM_COMMAND, MAKEWPARAM(IDC_WIZ_FOLD, EN_KILLFOCUS),
+            reinterpret_cast<LPARAM>(wizard.m_Pg4Den.GetDlgItem(IDC_WIZ_FOLD)->m_hWnd));
+        EXPECT_EQ(s.GetText(IDC_WIZ_REPEAT), "15");
+        s.SetCheck(IDC_WIZ_TAIL, BST_UNCHECKED);
+        mng.m_DenChanged = 0;
+        s.PressButton(ID_WIZNEXT);
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_SLIP2));
+        EXPECT_EQ(mng.m_DenMulti, 1);
+        EXPECT_EQ(mng.m_DenRepeat, 15);
+        EXPECT_EQ(mng.m_DenFold, 5);
+        EXPECT_EQ(mng.m_bGroupChanged, 1);
+        EXPECT_EQ(mng.m_GroupList.GetTail()->GetEnable(), 0);
+        EXPECT_EQ(mng.m_DenChanged, 0);  // page 2 took the change and cleared it
+        // Back, columns off: the lines per column come back as the repeat count.
+        s.PressButton(ID_WIZBACK);
+        s.SetCheck(IDC_WIZ_COLUMNS, BST_UNCHECKED);
+        EXPECT_EQ(s.GetText(IDC_WIZ_REPEAT), "5");
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(mng.m_DenMulti, 0);
+        EXPECT_EQ(mng.m_DenRepeat, 5);
+        EXPECT_EQ(mng.m_DenFold, 1);
+    });
+}
+
+TEST_F(TypePages, SlipBodyDefaultsByUnitAndParts) {
+    const struct {
+        const char* what;
+        int unit;
+        bool header;
+        bool tail;
+        const char* repeat;
+        const char* start;
+        bool startEnabled;
+        const char* height;
+        bool heightEnabled;
+        int bodyStart;  // stored after Next, 1/720 inch
+        int bodyHeight;
+    } cases[] = {
+        {"inch", UNIT_INCH, true, true, "1", "3.16", true, "0.33", true, 2275, 238},
+        {"millimetre", UNIT_MM, true, true, "1", "80.3", true, "8.4", true, 2276, 238},
+        {"no header: the start is zero and off", UNIT_INCH, false, true, "1", "0.00in", false, "0.33", true,
+         0, 238},
+        {"sixteen lines leave no room above the minimum", UNIT_INCH, true, true, "16", "3.16", true, "0.33",
+         false, 2275, 238},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPpsWizard w;
+        w.SetIFMode(1);
+        w.m_PgWiz2.m_PaperIndex = 1;
+        w.m_PgWiz2.m_Orientation = 0;
+        w.m_MngWizItem.m_nUnit = c.unit;
+        w.m_MngWizItem.m_OrgSize = kA4;
+        plat::wnd::EnsureApplication();
+        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, [&](plat::msgseam::ModalDialog& d) {
+            auto& s = dynamic_cast<Sheet&>(d);
+            s.PressButton(ID_WIZNEXT);
+            s.PressButton(ID_WIZNEXT);
+            s.SetCheck(IDC_WIZ_SLIP, BST_CHECKED);
+            s.PressButton(ID_WIZNEXT);
+            s.SetCheck(IDC_WIZ_HEADER, c.header ? BST_CHECKED : BST_UNCHECKED);
+            s.SetCheck(IDC_WIZ_TAIL, c.tail ? BST_CHECKED : BST_UNCHECKED);
+            s.SetText(IDC_WIZ_REPEAT, c.repeat);
+            s.PressButton(ID_WIZNEXT);
+            ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_SLIP2));
+            EXPECT_EQ(s.GetText(IDC_WIZ_BODY_START), c.start);
+            EXPECT_EQ(s.IsEnabled(IDC_WIZ_BODY_START), c.startEnabled);
+            EXPECT_EQ(s.GetText(IDC_WIZ_BODY_HEIGHT), c.height);
+            EXPECT_EQ(s.IsEnabled(IDC_WIZ_BODY_HEIGHT), c.heightEnabled);
+            plat::msgseam::Clear();
+            s.PressButton(ID_WIZNEXT);
+            EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOCHOICE));
+            EXPECT_EQ(w.m_MngWizItem.m_BodyStart, c.bodyStart);
+            EXPECT_EQ(w.m_MngWizItem.m_BodyHeight, c.bodyHeight);
+            s.PressButton(IDCANCEL);
+        });
+        w.DoModal();
+        plat::msgseam::RemoveDialogScript(IDD_WIZ_WELCOME);
+    }
+}
+
+TEST_F(TypePages, SlipBodyOutsideItsRangeIsRefused) {
+    wizard.m_MngWizItem.m_nUnit = UNIT_INCH;
+    OnPage(WIZFORM_SLIP, [&](Sheet& s) {
+        s.PressButton(ID_WIZNEXT);
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_SLIP2));
+        const struct {
+            const char* start;
+            const char* height;
+            unsigned message;
+            int field;
+        } cases[] = {{"0.99", "0.33", 484, IDC_WIZ_BODY_START},
+                     {"3.18", "0.33", 484, IDC_WIZ_BODY_START},
+                     {"1.00", "0.32", 485, IDC_WIZ_BODY_HEIGHT},
+                     {"3.17", "5.13", 485, IDC_WIZ_BODY_HEIGHT}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.start) + " " + c.height);
+            s.SetText(IDC_WIZ_BODY_START, c.start);
+            s.SetText(IDC_WIZ_BODY_HEIGHT, c.height);
+            ExpectRefused(s, IDD_WIZ_SLIP2, c.message, c.field);
+            EXPECT_EQ(plat::msgseam::Recorded()[0].args, std::vector<std::string>{"1"});
+        }
+        // A trip back to page 1 that changes nothing keeps the entries.
+        s.SetText(IDC_WIZ_BODY_START, "1.50");
+        s.SetText(IDC_WIZ_BODY_HEIGHT, "0.50");
+        s.PressButton(ID_WIZBACK);
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(s.GetText(IDC_WIZ_BODY_START), "1.50");
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(wizard.m_MngWizItem.m_BodyStart, 1080);
+        EXPECT_EQ(wizard.m_MngWizItem.m_BodyHeight, 360);
+    });
+}
+
+}  // namespace
