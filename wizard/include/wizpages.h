@@ -208,29 +208,101 @@ private:
 
 // The detail pages whose fields their own pages' code fills in: their
 // templates, buttons and moves.
+// The rectangle-repeat page: header and tail parts, the rectangles across
+// and down, their size and where the repeat area starts.
 class CPpgWiz4Lab : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Lab)
 public:
     CPpgWiz4Lab();
+    CNumEditInt m_AcrossEdit;
+    CNumEditInt m_DownEdit;
+    CNumberEdit m_WidthEdit;
+    CNumberEdit m_HeightEdit;
+    CNumberEdit m_StartEdit;
+    CWizSpinCtrl m_WidthSpin;
+    CWizSpinCtrl m_HeightSpin;
+    CWizSpinCtrl m_StartSpin;
+    CSpinButtonCtrl m_DownSpin;
+    CSpinButtonCtrl m_AcrossSpin;
+    CWizLabelPreview m_Preview;
+    CSize m_RangesFor{0, 0};  // the form size the ranges were computed for
+    int m_SavedStart = 0;     // the start while the header part is off, 1/720 inch
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnHeader();
+    afx_msg void OnRefresh();
+    afx_msg void OnDeltaposCount(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnCountMoved(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnKillfocusDown();
+    afx_msg void OnKillfocusAcross();
+    afx_msg void OnKillfocusHeight();
+    afx_msg void OnKillfocusWidth();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void RefreshPreview();
+    void ComputeRanges();
+    bool Validate();
 };
 
+// Tack seal page 1: seals down and across.
 class CPpgWiz4Tac : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Tac)
 public:
     CPpgWiz4Tac();
+    CNumEditInt m_DownEdit;
+    CNumEditInt m_AcrossEdit;
+    CSpinButtonCtrl m_DownSpin;
+    CSpinButtonCtrl m_AcrossSpin;
+    int m_nAcross = 0;
+    int m_nDown = 0;
     BOOL OnSetActive() override;
+    LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    bool Validate();
 };
 
+// Tack seal page 2: the margins, the seal size and the spacing.
 class CPpgWiz4Tac2 : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Tac2)
 public:
     CPpgWiz4Tac2();
+    CNumberEdit m_TopEdit;
+    CNumberEdit m_LeftEdit;
+    CNumberEdit m_WidthEdit;
+    CNumberEdit m_HeightEdit;
+    CNumberEdit m_SpaceXEdit;
+    CNumberEdit m_SpaceYEdit;
+    CWizSpinCtrl m_TopSpin;
+    CWizSpinCtrl m_LeftSpin;
+    CWizSpinCtrl m_WidthSpin;
+    CWizSpinCtrl m_HeightSpin;
+    CWizSpinCtrl m_SpaceXSpin;
+    CWizSpinCtrl m_SpaceYSpin;
+    CSize m_DefaultsFor{0, 0};
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
+    LRESULT OnWizardBack() override;
+
+protected:
+    BOOL OnInitDialog() override;
+
+private:
+    void ComputeDefaults();
+    bool Validate();
+    // Whether the seals fit on the form; on OK to message 460 the counts shrink.
+    bool Fits();
 };
 
 class CPpgWiz4Mlt : public CWizPage {

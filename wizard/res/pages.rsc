@@ -112,10 +112,73 @@ dialog IDD_WIZ_SLIP2 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞ�
     picture IDC_WIZ_LAYOUT_PREVIEW rect = (180, 17, 101, 124) image = IDB_WIZ_SLIP_BODY
 }
 dialog IDD_WIZ_LABEL rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。" rect = (7, 4, 150, 10)
+    check IDC_WIZ_HEADER "ﾍｯﾀﾞ部あり(&H)" rect = (7, 17, 70, 10)
+    check IDC_WIZ_TAIL "ﾃｲﾙ部あり(&T)" rect = (84, 17, 70, 10)
+    static IDC_WIZ_TITLE_LABEL "ﾀｲﾄﾙ(&M) :" rect = (7, 32, 40, 8)
+    edit IDC_WIZ_TITLE rect = (50, 30, 107, 12)
+    groupbox IDC_STATIC "矩形繰返し情報" rect = (7, 46, 154, 128)
+    static IDC_WIZ_DIRECTION_LABEL "繰返し方向(&D) :" rect = (13, 60, 64, 8)
+    combo IDC_WIZ_DIRECTION rect = (80, 58, 40, 60) items = ("右", "下")
+    static IDC_STATIC "総繰返し数 :" rect = (13, 76, 64, 8)
+    static IDC_WIZ_TOTAL "" rect = (80, 76, 40, 8)
+    static IDC_STATIC "縦繰返し数(&R) :" rect = (13, 92, 64, 8)
+    edit IDC_WIZ_LAB_DOWN rect = (80, 90, 30, 12)
+    spin IDC_WIZ_LAB_DOWN_SPIN rect = (110, 90, 10, 12)
+    static IDC_STATIC "横繰返し数(&S) :" rect = (13, 108, 64, 8)
+    edit IDC_WIZ_LAB_ACROSS rect = (80, 106, 30, 12)
+    spin IDC_WIZ_LAB_ACROSS_SPIN rect = (110, 106, 10, 12)
+    static IDC_STATIC "開始位置(&P) :" rect = (13, 124, 64, 8)
+    edit IDC_WIZ_BODY_START rect = (80, 122, 60, 12)
+    spin IDC_WIZ_BODY_START_SPIN rect = (140, 122, 10, 12)
+    static IDC_WIZ_LAB_HEIGHT_LABEL "縦幅(&V) :" rect = (13, 140, 64, 8)
+    edit IDC_WIZ_LAB_HEIGHT rect = (80, 138, 60, 12)
+    spin IDC_WIZ_LAB_HEIGHT_SPIN rect = (140, 138, 10, 12)
+    static IDC_WIZ_LAB_WIDTH_LABEL "横幅(&W) :" rect = (13, 156, 64, 8)
+    edit IDC_WIZ_LAB_WIDTH rect = (80, 154, 60, 12)
+    spin IDC_WIZ_LAB_WIDTH_SPIN rect = (140, 154, 10, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    control IDC_WIZ_LAYOUT_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_TACK1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(1/2)" rect = (7, 7, 150, 10)
+    groupbox IDC_STATIC "ｼｰﾙ数" rect = (7, 24, 150, 56)
+    static IDC_STATIC "縦の個数(&V) :" rect = (15, 42, 60, 8)
+    edit IDC_WIZ_TACK_DOWN rect = (80, 40, 30, 12)
+    spin IDC_WIZ_TACK_DOWN_SPIN rect = (110, 40, 10, 12)
+    static IDC_STATIC "横の個数(&H) :" rect = (15, 60, 60, 8)
+    edit IDC_WIZ_TACK_ACROSS rect = (80, 58, 30, 12)
+    spin IDC_WIZ_TACK_ACROSS_SPIN rect = (110, 58, 10, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    picture IDC_WIZ_TACK_PICTURE rect = (180, 17, 101, 124) image = IDB_WIZ_TACK_COUNTS
 }
 dialog IDD_WIZ_TACK2 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(2/2)" rect = (7, 4, 150, 10)
+    static IDC_STATIC "ｼｰﾙ数    縦 :" rect = (7, 18, 50, 8)
+    static IDC_WIZ_TACK_DOWN_SHOWN "？個" rect = (58, 18, 30, 8)
+    static IDC_STATIC "/ 横 :" rect = (90, 18, 24, 8)
+    static IDC_WIZ_TACK_ACROSS_SHOWN "？個" rect = (116, 18, 30, 8)
+    static IDC_STATIC "余白" rect = (7, 32, 40, 8)
+    static IDC_STATIC "上(&T) :" rect = (15, 46, 50, 8)
+    edit IDC_WIZ_TACK_TOP rect = (70, 44, 60, 12)
+    spin IDC_WIZ_TACK_TOP_SPIN rect = (130, 44, 10, 12)
+    static IDC_STATIC "左(&L) :" rect = (15, 62, 50, 8)
+    edit IDC_WIZ_TACK_LEFT rect = (70, 60, 60, 12)
+    spin IDC_WIZ_TACK_LEFT_SPIN rect = (130, 60, 10, 12)
+    static IDC_STATIC "縦幅(&H) :" rect = (7, 82, 58, 8)
+    edit IDC_WIZ_TACK_HEIGHT rect = (70, 80, 60, 12)
+    spin IDC_WIZ_TACK_HEIGHT_SPIN rect = (130, 80, 10, 12)
+    static IDC_STATIC "横幅(&W) :" rect = (7, 100, 58, 8)
+    edit IDC_WIZ_TACK_WIDTH rect = (70, 98, 60, 12)
+    spin IDC_WIZ_TACK_WIDTH_SPIN rect = (130, 98, 10, 12)
+    static IDC_STATIC "縦間隔(&J) :" rect = (7, 118, 58, 8) visible = 0
+    edit IDC_WIZ_TACK_SPACE_Y rect = (70, 116, 60, 12) visible = 0 disabled = 1
+    spin IDC_WIZ_TACK_SPACE_Y_SPIN rect = (130, 116, 10, 12) visible = 0 disabled = 1
+    static IDC_STATIC "横間隔(&K) :" rect = (7, 136, 58, 8) visible = 0
+    edit IDC_WIZ_TACK_SPACE_X rect = (70, 134, 60, 12) visible = 0 disabled = 1
+    spin IDC_WIZ_TACK_SPACE_X_SPIN rect = (130, 134, 10, 12) visible = 0 disabled = 1
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    picture IDC_WIZ_TACK_PICTURE rect = (180, 17, 101, 124) image = IDB_WIZ_TACK_SIZES
 }
 dialog IDD_WIZ_SUMMARY1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
 }

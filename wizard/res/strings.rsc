@@ -59,4 +59,6 @@ strings {
     IDS_WIZ_KINDSTR_OCRB     "OCR-B項目"
     IDS_WIZ_KINDSTR_RADIO    "ﾗｼﾞｵﾎﾞﾀﾝ項目"
     IDS_WIZ_KINDSTR_CHECK    "ﾁｪｯｸﾎﾞｯｸｽ項目"
+
+    IDS_WIZ_SEAL_COUNT       "%d個"
 }

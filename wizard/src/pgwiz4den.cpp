@@ -21,29 +21,7 @@ namespace {
 constexpr UINT kSpinMoved = WM_USER + 2;
 constexpr int kTitleBytes = 40;
 
-int Clamp3(int value) { return value < 1 ? 1 : (value > 3 ? 3 : value); }
-
-// A count as its edit holds it (the spin's buddy: the position the user sees).
-int EditInt(CWnd* page, int id) {
-    CString text;
-    page->GetDlgItemText(id, text);
-    return atoi(text);
-}
-
-// Shows message `number`, puts the focus into the field and selects its text.
-void Refuse(CWnd* page, UINT number, int argument, int field) {
-    frMessageBox(number, argument);
-    if (auto* edit = static_cast<CEdit*>(page->GetDlgItem(field))) {
-        static_cast<CDialog*>(page)->GotoDlgCtrl(edit);
-        edit->SetSel(0, -1);
-    }
-}
-
-// The group at a position of the state's list (null when there is none).
-CWizGroup* GroupAt(CMngWizItem& mng, int index) {
-    POSITION pos = mng.m_GroupList.FindIndex(index);
-    return pos != nullptr ? mng.m_GroupList.GetAt(pos) : nullptr;
-}
+int Clamp3(int value) { return Clamp(value, 1, 3); }
 
 }  // namespace
 
@@ -250,14 +228,8 @@ bool CPpgWiz4Den::Validate() {
 void CPpgWiz4Den::Save() {
     CMngWizItem& mng = *m_pMng;
     GetDlgItemText(IDC_WIZ_TITLE, mng.m_Title);
-    // A part switched on or off changes the groups the assignment page shows.
     const auto part = [&](int index, int check) {
-        CWizGroup* group = GroupAt(mng, index);
-        const int on = IsDlgButtonChecked(check) == BST_CHECKED ? 1 : 0;
-        if (group == nullptr || group->GetEnable() == on) return;
-        mng.m_bGroupChanged = 1;
-        mng.m_DenChanged = 1;
-        group->SetEnable(on);
+        if (SetPart(mng, index, IsDlgButtonChecked(check) == BST_CHECKED)) mng.m_DenChanged = 1;
     };
     part(0, IDC_WIZ_HEADER);
     int multi = 0;

@@ -5,9 +5,6 @@
 #include "wizres.h"
 
 IMPLEMENT_DYNAMIC(CWizPage, CPropertyPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Lab, CWizPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Tac, CWizPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Tac2, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Mlt, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Mlt2, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz4Mlt3, CWizPage)
@@ -47,38 +44,6 @@ LRESULT CWizPage::BackFromInfoChoice() {
     }
     return Jump(back);
 }
-
-// --- rectangle repeat -------------------------------------------------------------------------------
-
-CPpgWiz4Lab::CPpgWiz4Lab() : CWizPage(IDD_WIZ_LABEL) {}
-
-BOOL CPpgWiz4Lab::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz4Lab::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
-LRESULT CPpgWiz4Lab::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
-
-// --- tack seal ----------------------------------------------------------------------------------------
-
-CPpgWiz4Tac::CPpgWiz4Tac() : CWizPage(IDD_WIZ_TACK1) {}
-
-BOOL CPpgWiz4Tac::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz4Tac::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
-
-CPpgWiz4Tac2::CPpgWiz4Tac2() : CWizPage(IDD_WIZ_TACK2) {}
-
-BOOL CPpgWiz4Tac2::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz4Tac2::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
 
 // --- summary table ------------------------------------------------------------------------------------
 

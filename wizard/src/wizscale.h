@@ -1,11 +1,14 @@
-// Scaled values of the detail pages: a length in the display unit times
-// 10 to the power of the unit's decimals, as the pages' spins hold it.
+// What the detail pages of the form types share: scaled values (a length in
+// the display unit times 10 to the power of the unit's decimals, as the
+// pages' spins hold it), their refusals and the parts they switch.
 #pragma once
 
 #include <cmath>
 
+#include "cmnmessage.h"
 #include "cmnunit.h"
 #include "mngwizitem.h"
+#include "plat/dialog.h"
 
 namespace qivwizard {
 
@@ -33,5 +36,39 @@ inline CString ScaledString(CMngWizItem& mng, int scaled) {
 
 // Reduced to a whole line at 6 lines per inch.
 inline int SnapToLine(int lp) { return lp - lp % 120; }
+
+inline int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+
+// A count as its edit holds it (the spin's buddy: the position the user sees).
+inline int EditInt(CWnd* page, int id) {
+    CString text;
+    page->GetDlgItemText(id, text);
+    return atoi(text);
+}
+
+// Shows message `number`, puts the focus into the field and selects its text.
+inline void Refuse(CDialog* page, UINT number, int argument, int field) {
+    frMessageBox(number, argument);
+    if (auto* edit = static_cast<CEdit*>(page->GetDlgItem(field))) {
+        page->GotoDlgCtrl(edit);
+        edit->SetSel(0, -1);
+    }
+}
+
+// The group at a position of the state's list (null when there is none).
+inline CWizGroup* GroupAt(CMngWizItem& mng, int index) {
+    POSITION pos = mng.m_GroupList.FindIndex(index);
+    return pos != nullptr ? mng.m_GroupList.GetAt(pos) : nullptr;
+}
+
+// Switches a part (the group at `index`) on or off; true when it changed,
+// which changes the groups the assignment page shows.
+inline bool SetPart(CMngWizItem& mng, int index, bool on) {
+    CWizGroup* group = GroupAt(mng, index);
+    if (group == nullptr || (group->GetEnable() != 0) == on) return false;
+    mng.m_bGroupChanged = 1;
+    group->SetEnable(on ? 1 : 0);
+    return true;
+}
 
 }  // namespace qivwizard

@@ -201,6 +201,7 @@ TEST_F(Flow, PathsOfEveryFormType) {
         w.SetIFMode(path.classIF ? 2 : 1);
         w.m_PgWiz2.m_PaperIndex = 1;
         w.m_PgWiz2.m_Orientation = 0;
+        w.m_MngWizItem.m_OrgSize = CSize(5954, 8419);  // the designer's A4 form: its seals fit
         if (!path.overlayPage) w.DisableOvdTypePage();
         w.m_MngWizItem.m_bItemInfo = path.itemInfo ? 1 : 0;
         w.m_MngWizItem.m_strItemInfoFile = info.c_str();

@@ -227,4 +227,182 @@ TEST_F(TypePages, SlipBodyOutsideItsRangeIsRefused) {
     });
 }
 
+CPropertyPage* ActivePage(Sheet& s) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(s.Object());
+    return sheet != nullptr ? sheet->GetActivePage() : nullptr;
+}
+
+// Puts the focus into a field of the active page, as a click into it would.
+void Focus(Sheet& s, int id) {
+    if (CPropertyPage* page = ActivePage(s))
+        if (CWnd* field = page->GetDlgItem(id)) page->GotoDlgCtrl(field);
+    s.Pump();
+}
+
+// Sends a field's loss of the focus to the active page, as leaving the field would.
+void LeaveField(Sheet& s, int id) {
+    CPropertyPage* active = ActivePage(s);
+    if (active == nullptr || active->GetDlgItem(id) == nullptr) return;
+    active->SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS),
+                        reinterpret_cast<LPARAM>(active->GetDlgItem(id)->m_hWnd));
+    s.Pump();
+}
+
+TEST_F(TypePages, RectangleRangesFollowTheCounts) {
+    wizard.m_MngWizItem.m_nUnit = UNIT_INCH;
+    OnPage(WIZFORM_LABEL, [&](Sheet& s) {
+        CMngWizItem& mng = wizard.m_MngWizItem;
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_LABEL));
+        // A4: the width is the form's, the height what header and tail leave, the start a seventh down.
+        EXPECT_EQ(s.GetText(IDC_WIZ_LAB_WIDTH), "8.26");
+        EXPECT_EQ(s.GetText(IDC_WIZ_LAB_HEIGHT), "8.32");
+        EXPECT_EQ(s.GetText(IDC_WIZ_BODY_START), "1.66");
+        EXPECT_EQ(s.GetText(IDC_WIZ_TOTAL), "1");
+        // Four across: a quarter of the width; two down: half the height.
+        s.SetText(IDC_WIZ_LAB_ACROSS, "4");
+        LeaveField(s, IDC_WIZ_LAB_ACROSS);
+        s.SetText(IDC_WIZ_LAB_DOWN, "2");
+        LeaveField(s, IDC_WIZ_LAB_DOWN);
+        EXPECT_EQ(s.GetText(IDC_WIZ_LAB_WIDTH), "2.06");
+        EXPECT_EQ(s.GetText(IDC_WIZ_LAB_HEIGHT), "4.15");
+        EXPECT_EQ(s.GetText(IDC_WIZ_TOTAL), "8");
+        EXPECT_EQ(mng.m_LabWidth, 1483);
+        // A height below the minimum becomes the minimum when the field is left.
+        s.SetText(IDC_WIZ_LAB_HEIGHT, "0.10");
+        LeaveField(s, IDC_WIZ_LAB_HEIGHT);
+        EXPECT_EQ(UNITstrtof(s.GetText(IDC_WIZ_LAB_HEIGHT).c_str()), 0.33f);
+        s.SetText(IDC_WIZ_LAB_HEIGHT, "4.00");
+
+        const struct {
+            int field;
+            const char* text;
+            unsigned message;
+        } refusals[] = {{IDC_WIZ_LAB_DOWN, "17", 470},     {IDC_WIZ_LAB_DOWN, "0", 470},
+                        {IDC_WIZ_LAB_ACROSS, "5", 469},    {IDC_WIZ_BODY_START, "0.99", 494},
+                        {IDC_WIZ_BODY_START, "1.68", 492}, {IDC_WIZ_LAB_HEIGHT, "0.32", 495},
+                        {IDC_WIZ_LAB_HEIGHT, "4.17", 493}, {IDC_WIZ_LAB_WIDTH, "0.49", 471},
+                        {IDC_WIZ_LAB_WIDTH, "2.07", 471}};
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(std::to_string(r.field) + " " + r.text);
+            const std::string before = s.GetText(r.field);
+            Focus(s, r.field);  // the focus leaves a count first, which resets the sizes
+            s.SetText(r.field, r.text);
+            // Next as Enter in the field gives it: a size left by the focus would snap into its range.
+            plat::msgseam::Clear();
+            EXPECT_EQ(wizard.m_Pg4Lab.OnWizardNext(), -1);
+            EXPECT_EQ(wiztest::Numbers(), std::vector<unsigned>{r.message});
+            EXPECT_EQ(s.FocusId(), r.field);
+            s.SetText(r.field, before);
+        }
+        EXPECT_EQ(mng.m_LabCountH, 0);
+        // The header off: no start; on again: the start it had.
+        s.SetText(IDC_WIZ_BODY_START, "1.20");
+        s.SetCheck(IDC_WIZ_HEADER, BST_UNCHECKED);
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_BODY_START));
+        EXPECT_EQ(UNITstrtof(s.GetText(IDC_WIZ_BODY_START).c_str()), 0.0f);
+        s.SetCheck(IDC_WIZ_HEADER, BST_CHECKED);
+        EXPECT_EQ(s.GetText(IDC_WIZ_BODY_START), "1.20");
+        s.SetText(IDC_WIZ_LAB_HEIGHT, "4.00");
+        s.SetSelection(IDC_WIZ_DIRECTION, 1);
+        s.SetCheck(IDC_WIZ_TAIL, BST_UNCHECKED);
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOCHOICE));
+        EXPECT_EQ(mng.m_LabDirection, 1);
+        EXPECT_EQ(mng.m_LabCountH, 4);
+        EXPECT_EQ(mng.m_LabCountV, 2);
+        EXPECT_EQ(mng.m_LabWidth, 1483);
+        EXPECT_EQ(mng.m_LabHeight, 2880);
+        EXPECT_EQ(mng.m_BodyStart, 864);
+        EXPECT_EQ(mng.m_GroupList.GetTail()->GetEnable(), 0);
+        EXPECT_EQ(mng.m_bGroupChanged, 1);
+    });
+}
+
+TEST_F(TypePages, TackCountsSizesAndTheFitCheck) {
+    wizard.m_MngWizItem.m_nUnit = UNIT_INCH;
+    OnPage(WIZFORM_TACK, [&](Sheet& s) {
+        CMngWizItem& mng = wizard.m_MngWizItem;
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_TACK1));
+        const struct {
+            const char* down;
+            const char* across;
+            unsigned message;
+            int field;
+        } refusals[] = {{"17", "1", 476, IDC_WIZ_TACK_DOWN},
+                        {"0", "1", 476, IDC_WIZ_TACK_DOWN},
+                        {"1", "17", 477, IDC_WIZ_TACK_ACROSS}};
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(std::string(r.down) + " down " + r.across + " across");
+            s.SetText(IDC_WIZ_TACK_DOWN, r.down);
+            s.SetText(IDC_WIZ_TACK_ACROSS, r.across);
+            ExpectRefused(s, IDD_WIZ_TACK1, r.message, r.field);
+        }
+        s.SetText(IDC_WIZ_TACK_DOWN, "5");
+        s.SetText(IDC_WIZ_TACK_ACROSS, "3");
+        s.PressButton(ID_WIZNEXT);
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_TACK2));
+        EXPECT_EQ(mng.m_TacChanged, 0);
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_DOWN_SHOWN), plat::sjis::FromUtf8Lossy("5個"));
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_ACROSS_SHOWN), plat::sjis::FromUtf8Lossy("3個"));
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_WIDTH), "2.75");
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_HEIGHT), "2.33");
+        // Back shows the counts as they were chosen.
+        s.PressButton(ID_WIZBACK);
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_ACROSS), "3");
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_DOWN), "5");
+        s.PressButton(ID_WIZNEXT);
+        // Margins: empty or beyond 22.5 inches is refused, 0 accepted.
+        for (const int field : {IDC_WIZ_TACK_TOP, IDC_WIZ_TACK_LEFT})
+            for (const char* text : {"", "23.00"}) {
+                SCOPED_TRACE(std::to_string(field) + " '" + text + "'");
+                const std::string before = s.GetText(field);
+                s.SetText(field, text);
+                ExpectRefused(s, IDD_WIZ_TACK2, 4505, field);
+                s.SetText(field, before);
+            }
+        s.SetText(IDC_WIZ_TACK_TOP, "0");
+        // The widest seal the range allows makes three too wide for the form.
+        s.SetText(IDC_WIZ_TACK_WIDTH, "2.76");
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(IDCANCEL);
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(wiztest::Numbers(), std::vector<unsigned>{460});
+        EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_TACK2));
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_WIDTH), "2.76");
+        s.SetText(IDC_WIZ_TACK_WIDTH, "2.75");
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOCHOICE));
+        EXPECT_EQ(mng.m_TacMargin.y, 0);
+        EXPECT_EQ(mng.m_TacWidth, 1980);
+        EXPECT_EQ(mng.m_TacHeight, 1678);
+        EXPECT_EQ(mng.m_TacSpaceX, 0);
+        EXPECT_EQ(mng.m_TacSpaceY, 0);
+    });
+}
+
+TEST_F(TypePages, TooManySealsShrinkOnOk) {
+    wizard.m_MngWizItem.m_nUnit = UNIT_INCH;
+    wizard.m_MngWizItem.m_OrgSize = CSize(2000, 1500);
+    OnPage(WIZFORM_TACK, [&](Sheet& s) {
+        CMngWizItem& mng = wizard.m_MngWizItem;
+        s.SetText(IDC_WIZ_TACK_DOWN, "16");
+        s.SetText(IDC_WIZ_TACK_ACROSS, "16");
+        s.PressButton(ID_WIZNEXT);
+        // Sixteen seals of the least width cannot fit: the fields offer only the minimum.
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_TACK_WIDTH));
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_TACK_HEIGHT));
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(IDOK);
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(wiztest::Numbers(), std::vector<unsigned>{460});
+        EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_TACK2));
+        EXPECT_EQ(mng.m_TacAcross, 5);  // 2000 / 360
+        EXPECT_EQ(mng.m_TacDown, 6);    // 1500 / 240
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_ACROSS_SHOWN), plat::sjis::FromUtf8Lossy("5個"));
+        EXPECT_EQ(s.GetText(IDC_WIZ_TACK_WIDTH), "0.55");
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOCHOICE));
+    });
+}
+
 }  // namespace

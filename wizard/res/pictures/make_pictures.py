@@ -421,6 +421,24 @@ def slip_body_picture():
     c.save("slip_507.bmp")
 
 
+def tack_pictures():
+    # 491: the seals counted down and across; 506: a seal's margins and size.
+    c = Canvas(151, 179)
+    sheet(c, 20, 6, 110, 166)
+    for row in range(5):
+        for col in range(3):
+            c.box(26 + col * 34, 12 + row * 31, 30, 27, PALE, BLUE)
+    c.save("tack_491.bmp")
+    c = Canvas(151, 179)
+    sheet(c, 20, 6, 110, 166)
+    for row in range(5):
+        for col in range(3):
+            c.box(34 + col * 32, 24 + row * 29, 28, 25, PALE if (row, col) != (0, 0) else PALEORANGE, BLUE)
+    c.fill(34, 8, 1, 16, ORANGE)
+    c.fill(20, 36, 14, 1, ORANGE)
+    c.save("tack_506.bmp")
+
+
 if __name__ == "__main__":
     form_card()
     form_slip()
@@ -435,3 +453,4 @@ if __name__ == "__main__":
     item_icons()
     card_pictures()
     slip_body_picture()
+    tack_pictures()
