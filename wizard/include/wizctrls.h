@@ -71,6 +71,8 @@ public:
     void SetCodes(int header, int body, int footer);
     // Summary page 2: the report header code before page 1's three.
     void SetCodes(int report, int header, int body, int footer);
+    // The page-1 codes (header, body, footer) last drawn.
+    int Code(int index) const { return m_codes[index + 1]; }
 
 private:
     void DrawPage1(CDC& dc, int header, int body, int footer, int x, int y);

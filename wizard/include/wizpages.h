@@ -206,8 +206,6 @@ private:
     bool Validate();
 };
 
-// The detail pages whose fields their own pages' code fills in: their
-// templates, buttons and moves.
 // The rectangle-repeat page: header and tail parts, the rectangles across
 // and down, their size and where the repeat area starts.
 class CPpgWiz4Lab : public CWizPage {
@@ -305,28 +303,92 @@ private:
     bool Fits();
 };
 
+// Summary page 1: page header and footer, control headers and footers.
 class CPpgWiz4Mlt : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Mlt)
 public:
     CPpgWiz4Mlt();
+    CNumEditInt m_HeadsEdit;
+    CNumEditInt m_FeetEdit;
+    CSpinButtonCtrl m_HeadsSpin;
+    CSpinButtonCtrl m_FeetSpin;
+    CWizSummaryPreview m_Preview;
     BOOL OnSetActive() override;
+    LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnPageHead();
+    afx_msg void OnRefresh();
+    afx_msg void OnDeltaposCount(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnCountMoved(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void RefreshPreview();
+    bool Validate();
+    void Save();
 };
 
+// Summary page 2: the report header with its print range.
 class CPpgWiz4Mlt2 : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Mlt2)
 public:
     CPpgWiz4Mlt2();
+    CNumberEdit m_RHEdit;
+    CNumberEdit m_RFEdit;
+    CWizSpinCtrl m_RHSpin;
+    CWizSpinCtrl m_RFSpin;
+    CWizSummaryPreview m_Preview;
+    int m_nHeightFor = 0;  // the form height the ranges were computed for
+    int m_nRHMode = -1;
+    int m_nRFMode = -1;
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
+    LRESULT OnWizardBack() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnReportHead();
+    afx_msg void OnReportFoot();
+    afx_msg void OnRefresh();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EnableHeader();
+    void EnableFooter();
+    void ComputeRanges();
+    void RefreshPreview();
+    bool Validate();
 };
 
+// Summary page 3 (class interface only): the table printed in columns.
 class CPpgWiz4Mlt3 : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz4Mlt3)
 public:
     CPpgWiz4Mlt3();
+    CNumEditInt m_ColumnEdit;
+    CSpinButtonCtrl m_ColumnSpin;
+    CWizColumnPreview m_Preview;
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
+    LRESULT OnWizardBack() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnColumns();
+    afx_msg void OnRefresh();
+    afx_msg void OnDeltaposColumn(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnColumnMoved(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void RefreshPreview();
+    bool Validate();
 };
 
 // The item assignment: the groups with their items in a tree, the free

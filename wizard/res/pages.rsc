@@ -181,10 +181,47 @@ dialog IDD_WIZ_TACK2 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞ�
     picture IDC_WIZ_TACK_PICTURE rect = (180, 17, 101, 124) image = IDB_WIZ_TACK_SIZES
 }
 dialog IDD_WIZ_SUMMARY1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(1/2)" rect = (7, 7, 150, 10)
+    check IDC_WIZ_PAGEHEAD "ﾍﾟｰｼﾞ頭書き/PH (&P)" rect = (7, 24, 150, 10)
+    static IDC_WIZ_TITLE_LABEL "ﾀｲﾄﾙ(&T) :" rect = (19, 40, 40, 8)
+    edit IDC_WIZ_TITLE rect = (62, 38, 95, 12)
+    static IDC_STATIC "制御頭書き/CH (&C) :" rect = (7, 60, 80, 8)
+    edit IDC_WIZ_CTRLHEADS rect = (90, 58, 30, 12)
+    spin IDC_WIZ_CTRLHEADS_SPIN rect = (120, 58, 10, 12)
+    static IDC_STATIC "明細/DE" rect = (7, 78, 80, 8)
+    static IDC_STATIC "制御脚書き/CF (&D) :" rect = (7, 96, 80, 8)
+    edit IDC_WIZ_CTRLFEET rect = (90, 94, 30, 12)
+    spin IDC_WIZ_CTRLFEET_SPIN rect = (120, 94, 10, 12)
+    check IDC_WIZ_PAGEFOOT "ﾍﾟｰｼﾞ脚書き/PF (&Q)" rect = (7, 114, 150, 10)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    control IDC_WIZ_SUMMARY_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_SUMMARY2 rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(2/2)" rect = (7, 7, 150, 10)
+    check IDC_WIZ_REPORTHEAD "ﾚﾎﾟｰﾄ頭書き/RH (&R)" rect = (7, 24, 150, 10)
+    static IDC_WIZ_TITLE_LABEL "ﾀｲﾄﾙ(&T):" rect = (19, 40, 40, 8)
+    edit IDC_WIZ_TITLE rect = (62, 38, 95, 12)
+    radio IDC_WIZ_RH_ONEPAGE "１ページ使用(&O)" rect = (19, 58, 130, 10) group = 1 tabstop = 1
+    radio IDC_WIZ_RH_RANGE "印字範囲を指定(&A)" rect = (19, 74, 130, 10)
+    edit IDC_WIZ_RH_HEIGHT rect = (31, 88, 60, 12)
+    spin IDC_WIZ_RH_HEIGHT_SPIN rect = (91, 88, 10, 12)
+    groupbox IDC_STATIC "" rect = (7, 106, 150, 60) visible = 0 disabled = 1
+    check IDC_WIZ_REPORTFOOT "ﾚﾎﾟｰﾄ脚書き/RF (&F)" rect = (13, 112, 140, 10) visible = 0 disabled = 1 group = 1
+    radio IDC_WIZ_RF_ONEPAGE "１ページ使用(&P)" rect = (19, 126, 130, 10) group = 1 tabstop = 1 visible = 0 disabled = 1
+    radio IDC_WIZ_RF_RANGE "印字範囲を指定(&E)" rect = (19, 138, 130, 10) visible = 0 disabled = 1
+    edit IDC_WIZ_RF_HEIGHT rect = (31, 150, 60, 12) visible = 0 disabled = 1
+    spin IDC_WIZ_RF_HEIGHT_SPIN rect = (91, 150, 10, 12) visible = 0 disabled = 1
+    groupbox IDC_STATIC "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144) group = 1
+    control IDC_WIZ_SUMMARY_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_SUMMARY3 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "段組み情報を設定してください。" rect = (7, 7, 150, 10)
+    check IDC_WIZ_MLT_COLUMNS "段組みを行う(&L)" rect = (7, 24, 150, 10)
+    static IDC_WIZ_MLT_COLUMN_LABEL "段数(&C) :" rect = (19, 42, 50, 8)
+    edit IDC_WIZ_MLT_COLUMN rect = (72, 40, 30, 12)
+    spin IDC_WIZ_MLT_COLUMN_SPIN rect = (102, 40, 10, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    control IDC_WIZ_TACK_PICTURE class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_ASSIGN rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
     static IDC_WIZ_ASSIGN_TEXT "印刷したいｸﾞﾙｰﾌﾟに項目を関連付けてください。" rect = (7, 4, 286, 10)

@@ -5,9 +5,6 @@
 #include "wizres.h"
 
 IMPLEMENT_DYNAMIC(CWizPage, CPropertyPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Mlt, CWizPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Mlt2, CWizPage)
-IMPLEMENT_DYNAMIC(CPpgWiz4Mlt3, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz51A, CWizPage)
 IMPLEMENT_DYNAMIC(CPpgWiz51B, CWizPage)
 
@@ -44,36 +41,6 @@ LRESULT CWizPage::BackFromInfoChoice() {
     }
     return Jump(back);
 }
-
-// --- summary table ------------------------------------------------------------------------------------
-
-CPpgWiz4Mlt::CPpgWiz4Mlt() : CWizPage(IDD_WIZ_SUMMARY1) {}
-
-BOOL CPpgWiz4Mlt::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz4Mlt::OnWizardBack() { return Jump(m_pMng->m_pPgWiz3); }
-
-CPpgWiz4Mlt2::CPpgWiz4Mlt2() : CWizPage(IDD_WIZ_SUMMARY2) {}
-
-BOOL CPpgWiz4Mlt2::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-// The columns page belongs to the class interface only.
-LRESULT CPpgWiz4Mlt2::OnWizardNext() { return m_pMng->m_bClassIF ? 0 : Jump(m_pMng->m_pPgWiz51A); }
-
-CPpgWiz4Mlt3::CPpgWiz4Mlt3() : CWizPage(IDD_WIZ_SUMMARY3) {}
-
-BOOL CPpgWiz4Mlt3::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz4Mlt3::OnWizardNext() { return Jump(m_pMng->m_pPgWiz51A); }
 
 // --- item information -----------------------------------------------------------------------------------
 

@@ -405,4 +405,103 @@ TEST_F(TypePages, TooManySealsShrinkOnOk) {
     });
 }
 
+// The enable flags of the groups, one digit each in list order.
+std::string Enabled(CMngWizItem& mng) {
+    std::string out;
+    for (POSITION pos = mng.m_GroupList.GetHeadPosition(); pos != nullptr;)
+        out += mng.m_GroupList.GetNext(pos)->GetEnable() ? '1' : '0';
+    return out;
+}
+
+TEST_F(TypePages, SummaryPartsTitlesAndRanges) {
+    wizard.m_MngWizItem.m_nUnit = UNIT_INCH;
+    wizard.SetIFMode(2);  // the class interface shows the columns page
+    OnPage(WIZFORM_SUMMARY, [&](Sheet& s) {
+        CMngWizItem& mng = wizard.m_MngWizItem;
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_SUMMARY1));
+        for (const auto& [field, message] :
+             {std::pair{IDC_WIZ_CTRLHEADS, 473u}, std::pair{IDC_WIZ_CTRLFEET, 474u}}) {
+            s.SetText(field, "5");
+            ExpectRefused(s, IDD_WIZ_SUMMARY1, message, field);
+            plat::msgseam::Clear();
+            s.PressButton(ID_WIZBACK);  // Back checks the same
+            EXPECT_EQ(wiztest::Numbers(), std::vector<unsigned>{message});
+            s.SetText(field, "1");
+        }
+        EXPECT_EQ(Enabled(mng), "1111111111111");
+        EXPECT_TRUE(mng.m_MltTitle.IsEmpty());
+        // RH PH CH1-4 DE CF4-1 PF RF.
+        s.SetText(IDC_WIZ_CTRLHEADS, "2");
+        s.SetText(IDC_WIZ_CTRLFEET, "3");
+        s.SetText(IDC_WIZ_TITLE, "Sales");
+        s.PressButton(ID_WIZNEXT);
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_SUMMARY2));
+        EXPECT_EQ(Enabled(mng), "1111001011111");
+        EXPECT_EQ(mng.m_bGroupChanged, 1);
+        EXPECT_EQ(mng.m_MltCodes[0], 1);
+        EXPECT_EQ(mng.m_MltCodes[1], 0x22);
+        EXPECT_EQ(mng.m_MltCodes[2], 1);
+        EXPECT_EQ(mng.m_MltTitle.str(), "Sales");
+        // Page 2 takes the title while the wizard has none; the range only with its radio.
+        EXPECT_EQ(s.GetText(IDC_WIZ_TITLE), "Sales");
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_RH_HEIGHT));
+        EXPECT_EQ(s.GetText(IDC_WIZ_RH_HEIGHT), "2.34");  // a fifth of the height
+        s.SetCheck(IDC_WIZ_RH_RANGE, BST_CHECKED);
+        EXPECT_TRUE(s.IsEnabled(IDC_WIZ_RH_HEIGHT));
+        for (const char* text : {"0.99", "5.85"}) {
+            SCOPED_TRACE(text);
+            s.SetText(IDC_WIZ_RH_HEIGHT, text);
+            ExpectRefused(s, IDD_WIZ_SUMMARY2, 475, IDC_WIZ_RH_HEIGHT);
+        }
+        s.SetText(IDC_WIZ_RH_HEIGHT, "2.00");
+        s.SetText(IDC_WIZ_TITLE, "Report");
+        s.PressButton(ID_WIZNEXT);
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_SUMMARY3));
+        EXPECT_EQ(mng.m_RHMode, 1);
+        EXPECT_EQ(mng.m_RHRange, 1440);
+        EXPECT_EQ(mng.m_RFMode, -1);
+        EXPECT_EQ(mng.m_Title.str(), "Report");
+        // Back and forth keeps the title the user typed.
+        s.PressButton(ID_WIZBACK);
+        EXPECT_EQ(s.GetText(IDC_WIZ_TITLE), "Report");
+        s.PressButton(ID_WIZNEXT);
+        // Columns: 2 to 10.
+        s.SetCheck(IDC_WIZ_MLT_COLUMNS, BST_CHECKED);
+        for (const char* text : {"1", "11"}) {
+            SCOPED_TRACE(text);
+            s.SetText(IDC_WIZ_MLT_COLUMN, text);
+            ExpectRefused(s, IDD_WIZ_SUMMARY3, 496, IDC_WIZ_MLT_COLUMN);
+        }
+        s.SetText(IDC_WIZ_MLT_COLUMN, "10");
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOCHOICE));
+        EXPECT_EQ(mng.m_MltMulti, 1);
+        EXPECT_EQ(mng.m_MltColumns, 10);
+    });
+}
+
+TEST_F(TypePages, SummaryWithoutControlPartsOrPageHeader) {
+    OnPage(WIZFORM_SUMMARY, [&](Sheet& s) {
+        CMngWizItem& mng = wizard.m_MngWizItem;
+        s.SetText(IDC_WIZ_CTRLHEADS, "0");
+        s.SetText(IDC_WIZ_CTRLFEET, "0");
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(Enabled(mng), "1100001000011");
+        EXPECT_EQ(mng.m_MltCodes[0], 3);  // a page header without control headers
+        s.PressButton(ID_WIZBACK);
+        s.SetCheck(IDC_WIZ_PAGEHEAD, BST_UNCHECKED);
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_TITLE));
+        s.SetCheck(IDC_WIZ_REPORTHEAD, BST_UNCHECKED);
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(Enabled(mng), "1000001000011");
+        EXPECT_EQ(mng.m_MltCodes[0], 0);
+        // Without the class interface page 2 leads to the item information.
+        s.SetCheck(IDC_WIZ_REPORTHEAD, BST_UNCHECKED);
+        s.PressButton(ID_WIZNEXT);
+        EXPECT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOCHOICE));
+        EXPECT_EQ(Enabled(mng), "0000001000010");  // the report footer is never chosen
+        EXPECT_EQ(mng.m_MltMulti, 0);
+    });
+}
+
 }  // namespace
