@@ -464,23 +464,53 @@ private:
     void AfterAdd();
 };
 
+// The item-information choice: whether a file of the input data's items is
+// used, and which.
 class CPpgWiz51A : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz51A)
 public:
     CPpgWiz51A();
+    CString m_strFile;
+    int m_nChoice = -1;
     BOOL OnSetActive() override;
-    // With an item-information file (m_bItemInfo), the file must load.
+    BOOL OnKillActive() override;
+    // With the file chosen, the file must load.
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    afx_msg void OnNone();
+    afx_msg void OnUse();
+    afx_msg void OnBrowse();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void EnableFile(bool on);
 };
 
+// The item definition list: the record items read from the file, each
+// definition open to correction.
 class CPpgWiz51B : public CWizPage {
     DECLARE_DYNAMIC(CPpgWiz51B)
 public:
     CPpgWiz51B();
+    CWizRecItemList m_RecList;
     BOOL OnSetActive() override;
     LRESULT OnWizardNext() override;
     LRESULT OnWizardBack() override;
+
+protected:
+    BOOL OnInitDialog() override;
+    afx_msg void OnChangeDef();
+    afx_msg void OnDblClkList(NMHDR* pNMHDR, LRESULT* pResult);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void FillList();
+    // Writes a row's columns after the item's kind.
+    void ShowRow(int row, CWizItemRec& item);
 };
 
 class CPpgWizOvdtype : public CWizPage {

@@ -237,8 +237,21 @@ dialog IDD_WIZ_ASSIGN rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞ�
     static IDC_WIZ_NOTE "" rect = (7, 160, 286, 16)
 }
 dialog IDD_WIZ_INFOCHOICE rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "帳票様式定義では、入力ﾃﾞｰﾀを元に作成した項目情報ﾌｧｲﾙから帳票を設計することができます。" rect = (122, 8, 171, 30)
+    radio IDC_WIZ_INFO_NONE "項目情報ﾌｧｲﾙを使用しない(&U)" rect = (122, 46, 171, 10) group = 1 tabstop = 1
+    radio IDC_WIZ_INFO_USE "項目情報ﾌｧｲﾙを使用する(&I)" rect = (122, 62, 171, 10)
+    static IDC_WIZ_INFO_FILE_LABEL "項目情報ﾌｧｲﾙ名(&K) : " rect = (134, 80, 159, 8) group = 1
+    edit IDC_WIZ_INFO_FILE rect = (134, 91, 120, 12)
+    button IDC_WIZ_INFO_BROWSE "参照(&R)" rect = (258, 90, 35, 14)
+    groupbox IDC_WIZ_PREVIEW_FRAME "" rect = (7, 4, 106, 98)
+    picture IDC_WIZ_INFO_PICTURE rect = (12, 12, 96, 84) image = IDB_WIZ_INFO
 }
 dialog IDD_WIZ_INFOLIST rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "ﾃﾞｰﾀの項目定義情報を指定してください。" rect = (7, 4, 286, 10)
+    static IDC_STATIC "項目定義情報(&I)" rect = (7, 18, 120, 8)
+    listview IDC_WIZ_ITEMS rect = (7, 28, 286, 112) style = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS
+    button IDC_WIZ_CHANGEDEF "定義情報変更(&C)" rect = (223, 144, 70, 14)
+    static IDC_WIZ_NOTE "指定された定義情報を元にﾚｺｰﾄﾞ情報を生成します。" rect = (7, 162, 286, 10)
 }
 
 dialog IDD_WIZ_SELECT rect = (0, 0, 196, 92) caption = "新規作成" font = (9, "ＭＳ Ｐゴシック") {

@@ -18,6 +18,7 @@ strings {
     IDS_WIZ_KIND_NUMERIC "数字項目"
     IDS_WIZ_COL_NAME     "項目名"
     IDS_WIZ_COL_LENGTH   "項目長"
+    IDS_WIZ_COL_KIND     "項目種別"
     IDS_WIZ_COL_DEC      "小数部桁数"
     IDS_WIZ_COL_SELINFO  "選択時情報"
 

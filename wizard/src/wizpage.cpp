@@ -1,22 +1,9 @@
-// The wizard's page base and the moves of the pages whose fields their own
-// pages' code fills: which page Next and Back lead to, and their buttons.
+// The wizard's page base: the moves between pages and the sheet's buttons.
 #include "mngwizitem.h"
 #include "wizpages.h"
 #include "wizres.h"
 
 IMPLEMENT_DYNAMIC(CWizPage, CPropertyPage)
-IMPLEMENT_DYNAMIC(CPpgWiz51A, CWizPage)
-IMPLEMENT_DYNAMIC(CPpgWiz51B, CWizPage)
-
-namespace {
-
-constexpr DWORD kBackNext = PSWIZB_BACK | PSWIZB_NEXT;
-
-bool SlipOrLabel(const CMngWizItem* mng) {
-    return mng->m_nFormType == WIZFORM_SLIP || mng->m_nFormType == WIZFORM_LABEL;
-}
-
-}  // namespace
 
 LRESULT CWizPage::Jump(CPropertyPage* page) {
     if (page != nullptr && GetSheet() != nullptr) GetSheet()->SetActivePage(page);
@@ -41,35 +28,3 @@ LRESULT CWizPage::BackFromInfoChoice() {
     }
     return Jump(back);
 }
-
-// --- item information -----------------------------------------------------------------------------------
-
-CPpgWiz51A::CPpgWiz51A() : CWizPage(IDD_WIZ_INFOCHOICE) {}
-
-BOOL CPpgWiz51A::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz51A::OnWizardNext() {
-    if (!m_pMng->m_bItemInfo) return Jump(m_pMng->m_pPgWiz5);
-    // The loader shows its own message (7021 for an empty name).
-    if (!m_pMng->LoadItemInfoFile(m_pMng->m_strItemInfoFile)) return -1;
-    return Jump(m_pMng->m_pPgWiz51B);
-}
-
-LRESULT CPpgWiz51A::OnWizardBack() { return BackFromInfoChoice(); }
-
-CPpgWiz51B::CPpgWiz51B() : CWizPage(IDD_WIZ_INFOLIST) {}
-
-BOOL CPpgWiz51B::OnSetActive() {
-    Buttons(kBackNext);
-    return CWizPage::OnSetActive();
-}
-
-LRESULT CPpgWiz51B::OnWizardNext() {
-    if (SlipOrLabel(m_pMng)) return Jump(m_pMng->m_pPgWiz5);
-    return m_pMng->m_bOvdTypePage ? Jump(m_pMng->m_pPgOvdtype) : Jump(m_pMng->m_pPgWiz6);
-}
-
-LRESULT CPpgWiz51B::OnWizardBack() { return Jump(m_pMng->m_pPgWiz51A); }

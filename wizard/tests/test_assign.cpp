@@ -423,13 +423,55 @@ TEST_F(Assign, TheAssignmentStaysUntilTheModeChanges) {
         EXPECT_EQ(ListText(page.m_ItemList), "A,C,D");
         // Choosing a file empties every group.
         s.PressButton(ID_WIZBACK);
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOCHOICE));
         Records("R0=Numeric,4\n");
+        s.SetCheck(IDC_WIZ_INFO_USE, BST_CHECKED);
+        s.SetText(IDC_WIZ_INFO_FILE, wizard.m_MngWizItem.m_strItemInfoFile.str());
         s.PressButton(ID_WIZNEXT);
         s.PressButton(ID_WIZNEXT);
         ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_ASSIGN));
         EXPECT_EQ(TreeText(tree), "0[] 1[] 2[]");
         EXPECT_FALSE(wizard.m_MngWizItem.SearchItem("B", 0)->GetSelect());
         EXPECT_EQ(ListText(page.m_ItemList), "R0");
+    });
+}
+
+TEST_F(Assign, TheDefinitionListShowsAndChangesTheRecords) {
+    Records("Code=Numeric,6,2\nName=Text,20\nKind=Radio,abc\n");
+    Catalogue(kThree);
+    OnPage(WIZFORM_SLIP, [&](Sheet& s, CPpgWiz5&) {
+        s.PressButton(ID_WIZBACK);
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOLIST));
+        CListCtrl& list = wizard.m_PgWiz51B.m_RecList;
+        auto row = [&](int r) {
+            std::string out;
+            for (int c = 0; c < 5; ++c) out += (c ? "|" : "") + list.GetItemText(r, c).str();
+            LVITEM lv{};
+            lv.mask = LVIF_IMAGE;
+            lv.iItem = r;
+            list.GetItem(&lv);
+            return out + " #" + std::to_string(lv.iImage);
+        };
+        auto image = [&](int icon) {
+            return " #" + std::to_string(wizard.m_PgWiz51B.m_RecList.ImageOf(icon));
+        };
+        ASSERT_EQ(list.GetItemCount(), 3);
+        EXPECT_EQ(row(0), "Code|" + plat::sjis::FromUtf8Lossy("数字項目") + "|6|2|" + image(1053));
+        EXPECT_EQ(row(2), "Kind|" + plat::sjis::FromUtf8Lossy("ﾗｼﾞｵﾎﾞﾀﾝ項目") + "|||abc" + image(1055));
+        // The numeric item becomes a check box: its picture, no length nor decimals, its choice text.
+        plat::msgseam::SetDialogScript(IDD_WIZ_SETITEMREC, [](plat::msgseam::ModalDialog& d) {
+            d.SetSelection(IDC_WIZ_ITEMKIND, 5);
+            d.PressButton(IDOK);
+        });
+        list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        wizard.m_PgWiz51B.SendMessage(WM_COMMAND, ID_WIZ_CHANGEDEF, 0);
+        plat::msgseam::RemoveDialogScript(IDD_WIZ_SETITEMREC);
+        EXPECT_EQ(row(0), "Code|" + plat::sjis::FromUtf8Lossy("ﾁｪｯｸﾎﾞｯｸｽ項目") + "|||Check" + image(1050));
+        // A double-click without a selected row does nothing.
+        list.SetItemState(-1, 0, LVIS_SELECTED);
+        plat::wnd::InjectMouse(list.m_hWnd, WM_LBUTTONDBLCLK, CPoint(200, 100));
+        plat::wnd::PumpMessages();
+        EXPECT_TRUE(plat::msgseam::Recorded().empty());
     });
 }
 

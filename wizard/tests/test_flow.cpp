@@ -368,12 +368,19 @@ TEST_F(Flow, PageRefusalsKeepThePage) {
     // The item-information choice: an empty name, then a file that does not load.
     RunWizard(wizard, [](Sheet& s, CPpsWizard& w) {
         Walk(s, Then(kToFormType, {{'N', IDD_WIZ_CARD, 0}, {'N', IDD_WIZ_INFOCHOICE}}));
-        w.m_MngWizItem.m_bItemInfo = 1;
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_INFO_FILE));
+        ASSERT_TRUE(s.SetCheck(IDC_WIZ_INFO_USE, BST_CHECKED));
+        EXPECT_TRUE(s.IsEnabled(IDC_WIZ_INFO_FILE));
         plat::msgseam::Clear();
         Walk(s, {{'N', IDD_WIZ_INFOCHOICE}});
-        w.m_MngWizItem.m_strItemInfoFile = (qivtest::PrivateRoot() + "/none.ini").c_str();
+        const std::string missing = qivtest::PrivateRoot() + "/none.ini";
+        s.SetText(IDC_WIZ_INFO_FILE, missing);
         Walk(s, {{'N', IDD_WIZ_INFOCHOICE}});
         EXPECT_EQ(wiztest::Numbers(), (std::vector<unsigned>{7021, 7022}));
+        // Back still works and leaves the choice with that path.
+        Walk(s, {{'B', IDD_WIZ_CARD}});
+        EXPECT_EQ(w.m_MngWizItem.m_bItemInfo, 1);
+        EXPECT_EQ(w.m_MngWizItem.m_strItemInfoFile.str(), missing);
         s.PressButton(IDCANCEL);
     });
 }

@@ -439,6 +439,20 @@ def tack_pictures():
     c.save("tack_506.bmp")
 
 
+def info_picture():
+    # 551: a data file whose items become the form's record.
+    c = Canvas(128, 112)
+    c.box(8, 10, 44, 58, WHITE, DARK)
+    for i in range(6):
+        c.text(13, 18 + i * 8, 30, GREY)
+    c.fill(56, 38, 14, 3, ORANGE)
+    c.fill(66, 34, 3, 11, ORANGE)
+    sheet(c, 74, 10, 46, 92)
+    for i in range(5):
+        c.box(80, 18 + i * 16, 34, 10, PALE, BLUE)
+    c.save("info_551.bmp")
+
+
 if __name__ == "__main__":
     form_card()
     form_slip()
@@ -454,3 +468,4 @@ if __name__ == "__main__":
     card_pictures()
     slip_body_picture()
     tack_pictures()
+    info_picture()
