@@ -238,14 +238,16 @@ bool CPpgWiz4Lab::Validate() {
             return false;
         }
     }
+    // Sizes are compared as scaled whole steps: the text of a default bound
+    // read back in floating point may lie a hair beyond that bound.
     m_HeightSpin.GetRange(low, high);
-    const double height = UNITstrtof(Text(m_HeightEdit)) * Scale(mng);
+    const int height = ScaledText(mng, Text(m_HeightEdit));
     if (height < low || height > high) {
         Refuse(this, height < low ? 495 : 493, mng.m_nUnit, IDC_WIZ_LAB_HEIGHT);
         return false;
     }
     m_WidthSpin.GetRange(low, high);
-    const double width = UNITstrtof(Text(m_WidthEdit)) * Scale(mng);
+    const int width = ScaledText(mng, Text(m_WidthEdit));
     if (width < low || width > high) {
         Refuse(this, 471, mng.m_nUnit, IDC_WIZ_LAB_WIDTH);
         return false;

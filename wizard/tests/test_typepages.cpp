@@ -4,6 +4,7 @@
 // display units.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -502,6 +503,78 @@ TEST_F(TypePages, SummaryWithoutControlPartsOrPageHeader) {
         EXPECT_EQ(Enabled(mng), "0000001000010");  // the report footer is never chosen
         EXPECT_EQ(mng.m_MltMulti, 0);
     });
+}
+
+// The answers a finished wizard leaves for the designer's form builders.
+std::string Answers(CMngWizItem& m) {
+    char buf[400];
+    std::snprintf(
+        buf, sizeof buf,
+        "type %d groups %s items %d info %d | slip %d %d %d %d %d | label %d %d %d %d %d %d | tack %d %d "
+        "%d %d | summary %d %d",
+        m.m_nFormType, Enabled(m).c_str(), m.GetGrpItemCount(), m.m_bItemInfo, m.m_DenMulti, m.m_DenRepeat,
+        m.m_DenFold, m.m_BodyStart, m.m_BodyHeight, m.m_LabDirection, m.m_LabCountH, m.m_LabCountV,
+        m.m_LabWidth, m.m_LabHeight, m.m_BodyStart, m.m_TacAcross, m.m_TacDown, m.m_TacWidth, m.m_TacHeight,
+        m.m_RHMode, m.m_MltMulti);
+    return buf;
+}
+
+TEST_F(TypePages, EveryFormTypeFinishesWithItsDefaults) {
+    const std::string records =
+        wiztest::WriteFile("finish.ini", "[INFOMNG]\nBASIC=1\n[ITEMINFO]\nA=Numeric,4\nB=Text,8\n");
+    const struct {
+        const char* what;
+        int type;
+        int mode;  // the interface: 0 asks on its page
+        bool file;
+        const char* answers;
+    } cases[] = {
+        {"card", WIZFORM_CARD, 1, false,
+         "type 0 groups 1 items 0 info 0 | slip 0 0 0 0 0 | label 0 0 0 0 0 0 | tack 1 1 0 0 | summary -1 0"},
+        {"slip", WIZFORM_SLIP, 1, false,
+         "type 1 groups 111 items 0 info 0 | slip 0 1 1 2275 238 | label 0 0 0 0 0 2275 | tack 1 1 0 0 | "
+         "summary -1 0"},
+        {"slip with a file, asked for the interface", WIZFORM_SLIP, 0, true,
+         "type 1 groups 111 items 2 info 1 | slip 0 1 1 2275 238 | label 0 0 0 0 0 2275 | tack 1 1 0 0 | "
+         "summary -1 0"},
+        {"rectangle repeat", WIZFORM_LABEL, 1, false,
+         "type 2 groups 111 items 0 info 0 | slip 0 0 0 1195 0 | label 0 1 1 5947 5990 1195 | tack 1 1 0 0 | "
+         "summary -1 0"},
+        {"tack seal", WIZFORM_TACK, 1, false,
+         "type 3 groups 1 items 0 info 0 | slip 0 0 0 0 0 | label 0 0 0 0 0 0 | tack 1 1 5947 8410 | summary "
+         "-1 0"},
+        {"summary table, class interface", WIZFORM_SUMMARY, 2, false,
+         "type 4 groups 1110001000110 items 0 info 0 | slip 0 0 0 0 0 | label 0 0 0 0 0 0 | tack 1 1 0 0 | "
+         "summary 0 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPpsWizard w;
+        w.SetIFMode(c.mode);
+        w.m_PgWiz2.m_PaperIndex = 1;
+        w.m_PgWiz2.m_Orientation = 0;
+        w.m_MngWizItem.m_nUnit = UNIT_INCH;
+        w.m_MngWizItem.m_OrgSize = kA4;
+        plat::wnd::EnsureApplication();
+        plat::msgseam::Clear();
+        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, [&](plat::msgseam::ModalDialog& d) {
+            auto& s = dynamic_cast<Sheet&>(d);
+            const int types[] = {IDC_WIZ_CARD, IDC_WIZ_SLIP, IDC_WIZ_LABEL, IDC_WIZ_TACK, IDC_WIZ_SUMMARY};
+            for (int i = 0; i < 20 && s.ActivePageTemplate() != IDD_WIZ_FINISH; ++i) {
+                if (s.ActivePageTemplate() == IDD_WIZ_FORMTYPE) s.SetCheck(types[c.type], BST_CHECKED);
+                if (s.ActivePageTemplate() == IDD_WIZ_INFOCHOICE && c.file) {
+                    s.SetCheck(IDC_WIZ_INFO_USE, BST_CHECKED);
+                    s.SetText(IDC_WIZ_INFO_FILE, records);
+                }
+                s.PressButton(ID_WIZNEXT);  // on the assignment page OK on 7020 fills the body first
+            }
+            ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_FINISH));
+            s.PressButton(ID_WIZFINISH);
+        });
+        EXPECT_EQ(w.DoModal(), 12325);
+        plat::msgseam::RemoveDialogScript(IDD_WIZ_WELCOME);
+        EXPECT_EQ(Answers(w.m_MngWizItem), c.answers);
+    }
 }
 
 }  // namespace
