@@ -36,6 +36,10 @@ int WizItemIconId(const CWizItem* item, bool record);
 // window it is drawn over (the control, or the page while outside).
 class CWizDragState {
 public:
+    CWizDragState() = default;
+    virtual ~CWizDragState() { FreeImage(); }
+    CWizDragState(const CWizDragState&) = delete;
+    CWizDragState& operator=(const CWizDragState&) = delete;
     bool Dragging() const { return m_dragging; }
 
 protected:
@@ -46,6 +50,7 @@ protected:
     // control's client coordinates); true while inside.
     bool MoveImage(CWnd* control, CPoint point, CPoint hotSpot);
     void EndImage(CWnd* control);
+    void FreeImage();
 
     CImageList* m_pDragImage = nullptr;
     bool m_dragging = false;
@@ -56,7 +61,6 @@ class CWizItemList : public CListCtrl, public CWizDragState {
     DECLARE_DYNAMIC(CWizItemList)
 public:
     CWizItemList() = default;
-    ~CWizItemList() override;
 
     BOOL SetupImages();
     // The image index of an icon resource (-1 when it is not in the list).
@@ -91,7 +95,6 @@ class CWizGroupTree : public CTreeCtrl, public CWizDragState {
     DECLARE_DYNAMIC(CWizGroupTree)
 public:
     CWizGroupTree() = default;
-    ~CWizGroupTree() override;
 
     BOOL SetupImages();
     int ImageOf(int iconId) const;

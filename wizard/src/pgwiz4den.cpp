@@ -127,9 +127,7 @@ BOOL CPpgWiz4Den::OnSetActive() {
 
 void CPpgWiz4Den::RefreshPreview() {
     const bool header = IsDlgButtonChecked(IDC_WIZ_HEADER) == BST_CHECKED;
-    CWnd* title = GetDlgItem(IDC_WIZ_TITLE);
-    CWnd* focus = GetFocus();
-    const bool typing = title != nullptr && focus != nullptr && focus->m_hWnd == title->m_hWnd;
+    const bool typing = HasFocus(this, IDC_WIZ_TITLE);
     const int headerState = header ? (typing ? 2 : 1) : 0;
     const int tailState = IsDlgButtonChecked(IDC_WIZ_TAIL) == BST_CHECKED ? 1 : 0;
     int columns = 1;

@@ -111,9 +111,7 @@ BOOL CPpgWiz4Lab::OnSetActive() {
 }
 
 void CPpgWiz4Lab::RefreshPreview() {
-    CWnd* title = GetDlgItem(IDC_WIZ_TITLE);
-    CWnd* focus = GetFocus();
-    const bool typing = title != nullptr && focus != nullptr && focus->m_hWnd == title->m_hWnd;
+    const bool typing = HasFocus(this, IDC_WIZ_TITLE);
     const int header = IsDlgButtonChecked(IDC_WIZ_HEADER) == BST_CHECKED ? (typing ? 17 : 16) : 0;
     const int area =
         Clamp(EditInt(this, IDC_WIZ_LAB_DOWN), 1, 3) * 16 + Clamp(EditInt(this, IDC_WIZ_LAB_ACROSS), 1, 3);

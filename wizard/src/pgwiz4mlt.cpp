@@ -24,12 +24,6 @@ constexpr int kFirstCtrlHead = 2;
 constexpr int kFirstCtrlFoot = 7;
 constexpr int kPageFoot = 11;
 
-bool HasFocus(CWnd* page, int id) {
-    CWnd* control = page->GetDlgItem(id);
-    CWnd* focus = CWnd::GetFocus();
-    return control != nullptr && focus != nullptr && focus->m_hWnd == control->m_hWnd;
-}
-
 bool Checked(CWnd* page, int id) { return page->IsDlgButtonChecked(id) == BST_CHECKED; }
 
 void EnableIds(CWnd* page, std::initializer_list<int> ids, bool on) {

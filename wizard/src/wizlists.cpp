@@ -115,13 +115,16 @@ bool CWizDragState::MoveImage(CWnd* control, CPoint point, CPoint hotSpot) {
 void CWizDragState::EndImage(CWnd* control) {
     CImageList::DragLeave(m_inside ? control : control->GetParent());
     CImageList::EndDrag();
-    if (m_pDragImage != nullptr) {
-        m_pDragImage->DeleteImageList();
-        delete m_pDragImage;
-        m_pDragImage = nullptr;
-    }
+    FreeImage();
     ReleaseCapture();
     m_dragging = false;
+}
+
+void CWizDragState::FreeImage() {
+    if (m_pDragImage == nullptr) return;
+    m_pDragImage->DeleteImageList();
+    delete m_pDragImage;
+    m_pDragImage = nullptr;
 }
 
 // --- CWizItemList ---------------------------------------------------------------------------------
@@ -138,13 +141,6 @@ BEGIN_MESSAGE_MAP(CWizItemList, CListCtrl)
     ON_WM_RBUTTONUP()
     ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
-
-CWizItemList::~CWizItemList() {
-    if (m_pDragImage != nullptr) {
-        m_pDragImage->DeleteImageList();
-        delete m_pDragImage;
-    }
-}
 
 CWizAssignHost* CWizItemList::Host() { return dynamic_cast<CWizAssignHost*>(GetParent()); }
 
@@ -258,13 +254,6 @@ BEGIN_MESSAGE_MAP(CWizGroupTree, CTreeCtrl)
     ON_WM_RBUTTONUP()
     ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
-
-CWizGroupTree::~CWizGroupTree() {
-    if (m_pDragImage != nullptr) {
-        m_pDragImage->DeleteImageList();
-        delete m_pDragImage;
-    }
-}
 
 CWizAssignHost* CWizGroupTree::Host() { return dynamic_cast<CWizAssignHost*>(GetParent()); }
 

@@ -46,6 +46,13 @@ inline int EditInt(CWnd* page, int id) {
     return atoi(text);
 }
 
+// Whether control `id` of a page has the focus.
+inline bool HasFocus(CWnd* page, int id) {
+    CWnd* control = page->GetDlgItem(id);
+    CWnd* focus = CWnd::GetFocus();
+    return control != nullptr && focus != nullptr && focus->m_hWnd == control->m_hWnd;
+}
+
 // Shows message `number`, puts the focus into the field and selects its text.
 inline void Refuse(CDialog* page, UINT number, int argument, int field) {
     frMessageBox(number, argument);

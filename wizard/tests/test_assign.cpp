@@ -16,6 +16,7 @@
 #include "ppswizard.h"
 #include "wizfixture.h"
 #include "wizres.h"
+#include "wizrun.h"
 
 namespace {
 
@@ -158,21 +159,7 @@ protected:
 
     // Runs the wizard to the assignment page of a form type, then `body` on it.
     void OnPage(int formType, const std::function<void(Sheet&, CPpgWiz5&)>& body) {
-        plat::wnd::EnsureApplication();
-        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, [&](plat::msgseam::ModalDialog& d) {
-            auto& s = dynamic_cast<Sheet&>(d);
-            const int types[] = {IDC_WIZ_CARD, IDC_WIZ_SLIP, IDC_WIZ_LABEL, IDC_WIZ_TACK, IDC_WIZ_SUMMARY};
-            s.PressButton(ID_WIZNEXT);
-            s.PressButton(ID_WIZNEXT);
-            s.SetCheck(types[formType], BST_CHECKED);
-            for (int i = 0; i < 6 && s.ActivePageTemplate() != IDD_WIZ_ASSIGN; ++i) s.PressButton(ID_WIZNEXT);
-            ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_ASSIGN));
-            plat::msgseam::Clear();
-            body(s, wizard.m_PgWiz5);
-            s.PressButton(IDCANCEL);
-        });
-        wizard.DoModal();
-        plat::msgseam::RemoveDialogScript(IDD_WIZ_WELCOME);
+        wiztest::RunToPage(wizard, formType, IDD_WIZ_ASSIGN, [&](Sheet& s) { body(s, wizard.m_PgWiz5); });
     }
 
     CPpsWizard wizard;

@@ -15,6 +15,7 @@
 #include "ppswizard.h"
 #include "wizfixture.h"
 #include "wizres.h"
+#include "wizrun.h"
 
 namespace {
 
@@ -38,20 +39,7 @@ protected:
 
     // Runs the wizard to the first page of a form type, then `body` on it.
     void OnPage(int formType, const std::function<void(Sheet&)>& body) {
-        plat::wnd::EnsureApplication();
-        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, [&](plat::msgseam::ModalDialog& d) {
-            auto& s = dynamic_cast<Sheet&>(d);
-            const int types[] = {IDC_WIZ_CARD, IDC_WIZ_SLIP, IDC_WIZ_LABEL, IDC_WIZ_TACK, IDC_WIZ_SUMMARY};
-            s.PressButton(ID_WIZNEXT);
-            s.PressButton(ID_WIZNEXT);
-            s.SetCheck(types[formType], BST_CHECKED);
-            s.PressButton(ID_WIZNEXT);
-            plat::msgseam::Clear();
-            body(s);
-            s.PressButton(IDCANCEL);
-        });
-        wizard.DoModal();
-        plat::msgseam::RemoveDialogScript(IDD_WIZ_WELCOME);
+        wiztest::RunToPage(wizard, formType, 0, body);
     }
 
     CPpsWizard wizard;
