@@ -454,6 +454,11 @@ TEST_F(Assign, TheDefinitionListShowsAndChangesTheRecords) {
         wizard.m_PgWiz51B.SendMessage(WM_COMMAND, ID_WIZ_CHANGEDEF, 0);
         plat::msgseam::RemoveDialogScript(IDD_WIZ_SETITEMREC);
         EXPECT_EQ(row(0), "Code|" + plat::sjis::FromUtf8Lossy("ﾁｪｯｸﾎﾞｯｸｽ項目") + "|||Check" + image(1050));
+        // The same file again is not read anew: the change stays.
+        s.PressButton(ID_WIZBACK);
+        s.PressButton(ID_WIZNEXT);
+        ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_INFOLIST));
+        EXPECT_EQ(row(0), "Code|" + plat::sjis::FromUtf8Lossy("ﾁｪｯｸﾎﾞｯｸｽ項目") + "|||Check" + image(1050));
         // A double-click without a selected row does nothing.
         list.SetItemState(-1, 0, LVIS_SELECTED);
         plat::wnd::InjectMouse(list.m_hWnd, WM_LBUTTONDBLCLK, CPoint(200, 100));
