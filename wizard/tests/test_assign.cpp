@@ -139,6 +139,7 @@ protected:
     void SetUp() override {
         plat::msgseam::Clear();
         plat::wnd::TakeBeeps();
+        plat::wnd::TakeTrackedPopups();
         wizard.SetIFMode(1);
         wizard.m_PgWiz2.m_PaperIndex = 1;
         wizard.m_PgWiz2.m_Orientation = 0;
