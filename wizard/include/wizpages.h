@@ -450,6 +450,8 @@ private:
     bool Record() const { return m_pMng->m_bItemInfo != 0; }
     bool Dragging() const { return m_ItemList.Dragging() || m_GroupTree.Dragging(); }
     void ShowMode();
+    // The category box's selection (-1 for none).
+    int CategoryShown();
     void FillList(CWizItem* only = nullptr);
     void FillTree();
     int GroupImage(const CWizGroup* group) const;

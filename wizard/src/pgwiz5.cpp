@@ -57,12 +57,12 @@ CPpgWiz5::CPpgWiz5() : CWizPage(IDD_WIZ_ASSIGN) {}
 
 BOOL CPpgWiz5::OnInitDialog() {
     CWizPage::OnInitDialog();
-    if (auto* box = static_cast<CComboBox*>(GetDlgItem(IDC_WIZ_CATEGORY))) {
-        box->ResetContent();
-        for (POSITION pos = m_pMng->m_CategoryList.GetHeadPosition(); pos != nullptr;)
-            box->AddString(m_pMng->m_CategoryList.GetNext(pos));
-        if (box->SetCurSel(0) != CB_ERR) m_nCategory = 0;
+    SendDlgItemMessage(IDC_WIZ_CATEGORY, CB_RESETCONTENT, 0, 0);
+    for (POSITION pos = m_pMng->m_CategoryList.GetHeadPosition(); pos != nullptr;) {
+        const CString name = m_pMng->m_CategoryList.GetNext(pos);
+        SendDlgItemMessage(IDC_WIZ_CATEGORY, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     }
+    if (SendDlgItemMessage(IDC_WIZ_CATEGORY, CB_SETCURSEL, 0, 0) != CB_ERR) m_nCategory = 0;
     m_ItemList.SubclassDlgItem(IDC_WIZ_ITEMS, this);
     m_GroupTree.SubclassDlgItem(IDC_WIZ_TREE, this);
     m_ItemList.SetupImages();
@@ -123,12 +123,15 @@ BOOL CPpgWiz5::OnSetActive() {
 
 // --- the views ---------------------------------------------------------------------------------------
 
+int CPpgWiz5::CategoryShown() {
+    return static_cast<int>(SendDlgItemMessage(IDC_WIZ_CATEGORY, CB_GETCURSEL, 0, 0));
+}
+
 void CPpgWiz5::FillList(CWizItem* only) {
     const bool record = Record();
     int category = 0;
     if (!record) {
-        auto* box = static_cast<CComboBox*>(GetDlgItem(IDC_WIZ_CATEGORY));
-        category = box != nullptr ? box->GetCurSel() : -1;
+        category = CategoryShown();
         if (category < 0) return;
         m_nCategory = category;
         if (only != nullptr && only->GetCategory() != category) return;
@@ -500,9 +503,8 @@ void CPpgWiz5::OnTreeProperty() {
 }
 
 void CPpgWiz5::OnSelchangeCategory() {
-    auto* box = static_cast<CComboBox*>(GetDlgItem(IDC_WIZ_CATEGORY));
-    if (box == nullptr || box->GetCurSel() < 0) return;
-    m_nCategory = box->GetCurSel();
+    if (CategoryShown() < 0) return;
+    m_nCategory = CategoryShown();
     FillList();
 }
 

@@ -56,9 +56,9 @@ inline bool HasFocus(CWnd* page, int id) {
 // Shows message `number`, puts the focus into the field and selects its text.
 inline void Refuse(CDialog* page, UINT number, int argument, int field) {
     frMessageBox(number, argument);
-    if (auto* edit = static_cast<CEdit*>(page->GetDlgItem(field))) {
+    if (CWnd* edit = page->GetDlgItem(field)) {
         page->GotoDlgCtrl(edit);
-        edit->SetSel(0, -1);
+        page->SendDlgItemMessage(field, EM_SETSEL, 0, -1);
     }
 }
 

@@ -328,10 +328,9 @@ TEST_F(Assign, ANameTheTreeShowsIsAskedFor) {
         page.AddRowToNode(Row(page.m_ItemList, "X"), Group(tree, 0));
         page.AddRowToNode(Row(page.m_ItemList, "T"), Group(tree, 0));
         ASSERT_EQ(TreeText(tree), "0[T,X]");
-        auto* box = static_cast<CComboBox*>(page.GetDlgItem(IDC_WIZ_CATEGORY));
-        box->SetCurSel(1);
+        page.SendDlgItemMessage(IDC_WIZ_CATEGORY, CB_SETCURSEL, 1, 0);
         page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZ_CATEGORY, CBN_SELCHANGE),
-                         reinterpret_cast<LPARAM>(box->m_hWnd));
+                         reinterpret_cast<LPARAM>(page.GetDlgItem(IDC_WIZ_CATEGORY)->m_hWnd));
         ASSERT_EQ(ListText(page.m_ItemList), "X,T");
         for (const char* name : {"X", "T"}) {
             SCOPED_TRACE(name);
