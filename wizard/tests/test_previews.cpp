@@ -179,6 +179,7 @@ TEST(Previews, TheWizardSpinTellsItsPageOfEachStep) {
 }
 
 TEST(Previews, TheWizardPictureFillsItsControl) {
+    plat::wnd::EnsureApplication();
     // Drawn as the welcome page draws it: stretched over its control, at its own size and at twice it.
     for (const auto& [name, w, h] :
          {std::tuple{"wizard_picture", 158, 135}, std::tuple{"wizard_picture_large", 316, 270}}) {
