@@ -351,6 +351,8 @@ TEST_F(Assign, ANameTheTreeShowsIsAskedFor) {
         EXPECT_EQ(TreeText(tree), "0[T,X]");
         EXPECT_EQ(StateText(mng), "0[T,X]");
         EXPECT_EQ(ListText(page.m_ItemList), "");
+        // The last row's going is told to the page: nothing is left to add.
+        EXPECT_FALSE(page.GetDlgItem(IDC_WIZ_ADD)->IsWindowEnabled());
     });
 }
 
