@@ -49,6 +49,8 @@ class CWizSlipPreview : public CWizLayoutPreview {
 public:
     // Header, body and tail codes: the high nibble the columns, the low the state.
     void SetCodes(int header, int body, int tail);
+    // The codes last drawn (-1 before the first).
+    int Code(int index) const { return m_codes[index]; }
 
 private:
     int m_codes[3] = {-1, -1, -1};

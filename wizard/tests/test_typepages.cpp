@@ -54,6 +54,27 @@ void ExpectRefused(Sheet& s, UINT page, unsigned message, int field) {
     EXPECT_EQ(s.ActivePageTemplate(), page);
 }
 
+CPropertyPage* ActivePage(Sheet& s) {
+    auto* sheet = dynamic_cast<CPropertySheet*>(s.Object());
+    return sheet != nullptr ? sheet->GetActivePage() : nullptr;
+}
+
+// Puts the focus into a field of the active page, as a click into it would.
+void Focus(Sheet& s, int id) {
+    if (CPropertyPage* page = ActivePage(s))
+        if (CWnd* field = page->GetDlgItem(id)) page->GotoDlgCtrl(field);
+    s.Pump();
+}
+
+// Sends a field's loss of the focus to the active page, as leaving the field would.
+void LeaveField(Sheet& s, int id) {
+    CPropertyPage* active = ActivePage(s);
+    if (active == nullptr || active->GetDlgItem(id) == nullptr) return;
+    active->SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS),
+                        reinterpret_cast<LPARAM>(active->GetDlgItem(id)->m_hWnd));
+    s.Pump();
+}
+
 TEST_F(TypePages, CardTitleIsStoredWheneverThePageIsLeft) {
     OnPage(WIZFORM_CARD, [&](Sheet& s) {
         ASSERT_EQ(s.ActivePageTemplate(), static_cast<UINT>(IDD_WIZ_CARD));
@@ -99,6 +120,17 @@ TEST_F(TypePages, SlipCountsAreCheckedAndStored) {
             ExpectRefused(s, page, r.message, r.field);
             EXPECT_EQ(mng.m_DenRepeat, 0);
         }
+        // Four columns are drawn as three; the body shows at most three lines, the tail its part.
+        s.SetText(IDC_WIZ_COLUMN, "4");
+        s.SetText(IDC_WIZ_FOLD, "2");
+        LeaveField(s, IDC_WIZ_FOLD);
+        const CWizSlipPreview& preview = wizard.m_Pg4Den.m_Preview;
+        EXPECT_EQ(preview.Code(0) & 0xF0, 0x30);
+        EXPECT_EQ(preview.Code(1), 0x32);
+        EXPECT_EQ(preview.Code(2), 0x31);
+        s.SetCheck(IDC_WIZ_HEADER, BST_UNCHECKED);
+        EXPECT_EQ(preview.Code(0), 0x30);
+        s.SetCheck(IDC_WIZ_HEADER, BST_CHECKED);
         s.SetText(IDC_WIZ_COLUMN, "3");
         s.SetText(IDC_WIZ_FOLD, "5");
         wizard.m_Pg4Den.SendMessage(
@@ -214,27 +246,6 @@ TEST_F(TypePages, SlipBodyOutsideItsRangeIsRefused) {
         EXPECT_EQ(wizard.m_MngWizItem.m_BodyStart, 1080);
         EXPECT_EQ(wizard.m_MngWizItem.m_BodyHeight, 360);
     });
-}
-
-CPropertyPage* ActivePage(Sheet& s) {
-    auto* sheet = dynamic_cast<CPropertySheet*>(s.Object());
-    return sheet != nullptr ? sheet->GetActivePage() : nullptr;
-}
-
-// Puts the focus into a field of the active page, as a click into it would.
-void Focus(Sheet& s, int id) {
-    if (CPropertyPage* page = ActivePage(s))
-        if (CWnd* field = page->GetDlgItem(id)) page->GotoDlgCtrl(field);
-    s.Pump();
-}
-
-// Sends a field's loss of the focus to the active page, as leaving the field would.
-void LeaveField(Sheet& s, int id) {
-    CPropertyPage* active = ActivePage(s);
-    if (active == nullptr || active->GetDlgItem(id) == nullptr) return;
-    active->SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS),
-                        reinterpret_cast<LPARAM>(active->GetDlgItem(id)->m_hWnd));
-    s.Pump();
 }
 
 TEST_F(TypePages, RectangleRangesFollowTheCounts) {
