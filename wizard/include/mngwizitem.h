@@ -77,8 +77,8 @@ public:
     CPoint m_TacMargin{0, 0};
     CString m_Title;
     CStringList m_CategoryList;
-    CWizItemList m_ItemList;    // owned
-    CWizGroupList m_GroupList;  // owned
+    CWizItemPtrList m_ItemList;  // owned
+    CWizGroupList m_GroupList;   // owned
     int m_DenMulti = 0;
     int m_DenRepeat = 0;
     int m_DenFold = 0;
@@ -111,7 +111,7 @@ public:
     int m_bItemInfo = 0;
     CString m_strItemInfoFile;
     CStringList m_RecNameList;
-    CWizItemList m_RecItemList;  // owned
+    CWizItemPtrList m_RecItemList;  // owned
     int m_nBcLength = 12;
 
     int GetIFMode() const { return m_nIFMode; }

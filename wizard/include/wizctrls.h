@@ -49,6 +49,8 @@ class CWizSlipPreview : public CWizLayoutPreview {
 public:
     // Header, body and tail codes: the high nibble the columns, the low the state.
     void SetCodes(int header, int body, int tail);
+    // The codes last drawn (-1 before the first).
+    int Code(int index) const { return m_codes[index]; }
 
 private:
     int m_codes[3] = {-1, -1, -1};
@@ -71,6 +73,8 @@ public:
     void SetCodes(int header, int body, int footer);
     // Summary page 2: the report header code before page 1's three.
     void SetCodes(int report, int header, int body, int footer);
+    // The page-1 codes (header, body, footer) last drawn.
+    int Code(int index) const { return m_codes[index + 1]; }
 
 private:
     void DrawPage1(CDC& dc, int header, int body, int footer, int x, int y);

@@ -12,7 +12,7 @@
 #include "plat/types.h"
 
 class CWizItem;
-using CWizItemList = CTypedPtrList<CPtrList, CWizItem*>;
+using CWizItemPtrList = CTypedPtrList<CPtrList, CWizItem*>;
 
 // Item kinds of the form model that the wizard makes.
 #define WIZKIND_TEXT 1
@@ -51,8 +51,8 @@ public:
 
     int m_bEnable = 1;
     CString m_strName;
-    int m_bRepeat = 0;        // 1 for the parts that repeat
-    CWizItemList m_ItemList;  // not owned
+    int m_bRepeat = 0;           // 1 for the parts that repeat
+    CWizItemPtrList m_ItemList;  // not owned
 };
 
 class CWizItem : public CObject {

@@ -74,28 +74,184 @@ dialog IDD_WIZ_FINISH rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳ�
 
 // The pages whose fields their own pages' code lays out.
 dialog IDD_WIZ_CARD rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。" rect = (7, 7, 150, 10)
+    static IDC_STATIC "ﾀｲﾄﾙ(&T) :" rect = (7, 30, 40, 8)
+    edit IDC_WIZ_TITLE rect = (50, 28, 107, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    picture IDC_WIZ_CARD_PREVIEW rect = (180, 17, 101, 124) image = IDB_WIZ_CARD_PLAIN
 }
 dialog IDD_WIZ_SLIP1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(1/2)" rect = (7, 7, 150, 10)
+    check IDC_WIZ_HEADER "ﾍｯﾀﾞ部あり(&H)" rect = (7, 24, 150, 10)
+    static IDC_WIZ_TITLE_LABEL "ﾀｲﾄﾙ(&M) :" rect = (19, 40, 40, 8)
+    edit IDC_WIZ_TITLE rect = (62, 38, 95, 12)
+    static IDC_WIZ_REPEAT_LABEL "ﾎﾞﾃﾞｨ部繰返し数(&R) :" rect = (7, 60, 80, 8)
+    edit IDC_WIZ_REPEAT rect = (90, 58, 30, 12)
+    spin IDC_WIZ_REPEAT_SPIN rect = (120, 58, 10, 12)
+    check IDC_WIZ_COLUMNS "段組みを行う(&G)" rect = (7, 78, 150, 10)
+    static IDC_WIZ_COLUMN_LABEL "段組み数(&D) :" rect = (19, 94, 68, 8)
+    edit IDC_WIZ_COLUMN rect = (90, 92, 30, 12)
+    spin IDC_WIZ_COLUMN_SPIN rect = (120, 92, 10, 12)
+    static IDC_WIZ_FOLD_LABEL "折返し数(&O) :" rect = (19, 110, 68, 8)
+    edit IDC_WIZ_FOLD rect = (90, 108, 30, 12)
+    spin IDC_WIZ_FOLD_SPIN rect = (120, 108, 10, 12)
+    check IDC_WIZ_TAIL "ﾃｲﾙ部あり(&T)" rect = (7, 130, 150, 10)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    control IDC_WIZ_LAYOUT_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_SLIP2 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(2/2)" rect = (7, 7, 150, 10)
+    groupbox IDC_STATIC "ﾎﾞﾃﾞｨ部" rect = (7, 24, 150, 60)
+    static IDC_STATIC "開始位置(&V) :" rect = (15, 42, 56, 8)
+    edit IDC_WIZ_BODY_START rect = (74, 40, 60, 12)
+    spin IDC_WIZ_BODY_START_SPIN rect = (134, 40, 10, 12)
+    static IDC_STATIC "縦幅(&H) :" rect = (15, 62, 56, 8)
+    edit IDC_WIZ_BODY_HEIGHT rect = (74, 60, 60, 12)
+    spin IDC_WIZ_BODY_HEIGHT_SPIN rect = (134, 60, 10, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    picture IDC_WIZ_LAYOUT_PREVIEW rect = (180, 17, 101, 124) image = IDB_WIZ_SLIP_BODY
 }
 dialog IDD_WIZ_LABEL rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。" rect = (7, 4, 150, 10)
+    check IDC_WIZ_HEADER "ﾍｯﾀﾞ部あり(&H)" rect = (7, 17, 70, 10)
+    check IDC_WIZ_TAIL "ﾃｲﾙ部あり(&T)" rect = (84, 17, 70, 10)
+    static IDC_WIZ_TITLE_LABEL "ﾀｲﾄﾙ(&M) :" rect = (7, 32, 40, 8)
+    edit IDC_WIZ_TITLE rect = (50, 30, 107, 12)
+    groupbox IDC_STATIC "矩形繰返し情報" rect = (7, 46, 154, 128)
+    static IDC_WIZ_DIRECTION_LABEL "繰返し方向(&D) :" rect = (13, 60, 64, 8)
+    combo IDC_WIZ_DIRECTION rect = (80, 58, 40, 60) items = ("右", "下")
+    static IDC_STATIC "総繰返し数 :" rect = (13, 76, 64, 8)
+    static IDC_WIZ_TOTAL "" rect = (80, 76, 40, 8)
+    static IDC_STATIC "縦繰返し数(&R) :" rect = (13, 92, 64, 8)
+    edit IDC_WIZ_LAB_DOWN rect = (80, 90, 30, 12)
+    spin IDC_WIZ_LAB_DOWN_SPIN rect = (110, 90, 10, 12)
+    static IDC_STATIC "横繰返し数(&S) :" rect = (13, 108, 64, 8)
+    edit IDC_WIZ_LAB_ACROSS rect = (80, 106, 30, 12)
+    spin IDC_WIZ_LAB_ACROSS_SPIN rect = (110, 106, 10, 12)
+    static IDC_STATIC "開始位置(&P) :" rect = (13, 124, 64, 8)
+    edit IDC_WIZ_BODY_START rect = (80, 122, 60, 12)
+    spin IDC_WIZ_BODY_START_SPIN rect = (140, 122, 10, 12)
+    static IDC_WIZ_LAB_HEIGHT_LABEL "縦幅(&V) :" rect = (13, 140, 64, 8)
+    edit IDC_WIZ_LAB_HEIGHT rect = (80, 138, 60, 12)
+    spin IDC_WIZ_LAB_HEIGHT_SPIN rect = (140, 138, 10, 12)
+    static IDC_WIZ_LAB_WIDTH_LABEL "横幅(&W) :" rect = (13, 156, 64, 8)
+    edit IDC_WIZ_LAB_WIDTH rect = (80, 154, 60, 12)
+    spin IDC_WIZ_LAB_WIDTH_SPIN rect = (140, 154, 10, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    control IDC_WIZ_LAYOUT_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_TACK1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(1/2)" rect = (7, 7, 150, 10)
+    groupbox IDC_STATIC "ｼｰﾙ数" rect = (7, 24, 150, 56)
+    static IDC_STATIC "縦の個数(&V) :" rect = (15, 42, 60, 8)
+    edit IDC_WIZ_TACK_DOWN rect = (80, 40, 30, 12)
+    spin IDC_WIZ_TACK_DOWN_SPIN rect = (110, 40, 10, 12)
+    static IDC_STATIC "横の個数(&H) :" rect = (15, 60, 60, 8)
+    edit IDC_WIZ_TACK_ACROSS rect = (80, 58, 30, 12)
+    spin IDC_WIZ_TACK_ACROSS_SPIN rect = (110, 58, 10, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    picture IDC_WIZ_TACK_PICTURE rect = (180, 17, 101, 124) image = IDB_WIZ_TACK_COUNTS
 }
 dialog IDD_WIZ_TACK2 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(2/2)" rect = (7, 4, 150, 10)
+    static IDC_STATIC "ｼｰﾙ数    縦 :" rect = (7, 18, 50, 8)
+    static IDC_WIZ_TACK_DOWN_SHOWN "？個" rect = (58, 18, 30, 8)
+    static IDC_STATIC "/ 横 :" rect = (90, 18, 24, 8)
+    static IDC_WIZ_TACK_ACROSS_SHOWN "？個" rect = (116, 18, 30, 8)
+    static IDC_STATIC "余白" rect = (7, 32, 40, 8)
+    static IDC_STATIC "上(&T) :" rect = (15, 46, 50, 8)
+    edit IDC_WIZ_TACK_TOP rect = (70, 44, 60, 12)
+    spin IDC_WIZ_TACK_TOP_SPIN rect = (130, 44, 10, 12)
+    static IDC_STATIC "左(&L) :" rect = (15, 62, 50, 8)
+    edit IDC_WIZ_TACK_LEFT rect = (70, 60, 60, 12)
+    spin IDC_WIZ_TACK_LEFT_SPIN rect = (130, 60, 10, 12)
+    static IDC_STATIC "縦幅(&H) :" rect = (7, 82, 58, 8)
+    edit IDC_WIZ_TACK_HEIGHT rect = (70, 80, 60, 12)
+    spin IDC_WIZ_TACK_HEIGHT_SPIN rect = (130, 80, 10, 12)
+    static IDC_STATIC "横幅(&W) :" rect = (7, 100, 58, 8)
+    edit IDC_WIZ_TACK_WIDTH rect = (70, 98, 60, 12)
+    spin IDC_WIZ_TACK_WIDTH_SPIN rect = (130, 98, 10, 12)
+    static IDC_STATIC "縦間隔(&J) :" rect = (7, 118, 58, 8) visible = 0
+    edit IDC_WIZ_TACK_SPACE_Y rect = (70, 116, 60, 12) visible = 0 disabled = 1
+    spin IDC_WIZ_TACK_SPACE_Y_SPIN rect = (130, 116, 10, 12) visible = 0 disabled = 1
+    static IDC_STATIC "横間隔(&K) :" rect = (7, 136, 58, 8) visible = 0
+    edit IDC_WIZ_TACK_SPACE_X rect = (70, 134, 60, 12) visible = 0 disabled = 1
+    spin IDC_WIZ_TACK_SPACE_X_SPIN rect = (130, 134, 10, 12) visible = 0 disabled = 1
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    picture IDC_WIZ_TACK_PICTURE rect = (180, 17, 101, 124) image = IDB_WIZ_TACK_SIZES
 }
 dialog IDD_WIZ_SUMMARY1 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(1/2)" rect = (7, 7, 150, 10)
+    check IDC_WIZ_PAGEHEAD "ﾍﾟｰｼﾞ頭書き/PH (&P)" rect = (7, 24, 150, 10)
+    static IDC_WIZ_TITLE_LABEL "ﾀｲﾄﾙ(&T) :" rect = (19, 40, 40, 8)
+    edit IDC_WIZ_TITLE rect = (62, 38, 95, 12)
+    static IDC_STATIC "制御頭書き/CH (&C) :" rect = (7, 60, 80, 8)
+    edit IDC_WIZ_CTRLHEADS rect = (90, 58, 30, 12)
+    spin IDC_WIZ_CTRLHEADS_SPIN rect = (120, 58, 10, 12)
+    static IDC_STATIC "明細/DE" rect = (7, 78, 80, 8)
+    static IDC_STATIC "制御脚書き/CF (&D) :" rect = (7, 96, 80, 8)
+    edit IDC_WIZ_CTRLFEET rect = (90, 94, 30, 12)
+    spin IDC_WIZ_CTRLFEET_SPIN rect = (120, 94, 10, 12)
+    check IDC_WIZ_PAGEFOOT "ﾍﾟｰｼﾞ脚書き/PF (&Q)" rect = (7, 114, 150, 10)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    control IDC_WIZ_SUMMARY_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_SUMMARY2 rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "定義体の詳細を設定してください。(2/2)" rect = (7, 7, 150, 10)
+    check IDC_WIZ_REPORTHEAD "ﾚﾎﾟｰﾄ頭書き/RH (&R)" rect = (7, 24, 150, 10)
+    static IDC_WIZ_TITLE_LABEL "ﾀｲﾄﾙ(&T):" rect = (19, 40, 40, 8)
+    edit IDC_WIZ_TITLE rect = (62, 38, 95, 12)
+    radio IDC_WIZ_RH_ONEPAGE "１ページ使用(&O)" rect = (19, 58, 130, 10) group = 1 tabstop = 1
+    radio IDC_WIZ_RH_RANGE "印字範囲を指定(&A)" rect = (19, 74, 130, 10)
+    edit IDC_WIZ_RH_HEIGHT rect = (31, 88, 60, 12)
+    spin IDC_WIZ_RH_HEIGHT_SPIN rect = (91, 88, 10, 12)
+    groupbox IDC_STATIC "" rect = (7, 106, 150, 60) visible = 0 disabled = 1
+    check IDC_WIZ_REPORTFOOT "ﾚﾎﾟｰﾄ脚書き/RF (&F)" rect = (13, 112, 140, 10) visible = 0 disabled = 1 group = 1
+    radio IDC_WIZ_RF_ONEPAGE "１ページ使用(&P)" rect = (19, 126, 130, 10) group = 1 tabstop = 1 visible = 0 disabled = 1
+    radio IDC_WIZ_RF_RANGE "印字範囲を指定(&E)" rect = (19, 138, 130, 10) visible = 0 disabled = 1
+    edit IDC_WIZ_RF_HEIGHT rect = (31, 150, 60, 12) visible = 0 disabled = 1
+    spin IDC_WIZ_RF_HEIGHT_SPIN rect = (91, 150, 10, 12) visible = 0 disabled = 1
+    groupbox IDC_STATIC "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144) group = 1
+    control IDC_WIZ_SUMMARY_PREVIEW class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_SUMMARY3 rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "段組み情報を設定してください。" rect = (7, 7, 150, 10)
+    check IDC_WIZ_MLT_COLUMNS "段組みを行う(&L)" rect = (7, 24, 150, 10)
+    static IDC_WIZ_MLT_COLUMN_LABEL "段数(&C) :" rect = (19, 42, 50, 8)
+    edit IDC_WIZ_MLT_COLUMN rect = (72, 40, 30, 12)
+    spin IDC_WIZ_MLT_COLUMN_SPIN rect = (102, 40, 10, 12)
+    groupbox IDC_WIZ_PREVIEW_FRAME "ﾌﾟﾚﾋﾞｭｰ" rect = (168, 4, 125, 144)
+    control IDC_WIZ_TACK_PICTURE class = "Static" rect = (176, 17, 109, 124) style = SS_OWNERDRAW
 }
 dialog IDD_WIZ_ASSIGN rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_WIZ_ASSIGN_TEXT "印刷したいｸﾞﾙｰﾌﾟに項目を関連付けてください。" rect = (7, 4, 286, 10)
+    static IDC_WIZ_TREE_LABEL "内容(&O)" rect = (7, 18, 120, 8)
+    tree IDC_WIZ_TREE rect = (7, 28, 130, 126) style = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS
+    static IDC_WIZ_CATEGORY_LABEL "種類(&C) :" rect = (146, 18, 40, 8)
+    combo IDC_WIZ_CATEGORY rect = (188, 16, 105, 100)
+    static IDC_STATIC "項目(&I)" rect = (146, 32, 60, 8)
+    listview IDC_WIZ_ITEMS rect = (146, 42, 147, 94) style = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS
+    button IDC_WIZ_ADD "追加(&A)" rect = (146, 140, 46, 14)
+    button IDC_WIZ_REMOVE_BUTTON "削除(&D)" rect = (196, 140, 46, 14)
+    button IDC_WIZ_PROPERTY "ﾌﾟﾛﾊﾟﾃｨ(&P)" rect = (247, 140, 46, 14)
+    static IDC_WIZ_NOTE "" rect = (7, 160, 286, 16)
 }
 dialog IDD_WIZ_INFOCHOICE rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "帳票様式定義では、入力ﾃﾞｰﾀを元に作成した項目情報ﾌｧｲﾙから帳票を設計することができます。" rect = (122, 8, 171, 30)
+    radio IDC_WIZ_INFO_NONE "項目情報ﾌｧｲﾙを使用しない(&U)" rect = (122, 46, 171, 10) group = 1 tabstop = 1
+    radio IDC_WIZ_INFO_USE "項目情報ﾌｧｲﾙを使用する(&I)" rect = (122, 62, 171, 10)
+    static IDC_WIZ_INFO_FILE_LABEL "項目情報ﾌｧｲﾙ名(&K) : " rect = (134, 80, 159, 8) group = 1
+    edit IDC_WIZ_INFO_FILE rect = (134, 91, 120, 12)
+    button IDC_WIZ_INFO_BROWSE "参照(&R)" rect = (258, 90, 35, 14)
+    groupbox IDC_WIZ_PREVIEW_FRAME "" rect = (7, 4, 106, 98)
+    picture IDC_WIZ_INFO_PICTURE rect = (12, 12, 96, 84) image = IDB_WIZ_INFO
 }
 dialog IDD_WIZ_INFOLIST rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "ﾃﾞｰﾀの項目定義情報を指定してください。" rect = (7, 4, 286, 10)
+    static IDC_STATIC "項目定義情報(&I)" rect = (7, 18, 120, 8)
+    listview IDC_WIZ_ITEMS rect = (7, 28, 286, 112) style = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS
+    button IDC_WIZ_CHANGEDEF "定義情報変更(&C)" rect = (223, 144, 70, 14)
+    static IDC_WIZ_NOTE "指定された定義情報を元にﾚｺｰﾄﾞ情報を生成します。" rect = (7, 162, 286, 10)
 }
 
 dialog IDD_WIZ_SELECT rect = (0, 0, 196, 92) caption = "新規作成" font = (9, "ＭＳ Ｐゴシック") {

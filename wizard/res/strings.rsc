@@ -9,10 +9,18 @@ strings {
     IDS_WIZ_BADVALUE     "ｶﾃｺﾞﾘ \"%s\" 内の項目 \"%s\" は項目の設定値に誤りがあります。\n設定値は適正な値に変換され読込まれます。\nまたこのｶﾃｺﾞﾘ内で設定値に誤りがある場合は適正な値に変換され読込まれます。"
     IDS_WIZ_BADLENGTH    "ｳｨｻﾞｰﾄﾞで設定できる%sの項目長は %d ～ %d です。"
     IDS_WIZ_ODDLENGTH    "日本語項目の項目長は偶数です。"
+    IDS_WIZ_NOTE_SUMMARY "注意：１つのﾊﾟｰﾃｨｼｮﾝにおける項目は最大100個までです。"
+    IDS_WIZ_NOTE_CARD    "注意：１つのｸﾞﾙｰﾌﾟにおける項目は最大100個までです。"
+    IDS_WIZ_NOTE_OTHER   "注意：１つのｸﾞﾙｰﾌﾟにおける項目は最大100個までです。"
     IDS_WIZ_TITLE        "帳票様式定義 ｳｨｻﾞｰﾄﾞ"
     IDS_WIZ_KIND_TEXT    "英数字項目"
     IDS_WIZ_KIND_JTEXT   "日本語項目"
     IDS_WIZ_KIND_NUMERIC "数字項目"
+    IDS_WIZ_COL_NAME     "項目名"
+    IDS_WIZ_COL_LENGTH   "項目長"
+    IDS_WIZ_COL_KIND     "項目種別"
+    IDS_WIZ_COL_DEC      "小数部桁数"
+    IDS_WIZ_COL_SELINFO  "選択時情報"
 
     IDS_WIZ_GRP_HEADER     "ﾍｯﾀﾞ部"
     IDS_WIZ_GRP_TAIL       "ﾃｲﾙ部"
@@ -32,6 +40,15 @@ strings {
     IDS_WIZ_GRP_REPORTFOOT "ﾚﾎﾟｰﾄ脚書き"
     IDS_WIZ_GRP_ITEMS      "構成項目"
 
+    IDS_WIZ_REC_TEXT   "ﾚｺｰﾄﾞの構成を設定してください。"
+    IDS_WIZ_REC_ADD    "設定(&A)"
+    IDS_WIZ_REC_REMOVE "解除(&D)"
+    IDS_WIZ_REC_TREE   "構成(&O) : "
+    IDS_WIZ_CAT_TEXT   "印刷したいｸﾞﾙｰﾌﾟに項目を関連付けてください。"
+    IDS_WIZ_CAT_TREE   "内容(&O)"
+    IDS_WIZ_CAT_ADD    "追加(&A)"
+    IDS_WIZ_CAT_REMOVE "削除(&D)"
+
     IDS_WIZ_FINISH_RECORD    "帳票を作成するために設定する情報は、完了を押すことで完了します。\n\n項目を編集領域に配置するには、ﾚｺｰﾄﾞﾘｽﾄから項目を選択し、編集領域にﾄﾞﾗｯｸﾞ & ﾄﾞﾛｯﾌﾟしてください。"
     IDS_WIZ_FINISH_CATALOGUE "帳票を作成するために設定する情報は、完了を押すことで完了します。\n\n線を引いたり、項目位置を移動したり、項目のﾌﾟﾛﾊﾟﾃｨを変更することによって帳票の作成を続けてください。"
 
@@ -43,4 +60,6 @@ strings {
     IDS_WIZ_KINDSTR_OCRB     "OCR-B項目"
     IDS_WIZ_KINDSTR_RADIO    "ﾗｼﾞｵﾎﾞﾀﾝ項目"
     IDS_WIZ_KINDSTR_CHECK    "ﾁｪｯｸﾎﾞｯｸｽ項目"
+
+    IDS_WIZ_SEAL_COUNT       "%d個"
 }

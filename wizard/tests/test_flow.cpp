@@ -176,6 +176,7 @@ TEST_F(Flow, PathsOfEveryFormType) {
           {'N', IDD_WIZ_INFOCHOICE},
           {'N', IDD_WIZ_INFOLIST},
           {'N', IDD_WIZ_ASSIGN},
+          {'N', IDD_WIZ_ASSIGN},  // OK on 7020 puts the free records into the body
           {'N', IDD_WIZ_OVDTYPE},
           {'B', IDD_WIZ_ASSIGN},
           {'B', IDD_WIZ_INFOLIST}}},
@@ -186,6 +187,7 @@ TEST_F(Flow, PathsOfEveryFormType) {
          {{'N', IDD_WIZ_LABEL, 2},
           {'N', IDD_WIZ_INFOCHOICE},
           {'N', IDD_WIZ_INFOLIST},
+          {'N', IDD_WIZ_ASSIGN},
           {'N', IDD_WIZ_ASSIGN},
           {'N', IDD_WIZ_FINISH},
           {'B', IDD_WIZ_ASSIGN},
@@ -199,6 +201,7 @@ TEST_F(Flow, PathsOfEveryFormType) {
         w.SetIFMode(path.classIF ? 2 : 1);
         w.m_PgWiz2.m_PaperIndex = 1;
         w.m_PgWiz2.m_Orientation = 0;
+        w.m_MngWizItem.m_OrgSize = CSize(5954, 8419);  // the designer's A4 form: its seals fit
         if (!path.overlayPage) w.DisableOvdTypePage();
         w.m_MngWizItem.m_bItemInfo = path.itemInfo ? 1 : 0;
         w.m_MngWizItem.m_strItemInfoFile = info.c_str();
@@ -365,12 +368,19 @@ TEST_F(Flow, PageRefusalsKeepThePage) {
     // The item-information choice: an empty name, then a file that does not load.
     RunWizard(wizard, [](Sheet& s, CPpsWizard& w) {
         Walk(s, Then(kToFormType, {{'N', IDD_WIZ_CARD, 0}, {'N', IDD_WIZ_INFOCHOICE}}));
-        w.m_MngWizItem.m_bItemInfo = 1;
+        EXPECT_FALSE(s.IsEnabled(IDC_WIZ_INFO_FILE));
+        ASSERT_TRUE(s.SetCheck(IDC_WIZ_INFO_USE, BST_CHECKED));
+        EXPECT_TRUE(s.IsEnabled(IDC_WIZ_INFO_FILE));
         plat::msgseam::Clear();
         Walk(s, {{'N', IDD_WIZ_INFOCHOICE}});
-        w.m_MngWizItem.m_strItemInfoFile = (qivtest::PrivateRoot() + "/none.ini").c_str();
+        const std::string missing = qivtest::PrivateRoot() + "/none.ini";
+        s.SetText(IDC_WIZ_INFO_FILE, missing);
         Walk(s, {{'N', IDD_WIZ_INFOCHOICE}});
         EXPECT_EQ(wiztest::Numbers(), (std::vector<unsigned>{7021, 7022}));
+        // Back still works and leaves the choice with that path.
+        Walk(s, {{'B', IDD_WIZ_CARD}});
+        EXPECT_EQ(w.m_MngWizItem.m_bItemInfo, 1);
+        EXPECT_EQ(w.m_MngWizItem.m_strItemInfoFile.str(), missing);
         s.PressButton(IDCANCEL);
     });
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <string>
+#include <tuple>
 
 #include "goldenimage.h"
 #include "plat/dc.h"
@@ -175,6 +176,35 @@ TEST(Previews, TheWizardSpinTellsItsPageOfEachStep) {
     host.DoModal();
     plat::msgseam::RemoveDialogScript(IDD_WIZ_USERSIZE);
     EXPECT_EQ(host.m_steps, 1);
+}
+
+TEST(Previews, TheWizardPictureFillsItsControl) {
+    plat::wnd::EnsureApplication();
+    // Drawn as the welcome page draws it: stretched over its control, at its own size and at twice it.
+    for (const auto& [name, w, h] :
+         {std::tuple{"wizard_picture", 158, 135}, std::tuple{"wizard_picture_large", 316, 270}}) {
+        SCOPED_TRACE(name);
+        CClientDC screen(nullptr);
+        CDC mem;
+        ASSERT_TRUE(mem.CreateCompatibleDC(&screen));
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, w, h));
+        CBitmap* old = mem.SelectObject(&bitmap);
+        mem.FillSolidRect(0, 0, w, h, RGB(255, 0, 0));
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_STATIC;
+        item.hDC = mem.m_hDC;
+        item.rcItem = RECT{0, 0, w, h};
+        CWizPicture picture;
+        picture.DrawItem(&item);
+        mem.SelectObject(old);
+        const QImage image = ImageOfBitmap(&bitmap);
+        ASSERT_EQ(image.width(), w);
+        // Nothing of the red ground shows: the picture covers the control.
+        EXPECT_NE(image.pixelColor(0, 0), QColor(255, 0, 0));
+        EXPECT_NE(image.pixelColor(w - 1, h - 1), QColor(255, 0, 0));
+        qivtest::ExpectGolden(name, image);
+    }
 }
 
 }  // namespace

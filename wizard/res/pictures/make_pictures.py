@@ -2,7 +2,8 @@
 """Draws the wizard's pictures, written beside this script: the form-type
 pictures (457 to 463), the wizard picture (461, 8 bits per pixel), the
 layers of the layout previews (464 to 512) and the three icons of the
-new-form choice (447, 2020, 2021). Every picture is drawn here, for this
+new-form choice (447, 2020, 2021) and the
+16 x 16 icons of the item list and the group tree. Every picture is drawn here, for this
 project: plain shapes in a few colours, no outside artwork."""
 import os
 import struct
@@ -341,6 +342,117 @@ def icons():
     overlay.save_icon("select_447.ico")
 
 
+# --- icons of the item list and the group tree (16 x 16) ----------------------------------------------------------
+# An item icon is a small field box in the kind's colour with the kind's mark;
+# a record item's box has a dark band on its left; a text-box variant a
+# second box behind the first. Group icons are folders in the part's colour.
+ITEM_KINDS = {
+    # icon id: (colour, mark, text box, record)
+    134: (BLUE, "A", False, False), 136: (GREEN, "9", False, False), 1015: (ORANGE, "J", False, False),
+    1017: (DARK, "M", False, False), 435: (GREEN, "P", False, False), 137: (BLACK, "B", False, False),
+    1022: (BLUE, "A", True, False), 1025: (ORANGE, "J", True, False), 1023: (DARK, "M", True, False),
+    1019: (BLUE, "O", False, False), 304: (ORANGE, "R", False, False), 303: (GREEN, "C", False, False),
+    1053: (GREEN, "9", False, True), 1051: (DARK, "M", False, True), 1049: (GREEN, "P", False, True),
+    1048: (BLACK, "B", False, True), 1052: (DARK, "M", True, True), 1054: (BLUE, "O", False, True),
+    1055: (ORANGE, "R", False, True), 1050: (GREEN, "C", False, True),
+}
+GROUP_COLOURS = {445: GREY, 433: BLUE, 434: GREEN, 436: ORANGE, 431: (150, 90, 170), 430: (60, 140, 160),
+                 432: (170, 110, 60)}
+# 3 x 5 strokes of the marks.
+MARKS = {
+    "A": ["010", "101", "111", "101", "101"], "9": ["111", "101", "111", "001", "111"],
+    "J": ["001", "001", "001", "101", "111"], "M": ["101", "111", "111", "101", "101"],
+    "P": ["110", "101", "110", "100", "100"], "B": ["110", "101", "110", "101", "110"],
+    "O": ["111", "101", "101", "101", "111"], "R": ["110", "101", "110", "101", "101"],
+    "C": ["111", "100", "100", "100", "111"],
+}
+
+
+def mark(c, x, y, letter, colour):
+    for row, bits in enumerate(MARKS[letter]):
+        for col, bit in enumerate(bits):
+            if bit == "1":
+                c.fill(x + col * 2, y + row * 2, 2, 2, colour)
+
+
+def item_icons():
+    for icon, (colour, letter, textbox, record) in ITEM_KINDS.items():
+        c = Canvas(16, 16)
+        if textbox:
+            c.box(4, 0, 12, 12, LIGHT, colour)
+        c.box(0, 3, 13, 13, (250, 250, 250), colour)
+        if record:
+            c.fill(1, 4, 3, 11, DARK)
+        mark(c, 5, 5, letter, colour)
+        c.save_icon("item_%d.ico" % icon)
+    for icon, colour in GROUP_COLOURS.items():
+        c = Canvas(16, 16)
+        c.box(1, 2, 7, 3, colour, DARK)
+        c.box(1, 4, 14, 10, colour, DARK)
+        c.fill(3, 7, 10, 1, (250, 250, 250))
+        c.save_icon("group_%d.ico" % icon)
+
+
+# --- pictures of the card page and of slip page 2 (151 x 179) ------------------------------------------------------
+def card_pictures():
+    for name, title in (("card_490.bmp", LIGHT), ("card_489.bmp", ORANGE)):
+        c = Canvas(151, 179)
+        sheet(c, 20, 6, 110, 166)
+        c.box(40, 14, 70, 14, title, DARK)
+        c.text(50, 20, 50, DARK)
+        for i in range(8):
+            c.text(30, 42 + i * 15, 30, GREY)
+            c.box(66, 39 + i * 15, 54, 9, PALE, BLUE)
+        c.save(name)
+
+
+def slip_body_picture():
+    c = Canvas(151, 179)
+    sheet(c, 20, 6, 110, 166)
+    c.box(26, 12, 98, 22, PALEGREEN, GREEN)
+    for i in range(6):
+        c.box(26, 44 + i * 16, 98, 14, PALE, BLUE)
+    # The start position and the line height as arrows at the left.
+    c.fill(12, 6, 1, 38, ORANGE)
+    c.fill(10, 42, 5, 1, ORANGE)
+    c.fill(16, 44, 1, 14, DARK)
+    c.fill(14, 44, 5, 1, DARK)
+    c.fill(14, 57, 5, 1, DARK)
+    c.save("slip_507.bmp")
+
+
+def tack_pictures():
+    # 491: the seals counted down and across; 506: a seal's margins and size.
+    c = Canvas(151, 179)
+    sheet(c, 20, 6, 110, 166)
+    for row in range(5):
+        for col in range(3):
+            c.box(26 + col * 34, 12 + row * 31, 30, 27, PALE, BLUE)
+    c.save("tack_491.bmp")
+    c = Canvas(151, 179)
+    sheet(c, 20, 6, 110, 166)
+    for row in range(5):
+        for col in range(3):
+            c.box(34 + col * 32, 24 + row * 29, 28, 25, PALE if (row, col) != (0, 0) else PALEORANGE, BLUE)
+    c.fill(34, 8, 1, 16, ORANGE)
+    c.fill(20, 36, 14, 1, ORANGE)
+    c.save("tack_506.bmp")
+
+
+def info_picture():
+    # 551: a data file whose items become the form's record.
+    c = Canvas(128, 112)
+    c.box(8, 10, 44, 58, WHITE, DARK)
+    for i in range(6):
+        c.text(13, 18 + i * 8, 30, GREY)
+    c.fill(56, 38, 14, 3, ORANGE)
+    c.fill(66, 34, 3, 11, ORANGE)
+    sheet(c, 74, 10, 46, 92)
+    for i in range(5):
+        c.box(80, 18 + i * 16, 34, 10, PALE, BLUE)
+    c.save("info_551.bmp")
+
+
 if __name__ == "__main__":
     form_card()
     form_slip()
@@ -352,3 +464,8 @@ if __name__ == "__main__":
     label_layers()
     summary_layers()
     icons()
+    item_icons()
+    card_pictures()
+    slip_body_picture()
+    tack_pictures()
+    info_picture()

@@ -60,6 +60,34 @@ click() {
     sleep 0.1
     xdotool click 1
 }
+# at MARK KIND NAME: the screen point the driver last reported for a row or node.
+at() {
+    l=$(tail -n +$(($1 + 1)) "$LOG" | grep -- "^$2 $3 " | tail -n 1)
+    echo "$(field "$l" 3) $(field "$l" 4)"
+}
+# drag FROM_X FROM_Y TO_X TO_Y [SHOT]: the left button pressed, moved in steps, released.
+drag() {
+    xdotool mousemove --sync "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    for i in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --sync $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8))
+        sleep 0.05
+    done
+    sleep 0.3
+    [ -n "${5:-}" ] && shot "$5"
+    xdotool mouseup 1
+}
+# tree_after MARK TEXT WHAT: the driver reports the tree as TEXT.
+tree_after() {
+    if wait_for "$1" "^tree $2\$" 40 && wait_for "$1" '^placed' 20; then
+        pass "$3"
+        sleep 0.3
+    else
+        fail "$3 (the tree: $(tail -n +$(($1 + 1)) "$LOG" | grep '^tree' | tail -n 1))"
+    fi
+}
+
 # click_ctl MARK NAME: clicks the centre the driver reported for a control of the page.
 click_ctl() {
     l=$(line_of "$1" "^ctl $2 ")
@@ -93,7 +121,8 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.1
 done
 
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 QIV_PRINTERS= \
+printf '[GROUP]\nForms=1\n[Forms]\nCode=Numeric,6\nTitle=Text,20\nNote=JText,10\n' >"$OUT/catalogue.ini"
+QIV_WIZARD_CATALOGUE=$OUT/catalogue.ini QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 QIV_PRINTERS= \
     "$DRIVER" >"$LOG" 2>"$OUT/driver.err" &
 APP=$!
 cleanup() {
@@ -144,8 +173,34 @@ page_after "$m" 515 "Next on the card page shows the item-information choice"
 m2=$(mark)
 key Return
 page_after "$m2" 441 "without a file the item assignment page comes"
+tree_after "$m2" '0\[\]' "the assignment starts with an empty group"
+
+# Items dragged from the list onto the group, then onto an item node.
 m=$(mark)
-key Return
+set -- $(at "$m2" row Title) $(at "$m2" node g0)
+drag "$1" "$2" "$3" "$4" drag-title-over-group
+tree_after "$m" '0\[Title\]' "a row dragged onto the group node goes into the group"
+shot assigned-title
+m2=$(mark)
+set -- $(at "$m" row Code) $(at "$m" node Title)
+drag "$1" "$2" "$3" "$4" drag-code-over-title
+tree_after "$m2" '0\[Title,Code\]' "a row dragged onto an item node follows it"
+shot assigned-code
+
+# The tree's context menu on an item removes it.
+m=$(mark)
+set -- $(at "$m2" node Title)
+xdotool mousemove --sync "$1" "$2"
+sleep 0.1
+xdotool click 3
+sleep 0.5
+shot tree-menu
+key Down Return
+tree_after "$m" '0\[Code\]' "the tree's menu removes the item it was opened on"
+shot removed-title
+
+m=$(mark)
+key alt+n
 page_after "$m" 513 "then the overlay-type page"
 m2=$(mark)
 key Return
@@ -159,7 +214,7 @@ m=$(mark)
 click_ctl "$m2" finish
 if wait_for "$m" '^result ' 60; then
     RESULT=$(line_of "$m" '^result ')
-    if [ "$RESULT" = "result 12325 type 0 classif 1 heading 0 groups 1" ]; then
+    if [ "$RESULT" = "result 12325 type 0 classif 1 heading 0 groups 1 items 1" ]; then
         pass "Finish ends the wizard with 12325 and the answers ($RESULT)"
     else
         fail "the answers after Finish: $RESULT"

@@ -2,11 +2,17 @@
 // sheet modally and writes what it shows, one line an event, to standard
 // output: each page as it becomes active, with the screen centres of the
 // sheet's buttons and of the controls the script clicks, and at the end the
-// sheet's result and the answers the designer would read.
+// sheet's result and the answers the designer would read. On the item
+// assignment page it also writes the tree's groups and items whenever they
+// change, with the screen centres of the list's rows and the tree's nodes.
+// QIV_WIZARD_CATALOGUE names the item catalogue to load.
 #include <QTimer>
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
+
+#include <string>
 
 #include "plat/winapp.h"
 #include "plat/wnd.h"
@@ -32,6 +38,44 @@ void ReportCentre(const char* name, CWnd* wnd, bool box = false) {
     Report("ctl %s %d %d", name, box ? r.left + 7 : r.left + r.Width() / 2, r.top + r.Height() / 2);
 }
 
+// The tree as "0[A,B] 1[]": each group by its position, its items by name.
+std::string TreeText(CWizGroupTree& tree) {
+    std::string out;
+    int group = 0;
+    for (HTREEITEM g = tree.GetRootItem(); g != nullptr; g = tree.GetNextSiblingItem(g), ++group) {
+        out += (out.empty() ? "" : " ") + std::to_string(group) + "[";
+        for (HTREEITEM n = tree.GetChildItem(g); n != nullptr; n = tree.GetNextSiblingItem(n))
+            out += tree.GetItemText(n).str() + (tree.GetNextSiblingItem(n) != nullptr ? "," : "");
+        out += "]";
+    }
+    return out;
+}
+
+// The assignment and where its rows and nodes are on the screen.
+void ReportAssignment(CPpgWiz5& page) {
+    Report("tree %s", TreeText(page.m_GroupTree).c_str());
+    for (int row = 0; row < page.m_ItemList.GetItemCount(); ++row) {
+        CRect r;
+        page.m_ItemList.GetItemRect(row, &r, LVIR_LABEL);
+        page.m_ItemList.ClientToScreen(&r);
+        Report("row %s %d %d", page.m_ItemList.GetItemText(row, 0).c_str(), r.left + 8, r.CenterPoint().y);
+    }
+    CWizGroupTree& tree = page.m_GroupTree;
+    int group = 0;
+    for (HTREEITEM g = tree.GetRootItem(); g != nullptr; g = tree.GetNextSiblingItem(g), ++group) {
+        CRect r;
+        tree.GetItemRect(g, &r, TRUE);
+        tree.ClientToScreen(&r);
+        Report("node g%d %d %d", group, r.CenterPoint().x, r.CenterPoint().y);
+        for (HTREEITEM n = tree.GetChildItem(g); n != nullptr; n = tree.GetNextSiblingItem(n)) {
+            tree.GetItemRect(n, &r, TRUE);
+            tree.ClientToScreen(&r);
+            Report("node %s %d %d", tree.GetItemText(n).c_str(), r.CenterPoint().x, r.CenterPoint().y);
+        }
+    }
+    Report("placed");
+}
+
 class DriverApp : public CWinApp {
 public:
     DriverApp() : CWinApp("QivWizardDriver") {}
@@ -40,11 +84,19 @@ public:
         wizard.SetIFMode(0);
         wizard.m_PgWiz2.m_PaperIndex = 1;
         wizard.m_PgWiz2.m_Orientation = 0;
+        if (const char* catalogue = std::getenv("QIV_WIZARD_CATALOGUE"))
+            wizard.m_MngWizItem.LoadIniFile(catalogue);
         // Reports each newly active page once the sheet has laid it out.
         QTimer watch;
         CPropertyPage* shown = nullptr;
+        std::string assignment;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             CPropertyPage* page = wizard.m_hWnd != nullptr ? wizard.GetActivePage() : nullptr;
+            if (page == &wizard.m_PgWiz5 && page == shown && !wizard.m_PgWiz5.m_ItemList.Dragging() &&
+                TreeText(wizard.m_PgWiz5.m_GroupTree) != assignment) {
+                assignment = TreeText(wizard.m_PgWiz5.m_GroupTree);
+                ReportAssignment(wizard.m_PgWiz5);
+            }
             if (page == nullptr || page == shown || page->m_hWnd == nullptr) return;
             shown = page;
             Report("page %u", static_cast<unsigned>(reinterpret_cast<uintptr_t>(page->m_psp.pszTemplate)));
@@ -59,8 +111,10 @@ public:
         const INT_PTR result = wizard.DoModal();
         watch.stop();
         const CMngWizItem& m = wizard.m_MngWizItem;
-        Report("result %d type %d classif %d heading %d groups %d", static_cast<int>(result), m.m_nFormType,
-               m.m_bClassIF, m.m_bHeading, static_cast<int>(m.m_GroupList.GetCount()));
+        CMngWizItem& state = wizard.m_MngWizItem;
+        Report("result %d type %d classif %d heading %d groups %d items %d", static_cast<int>(result),
+               m.m_nFormType, m.m_bClassIF, m.m_bHeading, static_cast<int>(m.m_GroupList.GetCount()),
+               state.GetGrpItemCount());
         return FALSE;
     }
 };
