@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -554,6 +555,16 @@ HFONT MinchoFont(int height, int escapement = 0, int width = 0) {
     return CreateFontIndirect(&lf);
 }
 
+// Vertical writing: the "@" face at an escapement of 2700.
+HFONT VerticalFont(int height) {
+    LOGFONT lf{};
+    lf.lfHeight = height;
+    lf.lfEscapement = lf.lfOrientation = 2700;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("@ＭＳ 明朝"));
+    return CreateFontIndirect(&lf);
+}
+
 // Draws with the font selected, the background transparent.
 void WithFont(HDC dc, HFONT font, const std::function<void()>& draw) {
     HGDIOBJ old = SelectObject(dc, font);
@@ -620,6 +631,8 @@ const DrawingKind kDrawingKinds[] = {
          });
      }},
     {"turned text", [](HDC dc) { WithFont(dc, MinchoFont(-24, 900), [&] { Text(dc, 100, 150, SJ("帳票ABC")); }); }},
+    {"vertical text",
+     [](HDC dc) { WithFont(dc, VerticalFont(-16), [&] { Text(dc, 200, 10, SJ("「縦」っ、AB。ー")); }); }},
     {"narrow text", [](HDC dc) { WithFont(dc, MinchoFont(-24, 0, 6), [&] { Text(dc, 10, 60, SJ("帳票 ABC")); }); }},
     {"underlined and struck-out text",
      [](HDC dc) {
@@ -723,6 +736,27 @@ TEST(GdiMetafilePlay, EachKindPlaysAsDrawnAtItsSizeSmallerAndLarger) {
                 const QRect around = InkBox(direct).adjusted(-3, -3, 3, 3);
                 EXPECT_EQ(got, InkPixels(played, around & played.rect()));
             }
+}
+
+// A vertical text recorded and played back at its size is its direct drawing.
+TEST(GdiMetafilePlay, VerticalTextPlaysAsDrawn) {
+    const DrawingKind& vertical =
+        *std::find_if(std::begin(kDrawingKinds), std::end(kDrawingKinds),
+                      [](const DrawingKind& k) { return k.name == std::string("vertical text"); });
+    QImage direct = White(kKindW, kKindH);
+    HDC d = plat::gdi::CreateImageDC(&direct);
+    vertical.draw(d);
+    DeleteDC(d);
+    HENHMETAFILE meta = RecordKind(vertical, 96);
+    ASSERT_NE(meta, nullptr);
+    QImage played = White(kKindW, kKindH);
+    HDC p = plat::gdi::CreateImageDC(&played);
+    RECT r{0, 0, kKindW, kKindH};
+    EXPECT_TRUE(PlayEnhMetaFile(p, meta, &r));
+    DeleteDC(p);
+    DeleteEnhMetaFile(meta);
+    EXPECT_GT(InkBox(direct).height(), 4 * InkBox(direct).width());
+    EXPECT_LE(Differences(direct, played), kKindW * kKindH / 500);
 }
 
 TEST(GdiMetafilePlay, NoKindLeavesThePlayersClip) {
