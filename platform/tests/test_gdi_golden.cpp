@@ -224,7 +224,8 @@ void Text(HDC dc) {
 // Vertical writing with "@" faces at an escapement of 2700: columns from
 // right to left, each from its top point down. The first holds kanji,
 // kana, a small kana, brackets, the comma and full stop, the long vowel
-// mark, full-width and ASCII digits, ASCII and half-width katakana.
+// mark, full-width and ASCII digits, ASCII and half-width katakana; the
+// last one is underlined and struck out.
 void Vertical(HDC dc) {
     auto column = [&](const char* face, int height, int x, int y, const char* utf8) {
         HFONT f = Font(face, height, FW_NORMAL, 0, 0, 2700);
@@ -242,6 +243,14 @@ void Vertical(HDC dc) {
     column(SJ("ＭＳ ゴシック"), -18, 146, 4, "横書き「回転」");
     SetTextColor(dc, RGB(0, 0, 160));
     column(SJ("@ＭＳ Ｐゴシック"), -14, 122, 4, "プロポーショナル、縦。");
+    // Underline and strike-out along the line.
+    SetTextColor(dc, RGB(160, 0, 0));
+    HFONT ruled = Font(SJ("@ＭＳ ゴシック"), -16, FW_NORMAL, 1, 1, 2700);
+    HGDIOBJ old = SelectObject(dc, ruled);
+    const CString s = SJ("下線と取消線 AB");
+    TextOut(dc, 96, 4, s, s.GetLength());
+    SelectObject(dc, old);
+    DeleteObject(ruled);
 }
 
 // Draws on a PDF page at 96 logical units per inch and reads the page back
@@ -285,7 +294,8 @@ TEST(GdiGolden, VerticalWriting) {
               "「東京都」ちょっと、ケーキ。１２34Abｶﾀｶﾅ…"
               "『縦書き』ァィゥッ，（ＡＢ）ー〜Ｆ"
               "横書き「回転」"
-              "プロポーショナル、縦。\f");
+              "プロポーショナル、縦。"
+              "下線と取消線AB\f");
     // Every face embedded.
     const std::string fonts = qivtest::Shell("pdffonts '" + pdf + "'");
     for (const char* face : {"IPAMincho", "IPAGothic", "IPAPGothic"}) {

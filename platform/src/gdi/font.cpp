@@ -434,6 +434,11 @@ QRectF FontCacheEntry::Bounds(char16_t c) {
     return metrics.boundingRect(QChar(c));
 }
 
+FontCacheEntry::Rules FontCacheEntry::LineRules() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return Rules{metrics.lineWidth(), metrics.underlinePos(), metrics.strikeOutPos()};
+}
+
 FontCacheEntry::DeviceFace& FontCacheEntry::Face(int pixels, bool aliased) {
     auto [it, added] = m_deviceFonts.try_emplace(pixels * 2 + (aliased ? 1 : 0));
     if (added) {

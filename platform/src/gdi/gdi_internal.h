@@ -412,6 +412,12 @@ struct FontCacheEntry {
     qreal Advance(char16_t c);
     // The ink of the character drawn at the origin, reference pixels.
     QRectF Bounds(char16_t c);
+    // Underline and strike-out: their thickness and their distances below
+    // and above the baseline, reference pixels.
+    struct Rules {
+        qreal width, underline, strikeOut;
+    };
+    Rules LineRules();
     // The font at a device pixel size, aliased for monochrome surfaces and
     // non-antialiased fonts. The same QFont object for the same size, so that
     // Qt finds its loaded glyphs again; kept until the entry goes.

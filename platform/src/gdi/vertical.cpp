@@ -111,6 +111,16 @@ void DrawVerticalText(QPainter* p, const DeviceContext* dc, const TextSetup& ts,
     const double squareMiddle = em * (descent - ascent) / (2 * cell);  // from the baseline, downwards
     const double across = (descent - ascent) / 2;                      // the cell's middle, along down
     const QPointF up = -down;
+    // Underline and strike-out run along the whole line, not under each
+    // character in its own frame.
+    const QFont decorated = p->font();
+    const bool underline = decorated.underline(), strikeOut = decorated.strikeOut();
+    if (underline || strikeOut) {
+        QFont plain = decorated;
+        plain.setUnderline(false);
+        plain.setStrikeOut(false);
+        p->setFont(plain);
+    }
     double pos = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
@@ -139,6 +149,18 @@ void DrawVerticalText(QPainter* p, const DeviceContext* dc, const TextSetup& ts,
         pos += adv[static_cast<size_t>(i)];
     }
     dc->ResetTransform(p);
+    if (underline || strikeOut) {
+        p->setFont(decorated);
+        const double toDev = ts.k * ts.refToDevY;
+        const FontCacheEntry::Rules rules = ts.ref->LineRules();
+        p->setPen(QPen(p->pen().color(), std::max(1.0, rules.width * toDev), Qt::SolidLine, Qt::FlatCap));
+        auto rule = [&](double offset) {  // from the baseline towards the descent
+            const QPointF from = start + down * offset;
+            p->drawLine(QLineF(from, from + dir * pos));
+        };
+        if (underline) rule(rules.underline * toDev);
+        if (strikeOut) rule(-rules.strikeOut * toDev);
+    }
 }
 
 }  // namespace plat::gdi
