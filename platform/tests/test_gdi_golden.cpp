@@ -191,14 +191,17 @@ HFONT Font(const char* face, int height, int weight = FW_NORMAL, BYTE underline 
     return CreateFontIndirect(&lf);
 }
 
+// Draws a text in a font, which it deletes.
+void Out(HDC dc, HFONT f, int x, int y, const char* utf8) {
+    HGDIOBJ old = SelectObject(dc, f);
+    CString s = SJ(utf8);
+    TextOut(dc, x, y, s, s.GetLength());
+    SelectObject(dc, old);
+    DeleteObject(f);
+}
+
 void Text(HDC dc) {
-    auto out = [&](HFONT f, int x, int y, const char* utf8) {
-        HGDIOBJ old = SelectObject(dc, f);
-        CString s = SJ(utf8);
-        TextOut(dc, x, y, s, s.GetLength());
-        SelectObject(dc, old);
-        DeleteObject(f);
-    };
+    auto out = [&](HFONT f, int x, int y, const char* utf8) { Out(dc, f, x, y, utf8); };
     SetBkMode(dc, TRANSPARENT);
     out(Font(SJ("ＭＳ 明朝"), -16), 6, 4, "明朝体の帳票 Mincho");
     out(Font(SJ("ＭＳ ゴシック"), -16, FW_BOLD), 6, 24, "ゴシック太字 Bold");
@@ -228,12 +231,7 @@ void Text(HDC dc) {
 // last one is underlined and struck out.
 void Vertical(HDC dc) {
     auto column = [&](const char* face, int height, int x, int y, const char* utf8) {
-        HFONT f = Font(face, height, FW_NORMAL, 0, 0, 2700);
-        HGDIOBJ old = SelectObject(dc, f);
-        CString s = SJ(utf8);
-        TextOut(dc, x, y, s, s.GetLength());
-        SelectObject(dc, old);
-        DeleteObject(f);
+        Out(dc, Font(face, height, FW_NORMAL, 0, 0, 2700), x, y, utf8);
     };
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_LEFT | TA_TOP);
@@ -245,12 +243,7 @@ void Vertical(HDC dc) {
     column(SJ("@ＭＳ Ｐゴシック"), -14, 122, 4, "プロポーショナル、縦。");
     // Underline and strike-out along the line.
     SetTextColor(dc, RGB(160, 0, 0));
-    HFONT ruled = Font(SJ("@ＭＳ ゴシック"), -16, FW_NORMAL, 1, 1, 2700);
-    HGDIOBJ old = SelectObject(dc, ruled);
-    const CString s = SJ("下線と取消線 AB");
-    TextOut(dc, 96, 4, s, s.GetLength());
-    SelectObject(dc, old);
-    DeleteObject(ruled);
+    Out(dc, Font(SJ("@ＭＳ ゴシック"), -16, FW_NORMAL, 1, 1, 2700), 96, 4, "下線と取消線 AB");
 }
 
 // Draws on a PDF page at 96 logical units per inch and reads the page back

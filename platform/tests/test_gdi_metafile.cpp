@@ -706,28 +706,34 @@ QRect InkBox(const QImage& img) {
     return box;
 }
 
+// A kind drawn directly and played from its recording, both at the scale.
+void DrawAndPlay(const DrawingKind& kind, int referenceDpi, double scale, QImage* direct, QImage* played) {
+    const int w = static_cast<int>(kKindW * scale), h = static_cast<int>(kKindH * scale);
+    *direct = White(w, h);
+    HDC d = plat::gdi::CreateImageDC(direct);
+    SetMapMode(d, MM_ANISOTROPIC);
+    SetWindowExtEx(d, kKindW, kKindH, nullptr);
+    SetViewportExtEx(d, w, h, nullptr);
+    kind.draw(d);
+    DeleteDC(d);
+    HENHMETAFILE meta = RecordKind(kind, referenceDpi);
+    ASSERT_NE(meta, nullptr);
+    *played = White(w, h);
+    HDC p = plat::gdi::CreateImageDC(played);
+    RECT r{0, 0, w, h};
+    EXPECT_TRUE(PlayEnhMetaFile(p, meta, &r));
+    DeleteDC(p);
+    DeleteEnhMetaFile(meta);
+}
+
 TEST(GdiMetafilePlay, EachKindPlaysAsDrawnAtItsSizeSmallerAndLarger) {
     for (const DrawingKind& kind : kDrawingKinds)
         for (int referenceDpi : {96, 720})
             for (double scale : {1.0, 0.5, 2.0}) {
                 SCOPED_TRACE(testing::Message() << kind.name << ", recorded at " << referenceDpi
                                                 << " dpi, played at " << scale);
-                const int w = static_cast<int>(kKindW * scale), h = static_cast<int>(kKindH * scale);
-                QImage direct = White(w, h);
-                HDC d = plat::gdi::CreateImageDC(&direct);
-                SetMapMode(d, MM_ANISOTROPIC);
-                SetWindowExtEx(d, kKindW, kKindH, nullptr);
-                SetViewportExtEx(d, w, h, nullptr);
-                kind.draw(d);
-                DeleteDC(d);
-                HENHMETAFILE meta = RecordKind(kind, referenceDpi);
-                ASSERT_NE(meta, nullptr);
-                QImage played = White(w, h);
-                HDC p = plat::gdi::CreateImageDC(&played);
-                RECT r{0, 0, w, h};
-                EXPECT_TRUE(PlayEnhMetaFile(p, meta, &r));
-                DeleteDC(p);
-                DeleteEnhMetaFile(meta);
+                QImage direct, played;
+                DrawAndPlay(kind, referenceDpi, scale, &direct, &played);
                 // As much ink as drawn directly (no text gone blank, no rule
                 // vanished or doubled), and all of it where the drawing is.
                 const int ink = InkPixels(direct, direct.rect()), got = InkPixels(played, played.rect());
@@ -743,18 +749,8 @@ TEST(GdiMetafilePlay, VerticalTextPlaysAsDrawn) {
     const DrawingKind& vertical =
         *std::find_if(std::begin(kDrawingKinds), std::end(kDrawingKinds),
                       [](const DrawingKind& k) { return k.name == std::string("vertical text"); });
-    QImage direct = White(kKindW, kKindH);
-    HDC d = plat::gdi::CreateImageDC(&direct);
-    vertical.draw(d);
-    DeleteDC(d);
-    HENHMETAFILE meta = RecordKind(vertical, 96);
-    ASSERT_NE(meta, nullptr);
-    QImage played = White(kKindW, kKindH);
-    HDC p = plat::gdi::CreateImageDC(&played);
-    RECT r{0, 0, kKindW, kKindH};
-    EXPECT_TRUE(PlayEnhMetaFile(p, meta, &r));
-    DeleteDC(p);
-    DeleteEnhMetaFile(meta);
+    QImage direct, played;
+    DrawAndPlay(vertical, 96, 1.0, &direct, &played);
     EXPECT_GT(InkBox(direct).height(), 4 * InkBox(direct).width());
     EXPECT_LE(Differences(direct, played), kKindW * kKindH / 500);
 }
