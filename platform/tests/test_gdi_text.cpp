@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plat/dc.h"
+#include "plat/vertical.h"
 #include "testenv.h"
 
 namespace {

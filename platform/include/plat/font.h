@@ -7,8 +7,7 @@
 // OCR B, ...), then as an installed family, then by character set and pitch.
 // The table is built in and extended by the user's file (see
 // docs/formats/font-substitution.md); a leading "@" (vertical writing) is
-// accepted and resolves like the face without it, and makes the face a
-// vertical one (see VerticalGlyph).
+// accepted and resolves like the face without it.
 #pragma once
 
 #include <string>
@@ -193,18 +192,5 @@ void ReloadFontSubstitutes();
 // Where the user's substitution file lives: $QIV_FONT_SUBST when set, else
 // $XDG_CONFIG_HOME/qiv/fontsubst.conf (or ~/.config/qiv/fontsubst.conf).
 std::string UserFontSubstituteFile();
-
-// How a character of a vertical ("@") face stands on its line. A vertical
-// face is drawn with an escapement of 2700, so that its line runs top to
-// bottom: full-width characters stand upright and advance by the em, the
-// half-width ones lie turned 90 degrees clockwise and advance by their
-// width. Brackets, dashes, the long vowel mark and the ellipsis take their
-// vertical form turned as half-width characters are, centred on the line;
-// commas, full stops and small kana take theirs upright, moved to the upper
-// right of their square. The characters themselves stay as written (a PDF
-// keeps them searchable).
-enum class VerticalGlyph { Upright, Turned, TurnedForm, RaisedForm };
-// c is a UTF-16 code unit.
-VerticalGlyph VerticalGlyphOf(char16_t c);
 
 }  // namespace plat::gdi

@@ -30,6 +30,7 @@
 #include "plat/dc.h"
 #include "plat/font.h"
 #include "plat/gdi.h"
+#include "plat/vertical.h"
 
 namespace plat::gdi {
 
