@@ -19,6 +19,8 @@
 #include <string>
 
 #include "plat/dc.h"
+#include "testenv.h"
+#include "testshell.h"
 
 namespace {
 
@@ -52,9 +54,8 @@ int RuleRows(const QImage& img, const QRect& band) {
     return rows;
 }
 
-void Compare(const Golden& g) {
-    const QImage img = Drawn(g);
-    const std::string path = GoldenDir() + "/" + g.name + ".png";
+void CompareImage(const char* name, const QImage& img, double allowedShare) {
+    const std::string path = GoldenDir() + "/" + name + ".png";
     if (const char* update = std::getenv("QIV_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
         QDir().mkpath(QString::fromStdString(GoldenDir()));
         ASSERT_TRUE(img.save(QString::fromStdString(path), "PNG"));
@@ -73,9 +74,11 @@ void Compare(const Golden& g) {
                 std::abs(qBlue(a) - qBlue(b)) > kTolerance)
                 ++differing;
         }
-    const int allowed = static_cast<int>(g.allowedShare * img.width() * img.height());
-    EXPECT_LE(differing, allowed) << g.name << ": " << differing << " pixels differ";
+    const int allowed = static_cast<int>(allowedShare * img.width() * img.height());
+    EXPECT_LE(differing, allowed) << name << ": " << differing << " pixels differ";
 }
+
+void Compare(const Golden& g) { CompareImage(g.name, Drawn(g), g.allowedShare); }
 
 void WithPen(HDC dc, HPEN pen, const std::function<void()>& f) {
     HGDIOBJ old = SelectObject(dc, pen);
@@ -188,14 +191,17 @@ HFONT Font(const char* face, int height, int weight = FW_NORMAL, BYTE underline 
     return CreateFontIndirect(&lf);
 }
 
+// Draws a text in a font, which it deletes.
+void Out(HDC dc, HFONT f, int x, int y, const char* utf8) {
+    HGDIOBJ old = SelectObject(dc, f);
+    CString s = SJ(utf8);
+    TextOut(dc, x, y, s, s.GetLength());
+    SelectObject(dc, old);
+    DeleteObject(f);
+}
+
 void Text(HDC dc) {
-    auto out = [&](HFONT f, int x, int y, const char* utf8) {
-        HGDIOBJ old = SelectObject(dc, f);
-        CString s = SJ(utf8);
-        TextOut(dc, x, y, s, s.GetLength());
-        SelectObject(dc, old);
-        DeleteObject(f);
-    };
+    auto out = [&](HFONT f, int x, int y, const char* utf8) { Out(dc, f, x, y, utf8); };
     SetBkMode(dc, TRANSPARENT);
     out(Font(SJ("ＭＳ 明朝"), -16), 6, 4, "明朝体の帳票 Mincho");
     out(Font(SJ("ＭＳ ゴシック"), -16, FW_BOLD), 6, 24, "ゴシック太字 Bold");
@@ -216,6 +222,81 @@ void Text(HDC dc) {
     ExtTextOut(dc, 8, 110, ETO_OPAQUE | ETO_CLIPPED, &field, s, static_cast<UINT>(s.GetLength()), nullptr);
     SelectObject(dc, old);
     DeleteObject(f);
+}
+
+// Vertical writing with "@" faces at an escapement of 2700: columns from
+// right to left, each from its top point down. The first holds kanji,
+// kana, a small kana, brackets, the comma and full stop, the long vowel
+// mark, full-width and ASCII digits, ASCII and half-width katakana; the
+// last one is underlined and struck out.
+void Vertical(HDC dc) {
+    auto column = [&](const char* face, int height, int x, int y, const char* utf8) {
+        Out(dc, Font(face, height, FW_NORMAL, 0, 0, 2700), x, y, utf8);
+    };
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_LEFT | TA_TOP);
+    column(SJ("@ＭＳ 明朝"), -18, 194, 4, "「東京都」ちょっと、ケーキ。１２34 Abｶﾀｶﾅ…");
+    column(SJ("@ＭＳ ゴシック"), -18, 170, 4, "『縦書き』ァィゥッ，（ＡＢ）ー〜Ｆ");
+    // The same face without "@": the whole line turned, every character lying.
+    column(SJ("ＭＳ ゴシック"), -18, 146, 4, "横書き「回転」");
+    SetTextColor(dc, RGB(0, 0, 160));
+    column(SJ("@ＭＳ Ｐゴシック"), -14, 122, 4, "プロポーショナル、縦。");
+    // Underline and strike-out along the line.
+    SetTextColor(dc, RGB(160, 0, 0));
+    Out(dc, Font(SJ("@ＭＳ ゴシック"), -16, FW_NORMAL, 1, 1, 2700), 96, 4, "下線と取消線 AB");
+}
+
+// Draws on a PDF page at 96 logical units per inch and reads the page back
+// as a picture of width x height pixels from its top left corner.
+QImage PdfPage(const std::string& name, int width, int height, const std::function<void(HDC)>& draw) {
+    const std::string pdf = qivtest::PrivateRoot() + "/" + name + ".pdf";
+    HDC dc = plat::gdi::CreatePdfDC(pdf.c_str());
+    EXPECT_NE(dc, nullptr);
+    if (dc == nullptr) return {};
+    DOCINFO doc{};
+    doc.cbSize = sizeof doc;
+    doc.lpszDocName = name.c_str();
+    StartDoc(dc, &doc);
+    StartPage(dc);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 96, 96, nullptr);
+    SetViewportExtEx(dc, GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY), nullptr);
+    draw(dc);
+    EndPage(dc);
+    EndDoc(dc);
+    DeleteDC(dc);
+    const std::string png = qivtest::PrivateRoot() + "/" + name;
+    qivtest::Shell("pdftoppm -png -r 96 -x 0 -y 0 -W " + std::to_string(width) + " -H " +
+                   std::to_string(height) + " -singlefile '" + pdf + "' '" + png + "'");
+    return QImage(QString::fromStdString(png + ".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(GdiGolden, VerticalWriting) {
+    const Golden g{"vertical", 200, 420, 0.004, Vertical};
+    Compare(g);
+    // Drawn into a PDF, the page shows the same columns.
+    const QImage page = PdfPage("vertical", g.width, g.height, Vertical);
+    ASSERT_FALSE(page.isNull());
+    CompareImage("vertical_pdf", page, g.allowedShare);
+    // The text stays text: in the order of the page's content (pdftotext's
+    // own layout reads rows across the columns), the columns as written.
+    const std::string pdf = qivtest::PrivateRoot() + "/vertical.pdf";
+    std::string text = qivtest::Shell("pdftotext -raw -enc UTF-8 '" + pdf + "' -");
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    EXPECT_EQ(text,
+              "「東京都」ちょっと、ケーキ。１２34Abｶﾀｶﾅ…"
+              "『縦書き』ァィゥッ，（ＡＢ）ー〜Ｆ"
+              "横書き「回転」"
+              "プロポーショナル、縦。"
+              "下線と取消線AB\f");
+    // Every face embedded.
+    const std::string fonts = qivtest::Shell("pdffonts '" + pdf + "'");
+    for (const char* face : {"IPAMincho", "IPAGothic", "IPAPGothic"}) {
+        const size_t at = fonts.find(face);
+        ASSERT_NE(at, std::string::npos) << fonts;
+        const std::string line = fonts.substr(at, fonts.find('\n', at) - at);
+        EXPECT_NE(line.find(" yes "), std::string::npos) << line;
+    }
 }
 
 TEST(GdiGolden, LinesAndPens) { Compare({"lines", 200, 124, 0.002, Lines}); }

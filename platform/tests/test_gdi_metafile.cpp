@@ -561,6 +561,16 @@ HFONT MinchoFont(int height, int escapement = 0, int width = 0) {
     return CreateFontIndirect(&lf);
 }
 
+// Vertical writing: the "@" face at an escapement of 2700.
+HFONT VerticalFont(int height) {
+    LOGFONT lf{};
+    lf.lfHeight = height;
+    lf.lfEscapement = lf.lfOrientation = 2700;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("@ＭＳ 明朝"));
+    return CreateFontIndirect(&lf);
+}
+
 // Draws with the font selected, the background transparent.
 void WithFont(HDC dc, HFONT font, const std::function<void()>& draw) {
     HGDIOBJ old = SelectObject(dc, font);
@@ -627,6 +637,8 @@ const DrawingKind kDrawingKinds[] = {
          });
      }},
     {"turned text", [](HDC dc) { WithFont(dc, MinchoFont(-24, 900), [&] { Text(dc, 100, 150, SJ("帳票ABC")); }); }},
+    {"vertical text",
+     [](HDC dc) { WithFont(dc, VerticalFont(-16), [&] { Text(dc, 200, 10, SJ("「縦」っ、AB。ー")); }); }},
     {"narrow text", [](HDC dc) { WithFont(dc, MinchoFont(-24, 0, 6), [&] { Text(dc, 10, 60, SJ("帳票 ABC")); }); }},
     {"underlined and struck-out text",
      [](HDC dc) {
@@ -700,28 +712,34 @@ QRect InkBox(const QImage& img) {
     return box;
 }
 
+// A kind drawn directly and played from its recording, both at the scale.
+void DrawAndPlay(const DrawingKind& kind, int referenceDpi, double scale, QImage* direct, QImage* played) {
+    const int w = static_cast<int>(kKindW * scale), h = static_cast<int>(kKindH * scale);
+    *direct = White(w, h);
+    HDC d = plat::gdi::CreateImageDC(direct);
+    SetMapMode(d, MM_ANISOTROPIC);
+    SetWindowExtEx(d, kKindW, kKindH, nullptr);
+    SetViewportExtEx(d, w, h, nullptr);
+    kind.draw(d);
+    DeleteDC(d);
+    HENHMETAFILE meta = RecordKind(kind, referenceDpi);
+    ASSERT_NE(meta, nullptr);
+    *played = White(w, h);
+    HDC p = plat::gdi::CreateImageDC(played);
+    RECT r{0, 0, w, h};
+    EXPECT_TRUE(PlayEnhMetaFile(p, meta, &r));
+    DeleteDC(p);
+    DeleteEnhMetaFile(meta);
+}
+
 TEST(GdiMetafilePlay, EachKindPlaysAsDrawnAtItsSizeSmallerAndLarger) {
     for (const DrawingKind& kind : kDrawingKinds)
         for (int referenceDpi : {96, 720})
             for (double scale : {1.0, 0.5, 2.0}) {
                 SCOPED_TRACE(testing::Message() << kind.name << ", recorded at " << referenceDpi
                                                 << " dpi, played at " << scale);
-                const int w = static_cast<int>(kKindW * scale), h = static_cast<int>(kKindH * scale);
-                QImage direct = White(w, h);
-                HDC d = plat::gdi::CreateImageDC(&direct);
-                SetMapMode(d, MM_ANISOTROPIC);
-                SetWindowExtEx(d, kKindW, kKindH, nullptr);
-                SetViewportExtEx(d, w, h, nullptr);
-                kind.draw(d);
-                DeleteDC(d);
-                HENHMETAFILE meta = RecordKind(kind, referenceDpi);
-                ASSERT_NE(meta, nullptr);
-                QImage played = White(w, h);
-                HDC p = plat::gdi::CreateImageDC(&played);
-                RECT r{0, 0, w, h};
-                EXPECT_TRUE(PlayEnhMetaFile(p, meta, &r));
-                DeleteDC(p);
-                DeleteEnhMetaFile(meta);
+                QImage direct, played;
+                DrawAndPlay(kind, referenceDpi, scale, &direct, &played);
                 // As much ink as drawn directly (no text gone blank, no rule
                 // vanished or doubled), and all of it where the drawing is.
                 const int ink = InkPixels(direct, direct.rect()), got = InkPixels(played, played.rect());
@@ -730,6 +748,17 @@ TEST(GdiMetafilePlay, EachKindPlaysAsDrawnAtItsSizeSmallerAndLarger) {
                 const QRect around = InkBox(direct).adjusted(-3, -3, 3, 3);
                 EXPECT_EQ(got, InkPixels(played, around & played.rect()));
             }
+}
+
+// A vertical text recorded and played back at its size is its direct drawing.
+TEST(GdiMetafilePlay, VerticalTextPlaysAsDrawn) {
+    const DrawingKind& vertical =
+        *std::find_if(std::begin(kDrawingKinds), std::end(kDrawingKinds),
+                      [](const DrawingKind& k) { return k.name == std::string("vertical text"); });
+    QImage direct, played;
+    DrawAndPlay(vertical, 96, 1.0, &direct, &played);
+    EXPECT_GT(InkBox(direct).height(), 4 * InkBox(direct).width());
+    EXPECT_LE(Differences(direct, played), kKindW * kKindH / 500);
 }
 
 TEST(GdiMetafilePlay, NoKindLeavesThePlayersClip) {

@@ -320,6 +320,43 @@ TEST_F(GdiPrint, CharactersDrawnOneByOneKeepTheirPageColourAndOrder) {
     EXPECT_LT(Darkest(path, 1, 270, 238, 20), 128) << "the character beside it is drawn";
 }
 
+// A vertical text on a printer's job: a column down from its point, whose
+// text reads back in writing order.
+TEST_F(GdiPrint, VerticalTextOnAPrinterRunsDownAndStaysText) {
+    CDC dc;
+    ASSERT_TRUE(dc.CreateDC(nullptr, "Office Laser", nullptr, nullptr));
+    ASSERT_GT(dc.StartDoc("Vertical job"), 0);
+    ASSERT_GT(dc.StartPage(), 0);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(720, 720);
+    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+    LOGFONT lf{};
+    lf.lfHeight = -160;
+    lf.lfEscapement = 2700;
+    lf.lfCharSet = SHIFTJIS_CHARSET;
+    std::strcpy(lf.lfFaceName, SJ("@ＭＳ 明朝"));
+    CFont font;
+    font.CreateFontIndirect(&lf);
+    CFont* old = dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    const CString text = SJ("東京都、ケーキ。");
+    dc.TextOut(3600, 720, text, text.GetLength());
+    dc.SelectObject(old);
+    // The page's pixel at 72 dots per inch of the point.
+    const int x = 360 + dc.GetDeviceCaps(PHYSICALOFFSETX) * 72 / dc.GetDeviceCaps(LOGPIXELSX);
+    const int y = 72 + dc.GetDeviceCaps(PHYSICALOFFSETY) * 72 / dc.GetDeviceCaps(LOGPIXELSY);
+    dc.EndPage();
+    ASSERT_GT(dc.EndDoc(), 0);
+    const std::string laser = Root() + "/laser.pdf";
+    std::string read = Shell("pdftotext -raw -enc UTF-8 '" + laser + "' -");
+    std::erase_if(read, [](char c) { return c == '\n' || c == '\f'; });
+    EXPECT_EQ(read, "東京都、ケーキ。");
+    // The column stands left of the point, 16 pixels wide, from it down.
+    EXPECT_LT(Darkest(laser, 1, x - 15, y + 2, 14), 128) << "the first character";
+    EXPECT_LT(Darkest(laser, 1, x - 15, y + 100, 14), 128) << "a character further down";
+    EXPECT_EQ(Darkest(laser, 1, x + 2, y, 40), 255) << "nothing right of the point";
+}
+
 TEST_F(GdiPrint, JobsGoToThePrintersOutputAndAbortLeavesNothing) {
     CDC dc;
     ASSERT_TRUE(dc.CreateDC(nullptr, "Office Laser", nullptr, nullptr));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plat/dc.h"
+#include "plat/vertical.h"
 #include "testenv.h"
 
 namespace {
@@ -250,6 +251,113 @@ TEST(GdiText, WidthArraysCurrentPositionAndEscapement) {
     DeleteObject(font);
     DeleteObject(up);
     DeleteDC(dc);
+}
+
+// Which characters of a vertical face stand upright, lie turned or take a
+// vertical form.
+TEST(GdiText, VerticalFacesStandTurnOrTakeVerticalForms) {
+    using plat::gdi::VerticalGlyph;
+    const struct {
+        const char* utf8;
+        VerticalGlyph glyph;
+    } cases[] = {
+        {"東", VerticalGlyph::Upright},    {"あ", VerticalGlyph::Upright},
+        {"カ", VerticalGlyph::Upright},    {"Ａ", VerticalGlyph::Upright},
+        {"１", VerticalGlyph::Upright},    {"〒", VerticalGlyph::Upright},
+        {"A", VerticalGlyph::Turned},      {"7", VerticalGlyph::Turned},
+        {" ", VerticalGlyph::Turned},      {"ｶ", VerticalGlyph::Turned},
+        {"ｰ", VerticalGlyph::Turned},      {"｡", VerticalGlyph::Turned},
+        {"「", VerticalGlyph::TurnedForm}, {"』", VerticalGlyph::TurnedForm},
+        {"（", VerticalGlyph::TurnedForm}, {"【", VerticalGlyph::TurnedForm},
+        {"ー", VerticalGlyph::TurnedForm}, {"…", VerticalGlyph::TurnedForm},
+        {"〜", VerticalGlyph::TurnedForm}, {"－", VerticalGlyph::TurnedForm},
+        {"、", VerticalGlyph::RaisedForm}, {"。", VerticalGlyph::RaisedForm},
+        {"，", VerticalGlyph::RaisedForm}, {"．", VerticalGlyph::RaisedForm},
+        {"っ", VerticalGlyph::RaisedForm}, {"ゃ", VerticalGlyph::RaisedForm},
+        {"ァ", VerticalGlyph::RaisedForm}, {"ヶ", VerticalGlyph::RaisedForm},
+        {"ㇷ", VerticalGlyph::RaisedForm},
+    };
+    for (const auto& c : cases) {
+        const QString s = QString::fromUtf8(c.utf8);
+        ASSERT_EQ(s.size(), 1);
+        EXPECT_EQ(plat::gdi::VerticalGlyphOf(s[0].unicode()), c.glyph) << c.utf8;
+    }
+}
+
+// Each character drawn alone in its square, the line running down from
+// (100, 10): its ink shows how it stands.
+TEST(GdiText, VerticalLinesRunDownwardsWithEachCharacterAsItStands) {
+    QImage img(160, 120, QImage::Format_RGB32);
+    HDC dc = plat::gdi::CreateImageDC(&img);
+    HFONT font = MakeFont(SJ("@ＭＳ ゴシック"), -40, 0, 2700);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    const QRect square(100 - tm.tmHeight, 10, tm.tmHeight, 40);
+    auto inkOf = [&](const char* utf8) {
+        img.fill(Qt::white);
+        const CString s = SJ(utf8);
+        TextOut(dc, 100, 10, s, s.GetLength());
+        return Ink(img);
+    };
+    QRect ink = inkOf("一");  // upright: a stroke across the line
+    EXPECT_GT(ink.width(), 3 * ink.height());
+    EXPECT_TRUE(square.contains(ink)) << ink.x() << "," << ink.y();
+    ink = inkOf("-");  // half-width, turned: a stroke along it
+    EXPECT_GT(ink.height(), 2 * ink.width());
+    ink = inkOf("ー");  // vertical form: along it
+    EXPECT_GT(ink.height(), 3 * ink.width());
+    for (const char* raised : {"、", "。", "っ"}) {  // to the upper right of the square
+        ink = inkOf(raised);
+        EXPECT_GT(ink.center().x(), square.center().x()) << raised;
+        EXPECT_LT(ink.center().y(), square.center().y()) << raised;
+    }
+    // "「" in its vertical form opens downwards: its stroke along the line
+    // lies on the right.
+    ink = inkOf("「");
+    const QRect foot = Ink(img.copy(ink.x(), ink.bottom() - 2, ink.width(), 3));
+    EXPECT_GT(foot.center().x(), ink.width() / 2);
+    // Two characters: the second below the first.
+    ink = inkOf("一一");
+    EXPECT_GT(ink.height(), 40);
+    EXPECT_LE(ink.bottom(), 10 + 80);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+}
+
+// A vertical face measures its line with the vertical advances: the em for
+// upright characters (proportional kana too), the width for half-width ones.
+TEST(GdiText, VerticalFacesMeasureWithVerticalAdvances) {
+    HDC ref = plat::gdi::ReferenceDC();
+    HFONT plain = MakeFont(SJ("ＭＳ Ｐゴシック"), -100);
+    HFONT vertical = MakeFont(SJ("@ＭＳ Ｐゴシック"), -100, 0, 2700);
+    HGDIOBJ old = SelectObject(ref, plain);
+    const CString kana = SJ("ょう"), ascii = "AB", mixed = SJ("ょA");
+    const SIZE plainKana = Extent(ref, kana), plainAscii = Extent(ref, ascii), plainA = Extent(ref, "A");
+    SelectObject(ref, vertical);
+    const SIZE verticalKana = Extent(ref, kana);
+    EXPECT_LT(plainKana.cx, 200);
+    EXPECT_EQ(verticalKana.cx, 200);
+    EXPECT_EQ(verticalKana.cy, plainKana.cy);
+    EXPECT_EQ(Extent(ref, ascii).cx, plainAscii.cx);
+    INT widths[2] = {};
+    ASSERT_TRUE(GetCharWidth32(ref, 0x82E5, 0x82E6, widths));  // "ょ", "よ"
+    EXPECT_EQ(widths[0], 100);
+    EXPECT_EQ(widths[1], 100);
+    INT dx[3] = {};
+    INT fit = 0;
+    SIZE sz{};
+    ASSERT_TRUE(GetTextExtentExPoint(ref, mixed, mixed.GetLength(), 120, &fit, dx, &sz));
+    EXPECT_EQ(dx[0], 100);
+    EXPECT_EQ(dx[1], 100);
+    EXPECT_EQ(dx[2], 100 + plainA.cx);
+    EXPECT_EQ(fit, 2);
+    EXPECT_EQ(sz.cx, dx[2]);
+    SelectObject(ref, old);
+    DeleteObject(plain);
+    DeleteObject(vertical);
 }
 
 TEST(GdiText, DrawTextCalculatesAndBreaksLines) {

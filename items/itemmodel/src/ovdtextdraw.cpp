@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "ovdcommon.h"
@@ -92,6 +94,18 @@ void COvdItemStr::klCreateFont(CDC* dc, CFont& font, CString face, int kind) {
         if (m_orientation == 3 && type != 0 && m_mjhouko == 0) lf.lfEscapement = 0;
     }
     lf.lfOrientation = 1800;
+    // Vertical writing (a vertical text box, a native text of orientation 3
+    // with character direction 0) takes the face's vertical variant, whose
+    // full-width characters stand upright on a line turned by 2700; with
+    // another character direction they lie turned with the line.
+    const bool verticalWriting =
+        m_textBox ? m_vertical != 0 : m_orientation == 3 && m_mjhouko == 0 && type == 0;
+    if (verticalWriting && lf.lfFaceName[0] != '@') {
+        const std::string vertical = "@" + std::string(lf.lfFaceName);
+        const size_t n = plat::sjis::CutLength(vertical, LF_FACESIZE - 1);
+        std::memcpy(lf.lfFaceName, vertical.data(), n);
+        lf.lfFaceName[n] = '\0';
+    }
     if (type == 0) {
         lf.lfItalic = (m_style & OVD_STYLE_ITALIC) ? 1 : 0;
         lf.lfWeight = (m_style & OVD_STYLE_BOLD) ? FW_BOLD : FW_NORMAL;

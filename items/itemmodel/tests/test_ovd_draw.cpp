@@ -230,4 +230,46 @@ TEST(OvdDraw, TextsInEveryOrientationAndArrangement) {
     ExpectGolden("ovd_texts", image);
 }
 
+// Vertical writing: a vertical text box of kanji, kana, a small kana,
+// brackets, comma and full stop, the long vowel mark, digits, ASCII and
+// half-width katakana, whose full-width characters stand upright; and a
+// native text in each orientation with character direction 0 (upright when
+// the text runs down) and with the direction of its orientation (turned).
+TEST(OvdDraw, VerticalWritingInTextBoxesAndOrientations) {
+    CDC* ref = CDC::FromHandle(plat::gdi::ReferenceDC());
+    QImage image = Picture(320, 260, [&](CDC* dc) {
+        COvdItemStr box;
+        box.SetColortbl(g_colors);
+        box.SetTextBox(1);
+        box.SetVertical(1);
+        CPoint s(2100, 100), e(3100, 2500);
+        box.SetItmStrPos(s);
+        box.SetItmEndPos(e);
+        box.SetLineSpace(40);
+        box.SetFontSize(140);
+        box.SetString(SJ("「東京都」ちょっと、ケーキ。\r\nー１２34 Abｶﾀｶﾅ"));
+        box.CalcArrage(ref, ref);
+        box.Draw(dc, 0, 0, CPoint(0, 0));
+        const CPoint starts[4] = {CPoint(100, 200), CPoint(1500, 1900), CPoint(200, 2500), CPoint(1500, 300)};
+        for (unsigned char o = 0; o < 4; ++o)
+            for (int k = o == 0 ? 1 : 0; k < 2; ++k) {
+                const unsigned char direction = k == 0 ? 0 : o;
+                COvdItemStr t;
+                t.SetColortbl(g_colors);
+                CPoint at = starts[o];
+                if (k == 0) at += o == 1 ? CPoint(0, -300) : CPoint(o == 2 ? 400 : -400, 0);
+                t.SetItmStrPos(at);
+                t.SetString(SJ("縦書き「Ab」"));
+                t.SetOrientation(o);
+                t.SetMjhouko(direction);
+                t.SetFontColor(direction == 0 ? 0 : 1);
+                t.SetFontSize(120);
+                t.SetTextFrame(ref);
+                t.CalcArrage(ref, ref);
+                t.Draw(dc, 0, 0, CPoint(0, 0));
+            }
+    });
+    ExpectGolden("ovd_vertical", image);
+}
+
 }  // namespace

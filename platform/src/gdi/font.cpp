@@ -370,6 +370,9 @@ std::shared_ptr<FontCacheEntry> Canonical(const QFont& base) {
 void ResolveFont(FontObj& f) {
     if (f.resolved) return;
     EnsureGuiApp();
+    const char* face = f.lf.lfFaceName;
+    while (*face == ' ') ++face;
+    f.vertical = *face == '@';
     const std::string key = StyleCache::KeyOf(f.lf);
     if (std::optional<StyleCache::Style> style = Styles().Find(key)) {
         f.base = style->base;
@@ -424,6 +427,16 @@ qreal FontCacheEntry::Advance(char16_t c) {
     qreal a = metrics.horizontalAdvance(QChar(c));
     m_advances.emplace(c, a);
     return a;
+}
+
+QRectF FontCacheEntry::Bounds(char16_t c) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return metrics.boundingRect(QChar(c));
+}
+
+FontCacheEntry::Rules FontCacheEntry::LineRules() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return Rules{metrics.lineWidth(), metrics.underlinePos(), metrics.strikeOutPos()};
 }
 
 FontCacheEntry::DeviceFace& FontCacheEntry::Face(int pixels, bool aliased) {
@@ -507,6 +520,7 @@ bool PrepareText(DeviceContext* dc, TextSetup& ts) {
     ts.ascentRef = ts.ref->ascent * ts.k;
     ts.descentRef = ts.ref->descent * ts.k;
     ts.escapement = f.lf.lfEscapement / 10.0;
+    ts.vertical = f.vertical;
     return true;
 }
 

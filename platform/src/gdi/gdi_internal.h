@@ -30,6 +30,7 @@
 #include "plat/dc.h"
 #include "plat/font.h"
 #include "plat/gdi.h"
+#include "plat/vertical.h"
 
 namespace plat::gdi {
 
@@ -95,6 +96,7 @@ struct FontObj : Object {
     bool resolved = false;
     QFont base;                               // family, weight, italic, underline, strike-out; no size
     bool cjk = false;                         // the family covers Japanese (half-width advance = em / 2)
+    bool vertical = false;                    // the face began with "@" (see VerticalGlyph)
     std::shared_ptr<FontCacheEntry> metrics;  // shared by every font object of the same face and style
 };
 
@@ -409,6 +411,14 @@ struct FontCacheEntry {
     const qreal ascent, descent, leading, averageCharWidth, maxWidth;
     const bool fixedPitch;
     qreal Advance(char16_t c);
+    // The ink of the character drawn at the origin, reference pixels.
+    QRectF Bounds(char16_t c);
+    // Underline and strike-out: their thickness and their distances below
+    // and above the baseline, reference pixels.
+    struct Rules {
+        qreal width, underline, strikeOut;
+    };
+    Rules LineRules();
     // The font at a device pixel size, aliased for monochrome surfaces and
     // non-antialiased fonts. The same QFont object for the same size, so that
     // Qt finds its loaded glyphs again; kept until the entry goes.
@@ -448,9 +458,25 @@ struct TextSetup {
     double refToDevY = 1;
     double ascentRef = 0, descentRef = 0;
     double escapement = 0;  // degrees, counter-clockwise
-    double Advance(char16_t c) const { return ref->Advance(c) * k * stretch; }
+    bool vertical = false;  // a vertical face: upright characters advance by the em
+    double Advance(char16_t c) const {
+        if (vertical && StandsUpright(c)) return emRef;
+        return ref->Advance(c) * k * stretch;
+    }
+    static bool StandsUpright(char16_t c) {
+        const VerticalGlyph g = VerticalGlyphOf(c);
+        return g == VerticalGlyph::Upright || g == VerticalGlyph::RaisedForm;
+    }
 };
 bool PrepareText(DeviceContext* dc, TextSetup& ts);
+
+// Draws the characters of a vertical face one at a time as VerticalGlyph
+// says, from the baseline start along dir, down pointing from the baseline
+// towards the descent (device units); adv holds each character's advance.
+// The painter holds the device font, scaled by scaleX and scaleY to the size.
+void DrawVerticalText(QPainter* p, const DeviceContext* dc, const TextSetup& ts, const QString& text,
+                      const std::vector<double>& adv, const QPointF& start, const QPointF& dir,
+                      const QPointF& down, double scaleX, double scaleY);
 std::shared_ptr<FontObj> DefaultFont();
 void ResolveFont(FontObj& f);
 

@@ -246,12 +246,12 @@ struct Placed {
 // layout is what the layout of one character in one font, without shaping,
 // draws there. False when the layout would do more: a character the face
 // lacks (taken from another font), a surrogate half, underline or
-// strike-out, a turned or stretched text, or another device; the caller
+// strike-out, a turned, stretched or vertical text, or another device; the caller
 // then draws the text.
 bool HoldGlyphs(DeviceContext* dc, QPainter* p, const TextSetup& ts, double em, bool aliased, const Run& run,
                 const std::vector<double>& adv, const QPointF& start, const QColor& ink) {
     if (p->paintEngine() == nullptr || p->paintEngine()->type() != QPaintEngine::Pdf) return false;
-    if (ts.escapement != 0 || std::fabs(ts.stretch - 1) > 1e-9) return false;
+    if (ts.escapement != 0 || ts.vertical || std::fabs(ts.stretch - 1) > 1e-9) return false;
     if (ts.font->base.underline() || ts.font->base.strikeOut() || ts.font->base.overline()) return false;
     for (QChar c : run.text)
         if (c.isSurrogate()) return false;
@@ -370,7 +370,9 @@ bool DrawRun(DeviceContext* dc, int x, int y, UINT options, const RECT* lprc, co
             if (p->font() != font) p->setFont(font);
             if (p->pen() != QPen(ink)) p->setPen(ink);
             p->setRenderHint(QPainter::TextAntialiasing, !mono);
-            if (plain && uniform) {
+            if (ts.vertical) {
+                DrawVerticalText(p, dc, ts, run.text, adv, pl.start, pl.dir, pl.down, scaleX, scaleY);
+            } else if (plain && uniform) {
                 p->drawText(pl.start, run.text);
             } else {
                 QTransform t = QTransform::fromTranslate(pl.start.x(), pl.start.y());
