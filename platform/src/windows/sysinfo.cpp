@@ -189,6 +189,14 @@ BOOL WinHelp(HWND, LPCSTR lpszHelp, UINT uCommand, ULONG_PTR dwData) {
 
 HWND GetActiveWindow() { return H(Find(H(g_active)) ? g_active : nullptr); }
 
+// Windows a top-level window owns stay above it when it comes to the front
+// (a splash or a tool window made before its owner was shown).
+static void RaiseOwnedWindows(const Window& owner) {
+    for (Window* other : AllWindows())
+        if (other->owner == &owner && !other->IsChild() && other->host && other->host->isVisible())
+            other->host->raise();
+}
+
 HWND SetActiveWindow(HWND hWnd) {
     Window* w = hWnd ? Lookup(hWnd) : nullptr;
     if (hWnd && !w) return nullptr;
@@ -203,7 +211,10 @@ HWND SetActiveWindow(HWND hWnd) {
         if (Find(H(old))) Call(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(H(w)));
     }
     if (w && Find(H(w))) {
-        if (w->host && w->host->isVisible() && HaveGui()) w->host->activateWindow();
+        if (w->host && w->host->isVisible() && HaveGui()) {
+            w->host->activateWindow();
+            RaiseOwnedWindows(*w);
+        }
         Call(w, WM_NCACTIVATE, TRUE, 0);
         if (Find(H(w))) Call(w, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, 0), reinterpret_cast<LPARAM>(H(old)));
     }
