@@ -14,22 +14,12 @@ set -u
 PROGRAM=$1
 OUT=$2
 
-for tool in xvfb-run Xvfb xdotool openbox xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "standins: $tool is not installed; skipped"
-        exit 77
-    fi
-done
-
-if [ -z "${QIV_STANDINS_DISPLAY:-}" ]; then
-    rm -rf "$OUT"
-    mkdir -p "$OUT"
-    QIV_STANDINS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$0" "$@"
-fi
+. "$(dirname "$0")/../../../../platform/tests/realwindow/xdriver.sh"
+need_tools standins xvfb-run Xvfb xdotool openbox xprop
+on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log
 : >"$LOG"
-. "$(dirname "$0")/../../../../platform/tests/realwindow/xdriver.sh"
 
 # click_ctl MARK ID: a click in the middle of the control the report placed.
 click_ctl() {
