@@ -60,15 +60,7 @@ centred_over() {
 
 start_window_manager realwindow
 
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
-    "$SAMPLE" >"$LOG" 2>"$OUT/sample.err" &
-APP=$!
-
-cleanup() {
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
+start_app sample.err "$SAMPLE"
 
 # --- the main window and its menu bar ------------------------------------------------------------
 if ! wait_for 0 '^main shown' 100; then

@@ -105,3 +105,21 @@ value() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
 sanitizer_faults() { grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$1"; }
 
 key() { xdotool key --delay 60 "$@"; sleep 0.2; }
+
+# start_app ERR PROGRAM ARG...: starts the program under test on Qt's xcb
+# platform at scale 1 and its own settings folder, its report into $LOG and
+# its errors into $OUT/ERR; its process is $APP, ended with the window
+# manager when the driver exits.
+start_app() {
+    err=$1
+    shift
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
+        "$@" >"$LOG" 2>"$OUT/$err" &
+    APP=$!
+    trap end_app EXIT
+}
+
+end_app() {
+    kill "$APP" 2>/dev/null
+    kill "$WM" 2>/dev/null
+}

@@ -85,14 +85,7 @@ page_after() {
 start_window_manager wizard
 
 printf '[GROUP]\nForms=1\n[Forms]\nCode=Numeric,6\nTitle=Text,20\nNote=JText,10\n' >"$OUT/catalogue.ini"
-QIV_WIZARD_CATALOGUE=$OUT/catalogue.ini QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 QIV_PRINTERS= \
-    "$DRIVER" >"$LOG" 2>"$OUT/driver.err" &
-APP=$!
-cleanup() {
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
+start_app driver.err env QIV_WIZARD_CATALOGUE="$OUT/catalogue.ini" QIV_PRINTERS= "$DRIVER"
 
 m=0
 page_after "$m" 437 "the wizard opens on the welcome page"

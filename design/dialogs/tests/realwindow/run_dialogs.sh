@@ -24,14 +24,7 @@ type_text() { xdotool type --delay 80 "$1"; sleep 0.3; }
 
 start_window_manager dialogs
 
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
-    "$DRIVER" >"$LOG" 2>"$OUT/driver.err" &
-APP=$!
-cleanup() {
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
+start_app driver.err "$DRIVER"
 
 # --- the initial values' property sheet: reset all tabs, then OK ---------------------------------
 expect 0 'sheet shown pages=4 reset=1' "the initial values' sheet shows four pages and the reset button"

@@ -36,14 +36,7 @@ click_ctl() {
 
 start_window_manager standins
 
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
-    "$PROGRAM" "$OUT/form" >"$LOG" 2>"$OUT/program.err" &
-APP=$!
-cleanup() {
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
+start_app program.err "$PROGRAM" "$OUT/form"
 
 # --- the data-definition editor ------------------------------------------------------------------------
 if ! wait_for 0 '^active データ定義' 150; then
