@@ -7,6 +7,10 @@
 # qiv_add_test(<name> SOURCES ... LINKS ...)
 #   A GoogleTest program registered with CTest; it runs headless and with a
 #   private registry, profile and temporary folder (see tests/testenv).
+#
+# qiv_add_script_test(<name> <script> [ARGS ...] [TIMEOUT <seconds>] [ENVIRONMENT ...])
+#   A test run by a driver script that starts its own display (the real-window
+#   runs); exit 77 counts as skipped, where the script's tools are missing.
 
 function(qiv_compile_resources target module)
     set(out_files)
@@ -54,4 +58,23 @@ function(qiv_add_test name)
         TEST_PREFIX "${name}."
         DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" SKIP_RETURN_CODE 77)
+endfunction()
+
+# The programs a driver script starts are no test programs: under the
+# sanitizers they take the allowed leaks of outside libraries from the
+# environment.
+function(qiv_add_script_test name script)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "ARGS;ENVIRONMENT" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 180)
+    endif()
+    add_test(NAME ${name} COMMAND ${script} ${ARG_ARGS})
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT})
+    set(env ${ARG_ENVIRONMENT})
+    if(QIV_SANITIZE)
+        list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/sanitizers/lsan.supp:print_suppressions=0")
+    endif()
+    if(env)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+    endif()
 endfunction()

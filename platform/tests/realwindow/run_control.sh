@@ -14,11 +14,15 @@ RUN=$1
 FILES=$2
 OUT=$3
 
-. "$(dirname "$0")/realwindow_lib.sh"
-need_tools control xvfb-run Xvfb xdotool openbox xprop import
+. "$(dirname "$0")/xdriver.sh"
+need_tools "realwindow control" xvfb-run Xvfb xdotool openbox xprop import
 on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
+# The window layer's trace is the report the checks read.
+LOG=$TRACE
+WAIT_TENTHS=50
+REPORT_KIND=trace
 : >"$TRACE"
 click() {
     xdotool mousemove --sync "$1" "$2"
@@ -31,7 +35,7 @@ export QIV_UI_TRACE="$TRACE" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIG
 export XDG_CONFIG_HOME="$OUT/config" QIV_USER_REGISTRY="$OUT/config/user.reg"
 unset QIV_MESSAGE_MODE
 
-start_wm
+start_window_manager realwindow
 
 # The front end reads its lines from a pipe this script writes as it goes.
 mkfifo "$OUT/lines"

@@ -15,11 +15,15 @@ DESIGNER=$1
 SAMPLE=$2
 OUT=$3
 
-. "$(dirname "$0")/realwindow_lib.sh"
-need_tools designer xvfb-run Xvfb xdotool openbox xprop import compare convert
+. "$(dirname "$0")/xdriver.sh"
+need_tools "realwindow designer" xvfb-run Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
+# The window layer's trace is the report the checks read.
+LOG=$TRACE
+WAIT_TENTHS=50
+REPORT_KIND=trace
 : >"$TRACE"
 key() { xdotool key --delay 80 "$@"; sleep 0.3; }
 # Clicks at a point of the main window's client area.
@@ -58,7 +62,7 @@ export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/
 export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$TRACE"
 export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 
-start_wm
+start_window_manager realwindow
 
 APP=
 cleanup() {

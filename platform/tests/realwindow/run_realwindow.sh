@@ -14,22 +14,12 @@ set -u
 SAMPLE=$1
 OUT=$2
 
-for tool in xvfb-run Xvfb xdotool openbox xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "realwindow: $tool is not installed; skipped"
-        exit 77
-    fi
-done
-
-if [ -z "${QIV_REALWINDOW_DISPLAY:-}" ]; then
-    rm -rf "$OUT"
-    mkdir -p "$OUT"
-    QIV_REALWINDOW_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$0" "$@"
-fi
+. "$(dirname "$0")/xdriver.sh"
+need_tools realwindow xvfb-run Xvfb xdotool openbox xprop
+on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log
 : >"$LOG"
-. "$(dirname "$0")/xdriver.sh"
 
 last_tick() { grep '^tick ' "$LOG" | tail -n 1 | awk '{ print $2 }'; }
 
@@ -70,15 +60,7 @@ centred_over() {
 
 start_window_manager realwindow
 
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
-    "$SAMPLE" >"$LOG" 2>"$OUT/sample.err" &
-APP=$!
-
-cleanup() {
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
+start_app sample.err "$SAMPLE"
 
 # --- the main window and its menu bar ------------------------------------------------------------
 if ! wait_for 0 '^main shown' 100; then

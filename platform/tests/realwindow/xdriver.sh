@@ -1,7 +1,55 @@
-# The helpers of the real-window drivers (sourced, not run): a report file
-# $LOG written by the program under test, one event a line; checks that
-# count failures in $FAILURES; screenshots into $OUT; real input through
-# xdotool; and the window manager the drivers start in their Xvfb.
+# shellcheck shell=sh
+# The helpers of the real-window drivers (sourced, not run): the X tools, the
+# Xvfb display and the window manager the drivers start in it; a report file
+# $LOG written by the program under test (or the window layer's trace), one
+# event a line; checks that count failures in $FAILURES; screenshots into
+# $OUT; real input through xdotool.
+#
+# A driver may set, before it waits: WAIT_TENTHS, how long a wait lasts by
+# default (tenths of a second, 80 unless set); REPORT_KIND, what a failed
+# check names the file ("report" unless set).
+
+# need_tools NAME TOOL...: exits 77 (skipped) when a tool is missing.
+need_tools() {
+    name=$1
+    shift
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "$name: $tool is not installed; skipped"
+            exit 77
+        fi
+    done
+}
+
+# on_display SCRIPT OUT ARGS...: runs the script again inside Xvfb at 96 dpi
+# (an empty output folder first) unless it runs there already.
+on_display() {
+    script=$1
+    out=$2
+    shift 2
+    if [ -z "${QIV_REALWINDOW_DISPLAY:-}" ]; then
+        rm -rf "$out"
+        mkdir -p "$out"
+        QIV_REALWINDOW_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$script" "$@"
+    fi
+}
+
+# start_window_manager NAME: starts openbox and waits until it manages the
+# screen; its process is $WM.
+start_window_manager() {
+    openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
+    WM=$!
+    n=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        n=$((n + 1))
+        if [ "$n" -gt 100 ]; then
+            echo "$1: the window manager did not start"
+            kill "$WM" 2>/dev/null
+            exit 1
+        fi
+        sleep 0.1
+    done
+}
 
 FAILURES=0
 
@@ -24,7 +72,7 @@ mark() { wc -l <"$LOG"; }
 # wait_for MARK PATTERN [TENTHS]: waits until a line after MARK matches.
 wait_for() {
     n=0
-    limit=${3:-80}
+    limit=${3:-${WAIT_TENTHS:-80}}
     while ! tail -n +$(($1 + 1)) "$LOG" | grep -q -- "$2"; do
         n=$((n + 1))
         if [ "$n" -gt "$limit" ]; then
@@ -35,8 +83,13 @@ wait_for() {
     return 0
 }
 
+# expect MARK PATTERN WHAT [TENTHS]: a check that a line after MARK matches.
 expect() {
-    if wait_for "$1" "$2" "${4:-80}"; then pass "$3"; else fail "$3 (no \"$2\" in the report)"; fi
+    if wait_for "$1" "$2" "${4:-${WAIT_TENTHS:-80}}"; then
+        pass "$3"
+    else
+        fail "$3 (no \"$2\" in the ${REPORT_KIND:-report})"
+    fi
 }
 
 # The first line after MARK that matches.
@@ -45,20 +98,28 @@ line_of() { tail -n +$(($1 + 1)) "$LOG" | grep -m1 -- "$2"; }
 # Fields of a line: field LINE N
 field() { echo "$1" | awk -v n="$2" '{ print $n }'; }
 
+# The value of NAME=VALUE in a line: value LINE NAME
+value() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
+
+# Whether the sanitizers reported faults in a program's error output.
+sanitizer_faults() { grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$1"; }
+
 key() { xdotool key --delay 60 "$@"; sleep 0.2; }
 
-# Starts openbox and waits until it manages the screen; its process is $WM.
-start_window_manager() {
-    openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-    WM=$!
-    n=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        n=$((n + 1))
-        if [ "$n" -gt 100 ]; then
-            echo "$1: the window manager did not start"
-            kill "$WM" 2>/dev/null
-            exit 1
-        fi
-        sleep 0.1
-    done
+# start_app ERR PROGRAM ARG...: starts the program under test on Qt's xcb
+# platform at scale 1 and its own settings folder, its report into $LOG and
+# its errors into $OUT/ERR; its process is $APP, ended with the window
+# manager when the driver exits.
+start_app() {
+    err=$1
+    shift
+    QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
+        "$@" >"$LOG" 2>"$OUT/$err" &
+    APP=$!
+    trap end_app EXIT
+}
+
+end_app() {
+    kill "$APP" 2>/dev/null
+    kill "$WM" 2>/dev/null
 }

@@ -13,47 +13,21 @@ set -u
 DRIVER=$1
 OUT=$2
 
-for tool in xvfb-run Xvfb xdotool openbox xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "wizard: $tool is not installed; skipped"
-        exit 77
-    fi
-done
-
-if [ -z "${QIV_WIZARD_DISPLAY:-}" ]; then
-    rm -rf "$OUT"
-    mkdir -p "$OUT"
-    QIV_WIZARD_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$0" "$@"
-fi
+. "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
+need_tools wizard xvfb-run Xvfb xdotool openbox xprop
+on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log
-FAILURES=0
 STEP=0
 : >"$LOG"
 
-fail() {
-    echo "FAIL: $*"
-    FAILURES=$((FAILURES + 1))
-}
-pass() { echo "ok: $*"; }
+# Screenshots numbered in the order of the steps.
 shot() {
     STEP=$((STEP + 1))
     if command -v import >/dev/null 2>&1; then
         import -window root "$OUT/$(printf '%02d' "$STEP")-$1.png" 2>/dev/null || true
     fi
 }
-mark() { wc -l <"$LOG"; }
-wait_for() {
-    n=0
-    while ! tail -n +$(($1 + 1)) "$LOG" | grep -q -- "$2"; do
-        n=$((n + 1))
-        if [ "$n" -gt "${3:-80}" ]; then return 1; fi
-        sleep 0.1
-    done
-    return 0
-}
-line_of() { tail -n +$(($1 + 1)) "$LOG" | grep -m1 -- "$2"; }
-field() { echo "$1" | awk -v n="$2" '{ print $n }'; }
 key() { xdotool key --delay 60 "$@"; }
 click() {
     xdotool mousemove --sync "$1" "$2"
@@ -108,28 +82,10 @@ page_after() {
     fi
 }
 
-openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
-WM=$!
-n=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    n=$((n + 1))
-    if [ "$n" -gt 100 ]; then
-        echo "wizard: the window manager did not start"
-        kill "$WM" 2>/dev/null
-        exit 1
-    fi
-    sleep 0.1
-done
+start_window_manager wizard
 
 printf '[GROUP]\nForms=1\n[Forms]\nCode=Numeric,6\nTitle=Text,20\nNote=JText,10\n' >"$OUT/catalogue.ini"
-QIV_WIZARD_CATALOGUE=$OUT/catalogue.ini QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 QIV_PRINTERS= \
-    "$DRIVER" >"$LOG" 2>"$OUT/driver.err" &
-APP=$!
-cleanup() {
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
+start_app driver.err env QIV_WIZARD_CATALOGUE="$OUT/catalogue.ini" QIV_PRINTERS= "$DRIVER"
 
 m=0
 page_after "$m" 437 "the wizard opens on the welcome page"

@@ -14,22 +14,12 @@ set -u
 PROGRAM=$1
 OUT=$2
 
-for tool in xvfb-run Xvfb xdotool openbox xprop; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "standins: $tool is not installed; skipped"
-        exit 77
-    fi
-done
-
-if [ -z "${QIV_STANDINS_DISPLAY:-}" ]; then
-    rm -rf "$OUT"
-    mkdir -p "$OUT"
-    QIV_STANDINS_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$0" "$@"
-fi
+. "$(dirname "$0")/../../../../platform/tests/realwindow/xdriver.sh"
+need_tools standins xvfb-run Xvfb xdotool openbox xprop
+on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log
 : >"$LOG"
-. "$(dirname "$0")/../../../../platform/tests/realwindow/xdriver.sh"
 
 # click_ctl MARK ID: a click in the middle of the control the report placed.
 click_ctl() {
@@ -46,14 +36,7 @@ click_ctl() {
 
 start_window_manager standins
 
-QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$OUT/config QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0 \
-    "$PROGRAM" "$OUT/form" >"$LOG" 2>"$OUT/program.err" &
-APP=$!
-cleanup() {
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
+start_app program.err "$PROGRAM" "$OUT/form"
 
 # --- the data-definition editor ------------------------------------------------------------------------
 if ! wait_for 0 '^active データ定義' 150; then
