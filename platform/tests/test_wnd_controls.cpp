@@ -432,6 +432,51 @@ TEST_F(WndControls, ImageListsHoldImagesOfOneSize) {
     images.DeleteImageList();
 }
 
+TEST_F(WndControls, TheDragImageShowsItsOpaquePixelsOverTheLockedWindow) {
+    // An image whose left half is red and whose right half is the mask colour.
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
+    CBitmap bmp;
+    {
+        CClientDC screen(&parent);
+        ASSERT_TRUE(bmp.CreateCompatibleBitmap(&screen, 16, 16));
+        CDC mem;
+        mem.CreateCompatibleDC(&screen);
+        CBitmap* old = mem.SelectObject(&bmp);
+        mem.FillSolidRect(0, 0, 8, 16, RGB(255, 0, 0));
+        mem.FillSolidRect(8, 0, 8, 16, RGB(255, 255, 255));
+        mem.SelectObject(old);
+    }
+    ASSERT_EQ(images.Add(&bmp, RGB(255, 255, 255)), 0);
+    plat::wnd::PumpMessages();
+    {
+        CClientDC dc(&parent);
+        dc.FillSolidRect(0, 0, 400, 300, RGB(0, 128, 0));
+    }
+    auto at = [&](int x, int y) { return QColor(plat::wnd::GrabWindow(parent.m_hWnd).pixel(x, y)); };
+    const QColor green(0, 128, 0);
+    ASSERT_EQ(at(24, 38), green);
+
+    ASSERT_TRUE(images.BeginDrag(0, CPoint(0, 0)));
+    ASSERT_TRUE(CImageList::DragEnter(&parent, CPoint(20, 30)));
+    QColor icon = at(24, 38);     // the red half, drawn see-through over the green
+    QColor clear = at(32, 38);    // the masked half shows the window
+    QColor outside = at(60, 60);  // the window away from the image
+    EXPECT_GT(icon.red(), 150);
+    EXPECT_LT(icon.green(), 100);
+    EXPECT_EQ(clear, green);
+    EXPECT_EQ(outside, green);
+
+    // The image follows the mouse and leaves nothing behind.
+    ASSERT_TRUE(CImageList::DragMove(CPoint(100, 100)));
+    EXPECT_EQ(at(24, 38), green);
+    EXPECT_GT(at(104, 108).red(), 150);
+    CImageList::DragLeave(&parent);
+    CImageList::EndDrag();
+    EXPECT_EQ(at(104, 108), green);
+    images.DeleteImageList();
+}
+
 // A parent that draws the owner-drawn items of its controls.
 class Painter : public Parent {
 public:
