@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plat/controls.h"
@@ -407,21 +408,32 @@ TEST_F(WndControls, ProgressAndScrollBarKeepTheirPositions) {
     EXPECT_EQ(hi, 10);
 }
 
-TEST_F(WndControls, ImageListsHoldImagesOfOneSize) {
-    CImageList images;
-    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 2));
+// Adds to a list of 16 x 16 images a strip of vertical bands, each {width, colour}.
+int AddBands(CImageList& images, CWnd* wnd, const std::vector<std::pair<int, COLORREF>>& bands) {
+    int width = 0;
+    for (const auto& b : bands) width += b.first;
     CBitmap bmp;
-    CClientDC screen(&parent);
-    ASSERT_TRUE(bmp.CreateCompatibleBitmap(&screen, 32, 16));
+    CClientDC screen(wnd);
+    if (!bmp.CreateCompatibleBitmap(&screen, width, 16)) return -1;
     {
         CDC mem;
         mem.CreateCompatibleDC(&screen);
         CBitmap* old = mem.SelectObject(&bmp);
-        mem.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 0));
-        mem.FillSolidRect(16, 0, 16, 16, RGB(0, 0, 255));
+        int x = 0;
+        for (const auto& [w, colour] : bands) {
+            mem.FillSolidRect(x, 0, w, 16, colour);
+            x += w;
+        }
         mem.SelectObject(old);
     }
-    EXPECT_EQ(images.Add(&bmp, RGB(255, 255, 255)), 0);  // two images from one strip
+    return images.Add(&bmp, RGB(255, 255, 255));
+}
+
+TEST_F(WndControls, ImageListsHoldImagesOfOneSize) {
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 2, 2));
+    // Two images from one strip.
+    EXPECT_EQ(AddBands(images, &parent, {{16, RGB(255, 0, 0)}, {16, RGB(0, 0, 255)}}), 0);
     EXPECT_EQ(images.GetImageCount(), 2);
     QImage second = plat::wnd::ImageListImage(images.m_hImageList, 1);
     ASSERT_FALSE(second.isNull());
@@ -429,6 +441,40 @@ TEST_F(WndControls, ImageListsHoldImagesOfOneSize) {
     EXPECT_EQ(QColor(second.pixel(8, 8)), QColor(0, 0, 255));
     EXPECT_TRUE(images.Remove(0));
     EXPECT_EQ(images.GetImageCount(), 1);
+    images.DeleteImageList();
+}
+
+TEST_F(WndControls, TheDragImageShowsItsOpaquePixelsOverTheLockedWindow) {
+    // An image whose left half is red and whose right half is the mask colour.
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 1));
+    ASSERT_EQ(AddBands(images, &parent, {{8, RGB(255, 0, 0)}, {8, RGB(255, 255, 255)}}), 0);
+    plat::wnd::PumpMessages();
+    {
+        CClientDC dc(&parent);
+        dc.FillSolidRect(0, 0, 400, 300, RGB(0, 128, 0));
+    }
+    auto at = [&](int x, int y) { return QColor(plat::wnd::GrabWindow(parent.m_hWnd).pixel(x, y)); };
+    const QColor green(0, 128, 0);
+    ASSERT_EQ(at(24, 38), green);
+
+    ASSERT_TRUE(images.BeginDrag(0, CPoint(0, 0)));
+    ASSERT_TRUE(CImageList::DragEnter(&parent, CPoint(20, 30)));
+    QColor icon = at(24, 38);     // the red half, drawn see-through over the green
+    QColor clear = at(32, 38);    // the masked half shows the window
+    QColor outside = at(60, 60);  // the window away from the image
+    EXPECT_GT(icon.red(), 150);
+    EXPECT_LT(icon.green(), 100);
+    EXPECT_EQ(clear, green);
+    EXPECT_EQ(outside, green);
+
+    // The image follows the mouse and leaves nothing behind.
+    ASSERT_TRUE(CImageList::DragMove(CPoint(100, 100)));
+    EXPECT_EQ(at(24, 38), green);
+    EXPECT_GT(at(104, 108).red(), 150);
+    CImageList::DragLeave(&parent);
+    CImageList::EndDrag();
+    EXPECT_EQ(at(104, 108), green);
     images.DeleteImageList();
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -34,6 +35,9 @@ void EnsureGuiApp() {
         // and its kind cannot change later: it is the widgets' kind, so that
         // a process that draws before it opens a window can still open one.
         new QApplication(argc, argv);
+        // Qt takes the user's locale for the C library at construction; the
+        // numbers drawn and parsed (printf, strtod) keep '.' decimals.
+        std::setlocale(LC_NUMERIC, "C");
     });
 }
 

@@ -1,9 +1,11 @@
 // Image lists (as Qt images with transparency) and the drag image that
 // floats above the windows during a drag.
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -77,22 +79,49 @@ int AddStrip(_IMAGELIST* l, const QImage& strip, const QImage* mask, const COLOR
 
 // --- the drag image -----------------------------------------------------------------------------------
 
+// The drag image is drawn in the window DragEnter locked, as a child widget
+// over its controls: Qt composes a child's transparent pixels with the window
+// beneath, so the item's icon and label show and the rest is see-through on
+// every display. (A translucent top-level window needs a compositing window
+// manager; without one its transparent pixels come out black.) With no window
+// locked, it floats as a top-level window shaped to its opaque pixels.
 class DragOverlay : public QWidget {
 public:
-    DragOverlay() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    DragOverlay() : QWidget(nullptr, TopLevelFlags()) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAutoFillBackground(false);
         setFocusPolicy(Qt::NoFocus);
         setProperty("qivNative", true);
     }
     QImage image;
+
+    // Moves the overlay into the locked window (or out to the desktop).
+    void Lock(QWidget* over) {
+        if (parentWidget() == over) return;
+        setParent(over, over ? Qt::Widget : TopLevelFlags());
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    // The shape of a top-level overlay: its pixels that are not transparent.
+    void Shape() {
+        if (parentWidget() || image.isNull())
+            clearMask();
+        else
+            setMask(QBitmap::fromImage(image.createAlphaMask()));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setOpacity(0.7);
         p.drawImage(0, 0, image);
+    }
+
+private:
+    static Qt::WindowFlags TopLevelFlags() {
+        return Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     }
 };
 
@@ -106,8 +135,8 @@ struct DragState {
     QImage image;
     QPoint cursorHot;
     QImage cursor;
-    HIMAGELIST list = nullptr;  // a list of the drag image for GetDragImage
-    DragOverlay* overlay = nullptr;
+    HIMAGELIST list = nullptr;      // a list of the drag image for GetDragImage
+    QPointer<DragOverlay> overlay;  // a child of the locked window goes with it
 };
 
 DragState& Drag() {
@@ -129,6 +158,13 @@ QImage Composed() {
     return out;
 }
 
+// The widget of the locked window's rectangle (DragEnter's coordinates are
+// relative to it), or null for the desktop.
+QWidget* LockedWidget(HWND lock) {
+    Window* w = lock ? Find(lock) : nullptr;
+    return w && !w->destroyed ? w->host : nullptr;
+}
+
 void PlaceOverlay() {
     DragState& d = Drag();
     if (!HaveGui()) return;
@@ -138,13 +174,23 @@ void PlaceOverlay() {
         return;
     }
     if (!d.overlay) d.overlay = new DragOverlay;
+    QWidget* over = LockedWidget(d.lock);
+    d.overlay->Lock(over);
     d.overlay->image = Composed();
     d.overlay->resize(d.overlay->image.size());
-    RECT wr{0, 0, 0, 0};
-    if (d.lock) GetWindowRect(d.lock, &wr);
-    d.overlay->move(wr.left + d.at.x - d.hotspot.x(), wr.top + d.at.y - d.hotspot.y());
-    // (The offscreen platform has no screen to float it over.)
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) d.overlay->show();
+    d.overlay->Shape();
+    QPoint at(d.at.x - d.hotspot.x(), d.at.y - d.hotspot.y());
+    if (!over) {
+        RECT wr{0, 0, 0, 0};
+        if (d.lock) GetWindowRect(d.lock, &wr);
+        at += QPoint(wr.left, wr.top);
+    }
+    d.overlay->move(at);
+    // (The offscreen platform has no screen to float a top-level one over.)
+    if (over || QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        d.overlay->show();
+        d.overlay->raise();
+    }
     d.overlay->update();
 }
 

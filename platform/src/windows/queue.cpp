@@ -309,7 +309,6 @@ namespace plat::wnd {
 
 void EnsureApplication() {
     static bool done = false;
-    if (done && QCoreApplication::instance()) return;
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char arg0[] = "qiv";
@@ -317,9 +316,12 @@ void EnsureApplication() {
         detail::PrepareQtEnvironment();
         new QApplication(argc, argv);
     }
-    // Qt's application object takes the user's locale for the C library too;
-    // numbers the program reads and writes (strtod, printf) keep '.' decimals.
-    std::setlocale(LC_NUMERIC, "C");
+    // Qt's application object takes the user's locale for the C library too,
+    // and so does any code that calls setlocale(LC_ALL, "") after it; numbers
+    // the program reads and writes (strtod, printf) keep '.' decimals on every
+    // start-up call, not only the one that made the application object.
+    const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+    if (!numeric || std::strcmp(numeric, "C") != 0) std::setlocale(LC_NUMERIC, "C");
     if (done) return;
     done = true;
     // The same look whoever made the application object (this function, or
