@@ -168,9 +168,6 @@ public:
     // The catalogue warning the wizard shows once.
     CString GetEntryWarning() const { return m_strEntryWarning; }
     void SetEntryWarning(const CString& text) { m_strEntryWarning = text; }
-    // A start name from the command line: a plain file name with something
-    // left after its leading character.
-    static BOOL IsPlainStartName(const CString& name);
     CString GetEditMask() const { return m_strEditMask; }
     CTime GetMedTime() const { return m_tmMed; }
     CString GetDefaultExt();

@@ -14,6 +14,7 @@
 #include "plat/frame.h"
 #include "plat/msgseam.h"
 #include "qivcommon.h"
+#include "startname.h"
 
 BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_COMMAND_RANGE(229, 232, OnToolBarRefresh)
@@ -36,14 +37,6 @@ CString CurrentFormTitle() {
 }
 
 }  // namespace
-
-// A start name is one file name in the resource folder: no folder part, no
-// way up, and a name left once its leading character is dropped.
-BOOL CKladeDoc::IsPlainStartName(const CString& name) {
-    if (name.GetLength() < 2) return FALSE;
-    if (name.Find('/') >= 0 || name.Find('\\') >= 0 || name.Find("..") >= 0) return FALSE;
-    return TRUE;
-}
 
 // The page defaults of the initial values through a definition-property
 // exchange object: constants, overlay paper and barcode settings.
@@ -85,9 +78,10 @@ BOOL CKladeDoc::SetWorkNames() {
     CKladeDocHost* host = GetKladeDocHost();
     CString base = host ? host->GetCommandLineFile() : CString();
     CString folder = host ? host->GetResourceDir() : CString();
+    CString target;
     if (!base.IsEmpty()) {
-        if (IsPlainStartName(base)) {
-            m_strTargetName = base.Mid(1);
+        if (SplitStartName(base, target)) {
+            m_strTargetName = target;
             m_strWorkBase = folder + base;
             return TRUE;
         }

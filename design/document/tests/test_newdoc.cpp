@@ -1,6 +1,7 @@
 // A new form from its start name, and the save prompt and closing.
 #include "doctest.h"
 #include "meddesinfo.h"
+#include "startname.h"
 
 using doctest::TestHost;
 
@@ -44,7 +45,8 @@ TEST(NewDocument, StartNames) {
         plat::msgseam::Clear();
         TestHost host;
         host.commandLineFile = c.name;
-        if (c.script && CKladeDoc::IsPlainStartName(c.name)) host.AddScript(c.name);
+        CString target;
+        if (c.script && SplitStartName(c.name, target)) host.AddScript(c.name);
         WizardDoc doc;
         doc.m_bAutoDelete = FALSE;
         EXPECT_EQ(doc.OnNewDocument(), c.ok);
@@ -55,6 +57,20 @@ TEST(NewDocument, StartNames) {
         }
         std::filesystem::remove(host.folder / "XFORM1.qiv");
         std::filesystem::remove(host.folder / "XFORM1.pmd");
+    }
+    // A double-byte first character is dropped whole; its trail byte 0x5C is no separator.
+    {
+        TestHost host;
+        host.commandLineFile =
+            "\x83\x5C"
+            "F7";
+        host.AddScript(
+            "\xE3\x82\xBD"
+            "F7");  // the same name in the file system's UTF-8
+        WizardDoc doc;
+        doc.m_bAutoDelete = FALSE;
+        ASSERT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(doc.GetTargetName(), "F7");
     }
     // Nothing was created for a refused name.
     EXPECT_FALSE(std::filesystem::exists(doctest::fs::path(qivtest::PrivateRoot()) / "F.pmd"));
