@@ -169,6 +169,32 @@ TEST(NewDocument, NewWithoutAnOpenFormOfTheRecordedTitle) {
     EXPECT_EQ(MessageNumbers(), std::vector<UINT>{7004});
 }
 
+TEST(NewDocument, NewOverAnOpenFormKeepsItsNames) {
+    CWinApp app("DocumentTest");
+    auto* forms = new CMultiDocTemplate(129, RUNTIME_CLASS(CKladeDoc), nullptr, nullptr);
+    app.AddDocTemplate(forms);
+    TestHost host;
+    host.commandLineFile = "XFORM8";
+    host.AddScript("XFORM8");
+    WizardDoc first;
+    first.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(first.OnNewDocument());
+    forms->AddDocument(&first);
+    // The New command: no command-line name, the open form's title recorded.
+    host.commandLineFile = "";
+    host.currentTitle = "FORM8";
+    host.workFile = "";
+    WizardDoc second;
+    second.m_bAutoDelete = FALSE;
+    ASSERT_TRUE(second.OnNewDocument());
+    EXPECT_EQ(second.GetTargetName(), "FORM8");
+    EXPECT_EQ(second.GetWorkBasePath(), first.GetWorkBasePath());
+    EXPECT_EQ(second.GetTitle(), "FORM8");
+    EXPECT_EQ(host.workFile, "");  // only the start-up document's work file is deleted at exit
+    forms->RemoveDocument(&first);
+    std::filesystem::remove(host.folder / "XFORM8.pmd");
+}
+
 TEST(SaveModified, PromptAndAnswers) {
     TestHost host;
     host.commandLineFile = "XFORM1";
