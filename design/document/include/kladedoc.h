@@ -218,6 +218,8 @@ protected:
     BOOL CreateWorkFile();
     void PreparePages();
     void PrepareFonts();
+    void LoadPageDefaults(CMedDesInfo& info);
+    void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
 
     CManageMedItm m_MedMng;

@@ -41,15 +41,9 @@ CString CurrentFormTitle() {
 // The page defaults of the initial values through a definition-property
 // exchange object: constants, overlay paper and barcode settings.
 void CKladeDoc::TakePageDefaults(CMedDesInfo& info) {
-    info.SetUnit(GetUnitCode());
-    info.CopyMedConst(m_MedMng.GetMedConst(), FALSE);
-    info.ExchangeRegistry(&m_RegData, FALSE);
+    LoadPageDefaults(info);
     info.CopyMedConst(m_MedMng.GetMedConst(), TRUE);
-    m_OvdMng.SetPrtPaper(info.GetPrtPaper());
-    m_OvdMng.SetWidthSize(info.GetWidthSize());
-    m_OvdMng.SetHightSize(info.GetHightSize());
-    m_OvdMng.SetUlineMode(info.GetUlineMode());
-    m_OvdMng.SetPrtMode(info.GetPrtMode());
+    TakeOvdPaper(info);
     m_MedMng.SetBarChkBarcode(info.GetBarChkBarcode());
     m_MedMng.SetBarCharGap(info.GetBarCharGap());
     m_MedMng.SetBarElementProportion(info.GetBarElementProportion());
@@ -58,16 +52,26 @@ void CKladeDoc::TakePageDefaults(CMedDesInfo& info) {
     m_MedMng.SetBarFuncCharFnc1(info.GetBarFuncCharFnc1());
 }
 
-void CKladeDoc::SetOvdPaperFromDefaults() {
-    CMedDesInfo info;
+// The exchange object with the unit, the form's constants and every page
+// value of the initial values.
+void CKladeDoc::LoadPageDefaults(CMedDesInfo& info) {
     info.SetUnit(GetUnitCode());
     info.CopyMedConst(m_MedMng.GetMedConst(), FALSE);
     info.ExchangeRegistry(&m_RegData, FALSE);
+}
+
+void CKladeDoc::TakeOvdPaper(CMedDesInfo& info) {
     m_OvdMng.SetPrtPaper(info.GetPrtPaper());
     m_OvdMng.SetWidthSize(info.GetWidthSize());
     m_OvdMng.SetHightSize(info.GetHightSize());
     m_OvdMng.SetUlineMode(info.GetUlineMode());
     m_OvdMng.SetPrtMode(info.GetPrtMode());
+}
+
+void CKladeDoc::SetOvdPaperFromDefaults() {
+    CMedDesInfo info;
+    LoadPageDefaults(info);
+    TakeOvdPaper(info);
 }
 
 // The work names from the command line's file name or, for New over an open

@@ -37,9 +37,14 @@ public:
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
 
-    // A form's print script (and work definition when asked) in the folder.
+    // A form's print script in the folder.
     void AddScript(const std::string& base) const {
         std::ofstream(folder / (base + ".qiv")) << "[PRINTER]\n";
+    }
+    // The command line names the start name, whose print script is there.
+    void StartOn(const std::string& base) {
+        commandLineFile = base.c_str();
+        AddScript(base);
     }
 
     const CDocOptions* GetDocOptions() override { return withOptions ? &options : nullptr; }

@@ -10,6 +10,8 @@ namespace {
 // A document whose wizard answers as the test says.
 class WizardDoc : public CKladeDoc {
 public:
+    // Tests keep the documents they do not close on the stack.
+    explicit WizardDoc(BOOL autoDelete = FALSE) { m_bAutoDelete = autoDelete; }
     BOOL RunWizard(const CString& file) override {
         wizardRuns.push_back(std::string(file));
         return wizardAnswer ? CKladeDoc::RunWizard(file) : FALSE;
@@ -48,7 +50,6 @@ TEST(NewDocument, StartNames) {
         CString target;
         if (c.script && SplitStartName(c.name, target)) host.AddScript(c.name);
         WizardDoc doc;
-        doc.m_bAutoDelete = FALSE;
         EXPECT_EQ(doc.OnNewDocument(), c.ok);
         EXPECT_EQ(host.saveState, c.state);
         if (!c.ok) {
@@ -68,7 +69,6 @@ TEST(NewDocument, StartNames) {
             "\xE3\x82\xBD"
             "F7");  // the same name in the file system's UTF-8
         WizardDoc doc;
-        doc.m_bAutoDelete = FALSE;
         ASSERT_TRUE(doc.OnNewDocument());
         EXPECT_EQ(doc.GetTargetName(), "F7");
     }
@@ -78,10 +78,8 @@ TEST(NewDocument, StartNames) {
 
 TEST(NewDocument, NamesFromTheStartName) {
     TestHost host;
-    host.commandLineFile = "XFORM1";
-    host.AddScript("XFORM1");
+    host.StartOn("XFORM1");
     WizardDoc doc;
-    doc.m_bAutoDelete = FALSE;
     ASSERT_TRUE(doc.OnNewDocument());
     CString base = host.GetResourceDir() + "XFORM1";
     EXPECT_EQ(doc.GetTargetName(), "FORM1");
@@ -104,12 +102,10 @@ TEST(NewDocument, NamesFromTheStartName) {
 
 TEST(NewDocument, WorkFilesOnDisk) {
     TestHost host;
-    host.commandLineFile = "XFORM2";
-    host.AddScript("XFORM2");
+    host.StartOn("XFORM2");
     std::ofstream(host.folder / "XFORM2.pmd") << "kept whole";
     std::ofstream(host.folder / "XFORM2.ovd") << "overlay";
     WizardDoc doc;
-    doc.m_bAutoDelete = FALSE;
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(std::filesystem::file_size(host.folder / "XFORM2.pmd"), 10u);  // neither truncated nor read
     EXPECT_EQ(doc.GetManageOvdItm()->GetUpdFlg(), 1);                        // written at the next save
@@ -117,14 +113,12 @@ TEST(NewDocument, WorkFilesOnDisk) {
 
 TEST(NewDocument, OverlayStartRequest) {
     TestHost host;
-    host.commandLineFile = "XFORM3";
-    host.AddScript("XFORM3");
+    host.StartOn("XFORM3");
     host.hasRequest = true;
     host.startRequest.requested = TRUE;
     host.startRequest.formKind = FALSE;
     host.startRequest.wizardFile = "wiz.inf";
     WizardDoc doc;
-    doc.m_bAutoDelete = FALSE;
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_TRUE(doc.IsRequestedOvd());
     EXPECT_TRUE(doc.wizardRuns.empty());
@@ -132,17 +126,14 @@ TEST(NewDocument, OverlayStartRequest) {
     // A form request runs the wizard with the request's file.
     host.startRequest.formKind = TRUE;
     WizardDoc form;
-    form.m_bAutoDelete = FALSE;
     EXPECT_TRUE(form.OnNewDocument());
     EXPECT_EQ(form.wizardRuns, std::vector<std::string>{"wiz.inf"});
 }
 
 TEST(NewDocument, CancelledWizard) {
     TestHost host;
-    host.commandLineFile = "XFORM4";
-    host.AddScript("XFORM4");
+    host.StartOn("XFORM4");
     WizardDoc doc;
-    doc.m_bAutoDelete = FALSE;
     doc.wizardAnswer = false;
     EXPECT_FALSE(doc.OnNewDocument());
     EXPECT_EQ(host.saveState, 8u);  // the start-up document
@@ -151,10 +142,8 @@ TEST(NewDocument, CancelledWizard) {
 
 TEST(NewDocument, NewWithoutAnOpenFormOfTheRecordedTitle) {
     TestHost host;
-    host.commandLineFile = "XFORM5";
-    host.AddScript("XFORM5");
+    host.StartOn("XFORM5");
     WizardDoc first;
-    first.m_bAutoDelete = FALSE;
     ASSERT_TRUE(first.OnNewDocument());
     // Without an open form of that title the New command has no name.
     host.commandLineFile = "";
@@ -162,7 +151,6 @@ TEST(NewDocument, NewWithoutAnOpenFormOfTheRecordedTitle) {
     host.saveState = 0;
     plat::msgseam::Clear();
     WizardDoc second;
-    second.m_bAutoDelete = FALSE;
     second.wizardAnswer = false;
     EXPECT_FALSE(second.OnNewDocument());
     EXPECT_EQ(host.saveState, 0x10u);
@@ -174,10 +162,8 @@ TEST(NewDocument, NewOverAnOpenFormKeepsItsNames) {
     auto* forms = new CMultiDocTemplate(129, RUNTIME_CLASS(CKladeDoc), nullptr, nullptr);
     app.AddDocTemplate(forms);
     TestHost host;
-    host.commandLineFile = "XFORM8";
-    host.AddScript("XFORM8");
+    host.StartOn("XFORM8");
     WizardDoc first;
-    first.m_bAutoDelete = FALSE;
     ASSERT_TRUE(first.OnNewDocument());
     forms->AddDocument(&first);
     // The New command: no command-line name, the open form's title recorded.
@@ -185,7 +171,6 @@ TEST(NewDocument, NewOverAnOpenFormKeepsItsNames) {
     host.currentTitle = "FORM8";
     host.workFile = "";
     WizardDoc second;
-    second.m_bAutoDelete = FALSE;
     ASSERT_TRUE(second.OnNewDocument());
     EXPECT_EQ(second.GetTargetName(), "FORM8");
     EXPECT_EQ(second.GetWorkBasePath(), first.GetWorkBasePath());
@@ -197,10 +182,8 @@ TEST(NewDocument, NewOverAnOpenFormKeepsItsNames) {
 
 TEST(SaveModified, PromptAndAnswers) {
     TestHost host;
-    host.commandLineFile = "XFORM1";
-    host.AddScript("XFORM1");
+    host.StartOn("XFORM1");
     WizardDoc doc;
-    doc.m_bAutoDelete = FALSE;
     ASSERT_TRUE(doc.OnNewDocument());
     plat::msgseam::Clear();
     EXPECT_TRUE(doc.SaveModified());  // unchanged: no prompt
@@ -234,9 +217,8 @@ TEST(SaveModified, PromptAndAnswers) {
 
 TEST(CloseDocument, NotifiesUnlessAnOverlayPlaceholder) {
     TestHost host;
-    host.commandLineFile = "XFORM6";
-    host.AddScript("XFORM6");
-    auto* doc = new WizardDoc;
+    host.StartOn("XFORM6");
+    auto* doc = new WizardDoc(TRUE);
     ASSERT_TRUE(doc->OnNewDocument());
     CString path = doc->GetPathName();
     doc->OnCloseDocument();  // deletes it
@@ -247,7 +229,7 @@ TEST(CloseDocument, NotifiesUnlessAnOverlayPlaceholder) {
     host.hasRequest = true;
     host.startRequest.requested = TRUE;
     host.startRequest.formKind = FALSE;
-    auto* placeholder = new WizardDoc;
+    auto* placeholder = new WizardDoc(TRUE);
     ASSERT_TRUE(placeholder->OnNewDocument());
     placeholder->OnCloseDocument();
     EXPECT_EQ(host.idlePrompts, 1);
