@@ -1,6 +1,8 @@
 // The form document object: its state after construction, its accessors
 // and services, and the hints its views receive.
+#include <memory>
 #include "cmnpaper.h"
+
 #include "doctest.h"
 #include "meddesinfo.h"
 #include "plat/view.h"
@@ -55,8 +57,24 @@ TEST(KladeDoc, Defaults) {
     EXPECT_EQ(doc.GetManageOvdItm()->GetOvdColorHead()[0], 0x445566u);
     EXPECT_EQ(doc.GetUndoMng()->GetUndoCount(), 10);
     EXPECT_TRUE(doc.IsMedDoc());
-    CKlOvdDoc ovd;
-    EXPECT_FALSE(ovd.IsMedDoc());
+    // The templates create both documents by their class.
+    std::unique_ptr<CObject> form(RUNTIME_CLASS(CKladeDoc)->CreateObject());
+    std::unique_ptr<CObject> overlay(RUNTIME_CLASS(CKlOvdDoc)->CreateObject());
+    ASSERT_NE(dynamic_cast<CKladeDoc*>(form.get()), nullptr);
+    EXPECT_TRUE(static_cast<CKladeDoc*>(form.get())->IsMedDoc());
+    ASSERT_NE(dynamic_cast<CKlOvdDoc*>(overlay.get()), nullptr);
+    EXPECT_FALSE(static_cast<CKladeDoc*>(overlay.get())->IsMedDoc());
+}
+
+TEST(KladeDoc, StripKnownExt) {
+    TestHost host;
+    CKladeDoc doc;  // without a template: only ".ovd" is known
+    for (auto [path, name] : {std::pair{"/f/XFORM1.ovd", "XFORM1"},
+                              {"/f/XFORM1.OVD", "XFORM1"},
+                              {"/f/XFORM1.pmd", "XFORM1.pmd"},
+                              {"/f/a.b.ovd", "a.b"},
+                              {"ovd", "ovd"}})
+        EXPECT_EQ(doc.StripKnownExt(path), name) << path;
 }
 
 TEST(KladeDoc, WithoutOptionsTheMaskIsBOOO) {

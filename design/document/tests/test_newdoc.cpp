@@ -91,7 +91,12 @@ TEST(NewDocument, NamesFromTheStartName) {
     EXPECT_EQ(doc.GetMedMng()->GetMngScript()->GetScriptFileName(), base + ".qiv");
     EXPECT_TRUE(std::filesystem::exists(host.folder / "XFORM1.pmd"));
     EXPECT_EQ(doc.wizardRuns, std::vector<std::string>{""});
+    // The desktop's wizard: a card with one partition, locked in view 1.
+    EXPECT_EQ(doc.GetMedMng()->GetFormatType(), 1);
     EXPECT_EQ(doc.GetMedMng()->GetGroupCount(), 1);
+    ASSERT_NE(doc.GetMedMng()->GetPosMng()->GetViewInfo(1), nullptr);
+    EXPECT_EQ(doc.GetMedMng()->GetPosMng()->GetViewInfo(1)->GetLock(), 1);
+    EXPECT_TRUE(doc.UpdatePagePos(TRUE));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(host.formatBarModes.back(), 1);
     // The print script carries the print side from now on: both bits set.
