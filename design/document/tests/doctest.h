@@ -29,7 +29,9 @@ namespace fs = std::filesystem;
 class TestHost : public CKladeDocHost {
 public:
     TestHost() {
-        folder = fs::path(qivtest::PrivateRoot()) / "forms";
+        // A resource folder of its own, so that tests run in any order.
+        static int made = 0;
+        folder = fs::path(qivtest::PrivateRoot()) / ("forms" + std::to_string(++made));
         fs::create_directories(folder);
         SetKladeDocHost(this);
     }

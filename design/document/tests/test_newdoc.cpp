@@ -56,6 +56,12 @@ TEST(NewDocument, StartNames) {
             EXPECT_EQ(MessageNumbers(), std::vector<UINT>{7004});
             EXPECT_TRUE(doc.wizardRuns.empty());
         }
+        if (!c.ok) {
+            // Nothing was created for a refused name, in the folder or beside it.
+            for (const auto& dir : {host.folder, host.folder.parent_path()})
+                for (const auto& entry : std::filesystem::directory_iterator(dir))
+                    EXPECT_NE(entry.path().extension(), ".pmd") << entry.path();
+        }
         std::filesystem::remove(host.folder / "XFORM1.qiv");
         std::filesystem::remove(host.folder / "XFORM1.pmd");
     }
@@ -72,8 +78,6 @@ TEST(NewDocument, StartNames) {
         ASSERT_TRUE(doc.OnNewDocument());
         EXPECT_EQ(doc.GetTargetName(), "F7");
     }
-    // Nothing was created for a refused name.
-    EXPECT_FALSE(std::filesystem::exists(doctest::fs::path(qivtest::PrivateRoot()) / "F.pmd"));
 }
 
 TEST(NewDocument, NamesFromTheStartName) {
