@@ -75,34 +75,34 @@ CUndoRecord::~CUndoRecord() {
     delete m_pBlockInfo;
 }
 
+namespace {
+
+// An object and, in the parallel list, its partition.
+template <class List, class Object>
+void AddWithPart(List& list, Object* object, CMedGroupList& parts, CMedGroup* part) {
+    list.AddTail(object);
+    parts.AddTail(part);
+}
+
+}  // namespace
+
 void CUndoRecord::AddToList0Part(CMedItem* item, CMedGroup* part) {
-    m_list0.AddTail(item);
-    m_list6.AddTail(part);
+    AddWithPart(m_list0, item, m_list6, part);
 }
-
 void CUndoRecord::AddToList1Part(CMedItem* item, CMedGroup* part) {
-    m_list1.AddTail(item);
-    m_list6.AddTail(part);
+    AddWithPart(m_list1, item, m_list6, part);
 }
-
 void CUndoRecord::AddToList2Part(CMedItem* item, CMedGroup* part) {
-    m_list2.AddTail(item);
-    m_list7.AddTail(part);
+    AddWithPart(m_list2, item, m_list7, part);
 }
-
 void CUndoRecord::AddToList3Part(CMedItem* item, CMedGroup* part) {
-    m_list3.AddTail(item);
-    m_list7.AddTail(part);
+    AddWithPart(m_list3, item, m_list7, part);
 }
-
 void CUndoRecord::AddToList21Part(COvdItemGraph* line, CMedGroup* part) {
-    m_list21.AddTail(line);
-    m_list24.AddTail(part);
+    AddWithPart(m_list21, line, m_list24, part);
 }
-
 void CUndoRecord::AddToList22Part(COvdItemGraph* line, CMedGroup* part) {
-    m_list22.AddTail(line);
-    m_list25.AddTail(part);
+    AddWithPart(m_list22, line, m_list25, part);
 }
 
 BOOL CUndoRecord::CopyCategoryList(CategoryList* source) {

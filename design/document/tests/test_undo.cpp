@@ -290,3 +290,28 @@ TEST(UndoRecord, SnapshotsSwapAndCategoriesCopy) {
     CUndoRecord::FreeCategoryList(&r.m_list17);
     CUndoRecord::FreeCategoryList(&source);
 }
+
+TEST(UndoRecord, ObjectsGoBesideTheirPartitions) {
+    CUndoMng mng;
+    CUndoRecord r;
+    auto* item = reinterpret_cast<CMedItem*>(0x10);
+    auto* line = reinterpret_cast<COvdItemGraph*>(0x20);
+    auto* part = reinterpret_cast<CMedGroup*>(0x30);
+    mng.AddMedItemPart(item, part, &r, FALSE);
+    mng.AddMedItemPart(item, nullptr, &r, TRUE);
+    mng.AddGraphItemPart(line, part, &r, FALSE);
+    mng.AddGraphItemPart(line, part, &r, TRUE);
+    r.AddToList1Part(item, part);
+    r.AddToList3Part(item, part);
+    EXPECT_EQ(r.m_list0.GetCount(), 1);
+    EXPECT_EQ(r.m_list1.GetCount(), 1);
+    EXPECT_EQ(r.m_list6.GetCount(), 2);  // beside lists 0 and 1
+    EXPECT_EQ(r.m_list2.GetCount(), 1);
+    EXPECT_EQ(r.m_list3.GetCount(), 1);
+    EXPECT_EQ(r.m_list7.GetCount(), 2);  // beside lists 2 and 3
+    EXPECT_EQ(r.m_list7.GetHead(), nullptr);
+    EXPECT_EQ(r.m_list21.GetCount(), 1);
+    EXPECT_EQ(r.m_list24.GetCount(), 1);
+    EXPECT_EQ(r.m_list22.GetCount(), 1);
+    EXPECT_EQ(r.m_list25.GetCount(), 1);
+}
