@@ -74,4 +74,5 @@ public:
 private:
     CRegistryData* Store(CRegistryData* store) { return store != nullptr ? store : &m_regInit; }
     int RunColorSheet(UINT title, BOOL overlay);
+    int RunOvdSheet(int mode);
 };

@@ -9,9 +9,11 @@
 #include "colorsheet.h"
 #include "grid.h"
 #include "initvalue.h"
+#include "meddesinfo.h"
 #include "medgroup.h"
 #include "plat/collections.h"
 #include "plat/dialog.h"
+#include "ppsmeddes.h"
 #include "propertydata.h"
 #include "propertydataovd.h"
 #include "sheetitemfld.h"
@@ -21,6 +23,10 @@ namespace {
 
 const int kOvdFloat = 1;  // CopyPpDataOvdGraph: the partition ruled-line sections
 const int kAllSections = 1;
+// The overlay sheet's initial-value modes.
+const int kModeOvdText = 4;
+const int kModeGraph = 5;
+const int kModeFloatLine = 6;
 
 }  // namespace
 
@@ -47,73 +53,55 @@ int CInitValue::OnInitItem() {
     return 1;
 }
 
-int CInitValue::OnInitOvdString() {
+// The overlay property sheet in an initial-value mode: 4 overlay text and
+// 5 figures (the overlay palette, the sections of the store's overlay type),
+// 6 partition ruled lines and frames (the item palette, no overlay type).
+int CInitValue::RunOvdSheet(int mode) {
     CPropertyDataOvd data;
     CSheetOvdFld sheet("", nullptr, 0);
     COLORREF colors[32];
-    ExchangeOvdColor(colors, FALSE);
-    const unsigned char type = m_regInit.GetOvdType();
-    data.SetMode(4);
+    const bool floating = mode == kModeFloatLine;
+    const unsigned char type = floating ? 0 : m_regInit.GetOvdType();
+    if (floating) {
+        ExchangeItemColor(colors, FALSE);
+    } else {
+        ExchangeOvdColor(colors, FALSE);
+    }
+    data.SetMode(mode);
+    if (floating) data.SetFloat(TRUE);
     data.SetUnit(GetGridUnit());
     data.SetMaxColor(type == 0 ? 32 : 16);
-    data.SetOvdType(type);
+    if (!floating) data.SetOvdType(type);
+    if (mode == kModeGraph) data.SetSubKind(0);
     data.SetColortbl(colors);
-    m_regInit.CopyPpDataOvdStr(&data, 1);
+    auto copy = [&](int direction) {
+        if (mode == kModeOvdText) {
+            m_regInit.CopyPpDataOvdStr(&data, direction);
+        } else {
+            m_regInit.CopyPpDataOvdGraph(&data, floating ? kOvdFloat : 0, direction, kAllSections);
+        }
+    };
+    copy(1);
 
     CRegistryData defaults;
     SetDefault(&defaults);
-    defaults.SetOvdType(type);
+    if (!floating) defaults.SetOvdType(type);
     sheet.SetPropertyData(&data, &defaults);
-    unsigned char underline = 0;
-    m_regInit.GetData("Initial Value\\OvdConst\\UnderLine Type", underline);
-    data.SetChkULine(underline == 1);
+    if (mode == kModeOvdText) {
+        unsigned char underline = 0;
+        m_regInit.GetData("Initial Value\\OvdConst\\UnderLine Type", underline);
+        data.SetChkULine(underline == 1);
+    }
     if (sheet.DoModal() != IDOK) return 0;
-    m_regInit.CopyPpDataOvdStr(&data, 0);
+    copy(0);
     return 1;
 }
 
-int CInitValue::OnInitGraph() {
-    CPropertyDataOvd data;
-    CSheetOvdFld sheet("", nullptr, 0);
-    COLORREF colors[32];
-    ExchangeOvdColor(colors, FALSE);
-    const unsigned char type = m_regInit.GetOvdType();
-    data.SetMode(5);
-    data.SetUnit(GetGridUnit());
-    data.SetMaxColor(type == 0 ? 32 : 16);
-    data.SetOvdType(type);
-    data.SetSubKind(0);
-    data.SetColortbl(colors);
-    m_regInit.CopyPpDataOvdGraph(&data, 0, 1, kAllSections);
+int CInitValue::OnInitOvdString() { return RunOvdSheet(kModeOvdText); }
 
-    CRegistryData defaults;
-    SetDefault(&defaults);
-    defaults.SetOvdType(type);
-    sheet.SetPropertyData(&data, &defaults);
-    if (sheet.DoModal() != IDOK) return 0;
-    m_regInit.CopyPpDataOvdGraph(&data, 0, 0, kAllSections);
-    return 1;
-}
+int CInitValue::OnInitGraph() { return RunOvdSheet(kModeGraph); }
 
-int CInitValue::OnInitFloatLine() {
-    CPropertyDataOvd data;
-    CSheetOvdFld sheet("", nullptr, 0);
-    COLORREF colors[32];
-    ExchangeItemColor(colors, FALSE);
-    data.SetMode(6);
-    data.SetFloat(TRUE);
-    data.SetUnit(GetGridUnit());
-    data.SetMaxColor(32);
-    data.SetColortbl(colors);
-    m_regInit.CopyPpDataOvdGraph(&data, kOvdFloat, 1, kAllSections);
-
-    CRegistryData defaults;
-    SetDefault(&defaults);
-    sheet.SetPropertyData(&data, &defaults);
-    if (sheet.DoModal() != IDOK) return 0;
-    m_regInit.CopyPpDataOvdGraph(&data, kOvdFloat, 0, kAllSections);
-    return 1;
-}
+int CInitValue::OnInitFloatLine() { return RunOvdSheet(kModeFloatLine); }
 
 int CInitValue::RunColorSheet(UINT title, BOOL overlay) {
     CPpsColor sheet(MyLoadString(title), nullptr, 0);
@@ -175,5 +163,31 @@ int CInitValue::OnInitPartition() {
                               1, 1, 0, 1, &initial) != 1)
         return 0;
     partition.SetRegistry(&m_regInit, 1);
+    return 1;
+}
+
+int CInitValue::OnInitMedDes() {
+    CMedDesInfo info;
+    CPpsMedDes sheet("", nullptr, 0);
+    info.SetUnit(GetGridUnit());
+    info.SetMode(3);
+    info.SetOvdType(0);
+    info.SetEnableResizePart(TRUE);
+    info.SetHorzMargin(GetMargin(0));
+    info.SetVertMargin(GetMargin(1));
+    int start = 0;
+    int height = 0;
+    m_regInit.GetData("Initial Value\\Partition\\Start Position", start);
+    m_regInit.GetData("Initial Value\\Partition\\Height", height);
+    info.SetMinPartHeight(start + height);
+    info.SetShortCodeFlag(FALSE);
+    info.ExchangeRegistry(&m_regInit, FALSE);
+
+    CRegistryData defaults;
+    SetDefault(&defaults);
+    // A sheet without its pages is not run.
+    if (!sheet.SetMedPages(&info, &defaults)) return 0;
+    if (sheet.DoModal() != IDOK) return 0;
+    info.ExchangeRegistry(&m_regInit, TRUE);
     return 1;
 }

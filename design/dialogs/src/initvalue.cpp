@@ -2,6 +2,7 @@
 // and the colour tables.
 #include "initvalue.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "cmnmessage.h"
@@ -285,9 +286,10 @@ int CInitValue::Load(CWinApp* app) {
         m_regInit.SetData(staticKey, text);
     }
 
-    // A partition must fit on the paper. Shortening it may not leave it
-    // lower than the least height the partition dialog accepts: then its
-    // start moves up instead (never above the top of the paper).
+    // A partition must fit on the paper, and no lower than the least height
+    // the partition dialog accepts (a damaged profile may hold any height):
+    // where shortening would leave less, its start moves up instead, never
+    // above the top of the paper.
     CSize paper(0, 0);
     int start = 0;
     int height = 0;
@@ -296,15 +298,16 @@ int CInitValue::Load(CWinApp* app) {
     m_regInit.GetData(CString(kMedConst) + "\\Size", paper);
     m_regInit.GetData(startKey, start);
     m_regInit.GetData(heightKey, height);
-    if (static_cast<long long>(start) + height > paper.cy) {
-        long long newHeight = static_cast<long long>(paper.cy) - start;
-        if (newHeight < INIT_MIN_PARTHEIGHT) {
-            newHeight = INIT_MIN_PARTHEIGHT;
-            const long long newStart = static_cast<long long>(paper.cy) - newHeight;
-            m_regInit.SetData(startKey, static_cast<int>(newStart > 0 ? newStart : 0));
-        }
-        m_regInit.SetData(heightKey, static_cast<int>(newHeight));
+    long long newStart = std::max(start, 0);
+    long long newHeight = height;
+    if (newStart + newHeight > paper.cy) newHeight = static_cast<long long>(paper.cy) - newStart;
+    if (newHeight < INIT_MIN_PARTHEIGHT) {
+        newHeight = INIT_MIN_PARTHEIGHT;
+        if (newStart + newHeight > paper.cy)
+            newStart = std::max(static_cast<long long>(paper.cy) - newHeight, 0LL);
     }
+    if (newStart != start) m_regInit.SetData(startKey, static_cast<int>(newStart));
+    if (newHeight != height) m_regInit.SetData(heightKey, static_cast<int>(newHeight));
     return result;
 }
 

@@ -201,17 +201,20 @@ TEST_F(InitValueProfile, StoredValuesLineEndsAndUnnamedKeys) {
 }
 
 // The partition's start and height against the paper height of "Size".
-TEST_F(InitValueProfile, APartitionPastThePaperIsShortenedToNoLessThanTheLeastHeight) {
+TEST_F(InitValueProfile, APartitionIsKeptOnThePaperAndNoLowerThanTheLeastHeight) {
     struct Case {
         int paper, start, height;
         int wantStart, wantHeight;
     };
     const Case cases[] = {
-        {15000, 14000, 1440, 14000, 1000},  // shortened
-        {15000, 100, 1440, 100, 1440},      // fits: unchanged
-        {15000, 15000, 1440, 14940, 60},    // at the paper's foot: moved up
-        {15000, 20000, 300, 14940, 60},     // below the paper
-        {40, 10, 100, 0, 60},               // a paper lower than a partition
+        {15000, 14000, 1440, 14000, 1000},       // shortened
+        {15000, 100, 1440, 100, 1440},           // fits: unchanged
+        {15000, 15000, 1440, 14940, 60},         // at the paper's foot: moved up
+        {15000, 20000, 300, 14940, 60},          // below the paper
+        {40, 10, 100, 0, 60},                    // a paper lower than a partition
+        {15000, 100, 30, 100, 60},               // lower than the partition dialog takes
+        {15000, 15000, -1879048193, 14940, 60},  // a damaged height
+        {15000, -500, 1440, 0, 1440},            // a damaged start
     };
     int run = 0;
     for (const Case& c : cases) {
