@@ -100,7 +100,10 @@ public:
 
 // The repeat-copy dialog's picture: the copies of the selection, with the
 // kinds of objects that go with them (items, partition lines, overlay text,
-// graphics) as the dialog had them at the start and as they are now.
+// graphics) as the dialog had them at the start and as they are now. The
+// dialog gives it, through the repeat picture's members, the field it
+// stresses (m_nSelect), the horizontal and vertical counts (m_nCols,
+// m_nRows) and the direction the copies fill (m_bRightFirst).
 class CRepeatCopyPreview : public CRepeatPreview {
     DECLARE_DYNAMIC(CRepeatCopyPreview)
 public:

@@ -25,7 +25,7 @@
 class CSheetReset {
 public:
     // Creates the button on the sheet (after the sheet's OnInitDialog).
-    void Create(CPropertySheet* sheet);
+    void Create(CPropertySheet* sheet, UINT id = IDC_BTN_RESET);
     // Runs CReset for a sheet of one page; TRUE unless it was cancelled.
     static BOOL Confirm(CPropertySheet* sheet);
     BOOL IsMade() const { return m_resetButton.m_hWnd != nullptr; }

@@ -22,7 +22,7 @@ CString ModelString(UINT id) {
 
 // --- CSheetReset ----------------------------------------------------------------------------
 
-void CSheetReset::Create(CPropertySheet* sheet) {
+void CSheetReset::Create(CPropertySheet* sheet, UINT id) {
     CPropertyPage* page = sheet->GetPageCount() > 0 ? sheet->GetPage(0) : nullptr;
     CWnd* ok = sheet->GetDlgItem(IDOK);
     if (!page || !page->m_hWnd || !ok) return;
@@ -34,7 +34,7 @@ void CSheetReset::Create(CPropertySheet* sheet) {
     // Left-aligned with the page, in the row of OK and as large as OK.
     CRect rect(pageRect.left, okRect.top, pageRect.left + okRect.Width(), okRect.bottom);
     if (!m_resetButton.Create(ModelString(IDS_RESET_BUTTON), WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, sheet,
-                              IDC_BTN_RESET))
+                              id))
         return;
     if (CFont* font = ok->GetFont(); font && font->GetLogFont(&m_resetLogFont)) {
         m_resetFont.CreateFontIndirect(&m_resetLogFont);

@@ -1,0 +1,128 @@
+// The templates of the designer dialogs.
+#include "../include/dlgres.h"
+
+IDC_STATIC = -1
+
+// The pages of the form-definition sheet; their controls are laid out with
+// the pages' own logic.
+dialog IDD_PPG_MEDDES rect = (0, 0, 276, 190) caption = "帳票定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_PPG_ZOOM rect = (0, 0, 276, 190) caption = "拡大/縮小印刷" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_PPG_BIND rect = (0, 0, 276, 190) caption = "余白" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_PPG_DSCFONT rect = (0, 0, 276, 190) caption = "定義体ﾌｫﾝﾄ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_PPG_CLASSIN rect = (0, 0, 276, 190) caption = "ｸﾗｽｲﾝﾀﾌｪｰｽ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_PPG_OVDDES rect = (0, 0, 276, 190) caption = "ｵｰﾊﾞﾚｲ定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+}
+dialog IDD_PPG_BARCODE rect = (0, 0, 276, 190) caption = "ﾊﾞｰｺｰﾄﾞ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+}
+
+// Repeat copy: the counts, the pitches, the direction and the preview. The
+// targets follow the selection and are never shown.
+dialog IDD_REPEATCOPY rect = (0, 0, 272, 174) caption = "繰返し複写" font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_STATIC "複写数" rect = (7, 5, 110, 60)
+    static IDC_STATIC "縦(&Y) :" rect = (14, 19, 36, 8)
+    edit IDC_RC_VCOUNT rect = (54, 17, 36, 12) tabstop = 1
+    spin IDC_RC_VCOUNT_SPIN rect = (90, 17, 10, 12)
+    static IDC_STATIC "横(&X) :" rect = (14, 34, 36, 8)
+    edit IDC_RC_HCOUNT rect = (54, 32, 36, 12) tabstop = 1
+    spin IDC_RC_HCOUNT_SPIN rect = (90, 32, 10, 12)
+    static IDC_STATIC "総数(&N) :" rect = (14, 49, 36, 8)
+    edit IDC_RC_TOTAL rect = (54, 47, 36, 12) tabstop = 1
+    spin IDC_RC_TOTAL_SPIN rect = (90, 47, 10, 12)
+    groupbox IDC_STATIC "間隔" rect = (7, 69, 110, 45)
+    static IDC_STATIC "縦幅(&H) :" rect = (14, 83, 36, 8)
+    edit IDC_RC_VPITCH rect = (54, 81, 46, 12) tabstop = 1
+    spin IDC_RC_VPITCH_SPIN rect = (100, 81, 10, 12)
+    static IDC_STATIC "横幅(&W) :" rect = (14, 98, 36, 8)
+    edit IDC_RC_HPITCH rect = (54, 96, 46, 12) tabstop = 1
+    spin IDC_RC_HPITCH_SPIN rect = (100, 96, 10, 12)
+    groupbox IDC_STATIC "方向" rect = (7, 118, 110, 30)
+    radio IDC_RC_RIGHT "右(&R)" rect = (14, 131, 40, 10) group = 1 tabstop = 1
+    radio IDC_RC_DOWN "下(&D)" rect = (58, 131, 40, 10)
+    groupbox IDC_RC_PREVIEWBOX "ﾌﾟﾚﾋﾞｭｰ" rect = (124, 5, 140, 143)
+    groupbox IDC_STATIC "対象" rect = (124, 5, 140, 60) visible = 0 disabled = 1
+    check IDC_RC_ITEM "項目(&I)" rect = (130, 16, 60, 10) visible = 0 disabled = 1
+    check IDC_RC_LINE "ﾊﾟｰﾃｨｼｮﾝ罫線(&F)" rect = (130, 28, 60, 10) visible = 0 disabled = 1
+    check IDC_RC_OVDTEXT "ｵｰﾊﾞﾚｲ文字(&S)" rect = (130, 40, 60, 10) visible = 0 disabled = 1
+    check IDC_RC_GRAPH "図形(&G)" rect = (130, 52, 60, 10) visible = 0 disabled = 1
+    defbutton IDOK "OK" rect = (102, 154, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (158, 154, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (214, 154, 50, 14)
+}
+
+// The break settings of one item.
+dialog IDD_BREAKINFO rect = (0, 0, 260, 140) caption = "ﾌﾞﾚｰｸ情報の設定" font = (9, "ＭＳ Ｐゴシック") {
+    check IDC_BRK_BREAK "ﾌﾞﾚｰｸ(&B)" rect = (10, 8, 60, 10) tabstop = 1
+    groupbox IDC_BRK_CTRLGROUP "制御" rect = (7, 22, 90, 58)
+    radio IDC_BRK_PAGE "改ﾍﾟｰｼﾞ(&P)" rect = (14, 35, 78, 10) group = 1 tabstop = 1
+    radio IDC_BRK_BLOCK "改ﾌﾞﾛｯｸ(&L)" rect = (14, 49, 78, 10)
+    radio IDC_BRK_PARTOUT "ﾊﾟｰﾃｨｼｮﾝ出力(&A)" rect = (14, 63, 78, 10)
+    groupbox IDC_BRK_PARTGROUP "ﾊﾟｰﾃｨｼｮﾝ" rect = (102, 22, 151, 94)
+    static IDC_BRK_CHLABEL "制御頭書き/CH(&H) :" rect = (108, 34, 71, 8)
+    control IDC_BRK_CHNAME "" class = "ComboBox" rect = (108, 44, 64, 66) style = CBS_SIMPLE | WS_VSCROLL tabstop = 1 group = 1
+    static IDC_BRK_CFLABEL "制御脚書き/CF(&F) :" rect = (180, 34, 71, 8)
+    control IDC_BRK_CFNAME "" class = "ComboBox" rect = (180, 44, 64, 66) style = CBS_SIMPLE | WS_VSCROLL tabstop = 1
+    defbutton IDOK "OK" rect = (91, 120, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (147, 120, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (203, 120, 50, 14)
+}
+
+// The items of the form that have a break.
+dialog IDD_BREAKLIST rect = (0, 0, 300, 160) caption = "ﾌﾞﾚｰｸ項目一覧" font = (9, "ＭＳ Ｐゴシック") {
+    listview IDC_BRK_LIST rect = (7, 7, 286, 126) style = LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | WS_BORDER tabstop = 1
+    defbutton IDOK "OK" rect = (187, 139, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (243, 139, 50, 14)
+}
+
+// The kind and number of a new partition.
+dialog IDD_INSERTPART rect = (0, 0, 232, 170) caption = "ﾊﾟｰﾃｨｼｮﾝ挿入" font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_STATIC "ﾊﾟｰﾃｨｼｮﾝ種別" rect = (7, 5, 218, 64)
+    radio IDC_IP_RH "ﾚﾎﾟｰﾄ頭書き/RH(&R)" rect = (14, 19, 100, 10) group = 1 tabstop = 1
+    radio IDC_IP_PH "ﾍﾟｰｼﾞ頭書き/PH(&P)" rect = (14, 33, 100, 10)
+    radio IDC_IP_CH "制御頭書き/CH(&C)" rect = (14, 47, 100, 10)
+    radio IDC_IP_DE "明細/DE(&D)" rect = (120, 19, 100, 10)
+    radio IDC_IP_CF "制御脚書き/CF(&T)" rect = (120, 33, 100, 10)
+    radio IDC_IP_PF "ﾍﾟｰｼﾞ脚書き/PF(&G)" rect = (120, 47, 100, 10)
+    static IDC_IP_CHLABEL "ﾊﾟｰﾃｨｼｮﾝ番号(&N) :" rect = (14, 81, 70, 8)
+    edit IDC_IP_CHNUM rect = (88, 79, 30, 12) tabstop = 1 group = 1
+    spin IDC_IP_CHSPIN rect = (118, 79, 10, 12)
+    static IDC_IP_DELABEL "ﾊﾟｰﾃｨｼｮﾝ番号(&U) :" rect = (14, 97, 70, 8)
+    edit IDC_IP_DENUM rect = (88, 95, 30, 12) tabstop = 1
+    spin IDC_IP_DESPIN rect = (118, 95, 10, 12)
+    static IDC_IP_CFLABEL "ﾊﾟｰﾃｨｼｮﾝ番号(&M) :" rect = (14, 113, 70, 8)
+    edit IDC_IP_CFNUM rect = (88, 111, 30, 12) tabstop = 1
+    spin IDC_IP_CFSPIN rect = (118, 111, 10, 12)
+    check IDC_IP_ONEPAGE "1ﾍﾟｰｼﾞ使用(&S)" rect = (14, 130, 90, 10) tabstop = 1
+    defbutton IDOK "OK" rect = (63, 150, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (119, 150, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (175, 150, 50, 14)
+}
+
+// Which part of the group moved record items belong to.
+dialog IDD_MOVEREC rect = (0, 0, 200, 76) caption = "ﾚｺｰﾄﾞの移動" font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "新しく関連付けるｸﾞﾙｰﾌﾟを選択して下さい.。" rect = (10, 8, 182, 8)
+    radio IDC_MR_HEADER "ﾍｯﾀﾞ部(&H)" rect = (20, 24, 70, 10) group = 1 tabstop = 1
+    radio IDC_MR_TAIL "ﾃｲﾙ部(&T)" rect = (100, 24, 70, 10)
+    defbutton IDOK "OK" rect = (31, 54, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (87, 54, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (143, 54, 50, 14)
+}
+
+// The settings of the automatic alignment.
+dialog IDD_PPG_AUTOALIGN rect = (0, 0, 196, 128) caption = "ﾌﾟﾛﾊﾟﾃｨ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    check IDC_AA_VERTICAL "縦方向(&V)" rect = (10, 6, 80, 10) tabstop = 1
+    groupbox IDC_STATIC "" rect = (7, 18, 88, 64)
+    radio IDC_AA_TOP "上(&T)" rect = (16, 30, 66, 10) group = 1 tabstop = 1
+    radio IDC_AA_VCENTER "中央(&C)" rect = (16, 46, 66, 10)
+    radio IDC_AA_BOTTOM "下(&B)" rect = (16, 62, 66, 10)
+    check IDC_AA_HORIZONTAL "横方向(&H)" rect = (104, 6, 80, 10) tabstop = 1 group = 1
+    groupbox IDC_STATIC "" rect = (101, 18, 88, 64)
+    radio IDC_AA_LEFT "左(&L)" rect = (110, 30, 66, 10) group = 1 tabstop = 1
+    radio IDC_AA_HCENTER "中央(&E)" rect = (110, 46, 66, 10)
+    radio IDC_AA_RIGHT "右(&R)" rect = (110, 62, 66, 10)
+    check IDC_AA_SELECTRANGE "OK後、自動範囲を選択(&S)" rect = (10, 92, 150, 10) tabstop = 1 group = 1
+}
