@@ -102,6 +102,10 @@ public:
     void SetMouseState(int state) { m_nMouseState = state; }
     int GetMouseFlag() const { return m_nMouseFlag; }
     void SetMouseFlag(int flag) { m_nMouseFlag = flag; }
+    // Leaves the current editing state: 1 turns the insert tool off, 2 also
+    // the selection (the form has no selection yet), 3 clears the trackers
+    // of a rubber band, 4 both; hint 7 always follows last.
+    void ResetEditState(int mode);
 
     BOOL IsOverlayShow() const { return m_nDisplay & DISPLAY_OVERLAY; }
     void SetOverlayShow(BOOL show) { SetDisplayBit(DISPLAY_OVERLAY, show); }
@@ -160,6 +164,8 @@ public:
     void SetPreviewSave(BOOL on) { m_bPreviewSave = on; }
     BOOL IsPreviewSave() const { return m_bPreviewSave; }
     BOOL IsRequestedOvd() const { return m_bRequestedOvd; }
+    // The definition is an electronic form (the ".pxd" template holds it).
+    BOOL IsElectronicForm() const { return m_bElectronicForm; }
     BOOL IsRecordTreeFirst() const { return m_bRecordTreeFirst; }
     void SetRecordTreeFirst(BOOL on) { m_bRecordTreeFirst = on; }
     // Stores 1 or 2, any other value as 0.
@@ -228,6 +234,7 @@ protected:
     CUndoMng m_UndoMng;
     CDraftImage m_DraftImage;
     BOOL m_bRequestedOvd = FALSE;
+    BOOL m_bElectronicForm = FALSE;
     int m_nTool = 0;
     int m_nMouseState = 0;
     int m_nZoom = 100;

@@ -197,6 +197,12 @@ BOOL CKladeDoc::UpdatePagePos(BOOL keepCurrent) {
     return TRUE;
 }
 
+void CKladeDoc::ResetEditState(int mode) {
+    if (mode == 3 || mode == 4) UpdateAllViews(nullptr, HINT_CLEARBAND);
+    if (mode == 1 || mode == 2 || mode == 4) SetTool(0);
+    UpdateAllViews(nullptr, HINT_ENDEDIT);
+}
+
 int CKladeDoc::GetToolBarMode() { return (IsMedDoc() ? 1 : 0) | (m_OvdMng.GetOvdType() != 0 ? 2 : 1); }
 
 BOOL CKladeDoc::SetOvdTypeAll(BYTE type) {
