@@ -1,22 +1,31 @@
 #!/bin/sh
-# Starts the designer on the bundled sample form with an installation of its
-# own: a machine registry with "InstallPath" and "InterFaceMode", and a
-# "config.qiv" whose RESOURCEDIR is the sample's form folder. Nothing outside
-# the folder it makes (under $TMPDIR) is touched; the user's own registry and
+# Starts the designer on a new form beside the bundled sample with an
+# installation of its own: a machine registry with "InstallPath" and
+# "InterFaceMode", a "config.qiv" whose RESOURCEDIR is a copy of the sample's
+# form folder (with NSAMPLE.qiv, the print script of a new form named SAMPLE),
+# and the program beside the sample's item catalogue. Nothing outside the
+# folder it makes (under $TMPDIR) is touched; the user's own registry and
 # profile are kept there too.
 #   design/sample/run-designer.sh [build folder] [form name]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
-form=${2:-SAMPLE}
+form=${2:-NSAMPLE}
 designer=$build/bin/qivdesign
 if [ ! -x "$designer" ]; then
     echo "qivdesign is not built: ninja -C $build qivdesign" >&2
     exit 1
 fi
 root=$(mktemp -d "${TMPDIR:-/tmp}/qivdesign.XXXXXX")
-mkdir -p "$root/install" "$root/config"
-printf 'RESOURCEDIR %s/forms/\n' "$here" > "$root/install/config.qiv"
+mkdir -p "$root/install" "$root/config" "$root/forms"
+cp "$here"/forms/* "$root/forms/"
+cp "$here/forms/SAMPLE.qiv" "$root/forms/NSAMPLE.qiv"
+printf 'RESOURCEDIR %s/forms/\n' "$root" > "$root/install/config.qiv"
+# The program reads the item catalogue from its own folder; its libraries
+# stay beside the build's program.
+cp "$designer" "$root/install/qivdesign"
+cp "$here/Rvlnwiz.ini" "$root/install/"
+export LD_LIBRARY_PATH="$build/bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cat > "$root/machine.reg" <<REG
 QIVREG 1
 [Software\\Tarvex\\QIV2000]
@@ -28,6 +37,6 @@ export QIV_MACHINE_REGISTRY="$root/machine.reg"
 export QIV_USER_REGISTRY="$root/config/user.reg"
 export XDG_CONFIG_HOME="$root/config"
 status=0
-"$designer" "$form" || status=$?
+"$root/install/qivdesign" "$form" || status=$?
 echo "qivdesign ended with exit code $status (settings kept in $root)"
 exit $status

@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include <memory>
+
 #include "initvalue.h"
+#include "manageentryitm.h"
 #include "plat/frame.h"
 #include "plat/winapp.h"
 #include "startreq.h"
@@ -18,6 +21,7 @@ class CMainFrame;
 class CFontMng;
 class CklToolBar;
 class CMainStatusBar;
+class CKladeAppHost;
 
 // Pending toolbar refreshes.
 #define UPDATE_STANDARD 0x01
@@ -175,6 +179,8 @@ public:
     UINT m_nOpenFlags = 0;
     WINDOWPLACEMENT m_wndPlacement{};
     CManageEntryItm m_entryItm;
+    // The form documents' host, installed while the application lives.
+    std::unique_ptr<CKladeAppHost> m_pDocHost;
 
 private:
     // Reads the interface mode and registers the templates in its order.
@@ -187,7 +193,7 @@ private:
     // The printer's fonts, or the screen's when no printer context can be made.
     void AddDeviceFonts(CFontMng* fonts);
     // The initial-value commands that copy their section into the documents.
-    void RunInitDialog(BOOL (CInitValue::*run)(), const char* name, BOOL takesOvdType, BOOL overlaySection);
+    void RunInitDialog(int (CInitValue::*run)(), const char* name, BOOL takesOvdType, BOOL overlaySection);
     CFontMng* m_pFontMng = nullptr;
 
     int m_nInterfaceMode = 0;

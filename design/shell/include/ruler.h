@@ -118,6 +118,8 @@ protected:
     int m_nPageValue = 0;
     int m_nHitBlock = -1;
     CManageMedItm* m_pMedMng = nullptr;
+    // The form's paper width from its definition constants (0 without a form).
+    int PaperWidth() const;
     BOOL m_bHorizontal = TRUE;
     CBrush m_brBack;
 };

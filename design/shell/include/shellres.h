@@ -5,11 +5,11 @@
 #define SHELL_RES_MODULE "qivdesign"
 
 // Frames, templates, menus and document strings.
-#define IDR_MAINFRAME 128       // the main frame: menu, accelerators, icon, title
-#define IDR_KLADETYPE 129       // form definitions (".pmd"), the shared document menu
-#define IDR_KLADETYPE_PXD 138   // electronic forms (".pxd")
-#define IDR_KLADETYPE_OVD 262   // overlays (".ovd")
-#define IDS_SMD_FILTER 276      // the screen-form filter of the open dialog
+#define IDR_MAINFRAME 128      // the main frame: menu, accelerators, icon, title
+#define IDR_KLADETYPE 129      // form definitions (".pmd"), the shared document menu
+#define IDR_KLADETYPE_PXD 138  // electronic forms (".pxd")
+#define IDR_KLADETYPE_OVD 262  // overlays (".ovd")
+#define IDS_SMD_FILTER 276     // the screen-form filter of the open dialog
 
 // Dialogs and bars.
 #define IDD_ABOUTBOX 100
@@ -18,11 +18,8 @@
 #define IDC_MODETAB 1013
 
 // Messages of the program's own table.
-#define IDM_HELP_MISSING 7090   // the help file does not exist (shown by the platform)
-#define IDM_BAD_ARGUMENT 7091   // a command-line argument without a Shift-JIS spelling (shown by the platform)
-
-// The one dialog of the initial-value store's stand-in runners.
-#define IDD_INITVALUE_STANDIN 9100
+#define IDM_HELP_MISSING 7090  // the help file does not exist (shown by the platform)
+#define IDM_BAD_ARGUMENT 7091  // a command-line argument without a Shift-JIS spelling (shown by the platform)
 
 // Commands of the application.
 #define ID_CLOSE_ALL 32804

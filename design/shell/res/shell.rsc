@@ -376,13 +376,6 @@ dialog IDD_PREVIEW_REPEAT rect = (0, 0, 160, 50) caption = "ﾌﾟﾚﾋﾞｭ�
     button IDCANCEL "ｷｬﾝｾﾙ" rect = (84, 30, 40, 14)
 }
 
-// The initial-value dialogs' stand-in until the designer dialogs exist.
-dialog IDD_INITVALUE_STANDIN rect = (0, 0, 160, 50) caption = "初期値" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
-    static IDC_STATIC "初期値の設定は準備中です。" rect = (7, 7, 146, 10)
-    defbutton IDOK "OK" rect = (40, 30, 40, 14)
-    button IDCANCEL "ｷｬﾝｾﾙ" rect = (84, 30, 40, 14)
-}
-
 messages style = MB_OK | MB_ICONEXCLAMATION {
     IDM_HELP_MISSING "ヘルプファイル %s が見つかりません。"
     IDM_BAD_ARGUMENT "コマンドラインの引数 %s を読み取れません。"  style = MB_OK | MB_ICONSTOP

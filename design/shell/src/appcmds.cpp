@@ -55,11 +55,11 @@ BOOL CKladeApp::IsToolTipsOn() const {
 }
 
 COLORREF* CKladeApp::GetMedColorHead() const {
-    return m_pActiveDoc ? m_pActiveDoc->m_MedMng.GetMedColorHead() : nullptr;
+    return m_pActiveDoc ? m_pActiveDoc->GetMedMng()->GetMedColorHead() : nullptr;
 }
 
 COLORREF* CKladeApp::GetOvdColorHead() const {
-    return m_pActiveDoc ? m_pActiveDoc->m_OvdMng.GetOvdColorHead() : nullptr;
+    return m_pActiveDoc ? m_pActiveDoc->GetManageOvdItm()->GetOvdColorHead() : nullptr;
 }
 
 // --- printer ----------------------------------------------------------------------------------------
@@ -99,13 +99,14 @@ void CKladeApp::RebuildFontList() {
     AddDeviceFonts(fonts);
     for (CKladeDoc* doc : GetAllDocuments()) {
         CStringList medFaces, ovdFaces;
-        doc->m_MedMng.CollectFontFace(medFaces);
+        doc->GetMedMng()->CollectFontFace(medFaces);
         AddFaces(fonts, medFaces);
-        doc->m_OvdMng.CollectFontFace(ovdFaces);
+        doc->GetManageOvdItm()->CollectFontFace(ovdFaces);
         AddFaces(fonts, ovdFaces);
     }
     // The format bar's font box offers the faces the active document can use.
-    if (CklToolBar* bars = GetToolBarSet(); bars && bars->m_pFmtBar) bars->m_pFmtBar->InitFontList(GetFontListMask());
+    if (CklToolBar* bars = GetToolBarSet(); bars && bars->m_pFmtBar)
+        bars->m_pFmtBar->InitFontList(GetFontListMask());
 }
 
 void CKladeApp::AddDeviceFonts(CFontMng* fonts) {
@@ -131,19 +132,12 @@ void CKladeApp::AddDeviceFonts(CFontMng* fonts) {
     }
 }
 
-int CKladeApp::GetFontListMask() const {
-    if (!m_pActiveDoc) return 1;
-    int mask = m_pActiveDoc->IsMedDoc() ? 1 : 0;
-    return mask | (m_pActiveDoc->m_OvdMng.GetOvdType() != 0 ? 2 : 1);
-}
+int CKladeApp::GetFontListMask() const { return m_pActiveDoc ? m_pActiveDoc->GetToolBarMode() : 1; }
 
 void CKladeApp::UpdateDocMargins() {
     int across = GetMargin(0);
     int down = GetMargin(1);
-    for (CKladeDoc* doc : GetAllDocuments()) {
-        doc->m_nMarginX = across;
-        doc->m_nMarginY = down;
-    }
+    for (CKladeDoc* doc : GetAllDocuments()) doc->SetDocMargins(across, down);
 }
 
 void CKladeApp::UpdateAllDocuments(LPARAM lHint, CObject* pHint) {
@@ -160,17 +154,20 @@ void CKladeApp::OnViewToolBars() {
 
 void CKladeApp::CopyInitSectionToDocs(const CString& section) {
     if (!m_pInitValue) return;
-    for (CKladeDoc* doc : GetAllDocuments()) doc->m_RegData.CopySection(&m_pInitValue->m_RegData, section);
+    for (CKladeDoc* doc : GetAllDocuments())
+        doc->GetRegData()->CopySection(&m_pInitValue->m_regInit, section);
 }
 
-void CKladeApp::RunInitDialog(BOOL (CInitValue::*run)(), const char* name, BOOL takesOvdType,
+void CKladeApp::RunInitDialog(int (CInitValue::*run)(), const char* name, BOOL takesOvdType,
                               BOOL overlaySection) {
     if (!m_pInitValue) return;
-    if (takesOvdType && m_pActiveDoc) m_pInitValue->SetOvdType(
-        static_cast<BYTE>(CKladeDoc::ToOvdType(m_pActiveDoc->m_OvdMng.GetOvdType())));
+    if (takesOvdType && m_pActiveDoc)
+        m_pInitValue->SetOvdType(
+            static_cast<BYTE>(CKladeDoc::ToOvdType(m_pActiveDoc->GetManageOvdItm()->GetOvdType())));
     if (!(m_pInitValue->*run)() || !name) return;
     CString section = kInitSection;
-    bool overlayTarget = (m_pActiveDoc && m_pActiveDoc->m_OvdMng.GetOvdType() != 0) || IsOvdTarget();
+    bool overlayTarget =
+        (m_pActiveDoc && m_pActiveDoc->GetManageOvdItm()->GetOvdType() != 0) || IsOvdTarget();
     if (overlaySection && overlayTarget) section += kOvdPrefix;
     CopyInitSectionToDocs(section + name);
 }
@@ -178,7 +175,9 @@ void CKladeApp::RunInitDialog(BOOL (CInitValue::*run)(), const char* name, BOOL 
 void CKladeApp::OnInitItem() { RunInitDialog(&CInitValue::OnInitItem, "Item", TRUE, FALSE); }
 void CKladeApp::OnInitFloatLine() { RunInitDialog(&CInitValue::OnInitFloatLine, "Float Line", FALSE, FALSE); }
 void CKladeApp::OnInitGraph() { RunInitDialog(&CInitValue::OnInitGraph, "OverLay", TRUE, TRUE); }
-void CKladeApp::OnInitOvdString() { RunInitDialog(&CInitValue::OnInitOvdString, "OverLay String", TRUE, TRUE); }
+void CKladeApp::OnInitOvdString() {
+    RunInitDialog(&CInitValue::OnInitOvdString, "OverLay String", TRUE, TRUE);
+}
 void CKladeApp::OnInitPartition() { RunInitDialog(&CInitValue::OnInitPartition, "Partition", FALSE, FALSE); }
 // These four only run their dialog: the documents keep their copies.
 void CKladeApp::OnInitMedDes() { RunInitDialog(&CInitValue::OnInitMedDes, nullptr, FALSE, FALSE); }

@@ -149,7 +149,7 @@ void CChildFrame::OnSelChangeModeTab(NMHDR*, LRESULT* pResult) {
     int mode = ModeOfTab(m_ModeTab.GetCurSel());
     if (auto* doc = dynamic_cast<CKladeDoc*>(GetActiveDocument())) {
         doc->ResetEditState(2);
-        doc->m_MedMng.SetEditMode(mode);
+        doc->GetMedMng()->SetEditMode(mode);
         doc->UpdatePagePos(TRUE);
         doc->UpdateAllViews(nullptr, 1);
     }
@@ -167,7 +167,7 @@ void CChildFrame::OnToggleTreePane() {
     m_wndSplitter.RecalcLayout();
     m_wndSplitter.SetTreeShown(!shown);
     auto* doc = dynamic_cast<CKladeDoc*>(GetActiveDocument());
-    if (doc) doc->SetTreePaneShown(!shown);
+    if (doc) doc->SetTreeShow(!shown);
     if (shown) {
         ActivateFormView();
     } else if (doc) {
@@ -190,14 +190,10 @@ END_MESSAGE_MAP()
 
 const char* CChildFrameOvd::OvdKindCaption(int ovdType) {
     switch (ovdType) {
-    case 1:
-        return "UNIX Overlay";
-    case 2:
-        return "Lorv Overlay";
-    case 3:
-        return "Mern Overlay";
-    default:
-        return "Windows Overlay";
+    case 1: return "UNIX Overlay";
+    case 2: return "Lorv Overlay";
+    case 3: return "Mern Overlay";
+    default: return "Windows Overlay";
     }
 }
 
@@ -206,7 +202,7 @@ int CChildFrameOvd::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!CreateModeBar()) return -1;
     if (!m_ModeTab.m_hWnd) return 0;
     if (auto* doc = dynamic_cast<CKladeDoc*>(GetActiveDocument()))
-        m_ModeTab.InsertItem(0, OvdKindCaption(doc->m_OvdMng.GetOvdType()));
+        m_ModeTab.InsertItem(0, OvdKindCaption(doc->GetManageOvdItm()->GetOvdType()));
     return 0;
 }
 
@@ -216,7 +212,7 @@ BOOL CChildFrameOvd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext) {
     if (!m_wndSplitter.CreateView(0, 0, RUNTIME_CLASS(CKladeTreeView), CSize(0, 0), pContext)) return FALSE;
     ActivateFormView();
     m_wndSplitter.SetTreeShown(0);
-    if (auto* doc = dynamic_cast<CKladeDoc*>(pContext->m_pCurrentDoc)) doc->SetTreePaneShown(FALSE);
+    if (auto* doc = dynamic_cast<CKladeDoc*>(pContext->m_pCurrentDoc)) doc->SetTreeShow(FALSE);
     return TRUE;
 }
 

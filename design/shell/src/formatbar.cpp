@@ -104,10 +104,7 @@ int CFormatToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return 0;
 }
 
-int CFormatToolBar::ListMode(CKladeDoc* pDoc) {
-    if (!pDoc) return 1;
-    return (pDoc->IsMedDoc() ? 1 : 0) | (pDoc->m_OvdMng.GetOvdType() != 0 ? 2 : 1);
-}
+int CFormatToolBar::ListMode(CKladeDoc* pDoc) { return pDoc ? pDoc->GetToolBarMode() : 1; }
 
 // --- the combo boxes ------------------------------------------------------------------------------
 
@@ -196,7 +193,8 @@ void CFormatToolBar::OnWindowPosChanging(WINDOWPOS* lpwndpos) {
     }
 }
 
-void CFormatToolBar::AddFontName(const CString& face, BOOL installed, BOOL trueType, BOOL replace, BOOL device) {
+void CFormatToolBar::AddFontName(const CString& face, BOOL installed, BOOL trueType, BOOL replace,
+                                 BOOL device) {
     // An exact match only: a prefix match would drop another face ("Arial" for "Arial Black").
     if (m_pFontCombo->FindStringExact(-1, face) >= 0) m_pFontCombo->Deletefont(face);
     m_pFontCombo->AddFont(face, installed, trueType, replace, device);
@@ -371,21 +369,23 @@ CRect CFormatToolBar::OpenWell(UINT nID) {
 void CFormatToolBar::ShowItemColorWell() {
     CRect rc = OpenWell(kItemColor);
     CKladeDoc* doc = ActiveDoc();
-    if (m_pColorWell) m_pColorWell->Show(rc.left, rc.bottom, doc ? doc->m_MedMng.GetMedColorHead() : nullptr, 0, 32);
+    if (m_pColorWell)
+        m_pColorWell->Show(rc.left, rc.bottom, doc ? doc->GetMedMng()->GetMedColorHead() : nullptr, 0, 32);
 }
 
 void CFormatToolBar::ShowGraphicColorWell() {
     CRect rc = OpenWell(kGraphicColor);
     CKladeDoc* doc = ActiveDoc();
-    const int cells = doc && doc->m_OvdMng.GetOvdType() != 0 ? 16 : 32;
+    const int cells = doc && doc->GetManageOvdItm()->GetOvdType() != 0 ? 16 : 32;
     if (m_pColorWell)
-        m_pColorWell->Show(rc.left, rc.bottom, doc ? doc->m_OvdMng.GetOvdColorHead() : nullptr, 1, cells);
+        m_pColorWell->Show(rc.left, rc.bottom, doc ? doc->GetManageOvdItm()->GetOvdColorHead() : nullptr, 1,
+                           cells);
 }
 
 void CFormatToolBar::ShowHatchWell() {
     CRect rc = OpenWell(kHatch);
     CKladeDoc* doc = ActiveDoc();
-    const int mode = doc && doc->m_OvdMng.GetOvdType() != 0 && doc->IsOvdTypeTarget() ? 1 : 0;
+    const int mode = doc && doc->GetManageOvdItm()->GetOvdType() != 0 && doc->IsOvdTypeTarget() ? 1 : 0;
     if (m_pPatternWell) m_pPatternWell->Show(rc.left, rc.bottom, mode);
 }
 
@@ -397,7 +397,7 @@ void CFormatToolBar::ReleaseWellButtons() {
 
 void CFormatToolBar::OnUpdateStyle(CCmdUI* pCmdUI) {
     CKladeDoc* doc = ActiveDoc();
-    pCmdUI->Enable(doc && !m_bPreview && (doc->IsMedDoc() || doc->m_OvdMng.GetOvdType() == 0));
+    pCmdUI->Enable(doc && !m_bPreview && (doc->IsMedDoc() || doc->GetManageOvdItm()->GetOvdType() == 0));
 }
 
 void CFormatToolBar::OnUpdateItemColor(CCmdUI* pCmdUI) {

@@ -5,6 +5,7 @@
 
 #include "toolbars.h"
 
+#include "apphost.h"
 #include "cmnmessage.h"
 #include "cmnsettings.h"
 #include "fontmng.h"
@@ -33,13 +34,15 @@ namespace {
 
 const char kRegistryKey[] = "Tarvex\\QIV2000";
 const char kProfileName[] = "qivdesign\\V6.0";
-const char* const kClipFormats[3] = {"PMD Item7 (Tessaline)", "PMD Line7 (Tessaline)", "OVD Item7 (Tessaline)"};
+const char* const kClipFormats[3] = {"PMD Item7 (Tessaline)", "PMD Line7 (Tessaline)",
+                                     "OVD Item7 (Tessaline)"};
 
 // A REG_SZ of the installation key, empty when missing or of another type.
 CString ReadMachineString(LPCSTR name) {
     CString value;
     HKEY key = nullptr;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, CString("SOFTWARE\\") + kRegistryKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, CString("SOFTWARE\\") + kRegistryKey, 0, KEY_READ, &key) !=
+        ERROR_SUCCESS)
         return value;
     char buffer[MAX_PATH + 1] = {};
     DWORD size = MAX_PATH;
@@ -54,8 +57,7 @@ CString ReadMachineString(LPCSTR name) {
 DWORD ReadMachineDword(LPCSTR subKey, LPCSTR name, DWORD fallback) {
     HKEY key = nullptr;
     CString path = CString("SOFTWARE\\") + kRegistryKey + "\\" + subKey;
-    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return fallback;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return fallback;
     DWORD value = 0;
     DWORD size = sizeof value;
     DWORD type = 0;
@@ -116,9 +118,13 @@ BEGIN_MESSAGE_MAP(CKladeApp, CWinApp)
     ON_UPDATE_COMMAND_UI(ID_INIT_OVDCOLOR, OnUpdateOvdInit)
 END_MESSAGE_MAP()
 
-CKladeApp::CKladeApp() : CWinApp("qivdesign") { SetEditSize(CSize(32400, 32400)); }
+CKladeApp::CKladeApp() : CWinApp("qivdesign"), m_pDocHost(std::make_unique<CKladeAppHost>(*this)) {
+    SetEditSize(CSize(32400, 32400));
+    SetKladeDocHost(m_pDocHost.get());
+}
 
 CKladeApp::~CKladeApp() {
+    if (GetKladeDocHost() == m_pDocHost.get()) SetKladeDocHost(nullptr);
     // The request lives as long as the application; the document manager only points at it.
     if (auto* manager = GetDocManager()) manager->SetStartRequest(nullptr);
     delete m_pStartRequest;
@@ -216,10 +222,8 @@ BOOL CKladeApp::InitInstance() {
     m_pMainWnd->ShowWindow(m_nCmdShow);
     m_pMainWnd->UpdateWindow();
     if (m_pStartRequest) m_pStartRequest->Open();
-    if (!catalogueLoaded && !m_entryItm.m_strError.IsEmpty()) {
-        AfxMessageBox(m_entryItm.m_strError, MB_OK | MB_ICONEXCLAMATION);
-        m_entryItm.m_strError.Empty();
-    }
+    if (!catalogueLoaded && !m_entryItm.GetErrorText().IsEmpty())
+        AfxMessageBox(m_entryItm.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);
     return TRUE;
 }
 
@@ -231,14 +235,12 @@ void CKladeApp::SetUpFonts() {
     if (CklToolBar* bars = GetToolBarSet(); bars && bars->m_pFmtBar) bars->m_pFmtBar->InitFontList(1);
 }
 
-int CKladeApp::InterFaceMode() {
-    return static_cast<int>(ReadMachineDword("qivdesign", "InterFaceMode", 0));
-}
+int CKladeApp::InterFaceMode() { return static_cast<int>(ReadMachineDword("qivdesign", "InterFaceMode", 0)); }
 
 void CKladeApp::RegisterTemplates() {
     m_nInterfaceMode = InterFaceMode();
-    m_pFormTemplate = new CKladeDocTemplate(IDR_KLADETYPE, RUNTIME_CLASS(CKladeDoc), RUNTIME_CLASS(CChildFrame),
-                                            RUNTIME_CLASS(CKladeView));
+    m_pFormTemplate = new CKladeDocTemplate(IDR_KLADETYPE, RUNTIME_CLASS(CKladeDoc),
+                                            RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CKladeView));
     m_pOvdTemplate = new CKladeDocTemplate(IDR_KLADETYPE_OVD, RUNTIME_CLASS(CKlOvdDoc),
                                            RUNTIME_CLASS(CChildFrameOvd), RUNTIME_CLASS(CKladeView));
     if (m_nInterfaceMode == 1) {
@@ -348,7 +350,8 @@ BOOL CKladeApp::OnIdle(LONG lCount) {
     if (frame && frame->m_hWnd) {
         doc = dynamic_cast<CKladeDoc*>(frame->GetActiveDocument());
         if (!doc) {
-            if (CMDIChildWnd* child = frame->MDIGetActive()) doc = dynamic_cast<CKladeDoc*>(child->GetActiveDocument());
+            if (CMDIChildWnd* child = frame->MDIGetActive())
+                doc = dynamic_cast<CKladeDoc*>(child->GetActiveDocument());
         }
     }
     if (doc != m_pActiveDoc) {
@@ -380,7 +383,7 @@ BOOL CKladeApp::OnIdle(LONG lCount) {
 }
 
 BOOL CKladeApp::MapHelp(DWORD_PTR& dwData, UINT& nCmd) const {
-    if (m_pActiveDoc && (m_pActiveDoc->IsDataDefEditing() || m_pActiveDoc->IsPreviewSave())) return FALSE;
+    if (m_pActiveDoc && (m_pActiveDoc->IsDataDefActive() || m_pActiveDoc->IsPreviewSave())) return FALSE;
     if (nCmd == HELP_CONTEXT) {
         if (dwData <= 0x20000 || dwData >= 0x30000) {
             nCmd = HELP_FINDER;
@@ -399,18 +402,10 @@ BOOL CKladeApp::MapHelp(DWORD_PTR& dwData, UINT& nCmd) const {
         }
     }
     switch (nCmd) {
-    case HELP_CONTEXT:
-        nCmd = HH_HELP_CONTEXT;
-        break;
-    case HELP_CONTEXTMENU:
-        nCmd = HH_TP_HELP_CONTEXTMENU;
-        break;
-    case HELP_WM_HELP:
-        nCmd = HH_TP_HELP_WM_HELP;
-        break;
-    default:
-        nCmd = HH_DISPLAY_TOPIC;
-        break;
+    case HELP_CONTEXT: nCmd = HH_HELP_CONTEXT; break;
+    case HELP_CONTEXTMENU: nCmd = HH_TP_HELP_CONTEXTMENU; break;
+    case HELP_WM_HELP: nCmd = HH_TP_HELP_WM_HELP; break;
+    default: nCmd = HH_DISPLAY_TOPIC; break;
     }
     return TRUE;
 }
@@ -460,10 +455,11 @@ void CKladeApp::OnOptions() {
     bool printChanged = now.IsBaseBottom != before.IsBaseBottom || now.IsFitPrint != before.IsFitPrint ||
                         now.IsPrintScale != before.IsPrintScale || now.IsPrintGrid != before.IsPrintGrid ||
                         now.UpSpace != before.UpSpace || now.LeftSpace != before.LeftSpace;
-    bool changed = fontChanged || colorChanged || printChanged || now.ResizeHandle != before.ResizeHandle ||
-                   now.UndoCount != before.UndoCount || now.MedChangeColorCheck != before.MedChangeColorCheck ||
-                   now.MedChangeColor != before.MedChangeColor || now.OvdChangeColorCheck != before.OvdChangeColorCheck ||
-                   now.OvdChangeColor != before.OvdChangeColor;
+    bool changed =
+        fontChanged || colorChanged || printChanged || now.ResizeHandle != before.ResizeHandle ||
+        now.UndoCount != before.UndoCount || now.MedChangeColorCheck != before.MedChangeColorCheck ||
+        now.MedChangeColor != before.MedChangeColor ||
+        now.OvdChangeColorCheck != before.OvdChangeColorCheck || now.OvdChangeColor != before.OvdChangeColor;
     if (!changed) return;
     SetBackColor(now.FieldColor);
     SetResizeHandle(now.ResizeHandle);
@@ -475,10 +471,10 @@ void CKladeApp::OnOptions() {
             auto* doc = dynamic_cast<CKladeDoc*>(tmpl->GetNextDoc(dpos));
             if (!doc) continue;
             if (doc->IsColorSplit()) {
-                doc->m_MedMng.SetColorFlg(now.MedChangeColorCheck);
-                doc->m_MedMng.SetDrawcolor(now.MedChangeColor);
-                doc->m_OvdMng.SetColorFlg(now.OvdChangeColorCheck);
-                doc->m_OvdMng.SetDrawcolor(now.OvdChangeColor);
+                doc->GetMedMng()->SetColorFlg(now.MedChangeColorCheck);
+                doc->GetMedMng()->SetDrawcolor(now.MedChangeColor);
+                doc->GetManageOvdItm()->SetColorFlg(now.OvdChangeColorCheck);
+                doc->GetManageOvdItm()->SetDrawcolor(now.OvdChangeColor);
                 doc->UpdateAllViews(nullptr, 2);
             }
             if (now.IsBaseBottom != before.IsBaseBottom) doc->SetBaseBottom(now.IsBaseBottom);
@@ -487,7 +483,11 @@ void CKladeApp::OnOptions() {
             if (now.IsPrintGrid != before.IsPrintGrid) doc->SetPrintGrid(now.IsPrintGrid);
             if (now.UpSpace != before.UpSpace) doc->SetUpSpace(now.UpSpace);
             if (now.LeftSpace != before.LeftSpace) doc->SetLeftSpace(now.LeftSpace);
-            if (now.UndoCount < before.UndoCount) doc->GetUndoMng()->Trim(now.UndoCount);
+            if (now.UndoCount != before.UndoCount) {
+                // The manager clamps the count (300 keeps 10) and keeps the newest records.
+                doc->GetUndoMng()->SetUndoCount(now.UndoCount);
+                doc->GetUndoMng()->Trim(doc->GetUndoMng()->GetUndoCount());
+            }
             if (fontChanged || now.ResizeHandle != before.ResizeHandle) doc->UpdateAllViews(nullptr, 2);
             if (colorChanged) {
                 for (POSITION vpos = doc->GetFirstViewPosition(); vpos;) {

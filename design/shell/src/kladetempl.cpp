@@ -42,7 +42,8 @@ CDocument* CKladeDocManager::NewDocument() {
         first->RemoveDocument(doc);
         doc->OnCloseDocument();
         CKladeDocTemplate* last = first;
-        for (POSITION p = GetFirstDocTemplatePosition(); p;) last = static_cast<CKladeDocTemplate*>(GetNextDocTemplate(p));
+        for (POSITION p = GetFirstDocTemplatePosition(); p;)
+            last = static_cast<CKladeDocTemplate*>(GetNextDocTemplate(p));
         last->SetUntitledCount(count);
         doc = dynamic_cast<CKladeDoc*>(last->OpenDocumentFile(nullptr, TRUE));
     }
@@ -91,7 +92,8 @@ BOOL CKladeDocManager::PromptFileDialog(CString& fileName, UINT nIDSTitle, DWORD
     CString defaultExt;
     int filterIndex = 0;
     CString filter = BuildFilter(pTemplate, defaultExt, filterIndex);
-    CKlFileDialog dialog(bOpenFileDialog, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter, nullptr);
+    CKlFileDialog dialog(bOpenFileDialog, nullptr, nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter,
+                         nullptr);
     dialog.m_ofn.Flags |= lFlags;
     CString title;
     title.LoadString(nIDSTitle);
@@ -191,10 +193,12 @@ BOOL CKladeApp::OnOpenRecentFile(UINT nID) {
     return TRUE;
 }
 
-// Stands for an open whose failure the document has already reported.
+// Stands for an open whose failure the document has already reported: a
+// plain document in no template, never a form document, so a caller that
+// looks for one finds none.
 static CDocument* ReportedFailure() {
-    static CKladeDoc* marker = new CKladeDoc;
-    return marker;
+    static CDocument* const sentinel = new CDocument;
+    return sentinel;
 }
 
 BOOL CKladeApp::IsPathTooLong(const CString& path) {

@@ -129,7 +129,7 @@ void CMyPreviewView::Rebuild() {
 }
 
 void CMyPreviewView::OnToggleGrid() {
-    if (CKladeDoc* doc = Doc()) doc->m_bGridShow = !doc->m_bGridShow;
+    if (CKladeDoc* doc = Doc()) doc->GetGrid()->m_display = !doc->GetGrid()->m_display;
     Rebuild();
 }
 
@@ -150,7 +150,7 @@ void CMyPreviewView::OnToggleScale() {
 
 void CMyPreviewView::OnUpdateGrid(CCmdUI* pCmdUI) {
     CKladeDoc* doc = Doc();
-    pCmdUI->SetText(MyLoadString(doc && doc->m_bGridShow ? 489 : 488));
+    pCmdUI->SetText(MyLoadString(doc && doc->GetGrid()->m_display ? 489 : 488));
 }
 
 void CMyPreviewView::OnUpdateOverlay(CCmdUI* pCmdUI) {
@@ -161,7 +161,7 @@ void CMyPreviewView::OnUpdateOverlay(CCmdUI* pCmdUI) {
 
 void CMyPreviewView::OnUpdateLines(CCmdUI* pCmdUI) {
     CKladeDoc* doc = Doc();
-    if (doc && doc->IsMedDoc() && doc->m_MedMng.EnableInsertFloatLine()) {
+    if (doc && doc->IsMedDoc() && doc->GetMedMng()->EnableInsertFloatLine()) {
         pCmdUI->SetText(MyLoadString(doc->IsPartitionLineShow() ? 493 : 492));
         pCmdUI->Enable(TRUE);
     } else {

@@ -11,6 +11,7 @@
 #include "cmnmessage.h"
 #include "fontmng.h"
 #include "kladedoc.h"
+#include "medconst.h"
 #include "plat/dc.h"
 #include "plat/font.h"
 #include "plat/kernel.h"
@@ -40,6 +41,10 @@ CString Number(int n) {
 }
 
 }  // namespace
+
+int CRulerWnd::PaperWidth() const {
+    return m_pMedMng ? m_pMedMng->GetMedConst()->Word(MEDCONST_MEDWIDTH) : 0;
+}
 
 // --- CRulerPair -----------------------------------------------------------------------------------
 
@@ -79,8 +84,8 @@ BOOL CRulerPair::Create(CWnd* pView, CManageMedItm* pMedMng, int nWidth, int nHe
 
 void CRulerPair::Show(int bShow) {
     m_bShow = bShow;
-    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
-                       (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+    const UINT flags =
+        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
     for (CRulerWnd* ruler : {&m_left, &m_top})
         if (ruler->m_hWnd) ruler->SetWindowPos(nullptr, 0, 0, 0, 0, flags);
 }
@@ -287,7 +292,8 @@ rulerscale::Params CRulerWnd::ScaleParams(CDC* dc) {
     const int ppi100 = std::max(1, dc->GetDeviceCaps(m_bHorizontal ? LOGPIXELSX : LOGPIXELSY));
     p.editLength = static_cast<int>(static_cast<long long>(m_nEditLength) * m_nUnitsPerInch / ppi100);
     const int zoom = std::max(1, m_nZoom);
-    p.scrollUnits = static_cast<int>(static_cast<long long>(p.scroll) * m_nUnitsPerInch * 100 / ppi100 / zoom);
+    p.scrollUnits =
+        static_cast<int>(static_cast<long long>(p.scroll) * m_nUnitsPerInch * 100 / ppi100 / zoom);
     CRect c;
     GetClientRect(&c);
     p.visible = m_bHorizontal ? c.Width() - RULER_LEFT_WIDTH : c.Height() - RULER_TOP_HEIGHT;
@@ -325,7 +331,8 @@ rulerscale::Scale CRulerWnd::CurrentScale() {
     PrepareDC(&dc);
     const int height = PixelsToUnits(&dc, c.Height() - 6, FALSE) - PixelsToUnits(&dc, 3, FALSE) -
                        2 * PixelsToUnits(&dc, 1, FALSE);
-    if (m_bHorizontal && MakeLabelFont(&dc, font, height) && font.GetSafeHandle()) old = dc.SelectObject(&font);
+    if (m_bHorizontal && MakeLabelFont(&dc, font, height) && font.GetSafeHandle())
+        old = dc.SelectObject(&font);
     rulerscale::Params p = ScaleParams(&dc);
     rulerscale::Scale s = rulerscale::Compute(p, LabelStepOf(&dc, p));
     if (old) dc.SelectObject(old);
@@ -365,7 +372,8 @@ BOOL CRulerWnd::FitToParent() {
     CRect rcSelf;
     view->GetWindowRect(&rcView);
     GetWindowRect(&rcSelf);
-    const CSize want = m_bHorizontal ? CSize(rcView.Width(), rcSelf.Height()) : CSize(rcSelf.Width(), rcView.Height());
+    const CSize want =
+        m_bHorizontal ? CSize(rcView.Width(), rcSelf.Height()) : CSize(rcSelf.Width(), rcView.Height());
     view->ScreenToClient(&rcSelf);
     if (rcSelf.TopLeft() == CPoint(0, 0) && rcSelf.Size() == want) return FALSE;
     SetWindowPos(nullptr, 0, 0, want.cx, want.cy, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -399,7 +407,8 @@ void CRulerWnd::DrawLabel(CDC* dc, CPoint at, const CString& text, UINT align) {
     dc->RestoreDC(saved);
 }
 
-void CRulerWnd::DrawTicks(CDC* dc, const rulerscale::Scale& scale, int base, int top, int p1, int px3, int px6) {
+void CRulerWnd::DrawTicks(CDC* dc, const rulerscale::Scale& scale, int base, int top, int p1, int px3,
+                          int px6) {
     if (!scale.drawn) return;
     // Along x on the top ruler, along y on the left one.
     auto line = [&](int along, int a, int b) {
@@ -408,7 +417,9 @@ void CRulerWnd::DrawTicks(CDC* dc, const rulerscale::Scale& scale, int base, int
         else
             Line(dc, a, along, b, along);
     };
-    auto at = [&](int along, int across) { return m_bHorizontal ? CPoint(along, across) : CPoint(across, along); };
+    auto at = [&](int along, int across) {
+        return m_bHorizontal ? CPoint(along, across) : CPoint(across, along);
+    };
     const int labelAcross = m_bHorizontal ? base - p1 : base - 2 * p1;
     if (scale.zeroLabel)
         DrawLabel(dc, m_bHorizontal ? CPoint(p1, base - p1) : CPoint(base - 2 * p1, 0), "0",
@@ -420,12 +431,8 @@ void CRulerWnd::DrawTicks(CDC* dc, const rulerscale::Scale& scale, int base, int
             line(t.pos, top, top + (m_bHorizontal ? 3 : 2) * p1);
             DrawLabel(dc, at(t.pos, labelAcross), Number(t.label), TA_CENTER | TA_BASELINE);
             break;
-        case rulerscale::kHalf:
-            line(t.pos, base, base - px6);
-            break;
-        case rulerscale::kMinor:
-            line(t.pos, base, base - px3);
-            break;
+        case rulerscale::kHalf: line(t.pos, base, base - px6); break;
+        case rulerscale::kMinor: line(t.pos, base, base - px3); break;
         }
     }
     if (m_nScaleKind == rulerscale::kDot) {
@@ -470,10 +477,10 @@ void CRulerWnd::DrawHorizontal(CDC* dc) {
     dc->LPtoDP(&right);
     if (right.x >= RULER_LEFT_WIDTH) {
         CBrush window(GetSysColor(COLOR_WINDOW));
-        if (m_pMedMng && m_pMedMng->m_BlockInfo.IsBlock()) {
-            const int block = m_pMedMng->m_PosMng.GetCurrentBlock();
-            const int start = m_pMedMng->m_BlockInfo.GetBlockStart(block);
-            const int width = m_pMedMng->m_BlockInfo.GetBlockWidth(block, m_pMedMng->m_nPaperWidth);
+        if (m_pMedMng && m_pMedMng->GetBlockInfo()->IsBlock()) {
+            const int block = m_pMedMng->GetPosMng()->GetCurrentBlock();
+            const int start = m_pMedMng->GetBlockInfo()->GetBlockStart(block);
+            const int width = m_pMedMng->GetBlockInfo()->GetBlockWidth(block, PaperWidth());
             if (start != -1 && width != -1) {
                 CRect fill(std::max(start, x55), band.top, start + width, band.bottom);
                 if (fill.left < fill.right) dc->FillRect(&fill, &window);
@@ -502,8 +509,8 @@ void CRulerWnd::DrawHorizontal(CDC* dc) {
     CFont* oldFont = font.GetSafeHandle() ? dc->SelectObject(&font) : nullptr;
     dc->SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     dc->SelectStockObject(BLACK_PEN);
-    DrawTicks(dc, rulerscale::Compute(params, LabelStepOf(dc, params)), B, T, p1,
-              PixelsToUnits(dc, 3, FALSE), PixelsToUnits(dc, 6, FALSE));
+    DrawTicks(dc, rulerscale::Compute(params, LabelStepOf(dc, params)), B, T, p1, PixelsToUnits(dc, 3, FALSE),
+              PixelsToUnits(dc, 6, FALSE));
     if (oldFont) dc->SelectObject(oldFont);
     dc->RestoreDC(saved);
 
@@ -524,11 +531,11 @@ void CRulerWnd::DrawHorizontal(CDC* dc) {
     dc->SelectObject(oldBrush);
     dc->SelectObject(oldPen);
 
-    if (m_pMedMng && m_pMedMng->m_BlockInfo.IsBlock()) {
+    if (m_pMedMng && m_pMedMng->GetBlockInfo()->IsBlock()) {
         saved = dc->SaveDC();
         PrepareDC(dc);
-        for (int b = 1; b < m_pMedMng->m_BlockInfo.GetBlockCnt(); ++b) {
-            const int start = m_pMedMng->m_BlockInfo.GetBlockStart(b);
+        for (int b = 1; b < m_pMedMng->GetBlockInfo()->GetBlockCnt(); ++b) {
+            const int start = m_pMedMng->GetBlockInfo()->GetBlockStart(b);
             if (start == -1) break;
             DrawBlockMark(dc, start);
         }
@@ -583,9 +590,9 @@ void CRulerWnd::DrawVertical(CDC* dc) {
 
     // The partitions of the current page.
     if (m_pMedMng && m_nPageValue == 1) {
-        CPosMng& pos = m_pMedMng->m_PosMng;
+        CPosMng& pos = *m_pMedMng->GetPosMng();
         const POSITION current = pos.GetCurrentPos(128);
-        const bool blockMode = m_pMedMng->GetEditMode() == 3 && m_pMedMng->m_BlockInfo.IsBlock();
+        const bool blockMode = m_pMedMng->GetEditMode() == 3 && m_pMedMng->GetBlockInfo()->IsBlock();
         CRect previous(0, 0, 0, 0);
         for (POSITION at = pos.GetOutInfoHeadPosition(-1, 128); at;) {
             const POSITION here = at;
@@ -607,7 +614,7 @@ void CRulerWnd::DrawVertical(CDC* dc) {
         if (band.top < band.bottom) dc->FillRect(&band, &window);
     } else if (m_pMedMng) {
         CPosOutInfo info;
-        if (m_pMedMng->m_PosMng.GetCurrentOutInfo(info, 128)) {
+        if (m_pMedMng->GetPosMng()->GetCurrentOutInfo(info, 128)) {
             CRect part = info.GetBlockRect();
             part.left = band.left + p1;
             part.right = band.right;
@@ -718,7 +725,8 @@ void CRulerWnd::DrawSelect(CDC* dc) {
     px.NormalizeRect();
     CRect band = m_bHorizontal
                      ? CRect(std::max(static_cast<int>(px.left), RULER_LEFT_WIDTH), 4, px.right, c.bottom - 5)
-                     : CRect(c.right - 19, std::max(static_cast<int>(px.top), RULER_TOP_HEIGHT), c.right - 5, px.bottom);
+                     : CRect(c.right - 19, std::max(static_cast<int>(px.top), RULER_TOP_HEIGHT), c.right - 5,
+                             px.bottom);
     if (band.left >= band.right || band.top >= band.bottom) return;
     dc->DPtoLP(&band);
     band.NormalizeRect();

@@ -65,7 +65,7 @@ BOOL CRulerWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     const CPoint logical = ToLogical(pixel);
     UINT cursor = 0;
     if (m_pMedMng && !m_bHorizontal && pixel.y >= RULER_TOP_HEIGHT) {
-        CPosMng& pos = m_pMedMng->m_PosMng;
+        CPosMng& pos = *m_pMedMng->GetPosMng();
         CPosOutInfo info;
         if (m_pMedMng->EnableResizePart() && m_pMedMng->SearchGroupEdge(logical, m_nZoom)) {
             m_nHitKind = 2;
@@ -79,11 +79,11 @@ BOOL CRulerWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
             }
         }
     }
-    if (m_pMedMng && m_bHorizontal && m_pMedMng->m_BlockInfo.IsBlock() && pixel.y <= 11) {
+    if (m_pMedMng && m_bHorizontal && m_pMedMng->GetBlockInfo()->IsBlock() && pixel.y <= 11) {
         // One pixel along x, in logical units.
         const int onePx = std::abs(ToLogical(CPoint(1, 1)).x - ToLogical(CPoint(0, 0)).x);
-        for (int b = 1; b < m_pMedMng->m_BlockInfo.GetBlockCnt(); ++b) {
-            const int start = m_pMedMng->m_BlockInfo.GetBlockStart(b);
+        for (int b = 1; b < m_pMedMng->GetBlockInfo()->GetBlockCnt(); ++b) {
+            const int start = m_pMedMng->GetBlockInfo()->GetBlockStart(b);
             if (start == -1) continue;
             if (logical.x >= start && logical.x - 6 * onePx < start) {
                 m_nHitKind = 3;
@@ -98,7 +98,7 @@ BOOL CRulerWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
 
 BOOL CRulerWnd::SetPartPos(int, int y, BOOL bRefresh, int) {
     if (m_bHorizontal || !m_pMedMng) return FALSE;
-    CPosMng& pos = m_pMedMng->m_PosMng;
+    CPosMng& pos = *m_pMedMng->GetPosMng();
     const POSITION found = pos.Find(y, -1, -1, kViewMode);
     const POSITION previous = pos.GetCurrentPos(kViewMode);
     pos.SetCurrentPos(found, kViewMode);
@@ -114,7 +114,7 @@ BOOL CRulerWnd::SetPartPos(int, int y, BOOL bRefresh, int) {
 void CRulerWnd::InvalidateGroupEdge(POSITION at) {
     if (!at || !m_pMedMng) return;
     CPosOutInfo info;
-    if (!m_pMedMng->m_PosMng.GetOutInfo(at, info, kViewMode)) return;
+    if (!m_pMedMng->GetPosMng()->GetOutInfo(at, info, kViewMode)) return;
     CWnd* view = GetParent();
     if (!view) return;
     CClientDC dc(this);
@@ -141,15 +141,15 @@ void CRulerWnd::InvalidateGroupEdge(POSITION at) {
 }
 
 BOOL CRulerWnd::SelectBlockAt(int x, int, BOOL bUpdate) {
-    if (!m_pMedMng || !m_pMedMng->m_BlockInfo.IsBlock()) return FALSE;
-    const CBlockInfo& blocks = m_pMedMng->m_BlockInfo;
+    if (!m_pMedMng || !m_pMedMng->GetBlockInfo()->IsBlock()) return FALSE;
+    const CBlockInfo& blocks = *m_pMedMng->GetBlockInfo();
     for (int b = 0; b < blocks.GetBlockCnt(); ++b) {
         const int start = blocks.GetBlockStart(b);
-        const int width = blocks.GetBlockWidth(b, m_pMedMng->m_nPaperWidth);
+        const int width = blocks.GetBlockWidth(b, PaperWidth());
         if (start == -1 || width == -1 || x < start || x >= start + width) continue;
-        if (m_pMedMng->m_PosMng.GetCurrentBlock() == b) return FALSE;
-        m_pMedMng->m_PosMng.SetCurrentBlock(b);
-        if (m_pMedMng->GetEditMode() == 3) m_pMedMng->m_PosMng.SetCurrentPos(nullptr, kViewMode);
+        if (m_pMedMng->GetPosMng()->GetCurrentBlock() == b) return FALSE;
+        m_pMedMng->GetPosMng()->SetCurrentBlock(b);
+        if (m_pMedMng->GetEditMode() == 3) m_pMedMng->GetPosMng()->SetCurrentPos(nullptr, kViewMode);
         if (bUpdate)
             if (CKladeDoc* doc = FrameDocument()) doc->UpdateAllViews(nullptr, 2);
         return TRUE;
@@ -173,7 +173,8 @@ void CRulerWnd::OnLButtonDown(UINT nFlags, CPoint point) {
     }
     if (command)
         if (CWnd* view = GetParent()) view->PostMessage(WM_COMMAND, command, 0);
-    if (m_bHorizontal && m_nHitKind == 0 && point.x >= RULER_LEFT_WIDTH) SelectBlockAt(logical.x, logical.y, TRUE);
+    if (m_bHorizontal && m_nHitKind == 0 && point.x >= RULER_LEFT_WIDTH)
+        SelectBlockAt(logical.x, logical.y, TRUE);
     CWnd::OnLButtonDown(nFlags, point);
 }
 
@@ -208,10 +209,11 @@ void CRulerWnd::OnMouseMove(UINT nFlags, CPoint point) {
         return;
     }
     const CPoint logical = ToLogical(point);
-    CPosMng& pos = m_pMedMng->m_PosMng;
+    CPosMng& pos = *m_pMedMng->GetPosMng();
     CPosOutInfo info;
     CMedGroup* group = nullptr;
-    if (pos.GetOutInfo(pos.Find(logical.y, -1, -1, kViewMode), info, kViewMode) == 1) group = info.GetMedGroup();
+    if (pos.GetOutInfo(pos.Find(logical.y, -1, -1, kViewMode), info, kViewMode) == 1)
+        group = info.GetMedGroup();
     if (group && m_toolTip.m_hWnd) {
         if (logical != m_ptLast) {
             m_toolTip.Activate(FALSE);

@@ -30,8 +30,11 @@ void CKladeCommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL b
         struct Slot {
             BOOL flag;
             CString* value;
-        } slots[] = {{m_bPrj, &m_strPrj}, {m_bDir, &m_strDir}, {m_bWiz, &m_strWiz},
-                     {m_bName, &m_strName}, {m_bMode, &m_strMode}};
+        } slots[] = {{m_bPrj, &m_strPrj},
+                     {m_bDir, &m_strDir},
+                     {m_bWiz, &m_strWiz},
+                     {m_bName, &m_strName},
+                     {m_bMode, &m_strMode}};
         for (auto& slot : slots) {
             if (slot.flag && slot.value->IsEmpty()) {
                 *slot.value = param;
@@ -81,15 +84,10 @@ BOOL CStartRequest::ReadCommandLine(CKladeCommandLineInfo& info) {
     if (info.m_strMode.IsEmpty()) return FALSE;
     switch (info.m_strMode[0]) {
     case 'S':
-    case 's':
-        m_nType = 1;
-        break;
+    case 's': m_nType = 1; break;
     case 'U':
-    case 'u':
-        m_nType = 2;
-        break;
-    default:
-        return FALSE;
+    case 'u': m_nType = 2; break;
+    default: return FALSE;
     }
     if ((info.m_bPrj && info.m_strPrj.IsEmpty()) || (info.m_bDir && info.m_strDir.IsEmpty()) ||
         (info.m_bWiz && info.m_strWiz.IsEmpty()) || (info.m_bName && info.m_strName.IsEmpty()))
@@ -99,8 +97,8 @@ BOOL CStartRequest::ReadCommandLine(CKladeCommandLineInfo& info) {
 
     CString wizFolder, wizFile;
     SplitPath(info.m_strWiz, wizFolder, wizFile);
-    m_strWizardFile = wizFolder.IsEmpty() && !info.m_strWiz.IsEmpty() ? m_strFolder + "\\" + info.m_strWiz
-                                                                       : info.m_strWiz;
+    m_strWizardFile =
+        wizFolder.IsEmpty() && !info.m_strWiz.IsEmpty() ? m_strFolder + "\\" + info.m_strWiz : info.m_strWiz;
     m_strName = info.m_strName;
     m_nKind = info.m_bOvd ? 0 : 1;
     const char* ext = m_nKind == 0 ? ".ovd" : ".pxd";
@@ -149,14 +147,15 @@ void CStartRequest::ApplyNewName() {
     if (m_strTargetFile.IsEmpty()) {
         name = m_pDocument->GetTitle();
         m_strTargetFile = name;
-    } else if (m_strTargetFile.Right(4).CompareNoCase(".ovd") == 0 || DscExtChk(m_strTargetFile) != DSCEXT_NONE) {
+    } else if (m_strTargetFile.Right(4).CompareNoCase(".ovd") == 0 ||
+               DscExtChk(m_strTargetFile) != DSCEXT_NONE) {
         name = m_strTargetFile.Left(m_strTargetFile.GetLength() - 4);
     } else {
         name = m_strTargetFile;
     }
     m_pDocument->SetTitle(name);
     m_pDocument->SetFormName(name);
-    m_pDocument->m_OvdMng.SetOvdFileName(name);
+    m_pDocument->GetManageOvdItm()->SetOvdFileName(name);
     m_pDocument->UpdateAllViews(nullptr, 8);
 }
 

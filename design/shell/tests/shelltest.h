@@ -9,12 +9,18 @@
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "childfrm.h"
 #include "kladeapp.h"
 #include "kladedoc.h"
-#include "splash.h"
+#include "kladetempl.h"
+#include "kladeview.h"
 #include "plat/msgseam.h"
 #include "plat/registry.h"
 #include "plat/wnd.h"
+#include "shellres.h"
+#include "splash.h"
 #include "testenv.h"
 
 namespace shelltest {
@@ -26,11 +32,12 @@ inline void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-inline void SetMachineValue(const char* subKey, const char* name, const std::string* text, const DWORD* number) {
+inline void SetMachineValue(const char* subKey, const char* name, const std::string* text,
+                            const DWORD* number) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, subKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
-                             &key, nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyEx(HKEY_LOCAL_MACHINE, subKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     if (text)
         RegSetValueEx(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text->c_str()),
                       static_cast<DWORD>(text->size() + 1));
@@ -52,7 +59,8 @@ struct Installation {
         std::string installPath = install.string() + "/";
         SetMachineValue("SOFTWARE\\Tarvex\\QIV2000", "InstallPath", &installPath, nullptr);
         SetMachineValue("SOFTWARE\\Tarvex\\QIV2000\\qivdesign", "InterFaceMode", nullptr, &interfaceMode);
-        WriteFile(install / "config.qiv", withResourceDir ? "RESOURCEDIR " + resources.string() + "\n" : "\n");
+        WriteFile(install / "config.qiv",
+                  withResourceDir ? "RESOURCEDIR " + resources.string() + "\n" : "\n");
     }
     // A form's print script, and its definition when asked for.
     void AddForm(const std::string& name, bool withDefinition) const {
@@ -60,6 +68,40 @@ struct Installation {
         if (withDefinition) WriteFile(resources / (name + ".pmd"), "");
     }
 };
+
+// A form document that also records the toolbar refresh commands (229 to
+// 232) and the format bar's commands that reach it; the refreshes are then
+// served as the form document serves them.
+class CRecordingDoc : public CKladeDoc {
+    DECLARE_DYNCREATE(CRecordingDoc)
+public:
+    std::vector<UINT> m_refreshes;
+    std::vector<UINT> m_formatCommands;
+    int m_nStatusTextUpdates = 0;
+    void UpdateStatusText() override { ++m_nStatusTextUpdates; }
+
+protected:
+    afx_msg void OnRefresh(UINT nID) {
+        m_refreshes.push_back(nID);
+        OnToolBarRefresh(nID);
+    }
+    afx_msg void OnFormatCommand(UINT nID) { m_formatCommands.push_back(nID); }
+    // The hatch well is open to a form whose format commands are served.
+    afx_msg void OnUpdateHatch(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+// Each test program is one source file: the class is defined once.
+IMPLEMENT_DYNCREATE(CRecordingDoc, CKladeDoc)
+
+BEGIN_MESSAGE_MAP(CRecordingDoc, CKladeDoc)
+    ON_COMMAND_RANGE(229, 232, OnRefresh)
+    ON_COMMAND_RANGE(221, 227, OnFormatCommand)
+    ON_COMMAND_RANGE(32856, 32857, OnFormatCommand)
+    ON_COMMAND_RANGE(32860, 32860, OnFormatCommand)
+    ON_COMMAND_RANGE(32908, 32908, OnFormatCommand)
+    ON_UPDATE_COMMAND_UI(32876, OnUpdateHatch)
+END_MESSAGE_MAP()
 
 // The designer's application object started in this process on a command line.
 class RunningApp {
@@ -93,6 +135,18 @@ public:
             if (dpos) return dynamic_cast<CKladeDoc*>(tmpl->GetNextDoc(dpos));
         }
         return nullptr;
+    }
+
+    // A second new form on a form template of its own whose documents record
+    // their commands; it becomes the active document.
+    CRecordingDoc* OpenRecordingForm() {
+        auto* tmpl = new CKladeDocTemplate(IDR_KLADETYPE, RUNTIME_CLASS(CRecordingDoc),
+                                           RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CKladeView));
+        app->AddDocTemplate(tmpl);
+        auto* doc = dynamic_cast<CRecordingDoc*>(tmpl->OpenDocumentFile(nullptr));
+        plat::wnd::PumpMessages();
+        app->OnIdle(0);
+        return doc;
     }
 
     std::unique_ptr<CKladeApp> app;

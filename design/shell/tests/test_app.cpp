@@ -16,9 +16,9 @@
 extern char** environ;
 
 namespace seam = plat::msgseam;
-using shelltest::fs::path;
 using shelltest::Installation;
 using shelltest::RunningApp;
+using shelltest::fs::path;
 
 namespace {
 
@@ -34,6 +34,12 @@ struct WorkFiles {
     int Left() const { return exists(pmd) + exists(ovd) + exists(psf); }
 };
 
+// A form document whose definition is marked as an electronic form.
+class ElectronicDoc : public CKladeDoc {
+public:
+    ElectronicDoc() { m_bElectronicForm = TRUE; }
+};
+
 }  // namespace
 
 TEST(ShellApp, StatusWordsGiveTheExitCodeAndDecideTheWorkFiles) {
@@ -43,8 +49,14 @@ TEST(ShellApp, StatusWordsGiveTheExitCodeAndDecideTheWorkFiles) {
         bool kept;
     };
     const Case cases[] = {
-        {{0x15}, 4, true},  {{0x11}, 16, true}, {{0x21}, 32, true}, {{0x01}, 0, true},
-        {{0x00}, 0, false}, {{0x02}, 2, false}, {{0x08}, 8, false}, {{0x12}, 18, false},
+        {{0x15}, 4, true},
+        {{0x11}, 16, true},
+        {{0x21}, 32, true},
+        {{0x01}, 0, true},
+        {{0x00}, 0, false},
+        {{0x02}, 2, false},
+        {{0x08}, 8, false},
+        {{0x12}, 18, false},
         // A failed save after a good one keeps the form that was saved.
         {{0x01, 0x02}, 2, true},
         {{0x20, 0x02}, 2, true},
@@ -79,30 +91,36 @@ TEST(ShellApp, FormNameStarts) {
     struct Case {
         const char* name;
         BOOL started;
-        bool message7004;
-        bool opened;  // the existing definition rather than a new form
+        UINT message;       // the one message shown, 0 for none
+        const char* title;  // a new form's title: its target name
+        int code;           // the exit code of a start that ends
     };
     const Case cases[] = {
-        {"HAVE", TRUE, false, true},
-        {"NEWONE", TRUE, false, false},
-        {"_.X", TRUE, false, false},   // an underscore name always starts a new form
-        {"MISSING", FALSE, true, false},
-        {"HAVE.pmd", FALSE, true, false},  // a base name: HAVE.pmd.qiv does not exist
+        // The existing definition is opened; the document reads none yet and fails with the framework's
+        // prompt.
+        {"HAVE", FALSE, AFX_IDP_FAILED_TO_OPEN_DOC, nullptr, 0},
+        {"NEWONE", TRUE, 0, "EWONE", 0},
+        {"_.X", TRUE, 0, ".X", 0},  // an underscore name always starts a new form
+        {"MISSING", FALSE, 7004, nullptr, 16},
+        {"HAVE.pmd", FALSE, 7004, nullptr, 16},  // a base name: HAVE.pmd.qiv does not exist
     };
     for (const Case& c : cases) {
         seam::Clear();
         RunningApp run(c.name);
         EXPECT_EQ(run.started, c.started) << c.name;
-        bool shown = false;
-        for (const auto& m : seam::Recorded()) shown |= m.number == 7004;
-        EXPECT_EQ(shown, c.message7004) << c.name;
+        std::vector<UINT> shown;
+        // The numbered messages: the catalogue's warning (the test program's
+        // folder holds no catalogue) is a text of its own.
+        for (const auto& m : seam::Recorded())
+            if (m.number != 0) shown.push_back(m.number);
+        EXPECT_EQ(shown, c.message ? std::vector<UINT>{c.message} : std::vector<UINT>{}) << c.name;
         if (!c.started) {
-            EXPECT_EQ(run.Exit(), 16) << c.name;
+            EXPECT_EQ(run.Exit(), c.code) << c.name;
             continue;
         }
         CKladeDoc* doc = run.OpenDocument();
         ASSERT_NE(doc, nullptr) << c.name;
-        EXPECT_EQ(!std::string(doc->GetPathName()).empty(), c.opened) << c.name;
+        EXPECT_EQ(std::string(doc->GetTitle()), c.title) << c.name;
         EXPECT_EQ(std::string(run.app->GetResourceDir()), inst.resources.string() + "\\");
         EXPECT_EQ(std::string(run.app->GetInstallPath()), inst.install.string() + "/");
     }
@@ -126,31 +144,34 @@ TEST(ShellApp, NewFormLeavesAWorkFileThatIsDeletedUnlessSaved) {
         int code;
         bool kept;
     };
+    // The status word a later save of the form leaves.
     const Case cases[] = {{std::nullopt, 0, false}, {0x01, 0, true}, {0x21, 32, true}, {0x04, 4, false}};
     for (const Case& c : cases) {
-        CKladeDoc::NextScript() = {};
-        CKladeDoc::NextScript().newState = c.newState;
         RunningApp run("NEWONE");
         ASSERT_TRUE(run.started);
         std::string work = plat::ToNativePath(static_cast<LPCTSTR>(run.app->GetWorkFile()));
         ASSERT_FALSE(work.empty());
+        // The new form's work definition in the resource folder under the start name.
+        EXPECT_EQ(path(work), inst.resources / "NEWONE.pmd");
         EXPECT_TRUE(shelltest::fs::exists(work));
+        if (c.newState) run.app->SetSaveState(*c.newState);
         EXPECT_EQ(run.Exit(), c.code);
         EXPECT_EQ(shelltest::fs::exists(work), c.kept);
         if (c.kept) remove(path(work));
     }
-    CKladeDoc::NextScript() = {};
 }
 
 TEST(ShellApp, FailedNewEndsWithTheDocumentsStatusWord) {
     Installation inst;
-    inst.AddForm("NEWONE", false);
-    CKladeDoc::NextScript() = {};
-    CKladeDoc::NextScript().newState = 0x10;
-    CKladeDoc::NextScript().failNew = true;
-    RunningApp run("NEWONE");
-    CKladeDoc::NextScript() = {};
+    // A start name of one character leaves no target form name: the new form refuses it.
+    inst.AddForm("X", false);
+    seam::Clear();
+    RunningApp run("X");
     EXPECT_FALSE(run.started);
+    bool shown = false;
+    for (const auto& m : seam::Recorded()) shown |= m.number == 7004;
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(shelltest::fs::exists(inst.resources / "X.pmd"));
     EXPECT_EQ(run.app->m_pFormTemplate, nullptr);
     EXPECT_EQ(run.Exit(), 16);
 }
@@ -159,21 +180,18 @@ TEST(ShellApp, InterfaceModeOrdersTheTemplates) {
     struct Case {
         DWORD mode;
         std::vector<UINT> order;
-        bool electronic;  // the new document's definition is an electronic form
-        UINT newOn;       // the template the new document ends on
+        UINT electronicOn;  // the template an electronic-form definition moves to
     };
+    // A new form is a plain form definition: it ends on the form template,
+    // also when the ".pxd" template comes first.
     const Case cases[] = {
-        {0, {IDR_KLADETYPE, IDR_KLADETYPE_PXD, IDR_KLADETYPE_OVD}, false, IDR_KLADETYPE},
-        {1, {IDR_KLADETYPE, IDR_KLADETYPE_OVD}, true, IDR_KLADETYPE},
-        {2, {IDR_KLADETYPE_PXD, IDR_KLADETYPE, IDR_KLADETYPE_OVD}, true, IDR_KLADETYPE_PXD},
-        // A form definition made on the ".pxd" template moves to the form template.
-        {2, {IDR_KLADETYPE_PXD, IDR_KLADETYPE, IDR_KLADETYPE_OVD}, false, IDR_KLADETYPE},
+        {0, {IDR_KLADETYPE, IDR_KLADETYPE_PXD, IDR_KLADETYPE_OVD}, IDR_KLADETYPE_PXD},
+        {1, {IDR_KLADETYPE, IDR_KLADETYPE_OVD}, IDR_KLADETYPE},
+        {2, {IDR_KLADETYPE_PXD, IDR_KLADETYPE, IDR_KLADETYPE_OVD}, IDR_KLADETYPE_PXD},
     };
     for (const Case& c : cases) {
         Installation inst(c.mode);
         inst.AddForm("NEWONE", false);
-        CKladeDoc::NextScript() = {};
-        CKladeDoc::NextScript().electronicForm = c.electronic;
         RunningApp run("NEWONE");
         ASSERT_TRUE(run.started) << c.mode;
         std::vector<UINT> order;
@@ -182,9 +200,14 @@ TEST(ShellApp, InterfaceModeOrdersTheTemplates) {
         EXPECT_EQ(order, c.order) << c.mode;
         CKladeDoc* doc = run.OpenDocument();
         ASSERT_NE(doc, nullptr);
-        EXPECT_EQ(doc->GetDocTemplate()->GetResourceID(), c.newOn) << c.mode;
+        EXPECT_EQ(doc->GetDocTemplate()->GetResourceID(), static_cast<UINT>(IDR_KLADETYPE)) << c.mode;
+        // An electronic-form definition on the form template moves to the ".pxd" one, when there is one.
+        ElectronicDoc electronic;
+        run.app->m_pFormTemplate->AddDocument(&electronic);
+        run.app->MoveToKindTemplate(&electronic);
+        EXPECT_EQ(electronic.GetDocTemplate()->GetResourceID(), c.electronicOn) << c.mode;
+        electronic.GetDocTemplate()->RemoveDocument(&electronic);
     }
-    CKladeDoc::NextScript() = {};
 }
 
 TEST(ShellApp, HelpRequestsReachTheHelpFile) {
@@ -196,11 +219,11 @@ TEST(ShellApp, HelpRequestsReachTheHelpFile) {
         DWORD_PTR hhId;
     };
     const Case cases[] = {
-        {HELP_CONTEXT, 0x200D1, false, 0, 0},                 // dialog 209: nothing
-        {HELP_CONTEXT, 0x20379, false, 0, 0},                 // dialog 889: nothing
-        {HELP_CONTEXT, 0x20080, true, HH_DISPLAY_TOPIC, 0},   // resource 128: contents
-        {HELP_CONTEXT, 0x20064, true, HH_DISPLAY_TOPIC, 0},   // About: contents
-        {HELP_CONTEXT, 0x18000, true, HH_DISPLAY_TOPIC, 0},   // a command id: contents
+        {HELP_CONTEXT, 0x200D1, false, 0, 0},                // dialog 209: nothing
+        {HELP_CONTEXT, 0x20379, false, 0, 0},                // dialog 889: nothing
+        {HELP_CONTEXT, 0x20080, true, HH_DISPLAY_TOPIC, 0},  // resource 128: contents
+        {HELP_CONTEXT, 0x20064, true, HH_DISPLAY_TOPIC, 0},  // About: contents
+        {HELP_CONTEXT, 0x18000, true, HH_DISPLAY_TOPIC, 0},  // a command id: contents
         {HELP_CONTEXT, 0x20000, true, HH_DISPLAY_TOPIC, 0},
         {HELP_CONTEXT, 0x30000, true, HH_DISPLAY_TOPIC, 0},
         {HELP_CONTEXT, 0x200D3, true, HH_HELP_CONTEXT, 0x200D3},
@@ -242,7 +265,7 @@ TEST(ShellApp, PathLengthsLeaveRoomForAnExtension) {
         bool tooLong;
     };
     const Case cases[] = {
-        {255, ".pmd", false}, {258, ".pmd", false}, {259, ".pmd", true}, {254, "", false},
+        {255, ".pmd", false}, {258, ".pmd", false}, {259, ".pmd", true},   {254, "", false},
         {255, "", true},      {255, ".abcd", true}, {254, ".abcd", false},
     };
     for (const Case& c : cases) {

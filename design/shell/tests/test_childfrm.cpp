@@ -96,12 +96,12 @@ TEST_F(ChildFrames, TabsFollowTheFormAndSetItsEditMode) {
     view->m_hints.clear();
     tabs->SetCurSel(2);
     NMHDR note{tabs->m_hWnd, IDC_MODETAB, TCN_SELCHANGE};
-    LRESULT result = frame->GetModeBar()->SendMessage(WM_NOTIFY, IDC_MODETAB, reinterpret_cast<LPARAM>(&note));
+    LRESULT result =
+        frame->GetModeBar()->SendMessage(WM_NOTIFY, IDC_MODETAB, reinterpret_cast<LPARAM>(&note));
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(doc->m_MedMng.GetEditMode(), 3);
-    EXPECT_EQ(doc->m_nLastResetMode, 2);
-    EXPECT_EQ(doc->m_nPagePosUpdates, 1);
-    EXPECT_EQ(view->m_hints, std::vector<LPARAM>{1});
+    EXPECT_EQ(doc->GetMedMng()->GetEditMode(), 3);
+    // The editing state is left first (hint 7), then the views are refreshed.
+    EXPECT_EQ(view->m_hints, (std::vector<LPARAM>{HINT_ENDEDIT, HINT_ALL}));
 
     frame->EnableModeTabs(FALSE);
     EXPECT_FALSE(tabs->IsWindowEnabled());
@@ -121,7 +121,7 @@ TEST_F(ChildFrames, TheTreePaneComesBackAtTheWidthItHad) {
         view->m_hints.clear();
         frame->SendMessage(WM_COMMAND, ID_TOGGLE_TREE);
         EXPECT_FALSE(splitter->IsTreeShown());
-        EXPECT_FALSE(doc->m_bTreeShow);
+        EXPECT_FALSE(doc->IsTreeShow());
         EXPECT_EQ(TreeWidth(splitter), 0);
         EXPECT_EQ(frame->GetActiveView(), view);
         // Hidden: the bar neither drags nor shows its cursor.
@@ -133,7 +133,7 @@ TEST_F(ChildFrames, TheTreePaneComesBackAtTheWidthItHad) {
 
         frame->SendMessage(WM_COMMAND, ID_TOGGLE_TREE);
         EXPECT_TRUE(splitter->IsTreeShown());
-        EXPECT_TRUE(doc->m_bTreeShow);
+        EXPECT_TRUE(doc->IsTreeShow());
         EXPECT_EQ(TreeWidth(splitter), 180) << round;
         EXPECT_EQ(view->m_hints, std::vector<LPARAM>{8});
         splitter->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(182, 100));
@@ -149,14 +149,14 @@ TEST_F(ChildFrames, TreeCommandStateAndWhatTheFramesIgnore) {
         int enabled;
     };
     for (Case c : {Case{FALSE, 1}, Case{TRUE, 0}}) {
-        doc->m_bInPreview = c.inPreview;
+        doc->SetInPreview(c.inPreview);
         CTestCmdUI probe;
         probe.m_nID = ID_TOGGLE_TREE;
         probe.DoUpdate(frame, FALSE);
         EXPECT_EQ(probe.m_nCheck, 1);
         EXPECT_EQ(probe.m_bEnabled, c.enabled);
     }
-    doc->m_bInPreview = FALSE;
+    doc->SetInPreview(FALSE);
 
     // The overlay's frame: one tab naming its target, no tree pane, the command greyed.
     auto* ovd = dynamic_cast<CKladeDoc*>(run->app->m_pOvdTemplate->OpenDocumentFile(nullptr));
@@ -165,7 +165,7 @@ TEST_F(ChildFrames, TreeCommandStateAndWhatTheFramesIgnore) {
     ASSERT_NE(ovdFrame, nullptr);
     EXPECT_EQ(Tabs(ovdFrame->GetModeTabs()), std::vector<std::string>{"Windows Overlay"});
     EXPECT_FALSE(ovdFrame->GetSplitter()->IsTreeShown());
-    EXPECT_FALSE(ovd->m_bTreeShow);
+    EXPECT_FALSE(ovd->IsTreeShow());
     CTestCmdUI probe;
     probe.m_nID = ID_TOGGLE_TREE;
     probe.DoUpdate(ovdFrame, FALSE);

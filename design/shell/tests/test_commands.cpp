@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+
+#include <unistd.h>
 
 #include "cmnpaper.h"
 #include "cmnsettings.h"
 #include "fontmng.h"
-#include "kladetempl.h"
 #include "kladeoptions.h"
+#include "kladetempl.h"
 #include "kladeview.h"
 #include "mainfrm.h"
 #include "plat/inifile.h"
@@ -46,9 +49,10 @@ TEST(ShellCommands, IdleTracksTheActiveDocument) {
     inst.AddForm("NEWONE", false);
     RunningApp run("NEWONE");
     ASSERT_TRUE(run.started);
-    CKladeDoc* doc = run.OpenDocument();
+    shelltest::CRecordingDoc* doc = run.OpenRecordingForm();
     ASSERT_NE(doc, nullptr);
-    plat::wnd::PumpMessages();
+    doc->m_nStatusTextUpdates = 0;
+    run.app->m_pActiveDoc = nullptr;
     run.app->AddUpdateFlags(UPDATE_FORMAT | UPDATE_LINEINSERT);
     run.app->OnIdle(0);
     EXPECT_EQ(run.app->GetActiveDoc(), doc);
@@ -89,7 +93,8 @@ TEST(ShellCommands, RecreateAsksFirst) {
 
 TEST(ShellCommands, ClipboardBlocksAreOnlyForgotten) {
     CKladeApp app;
-    HGLOBAL blocks[3] = {GlobalAlloc(GMEM_MOVEABLE, 8), GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 8), nullptr};
+    HGLOBAL blocks[3] = {GlobalAlloc(GMEM_MOVEABLE, 8), GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, 8),
+                         nullptr};
     app.SetClipItemData(blocks[0]);
     app.SetClipLineData(blocks[1]);
     app.SetClipOvdData(blocks[2]);
@@ -105,13 +110,28 @@ TEST(ShellCommands, ClipboardBlocksAreOnlyForgotten) {
 
 TEST(ShellCommands, UndoTrimKeepsTheNewest) {
     CUndoMng undo;
-    for (int i = 1; i <= 5; ++i) undo.Add(i);
-    undo.m_redo = {7, 8, 9};
+    auto add = [&](int kind, bool redo) {
+        CUndoRecord* record = undo.NewRecord();
+        record->m_nKind = kind;
+        if (redo) {
+            undo.AddRedo(record);
+        } else {
+            undo.AddUndo(record, FALSE);
+        }
+    };
+    auto kinds = [](CPtrList& list) {
+        std::vector<int> out;
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            out.push_back(static_cast<CUndoRecord*>(list.GetNext(pos))->m_nKind);
+        return out;
+    };
+    for (int i = 1; i <= 5; ++i) add(i, false);
+    for (int i = 7; i <= 9; ++i) add(i, true);
     undo.Trim(2);
-    EXPECT_EQ(undo.m_records, (std::vector<int>{4, 5}));
-    EXPECT_EQ(undo.m_redo, (std::vector<int>{8, 9}));
+    EXPECT_EQ(kinds(undo.m_UndoList), (std::vector<int>{4, 5}));
+    EXPECT_EQ(kinds(undo.m_RedoList), (std::vector<int>{8, 9}));
     undo.Trim(10);
-    EXPECT_EQ(undo.m_records.size(), 2u);
+    EXPECT_EQ(undo.m_UndoList.GetCount(), 2);
 }
 
 // --- states while no document answers --------------------------------------------------------------
@@ -133,6 +153,12 @@ struct Probe : CCmdUI {
 };
 
 // Three documents beside the one a start opens: two forms and an overlay.
+// Whether the user profile has been written (the test's own profile file).
+bool ProfileWritten() {
+    const char* file = std::getenv("QIV_USER_REGISTRY");
+    return file && access(file, F_OK) == 0;
+}
+
 std::vector<CKladeDoc*> OpenThree(RunningApp& run) {
     std::vector<CKladeDoc*> docs{run.OpenDocument()};
     docs.push_back(dynamic_cast<CKladeDoc*>(run.app->m_pFormTemplate->OpenDocumentFile(nullptr)));
@@ -151,17 +177,35 @@ TEST(ShellCommands, WithoutADocumentTheApplicationDecidesTheStates) {
     };
     const Case cases[] = {
         // Insert tools, displays, grid, hatch, layout lines, underlay: off and greyed.
-        {32780, 0, 0, false}, {32789, 0, 0, false}, {32799, 0, 0, false}, {32803, 0, 0, false},
-        {32843, 0, 0, false}, {32844, 0, 0, false}, {32861, 0, 0, false}, {32869, 0, 0, false},
-        {32880, 0, 0, false}, {32887, 0, 0, false}, {32840, 0, 0, false}, {32841, 0, 0, false},
-        {32870, 0, 0, false}, {32871, 0, 0, false}, {32876, 0, 0, false}, {32896, 0, 0, false},
+        {32780, 0, 0, false},
+        {32789, 0, 0, false},
+        {32799, 0, 0, false},
+        {32803, 0, 0, false},
+        {32843, 0, 0, false},
+        {32844, 0, 0, false},
+        {32861, 0, 0, false},
+        {32869, 0, 0, false},
+        {32880, 0, 0, false},
+        {32887, 0, 0, false},
+        {32840, 0, 0, false},
+        {32841, 0, 0, false},
+        {32870, 0, 0, false},
+        {32871, 0, 0, false},
+        {32876, 0, 0, false},
+        {32896, 0, 0, false},
         {32909, 0, 0, false},
         // The status-bar panes go blank.
-        {233, 0, -1, true}, {235, 0, -1, true}, {237, 0, -1, true},
+        {233, 0, -1, true},
+        {235, 0, -1, true},
+        {237, 0, -1, true},
         // The overlay initial values stay at hand.
-        {ID_INIT_GRAPH, 1, -1, false}, {ID_INIT_OVDSTRING, 1, -1, false}, {ID_INIT_OVDCOLOR, 1, -1, false},
+        {ID_INIT_GRAPH, 1, -1, false},
+        {ID_INIT_OVDSTRING, 1, -1, false},
+        {ID_INIT_OVDCOLOR, 1, -1, false},
         // Outside every range: nothing said.
-        {32790, -1, -1, false}, {32872, -1, -1, false}, {238, -1, -1, false},
+        {32790, -1, -1, false},
+        {32872, -1, -1, false},
+        {238, -1, -1, false},
     };
     CKladeApp app;
     for (const Case& c : cases) {
@@ -201,47 +245,81 @@ TEST(ShellCommands, CloseAllStopsAtTheFirstCancelledQuestion) {
 TEST(ShellCommands, InitialValuesReachEveryDocumentInTheirSection) {
     struct Case {
         UINT command;
-        int activeOvdType;   // -1: no overlay document made active
+        int activeOvdType;  // -1: no overlay document made active
         BOOL ovdTarget;
-        const char* section;  // nullptr: nothing copied
+        const char* key;  // a value of the section the sheet shows and OK keeps
+        int value;
+        bool copied;  // the section reaches the open documents
     };
     const Case cases[] = {
-        {ID_INIT_ITEM, -1, FALSE, "Initial Value\\Item"},
-        {ID_INIT_FLOATLINE, -1, FALSE, "Initial Value\\Float Line"},
-        {ID_INIT_PARTITION, -1, FALSE, "Initial Value\\Partition"},
-        {ID_INIT_GRAPH, -1, FALSE, "Initial Value\\OverLay"},
-        {ID_INIT_GRAPH, 2, FALSE, "Initial Value\\QOV2-5\\OverLay"},
-        {ID_INIT_OVDSTRING, 3, FALSE, "Initial Value\\QOV2-5\\OverLay String"},
-        {ID_INIT_OVDSTRING, -1, TRUE, "Initial Value\\QOV2-5\\OverLay String"},
-        {ID_INIT_GRID, -1, FALSE, nullptr},
-        {ID_INIT_MEDDES, -1, FALSE, nullptr},
-        {ID_INIT_ITEMCOLOR, -1, FALSE, nullptr},
-        {ID_INIT_OVDCOLOR, -1, FALSE, nullptr},
+        {ID_INIT_ITEM, -1, FALSE, "Initial Value\\Item\\Font\\Size", 240, true},
+        {ID_INIT_FLOATLINE, -1, FALSE, "Initial Value\\Float Line\\Attribute\\Width", 5, true},
+        {ID_INIT_PARTITION, -1, FALSE, "Initial Value\\Partition\\Height", 2000, true},
+        {ID_INIT_GRAPH, -1, FALSE, "Initial Value\\OverLay\\Attribute\\Width", 4, true},
+        {ID_INIT_GRAPH, 2, FALSE, "Initial Value\\QOV2-5\\OverLay\\Attribute\\Width", 4, true},
+        {ID_INIT_OVDSTRING, 3, FALSE, "Initial Value\\QOV2-5\\OverLay String\\Font\\Size", 200, true},
+        {ID_INIT_OVDSTRING, -1, TRUE, "Initial Value\\QOV2-5\\OverLay String\\Font\\Size", 200, true},
+        {ID_INIT_GRID, -1, FALSE, "Initial Value\\Grid\\Color", 3, false},
+        {ID_INIT_MEDDES, -1, FALSE, "Initial Value\\MedConst\\Zoom", 80, false},
+        {ID_INIT_ITEMCOLOR, -1, FALSE, "Initial Value\\Item Color\\3", 0x123456, false},
+        {ID_INIT_OVDCOLOR, -1, FALSE, "Initial Value\\OverLay Color\\4", 0x654321, false},
     };
+    // A value of another section that the store holds and no document does.
+    const char* kOther = "Initial Value\\Grid\\Width";
     Installation inst;
     inst.AddForm("NEWONE", false);
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::remove(std::getenv("QIV_USER_REGISTRY"));
         RunningApp run("NEWONE");
         ASSERT_TRUE(run.started);
         std::vector<CKladeDoc*> docs = OpenThree(run);
+        docs.pop_back();  // two open forms; the overlay document only decides the section
         if (c.activeOvdType >= 0) {
-            docs[2]->m_OvdMng.m_nOvdType = static_cast<BYTE>(c.activeOvdType);
-            run.app->m_pActiveDoc = docs[2];
+            CKladeDoc* ovd =
+                run.app->m_pOvdTemplate->GetFirstDocPosition() ? run.app->GetAllDocuments().back() : nullptr;
+            ASSERT_NE(ovd, nullptr);
+            ovd->GetManageOvdItm()->SetOvdType(static_cast<BYTE>(c.activeOvdType));
+            run.app->m_pActiveDoc = ovd;
         }
         // As the options sheet's OK leaves them.
         run.app->m_pOptions->OvdTarget = c.ovdTarget;
         run.app->m_pInitValue->SetOvdType(static_cast<BYTE>(c.ovdTarget));
-        for (int answer : {IDCANCEL, IDOK}) {
-            seam::SetDialogScript(IDD_INITVALUE_STANDIN, [&](seam::ModalDialog& d) { d.PressButton(answer); });
-            run.app->m_pMainWnd->SendMessage(WM_COMMAND, c.command);
-            seam::RemoveDialogScript(IDD_INITVALUE_STANDIN);
-            for (CKladeDoc* doc : docs) {
-                int changed = 0;
-                bool copied = c.section && doc->m_RegData.GetData(CString(c.section) + "\\Changed", changed) == 1;
-                // A cancelled dialog copies nothing.
-                EXPECT_EQ(copied, answer == IDOK && c.section != nullptr) << c.command << " " << answer;
-            }
+        // The command gives the store the active document's overlay type first.
+        if (c.activeOvdType >= 0) run.app->m_pInitValue->SetOvdType(static_cast<BYTE>(c.activeOvdType));
+        CRegistryData& store = run.app->m_pInitValue->m_regInit;
+        store.SetData(c.key, c.value);
+        store.SetData(kOther, 77);
+        CRegistryData before;
+        before.CopyAll(&store);
+
+        // Cancel: the store and the documents as they were.
+        seam::Clear();
+        run.app->m_pMainWnd->SendMessage(WM_COMMAND, c.command);
+        const std::vector<UINT> shown = seam::RecordedDialogs();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_TRUE(store.SameContents(before));
+        for (CKladeDoc* doc : docs) {
+            int value = 0;
+            EXPECT_FALSE(doc->GetRegData()->GetData(c.key, value) && value == c.value);
         }
+
+        // OK: the section the command names, and nothing else, in each form.
+        seam::SetDialogScript(shown.front(), [](seam::ModalDialog& d) { d.PressButton(IDOK); });
+        run.app->m_pMainWnd->SendMessage(WM_COMMAND, c.command);
+        seam::ClearDialogScripts();
+        int kept = 0;
+        EXPECT_TRUE(store.GetData(c.key, kept));
+        EXPECT_EQ(kept, c.value);
+        for (CKladeDoc* doc : docs) {
+            int value = 0;
+            EXPECT_EQ(doc->GetRegData()->GetData(c.key, value) && value == c.value, c.copied);
+            EXPECT_FALSE(doc->GetRegData()->GetData(kOther, value) && value == 77);
+        }
+        // Nothing reaches the profile before the main window closes.
+        EXPECT_FALSE(ProfileWritten());
+        run.Exit();
+        EXPECT_TRUE(ProfileWritten());
     }
 }
 
@@ -269,21 +347,19 @@ TEST(ShellCommands, ServicesReachEveryDocument) {
     SetMargin(0, 120);
     SetMargin(1, 85);
     run.app->UpdateDocMargins();
-    for (CKladeDoc* doc : docs) EXPECT_EQ(std::make_pair(doc->m_nMarginX, doc->m_nMarginY), std::make_pair(120, 85));
+    for (CKladeDoc* doc : docs)
+        EXPECT_EQ(std::make_pair(doc->GetDocMargin(0), doc->GetDocMargin(1)), std::make_pair(120, 85));
     SetMargin(0, 0);
     SetMargin(1, 0);
 
-    // The faces the documents use join the fonts the device has.
-    docs[1]->m_MedMng.m_fontFaces.AddTail("Gone Gothic");
-    docs[2]->m_OvdMng.m_fontFaces.AddTail("Gone Mincho");
+    // The font list is emptied and refilled from the device (the new forms use no face of their own).
     run.app->RebuildFontList();
-    EXPECT_EQ(GetFontMng()->IsInstalled("Gone Gothic"), FALSE);
     CString face;
     std::vector<std::string> faces;
     GetFontMng()->InitializeGetFontFace();
     while (GetFontMng()->GetNextFontFace(face, 0)) faces.emplace_back(face);
-    EXPECT_NE(std::find(faces.begin(), faces.end(), "Gone Gothic"), faces.end());
-    EXPECT_NE(std::find(faces.begin(), faces.end(), "Gone Mincho"), faces.end());
+    EXPECT_FALSE(faces.empty());
+    EXPECT_EQ(std::count(faces.begin(), faces.end(), faces.front()), 1);
 
     // Colour tables and the font-list mask follow the active document.
     struct MaskCase {
@@ -293,11 +369,12 @@ TEST(ShellCommands, ServicesReachEveryDocument) {
     };
     for (MaskCase m : {MaskCase{nullptr, 0, 1}, MaskCase{docs[0], 0, 1}, MaskCase{docs[0], 2, 3},
                        MaskCase{docs[2], 0, 1}, MaskCase{docs[2], 1, 2}}) {
-        if (m.active) m.active->m_OvdMng.m_nOvdType = m.ovdType;
+        if (m.active) m.active->GetManageOvdItm()->SetOvdType(m.ovdType);
         run.app->m_pActiveDoc = m.active;
         EXPECT_EQ(run.app->GetFontListMask(), m.mask);
-        EXPECT_EQ(run.app->GetMedColorHead(), m.active ? m.active->m_MedMng.m_colors : nullptr);
-        EXPECT_EQ(run.app->GetOvdColorHead(), m.active ? m.active->m_OvdMng.m_colors : nullptr);
+        EXPECT_EQ(run.app->GetMedColorHead(), m.active ? m.active->GetMedMng()->GetMedColorHead() : nullptr);
+        EXPECT_EQ(run.app->GetOvdColorHead(),
+                  m.active ? m.active->GetManageOvdItm()->GetOvdColorHead() : nullptr);
     }
     run.app->m_pActiveDoc = nullptr;
 }

@@ -23,17 +23,15 @@ struct Designer {
     std::unique_ptr<RunningApp> run;
     CklToolBar* bars = nullptr;
     CFormatToolBar* fmt = nullptr;
-    CKladeDoc* doc = nullptr;
+    shelltest::CRecordingDoc* doc = nullptr;
     CFrameWnd* frame = nullptr;
     Designer() {
         inst.AddForm("NEWONE", false);
         run = std::make_unique<RunningApp>("NEWONE");
         bars = run->app->GetToolBarSet();
         fmt = bars ? bars->m_pFmtBar : nullptr;
-        doc = run->OpenDocument();
         frame = dynamic_cast<CFrameWnd*>(run->app->m_pMainWnd);
-        plat::wnd::PumpMessages();
-        run->app->OnIdle(0);
+        doc = run->OpenRecordingForm();
     }
     // The commands that reached the document since the last call.
     std::vector<UINT> Commands() {
@@ -79,8 +77,8 @@ TEST(ShellFormatBar, BoxesGoWithTheLeftSideAndComeBack) {
     EXPECT_EQ(d.fmt->GetFontCombo(), nullptr);
     EXPECT_EQ(d.fmt->GetFontSizeBox(), nullptr);
     EXPECT_EQ(d.fmt->GetLineCombo(), nullptr);
-    EXPECT_EQ(Ids(d.fmt), (std::vector<UINT>{32873, 32874, 32875, 61480, 0, 32854, 32855, 0, 32876, 32877, 0,
-                                             32816}));
+    EXPECT_EQ(Ids(d.fmt),
+              (std::vector<UINT>{32873, 32874, 32875, 61480, 0, 32854, 32855, 0, 32876, 32877, 0, 32816}));
     // Without the boxes the getters give their fallbacks.
     EXPECT_EQ(d.fmt->GetFontFace().str(), "");
     EXPECT_EQ(d.fmt->GetFontSize(), 0);
@@ -89,7 +87,9 @@ TEST(ShellFormatBar, BoxesGoWithTheLeftSideAndComeBack) {
     EXPECT_EQ(d.fmt->GetLineValue(), 0);
 
     // Back at the top the boxes return in their places and the document
-    // puts its values back through the refresh they ask for.
+    // puts its values back through the refresh they ask for: with nothing
+    // selected, the blank state.
+    d.fmt->SetFontStyle(TRUE, FALSE, FALSE, FALSE);
     d.doc->m_refreshes.clear();
     d.Dock(AFX_IDW_DOCKBAR_TOP);
     EXPECT_EQ(Ids(d.fmt), withBoxes);
@@ -99,10 +99,10 @@ TEST(ShellFormatBar, BoxesGoWithTheLeftSideAndComeBack) {
     plat::wnd::PumpMessages();
     ASSERT_FALSE(d.doc->m_refreshes.empty());
     for (UINT id : d.doc->m_refreshes) EXPECT_EQ(id, 232u);
-    EXPECT_EQ(Text(d.fmt->GetFontSizeBox()).str(), "10.5");
-    EXPECT_EQ(Text(d.fmt->GetLineCombo()).str(), "1.0 pt");
-    EXPECT_EQ(d.fmt->GetFontFace().str(), "IPAGothic");
-    EXPECT_TRUE(d.fmt->GetToolBarCtrl().IsButtonChecked(32873));
+    EXPECT_EQ(Text(d.fmt->GetFontSizeBox()).str(), "");
+    EXPECT_EQ(Text(d.fmt->GetLineCombo()).str(), "");
+    EXPECT_EQ(d.fmt->GetFontFace().str(), "");
+    EXPECT_FALSE(d.fmt->GetToolBarCtrl().IsButtonChecked(32873));
 }
 
 TEST(ShellFormatBar, ListsFollowTheDocument) {
@@ -115,8 +115,8 @@ TEST(ShellFormatBar, ListsFollowTheDocument) {
     };
     for (const Case& c : {Case{true, 0, 1}, Case{true, 2, 3}, Case{false, 0, 1}, Case{false, 1, 2}}) {
         SCOPED_TRACE(c.mode);
-        CKladeDoc* doc = c.form ? d.doc : new CKlOvdDoc;
-        doc->m_OvdMng.m_nOvdType = c.ovdType;
+        CKladeDoc* doc = c.form ? static_cast<CKladeDoc*>(d.doc) : new CKlOvdDoc;
+        doc->GetManageOvdItm()->SetOvdType(static_cast<BYTE>(c.ovdType));
         EXPECT_EQ(CFormatToolBar::ListMode(doc), c.mode);
         if (!c.form) delete doc;
     }
@@ -166,15 +166,16 @@ TEST(ShellFormatBar, SwatchesKeepTheirImageSlots) {
     EXPECT_EQ(d.fmt->SwatchImage(32855), graphic);
 
     // The two buttons as they look: a red item colour on white, and a blue
-    // line on yellow.
+    // line on yellow (after the document's own refresh, which blanks them).
+    plat::wnd::PumpMessages();
     d.fmt->SetColorButton(RGB(255, 0, 0), RGB(255, 255, 255));
     d.fmt->SetColorButton2(RGB(0, 0, 255), RGB(255, 255, 0));
-    plat::wnd::PumpMessages();
     QImage bar = plat::wnd::GrabWindow(d.fmt->m_hWnd);
     CRect left, right;
     d.fmt->GetItemRect(9, &left);
     d.fmt->GetItemRect(10, &right);
-    qivtest::ExpectGolden("colour_swatches", bar.copy(left.left, left.top, right.right - left.left, left.Height()));
+    qivtest::ExpectGolden("colour_swatches",
+                          bar.copy(left.left, left.top, right.right - left.left, left.Height()));
 }
 
 TEST(ShellFormatBar, UpdateHandlersFollowDocumentAndPreview) {
@@ -193,7 +194,7 @@ TEST(ShellFormatBar, UpdateHandlersFollowDocumentAndPreview) {
 
     // An overlay of a printer type: no font styles, no item colour.
     CKlOvdDoc ovd;
-    ovd.m_OvdMng.m_nOvdType = 1;
+    ovd.GetManageOvdItm()->SetOvdType(1);
     d.run->app->m_pActiveDoc = &ovd;
     EXPECT_EQ(update(), (std::vector<BOOL>{FALSE, FALSE, TRUE, TRUE}));
 
@@ -231,7 +232,8 @@ TEST(ShellFormatBar, ChoicesReachTheDocument) {
     line->SetWindowText("1.5pt");
     EXPECT_TRUE(line->Validate());
     line->SetCurSel(9);
-    d.fmt->SendMessage(WM_COMMAND, MAKEWPARAM(ID_LINE_COMBO, CBN_SELCHANGE), reinterpret_cast<LPARAM>(line->m_hWnd));
+    d.fmt->SendMessage(WM_COMMAND, MAKEWPARAM(ID_LINE_COMBO, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(line->m_hWnd));
     EXPECT_EQ(d.Commands(), (std::vector<UINT>{32857, 222, 221}));
     EXPECT_EQ(d.fmt->GetLineFlag(), 2);
     EXPECT_EQ(d.fmt->GetLineWidth(), -1);
@@ -284,8 +286,9 @@ TEST(ShellFormatBar, WellsOpenInTheDocumentsMode) {
     for (const Case& c : {Case{0, FALSE, 32854, 32}, Case{0, FALSE, 32855, 32}, Case{2, FALSE, 32855, 16},
                           Case{0, TRUE, 32876, 35}, Case{1, FALSE, 32876, 35}, Case{1, TRUE, 32876, 21}}) {
         SCOPED_TRACE(c.command * 10 + c.ovdType);
-        d.doc->m_OvdMng.m_nOvdType = c.ovdType;
-        d.doc->m_bGraphicTarget = c.graphicTarget;
+        d.doc->GetManageOvdItm()->SetOvdType(static_cast<BYTE>(c.ovdType));
+        // A graphic insert tool makes the printer overlay's objects the target.
+        d.doc->SetTool(c.graphicTarget ? 30 : 0);
         // Opening any well takes the mark off the rounding button.
         d.fmt->CheckButton(32877, TRUE);
         d.frame->SendMessage(WM_COMMAND, c.command, 0);

@@ -25,7 +25,20 @@ struct OptionsRun {
         inst.AddForm("NEWONE", false);
         run = std::make_unique<RunningApp>("NEWONE");
         doc = run->OpenDocument();
-        for (int i = 1; i <= 10; ++i) doc->GetUndoMng()->Add(i);
+        // Ten empty records of the kinds 1 to 10, oldest first.
+        for (int i = 1; i <= 10; ++i) {
+            CUndoRecord* record = doc->GetUndoMng()->NewRecord();
+            record->m_nKind = i;
+            doc->GetUndoMng()->AddUndo(record, TRUE);
+        }
+    }
+    // The kinds of the undo records, oldest first.
+    std::vector<int> Kinds() const {
+        std::vector<int> kinds;
+        CPtrList& list = doc->GetUndoMng()->m_UndoList;
+        for (POSITION pos = list.GetHeadPosition(); pos;)
+            kinds.push_back(static_cast<CUndoRecord*>(list.GetNext(pos))->m_nKind);
+        return kinds;
     }
     void Options() { run->app->m_pMainWnd->SendMessage(WM_COMMAND, ID_OPTIONS); }
 };
@@ -50,7 +63,7 @@ TEST(ShellOptions, RefusedUndoCountKeepsThePageThenOkTrimsEveryDocument) {
     ASSERT_EQ(seam::Recorded().size(), 1u);
     EXPECT_EQ(seam::Recorded()[0].number, 2206u);
     EXPECT_EQ(o.run->app->m_pOptions->UndoCount, 3);
-    EXPECT_EQ(o.doc->GetUndoMng()->m_records, (std::vector<int>{8, 9, 10}));
+    EXPECT_EQ(o.Kinds(), (std::vector<int>{8, 9, 10}));
 }
 
 TEST(ShellOptions, CancelAndUnchangedOkLeaveEverything) {
@@ -66,7 +79,7 @@ TEST(ShellOptions, CancelAndUnchangedOkLeaveEverything) {
         seam::RemoveDialogScript(IDD_OPT_ATR);
         EXPECT_EQ(o.run->app->m_pOptions->UndoCount, 10) << button;
         EXPECT_EQ(o.run->app->m_pOptions->MRUCount, mru) << button;
-        EXPECT_EQ(o.doc->GetUndoMng()->m_records.size(), 10u) << button;
+        EXPECT_EQ(o.Kinds().size(), 10u) << button;
     }
 }
 

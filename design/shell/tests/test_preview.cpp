@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "cmnmessage.h"
-#include "plat/bars.h"
 #include "kladeview.h"
+#include "plat/bars.h"
 #include "preview.h"
 #include "shelltest.h"
 
@@ -23,6 +23,8 @@ struct PreviewRun {
         inst.AddForm("NEWONE", false);
         run = std::make_unique<RunningApp>("NEWONE");
         doc = run->OpenDocument();
+        // A form whose format takes partition lines (a new form is a card).
+        if (doc) doc->GetMedMng()->SetFormatType(0);
         for (POSITION pos = doc ? doc->GetFirstViewPosition() : nullptr; pos && !view;)
             view = dynamic_cast<CKladeView*>(doc->GetNextView(pos));
         plat::wnd::PumpMessages();
@@ -59,7 +61,7 @@ TEST(ShellPreview, TogglesCaptionsAndClose) {
         std::function<bool()> shown;
     };
     const Case cases[] = {
-        {IDC_PV_GRID, 489, 488, [&] { return p.doc->m_bGridShow != FALSE; }},
+        {IDC_PV_GRID, 489, 488, [&] { return p.doc->GetGrid()->m_display != 0; }},
         {IDC_PV_OVERLAY, 491, 490, [&] { return p.doc->IsOverlayShow() != FALSE; }},
         {IDC_PV_LINES, 493, 492, [&] { return p.doc->IsPartitionLineShow() != FALSE; }},
         {IDC_PV_SCALE, 495, 494, [&] { return p.view->m_bScalePrint != FALSE; }},

@@ -21,41 +21,75 @@ struct Form {
     std::unique_ptr<RunningApp> run;
     CKladeDoc* doc = nullptr;
     CKladeView* view = nullptr;
-    CMedGroup head, detail, foot;
+    CManageMedItm* mng = nullptr;
+    CPosMng* pos = nullptr;
 
     Form() {
         inst.AddForm("NEWONE", false);
         run = std::make_unique<RunningApp>("NEWONE");
         doc = run->OpenDocument();
         if (!doc) return;
-        for (POSITION pos = doc->GetFirstViewPosition(); pos && !view;)
-            view = dynamic_cast<CKladeView*>(doc->GetNextView(pos));
+        for (POSITION at = doc->GetFirstViewPosition(); at && !view;)
+            view = dynamic_cast<CKladeView*>(doc->GetNextView(at));
         plat::wnd::PumpMessages();
         run->app->OnIdle(0);
-        // A header, a detail and a footer partition, one inch, three and one.
-        head = Group(1, "HEAD");
-        detail = Group(0, "DETAIL");
-        foot = Group(0, "FOOT");
-        CPosMng& pos = doc->m_MedMng.m_PosMng;
-        pos.m_entries = {Entry(&head, 0, 720), Entry(&detail, 720, 2880), Entry(&foot, 2880, 3600)};
-        pos.m_current = CPosMng::PosOf(1);
+        // A list form: a header, a detail and a footer partition, one inch,
+        // three and one, stacked on the page. The new form's one partition
+        // becomes the header.
+        mng = doc->GetMedMng();
+        pos = mng->GetPosMng();
+        mng->SetFormatType(0);
+        CMedGroup* head = mng->GetGroupList().GetHead();
+        head->SetName("HEAD");
+        head->SetKind(1);
+        head->SetHeight(720);
+        AddGroup("DETAIL", 2160);
+        AddGroup("FOOT", 720);
+        Layout();
+        // The card's one partition was locked current; a list form's partitions are
+        // picked, and their names shown, as the view sets up a list form.
+        pos->SetCurrentLock(0, POSVIEW_EVERY);
+        pos->SetCurrentPos(Entry(1), kView);
+        if (view) {
+            view->GetRulers().SetDspPartName(1);
+            view->GetRulers().SetDspPartName2(1);
+        }
     }
-    static CMedGroup Group(int kind, const char* name) {
-        CMedGroup g;
-        g.m_nKind = kind;
-        g.m_strName = name;
-        return g;
+    void AddGroup(const char* name, unsigned height) {
+        CMedGroup* group = mng->CreateGroup();
+        group->SetName(name);
+        group->SetKind(0);
+        group->SetHeight(height);
+        mng->InsertMedGroupAfter(group, nullptr, 1);
     }
-    static CPosOutInfo Entry(CMedGroup* group, int top, int bottom) {
-        CPosOutInfo e;
-        e.m_pGroup = group;
-        e.m_rcBlock = CRect(0, top, 5953, bottom);
-        return e;
+    // Every partition shown once in the All, Fix and Preview views, laid out.
+    void Layout() {
+        mng->GetMedConstMng()->InitPosMng();
+        for (BYTE layout : {POSVIEW_FIX, POSVIEW_PREVIEW})
+            for (const char* name : {"HEAD", "DETAIL", "FOOT"}) pos->ShowGroup(name, 1, 1, layout);
+        pos->UpdateOutInfo(POSVIEW_EVERY);
     }
+    // The position of the index-th partition entry of the current page (none past the last).
+    POSITION Entry(int index) {
+        for (POSITION at = pos->GetOutInfoHeadPosition(-1, kView); at;) {
+            const POSITION here = at;
+            CPosOutInfo info;
+            pos->GetOutInfoNext(at, info, -1, kView);
+            if (index-- == 0) return here;
+        }
+        return nullptr;
+    }
+    static constexpr BYTE kView = POSVIEW_CURRENT;
     CRulerPair& Rulers() { return view->GetRulers(); }
+    // Three blocks across the page, the middle one current.
     void Blocks() {
-        doc->m_MedMng.m_BlockInfo.m_starts = {0, 1984, 3968};
-        doc->m_MedMng.m_PosMng.m_nCurrentBlock = 1;
+        CBlockInfo* blocks = mng->GetBlockInfo();
+        blocks->SetBlock(1);
+        blocks->SetBlockCnt(3);
+        for (int b = 0; b < 3; ++b) blocks->SetBlockStart(b, 1984 * b);
+        Layout();
+        pos->SetCurrentPos(Entry(1), kView);
+        pos->SetCurrentBlock(1);
     }
     // Client pixels of a logical point on the unscrolled rulers at 100 %.
     static CPoint TopPixel(int x, int yPixel) { return CPoint(55 + x * 96 / 720, yPixel); }
@@ -65,11 +99,13 @@ struct Form {
         CPoint screen = client;
         ruler.ClientToScreen(&screen);
         SetCursorPos(screen.x, screen.y);
-        ruler.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(ruler.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        ruler.SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(ruler.m_hWnd),
+                          MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     }
     static void Click(CRulerWnd& ruler, CPoint client, UINT down = WM_LBUTTONDOWN) {
         Hover(ruler, client);
-        ruler.SendMessage(down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(client.x, client.y));
+        ruler.SendMessage(down, down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON,
+                          MAKELPARAM(client.x, client.y));
     }
     std::vector<UINT> Posted() {
         plat::wnd::PumpMessages();
@@ -116,7 +152,7 @@ TEST(ShellRulers, PairGeometryAndForwarding) {
     // The top ruler never takes the partition from a point; the left one does.
     EXPECT_FALSE(pair.Top().SetPartPos(0, 1000, TRUE, 0));
     EXPECT_TRUE(pair.SetPartPos(0, 3000, FALSE) == FALSE);  // changed, but the view is not refreshed
-    EXPECT_EQ(f.doc->m_MedMng.m_PosMng.m_current, CPosMng::PosOf(2));
+    EXPECT_EQ(f.pos->GetCurrentPos(Form::kView), f.Entry(2));
     EXPECT_TRUE(pair.SetPartPos(0, 100, TRUE));
     EXPECT_FALSE(pair.SetPartPos(0, 200, TRUE));  // the same partition
 
@@ -125,7 +161,7 @@ TEST(ShellRulers, PairGeometryAndForwarding) {
     EXPECT_FALSE(other.Create(f.view, nullptr, 100, 100));
     EXPECT_EQ(other.Left().m_hWnd, nullptr);
     CWnd none;
-    EXPECT_FALSE(other.Create(&none, &f.doc->m_MedMng, 100, 100));
+    EXPECT_FALSE(other.Create(&none, f.mng, 100, 100));
 }
 
 TEST(ShellRulers, ScaleFollowsZoomAndGrid) {
@@ -198,35 +234,34 @@ TEST(ShellRulers, LeftRulerClicks) {
     Form f;
     ASSERT_NE(f.view, nullptr);
     CRulerWnd& left = f.Rulers().Left();
-    CManageMedItm& mng = f.doc->m_MedMng;
     struct Case {
         const char* name;
         int mode;
         CPoint at;
         int hit;
         std::vector<UINT> posted;
-        POSITION current;
+        int current;  // the partition entry current after the click, -1 for none
     };
     const std::vector<Case> cases = {
-        {"corner rows never hit", 2, CPoint(30, 10), 0, {}, CPosMng::PosOf(0)},
-        {"a detail partition moves in mode 2", 2, Form::LeftPixel(30, 1800), 1, {218}, CPosMng::PosOf(1)},
-        {"and in mode 3", 3, Form::LeftPixel(30, 1800), 1, {218}, CPosMng::PosOf(1)},
-        {"in mode 1 it only becomes current", 1, Form::LeftPixel(30, 1800), 1, {}, CPosMng::PosOf(1)},
-        {"in mode 0 nothing is hit", 0, Form::LeftPixel(30, 1800), 0, {}, CPosMng::PosOf(1)},
-        {"a header does not move", 2, Form::LeftPixel(30, 300), 0, {}, CPosMng::PosOf(0)},
-        {"the bottom edge resizes", 2, Form::LeftPixel(30, 2878), 2, {291}, CPosMng::PosOf(1)},
-        {"outside every partition", 2, Form::LeftPixel(30, 5000), 0, {}, nullptr},
+        // Mode 0 stacks every partition; mode 2 shows only fixed partitions,
+        // of which the form has none.
+        {"corner rows never hit", 0, CPoint(30, 10), 0, {}, 0},
+        {"in mode 0 a partition only becomes current", 0, Form::LeftPixel(30, 1800), 0, {}, 1},
+        {"mode 2 shows no partition to hit", 2, Form::LeftPixel(30, 1800), 0, {}, -1},
+        {"a header becomes current", 0, Form::LeftPixel(30, 300), 0, {}, 0},
+        {"the bottom edge resizes", 0, Form::LeftPixel(30, 2878), 2, {291}, 1},
+        {"outside every partition", 0, Form::LeftPixel(30, 5000), 0, {}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mng.m_nEditMode = c.mode;
-        mng.m_PosMng.m_current = CPosMng::PosOf(0);
+        f.mng->SetEditMode(c.mode);
+        f.pos->SetCurrentPos(f.Entry(0), Form::kView);
         Form::Click(left, c.at);
         EXPECT_EQ(left.GetHitKind(), c.hit);
         EXPECT_EQ(f.Posted(), c.posted);
         // The corner converts to a point above the form: no partition there.
         if (c.at.y >= 21) {
-            EXPECT_EQ(mng.m_PosMng.m_current, c.current);
+            EXPECT_EQ(f.pos->GetCurrentPos(Form::kView), c.current < 0 ? nullptr : f.Entry(c.current));
         }
     }
 
@@ -237,14 +272,13 @@ TEST(ShellRulers, LeftRulerClicks) {
         return static_cast<UINT>(ID_PART_SHOWHIDE);
     });
     const CPoint at = Form::LeftPixel(30, 1800);
-    f.doc->m_formatCommands.clear();
     left.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
     left.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     EXPECT_EQ(items, (std::vector<UINT>{ID_PART_SHOWHIDE, ID_PART_HIDEALL, ID_PART_PROPERTY}));
     EXPECT_EQ(f.Posted(), std::vector<UINT>{ID_PART_SHOWHIDE});
     // No menu where the format does not show partitions apart.
     items.clear();
-    mng.m_nFormatType = 2;
+    f.mng->SetFormatType(2);
     left.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     EXPECT_TRUE(items.empty());
     plat::wnd::SetPopupMenuScript(nullptr);
@@ -255,7 +289,6 @@ TEST(ShellRulers, TopRulerBlocks) {
     ASSERT_NE(f.view, nullptr);
     f.Blocks();
     CRulerWnd& top = f.Rulers().Top();
-    CPosMng& pos = f.doc->m_MedMng.m_PosMng;
     struct Case {
         const char* name;
         CPoint at;
@@ -275,13 +308,13 @@ TEST(ShellRulers, TopRulerBlocks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pos.m_nCurrentBlock = 1;
+        f.pos->SetCurrentBlock(1);
         f.view->m_hints.clear();
         Form::Click(top, c.at);
         EXPECT_EQ(top.GetHitKind(), c.hit);
         EXPECT_EQ(f.Rulers().GetHitBlock(), c.hitBlock);
         EXPECT_EQ(f.Posted(), c.posted);
-        EXPECT_EQ(pos.m_nCurrentBlock, c.block);
+        EXPECT_EQ(f.pos->GetCurrentBlock(), c.block);
         EXPECT_EQ(f.view->m_hints == std::vector<LPARAM>{2}, c.updated);
     }
 }

@@ -26,7 +26,8 @@ std::vector<BYTE> Picture8(int w, int h, DWORD clrUsed, int tableEntries, WORD b
     hdr.biBitCount = bits;
     hdr.biClrUsed = clrUsed;
     size_t stride = (static_cast<size_t>(w) * 8 + 31) / 32 * 4;
-    std::vector<BYTE> data(sizeof hdr + static_cast<size_t>(tableEntries) * 4 + stride * static_cast<size_t>(h > 0 ? h : -h));
+    std::vector<BYTE> data(sizeof hdr + static_cast<size_t>(tableEntries) * 4 +
+                           stride * static_cast<size_t>(h > 0 ? h : -h));
     std::memcpy(data.data(), &hdr, sizeof hdr);
     return data;
 }
@@ -67,7 +68,9 @@ TEST(ShellSplash, ShownAtStartUnlessARequestStarts) {
     };
     for (Case c : {Case{"NEWONE", true}, Case{R"(-dde -mode S -dir work -name A)", false}}) {
         RunningApp run(c.line);
-        ASSERT_TRUE(run.started) << c.line;
+        // A start request's new form has no start name on the command line: it
+        // fails with message 7004, and shows no splash either.
+        ASSERT_EQ(run.started, c.shown) << c.line;
         EXPECT_EQ(CSplashWnd::Current() != nullptr, c.shown) << c.line;
         if (!c.shown) continue;
         // A press anywhere hides it, and the press goes on.

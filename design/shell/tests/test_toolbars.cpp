@@ -17,14 +17,12 @@ struct Designer {
     Installation inst;
     std::unique_ptr<RunningApp> run;
     CklToolBar* bars = nullptr;
-    CKladeDoc* doc = nullptr;
+    shelltest::CRecordingDoc* doc = nullptr;
     Designer() {
         inst.AddForm("NEWONE", false);
         run = std::make_unique<RunningApp>("NEWONE");
         bars = run->app->GetToolBarSet();
-        doc = run->OpenDocument();
-        plat::wnd::PumpMessages();
-        run->app->OnIdle(0);  // the active document is known from here on
+        doc = run->OpenRecordingForm();  // the active document from here on
     }
     std::vector<BOOL> Shown() const {
         return {bars->IsStandardShown(), bars->IsFormatShown(), bars->IsItemShown(), bars->IsGraphicShown(),
@@ -48,7 +46,7 @@ TEST(ShellToolBars, FiveBarsOnTwoSides) {
         const char* title;
     };
     for (const Case& c : {Case{d.bars->m_pStandardBar, IDW_STANDARDBAR, 26, "標準"},  // with the zoom box
-                          Case{d.bars->m_pFmtBar, IDW_FORMATBAR, 18, "書式"},  // with the three boxes
+                          Case{d.bars->m_pFmtBar, IDW_FORMATBAR, 18, "書式"},         // with the three boxes
                           Case{d.bars->m_pItemBar, IDW_ITEMBAR, 12, "項目挿入"},
                           Case{d.bars->m_pGraphicBar, IDW_GRAPHICBAR, 14, "図形挿入"},
                           Case{d.bars->m_pPartLineBar, IDW_PARTLINEBAR, 10, "パーティション罫線"}}) {
@@ -81,10 +79,10 @@ TEST(ShellToolBars, FiveBarsOnTwoSides) {
     CRect client;
     frame->GetClientRect(&client);
     frame->ClientToScreen(&client);
-    for (CBaseToolBar* bar : {static_cast<CBaseToolBar*>(d.bars->m_pStandardBar),
-                              static_cast<CBaseToolBar*>(d.bars->m_pFmtBar), static_cast<CBaseToolBar*>(d.bars->m_pItemBar),
-                              static_cast<CBaseToolBar*>(d.bars->m_pGraphicBar),
-                              static_cast<CBaseToolBar*>(d.bars->m_pPartLineBar)}) {
+    for (CBaseToolBar* bar :
+         {static_cast<CBaseToolBar*>(d.bars->m_pStandardBar), static_cast<CBaseToolBar*>(d.bars->m_pFmtBar),
+          static_cast<CBaseToolBar*>(d.bars->m_pItemBar), static_cast<CBaseToolBar*>(d.bars->m_pGraphicBar),
+          static_cast<CBaseToolBar*>(d.bars->m_pPartLineBar)}) {
         CRect rc;
         bar->GetWindowRect(&rc);
         EXPECT_LE(rc.right, client.right) << bar->GetDlgCtrlID();
@@ -145,7 +143,8 @@ TEST(ShellToolBars, DialogShowsBarsAndSwitchesTips) {
 
     std::vector<int> filled;
     EXPECT_TRUE(press(IDOK, [&](seam::ModalDialog& dlg) {
-        for (int id : {IDC_TB_STANDARD, IDC_TB_FORMAT, IDC_TB_ITEM, IDC_TB_GRAPHIC, IDC_TB_PARTLINE, IDC_TB_TOOLTIPS})
+        for (int id :
+             {IDC_TB_STANDARD, IDC_TB_FORMAT, IDC_TB_ITEM, IDC_TB_GRAPHIC, IDC_TB_PARTLINE, IDC_TB_TOOLTIPS})
             filled.push_back(dlg.GetCheck(id));
         dlg.SetCheck(IDC_TB_ITEM, BST_UNCHECKED);
         dlg.SetCheck(IDC_TB_TOOLTIPS, BST_UNCHECKED);
@@ -155,11 +154,10 @@ TEST(ShellToolBars, DialogShowsBarsAndSwitchesTips) {
     EXPECT_FALSE(d.bars->IsToolTipsOn());
     // Tips off and on again: fly-by and dynamic sizing stay on every bar.
     EXPECT_TRUE(press(IDOK, [](seam::ModalDialog& dlg) { dlg.SetCheck(IDC_TB_TOOLTIPS, BST_CHECKED); }));
-    for (CBaseToolBar* bar : {static_cast<CBaseToolBar*>(d.bars->m_pStandardBar),
-                              static_cast<CBaseToolBar*>(d.bars->m_pFmtBar),
-                              static_cast<CBaseToolBar*>(d.bars->m_pItemBar),
-                              static_cast<CBaseToolBar*>(d.bars->m_pGraphicBar),
-                              static_cast<CBaseToolBar*>(d.bars->m_pPartLineBar)}) {
+    for (CBaseToolBar* bar :
+         {static_cast<CBaseToolBar*>(d.bars->m_pStandardBar), static_cast<CBaseToolBar*>(d.bars->m_pFmtBar),
+          static_cast<CBaseToolBar*>(d.bars->m_pItemBar), static_cast<CBaseToolBar*>(d.bars->m_pGraphicBar),
+          static_cast<CBaseToolBar*>(d.bars->m_pPartLineBar)}) {
         const DWORD want = CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
         EXPECT_EQ(bar->GetBarStyle() & want, want);
     }
@@ -172,7 +170,10 @@ TEST(ShellToolBars, RefreshBitsReachTheDocument) {
     d.run->app->OnIdle(0);
     plat::wnd::PumpMessages();
     d.doc->m_refreshes.clear();
-    d.doc->m_nZoom = 150;
+    // The document's zoom and preview flag, which its refresh gives the standard bar.
+    d.doc->SetZoom(150);
+    d.doc->SetInPreview(TRUE);
+    d.bars->m_pStandardBar->SetZoom(100);
     struct Case {
         UINT flags;
         std::vector<UINT> commands;
@@ -180,7 +181,7 @@ TEST(ShellToolBars, RefreshBitsReachTheDocument) {
     const std::vector<Case> cases = {
         {UPDATE_STANDARD, {231}},
         {UPDATE_ITEMINSERT | UPDATE_GRAPHINSERT, {229, 230}},
-        {UPDATE_FORMAT, {232}},  // posted: it arrives once the queue runs
+        {UPDATE_FORMAT, {232}},   // posted: it arrives once the queue runs
         {UPDATE_LINEINSERT, {}},  // never served
     };
     for (const Case& c : cases) {
@@ -193,6 +194,9 @@ TEST(ShellToolBars, RefreshBitsReachTheDocument) {
         d.doc->m_refreshes.clear();
     }
     EXPECT_EQ(d.bars->m_pStandardBar->GetZoom(), 150);
+    EXPECT_TRUE(d.bars->m_pStandardBar->IsPreview());
+    EXPECT_TRUE(d.bars->m_pFmtBar->IsPreview());
+    d.doc->SetInPreview(FALSE);
     d.bars->RequestRefresh();
     EXPECT_EQ(d.run->app->GetUpdateFlags(),
               static_cast<UINT>(UPDATE_STANDARD | UPDATE_FORMAT | UPDATE_ITEMINSERT | UPDATE_GRAPHINSERT |
@@ -228,9 +232,9 @@ TEST(ShellToolBars, ZoomBoxGoesWithTheLeftSideAndComesBack) {
         int zoom;
         const char* shown;
     };
-    for (const Case& c : {Case{"500", TRUE, 500, "500%"}, Case{"30%", TRUE, 30, "30%"},
-                          Case{"29", FALSE, 30, "30%"}, Case{"100x", FALSE, 30, "30%"},
-                          Case{"75 %", TRUE, 75, "75 %"}}) {
+    for (const Case& c :
+         {Case{"500", TRUE, 500, "500%"}, Case{"30%", TRUE, 30, "30%"}, Case{"29", FALSE, 30, "30%"},
+          Case{"100x", FALSE, 30, "30%"}, Case{"75 %", TRUE, 75, "75 %"}}) {
         SCOPED_TRACE(c.typed);
         seam::Clear();
         bar->GetZoomCombo()->SetWindowText(c.typed);

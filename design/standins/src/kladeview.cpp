@@ -42,20 +42,21 @@ void CKladeView::OnInitialUpdate() {
         CClientDC dc(this);
         const int dpiX = dc.GetDeviceCaps(LOGPIXELSX);
         const int dpiY = dc.GetDeviceCaps(LOGPIXELSY);
-        if (!m_rulers.Create(this, &doc->m_MedMng, edit.cx * dpiX / 720, edit.cy * dpiY / 720)) return;
+        if (!m_rulers.Create(this, doc->GetMedMng(), edit.cx * dpiX / 720, edit.cy * dpiY / 720)) return;
         m_rulers.SetUnitsPerInch(720);
         m_rulers.SetSelect(CRect(0, 0, 0, 0));
-        m_rulers.SetOrigin(doc->m_MedMng.m_nPaperWidth, doc->m_MedMng.m_nPaperHeight);
+        const CSize paper = doc->GetMedPaperSize();
+        m_rulers.SetOrigin(paper.cx, paper.cy);
         m_rulers.SetGridUnit(m_nGridKind, m_sizeGrid.cx, m_sizeGrid.cy);
         m_rulers.ClearEmphasis();
         m_rulers.Show(app ? app->GetRulerShow() : TRUE);
-        const int names = doc->m_MedMng.EnableDspPartName() ? 1 : 0;
+        const int names = doc->GetMedMng()->EnableDspPartName() ? 1 : 0;
         m_rulers.SetDspPartName(names);
         m_rulers.SetDspPartName2(names);
         m_rulers.SetPageValue(doc->IsMedDoc() ? 1 : 0);
         // The form scrolls over its paper at 100 %.
-        SetScrollRange(SB_HORZ, 0, doc->m_MedMng.m_nPaperWidth * dpiX / 720, FALSE);
-        SetScrollRange(SB_VERT, 0, doc->m_MedMng.m_nPaperHeight * dpiY / 720, FALSE);
+        SetScrollRange(SB_HORZ, 0, paper.cx * dpiX / 720, FALSE);
+        SetScrollRange(SB_VERT, 0, paper.cy * dpiY / 720, FALSE);
     }
     CView::OnInitialUpdate();
 }
@@ -113,8 +114,9 @@ END_MESSAGE_MAP()
 void CKladeView::OnDraw(CDC* pDC) {
     // The paper, just right of and below the rulers, where the view scrolls it.
     auto* doc = dynamic_cast<CKladeDoc*>(GetDocument());
-    const int w = doc ? doc->m_MedMng.m_nPaperWidth : 5953;
-    const int h = doc ? doc->m_MedMng.m_nPaperHeight : 8419;
+    const CSize paper = doc ? doc->GetMedPaperSize() : CSize(5953, 8419);
+    const int w = paper.cx;
+    const int h = paper.cy;
     const int dpiX = pDC->GetDeviceCaps(LOGPIXELSX);
     const int dpiY = pDC->GetDeviceCaps(LOGPIXELSY);
     const int x = m_rulers.GetLeftWidth() - GetScrollPos(SB_HORZ);

@@ -1,0 +1,86 @@
+// What the form document uses of the designer's shell: the application's
+// options, folders, status word, initial values, item catalogue and start
+// request, and the toolbars and the status bar. The shell's application
+// object serves it and installs itself at start-up; the document reaches the
+// shell only through it, so the document builds and is tested without the
+// shell's frames. Without a host the document keeps its own defaults and
+// changes nothing outside itself.
+#pragma once
+
+#include "plat/cstring.h"
+#include "plat/types.h"
+
+class CManageEntryItm;
+class CRegistryData;
+
+// The options the document copies (the application's options record).
+struct CDocOptions {
+    int SucceedAttribute = 0;
+    int NoAdjust = 0;
+    BYTE OvdTarget = 0;
+    CString EditMaskMode = "BOOO";
+    int IsBaseBottom = 0;
+    int IsFitPrint = 0;
+    int IsPrintScale = 0;
+    int IsPrintGrid = 0;
+    int UpSpace = 0;
+    int LeftSpace = 0;
+    int OvdOffset = 72;
+    int UndoCount = 10;
+};
+
+// A start request's answers for a new document.
+struct CDocStartRequest {
+    CString wizardFile;
+    BOOL requested = FALSE;
+    BOOL formKind = TRUE;  // 0: an overlay document is asked for
+};
+
+class CKladeDocHost {
+public:
+    virtual ~CKladeDocHost() = default;
+
+    // The options record; none before the shell has read it.
+    virtual const CDocOptions* GetDocOptions() = 0;
+    // Folder of the work files, ending with a separator.
+    virtual CString GetResourceDir() = 0;
+    // The title of the first open form that the New command recorded.
+    virtual CString GetCurrentFormTitle() = 0;
+    // The file name of the command line.
+    virtual CString GetCommandLineFile() = 0;
+    virtual UINT GetSaveState() = 0;
+    virtual void SetSaveState(UINT state) = 0;
+    virtual void SetWorkFileName(const CString& path) = 0;
+    // The machine value "InterFaceMode".
+    virtual int GetInterFaceMode() = 0;
+    // The application's initial-value store and item catalogue, and the
+    // catalogue warning still to be shown.
+    virtual CRegistryData* GetInitRegData() = 0;
+    virtual CManageEntryItm* GetEntryItm() = 0;
+    virtual CString* GetEntryWarning() = 0;
+    // The colour tables from the sections "Item Color" and "OverLay Color"
+    // of the initial values.
+    virtual void FillColorTables(DWORD* itemColors, COLORREF* ovdColors) = 0;
+    // FALSE when the application holds no start request.
+    virtual BOOL GetStartRequest(CDocStartRequest& request) = 0;
+    virtual void NotifyClose(const CString& path, int isMedDoc) = 0;
+
+    // Toolbars and status bar; each does nothing while the bar is missing.
+    virtual void RequestToolBarRefresh() = 0;
+    virtual void SetZoomBox(int percent) = 0;
+    // The standard bar's zoom and print-preview flag (its refresh command).
+    virtual void PushStandardBar(int percent, BOOL preview) = 0;
+    // The format bar's blank state and print-preview flag (its refresh
+    // command); nothing without the format bar.
+    virtual void PushBlankFormat(BOOL preview) = 0;
+    // The format bar's font list and line-width list for the toolbar mode.
+    virtual void InitFormatBar(int toolbarMode) = 0;
+    virtual void SetFontSizeOvdType(BYTE type) = 0;
+    // The unit into the status bar's mode pane, unless it is blanked.
+    virtual void SetUnitPane(int mode) = 0;
+    // The main window's idle prompt in its status bar.
+    virtual void ShowIdlePrompt() = 0;
+};
+
+CKladeDocHost* GetKladeDocHost();
+void SetKladeDocHost(CKladeDocHost* host);

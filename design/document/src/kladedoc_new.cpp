@@ -1,0 +1,300 @@
+// The form document: a new form, the path setter, the save prompt and
+// closing, and the toolbar refresh commands.
+#include <cstring>
+
+#include "cmnmessage.h"
+#include "cmnpath.h"
+#include "dochost.h"
+#include "fontmng.h"
+#include "kladedoc.h"
+#include "meddesinfo.h"
+#include "medgroup.h"
+#include "plat/bars.h"
+#include "plat/file.h"
+#include "plat/frame.h"
+#include "plat/msgseam.h"
+#include "qivcommon.h"
+#include "startname.h"
+
+BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
+    ON_COMMAND_RANGE(229, 232, OnToolBarRefresh)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Constants bits a new form hands over to its print script.
+constexpr BYTE kPrtMethodMask = 0x0C;
+constexpr BYTE kPrtSideMask = 0xC0;
+constexpr BYTE kHopperMask = 0xE0;
+
+void SetSaveState(UINT state) {
+    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
+}
+
+CString CurrentFormTitle() {
+    CKladeDocHost* host = GetKladeDocHost();
+    return host ? host->GetCurrentFormTitle() : CString();
+}
+
+}  // namespace
+
+// The page defaults of the initial values through a definition-property
+// exchange object: constants, overlay paper and barcode settings.
+void CKladeDoc::TakePageDefaults(CMedDesInfo& info) {
+    LoadPageDefaults(info);
+    info.CopyMedConst(m_MedMng.GetMedConst(), TRUE);
+    TakeOvdPaper(info);
+    m_MedMng.SetBarChkBarcode(info.GetBarChkBarcode());
+    m_MedMng.SetBarCharGap(info.GetBarCharGap());
+    m_MedMng.SetBarElementProportion(info.GetBarElementProportion());
+    m_MedMng.SetBarQuietZone(info.GetBarQuietZone());
+    m_MedMng.SetBarDrawQuietZone(info.GetBarDrawQuietZone());
+    m_MedMng.SetBarFuncCharFnc1(info.GetBarFuncCharFnc1());
+}
+
+// The exchange object with the unit, the form's constants and every page
+// value of the initial values.
+void CKladeDoc::LoadPageDefaults(CMedDesInfo& info) {
+    info.SetUnit(GetUnitCode());
+    info.CopyMedConst(m_MedMng.GetMedConst(), FALSE);
+    info.ExchangeRegistry(&m_RegData, FALSE);
+}
+
+void CKladeDoc::TakeOvdPaper(CMedDesInfo& info) {
+    m_OvdMng.SetPrtPaper(info.GetPrtPaper());
+    m_OvdMng.SetWidthSize(info.GetWidthSize());
+    m_OvdMng.SetHightSize(info.GetHightSize());
+    m_OvdMng.SetUlineMode(info.GetUlineMode());
+    m_OvdMng.SetPrtMode(info.GetPrtMode());
+}
+
+void CKladeDoc::SetOvdPaperFromDefaults() {
+    CMedDesInfo info;
+    LoadPageDefaults(info);
+    TakeOvdPaper(info);
+}
+
+// The work names from the command line's file name or, for New over an open
+// form, from that form's title. A start name is a plain file name; an open
+// form's title is already its target name, so the new form keeps the open
+// form's work base path and target name.
+BOOL CKladeDoc::SetWorkNames() {
+    CKladeDocHost* host = GetKladeDocHost();
+    CString base = host ? host->GetCommandLineFile() : CString();
+    CString folder = host ? host->GetResourceDir() : CString();
+    CString target;
+    if (!base.IsEmpty()) {
+        if (SplitStartName(base, target)) {
+            m_strTargetName = target;
+            m_strWorkBase = folder + base;
+            return TRUE;
+        }
+    } else if (CKladeDoc* open = FirstOpenForm()) {
+        m_strTargetName = open->m_strTargetName;
+        m_strWorkBase = open->m_strWorkBase;
+        return TRUE;
+    }
+    frMessageBox(7004, 0);
+    SetSaveState(0x10);
+    return FALSE;
+}
+
+// The first other open form document of the application, the one whose
+// title the New command recorded.
+CKladeDoc* CKladeDoc::FirstOpenForm() {
+    CString title = CurrentFormTitle();
+    if (title.IsEmpty()) return nullptr;
+    CWinApp* app = AfxGetApp();
+    CDocManager* manager = app ? app->m_pDocManager : nullptr;
+    if (manager == nullptr) return nullptr;
+    for (POSITION t = manager->GetFirstDocTemplatePosition(); t;) {
+        CDocTemplate* tmpl = manager->GetNextDocTemplate(t);
+        for (POSITION d = tmpl->GetFirstDocPosition(); d;) {
+            CKladeDoc* doc = dynamic_cast<CKladeDoc*>(tmpl->GetNextDoc(d));
+            if (doc && doc != this && doc->IsMedDoc() && doc->GetTitle() == title) return doc;
+        }
+    }
+    return nullptr;
+}
+
+void CKladeDoc::TakeScriptSettings(const CString& script, CMedDesInfo& info) {
+    CMngScript* s = m_MedMng.GetMngScript();
+    s->SetScriptFileName(script);
+    s->SetScriptPsize(info.m_nPaperIndex);
+    s->SetScriptHopper(info.m_nHopperIndex);
+    s->SetScriptPrintside(info.m_nSideIndex);
+    s->SetScriptOrient(info.m_nOrientIndex);
+    s->SetScriptPkind(info.m_nPaperKind);
+    s->SetScriptPrtname(info.m_strPrtPaperName);
+    s->SetScriptPreprt(info.m_nPreprint);
+    s->SetScriptCmpctPrt(info.m_nCmpctPrint);
+    s->SetScriptCmpctType(info.m_nCmpctType);
+    // The print script carries these settings from now on.
+    tagmedConst* c = m_MedMng.GetMedConst();
+    c->SetByte(MDI_PRTMETHOD, static_cast<BYTE>(c->Byte(MDI_PRTMETHOD) & ~kPrtMethodMask));
+    if (c->Byte(MEDCONST_PAPERSIZE) & kHopperMask)
+        c->SetByte(MEDCONST_PAPERSIZE, static_cast<BYTE>(c->Byte(MEDCONST_PAPERSIZE) & ~kHopperMask));
+    if ((c->Byte(MDI_PRTSIDE) & kPrtSideMask) != kPrtSideMask)
+        c->SetByte(MDI_PRTSIDE, static_cast<BYTE>(c->Byte(MDI_PRTSIDE) | kPrtSideMask));
+}
+
+// The work definition, created empty when missing and never truncated.
+BOOL CKladeDoc::CreateWorkFile() {
+    CString path = m_strWorkBase + ".pmd";
+    CFile file;
+    CFileException error;
+    if (!file.Open(path,
+                   CFile::modeCreate | CFile::modeNoTruncate | CFile::modeReadWrite | CFile::shareExclusive,
+                   &error)) {
+        ReportSaveLoadException(path, &error, TRUE, AFX_IDP_INVALID_FILENAME);
+        return FALSE;
+    }
+    if (CurrentFormTitle().IsEmpty())
+        if (CKladeDocHost* host = GetKladeDocHost()) host->SetWorkFileName(path);
+    file.Close();
+    CFileStatus status;
+    if (CFile::GetStatus(path, status)) m_tmMed = status.m_mtime;
+    CFileStatus ovd;
+    if (CFile::GetStatus(m_strWorkBase + ".ovd", ovd)) m_OvdMng.SetUpdFlg(1);
+    return TRUE;
+}
+
+BOOL CKladeDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) return FALSE;
+    CMedDesInfo info;
+    TakePageDefaults(info);
+    if (!SetWorkNames()) return FALSE;
+    SetPathName(m_strWorkBase + ".pmd", TRUE);
+    CString script = m_strWorkBase + ".qiv";
+    CFileStatus status;
+    if (!CFile::GetStatus(script, status)) {
+        frMessageBox(7004, 0);
+        SetSaveState(0x10);
+        return FALSE;
+    }
+    TakeScriptSettings(script, info);
+    if (!CreateWorkFile()) return FALSE;
+
+    CDocStartRequest request;
+    CKladeDocHost* host = GetKladeDocHost();
+    if (host && host->GetStartRequest(request) && request.requested && !request.formKind) {
+        m_bRequestedOvd = TRUE;
+        return TRUE;
+    }
+    if (!RunWizard(request.wizardFile)) {
+        if (CurrentFormTitle().IsEmpty()) SetSaveState(0x08);
+        SetTitle("");
+        return FALSE;
+    }
+    SetFormName(GetTitle());
+    m_MedMng.GetMngScript()->ResetScriptData();
+    if (!m_MedMng.GetMedConstMng()->InitPosMng()) return FALSE;
+    PreparePages();
+    PrepareFonts();
+    return TRUE;
+}
+
+// The first entry of view 1 current; a form that takes no more partitions
+// and has one keeps it locked there.
+void CKladeDoc::PreparePages() {
+    CPosMng* pos = m_MedMng.GetPosMng();
+    pos->SetCurrentPos(pos->GetOutInfoHeadPosition(1, 1), 1);
+    if (!m_MedMng.EnableInsertPart() && m_MedMng.GetGroupCount() == 1) pos->SetCurrentLock(1, 1);
+}
+
+void CKladeDoc::PrepareFonts() {
+    if (m_OvdMng.GetOvdType() != 0) {
+        CFontMng* fonts = GetFontMng();
+        fonts->AddFontFace(MyLoadString(555));
+        fonts->AddFontFace(MyLoadString(556));
+    }
+    if (CKladeDocHost* host = GetKladeDocHost()) host->InitFormatBar(GetToolBarMode());
+}
+
+// Until the wizard is run from here, a new form is a card with one
+// partition as high as its page.
+BOOL CKladeDoc::RunWizard(const CString& wizardFile) {
+    (void)wizardFile;
+    m_MedMng.SetFormatType(1);
+    CMedGroup* part = m_MedMng.CreateNewGroup(&m_RegData);
+    if (part == nullptr) return FALSE;
+    part->SetPartKind(0);
+    if (!m_MedMng.InsertMedGroupAfter(part, nullptr, 1)) {
+        delete part;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// After an open or a save. A definition of an older level takes its ".pmd"
+// name; otherwise the recent-file list gets the work base path, the path
+// name is the path itself and the title the target form name.
+void CKladeDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
+    if (m_MedMng.GetOldLevelFlag()) {
+        CString name = GetFileName(lpszPathName);
+        int dot = name.ReverseFind('.');
+        if (dot >= 0 && name.GetLength() >= 4 && name.Right(4).CompareNoCase(".smd") == 0) {
+            name = name.Left(dot);
+            CDocument::SetPathName(MakePmdPath(lpszPathName) + name + ".pmd", bAddToMRU);
+            SetFormName(name + ".pmd");
+        } else {
+            CDocument::SetPathName(lpszPathName, bAddToMRU);
+        }
+        return;
+    }
+    CDocument::SetPathName(m_strWorkBase, bAddToMRU);
+    m_strPathName = lpszPathName;
+    CDocument::SetTitle(m_strTargetName);
+}
+
+// Opening a definition is not built yet: the framework's failure prompt.
+BOOL CKladeDoc::OnOpenDocument(LPCTSTR lpszPathName) {
+    (void)lpszPathName;
+    AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
+    return FALSE;
+}
+
+// Saving a definition is not built yet: message 7002 and the error bit.
+BOOL CKladeDoc::OnSaveDocument(LPCTSTR lpszPathName) {
+    (void)lpszPathName;
+    frMessageBox(7002, 0);
+    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(host->GetSaveState() | 0x02);
+    return FALSE;
+}
+
+// An edit recorded for undo counts as a change; the prompt names the
+// target form name.
+BOOL CKladeDoc::SaveModified() {
+    if (m_UndoMng.IsChanged()) SetModifiedFlag(TRUE);
+    if (!IsModified()) return TRUE;
+    CString prompt;
+    AfxFormatString1(prompt, AFX_IDP_ASK_TO_SAVE, m_strTargetName);
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL, AFX_IDP_ASK_TO_SAVE)) {
+    case IDCANCEL: return FALSE;
+    case IDYES: return DoFileSave();
+    default: return TRUE;
+    }
+}
+
+void CKladeDoc::OnCloseDocument() {
+    CString name = GetPathName().IsEmpty() ? GetTitle() : GetPathName();
+    BOOL requestedOvd = IsRequestedOvd();
+    int isMedDoc = IsMedDoc();
+    CDocument::OnCloseDocument();
+    // The document is gone: only the copies above are used.
+    if (name.IsEmpty() || requestedOvd) return;
+    if (CKladeDocHost* host = GetKladeDocHost()) {
+        host->ShowIdlePrompt();
+        host->NotifyClose(name, isMedDoc);
+    }
+}
+
+// 229 and 230 change nothing; 231 gives the standard bar the zoom and the
+// preview flag; 232 gives the format bar its blank state until the format
+// of the selection is read from here.
+void CKladeDoc::OnToolBarRefresh(UINT nID) {
+    CKladeDocHost* host = GetKladeDocHost();
+    if (host == nullptr) return;
+    if (nID == 231) host->PushStandardBar(m_nZoom, m_bInPreview);
+    if (nID == 232) host->PushBlankFormat(m_bInPreview);
+}

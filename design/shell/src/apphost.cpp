@@ -1,0 +1,134 @@
+// The form document's host served by the designer's application object.
+#include "apphost.h"
+
+#include "fmtcombo.h"
+#include "kladeapp.h"
+#include "kladeoptions.h"
+#include "mainstatus.h"
+#include "toolbars.h"
+
+namespace {
+
+CFormatToolBar* FormatBar(CKladeApp& app) {
+    CklToolBar* bars = app.GetToolBarSet();
+    return bars ? bars->m_pFmtBar : nullptr;
+}
+
+CStandardToolBar* StandardBar(CKladeApp& app) {
+    CklToolBar* bars = app.GetToolBarSet();
+    return bars ? bars->m_pStandardBar : nullptr;
+}
+
+}  // namespace
+
+const CDocOptions* CKladeAppHost::GetDocOptions() {
+    const CKladeOptions* from = m_app.m_pOptions;
+    if (!from) return nullptr;
+    m_options.SucceedAttribute = from->SucceedAttribute;
+    m_options.NoAdjust = from->NoAdjust;
+    m_options.OvdTarget = from->OvdTarget;
+    m_options.EditMaskMode = from->EditMaskMode;
+    m_options.IsBaseBottom = from->IsBaseBottom;
+    m_options.IsFitPrint = from->IsFitPrint;
+    m_options.IsPrintScale = from->IsPrintScale;
+    m_options.IsPrintGrid = from->IsPrintGrid;
+    m_options.UpSpace = from->UpSpace;
+    m_options.LeftSpace = from->LeftSpace;
+    m_options.OvdOffset = from->OvdOffset;
+    m_options.UndoCount = from->UndoCount;
+    return &m_options;
+}
+
+CString CKladeAppHost::GetResourceDir() { return m_app.GetResourceDir(); }
+
+CString CKladeAppHost::GetCurrentFormTitle() { return m_app.GetPrevTitle(); }
+
+CString CKladeAppHost::GetCommandLineFile() {
+    CKladeCommandLineInfo info;
+    m_app.ParseCommandLine(info);
+    return info.m_strFileName;
+}
+
+UINT CKladeAppHost::GetSaveState() { return m_app.GetSaveState(); }
+
+void CKladeAppHost::SetSaveState(UINT state) { m_app.SetSaveState(state); }
+
+void CKladeAppHost::SetWorkFileName(const CString& path) { m_app.SetWorkFile(path); }
+
+int CKladeAppHost::GetInterFaceMode() { return CKladeApp::InterFaceMode(); }
+
+CRegistryData* CKladeAppHost::GetInitRegData() {
+    return m_app.m_pInitValue ? &m_app.m_pInitValue->m_regInit : nullptr;
+}
+
+CManageEntryItm* CKladeAppHost::GetEntryItm() { return &m_app.m_entryItm; }
+
+void CKladeAppHost::FillColorTables(DWORD* itemColors, COLORREF* ovdColors) {
+    if (!m_app.m_pInitValue) return;
+    if (itemColors) m_app.m_pInitValue->ExchangeItemColor(itemColors, FALSE);
+    if (ovdColors) m_app.m_pInitValue->ExchangeOvdColor(ovdColors, FALSE);
+}
+
+BOOL CKladeAppHost::GetStartRequest(CDocStartRequest& request) {
+    const CStartRequest* from = m_app.m_pStartRequest;
+    if (!from) return FALSE;
+    request.requested = from->IsRequested() ? TRUE : FALSE;
+    request.wizardFile = from->GetWizardFile();
+    // Kind 0 asks for an overlay document.
+    request.formKind = from->GetKind() != 0;
+    return TRUE;
+}
+
+void CKladeAppHost::NotifyClose(const CString& path, int isMedDoc) {
+    CStartRequest::NotifyClose(path, isMedDoc);
+}
+
+void CKladeAppHost::RequestToolBarRefresh() {
+    if (CklToolBar* bars = m_app.GetToolBarSet()) bars->RequestRefresh();
+}
+
+void CKladeAppHost::SetZoomBox(int percent) {
+    if (CStandardToolBar* bar = StandardBar(m_app)) bar->SetZoom(percent);
+}
+
+void CKladeAppHost::PushStandardBar(int percent, BOOL preview) {
+    if (CStandardToolBar* bar = StandardBar(m_app)) {
+        bar->SetZoom(percent);
+        bar->SetPreview(preview);
+    }
+}
+
+void CKladeAppHost::PushBlankFormat(BOOL preview) {
+    CFormatToolBar* bar = FormatBar(m_app);
+    if (!bar) return;
+    // Nothing selected: no face, no size, no style, no width, plain buttons.
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    bar->SetFontText("");
+    bar->SetFontSize(0);
+    bar->SetFontStyle(FALSE, FALSE, FALSE, FALSE);
+    bar->SetLineWidth(0);
+    bar->SetColorButton(face, face);
+    bar->SetColorButton2(face, face);
+    bar->SetPreview(preview);
+}
+
+void CKladeAppHost::InitFormatBar(int toolbarMode) {
+    if (CFormatToolBar* bar = FormatBar(m_app)) {
+        bar->InitFontList(toolbarMode);
+        bar->SetLineWidthMode(toolbarMode);
+    }
+}
+
+void CKladeAppHost::SetFontSizeOvdType(BYTE type) {
+    CFormatToolBar* bar = FormatBar(m_app);
+    if (bar && bar->GetFontSizeBox()) bar->GetFontSizeBox()->SetOvdType(type);
+}
+
+void CKladeAppHost::SetUnitPane(int mode) {
+    CMainStatusBar* bar = m_app.GetStatusBar();
+    if (bar && !bar->IsBlank()) bar->SetModePane(mode);
+}
+
+void CKladeAppHost::ShowIdlePrompt() {
+    if (CWnd* main = m_app.m_pMainWnd) main->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+}
