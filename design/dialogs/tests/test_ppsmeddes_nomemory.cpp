@@ -5,32 +5,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "failingnew.h"
 #include "initvalue.h"
 #include "meddesinfo.h"
 #include "plat/msg.h"
 #include "plat/msgseam.h"
 #include "ppsmeddes.h"
-
-// This program's allocator: armed, it fails an allocation of a page's size
-// after letting g_skip of them pass (the pages are all of one size).
-namespace {
-std::size_t g_failSize = 0;
-int g_skip = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_failSize != 0 && size == g_failSize && g_skip-- == 0) {
-        g_failSize = 0;
-        throw std::bad_alloc();
-    }
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -43,10 +23,9 @@ TEST(PpsMedDesNoMemory, APageThatCannotBeMadeAddsNoPage) {
     CMedDesInfo info;
     info.GetMedConst()->SetByte(36, 0x04);
     CPpsMedDes sheet("");
-    g_failSize = sizeof(CPpgClassIn);
-    g_skip = 4;  // paper, zoom, binding and fonts are made
+    qivtest::FailAllocationOfSize(sizeof(CPpgClassIn), 4);  // paper, zoom, binding and fonts are made
     EXPECT_FALSE(sheet.SetMedPages(&info, nullptr));
-    g_failSize = 0;
+    qivtest::DisarmAllocationFailure();
     EXPECT_EQ(sheet.GetPageCount(), 0);
     EXPECT_NE(sheet.m_pPpgDscFont, nullptr);  // made before: freed with the sheet
     EXPECT_EQ(sheet.m_pPpgClassIn, nullptr);
@@ -62,10 +41,9 @@ TEST(PpsMedDesNoMemory, TheCommandEndsWithoutRunningTheSheet) {
     init.SetDefault();
     CRegistryData before;
     before.CopyAll(&init.m_regInit);
-    g_failSize = sizeof(CPpgBarcode);
-    g_skip = 3;
+    qivtest::FailAllocationOfSize(sizeof(CPpgBarcode), 3);
     EXPECT_EQ(init.OnInitMedDes(), 0);
-    g_failSize = 0;
+    qivtest::DisarmAllocationFailure();
     EXPECT_TRUE(seam::RecordedDialogs().empty());
     EXPECT_TRUE(init.m_regInit.SameContents(before));
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "failingnew.h"
 #include "ovditem.h"
 #include "pageformat.h"
 #include "pageovdround.h"
@@ -14,25 +15,6 @@
 #include "propertydataovd.h"
 #include "sheetitemfld.h"
 #include "sheetovdfld.h"
-
-// This program's allocator: armed, it fails the next allocation of a page's size.
-namespace {
-std::size_t g_failSize = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_failSize != 0 && size == g_failSize) {
-        g_failSize = 0;
-        throw std::bad_alloc();
-    }
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
@@ -45,9 +27,9 @@ TEST(SheetItemFldNoMemory, APageThatCannotBeMadeStopsTheSheet) {
     data.SetMode(PROPMODE_ONE);
     data.SetKind(2);
     CSheetItemFld sheet("", nullptr, 0);
-    g_failSize = sizeof(CPageFormat);
+    qivtest::FailAllocationOfSize(sizeof(CPageFormat));
     EXPECT_EQ(sheet.SetPropertyData(&data, nullptr), 0);
-    g_failSize = 0;
+    qivtest::DisarmAllocationFailure();
     // The pages made before it stay in the sheet (and die with it).
     int before = 0;
     for (auto slot : {CSheetItemFld::SLOT_FIRST, CSheetItemFld::SLOT_FONT})
@@ -68,17 +50,17 @@ TEST(SheetOvdFldNoMemory, APageThatCannotBeMadeStopsTheSheetAndTheRunner) {
         data.SetMode(OVD_MODE_SINGLE);
         data.SetKind(OVD_KIND_RECT);
         if (throughRunner) {
-            g_failSize = sizeof(CPageOvdRound);
+            qivtest::FailAllocationOfSize(sizeof(CPageOvdRound));
             EXPECT_EQ(qivitems::RunOvdSheet(&data, nullptr), 0);
         } else {
             CSheetOvdFld sheet("", nullptr, 0);
-            g_failSize = sizeof(CPageOvdRound);
+            qivtest::FailAllocationOfSize(sizeof(CPageOvdRound));
             EXPECT_EQ(sheet.SetPropertyData(&data, nullptr), 0);
             // The ruled-line and shading pages made before it stay (and die with the sheet).
             EXPECT_EQ(sheet.GetPageCount(), 2);
             EXPECT_EQ(sheet.GetSlotPage(CSheetOvdFld::SLOT_ROUND), nullptr);
         }
-        g_failSize = 0;
+        qivtest::DisarmAllocationFailure();
         const std::vector<seam::RecordedMessage> shown = seam::Recorded();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].number, 2u);
