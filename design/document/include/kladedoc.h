@@ -200,6 +200,20 @@ public:
     // insert tools' status rules).
     virtual void UpdateStatusText() {}
 
+    // --- undo and redo (undoredo.cpp, undoreplay.cpp)
+    // A new record of the kind in the current edit mode, or NULL after
+    // message 2; see undokindtab.h for the recording steps.
+    CUndoRecord* NewUndoRecord(int kind);
+    // The record into the undo list; the redo list empties.
+    void PushUndoRecord(CUndoRecord* record);
+    // Undoes (0) or redoes the newest record of its list; nothing when the
+    // list is empty.
+    void UndoRedo(BOOL redo);
+    // Appends the name of the record's edit.
+    void GetUndoText(CString& text, CUndoRecord* record);
+    // Partition deletion takes a refused deletion back through it.
+    void UndoPartitionDelete(CUndoRecord* record, BOOL redo);
+
     // The drop slots and the pending object of the form view and tree pane.
     // Not owned: a tree sets one just before its command to the view.
     CMedGroup* m_pDropGroup = nullptr;
@@ -227,6 +241,60 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+
+    // --- undo replays (undoredo.cpp, undoreplay.cpp)
+    void ReplayUndo(CUndoRecord* record, BOOL redo);
+    BOOL IsPlacedForUndo(CMedGroup* part);
+    void SelectItemForUndo(CMedItem* item, CMedGroup* part);
+    void SelectLineForUndo(COvdItemGraph* line, CMedGroup* part);
+    void SelectOvdForUndo(COvdItem* object);
+    void ShowPartitionLinesForUndo();
+    void ShowOverlayForUndo();
+    void UndoInvalidateRect(CMedGroup* part, CMedItem* item, COvdItem* line);
+    // Puts the item back behind the anchor (append: at the end). A refused
+    // item leaves its partition and stays the record's.
+    BOOL UndoInsertItem(CUndoRecord* record, CMedItem* item, CMedItem* anchor, int append);
+    // Puts the partition back behind the anchor; a refused one stays the
+    // record's.
+    BOOL UndoInsertPartition(CUndoRecord* record, CMedGroup* part, CMedGroup* anchor);
+    void UndoExchangeItems(CUndoRecord* record, BOOL hints);
+    void UndoExchangeSideItems(CUndoRecord* record);
+    void UndoExchangeExtraItems(CUndoRecord* record);
+    void UndoItemChange(CUndoRecord* record, BOOL redo);
+    void UndoAddOnChange(CUndoRecord* record, BOOL redo);
+    void UndoBodyRecord(CUndoRecord* record, CMedItem* item, BOOL redo);
+    void UndoLineChange(CUndoRecord* record, BOOL redo);
+    void UndoOvdChange(CUndoRecord* record);
+    void UndoRemoveItems(CUndoRecord* record, BOOL fromRedo);
+    void UndoRemoveLines(CUndoRecord* record);
+    void UndoRemoveOvdItems(CUndoRecord* record);
+    void UndoReinsertItems(CUndoRecord* record, BOOL redo);
+    void UndoReinsertNew(CUndoRecord* record);
+    void UndoReinsertDeleted(CUndoRecord* record);
+    void UndoPartitionChange(CUndoRecord* record);
+    void UndoDocSettings(CUndoRecord* record);
+    void UndoBlockInfo(CUndoRecord* record);
+    void UndoLayout(CUndoRecord* record, BOOL redo);
+    void UndoPartitionInsert(CUndoRecord* record, BOOL redo);
+    void ShowPartitionForUndo(CUndoRecord* record, CMedGroup* part);
+    void UndoPartitionMove(CUndoRecord* record, BOOL redo);
+    void UndoItemOrder(CUndoRecord* record, BOOL redo);
+    void UndoRecordItemInsert(CUndoRecord* record, BOOL redo);
+    void UndoRecordGroupInsert(CUndoRecord* record, BOOL redo);
+    void UndoShareItem(CUndoRecord* record, BOOL redo);
+    void UndoRecordDelete(CUndoRecord* record, BOOL redo);
+    void UndoCompositeItem(CUndoRecord* record, BOOL redo);
+    void UndoOutputItem(CUndoRecord* record, BOOL redo);
+    void UndoItemToRecord(CUndoRecord* record, BOOL redo);
+    void UndoOvdOrder(CUndoRecord* record, BOOL redo);
+    void UndoLock(CUndoRecord* record, BOOL redo);
+    void UndoReselect(CUndoRecord* record);
+    void UndoCategories(CUndoRecord* record, BOOL redo);
+    // Hint 3 for every mixed text item, then hint 16 with their list.
+    void SendMixedTextHints();
+    // Set by a replay whose insertion the model refused (1500 items, 601
+    // partitions); the message follows the replay.
+    UINT m_nUndoRefused = 0;
 
     CManageMedItm m_MedMng;
     CManageOvdItm m_OvdMng;
