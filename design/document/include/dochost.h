@@ -80,6 +80,23 @@ public:
     virtual void SetUnitPane(int mode) = 0;
     // The main window's idle prompt in its status bar.
     virtual void ShowIdlePrompt() = 0;
+
+    // --- open, save and the converter (defaults: no installation, no start
+    // request to tell)
+    // The installation folder, ending with a separator; the converter lies
+    // there.
+    virtual CString GetInstallPath() { return CString(); }
+    // The start request's notes of an open and of a save (existed: the saved
+    // file was there before); their results are not used.
+    virtual void NotifyOpen(const CString& path, int isMedDoc) {
+        (void)path;
+        (void)isMedDoc;
+    }
+    virtual void NotifySave(const CString& path, int isMedDoc, BOOL existed) {
+        (void)path;
+        (void)isMedDoc;
+        (void)existed;
+    }
 };
 
 CKladeDocHost* GetKladeDocHost();

@@ -12,6 +12,9 @@
 // publishes the files; the title shows the target form name.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "plat/ctime.h"
 
 #include "draftimage.h"
@@ -200,6 +203,36 @@ public:
     // insert tools' status rules).
     virtual void UpdateStatusText() {}
 
+    // --- open, save, names, publishing and the converter (docopen.cpp,
+    // docsave.cpp, docnames.cpp, docbackup.cpp, converter.cpp)
+    // Writes the overlay to the file at the path; FALSE when no memory or
+    // the overlay manager failed.
+    BOOL SaveOvdToMemory(LPCTSTR lpszPathName);
+    // The save path may be used; overlayPath gets the overlay's path.
+    BOOL CheckSaveName(LPCTSTR lpszPathName, CString& overlayPath);
+    // Writes the overlay under the overlay path of a definition path.
+    BOOL CheckOvdFileNames(LPCTSTR lpszPathName);
+    // Publishes the work files under the target form name; on FALSE every
+    // target is as it was.
+    BOOL BackupFiles(BOOL withScript);
+    BOOL RenameFile(CString from, CString to);
+    BOOL DeleteFile(CString path);
+    afx_msg void OnFileSaveAs();
+    // The save under the chosen name of Save As.
+    BOOL SaveAsTo(const CString& name);
+    // Starts the converter on the saved work files and waits for it; TRUE
+    // when it exited with 0.
+    BOOL RunConverter();
+    BOOL GetConvResult() const { return m_nConvFlag[0]; }
+    BOOL GetConvCancel() const { return m_nConvFlag[1]; }
+    // TRUE while a save waits for the converter: the main window refuses to
+    // close then.
+    static BOOL IsConverterRunning();
+    static void BringMainToFront();
+    // Two paths reach one file on disk.
+    static BOOL IsSameFile(LPCTSTR a, LPCTSTR b);
+    static BOOL IsPathTooLong(LPCTSTR path);
+
     // --- undo and redo (undoredo.cpp, undoreplay.cpp)
     // A new record of the kind in the current edit mode, or NULL after
     // message 2; see undokindtab.h for the recording steps.
@@ -241,6 +274,38 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+
+    // --- open, save and the converter, their steps
+    // Opens Save As once this save has returned.
+    virtual void RequestSaveAs();
+    void TakeEditMask();
+    BOOL TakeOpenNames(LPCTSTR path);
+    BOOL ProbeOpenFile(LPCTSTR path);
+    void NormaliseNames(BOOL older);
+    void ApplyAddByte();
+    void NormaliseRecords();
+    BOOL MergeScript();
+    void ApplyLineStyles();
+    void ConvertElectronicForm();
+    void PlainItemSettings(CMedItem* item);
+    void PrepareOpenPages();
+    BOOL OpenOverlayBeside(LPCTSTR path, BYTE refType, BOOL namesOverlay);
+    void FinishOpen(BOOL older, BOOL namesOverlay);
+    void TakeOverlayPage();
+    BOOL IsChangedOutside(LPCTSTR path, LPCTSTR known, const CTime& stamp);
+    BOOL CheckBeforeSave(LPCTSTR path, CString& ovdPath, BOOL& existed);
+    void DropProbedFile(LPCTSTR path);
+    BOOL WriteSave(LPCTSTR path, const CString& ovdPath, BOOL& wrote);
+    void ShowFirstSelected();
+    BOOL WriteOverlay(const CString& ovdPath);
+    BOOL RunConverterStep();
+    void Publish();
+    CString ChooseOverlayName(const CString& saveName, BOOL sameName, CString& folder);
+    int CheckConvertData();
+    UINT ConverterFailure() const;
+    void ShowConverterMessage(UINT id);
+    std::vector<std::string> ConverterArguments();
+    BOOL WaitForConverter(HANDLE process, CWnd* main, DWORD& code);
 
     // --- undo replays (undoredo.cpp, undoreplay.cpp)
     void ReplayUndo(CUndoRecord* record, BOOL redo);

@@ -37,6 +37,9 @@ public:
     void SetFontSizeOvdType(BYTE type) override;
     void SetUnitPane(int mode) override;
     void ShowIdlePrompt() override;
+    CString GetInstallPath() override;
+    void NotifyOpen(const CString& path, int isMedDoc) override;
+    void NotifySave(const CString& path, int isMedDoc, BOOL existed) override;
 
 private:
     CKladeApp& m_app;

@@ -83,6 +83,19 @@ void CKladeAppHost::NotifyClose(const CString& path, int isMedDoc) {
     CStartRequest::NotifyClose(path, isMedDoc);
 }
 
+CString CKladeAppHost::GetInstallPath() { return m_app.GetInstallPath(); }
+
+void CKladeAppHost::NotifyOpen(const CString& path, int isMedDoc) {
+    CStartRequest::NotifyOpen(path, isMedDoc);
+}
+
+void CKladeAppHost::NotifySave(const CString& path, int isMedDoc, BOOL existed) {
+    if (existed)
+        CStartRequest::NotifySave(path, isMedDoc);
+    else
+        CStartRequest::NotifySaveAs(path, isMedDoc);
+}
+
 void CKladeAppHost::RequestToolBarRefresh() {
     if (CklToolBar* bars = m_app.GetToolBarSet()) bars->RequestRefresh();
 }
