@@ -80,6 +80,9 @@ public:
     virtual void SetUnitPane(int mode) = 0;
     // The main window's idle prompt in its status bar.
     virtual void ShowIdlePrompt() = 0;
+    // Whether the status bar's panes are blanked (the print preview holds
+    // the frame); FALSE without a status bar.
+    virtual BOOL IsStatusBarBlank() { return FALSE; }
 };
 
 CKladeDocHost* GetKladeDocHost();

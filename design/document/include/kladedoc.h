@@ -103,9 +103,35 @@ public:
     int GetMouseFlag() const { return m_nMouseFlag; }
     void SetMouseFlag(int flag) { m_nMouseFlag = flag; }
     // Leaves the current editing state: 1 turns the insert tool off, 2 also
-    // the selection (the form has no selection yet), 3 clears the trackers
-    // of a rubber band, 4 both; hint 7 always follows last.
+    // clears the selection, 3 clears the trackers of a rubber band, 4 both
+    // of 1 and 3; hint 7 always follows last.
     void ResetEditState(int mode);
+
+    // --- selection, hit testing and stacking order (select.cpp)
+    // Form items and partition lines cannot be hit in edit mode 3, overlay
+    // objects only while overlays are shown, partition lines only while
+    // they are shown. Which: 3 form items and lines, 4 overlay objects,
+    // any other value all three; hints 5 before and 6 after.
+    void ClearSelect(int which);
+    // Replaces the selection by what lies wholly inside the frame (overlay
+    // objects with a tolerance of 2 units).
+    void SelectInRect(CRect frame);
+    // A click: repeated clicks on one spot step through the objects there,
+    // form items, then partition lines, then overlay objects.
+    void SelectAtPoint(CPoint point);
+    // Adds the object under the point, or removes it when allowed; 1 when
+    // an object was under the point.
+    BOOL ToggleSelectAt(int x, int y, BOOL allowRemove);
+    // 0 nothing, 1 one form root (or with detail off a whole mixed group),
+    // 2 one overlay root, 3 anything else, 4 one line root; with detail on
+    // 5, 6, 7 for one form, overlay or line group and 8 for a mixed group.
+    int GetSelectKind(BOOL detail);
+    // The bounding rectangle of the selection clipped to the edit area
+    // (the drawn extents with display set); the whole area when empty.
+    CRect* GetSelectRect(CRect* out, BOOL display);
+    // The selected overlay objects to the tail (front) or the head (back)
+    // of the drawing order, one undo step of kind 24 or 25.
+    void ChangeOvdOrder(BOOL toFront);
 
     BOOL IsOverlayShow() const { return m_nDisplay & DISPLAY_OVERLAY; }
     void SetOverlayShow(BOOL show) { SetDisplayBit(DISPLAY_OVERLAY, show); }
@@ -196,9 +222,17 @@ public:
     // a desktop the form gets one card partition.
     virtual BOOL RunWizard(const CString& wizardFile);
 
-    // The status text of the current page and block (refreshed by the
-    // insert tools' status rules).
-    virtual void UpdateStatusText() {}
+    // --- insert tools (tools.cpp)
+    // The tool an insert-tool command chooses; 0 for any other command.
+    static int GetToolKind(UINT id);
+    // Frames: with toCode the code of the overlay-frame kind (or the
+    // partition-frame kind with partition), else the kind of the code;
+    // nothing is written when nothing matches.
+    static void ConvFrameKind(BOOL toCode, BYTE* code, int* kind, BOOL partition);
+    // The prompt of the current tool, or the page of the "Preview" tab, or
+    // the idle prompt; UpdateStatusText shows it in the main frame.
+    CString GetStatusPromptText();
+    virtual void UpdateStatusText();
 
     // The drop slots and the pending object of the form view and tree pane.
     // Not owned: a tree sets one just before its command to the view.
@@ -273,6 +307,11 @@ protected:
 
     DECLARE_MESSAGE_MAP()
     afx_msg void OnToolBarRefresh(UINT nID);
+
+public:
+    // --- insert-tool commands and their update rule (tools.cpp)
+    afx_msg void OnInsertTool(UINT nID);
+    afx_msg void OnUpdateInsertTool(CCmdUI* pCmdUI);
 };
 
 // The overlay document: its own Part builds it; until then it only tells

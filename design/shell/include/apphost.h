@@ -37,6 +37,7 @@ public:
     void SetFontSizeOvdType(BYTE type) override;
     void SetUnitPane(int mode) override;
     void ShowIdlePrompt() override;
+    BOOL IsStatusBarBlank() override;
 
 private:
     CKladeApp& m_app;

@@ -132,3 +132,8 @@ void CKladeAppHost::SetUnitPane(int mode) {
 void CKladeAppHost::ShowIdlePrompt() {
     if (CWnd* main = m_app.m_pMainWnd) main->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
 }
+
+BOOL CKladeAppHost::IsStatusBarBlank() {
+    CMainStatusBar* bar = m_app.GetStatusBar();
+    return bar && bar->IsBlank();
+}
