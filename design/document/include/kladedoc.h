@@ -14,6 +14,7 @@
 
 #include "plat/ctime.h"
 
+#include "dochost.h"
 #include "draftimage.h"
 #include "grid.h"
 #include "manageentryitm.h"
@@ -307,6 +308,84 @@ protected:
 
     DECLARE_MESSAGE_MAP()
     afx_msg void OnToolBarRefresh(UINT nID);
+
+public:
+    // --- defaults of new objects in the document's initial values (defaults.cpp)
+    // Overlay set: the overlay font or line section, else the item font or
+    // partition line section. Style bits: 1 italic, 2 bold, 4 underline, 8
+    // strike-through (item font only).
+    CString GetDefFontName(int which, BOOL overlay);
+    unsigned short GetDefFontSize(BOOL overlay);
+    BOOL GetDefFontBold(BOOL overlay);
+    BOOL GetDefFontItalic(BOOL overlay);
+    BOOL GetDefFontUnderline(BOOL overlay);
+    BOOL GetDefFontStrike(int unused);
+    int GetDefItemColor(BOOL line);
+    int GetDefItemBackColor();
+    int GetDefOvdColor(BOOL line);
+    int GetDefOvdBackColor();
+    int GetDefLineKind(BOOL overlay);
+    int GetDefLineWidth(BOOL overlay);
+    // The number of dash lengths; the six lengths into lengths.
+    unsigned short GetDefLineStyle(BOOL overlay, unsigned short lengths[6]);
+    // The text of a new fixed literal (5), date (6) or time (7) item.
+    CString GetDefLiteral(int kind);
+    CString GetDefOvdString();
+    void SetDefItemColor(int color);
+    void SetDefItemBackColor(int color);
+    void SetDefOvdColor(int color);
+    void SetDefOvdBackColor(int color);
+    // By the font's code: a font for both scripts sets "Font 1" and "Font
+    // 2", an alphanumeric one "Font 1"; the overlay font section follows
+    // under overlay type 0. An overlay-only font under a printer overlay
+    // type sets both names of the overlay (and the item) font section.
+    void SetDefFontName(const CString& name);
+    void SetDefFontSize(unsigned short size);
+    void SetDefFontBold(BOOL on);
+    void SetDefFontItalic(BOOL on);
+    void SetDefFontUnderline(BOOL on);
+    void SetDefFontStrike(BOOL on);
+    // Under a printer overlay type only one of the shade sections: the
+    // overlay's when IsOvdTypeTarget, else the partitions'.
+    void SetDefHatch(char hatch, int displayLine);
+    // The wave line (12) is never a default; a double line (11) is at least
+    // 20 wide, and a width below 20 turns a double line into a plain one.
+    void SetDefLineKind(int kind);
+    void SetDefLineWidth(int width);
+
+    // --- the format toolbar's state (fmtstate.cpp)
+    // One selected object shows its own format, nothing selected the
+    // defaults of the current insert tool, several objects the blank state.
+    CDocFormatState GetFormatState();
+    // Command 232: the state into the format toolbar, then its preview
+    // flag; nothing without the format toolbar.
+    void FillFormatBar();
+    void SetStdBarPreview();
+    void SetFmtBarPreview();
+
+    // --- display toggles and their update rules (defaults.cpp)
+    afx_msg void OnGridShow();
+    afx_msg void OnGridForce();
+    afx_msg void OnOverlayShow();
+    afx_msg void OnPartitionLineShow();
+    afx_msg void OnLayoutLineShow();
+    afx_msg void OnDraftImageShow();
+    afx_msg void OnUpdateGridShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateGridForce(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOverlayShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePartitionLineShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLayoutLineShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDraftImageShow(CCmdUI* pCmdUI);
+
+protected:
+    void ToolDefaults(CDocFormatState& state);
+    void ItemFormat(CMedItem* item, CDocFormatState& state);
+    void OvdFormat(COvdItem* ovd, CDocFormatState& state);
+    void LineFormat(COvdItemGraph* line, CDocFormatState& state);
+    CString DefKey(int section, const char* entry) const;
+    int DefInt(int section, const char* entry) const;
+    BYTE DefStyle(int section) const;
+    void SetDefStyleBit(BYTE bit, BOOL on, BOOL overlayToo);
 
 public:
     // --- insert-tool commands and their update rule (tools.cpp)

@@ -32,7 +32,11 @@ public:
     void RequestToolBarRefresh() override;
     void SetZoomBox(int percent) override;
     void PushStandardBar(int percent, BOOL preview) override;
-    void PushBlankFormat(BOOL preview) override;
+    BOOL HasFormatBar() override;
+    void PushFormat(const CDocFormatState& state) override;
+    CString GetFontFace() override;
+    void SetStdBarPreview(BOOL preview) override;
+    void SetFmtBarPreview(BOOL preview) override;
     void InitFormatBar(int toolbarMode) override;
     void SetFontSizeOvdType(BYTE type) override;
     void SetUnitPane(int mode) override;
