@@ -377,7 +377,29 @@ public:
     afx_msg void OnUpdateLayoutLineShow(CCmdUI* pCmdUI);
     afx_msg void OnUpdateDraftImageShow(CCmdUI* pCmdUI);
 
+    // --- partitions inserted, edited and deleted (partition.cpp)
+    // A new partition, not yet in the form: automatic name unless the name
+    // is given and free, the document's grid, cut to the free height; none
+    // after message 601 (999 partitions) or 604 (less than 60 units free).
+    CMedGroup* InsertPartition(int kind, CString name);
+    // Into the form (by the summary name order, or at the end) as one undo
+    // step of kind 31; 0 when no undo record could be had (nothing changed).
+    int AddPartition(CMedGroup* part, BOOL byNameOrder);
+    // The summary-table variant of the command through dialog 256.
+    void InsertPartitionByKind();
+    // The partition's dialog as one undo step of kind 35; 1 when changed.
+    int EditPartProperty(CMedGroup* part);
+    // The partition with its items, add-ons and lines as one undo step of
+    // kind 32; 0 after message 1701 when a record item would keep no child.
+    int DeletePartition(CMedGroup* part);
+    afx_msg void OnInsertPartitionCmd();
+    afx_msg void OnUpdateInsertPartitionCmd(CCmdUI* pCmdUI);
+
 protected:
+    CMedGroup* FindPartitionPlace(const CString& name, BOOL& toTail);
+    BOOL LeavesEmptyRecord(CMedGroup* part);
+    void DropBreakNames(CMedGroup* part, CUndoRecord* record);
+    void RepairShares(CStringList& names, CUndoRecord* record);
     void ToolDefaults(CDocFormatState& state);
     void ItemFormat(CMedItem* item, CDocFormatState& state);
     void OvdFormat(COvdItem* ovd, CDocFormatState& state);

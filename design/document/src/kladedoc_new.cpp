@@ -33,6 +33,9 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_UPDATE_COMMAND_UI_RANGE(32880, 32887, OnUpdateInsertTool)
     ON_UPDATE_COMMAND_UI_RANGE(32902, 32902, OnUpdateInsertTool)
     ON_UPDATE_COMMAND_UI_RANGE(32931, 32932, OnUpdateInsertTool)
+    // Partitions
+    ON_COMMAND(32803, OnInsertPartitionCmd)
+    ON_UPDATE_COMMAND_UI(32803, OnUpdateInsertPartitionCmd)
     // Display toggles
     ON_COMMAND(32870, OnGridShow)
     ON_COMMAND(32871, OnGridForce)
