@@ -57,6 +57,7 @@ public:
 };
 
 class CMedDesInfo;
+class CMedItemBar;
 
 // Display flag bits.
 #define DISPLAY_OVERLAY 1
@@ -392,10 +393,33 @@ public:
     // The partition with its items, add-ons and lines as one undo step of
     // kind 32; 0 after message 1701 when a record item would keep no child.
     int DeletePartition(CMedGroup* part);
+    // --- item properties (itemprop.cpp)
+    // The item's sheet (a bar code's on its add-on page when the add-on
+    // record is given) as one undo step of kind 11; fromTree: opened from
+    // the tree pane, which refreshes itself.
+    void EditItemProperty(CMedItem* item, BOOL fromTree);
+    // 1 on OK; 0 for a locked item, which gets no sheet.
+    int ItemPropertyDlg(CMedItem* item, BOOL addonPage, CRect editRect, CMedGroup* part);
+    // The share partners follow a new name, length, decimals or separator.
+    void ApplyItemProperty(CMedItem* item, CMedItem* before, CUndoRecord* record, CMedItemList* shares);
+    // --- overlay and partition-line properties, ID and postal-code items (ovdprop.cpp)
+    // The object's sheet as one undo step of kind 11; a locked object is
+    // left alone.
+    void EditOvdProperty(COvdItem* ovd);
+    // Kind 40 the ID item, 41 the postal-code item: inserted into a new
+    // special partition, or changed or deleted in the given one, as one undo
+    // step of that kind.
+    void CreateCompositeItem(CMedGroup* special, int kind);
+    afx_msg void OnInsertIdItem();
+    afx_msg void OnInsertZipItem();
+    afx_msg void OnUpdateInsertIdItem(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateInsertZipItem(CCmdUI* pCmdUI);
     afx_msg void OnInsertPartitionCmd();
     afx_msg void OnUpdateInsertPartitionCmd(CCmdUI* pCmdUI);
 
 protected:
+    void RecordAddon(CMedItemBar* bar, CMedItem* oldAddon, CMedItem* oldCopy, CUndoRecord* record);
+    void DropBlockBreaks(CMedItem* body, CUndoRecord* record);
     CMedGroup* FindPartitionPlace(const CString& name, BOOL& toTail);
     BOOL LeavesEmptyRecord(CMedGroup* part);
     void DropBreakNames(CMedGroup* part, CUndoRecord* record);

@@ -36,6 +36,11 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     // Partitions
     ON_COMMAND(32803, OnInsertPartitionCmd)
     ON_UPDATE_COMMAND_UI(32803, OnUpdateInsertPartitionCmd)
+    // ID and postal-code items
+    ON_COMMAND(32845, OnInsertIdItem)
+    ON_COMMAND(32846, OnInsertZipItem)
+    ON_UPDATE_COMMAND_UI(32845, OnUpdateInsertIdItem)
+    ON_UPDATE_COMMAND_UI(32846, OnUpdateInsertZipItem)
     // Display toggles
     ON_COMMAND(32870, OnGridShow)
     ON_COMMAND(32871, OnGridForce)
