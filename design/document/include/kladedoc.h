@@ -58,6 +58,7 @@ public:
 
 class CMedDesInfo;
 class CMedItemBar;
+class CPropertyData;
 
 // Display flag bits.
 #define DISPLAY_OVERLAY 1
@@ -418,6 +419,7 @@ public:
     afx_msg void OnUpdateInsertPartitionCmd(CCmdUI* pCmdUI);
 
 protected:
+    void FillItemData(CPropertyData& data, CMedItem* item, CStringList& names);
     void RecordAddon(CMedItemBar* bar, CMedItem* oldAddon, CMedItem* oldCopy, CUndoRecord* record);
     void DropBlockBreaks(CMedItem* body, CUndoRecord* record);
     CMedGroup* FindPartitionPlace(const CString& name, BOOL& toTail);

@@ -48,16 +48,22 @@ CMedItemBar* BarOf(CMedItem* item) {
 
 }  // namespace
 
-int CKladeDoc::ItemPropertyDlg(CMedItem* item, BOOL addonPage, CRect editRect, CMedGroup* part) {
-    (void)part;
-    if (item->GetLockMode() != 0) return 0;
-    CPropertyData data;
-    CStringList names;
+// What every item sheet is given: the unit, the form's format and document
+// types, and the names of the other items for the duplicate check.
+void CKladeDoc::FillItemData(CPropertyData& data, CMedItem* item, CStringList& names) {
     data.SetUnit(GetUnitCode());
     data.SetFormatType(m_MedMng.GetFormatType());
     data.SetDenType(m_MedMng.GetDenType());
     m_MedMng.GetItemNameList(names, item);
     data.SetNameList(&names);
+}
+
+int CKladeDoc::ItemPropertyDlg(CMedItem* item, BOOL addonPage, CRect editRect, CMedGroup* part) {
+    (void)part;
+    if (item->GetLockMode() != 0) return 0;
+    CPropertyData data;
+    CStringList names;
+    FillItemData(data, item, names);
     data.SetEditRect(editRect);
     data.SetRecCnt(static_cast<WORD>(m_MedMng.GetItemCount(1)));
     data.SetAddProperty(addonPage ? 1 : 0);

@@ -129,11 +129,7 @@ void CKladeDoc::CreateCompositeItem(CMedGroup* special, int kind) {
     CPropertyData data;
     CStringList itemNames;
     CStringList partNames;
-    data.SetUnit(GetUnitCode());
-    data.SetFormatType(m_MedMng.GetFormatType());
-    data.SetDenType(m_MedMng.GetDenType());
-    m_MedMng.GetItemNameList(itemNames, item);
-    data.SetNameList(&itemNames);
+    FillItemData(data, item, itemNames);
     m_MedMng.GetGroupNameList(partNames, part);
     data.SetGrpNameList(&partNames);
     data.SetGrpName(part->GetName());

@@ -11,6 +11,7 @@
 #include "ovditem.h"
 #include "propertydata.h"
 #include "propertydataovd.h"
+#include "recsheet.h"
 #include "registrydata.h"
 #include "undokinds.h"
 
@@ -349,4 +350,34 @@ TEST(CompositeItem, InsertedChangedDeletedAndRefused) {
     f.doc.OnCmdMsg(32846, CN_COMMAND, nullptr, nullptr);
     ASSERT_NE(mng->GetZipGrp(), nullptr);
     EXPECT_EQ(mng->GetItemList().GetTail()->GetType(), 0x26);
+}
+
+TEST(ItemProperty, ABodyOfOneBlockDropsTheBlockBreaks) {
+    SheetScope sheets;
+    FormFixture f;
+    CManageMedItm* mng = f.doc.GetMedMng();
+    auto* body = static_cast<CMedItemRec*>(mng->CreateItem(MEDKIND_REC, RECTYPE_GROUP, 0));
+    body->SetItemName("Body");
+    body->SetBody(1);
+    mng->AddMedItem(body, nullptr, nullptr);
+    f.e->SetParent(body);
+    f.e->SetLevel(2);
+    body->SetRepflag(1);
+    body->SetRepcnt(1);
+    body->SetReplim(1);
+    body->SetReph(300);
+    f.d->SetBreak(1);
+    f.d->SetBreakCtrl(2);  // a block break: dropped
+    f.a->SetBreak(1);
+    f.a->SetBreakCtrl(1);  // a page break: kept
+    seam::SetDialogScript(IDD_PPG_GRPATR, [](seam::ModalDialog& d) { d.PressButton(IDOK); });
+    f.doc.EditItemProperty(body, TRUE);
+    seam::ClearDialogScripts();
+    CUndoRecord* record = LastRecord(f.doc);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FALSE(f.d->IsBreak());
+    EXPECT_TRUE(f.a->IsBreak());
+    ASSERT_EQ(record->m_list0.GetCount(), 2);  // the body and the item that lost its break
+    EXPECT_EQ(record->m_list0.GetTail(), f.d);
+    EXPECT_TRUE(record->m_list2.GetTail()->IsBreak());
 }
