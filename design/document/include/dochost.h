@@ -80,6 +80,21 @@ public:
     virtual void SetUnitPane(int mode) = 0;
     // The main window's idle prompt in its status bar.
     virtual void ShowIdlePrompt() = 0;
+
+    // Clipboard: the ids the application registered for the three block
+    // formats (0 items, 1 lines, 2 overlay objects; 0 when not registered),
+    // the window that opens the clipboard, and the block last handed to the
+    // clipboard for a format (the shell only keeps the handle: the clipboard
+    // owns the block).
+    virtual UINT GetClipFormat(int block) {
+        (void)block;
+        return 0;
+    }
+    virtual HWND GetClipboardWindow() { return nullptr; }
+    virtual void SetClipData(int block, HGLOBAL handle) {
+        (void)block;
+        (void)handle;
+    }
 };
 
 CKladeDocHost* GetKladeDocHost();
