@@ -38,6 +38,10 @@ public:
     void SetUnitPane(int mode) override;
     void ShowIdlePrompt() override;
 
+    UINT GetClipFormat(int block) override;
+    HWND GetClipboardWindow() override;
+    void SetClipData(int block, HGLOBAL handle) override;
+
 private:
     CKladeApp& m_app;
     // Filled from the application's options on each request.
