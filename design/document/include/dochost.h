@@ -126,6 +126,20 @@ public:
     // Whether the status bar's panes are blanked (the print preview holds
     // the frame); FALSE without a status bar.
     virtual BOOL IsStatusBarBlank() { return FALSE; }
+    // Clipboard: the ids the application registered for the three block
+    // formats (0 items, 1 lines, 2 overlay objects; 0 when not registered),
+    // the window that opens the clipboard, and the block last handed to the
+    // clipboard for a format (the shell only keeps the handle: the clipboard
+    // owns the block).
+    virtual UINT GetClipFormat(int block) {
+        (void)block;
+        return 0;
+    }
+    virtual HWND GetClipboardWindow() { return nullptr; }
+    virtual void SetClipData(int block, HGLOBAL handle) {
+        (void)block;
+        (void)handle;
+    }
 };
 
 CKladeDocHost* GetKladeDocHost();

@@ -62,6 +62,8 @@ public:
 class CMedDesInfo;
 class CMedItemBar;
 class CPropertyData;
+struct tagMEDITMCBDATA;
+struct tagOVDITMCBDATA;
 
 // Display flag bits.
 #define DISPLAY_OVERLAY 1
@@ -291,6 +293,49 @@ public:
     CMedItem* m_pDropRecItem = nullptr;
     // The rectangle the rounded-corner tool works on.
     COvdItem* m_pPendingRect = nullptr;
+
+    // --- clipboard blocks (writers clipblocks.cpp, readers clipread.cpp)
+    // The three private formats, one block each: items, partition lines and
+    // frames, overlay objects. Positions in the blocks are offsets from the
+    // reference point (x, y) of the copy; the readers add the paste point.
+    enum { CB_ITEMS = 0, CB_LINES = 1, CB_OVD = 2 };
+    // The format id of a block (the shell's, else registered by name).
+    static UINT GetCBFormat(int block);
+    // Writers: a new unlocked block of the selection, none when nothing of
+    // its kind is selected or memory runs out. side holds [u32 size][image]
+    // of side data to embed, or nothing.
+    HGLOBAL MakeMedItemCBData(int x, int y, const CByteArray& side);
+    HGLOBAL MakeGraphItemCBData(int x, int y, const CByteArray& side);
+    HGLOBAL MakeOvdItemCBData(int x, int y, const CByteArray& side);
+    // The group tree of the selected items and lines (of the selected
+    // overlay objects) as [u32 size][image]; empty when there is none, left
+    // unchanged when the image cannot be made.
+    void MakeMedPSFData(CByteArray& side);
+    void MakeOvdPSFData(CByteArray& side);
+    // Readers of the clipboard: 1 when the format is absent or its objects
+    // were recreated (appended to the lists, moved by the paste point, side
+    // data without its size word into side); 0 on any failure, with nothing
+    // created and the lists emptied. The objects belong to the caller.
+    int ReadMedItemCBData(CMedItemList& items, CMedItemList& addons, int x, int y, CByteArray& side);
+    int ReadGraphItemCBData(CGraphItemList& lines, int x, int y, CByteArray& side);
+    int ReadOvdItemCBData(CManageOvdItm::OvdList& objects, int x, int y, CByteArray& side);
+    // The same over a block in memory; every offset and length is checked
+    // against size.
+    int ReadMedItemBlock(const BYTE* block, size_t size, CMedItemList& items, CMedItemList& addons, int x,
+                         int y, CByteArray& side);
+    int ReadGraphItemBlock(const BYTE* block, size_t size, CGraphItemList& lines, int x, int y,
+                           CByteArray& side);
+    int ReadOvdItemBlock(const BYTE* block, size_t size, CManageOvdItm::OvdList& objects, int x, int y,
+                         CByteArray& side);
+    // One object of one record, moved by (x, y); none for a record of no
+    // kind that can be created, or when memory runs out.
+    CMedItem* CreateMedItemCB(const tagMEDITMCBDATA* record, int x, int y);
+    COvdItemGraph* CreateGraphItemCB(const tagOVDITMCBDATA* record, int x, int y);
+    COvdItem* CreateOvdItemCB(const tagOVDITMCBDATA* record, int x, int y);
+    // Room of the radio, check and chip-help texts of the items; writes the
+    // texts of one item at text (advanced) and their offsets into its record.
+    DWORD GetCBRecordAreaSize(CMedItemList& items);
+    void PutCBTexts(CMedItem* item, BYTE* record, BYTE* block, DWORD& text);
 
 protected:
     void SetDisplayBit(int bit, BOOL on) { m_nDisplay = on ? (m_nDisplay | bit) : (m_nDisplay & ~bit); }

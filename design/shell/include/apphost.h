@@ -46,6 +46,10 @@ public:
     void NotifySave(const CString& path, int isMedDoc, BOOL existed) override;
     BOOL IsStatusBarBlank() override;
 
+    UINT GetClipFormat(int block) override;
+    HWND GetClipboardWindow() override;
+    void SetClipData(int block, HGLOBAL handle) override;
+
 private:
     CKladeApp& m_app;
     // Filled from the application's options on each request.
