@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "itemgroup.h"
@@ -18,6 +19,12 @@
 #include "plat/wnd.h"
 #include "qivcommon.h"
 #include "shelltest.h"
+
+// Rectangles and points as the test messages show them.
+inline void PrintTo(const CRect& r, std::ostream* os) {
+    *os << "(" << r.left << "," << r.top << ")-(" << r.right << "," << r.bottom << ")";
+}
+inline void PrintTo(const CPoint& p, std::ostream* os) { *os << "(" << p.x << "," << p.y << ")"; }
 
 namespace viewtest {
 
