@@ -95,6 +95,7 @@ struct ViewForm {
         pos->UpdateOutInfo(POSVIEW_EVERY);
         doc->SetLayoutLineShow(TRUE);
         doc->SetPartitionLineShow(TRUE);
+        view->SetTextFrame(&mng->GetItemList(), nullptr);
     }
     CMedItem* Add(int kind, CMedGroup* group, const char* name, CRect r) {
         CMedItem* item = mng->CreateItem(kind, 0, 0);
