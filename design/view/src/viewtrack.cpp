@@ -166,13 +166,14 @@ void CKladeView::InvalidateTrackOutline(CDC* pDC, CPoint& start, CPoint& end, CR
             InvalidateRect(&rect, TRUE);
             continue;
         }
-        // Only the ring one pixel wide along the rectangle's edge.
-        CRect inner = rect;
-        inner.DeflateRect(1, 1);
-        CRgn ring, hole;
-        ring.CreateRectRgnIndirect(&rect);
-        hole.CreateRectRgnIndirect(&inner);
-        ring.CombineRgn(&ring, &hole, RGN_DIFF);
-        InvalidateRgn(&ring, TRUE);
+        // Only the ring one pixel wide along the rectangle's edge, as its
+        // four sides.
+        const CRect sides[] = {
+            {rect.left, rect.top, rect.right, rect.top + 1},
+            {rect.left, rect.bottom - 1, rect.right, rect.bottom},
+            {rect.left, rect.top + 1, rect.left + 1, rect.bottom - 1},
+            {rect.right - 1, rect.top + 1, rect.right, rect.bottom - 1},
+        };
+        for (const CRect& side : sides) InvalidateRect(&side, TRUE);
     }
 }
