@@ -12,6 +12,7 @@
 #include "kladeoptions.h"
 #include "mainstatus.h"
 #include "plat/gdi.h"
+#include "plat/resource.h"
 #include "plat/winapp.h"
 
 namespace {
@@ -24,8 +25,12 @@ struct TrackerCursors {
     HCURSOR copy;
 };
 
+// The cursors are the program's: from the current resource module, or
+// before one is set, from the program's own.
 HCURSOR Load(UINT id) {
-    HCURSOR c = ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
+    HINSTANCE module = AfxGetResourceHandle();
+    if (!module) module = plat::res::ModuleHandle("qivdesign");
+    HCURSOR c = ::LoadCursor(module, MAKEINTRESOURCE(id));
     return c ? c : ::LoadCursor(nullptr, IDC_ARROW);
 }
 
