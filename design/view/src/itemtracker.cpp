@@ -681,11 +681,12 @@ void CItemTracker::MakeSquare(int nHandle, CRect& rect) const {
         SetSquareSide(MovesTop(nHandle) ? sideTop : sideBottom, rect, s, centre.x, centre.y);
         SetSquareSide(MovesLeft(nHandle) ? sideLeft : sideRight, rect, s, centre.x, centre.y);
     } else if (nHandle == hitTop || nHandle == hitBottom) {
-        int s = std::min({n.Height(), 2 * (centre.x - lim.left), 2 * (lim.right - centre.x)});
+        // A centre outside the limit leaves no room: the length becomes 0.
+        int s = std::max(0, std::min({n.Height(), 2 * (centre.x - lim.left), 2 * (lim.right - centre.x)}));
         SetSquareSide(nHandle == hitTop ? sideTop : sideBottom, rect, s, centre.x, centre.y);
         SetSquareSide(spanHorz, rect, s, centre.x, centre.y);
     } else {
-        int s = std::min({n.Width(), 2 * (centre.y - lim.top), 2 * (lim.bottom - centre.y)});
+        int s = std::max(0, std::min({n.Width(), 2 * (centre.y - lim.top), 2 * (lim.bottom - centre.y)}));
         SetSquareSide(nHandle == hitLeft ? sideLeft : sideRight, rect, s, centre.x, centre.y);
         SetSquareSide(spanVert, rect, s, centre.x, centre.y);
     }
