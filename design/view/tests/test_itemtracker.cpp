@@ -11,6 +11,8 @@
 #include "cmnsettings.h"
 #include "grid.h"
 #include "itemtracker.h"
+#include "kladeapp.h"
+#include "kladeoptions.h"
 #include "plat/gdi.h"
 #include "plat/msgseam.h"
 #include "plat/resource.h"
@@ -264,6 +266,23 @@ TEST_F(ItemTracker, MoveKeepsTheSizeStaysInsideAndSnapsItsPoint) {
     t.m_rectMoveLimit = CRect(0, 0, 1000, 1000);
     t.m_nSnapHandle = 8;
     EXPECT_EQ(AdjustTo(8, CRect(95, 0, 105, 10)), CRect(864, 0, 964, 100));
+}
+
+TEST_F(ItemTracker, BaseBottomOptionSnapsAFormItemByItsBottomLeft) {
+    CKladeApp app;
+    app.m_pOptions = new CKladeOptions;
+    grid.m_force = 1;
+    for (int baseBottom : {0, 1}) {
+        app.m_pOptions->IsBaseBottom = baseBottom;
+        for (BYTE kind : {TRACKKIND_MEDITEM, TRACKKIND_MEDTEXTBOX}) {
+            Put(kind, CRect(725, 1205, 1447, 1305));
+            t.m_nSnapHandle = 8;
+            CRect want = baseBottom && kind == TRACKKIND_MEDITEM
+                             ? CRect(1008, 1340, 1730, 1440)  // bottom 1400 to 1440
+                             : CRect(1008, 1320, 1730, 1420);
+            EXPECT_EQ(AdjustTo(8, CRect(100, 130, 172, 140)), want) << baseBottom << " " << int(kind);
+        }
+    }
 }
 
 TEST_F(ItemTracker, KeepVisiblePushesAVanishingSideOutByOneStep) {
