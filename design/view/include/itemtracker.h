@@ -21,18 +21,18 @@ class CGrid;
 
 // Tracker kinds (CItemTracker::m_byKind). The overlay objects and partition
 // figures use their tool numbers (19-41); these are the other kinds.
-#define TRACKKIND_NONE 0          // nothing (after a reset)
-#define TRACKKIND_OVDTEXT 28      // one overlay text
-#define TRACKKIND_OVDTEXTBOX 29   // one overlay text laid out as a text box
-#define TRACKKIND_ELLIPSE 30      // one ellipse
-#define TRACKKIND_LINE 31         // one line
-#define TRACKKIND_IMAGE 32        // one image
-#define TRACKKIND_MULTI '.'       // 46: the frame of a multiple selection
-#define TRACKKIND_MULTIDRAG '/'   // 47: that frame while it is dragged
-#define TRACKKIND_GROUP '0'       // 48: a group of items or figures
-#define TRACKKIND_MEDITEM 100     // one form item other than 101 and 102
-#define TRACKKIND_MEDTEXTBOX 101  // one form text item laid out as a text box
-#define TRACKKIND_MEDMEDIA 102    // one embedded-media, barcode or FIM form item
+#define TRACKER_NONE 0          // nothing (after a reset)
+#define TRACKER_OVDTEXT 28      // one overlay text
+#define TRACKER_OVDTEXTBOX 29   // one overlay text laid out as a text box
+#define TRACKER_ELLIPSE 30      // one ellipse
+#define TRACKER_LINE 31         // one line
+#define TRACKER_IMAGE 32        // one image
+#define TRACKER_MULTI 46        // '.': the frame of a multiple selection
+#define TRACKER_MULTIDRAG 47    // '/': that frame while it is dragged
+#define TRACKER_GROUP 48        // '0': a group of items or figures
+#define TRACKER_MEDITEM 100     // one form item other than 101 and 102
+#define TRACKER_MEDTEXTBOX 101  // one form text item laid out as a text box
+#define TRACKER_MEDMEDIA 102    // one embedded-media, barcode or FIM form item
 
 // The tracker's cursors (resources of the program).
 #define IDC_TRACK_SNAP_TOPLEFT 192
@@ -64,7 +64,7 @@ public:
     virtual void SetRulerSelect(CRect rect, BOOL bDevice) = 0;
     // Invalidates the outline of a track where it was (rectOld) and where it
     // is now (ptStart to ptEnd), internal units.
-    virtual void InvalidateTrackOutline(CDC* pDC, CPoint ptStart, CPoint& ptEnd, CRect rectOld, int nTool,
+    virtual void InvalidateTrackOutline(CDC* pDC, CPoint& ptStart, CPoint& ptEnd, CRect rectOld, int nTool,
                                         BOOL bCheck) = 0;
 
 protected:
@@ -123,7 +123,7 @@ public:
     CRect m_rectLP;
     int m_nHandle = 0;
     int m_nSnapHandle = hitMiddle;
-    BYTE m_byKind = TRACKKIND_NONE;
+    BYTE m_byKind = TRACKER_NONE;
     int m_nInsetLP = 0;
     int m_nInsetDP = 0;
     int m_bHandleInset = 1;

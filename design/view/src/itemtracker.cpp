@@ -104,7 +104,7 @@ void CItemTracker::Reset() {
     m_rectSizeLimit.SetRectEmpty();
     m_rectLP.SetRectEmpty();
     m_nHandle = 0;
-    m_byKind = TRACKKIND_NONE;
+    m_byKind = TRACKER_NONE;
     m_nInsetLP = m_nInsetDP = 0;
     m_bHandleInset = 1;
     m_nLineDir = 0;
@@ -126,8 +126,8 @@ BOOL CItemTracker::IsForced() const { return m_pGrid && m_pGrid->m_force; }
 
 UINT CItemTracker::GetHandleMask() const {
     if (!m_bHandles) return 0;
-    if (m_byKind == TRACKKIND_LINE) return 0x0F;
-    if (m_byKind == TRACKKIND_IMAGE && m_byOvdType == 1) return 0;
+    if (m_byKind == TRACKER_LINE) return 0x0F;
+    if (m_byKind == TRACKER_IMAGE && m_byOvdType == 1) return 0;
     if (!m_bHatched && m_byKind >= 34 && m_byKind <= 41) {
         // The open frames lose the handles of their missing sides.
         static const UINT open[8] = {239, 127, 223, 191, 110, 55, 205, 155};
@@ -141,7 +141,7 @@ void CItemTracker::GetHandleRect(int nHandle, CRect* pHandleRect) const {
     CRect r = m_rect;
     r.NormalizeRect();
     if (m_bHandleInset) {
-        if (m_byKind == TRACKKIND_GROUP) {
+        if (m_byKind == TRACKER_GROUP) {
             r.top += m_nMarginTopDP;
             r.bottom -= m_nMarginBottomDP;
             r.left += m_nMarginLeftDP;
@@ -199,10 +199,10 @@ int CItemTracker::HitTestSnap(CPoint point) {
     int handleSize = m_nHandleSize;
     UINT style = m_nStyle;
     m_nHandleSize = 3 * GetResizeHandle();
-    if (m_byKind == TRACKKIND_LINE) m_nStyle &= ~static_cast<UINT>(resizeOutside);
+    if (m_byKind == TRACKER_LINE) m_nStyle &= ~static_cast<UINT>(resizeOutside);
     int zone = HitTestHandles(point);
     // An ellipse has no corners to snap.
-    if (m_byKind == TRACKKIND_ELLIPSE && zone >= 0 && zone <= 3) zone = hitMiddle;
+    if (m_byKind == TRACKER_ELLIPSE && zone >= 0 && zone <= 3) zone = hitMiddle;
     m_nHandleSize = handleSize;
     m_nStyle = style;
     return zone;
@@ -234,7 +234,7 @@ BOOL CItemTracker::SetTrackCursor(CWnd* pWnd, UINT nHitTest) {
 
 void CItemTracker::DrawTrackerRect(LPCRECT lpRect, CWnd* pWndClipTo, CDC* pDC, CWnd* pWnd) {
     if (!lpRect || !pDC) return;
-    bool figure = m_byKind == TRACKKIND_ELLIPSE || m_byKind == TRACKKIND_LINE;
+    bool figure = m_byKind == TRACKER_ELLIPSE || m_byKind == TRACKER_LINE;
     if (!figure && !m_bRedraw) {
         CRectTracker::DrawTrackerRect(lpRect, pWndClipTo, pDC, pWnd);
         return;
@@ -245,9 +245,9 @@ void CItemTracker::DrawTrackerRect(LPCRECT lpRect, CWnd* pWndClipTo, CDC* pDC, C
     CGdiObject* oldBrush = pDC->SelectStockObject(NULL_BRUSH);
     int rop = pDC->SetROP2(R2_XORPEN);
     const RECT& r = *lpRect;
-    if (m_byKind == TRACKKIND_ELLIPSE) {
+    if (m_byKind == TRACKER_ELLIPSE) {
         pDC->Ellipse(&r);
-    } else if (m_byKind == TRACKKIND_LINE) {
+    } else if (m_byKind == TRACKER_LINE) {
         CPoint from(r.right, r.top), to(r.left, r.bottom);
         if (m_nHandle == hitTopLeft || m_nHandle == hitBottomRight) {
             from = CPoint(r.left, r.top);
@@ -293,14 +293,14 @@ void CItemTracker::InvalidateOutline(CWnd* pWnd) {
     if (!m_bRedraw || !site) return;
     CRect r = m_rectLP;
     r.NormalizeRect();
-    CPoint end = r.BottomRight();
-    site->InvalidateTrackOutline(m_pDC, r.TopLeft(), end, m_rectDrawn, m_byKind, FALSE);
+    CPoint start = r.TopLeft(), end = r.BottomRight();
+    site->InvalidateTrackOutline(m_pDC, start, end, m_rectDrawn, m_byKind, FALSE);
 }
 
 CRect CItemTracker::RulerExtent() const {
     CRect r = m_rectLP;
     r.NormalizeRect();
-    if (m_byKind == TRACKKIND_GROUP) {
+    if (m_byKind == TRACKER_GROUP) {
         r.top -= m_nMarginTop;
         r.bottom += m_nMarginBottom;
         r.left -= m_nMarginLeft;
@@ -323,7 +323,7 @@ BOOL CItemTracker::Track(CWnd* pWnd, CPoint point, BOOL bAllowInvert, CWnd* pWnd
     m_bAllowInvert = bAllowInvert;
     m_nSnapHandle = h == hitMiddle && IsForced() ? HitTestSnap(point) : hitMiddle;
     // From here on the tracked rectangle is the object's own.
-    if (m_byKind == TRACKKIND_GROUP) {
+    if (m_byKind == TRACKER_GROUP) {
         m_rect.NormalizeRect();
         m_rect.top += m_nMarginTopDP;
         m_rect.bottom -= m_nMarginBottomDP;
@@ -349,7 +349,7 @@ BOOL CItemTracker::Track(CWnd* pWnd, CPoint point, BOOL bAllowInvert, CWnd* pWnd
 
     m_bRedraw = 0;
     m_rectDrawn.SetRectEmpty();
-    if (m_byKind == TRACKKIND_GROUP) {
+    if (m_byKind == TRACKER_GROUP) {
         m_rect.NormalizeRect();
         m_rect.top -= m_nMarginTopDP;
         m_rect.bottom += m_nMarginBottomDP;
@@ -490,7 +490,7 @@ CPoint CItemTracker::MoveSnapPoint(const CRect& r) const {
     case hitBottom: return CPoint(0, r.bottom);
     case hitLeft: return CPoint(r.left, 0);
     case hitMiddle:
-        if (m_byKind == TRACKKIND_MEDITEM && BaseBottomOption()) return CPoint(r.left, r.bottom);
+        if (m_byKind == TRACKER_MEDITEM && BaseBottomOption()) return CPoint(r.left, r.bottom);
         return CPoint(r.left, r.top);
     default: return CPoint(r.left, r.top);
     }
@@ -600,7 +600,7 @@ void CItemTracker::KeepVisible(int nHandle, CRect& rect, CSize sizeGrid, CDC* pD
     int w = d.Width(), h = d.Height();
     // A line keeps its zero thickness: it is pushed out only when both
     // dimensions vanish.
-    bool line = m_byKind == TRACKKIND_LINE;
+    bool line = m_byKind == TRACKER_LINE;
     bool flatBelow1 = h < 1 && (!line || w < 1);
     bool flatAtMost1 = h <= 1 && (!line || w <= 1);
     bool thinBelow1 = w < 1 && (!line || h < 1);
@@ -623,23 +623,23 @@ void CItemTracker::LimitSize(int nHandle, CRect& rect) const {
     };
     int h = rect.Height(), w = rect.Width();
     int newH = std::abs(h), newW = std::abs(w);
-    bool sidewaysText = m_byKind == TRACKKIND_OVDTEXT && (m_byOrientation == 2 || m_byOrientation == 3);
+    bool sidewaysText = m_byKind == TRACKER_OVDTEXT && (m_byOrientation == 2 || m_byOrientation == 3);
     if (sidewaysText) {
         newW = limitLength(w, type3 ? 10 : 30, 3000);
-    } else if (m_byKind == TRACKKIND_OVDTEXT || m_byKind == TRACKKIND_MEDITEM) {
-        if (m_byKind == TRACKKIND_MEDITEM && m_bOcrB)
+    } else if (m_byKind == TRACKER_OVDTEXT || m_byKind == TRACKER_MEDITEM) {
+        if (m_byKind == TRACKER_MEDITEM && m_bOcrB)
             newH = 120;
         else
-            newH = limitLength(h, m_byKind == TRACKKIND_OVDTEXT && type3 ? 10 : 30, 3000);
+            newH = limitLength(h, m_byKind == TRACKER_OVDTEXT && type3 ? 10 : 30, 3000);
     }
-    if (m_byKind >= TRACKKIND_MEDITEM && m_byKind <= TRACKKIND_MEDMEDIA && newW > 16200) newW = 16200;
+    if (m_byKind >= TRACKER_MEDITEM && m_byKind <= TRACKER_MEDMEDIA && newW > 16200) newW = 16200;
     if (height && newH != std::abs(h)) SetLength(rect.top, rect.bottom, MovesTop(nHandle), newH);
     if (width && newW != std::abs(w)) SetLength(rect.left, rect.right, MovesLeft(nHandle), newW);
 }
 
 BOOL CItemTracker::IsSquareTrack() const {
     BYTE k = m_byKind;
-    if (k == TRACKKIND_ELLIPSE) return m_byOvdType == 2 || m_byOvdType == 3 || KeyDown(VK_SHIFT);
+    if (k == TRACKER_ELLIPSE) return m_byOvdType == 2 || m_byOvdType == 3 || KeyDown(VK_SHIFT);
     if ((k >= 19 && k <= 27) || (k >= 32 && k <= 41)) return KeyDown(VK_SHIFT);
     return FALSE;
 }

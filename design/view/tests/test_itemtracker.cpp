@@ -54,7 +54,7 @@ public:
         EXPECT_FALSE(bDevice);
         rulers.push_back(rect);
     }
-    void InvalidateTrackOutline(CDC*, CPoint start, CPoint& end, CRect old, int tool, BOOL check) override {
+    void InvalidateTrackOutline(CDC*, CPoint& start, CPoint& end, CRect old, int tool, BOOL check) override {
         EXPECT_FALSE(check);
         outlines.emplace_back(CRect(start, end), old);
         outlineTools.push_back(tool);
@@ -274,10 +274,10 @@ TEST_F(ItemTracker, BaseBottomOptionSnapsAFormItemByItsBottomLeft) {
     grid.m_force = 1;
     for (int baseBottom : {0, 1}) {
         app.m_pOptions->IsBaseBottom = baseBottom;
-        for (BYTE kind : {TRACKKIND_MEDITEM, TRACKKIND_MEDTEXTBOX}) {
+        for (BYTE kind : {TRACKER_MEDITEM, TRACKER_MEDTEXTBOX}) {
             Put(kind, CRect(725, 1205, 1447, 1305));
             t.m_nSnapHandle = 8;
-            CRect want = baseBottom && kind == TRACKKIND_MEDITEM
+            CRect want = baseBottom && kind == TRACKER_MEDITEM
                              ? CRect(1008, 1340, 1730, 1440)  // bottom 1400 to 1440
                              : CRect(1008, 1320, 1730, 1420);
             EXPECT_EQ(AdjustTo(8, CRect(100, 130, 172, 140)), want) << baseBottom << " " << int(kind);
@@ -411,7 +411,7 @@ TEST_F(ItemTracker, SnapZonesAndCursors) {
     for (const Case& c : cases) EXPECT_EQ(cursorAt(c.p), Cursor(c.cursor)) << c.cursor;
     EXPECT_EQ(t.m_nHandleSize, 6);  // the zone test puts the handle size back
     // An ellipse has no corner zones; Ctrl shows the copy cursor.
-    t.m_byKind = TRACKKIND_ELLIPSE;
+    t.m_byKind = TRACKER_ELLIPSE;
     EXPECT_EQ(cursorAt({300 - zone + 2, 200 - zone + 2}), Cursor(IDC_TRACK_MOVE));
     plat::wnd::InjectKey(VK_CONTROL, true, w.m_hWnd);
     EXPECT_EQ(cursorAt({200, 150}), Cursor(IDC_TRACK_COPY));
@@ -530,7 +530,7 @@ TEST_F(ItemTracker, AutoScrollTurnsOnRedrawModeAndTimersFollow) {
     ASSERT_EQ(w.outlines.size(), 2u);
     EXPECT_EQ(w.outlines[0].first, CRect(3700, 1100, 4700, 1700));
     EXPECT_EQ(w.outlines[0].second, CRect(1100, 1100, 2100, 1700));
-    EXPECT_EQ(w.outlineTools[0], TRACKKIND_ELLIPSE);
+    EXPECT_EQ(w.outlineTools[0], TRACKER_ELLIPSE);
     EXPECT_EQ(t.m_bRedraw, 0);
     EXPECT_TRUE(t.m_rectDrawn.IsRectEmpty());
     // The band inverted before redraw mode began stays for the view's
@@ -539,7 +539,7 @@ TEST_F(ItemTracker, AutoScrollTurnsOnRedrawModeAndTimersFollow) {
 }
 
 TEST_F(ItemTracker, GroupTracksItsOwnRectangleAndKeepsTheMargins) {
-    Put(TRACKKIND_GROUP, CRect(1000, 1000, 2000, 1600));
+    Put(TRACKER_GROUP, CRect(1000, 1000, 2000, 1600));
     t.m_nMarginTop = t.m_nMarginLeft = 100;
     t.m_nMarginBottom = t.m_nMarginRight = 200;
     t.m_nMarginTopDP = t.m_nMarginLeftDP = 10;
@@ -552,7 +552,7 @@ TEST_F(ItemTracker, GroupTracksItsOwnRectangleAndKeepsTheMargins) {
 }
 
 TEST_F(ItemTracker, MultipleSelectionFrameIsDrawnInPixels) {
-    Put(TRACKKIND_MULTI, CRect(1000, 1000, 2000, 1600));
+    Put(TRACKER_MULTI, CRect(1000, 1000, 2000, 1600));
     CDC* paint = dc.get();
     paint->SetMapMode(MM_TEXT);
     paint->FillSolidRect(0, 0, 400, 300, RGB(255, 255, 255));
