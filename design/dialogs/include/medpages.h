@@ -1,37 +1,9 @@
-// The pages of the form-definition sheet. Each one edits the shared property
-// data (CMedDesInfo) that the sheet hands it before its window exists, and
-// reloads its controls from it with LoadData (at its start and on a reset
-// of the initial values).
+// The pages of the form-definition sheet.
 #pragma once
 
 #include "dlgres.h"
-#include "plat/propsheet.h"
-
-class CMedDesInfo;
-
-// What every page of the sheet shares: the property data pointer and the
-// reload that does nothing until the page's window has been initialised.
-class CPpgMedDesBase : public CPropertyPage {
-    DECLARE_DYNAMIC(CPpgMedDesBase)
-public:
-    explicit CPpgMedDesBase(UINT templateId) : CPropertyPage(templateId) {}
-    void SetMedDesInfo(CMedDesInfo* info) { m_pMedDesInfo = info; }
-    CMedDesInfo* GetMedDesInfo() const { return m_pMedDesInfo; }
-    // Fills the page's controls from the property data.
-    virtual void LoadData() {}
-    BOOL OnInitDialog() override;
-
-protected:
-    CMedDesInfo* m_pMedDesInfo = nullptr;
-    int m_bInitialized = 0;
-};
-
-// The paper page.
-class CPpgMedDes : public CPpgMedDesBase {
-    DECLARE_DYNAMIC(CPpgMedDes)
-public:
-    CPpgMedDes() : CPpgMedDesBase(IDD_PPG_MEDDES) {}
-};
+#include "medpagebase.h"
+#include "ppgmeddes.h"
 
 // The magnification and multi-up printing page.
 class CPpgZoom : public CPpgMedDesBase {

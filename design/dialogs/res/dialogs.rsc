@@ -5,7 +5,42 @@ IDC_STATIC = -1
 
 // The pages of the form-definition sheet; their controls are laid out with
 // the pages' own logic.
-dialog IDD_PPG_MEDDES rect = (0, 0, 276, 190) caption = "帳票定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PPG_MEDDES rect = (0, 0, 280, 196) caption = "帳票定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_MD_PAPERGROUP "用紙" rect = (7, 5, 170, 116)
+    static IDC_MD_KINDLABEL "用紙種別 :" rect = (14, 19, 56, 8)
+    radio IDC_MD_CONTINUOUS "連帳(&F)" rect = (72, 18, 42, 10) group = 1 tabstop = 1
+    radio IDC_MD_CUTSHEET "単票(&C)" rect = (116, 18, 42, 10)
+    static IDC_MD_PAPERLABEL "用紙ｻｲｽﾞ(&P) :" rect = (14, 35, 56, 8)
+    combo IDC_MD_PAPER rect = (72, 33, 100, 120) group = 1 items = ("A3 297 X 420 mm", "A4 210 X 297 mm", "A5 148 X 210 mm", "A6 105 X 148 mm", "B4 257 X 364 mm", "B5 182 X 257 mm", "はがき 100 X 148 mm", "Letter 8 1/2 X 11 in", "Legal  8 1/2 X 14 in", "任意")
+    static IDC_MD_NAMELABEL "用紙名(&M) :" rect = (14, 51, 56, 8)
+    control IDC_MD_PAPERNAME "" class = "ComboBox" rect = (72, 49, 100, 100) style = CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL tabstop = 1
+    static IDC_MD_CUSTOMLABEL "任意用紙ｻｲｽﾞ :" rect = (14, 67, 56, 8)
+    static IDC_MD_CUSTOMSIZE "" rect = (72, 65, 62, 12) style = SS_SUNKEN
+    button IDC_MD_SETSIZE "設定(&S)" rect = (136, 64, 36, 14)
+    static IDC_STATIC "行ﾋﾟｯﾁ(&E):" rect = (14, 85, 56, 8)
+    control IDC_MD_PITCH "" class = "ComboBox" rect = (72, 83, 100, 60) style = CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL tabstop = 1
+    static IDC_STATIC "区切り編集(&T):" rect = (14, 102, 56, 8)
+    combo IDC_MD_SEPARATOR rect = (72, 100, 100, 50) items = ("9,999.9", "9.999,9")
+    check IDC_MD_ULINE "文字下線幅を自動調整する(&U)" rect = (7, 126, 170, 10)
+    check IDC_MD_PREPRINT "ﾌﾟﾚﾌﾟﾘﾝﾄ用紙を使用する(&L)" rect = (7, 140, 170, 10)
+    static IDC_MD_TYPELABEL "形式 :" rect = (7, 158, 26, 8)
+    static IDC_MD_TYPE "" rect = (36, 156, 90, 12) style = SS_SUNKEN
+    groupbox IDC_MD_RANGEGROUP "印刷範囲" rect = (183, 5, 90, 46)
+    static IDC_MD_WIDTHLABEL "横幅(&W) :" rect = (189, 19, 36, 8)
+    edit IDC_MD_WIDTH rect = (226, 17, 34, 12) group = 1
+    spin IDC_MD_WIDTHSPIN rect = (260, 17, 10, 12)
+    static IDC_MD_HEIGHTLABEL "縦幅(&H) :" rect = (189, 35, 36, 8)
+    edit IDC_MD_HEIGHT rect = (226, 33, 34, 12)
+    spin IDC_MD_HEIGHTSPIN rect = (260, 33, 10, 12)
+    groupbox IDC_MD_ORIENTGROUP "用紙方向" rect = (183, 54, 90, 30)
+    radio IDC_MD_PORTRAIT "縦(&O)" rect = (189, 68, 36, 10) group = 1 tabstop = 1
+    radio IDC_MD_LANDSCAPE "横(&N)" rect = (228, 68, 36, 10)
+    groupbox IDC_MD_PREVIEW "ﾌﾟﾚﾋﾞｭｰ" rect = (183, 88, 90, 101)
+    radio IDC_MD_METHOD "定義体(&)" rect = (7, 176, 60, 10) group = 1 visible = 0 disabled = 1
+    radio IDC_MD_METHODFILE "ﾌﾟﾘﾝﾀ情報ﾌｧｲﾙ(&)" rect = (70, 176, 80, 10) visible = 0 disabled = 1
+    check IDC_MD_MIX2BYTE "混在項目ﾃﾞｰﾀ領域長2ﾊﾞｲﾄあり(&)" rect = (7, 176, 170, 10) group = 1 visible = 0 disabled = 1
+    combo IDC_MD_SIDE rect = (7, 176, 60, 60) items = ("片面指定", "表", "裏", "両面指定") visible = 0 disabled = 1
+    combo IDC_MD_HOPPER rect = (70, 176, 60, 60) items = ("指定なし", "ホッパ１", "ホッパ２", "ホッパ３", "自動", "手差し") visible = 0 disabled = 1
 }
 dialog IDD_PPG_ZOOM rect = (0, 0, 276, 190) caption = "拡大/縮小印刷" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
 }
@@ -18,6 +53,18 @@ dialog IDD_PPG_CLASSIN rect = (0, 0, 276, 190) caption = "ｸﾗｽｲﾝﾀﾌ�
 dialog IDD_PPG_OVDDES rect = (0, 0, 276, 190) caption = "ｵｰﾊﾞﾚｲ定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
 }
 dialog IDD_PPG_BARCODE rect = (0, 0, 276, 190) caption = "ﾊﾞｰｺｰﾄﾞ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+}
+
+// A custom paper size.
+dialog IDD_USERSIZE rect = (0, 0, 150, 62) caption = "ﾕｰｻﾞ定義ｻｲｽﾞ" font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_STATIC "横幅(&W) :" rect = (10, 10, 36, 8)
+    edit IDC_US_WIDTH rect = (48, 8, 44, 12) group = 1
+    spin IDC_US_WIDTHSPIN rect = (92, 8, 10, 12)
+    static IDC_STATIC "縦幅(&H) :" rect = (10, 26, 36, 8)
+    edit IDC_US_HEIGHT rect = (48, 24, 44, 12)
+    spin IDC_US_HEIGHTSPIN rect = (92, 24, 10, 12)
+    defbutton IDOK "OK" rect = (38, 43, 50, 14)
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (94, 43, 50, 14)
 }
 
 // Repeat copy: the counts, the pitches, the direction and the preview. The

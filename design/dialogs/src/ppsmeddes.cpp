@@ -20,7 +20,6 @@ const UINT kNoMemory = 2;
 // --- the pages ----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CPpgMedDesBase, CPropertyPage)
-IMPLEMENT_DYNAMIC(CPpgMedDes, CPpgMedDesBase)
 IMPLEMENT_DYNAMIC(CPpgZoom, CPpgMedDesBase)
 IMPLEMENT_DYNAMIC(CPpgBind, CPpgMedDesBase)
 IMPLEMENT_DYNAMIC(CPpgDscFont, CPpgMedDesBase)
