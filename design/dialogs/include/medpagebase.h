@@ -4,6 +4,7 @@
 // start and on a reset of the initial values).
 #pragma once
 
+#include "plat/cstring.h"
 #include "plat/propsheet.h"
 
 class CMedDesInfo;
@@ -24,3 +25,11 @@ protected:
     CMedDesInfo* m_pMedDesInfo = nullptr;
     int m_bInitialized = 0;
 };
+
+// The largest length of the pages' fields, 22.50 inches, as steps of the
+// display unit (the spins' whole numbers).
+int MedMaxSteps(int unit);
+// The number of characters of a whole number written with "%d".
+int MedDigits(int value);
+// A length (1/720 inch) written in the display unit, without suffix.
+CString MedLength(int unit, int lp);

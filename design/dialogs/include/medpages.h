@@ -4,20 +4,7 @@
 #include "dlgres.h"
 #include "medpagebase.h"
 #include "ppgmeddes.h"
-
-// The magnification and multi-up printing page.
-class CPpgZoom : public CPpgMedDesBase {
-    DECLARE_DYNAMIC(CPpgZoom)
-public:
-    CPpgZoom() : CPpgMedDesBase(IDD_PPG_ZOOM) {}
-};
-
-// The binding margin and origin page.
-class CPpgBind : public CPpgMedDesBase {
-    DECLARE_DYNAMIC(CPpgBind)
-public:
-    CPpgBind() : CPpgMedDesBase(IDD_PPG_BIND) {}
-};
+#include "ppgzoom.h"
 
 // The definition fonts page.
 class CPpgDscFont : public CPpgMedDesBase {

@@ -42,9 +42,45 @@ dialog IDD_PPG_MEDDES rect = (0, 0, 280, 196) caption = "帳票定義体" style 
     combo IDC_MD_SIDE rect = (7, 176, 60, 60) items = ("片面指定", "表", "裏", "両面指定") visible = 0 disabled = 1
     combo IDC_MD_HOPPER rect = (70, 176, 60, 60) items = ("指定なし", "ホッパ１", "ホッパ２", "ホッパ３", "自動", "手差し") visible = 0 disabled = 1
 }
-dialog IDD_PPG_ZOOM rect = (0, 0, 276, 190) caption = "拡大/縮小印刷" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PPG_ZOOM rect = (0, 0, 280, 196) caption = "拡大/縮小印刷" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    check IDC_ZM_ZOOM "拡大/縮小指定(&C)" rect = (7, 5, 120, 10)
+    groupbox IDC_STATIC "" rect = (7, 18, 160, 104)
+    radio IDC_ZM_BYPERCENT "拡大/縮小率(&L) :" rect = (14, 30, 76, 10) group = 1 tabstop = 1
+    edit IDC_ZM_PERCENT rect = (94, 29, 36, 12)
+    spin IDC_ZM_PERCENTSPIN rect = (130, 29, 10, 12)
+    radio IDC_ZM_BYSIZE "任意印刷ｻｲｽﾞ(&J) :" rect = (14, 48, 76, 10)
+    combo IDC_ZM_SIZEKIND rect = (94, 47, 60, 40) items = ("自動", "任意") group = 1
+    static IDC_ZM_WIDTHLABEL "横幅(&T) :" rect = (24, 66, 44, 8)
+    edit IDC_ZM_WIDTH rect = (94, 64, 40, 12)
+    spin IDC_ZM_WIDTHSPIN rect = (134, 64, 10, 12)
+    static IDC_ZM_HEIGHTLABEL "縦幅(&G) :" rect = (24, 82, 44, 8)
+    edit IDC_ZM_HEIGHT rect = (94, 80, 40, 12)
+    spin IDC_ZM_HEIGHTSPIN rect = (134, 80, 10, 12)
+    check IDC_ZM_KEEPRATIO "等方性の保証(&V)" rect = (24, 100, 110, 10)
+    groupbox IDC_ZM_PREVIEW "ﾌﾟﾚﾋﾞｭｰ" rect = (174, 5, 99, 160)
+    check IDC_ZM_MULTIUP "段組み印刷(&P)" rect = (7, 128, 90, 10) visible = 0 disabled = 1
+    groupbox IDC_ZM_MULTIGROUP "" rect = (7, 140, 160, 25) visible = 0 disabled = 1
+    radio IDC_ZM_TWOUP "2段(&E)" rect = (14, 150, 40, 10) group = 1 tabstop = 1 visible = 0 disabled = 1
+    radio IDC_ZM_FOURACROSS "4段横(&H)" rect = (58, 150, 48, 10) visible = 0 disabled = 1
+    radio IDC_ZM_FOURDOWN "4段縦(&F)" rect = (108, 150, 48, 10) visible = 0 disabled = 1
 }
-dialog IDD_PPG_BIND rect = (0, 0, 276, 190) caption = "余白" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PPG_BIND rect = (0, 0, 280, 196) caption = "余白" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    check IDC_BD_GUTTER "とじしろ(&G)" rect = (7, 5, 80, 10)
+    groupbox IDC_BD_SIDEGROUP "とじしろ方向" rect = (7, 18, 160, 30)
+    radio IDC_BD_GUTTERLEFT "左(&L)" rect = (14, 31, 40, 10) group = 1 tabstop = 1
+    radio IDC_BD_GUTTERTOP "上(&U)" rect = (60, 31, 40, 10)
+    static IDC_BD_WIDTHLABEL "横幅(&W) :" rect = (14, 56, 40, 8)
+    edit IDC_BD_WIDTH rect = (56, 54, 44, 12) group = 1
+    spin IDC_BD_WIDTHSPIN rect = (100, 54, 10, 12)
+    check IDC_BD_FROMPAPER "用紙からの位置(&F)" rect = (7, 74, 100, 10)
+    groupbox IDC_BD_ORIGINGROUP "原点位置" rect = (7, 87, 160, 50)
+    static IDC_BD_TOPLABEL "上(&P) :" rect = (14, 101, 30, 8)
+    edit IDC_BD_TOP rect = (48, 99, 44, 12)
+    spin IDC_BD_TOPSPIN rect = (92, 99, 10, 12)
+    static IDC_BD_LEFTLABEL "左(&E) :" rect = (14, 118, 30, 8)
+    edit IDC_BD_LEFT rect = (48, 116, 44, 12)
+    spin IDC_BD_LEFTSPIN rect = (92, 116, 10, 12)
+    groupbox IDC_BD_PREVIEW "ﾌﾟﾚﾋﾞｭｰ" rect = (174, 5, 99, 160)
 }
 dialog IDD_PPG_DSCFONT rect = (0, 0, 276, 190) caption = "定義体ﾌｫﾝﾄ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
 }

@@ -41,15 +41,6 @@ const int kFormNameBytes = 64;
 
 int InchLP(int hundredths) { return UNITtoLP(UNIT_INCH, DATAtoUNIT(UNIT_INCH, hundredths)); }
 
-// The largest paper length, 22.50 inches, as steps of the unit.
-int MaxStepsOf(int unit) { return UNITtoDATA(unit, LPtoUNIT(unit, InchLP(2250))); }
-
-int DigitsOf(int value) {
-    CString text;
-    text.Format("%d", value);
-    return text.GetLength();
-}
-
 int PaperListIndex(int code) {
     for (int i = 0; i < kCustomIndex; ++i)
         if (i != kPostcardIndex && kPapers[i].code == code) return i;
@@ -104,7 +95,7 @@ void CDlgUserSize::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CDlgUserSize::OnInitDialog() {
     CDialog::OnInitDialog();
-    const int max = MaxStepsOf(m_nUnit);
+    const int max = MedMaxSteps(m_nUnit);
     m_editWidth.SubclassDlgItem(IDC_US_WIDTH, this);
     m_editHeight.SubclassDlgItem(IDC_US_HEIGHT, this);
     m_spinWidth.SubclassDlgItem(IDC_US_WIDTHSPIN, this);
@@ -114,7 +105,7 @@ BOOL CDlgUserSize::OnInitDialog() {
         spin->SetDec(GetUNITDec(m_nUnit));
     }
     for (CNumberEdit* edit : {&m_editWidth, &m_editHeight}) {
-        edit->Limit(DigitsOf(max));
+        edit->Limit(MedDigits(max));
         edit->AddUnit(GetUNITStr(m_nUnit));
     }
     UpdateData(FALSE);
@@ -176,9 +167,9 @@ void CPpgMedDes::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_MD_PREPRINT, m_nPreprint);
 }
 
-int CPpgMedDes::MaxSteps() const { return MaxStepsOf(m_nUnit); }
+int CPpgMedDes::MaxSteps() const { return MedMaxSteps(m_nUnit); }
 
-CString CPpgMedDes::Length(int lp) const { return UNITftostr(m_nUnit, LPtoUNIT(m_nUnit, lp)); }
+CString CPpgMedDes::Length(int lp) const { return MedLength(m_nUnit, lp); }
 
 CString CPpgMedDes::SizeText(int w, int h) const {
     CString text;
@@ -245,9 +236,9 @@ BOOL CPpgMedDes::OnInitDialog() {
     m_editHeight.SubclassDlgItem(IDC_MD_HEIGHT, this);
     m_spinWidth.SubclassDlgItem(IDC_MD_WIDTHSPIN, this);
     m_spinHeight.SubclassDlgItem(IDC_MD_HEIGHTSPIN, this);
-    m_editWidth.Limit(DigitsOf(max));
-    m_editHeight.Limit(DigitsOf(max));
-    m_boxPitch.LimitText(DigitsOf(max) + GetUNITStr(m_nUnit).GetLength() + 16);
+    m_editWidth.Limit(MedDigits(max));
+    m_editHeight.Limit(MedDigits(max));
+    m_boxPitch.LimitText(MedDigits(max) + GetUNITStr(m_nUnit).GetLength() + 16);
     if (lim == max) {
         m_spinHeight.EnableWindow(FALSE);
         m_editHeight.EnableWindow(FALSE);

@@ -31,8 +31,9 @@ TEST(PpsMedDesNoMemory, APageThatCannotBeMadeAddsNoPage) {
     info.GetMedConst()->SetByte(36, 0x04);
     CPpsMedDes sheet("");
     // Paper, zoom, binding and fonts are made.
-    qivtest::FailAllocationOfSize(sizeof(CPpgClassIn),
-                                  SameSizeBefore<CPpgMedDes, CPpgZoom, CPpgBind, CPpgDscFont>(sizeof(CPpgClassIn)));
+    qivtest::FailAllocationOfSize(
+        sizeof(CPpgClassIn),
+        SameSizeBefore<CPpgMedDes, CPpgZoom, CPpgBind, CPpgDscFont>(sizeof(CPpgClassIn)));
     EXPECT_FALSE(sheet.SetMedPages(&info, nullptr));
     qivtest::DisarmAllocationFailure();
     EXPECT_EQ(sheet.GetPageCount(), 0);
