@@ -3,15 +3,9 @@
 
 #include "dlgres.h"
 #include "medpagebase.h"
+#include "ppgbarcode.h"
 #include "ppgmeddes.h"
 #include "ppgzoom.h"
-
-// The definition fonts page.
-class CPpgDscFont : public CPpgMedDesBase {
-    DECLARE_DYNAMIC(CPpgDscFont)
-public:
-    CPpgDscFont() : CPpgMedDesBase(IDD_PPG_DSCFONT) {}
-};
 
 // The class-interface page, whose partition-list windows are modeless.
 class CPpgClassIn : public CPpgMedDesBase {
@@ -29,11 +23,4 @@ class CPpgOvdDes : public CPpgMedDesBase {
     DECLARE_DYNAMIC(CPpgOvdDes)
 public:
     CPpgOvdDes() : CPpgMedDesBase(IDD_PPG_OVDDES) {}
-};
-
-// The bar code options page.
-class CPpgBarcode : public CPpgMedDesBase {
-    DECLARE_DYNAMIC(CPpgBarcode)
-public:
-    CPpgBarcode() : CPpgMedDesBase(IDD_PPG_BARCODE) {}
 };

@@ -82,13 +82,34 @@ dialog IDD_PPG_BIND rect = (0, 0, 280, 196) caption = "余白" style = WS_CHILD 
     spin IDC_BD_LEFTSPIN rect = (92, 116, 10, 12)
     groupbox IDC_BD_PREVIEW "ﾌﾟﾚﾋﾞｭｰ" rect = (174, 5, 99, 160)
 }
-dialog IDD_PPG_DSCFONT rect = (0, 0, 276, 190) caption = "定義体ﾌｫﾝﾄ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PPG_DSCFONT rect = (0, 0, 280, 196) caption = "定義体ﾌｫﾝﾄ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_DF_FORMLABEL "帳票定義体" rect = (7, 7, 120, 8)
+    listbox IDC_DF_FORMFONTS rect = (7, 18, 128, 150) style = LBS_SORT
+    static IDC_DF_OVDLABEL "ｵｰﾊﾞﾚｲ定義体" rect = (145, 7, 120, 8)
+    listbox IDC_DF_OVDFONTS rect = (145, 18, 128, 150) style = LBS_SORT
 }
 dialog IDD_PPG_CLASSIN rect = (0, 0, 276, 190) caption = "ｸﾗｽｲﾝﾀﾌｪｰｽ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
 }
 dialog IDD_PPG_OVDDES rect = (0, 0, 276, 190) caption = "ｵｰﾊﾞﾚｲ定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
 }
-dialog IDD_PPG_BARCODE rect = (0, 0, 276, 190) caption = "ﾊﾞｰｺｰﾄﾞ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PPG_BARCODE rect = (0, 0, 280, 196) caption = "ﾊﾞｰｺｰﾄﾞ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    check IDC_BC_GIVEN "ﾊﾞｰｺｰﾄﾞ情報を指定する(&B)" rect = (7, 4, 130, 10)
+    groupbox IDC_BC_FRAME "" rect = (7, 15, 266, 142)
+    static IDC_BC_GAPLABEL "ｷｬﾗｸﾀ間ｷﾞｬｯﾌﾟ幅(&G) :" rect = (16, 25, 80, 8)
+    edit IDC_BC_GAP rect = (100, 23, 36, 12) group = 1
+    spin IDC_BC_GAPSPIN rect = (136, 23, 10, 12)
+    groupbox IDC_BC_RATIOGROUP "細太ｴﾚﾒﾝﾄ比" rect = (16, 42, 190, 32)
+    static IDC_BC_NARROWLABEL "細ｴﾚﾒﾝﾄ(&N) :" rect = (22, 56, 52, 8)
+    edit IDC_BC_NARROW rect = (76, 54, 20, 12)
+    spin IDC_BC_NARROWSPIN rect = (96, 54, 10, 12)
+    static IDC_BC_WIDELABEL "太ｴﾚﾒﾝﾄ(&K) :" rect = (114, 56, 52, 8)
+    edit IDC_BC_WIDE rect = (168, 54, 20, 12)
+    spin IDC_BC_WIDESPIN rect = (188, 54, 10, 12)
+    check IDC_BC_QUIET "ｸﾜｲｴｯﾄｿﾞｰﾝの描画方法を指定する(&Q)" rect = (16, 82, 150, 10)
+    radio IDC_BC_OUTSIDE "ﾊﾞｰｺｰﾄﾞ項目の範囲外に描画する(&O)" rect = (26, 96, 150, 10) group = 1 tabstop = 1
+    radio IDC_BC_INSIDE "ﾊﾞｰｺｰﾄﾞ項目の範囲内に描画する(&I) " rect = (26, 110, 150, 10)
+    static IDC_BC_FNC1LABEL "ﾊﾞｰｺｰﾄﾞﾌｧﾝｸｼｮﾝｷｬﾗｸﾀ｢FNC1｣の指定(&F) :" rect = (16, 132, 176, 8)
+    edit IDC_BC_FNC1 rect = (194, 130, 24, 12) group = 1
 }
 
 // A custom paper size.

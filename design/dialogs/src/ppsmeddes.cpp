@@ -21,10 +21,8 @@ const UINT kNoMemory = 2;
 // --- the pages ----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CPpgMedDesBase, CPropertyPage)
-IMPLEMENT_DYNAMIC(CPpgDscFont, CPpgMedDesBase)
 IMPLEMENT_DYNAMIC(CPpgClassIn, CPpgMedDesBase)
 IMPLEMENT_DYNAMIC(CPpgOvdDes, CPpgMedDesBase)
-IMPLEMENT_DYNAMIC(CPpgBarcode, CPpgMedDesBase)
 
 int MedMaxSteps(int unit) {
     const int lp = UNITtoLP(UNIT_INCH, DATAtoUNIT(UNIT_INCH, 2250));
