@@ -187,3 +187,6 @@
 #define IDC_DF_OVDLABEL 1158
 #define IDC_DF_FORMFONTS 1159
 #define IDC_DF_OVDFONTS 1160
+
+// The overlay paper page (the paper controls share the paper page's ids).
+#define IDC_OD_ORIENTLABEL 1026

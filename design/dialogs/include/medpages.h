@@ -5,6 +5,7 @@
 #include "medpagebase.h"
 #include "ppgbarcode.h"
 #include "ppgmeddes.h"
+#include "ppgovddes.h"
 #include "ppgzoom.h"
 
 // The class-interface page, whose partition-list windows are modeless.
@@ -16,11 +17,4 @@ public:
     // its own window is activated again.
     void HidePartLists() { ++m_nHides; }
     int m_nHides = 0;  // how often the lists were hidden
-};
-
-// The overlay paper page.
-class CPpgOvdDes : public CPpgMedDesBase {
-    DECLARE_DYNAMIC(CPpgOvdDes)
-public:
-    CPpgOvdDes() : CPpgMedDesBase(IDD_PPG_OVDDES) {}
 };

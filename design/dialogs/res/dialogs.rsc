@@ -90,7 +90,19 @@ dialog IDD_PPG_DSCFONT rect = (0, 0, 280, 196) caption = "定義体ﾌｫﾝﾄ"
 }
 dialog IDD_PPG_CLASSIN rect = (0, 0, 276, 190) caption = "ｸﾗｽｲﾝﾀﾌｪｰｽ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
 }
-dialog IDD_PPG_OVDDES rect = (0, 0, 276, 190) caption = "ｵｰﾊﾞﾚｲ定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PPG_OVDDES rect = (0, 0, 280, 196) caption = "ｵｰﾊﾞﾚｲ定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_MD_PAPERGROUP "用紙" rect = (7, 5, 170, 50)
+    static IDC_MD_PAPERLABEL "用紙ｻｲｽﾞ(&P) :" rect = (14, 19, 56, 8)
+    combo IDC_MD_PAPER rect = (72, 17, 100, 120) items = ("A3 297 X 420 mm", "A4 210 X 297 mm", "A5 148 X 210 mm", "A6 105 X 148 mm", "B4 257 X 364 mm", "B5 182 X 257 mm", "Letter 8 1/2 X 11 in", "Legal  8 1/2 X 14 in", "任意")
+    static IDC_OD_ORIENTLABEL "方向 :" rect = (14, 37, 56, 8)
+    radio IDC_MD_PORTRAIT "縦(&O)" rect = (72, 36, 40, 10) group = 1 tabstop = 1
+    radio IDC_MD_LANDSCAPE "横(&N)" rect = (116, 36, 40, 10)
+    groupbox IDC_STATIC "印刷範囲" rect = (183, 5, 90, 50)
+    static IDC_STATIC "横幅 :" rect = (189, 19, 30, 8)
+    edit IDC_MD_WIDTH rect = (222, 17, 44, 12) disabled = 1 group = 1
+    static IDC_STATIC "縦幅 :" rect = (189, 37, 30, 8)
+    edit IDC_MD_HEIGHT rect = (222, 35, 44, 12) disabled = 1
+    check IDC_MD_ULINE "文字下線幅を自動調整する(&U)" rect = (7, 62, 170, 10)
 }
 dialog IDD_PPG_BARCODE rect = (0, 0, 280, 196) caption = "ﾊﾞｰｺｰﾄﾞ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
     check IDC_BC_GIVEN "ﾊﾞｰｺｰﾄﾞ情報を指定する(&B)" rect = (7, 4, 130, 10)

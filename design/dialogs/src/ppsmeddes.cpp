@@ -22,7 +22,6 @@ const UINT kNoMemory = 2;
 
 IMPLEMENT_DYNAMIC(CPpgMedDesBase, CPropertyPage)
 IMPLEMENT_DYNAMIC(CPpgClassIn, CPpgMedDesBase)
-IMPLEMENT_DYNAMIC(CPpgOvdDes, CPpgMedDesBase)
 
 int MedMaxSteps(int unit) {
     const int lp = UNITtoLP(UNIT_INCH, DATAtoUNIT(UNIT_INCH, 2250));
