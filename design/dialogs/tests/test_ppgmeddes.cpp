@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "cmnmessage.h"
 #include "cmnunit.h"
 #include "pagefixture.h"
 #include "plat/print.h"
@@ -44,6 +45,32 @@ TEST_F(PaperPage, ShowsTheDerivedIndexesAndLeavesHopperNoneAndBothSides) {
     EXPECT_EQ(m_info.m_nHopperIndex, 2);
     EXPECT_EQ(m_info.m_nSideIndex, 2);
     EXPECT_EQ(m_info.m_nOrientIndex, 1);
+}
+
+TEST_F(PaperPage, TheFormTypeTextAndItsHidingForTheInitialValues) {
+    struct Case {
+        int format, den, mode;
+        UINT string;  // 0: hidden
+    };
+    const Case cases[] = {{0, 1, 1, 496}, {1, 1, 1, 497}, {2, 1, 1, 498}, {2, 0, 1, 499},
+                          {4, 1, 1, 500}, {5, 1, 1, 501}, {5, 1, 3, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.string);
+        m_info.SetFormatType(c.format);
+        m_info.SetDenType(c.den);
+        m_info.SetMode(c.mode);
+        std::string text;
+        bool shown = false;
+        Run(0, IDD_PPG_MEDDES, [&](Sheet& s) {
+            text = s.GetText(IDC_MD_TYPE);
+            shown = (m_pSheet->GetActivePage()->GetDlgItem(IDC_MD_TYPE)->GetStyle() & WS_VISIBLE) != 0;
+        });
+        EXPECT_EQ(shown, c.string != 0);
+        if (c.string != 0) {
+            EXPECT_EQ(text, MyLoadString(c.string));
+            EXPECT_FALSE(text.empty());
+        }
+    }
 }
 
 TEST_F(PaperPage, EachRefusalKeepsThePageWithItsMessageUnitAndFocus) {
