@@ -125,7 +125,8 @@ TEST_F(PpsMedDes, TheResetButtonSitsUnderThePageLevelWithOkAndAsWide) {
 
 // The paper values of the property data differ from the defaults; the zoom
 // values too.
-void Stray(CMedDesInfo& info) {
+void Stray(CMedDesInfo& info, CRegistryData& defaults) {
+    info.ExchangeRegistry(&defaults, FALSE);
     info.GetMedConst()->SetByte(60, 0x07);
     info.m_nPaperIndex = 7;
     info.GetMedConst()->SetByte(96, 33);
@@ -147,7 +148,7 @@ TEST_F(PpsMedDes, ResetReloadsAllTabsTheOpenTabOrNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CMedDesInfo info;
-        Stray(info);
+        Stray(info, m_defaults);
         CPpsMedDes sheet("");
         sheet.SetMedPages(&info, &m_defaults);
         std::string resetTitle;
@@ -182,6 +183,7 @@ TEST_F(PpsMedDes, ResetReloadsAllTabsTheOpenTabOrNothing) {
 
 TEST_F(PpsMedDes, ActivatingTheSheetHidesTheClassInterfaceLists) {
     CMedDesInfo info;
+    info.ExchangeRegistry(&m_defaults, FALSE);
     info.GetMedConst()->SetByte(36, 0x04);
     CPpsMedDes sheet("");
     sheet.SetMedPages(&info, nullptr);
