@@ -9,6 +9,7 @@
 // beside the program (share/qiv of the build tree or of an installed tree,
 // holding config.qiv).
 #include <langinfo.h>
+#include <malloc.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -182,6 +183,11 @@ bool GivesMessageMode(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    // Every page's PDF stream is compressed with buffers of a few hundred
+    // kilobytes freed again at the page's end; returned to the system each
+    // time, they are faulted in again on the next page. The run keeps up to
+    // 16 MB of freed heap instead (its memory stays flat all the same).
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kHelp, stdout);
