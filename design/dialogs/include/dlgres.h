@@ -190,3 +190,34 @@
 
 // The overlay paper page (the paper controls share the paper page's ids).
 #define IDC_OD_ORIENTLABEL 1026
+
+// The class-interface page and its partition-list windows.
+#define IDD_PARTLIST 260
+#define IDC_CI_SEPARATE 1087
+#define IDC_CI_DETAILBTN 1221
+#define IDC_CI_STARTBTN 1222
+#define IDC_CI_ENDBTN 1223
+#define IDC_CI_HEIGHTGROUP 1224
+#define IDC_CI_CFBTN 1227
+#define IDC_CI_PREVIEW 1228
+#define IDC_CI_DETAIL 1229
+#define IDC_CI_START 1230
+#define IDC_CI_END 1231
+#define IDC_CI_CF 1232
+#define IDC_CI_STARTSPIN 1233
+#define IDC_CI_ENDSPIN 1234
+#define IDC_CI_DETAILSPIN 1235
+#define IDC_CI_CFSPIN 1236
+#define IDC_CI_POSGROUP 1250
+#define IDC_PL_ADD 1151
+#define IDC_PL_KINDLABEL 1215
+#define IDC_PL_VALUELABEL 1220
+#define IDC_PL_LIST 1237
+#define IDC_PL_LISTLABEL 1238
+#define IDC_PL_KIND 1239
+#define IDC_PL_VALUE 1240
+#define IDC_PL_HINT 1242
+#define IDC_PL_FIXEDNOTE 1243
+#define IDC_PL_UPDATE 1245
+// The command a partition-list window sends its page on Add and Update.
+#define IDC_PL_VALUECMD 112

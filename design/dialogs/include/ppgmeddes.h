@@ -110,6 +110,10 @@ private:
     CString SizeText(int w, int h) const;
     // The size text of a printer form (millimetres).
     CString FormSizeText(SIZE mm) const;
+    // A printer form's size (1/720 inch), and taking it over as the custom
+    // size under its name.
+    CSize FormSize(int form) const;
+    void TakeForm(int form, const CString& name);
     // The index of the printer form of that name, -1 for none.
     int FindForm(const CString& name) const;
     void FillPrinterForms(const CString& printer);

@@ -88,7 +88,23 @@ dialog IDD_PPG_DSCFONT rect = (0, 0, 280, 196) caption = "定義体ﾌｫﾝﾄ"
     static IDC_DF_OVDLABEL "ｵｰﾊﾞﾚｲ定義体" rect = (145, 7, 120, 8)
     listbox IDC_DF_OVDFONTS rect = (145, 18, 128, 150) style = LBS_SORT
 }
-dialog IDD_PPG_CLASSIN rect = (0, 0, 276, 190) caption = "ｸﾗｽｲﾝﾀﾌｪｰｽ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+dialog IDD_PPG_CLASSIN rect = (0, 0, 280, 196) caption = "ｸﾗｽｲﾝﾀﾌｪｰｽ" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_CI_POSGROUP "明細印刷位置" rect = (7, 5, 150, 52)
+    button IDC_CI_STARTBTN "開始位置(&S)" rect = (14, 18, 70, 14) style = BS_NOTIFY
+    edit IDC_CI_START rect = (88, 19, 50, 12)
+    spin IDC_CI_STARTSPIN rect = (138, 19, 10, 12)
+    button IDC_CI_ENDBTN "終了位置(&E)" rect = (14, 36, 70, 14) style = BS_NOTIFY
+    edit IDC_CI_END rect = (88, 37, 50, 12)
+    spin IDC_CI_ENDSPIN rect = (138, 37, 10, 12)
+    groupbox IDC_CI_HEIGHTGROUP "印刷最小縦幅" rect = (7, 62, 150, 52)
+    button IDC_CI_DETAILBTN "明細/DE(&D)" rect = (14, 75, 70, 14) style = BS_NOTIFY
+    edit IDC_CI_DETAIL rect = (88, 76, 50, 12)
+    spin IDC_CI_DETAILSPIN rect = (138, 76, 10, 12)
+    button IDC_CI_CFBTN "制御脚書き/CF(&C)" rect = (14, 93, 70, 14) style = BS_NOTIFY
+    edit IDC_CI_CF rect = (88, 94, 50, 12)
+    spin IDC_CI_CFSPIN rect = (138, 94, 10, 12)
+    check IDC_CI_SEPARATE "項目制御部を分離する(&S)" rect = (7, 120, 120, 10) visible = 0 disabled = 1
+    groupbox IDC_CI_PREVIEW "" rect = (164, 8, 109, 182) visible = 0
 }
 dialog IDD_PPG_OVDDES rect = (0, 0, 280, 196) caption = "ｵｰﾊﾞﾚｲ定義体" style = WS_CHILD | WS_CAPTION | DS_CONTROL font = (9, "ＭＳ Ｐゴシック") {
     groupbox IDC_MD_PAPERGROUP "用紙" rect = (7, 5, 170, 50)
@@ -122,6 +138,22 @@ dialog IDD_PPG_BARCODE rect = (0, 0, 280, 196) caption = "ﾊﾞｰｺｰﾄﾞ"
     radio IDC_BC_INSIDE "ﾊﾞｰｺｰﾄﾞ項目の範囲内に描画する(&I) " rect = (26, 110, 150, 10)
     static IDC_BC_FNC1LABEL "ﾊﾞｰｺｰﾄﾞﾌｧﾝｸｼｮﾝｷｬﾗｸﾀ｢FNC1｣の指定(&F) :" rect = (16, 132, 176, 8)
     edit IDC_BC_FNC1 rect = (194, 130, 24, 12) group = 1
+}
+
+// The partitions a class-interface value may be taken from; modeless.
+dialog IDD_PARTLIST rect = (0, 0, 196, 150) caption = "ﾀﾞｲｱﾛｸﾞ" style = WS_POPUP | WS_CAPTION | WS_SYSMENU exstyle = WS_EX_TOOLWINDOW font = (9, "ＭＳ Ｐゴシック") {
+    static IDC_PL_LISTLABEL "ﾊﾟｰﾃｨｼｮﾝﾘｽﾄ(&L) :" rect = (7, 7, 90, 8)
+    listbox IDC_PL_LIST rect = (7, 18, 110, 56)
+    button IDC_PL_ADD "追加(&A)" rect = (124, 18, 65, 14)
+    button IDC_PL_UPDATE "更新(&U)" rect = (124, 36, 65, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (124, 54, 65, 14)
+    button IDCANCEL "閉じる" rect = (124, 72, 65, 14)
+    static IDC_PL_VALUELABEL "追加/更新する値 : " rect = (7, 80, 64, 8)
+    static IDC_PL_VALUE "555.5mm" rect = (72, 78, 45, 12) style = SS_SUNKEN
+    static IDC_PL_KINDLABEL "ﾊﾟｰﾃｨｼｮﾝ形式 :" rect = (7, 96, 64, 8)
+    static IDC_PL_KIND "固定" rect = (72, 94, 45, 12) style = SS_SUNKEN
+    static IDC_PL_HINT "追加ﾎﾞﾀﾝ : 現在の値に追加します。\n更新ﾎﾞﾀﾝ : 現在の値を上書きします。" rect = (7, 110, 182, 16)
+    static IDC_PL_FIXEDNOTE "※固定ﾊﾟｰﾃｨｼｮﾝの場合\n   追加/更新する値=終了位置-ﾊﾟｰﾃｼｮﾝ開始位置\n   となります。" rect = (7, 126, 182, 24)
 }
 
 // A custom paper size.

@@ -16,20 +16,6 @@ const int kFullHundredths = 2250;  // the 22.50 inches the preview's width stand
 const COLORREF kGrey = RGB(128, 128, 128);
 const int kMinClient = 20;
 
-int PaperIndexOfCode(int code) {
-    switch (code) {
-    case 3: return 0;
-    case 4: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 7: return 7;
-    case 8: return 8;
-    case 20: return 4;
-    case 21: return 5;
-    default: return 9;
-    }
-}
-
 void Band(CDC* dc, int l, int t, int r, int b, COLORREF color) {
     CPen pen(PS_SOLID, 1, color);
     CBrush brush(color);
@@ -52,7 +38,7 @@ CString CPaperPreview::LengthText(int lp) const { return UNITftostr(m_nUnit, LPt
 
 void CPaperPreview::SetMedConst(const tagmedConst* c) {
     m_nLandscape = c->Byte(MDI_ORIENT) == 1 ? 1 : 0;
-    m_nPaperIndex = PaperIndexOfCode(c->Byte(MEDCONST_PAPERSIZE) & 0x1F);
+    m_nPaperIndex = CMedDesInfo::PaperIndexOf(c->Byte(MEDCONST_PAPERSIZE));
     m_strPrintWidth = LengthText(static_cast<short>(c->Word(MEDCONST_MEDWIDTH)));
     m_strPrintHeight = LengthText(static_cast<short>(c->Word(MEDCONST_MEDHEIGHT)));
     m_strCustomWidth = LengthText(c->Word(MDI_CUSTOMWIDTH));

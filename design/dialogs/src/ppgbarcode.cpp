@@ -160,7 +160,7 @@ int CPpgDscFont::Fill(CStringList* faces, UINT labelId, UINT listId) {
         GetDlgItem(listId)->EnableWindow(FALSE);
         return -1;
     }
-    auto* list = static_cast<CListBox*>(GetDlgItem(listId));
+    auto* list = plat::FromHandleAs<CListBox>(GetDlgItem(listId)->m_hWnd);
     for (POSITION pos = faces->GetHeadPosition(); pos != nullptr;) list->AddString(faces->GetNext(pos));
     return 0;
 }

@@ -41,32 +41,6 @@ const int kFormNameBytes = 64;
 
 int InchLP(int hundredths) { return UNITtoLP(UNIT_INCH, DATAtoUNIT(UNIT_INCH, hundredths)); }
 
-int PaperListIndex(int code) {
-    for (int i = 0; i < kCustomIndex; ++i)
-        if (i != kPostcardIndex && kPapers[i].code == code) return i;
-    return kCustomIndex;
-}
-
-int HopperIndexOf(int bits) {
-    switch (bits) {
-    case 0x00: return 0;
-    case 0x20: return 1;
-    case 0x40: return 2;
-    case 0x60: return 3;
-    case 0xE0: return 5;
-    default: return 4;
-    }
-}
-
-int SideIndexOf(int bits) {
-    switch (bits) {
-    case 0x40: return 1;
-    case 0x80: return 2;
-    case 0xC0: return 3;
-    default: return 0;
-    }
-}
-
 UINT FormTypeString(int formatType, int denType) {
     switch (formatType) {
     case 1: return 497;
@@ -284,11 +258,11 @@ void CPpgMedDes::LoadData() {
     m_strWidth = Length(static_cast<short>(c->Word(MEDCONST_MEDWIDTH)));
     m_nSeparator = c->Byte(MEDCONST_DECPOINT) == '.' && c->Byte(MEDCONST_SEPARATOR) == ',' ? 0 : 1;
     m_nMethod = (c->Byte(MDI_PRTMETHOD) & 0x08) ? 1 : 0;
-    m_nPaperIndex = PaperListIndex(c->Byte(MEDCONST_PAPERSIZE) & 0x1F);
+    m_nPaperIndex = CMedDesInfo::PaperIndexOf(c->Byte(MEDCONST_PAPERSIZE));
     if (info->m_nPaperIndex == kPostcardIndex) m_nPaperIndex = kPostcardIndex;
-    m_nHopperIndex = HopperIndexOf(c->Byte(MEDCONST_PAPERSIZE) & 0xE0);
+    m_nHopperIndex = CMedDesInfo::HopperIndexOf(c->Byte(MEDCONST_PAPERSIZE));
     m_nOrient = c->Byte(MDI_ORIENT) == 1 ? 1 : 0;
-    m_nSideIndex = SideIndexOf(c->Byte(MDI_PRTSIDE) & 0xC0);
+    m_nSideIndex = CMedDesInfo::SideIndexOf(c->Byte(MDI_PRTSIDE));
     m_nUnderline = (c->Byte(MEDCONST_ULINE) & 0x80) ? 1 : 0;
     m_nMix2Byte = (c->Byte(MEDCONST_FLAG29) & 0x08) ? 0 : 1;
 
@@ -375,8 +349,8 @@ void CPpgMedDes::OnSelchangePaper() {
             form = FindForm(text);
         }
         if (form >= 0) {
-            w = UNITtoLP(UNIT_MM, static_cast<float>(m_pFormSizes[form].cx));
-            h = UNITtoLP(UNIT_MM, static_cast<float>(m_pFormSizes[form].cy));
+            w = FormSize(form).cx;
+            h = FormSize(form).cy;
         }
         SetDlgItemText(IDC_MD_CUSTOMSIZE, SizeText(w, h));
     }
@@ -409,6 +383,18 @@ void CPpgMedDes::SetCustomSize(int w, int h) {
     UpdateData(FALSE);
 }
 
+CSize CPpgMedDes::FormSize(int form) const {
+    return CSize(UNITtoLP(UNIT_MM, static_cast<float>(m_pFormSizes[form].cx)),
+                 UNITtoLP(UNIT_MM, static_cast<float>(m_pFormSizes[form].cy)));
+}
+
+void CPpgMedDes::TakeForm(int form, const CString& name) {
+    SetDlgItemText(IDC_MD_CUSTOMSIZE, FormSizeText(m_pFormSizes[form]));
+    const CSize size = FormSize(form);
+    SetCustomSize(size.cx, size.cy);
+    m_strCurPaperName = name;
+}
+
 void CPpgMedDes::OnSelchangePaperName() {
     UpdateData(TRUE);
     const int sel = m_boxPaperName.GetCurSel();
@@ -416,20 +402,13 @@ void CPpgMedDes::OnSelchangePaperName() {
     CString name;
     m_boxPaperName.GetLBText(sel, name);
     const int form = FindForm(name);
-    if (form < 0) return;
-    SetDlgItemText(IDC_MD_CUSTOMSIZE, FormSizeText(m_pFormSizes[form]));
-    SetCustomSize(UNITtoLP(UNIT_MM, static_cast<float>(m_pFormSizes[form].cx)),
-                  UNITtoLP(UNIT_MM, static_cast<float>(m_pFormSizes[form].cy)));
-    m_strCurPaperName = name;
+    if (form >= 0) TakeForm(form, name);
 }
 
 void CPpgMedDes::TakePaperName(const CString& text) {
     const int form = FindForm(text);
     if (form >= 0) {
-        SetDlgItemText(IDC_MD_CUSTOMSIZE, FormSizeText(m_pFormSizes[form]));
-        SetCustomSize(UNITtoLP(UNIT_MM, static_cast<float>(m_pFormSizes[form].cx)),
-                      UNITtoLP(UNIT_MM, static_cast<float>(m_pFormSizes[form].cy)));
-        m_strCurPaperName = text;
+        TakeForm(form, text);
         return;
     }
     const int cw = m_pMedConst->Word(MDI_CUSTOMWIDTH), ch = m_pMedConst->Word(MDI_CUSTOMHEIGHT);

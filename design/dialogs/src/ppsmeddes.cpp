@@ -21,7 +21,6 @@ const UINT kNoMemory = 2;
 // --- the pages ----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CPpgMedDesBase, CPropertyPage)
-IMPLEMENT_DYNAMIC(CPpgClassIn, CPpgMedDesBase)
 
 int MedMaxSteps(int unit) {
     const int lp = UNITtoLP(UNIT_INCH, DATAtoUNIT(UNIT_INCH, 2250));

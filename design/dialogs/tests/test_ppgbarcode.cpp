@@ -140,7 +140,7 @@ TEST_F(FontPage, ListsTheFacesOrDisablesWhatIsMissing) {
         std::string first;
         Run(kFontPage, IDD_PPG_DSCFONT, [&](Sheet& s) {
             CWnd* page = m_pSheet->GetActivePage();
-            auto* list = static_cast<CListBox*>(page->GetDlgItem(IDC_DF_FORMFONTS));
+            auto* list = plat::FromHandleAs<CListBox>(page->GetDlgItem(IDC_DF_FORMFONTS)->m_hWnd);
             count = list->GetCount();
             if (count > 0) {
                 CString text;

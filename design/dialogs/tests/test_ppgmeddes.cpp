@@ -222,7 +222,7 @@ TEST_F(PrinterForms, ACustomPaperTakesTheFirstFormAndLongNamesEndOnACharacter) {
     std::vector<std::string> entries;
     std::string name, size;
     Run(0, IDD_PPG_MEDDES, [&](Sheet& s) {
-        CComboBox* box = static_cast<CComboBox*>(m_pSheet->m_pPpgMedDes->GetDlgItem(IDC_MD_PAPERNAME));
+        CComboBox* box = &m_pSheet->m_pPpgMedDes->m_boxPaperName;
         for (int i = 0; i < box->GetCount(); ++i) {
             CString text;
             box->GetLBText(i, text);
