@@ -15,7 +15,6 @@
 #include "kladeapp.h"
 #include "kladedoc.h"
 #include "kladetempl.h"
-#include "kladetreeview.h"
 #include "kladeview.h"
 #include "plat/msgseam.h"
 #include "plat/registry.h"
@@ -70,14 +69,30 @@ struct Installation {
     }
 };
 
-// The hints a form view's document sent: its tree pane receives every hint
-// the form view does and keeps them.
+// A hidden view of the document, a child window of its form view, that keeps
+// every update hint the document sends. It goes with the form view's window,
+// before the views themselves, so the document still closes with its frame.
+class CHintRecorder : public CView {
+public:
+    std::vector<LPARAM> m_hints;
+    void OnDraw(CDC*) override {}
+    void OnUpdate(CView*, LPARAM lHint, CObject*) override { m_hints.push_back(lHint); }
+};
+
+// The hints a form view's document sent, from the first call on for that
+// document.
 inline std::vector<LPARAM>& Hints(CKladeView* view) {
     static std::vector<LPARAM> none;
     CDocument* doc = view->GetDocument();
     for (POSITION pos = doc->GetFirstViewPosition(); pos;)
-        if (auto* pane = dynamic_cast<CKladeTreeView*>(doc->GetNextView(pos))) return pane->m_hints;
-    return none;
+        if (auto* recorder = dynamic_cast<CHintRecorder*>(doc->GetNextView(pos))) return recorder->m_hints;
+    auto* recorder = new CHintRecorder;
+    if (!recorder->Create(AfxRegisterWndClass(0), "hints", WS_CHILD, CRect(0, 0, 0, 0), view, 0xF0F0)) {
+        delete recorder;
+        return none;
+    }
+    doc->AddView(recorder);
+    return recorder->m_hints;
 }
 
 // A form document that also records the toolbar refresh commands (229 to

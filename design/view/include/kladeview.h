@@ -62,6 +62,14 @@ public:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
 
+    // --- lengths under the document's initial values (entries of the catalogue)
+    // The length a bar code of the initial bar code kind takes for a wanted
+    // length (0: the usual 12).
+    int GetBarcodeKindLength(int nLength);
+    // The numeric length the initial number format allows for a wanted
+    // length; the decimals are adjusted in place.
+    int GetNumberFormatLength(int nLength, BYTE* pDecimals);
+
     // --- mapping, scrolling and zoom
     int GetZoom() const;
     void SetZoom(int percent);
