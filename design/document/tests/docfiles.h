@@ -62,7 +62,8 @@ struct Files {
         if (!doc->OnNewDocument()) return nullptr;
         CManageMedItm* mng = doc->GetMedMng();
         CMedGroup* part = mng->GetGroupList().GetHead();
-        CMedItem* item = mng->CreateItem(dataItem ? MEDKIND_ANK : MEDKIND_LTR, 0, 0);
+        part->SetName("PAGE");
+        CMedItem* item = mng->CreateItem(dataItem ? MEDKIND_NUM : MEDKIND_LTR, 0, 0);
         item->SetItemName("NAME");
         CPoint at(720, 120);
         CSize frame(1440, 120);

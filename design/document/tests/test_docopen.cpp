@@ -46,6 +46,7 @@ TEST(OpenDocument, OpensWhatWasSaved) {
     EXPECT_EQ(f.host.opened, std::vector<std::string>{f.Target(".pmd")});
     ASSERT_EQ(doc.GetMedMng()->GetItemList().GetCount(), 1);
     EXPECT_EQ(doc.GetMedMng()->GetItemList().GetHead()->GetItemName(), "NAME");
+    EXPECT_EQ(doc.GetMedMng()->GetItemList().GetHead()->GetKind(), MEDKIND_NUM);
     EXPECT_EQ(Read(f.Target(".pmd")), saved);
 }
 
