@@ -37,6 +37,15 @@ public:
     int saveAsRequests = 0;
 };
 
+// The numbered messages shown since the last clear (texts of their own,
+// number 0, left out).
+inline std::vector<UINT> Messages() {
+    std::vector<UINT> numbers;
+    for (const auto& m : plat::msgseam::Recorded())
+        if (m.number != 0) numbers.push_back(m.number);
+    return numbers;
+}
+
 inline std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;

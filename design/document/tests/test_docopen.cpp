@@ -4,18 +4,12 @@
 
 using docfiles::Files;
 using docfiles::FormDoc;
+using docfiles::Messages;
 using docfiles::Read;
 using docfiles::Write;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded())
-        if (m.number != 0) numbers.push_back(m.number);
-    return numbers;
-}
 
 // The work files of a saved form, the form published as FORM1.
 void SaveForm(Files& f) {

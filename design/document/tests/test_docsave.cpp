@@ -4,17 +4,12 @@
 #include "undokinds.h"
 
 using docfiles::Files;
+using docfiles::Messages;
 using docfiles::Read;
 using docfiles::Write;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
 
 // The print script cannot be written: a folder stands in its place.
 void BlockScript(Files& f) {
