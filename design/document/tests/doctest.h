@@ -79,10 +79,14 @@ public:
         stdBarZoom = percent;
         stdBarPreview = preview;
     }
-    void PushBlankFormat(BOOL preview) override {
-        ++blankFormats;
-        fmtBarPreview = preview;
+    BOOL HasFormatBar() override { return withFormatBar; }
+    void PushFormat(const CDocFormatState& state) override {
+        ++formatPushes;
+        format = state;
     }
+    CString GetFontFace() override { return fontFace; }
+    void SetStdBarPreview(BOOL preview) override { stdBarPreview = preview; }
+    void SetFmtBarPreview(BOOL preview) override { fmtBarPreview = preview; }
     void InitFormatBar(int mode) override { formatBarModes.push_back(mode); }
     void SetFontSizeOvdType(BYTE type) override { fontSizeOvdType = type; }
     void SetUnitPane(int mode) override { unitPane = mode; }
@@ -112,7 +116,10 @@ public:
     int zoomBox = -1;
     int stdBarZoom = -1;
     BOOL stdBarPreview = -1;
-    int blankFormats = 0;
+    bool withFormatBar = true;
+    int formatPushes = 0;
+    CDocFormatState format;
+    CString fontFace;
     BOOL fmtBarPreview = -1;
     std::vector<int> formatBarModes;
     int fontSizeOvdType = -1;
