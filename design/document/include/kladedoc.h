@@ -268,6 +268,7 @@ public:
     // close then.
     static BOOL IsConverterRunning();
     static void BringMainToFront();
+    static void BringWindowToFront(CWnd* window);
     // Two paths reach one file on disk.
     static BOOL IsSameFile(LPCTSTR a, LPCTSTR b);
     static BOOL IsPathTooLong(LPCTSTR path);
