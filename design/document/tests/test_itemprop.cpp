@@ -381,3 +381,59 @@ TEST(ItemProperty, ABodyOfOneBlockDropsTheBlockBreaks) {
     EXPECT_EQ(record->m_list0.GetTail(), f.d);
     EXPECT_TRUE(record->m_list2.GetTail()->IsBreak());
 }
+
+TEST(CompositeItem, AFullFormRefusesTheNewItem) {
+    SheetScope sheets;
+    FormFixture f;
+    CManageMedItm* mng = f.doc.GetMedMng();
+    // Record items (data items outside the partitions) up to the limit.
+    for (int i = 0; i < MEDITEM_MAX + 1; ++i) {
+        CMedItem* item = mng->CreateItem(MEDKIND_REC, 0, 0);
+        if (mng->InsertMedItemListAfter(item, nullptr, 1) == MEDINSERT_REFUSED) {
+            delete item;
+            break;
+        }
+    }
+    const INT_PTR items = mng->GetItemList().GetCount();
+    SheetEdit() = [](CPropertyData&) { return IDOK; };
+    f.doc.CreateCompositeItem(nullptr, UNDO_ZIPITEM);
+    // The sheet accepts (few defined items), the item list refuses.
+    ASSERT_FALSE(seam::Recorded().empty());
+    EXPECT_EQ(seam::Recorded().back().number, 1500u);
+    EXPECT_EQ(mng->GetZipGrp(), nullptr);
+    EXPECT_EQ(mng->GetItemList().GetCount(), items);
+    EXPECT_EQ(LastRecord(f.doc), nullptr);
+}
+
+TEST(ItemProperty, AFullFormDropsANewAddOn) {
+    SheetScope sheets;
+    FormFixture f;
+    CManageMedItm* mng = f.doc.GetMedMng();
+    auto* bar = static_cast<CMedItemBar*>(f.AddItem(f.body, "Bar", 2000, 100, 800, 300, MEDKIND_BAR));
+    for (int i = 0; i < MEDITEM_MAX + 1; ++i) {
+        CMedItem* item = mng->CreateItem(MEDKIND_REC, 0, 0);
+        if (mng->InsertMedItemListAfter(item, nullptr, 1) == MEDINSERT_REFUSED) {
+            delete item;
+            break;
+        }
+    }
+    // The sheet made an add-on record that is not in the item list yet.
+    auto* addon = static_cast<CMedItemRec*>(mng->CreateItem(MEDKIND_REC, 0, 0));
+    addon->SetAddon(1);
+    bar->SetBc(7);
+    bar->CheckAddon();
+    bar->SetAddonItem(addon);
+    SheetEdit() = [](CPropertyData& d) {
+        d.SetItemColor(4);
+        return IDOK;
+    };
+    f.doc.EditItemProperty(bar, FALSE);
+    EXPECT_EQ(seam::Recorded().back().number, 1500u);
+    EXPECT_FALSE(bar->IsAddon());
+    EXPECT_EQ(bar->GetAddonItem(), nullptr);
+    CUndoRecord* record = LastRecord(f.doc);
+    ASSERT_NE(record, nullptr);  // the rest of the edit is recorded
+    EXPECT_EQ(record->m_list0.GetHead(), bar);
+    EXPECT_EQ(record->m_list8.GetHead(), nullptr);
+    EXPECT_EQ(record->m_list9.GetHead(), nullptr);
+}
