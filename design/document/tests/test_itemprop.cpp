@@ -437,3 +437,46 @@ TEST(ItemProperty, AFullFormDropsANewAddOn) {
     EXPECT_EQ(record->m_list8.GetHead(), nullptr);
     EXPECT_EQ(record->m_list9.GetHead(), nullptr);
 }
+
+TEST(PropertyCommands, UpdateRulesAndDispatch) {
+    SheetScope sheets;
+    FormFixture f;
+    CManageMedItm* mng = f.doc.GetMedMng();
+    auto enabled = [&](UINT id) {
+        CTestCmdUI ui;
+        ui.m_nID = id;
+        f.doc.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.m_bEnabled;
+    };
+    EXPECT_TRUE(enabled(32816));  // nothing selected: the definition's properties
+    EXPECT_FALSE(enabled(32822));
+    mng->AddMedItemSelect(f.d);
+    mng->AddMedItemSelect(f.e);
+    EXPECT_FALSE(enabled(32816));  // two roots
+    f.doc.ClearSelect(1);
+    f.d->Lock(1);
+    mng->AddMedItemSelect(f.d);
+    EXPECT_FALSE(enabled(32816));  // every selected object locked
+    f.doc.ClearSelect(1);
+    f.d->Unlock(1);
+    // One item: its sheet.
+    int runs = 0;
+    SheetEdit() = [&](CPropertyData&) {
+        ++runs;
+        return IDCANCEL;
+    };
+    mng->AddMedItemSelect(f.d);
+    f.doc.OnCmdMsg(32816, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(runs, 1);
+    // Stacking order through its commands.
+    f.doc.ClearSelect(1);
+    f.doc.GetManageOvdItm()->AddOvdItemSelect(f.o[0]);
+    EXPECT_TRUE(enabled(32822));
+    f.doc.OnCmdMsg(32822, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(f.OvdOrder(), (std::vector<int>{2, 3, 4, 5, 1}));
+    f.doc.GetManageOvdItm()->AddOvdItemSelect(f.o[0]);
+    f.doc.OnCmdMsg(32823, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(f.OvdOrder(), (std::vector<int>{1, 2, 3, 4, 5}));
+    // The current partition's properties.
+    EXPECT_EQ(enabled(32908), mng->GetPosMng()->GetCurrentPos(POSMODE_CURRENT) != nullptr);
+}
