@@ -106,9 +106,40 @@ public:
     virtual void SetUnitPane(int mode) = 0;
     // The main window's idle prompt in its status bar.
     virtual void ShowIdlePrompt() = 0;
+
+    // --- open, save and the converter (defaults: no installation, no start
+    // request to tell)
+    // The installation folder, ending with a separator; the converter lies
+    // there.
+    virtual CString GetInstallPath() { return CString(); }
+    // The start request's notes of an open and of a save (existed: the saved
+    // file was there before); their results are not used.
+    virtual void NotifyOpen(const CString& path, int isMedDoc) {
+        (void)path;
+        (void)isMedDoc;
+    }
+    virtual void NotifySave(const CString& path, int isMedDoc, BOOL existed) {
+        (void)path;
+        (void)isMedDoc;
+        (void)existed;
+    }
     // Whether the status bar's panes are blanked (the print preview holds
     // the frame); FALSE without a status bar.
     virtual BOOL IsStatusBarBlank() { return FALSE; }
+    // Clipboard: the ids the application registered for the three block
+    // formats (0 items, 1 lines, 2 overlay objects; 0 when not registered),
+    // the window that opens the clipboard, and the block last handed to the
+    // clipboard for a format (the shell only keeps the handle: the clipboard
+    // owns the block).
+    virtual UINT GetClipFormat(int block) {
+        (void)block;
+        return 0;
+    }
+    virtual HWND GetClipboardWindow() { return nullptr; }
+    virtual void SetClipData(int block, HGLOBAL handle) {
+        (void)block;
+        (void)handle;
+    }
 };
 
 CKladeDocHost* GetKladeDocHost();

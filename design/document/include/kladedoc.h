@@ -12,6 +12,9 @@
 // publishes the files; the title shows the target form name.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "plat/ctime.h"
 
 #include "dochost.h"
@@ -59,6 +62,8 @@ public:
 class CMedDesInfo;
 class CMedItemBar;
 class CPropertyData;
+struct tagMEDITMCBDATA;
+struct tagOVDITMCBDATA;
 
 // Display flag bits.
 #define DISPLAY_OVERLAY 1
@@ -237,6 +242,50 @@ public:
     CString GetStatusPromptText();
     virtual void UpdateStatusText();
 
+    // --- open, save, names, publishing and the converter (docopen.cpp,
+    // docsave.cpp, docnames.cpp, docbackup.cpp, converter.cpp)
+    // Writes the overlay to the file at the path; FALSE when no memory or
+    // the overlay manager failed.
+    BOOL SaveOvdToMemory(LPCTSTR lpszPathName);
+    // The save path may be used; overlayPath gets the overlay's path.
+    BOOL CheckSaveName(LPCTSTR lpszPathName, CString& overlayPath);
+    // Writes the overlay under the overlay path of a definition path.
+    BOOL CheckOvdFileNames(LPCTSTR lpszPathName);
+    // Publishes the work files under the target form name; on FALSE every
+    // target is as it was.
+    BOOL BackupFiles(BOOL withScript);
+    BOOL RenameFile(CString from, CString to);
+    BOOL DeleteFile(CString path);
+    afx_msg void OnFileSaveAs();
+    // The save under the chosen name of Save As.
+    BOOL SaveAsTo(const CString& name);
+    // Starts the converter on the saved work files and waits for it; TRUE
+    // when it exited with 0.
+    BOOL RunConverter();
+    BOOL GetConvResult() const { return m_nConvFlag[0]; }
+    BOOL GetConvCancel() const { return m_nConvFlag[1]; }
+    // TRUE while a save waits for the converter: the main window refuses to
+    // close then.
+    static BOOL IsConverterRunning();
+    static void BringMainToFront();
+    // Two paths reach one file on disk.
+    static BOOL IsSameFile(LPCTSTR a, LPCTSTR b);
+    static BOOL IsPathTooLong(LPCTSTR path);
+
+    // --- undo and redo (undoredo.cpp, undoreplay.cpp)
+    // A new record of the kind in the current edit mode, or NULL after
+    // message 2; see undokindtab.h for the recording steps.
+    CUndoRecord* NewUndoRecord(int kind);
+    // The record into the undo list; the redo list empties.
+    void PushUndoRecord(CUndoRecord* record);
+    // Undoes (0) or redoes the newest record of its list; nothing when the
+    // list is empty.
+    void UndoRedo(BOOL redo);
+    // Appends the name of the record's edit.
+    void GetUndoText(CString& text, CUndoRecord* record);
+    // Partition deletion takes a refused deletion back through it.
+    void UndoPartitionDelete(CUndoRecord* record, BOOL redo);
+
     // The drop slots and the pending object of the form view and tree pane.
     // Not owned: a tree sets one just before its command to the view.
     CMedGroup* m_pDropGroup = nullptr;
@@ -244,6 +293,49 @@ public:
     CMedItem* m_pDropRecItem = nullptr;
     // The rectangle the rounded-corner tool works on.
     COvdItem* m_pPendingRect = nullptr;
+
+    // --- clipboard blocks (writers clipblocks.cpp, readers clipread.cpp)
+    // The three private formats, one block each: items, partition lines and
+    // frames, overlay objects. Positions in the blocks are offsets from the
+    // reference point (x, y) of the copy; the readers add the paste point.
+    enum { CB_ITEMS = 0, CB_LINES = 1, CB_OVD = 2 };
+    // The format id of a block (the shell's, else registered by name).
+    static UINT GetCBFormat(int block);
+    // Writers: a new unlocked block of the selection, none when nothing of
+    // its kind is selected or memory runs out. side holds [u32 size][image]
+    // of side data to embed, or nothing.
+    HGLOBAL MakeMedItemCBData(int x, int y, const CByteArray& side);
+    HGLOBAL MakeGraphItemCBData(int x, int y, const CByteArray& side);
+    HGLOBAL MakeOvdItemCBData(int x, int y, const CByteArray& side);
+    // The group tree of the selected items and lines (of the selected
+    // overlay objects) as [u32 size][image]; empty when there is none, left
+    // unchanged when the image cannot be made.
+    void MakeMedPSFData(CByteArray& side);
+    void MakeOvdPSFData(CByteArray& side);
+    // Readers of the clipboard: 1 when the format is absent or its objects
+    // were recreated (appended to the lists, moved by the paste point, side
+    // data without its size word into side); 0 on any failure, with nothing
+    // created and the lists emptied. The objects belong to the caller.
+    int ReadMedItemCBData(CMedItemList& items, CMedItemList& addons, int x, int y, CByteArray& side);
+    int ReadGraphItemCBData(CGraphItemList& lines, int x, int y, CByteArray& side);
+    int ReadOvdItemCBData(CManageOvdItm::OvdList& objects, int x, int y, CByteArray& side);
+    // The same over a block in memory; every offset and length is checked
+    // against size.
+    int ReadMedItemBlock(const BYTE* block, size_t size, CMedItemList& items, CMedItemList& addons, int x,
+                         int y, CByteArray& side);
+    int ReadGraphItemBlock(const BYTE* block, size_t size, CGraphItemList& lines, int x, int y,
+                           CByteArray& side);
+    int ReadOvdItemBlock(const BYTE* block, size_t size, CManageOvdItm::OvdList& objects, int x, int y,
+                         CByteArray& side);
+    // One object of one record, moved by (x, y); none for a record of no
+    // kind that can be created, or when memory runs out.
+    CMedItem* CreateMedItemCB(const tagMEDITMCBDATA* record, int x, int y);
+    COvdItemGraph* CreateGraphItemCB(const tagOVDITMCBDATA* record, int x, int y);
+    COvdItem* CreateOvdItemCB(const tagOVDITMCBDATA* record, int x, int y);
+    // Room of the radio, check and chip-help texts of the items; writes the
+    // texts of one item at text (advanced) and their offsets into its record.
+    DWORD GetCBRecordAreaSize(CMedItemList& items);
+    void PutCBTexts(CMedItem* item, BYTE* record, BYTE* block, DWORD& text);
 
 protected:
     void SetDisplayBit(int bit, BOOL on) { m_nDisplay = on ? (m_nDisplay | bit) : (m_nDisplay & ~bit); }
@@ -264,6 +356,92 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+
+    // --- open, save and the converter, their steps
+    // Opens Save As once this save has returned.
+    virtual void RequestSaveAs();
+    void TakeEditMask();
+    BOOL TakeOpenNames(LPCTSTR path);
+    BOOL ProbeOpenFile(LPCTSTR path);
+    void NormaliseNames(BOOL older);
+    void ApplyAddByte();
+    void NormaliseRecords();
+    BOOL MergeScript();
+    void ApplyLineStyles();
+    void ConvertElectronicForm();
+    void PlainItemSettings(CMedItem* item);
+    void PrepareOpenPages();
+    BOOL OpenOverlayBeside(LPCTSTR path, BYTE refType, BOOL namesOverlay);
+    void FinishOpen(BOOL older, BOOL namesOverlay);
+    void TakeOverlayPage();
+    BOOL IsChangedOutside(LPCTSTR path, LPCTSTR known, const CTime& stamp);
+    BOOL CheckBeforeSave(LPCTSTR path, CString& ovdPath, BOOL& existed);
+    void DropProbedFile(LPCTSTR path);
+    BOOL WriteSave(LPCTSTR path, const CString& ovdPath, BOOL& wrote);
+    void ShowFirstSelected();
+    BOOL WriteOverlay(const CString& ovdPath);
+    BOOL RunConverterStep();
+    void Publish();
+    CString ChooseOverlayName(const CString& saveName, BOOL sameName, CString& folder);
+    int CheckConvertData();
+    UINT ConverterFailure() const;
+    void ShowConverterMessage(UINT id);
+    std::vector<std::string> ConverterArguments();
+    BOOL WaitForConverter(HANDLE process, CWnd* main, DWORD& code);
+
+    // --- undo replays (undoredo.cpp, undoreplay.cpp)
+    void ReplayUndo(CUndoRecord* record, BOOL redo);
+    BOOL IsPlacedForUndo(CMedGroup* part);
+    void SelectItemForUndo(CMedItem* item, CMedGroup* part);
+    void SelectLineForUndo(COvdItemGraph* line, CMedGroup* part);
+    void SelectOvdForUndo(COvdItem* object);
+    void ShowPartitionLinesForUndo();
+    void ShowOverlayForUndo();
+    void UndoInvalidateRect(CMedGroup* part, CMedItem* item, COvdItem* line);
+    // Puts the item back behind the anchor (append: at the end). A refused
+    // item leaves its partition and stays the record's.
+    BOOL UndoInsertItem(CUndoRecord* record, CMedItem* item, CMedItem* anchor, int append);
+    // Puts the partition back behind the anchor; a refused one stays the
+    // record's.
+    BOOL UndoInsertPartition(CUndoRecord* record, CMedGroup* part, CMedGroup* anchor);
+    void UndoExchangeItems(CUndoRecord* record, BOOL hints);
+    void UndoExchangeSideItems(CUndoRecord* record);
+    void UndoExchangeExtraItems(CUndoRecord* record);
+    void UndoItemChange(CUndoRecord* record, BOOL redo);
+    void UndoAddOnChange(CUndoRecord* record, BOOL redo);
+    void UndoBodyRecord(CUndoRecord* record, CMedItem* item, BOOL redo);
+    void UndoLineChange(CUndoRecord* record, BOOL redo);
+    void UndoOvdChange(CUndoRecord* record);
+    void UndoRemoveItems(CUndoRecord* record, BOOL fromRedo);
+    void UndoRemoveLines(CUndoRecord* record);
+    void UndoRemoveOvdItems(CUndoRecord* record);
+    void UndoReinsertItems(CUndoRecord* record, BOOL redo);
+    void UndoReinsertNew(CUndoRecord* record);
+    void UndoReinsertDeleted(CUndoRecord* record);
+    void UndoPartitionChange(CUndoRecord* record);
+    void UndoDocSettings(CUndoRecord* record);
+    void UndoBlockInfo(CUndoRecord* record);
+    void UndoLayout(CUndoRecord* record, BOOL redo);
+    void UndoPartitionInsert(CUndoRecord* record, BOOL redo);
+    void ShowPartitionForUndo(CUndoRecord* record, CMedGroup* part);
+    void UndoPartitionMove(CUndoRecord* record, BOOL redo);
+    void UndoItemOrder(CUndoRecord* record, BOOL redo);
+    void UndoRecordItemInsert(CUndoRecord* record, BOOL redo);
+    void UndoRecordGroupInsert(CUndoRecord* record, BOOL redo);
+    void UndoShareItem(CUndoRecord* record, BOOL redo);
+    void UndoRecordDelete(CUndoRecord* record, BOOL redo);
+    void UndoCompositeItem(CUndoRecord* record, BOOL redo);
+    void UndoOutputItem(CUndoRecord* record, BOOL redo);
+    void UndoItemToRecord(CUndoRecord* record, BOOL redo);
+    void UndoOvdOrder(CUndoRecord* record, BOOL redo);
+    void UndoLock(CUndoRecord* record, BOOL redo);
+    void UndoReselect(CUndoRecord* record);
+    void UndoCategories(CUndoRecord* record, BOOL redo);
+    // Hint 3 for every mixed text item, then hint 16 with their list.
+    void SendMixedTextHints();
+    // Set by a replay whose insertion the model refused (1500 items, 601
+    // partitions); the message follows the replay.
+    UINT m_nUndoRefused = 0;
 
     CManageMedItm m_MedMng;
     CManageOvdItm m_OvdMng;

@@ -18,6 +18,7 @@
 
 BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_COMMAND_RANGE(229, 232, OnToolBarRefresh)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
     // Insert tools
     ON_COMMAND_RANGE(32780, 32796, OnInsertTool)
     ON_COMMAND_RANGE(32799, 32802, OnInsertTool)
@@ -289,21 +290,6 @@ void CKladeDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
     CDocument::SetPathName(m_strWorkBase, bAddToMRU);
     m_strPathName = lpszPathName;
     CDocument::SetTitle(m_strTargetName);
-}
-
-// Opening a definition is not built yet: the framework's failure prompt.
-BOOL CKladeDoc::OnOpenDocument(LPCTSTR lpszPathName) {
-    (void)lpszPathName;
-    AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
-    return FALSE;
-}
-
-// Saving a definition is not built yet: message 7002 and the error bit.
-BOOL CKladeDoc::OnSaveDocument(LPCTSTR lpszPathName) {
-    (void)lpszPathName;
-    frMessageBox(7002, 0);
-    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(host->GetSaveState() | 0x02);
-    return FALSE;
 }
 
 // An edit recorded for undo counts as a change; the prompt names the

@@ -91,6 +91,11 @@ public:
     void SetFontSizeOvdType(BYTE type) override { fontSizeOvdType = type; }
     void SetUnitPane(int mode) override { unitPane = mode; }
     void ShowIdlePrompt() override { ++idlePrompts; }
+    CString GetInstallPath() override { return installPath; }
+    void NotifyOpen(const CString& path, int) override { opened.push_back(std::string(path)); }
+    void NotifySave(const CString& path, int, BOOL existed) override {
+        saved.push_back(std::string(path) + (existed ? "" : " (new)"));
+    }
 
     fs::path folder;
     CDocOptions options;
@@ -120,6 +125,9 @@ public:
     int fontSizeOvdType = -1;
     int unitPane = -1;
     int idlePrompts = 0;
+    CString installPath;
+    std::vector<std::string> opened;
+    std::vector<std::string> saved;
 };
 
 // Objects that note their destruction by name.

@@ -41,7 +41,14 @@ public:
     void SetFontSizeOvdType(BYTE type) override;
     void SetUnitPane(int mode) override;
     void ShowIdlePrompt() override;
+    CString GetInstallPath() override;
+    void NotifyOpen(const CString& path, int isMedDoc) override;
+    void NotifySave(const CString& path, int isMedDoc, BOOL existed) override;
     BOOL IsStatusBarBlank() override;
+
+    UINT GetClipFormat(int block) override;
+    HWND GetClipboardWindow() override;
+    void SetClipData(int block, HGLOBAL handle) override;
 
 private:
     CKladeApp& m_app;

@@ -84,6 +84,19 @@ void CKladeAppHost::NotifyClose(const CString& path, int isMedDoc) {
     CStartRequest::NotifyClose(path, isMedDoc);
 }
 
+CString CKladeAppHost::GetInstallPath() { return m_app.GetInstallPath(); }
+
+void CKladeAppHost::NotifyOpen(const CString& path, int isMedDoc) {
+    CStartRequest::NotifyOpen(path, isMedDoc);
+}
+
+void CKladeAppHost::NotifySave(const CString& path, int isMedDoc, BOOL existed) {
+    if (existed)
+        CStartRequest::NotifySave(path, isMedDoc);
+    else
+        CStartRequest::NotifySaveAs(path, isMedDoc);
+}
+
 void CKladeAppHost::RequestToolBarRefresh() {
     if (CklToolBar* bars = m_app.GetToolBarSet()) bars->RequestRefresh();
 }
@@ -150,4 +163,28 @@ void CKladeAppHost::ShowIdlePrompt() {
 BOOL CKladeAppHost::IsStatusBarBlank() {
     CMainStatusBar* bar = m_app.GetStatusBar();
     return bar && bar->IsBlank();
+}
+
+// --- clipboard ------------------------------------------------------------------------------------
+
+UINT CKladeAppHost::GetClipFormat(int block) {
+    switch (block) {
+    case 0: return m_app.GetMedItemCBFormat();
+    case 1: return m_app.GetGraphItemCBFormat();
+    case 2: return m_app.GetOvdItemCBFormat();
+    default: return 0;
+    }
+}
+
+HWND CKladeAppHost::GetClipboardWindow() {
+    return m_app.m_pMainWnd ? m_app.m_pMainWnd->GetSafeHwnd() : nullptr;
+}
+
+void CKladeAppHost::SetClipData(int block, HGLOBAL handle) {
+    switch (block) {
+    case 0: m_app.SetClipItemData(handle); break;
+    case 1: m_app.SetClipLineData(handle); break;
+    case 2: m_app.SetClipOvdData(handle); break;
+    default: break;
+    }
 }
