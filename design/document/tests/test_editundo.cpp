@@ -12,9 +12,13 @@
 #include "ovditem.h"
 #include "propertydata.h"
 #include "propertydataovd.h"
+#include "sheetfixture.h"
 #include "undokinds.h"
 
 using doctest::FormFixture;
+using doctest::OvdEdit;
+using doctest::SheetEdit;
+using doctest::SheetScope;
 namespace seam = plat::msgseam;
 
 namespace {
@@ -65,48 +69,14 @@ void ExpectUndoRedo(CKladeDoc& doc, const std::function<void()>& edit, const cha
     EXPECT_EQ(Snapshot(doc), after);
 }
 
-std::function<int(CPropertyData&)>& SheetEdit() {
-    static std::function<int(CPropertyData&)> edit;
-    return edit;
-}
-
-class FakeSheet : public qivitems::ItemSheet {
-public:
-    int SetPropertyData(CPropertyData* data, CObject*) override {
-        m_data = data;
-        return 1;
-    }
-    int DoModal() override { return SheetEdit() ? SheetEdit()(*m_data) : IDCANCEL; }
-    CPropertyData* m_data = nullptr;
-};
-
-int RunOvdSheet(CPropertyDataOvd* data, CObject*) {
-    data->SetLineWidth(55);
-    return IDOK;
-}
-
-struct Seams {
-    Seams() {
-        seam::Clear();
-        previous = qivitems::SetItemSheetFactory(
-            [](const char*, CWnd*, UINT) { return std::make_unique<FakeSheet>(); });
-        qivitems::SetOvdSheetRunner(&RunOvdSheet);
-    }
-    ~Seams() {
-        qivitems::SetItemSheetFactory(previous);
-        qivitems::SetOvdSheetRunner(nullptr);
-        CMedGroup::SetSheetRunner(nullptr);
-        SheetEdit() = nullptr;
-        seam::ClearDialogScripts();
-        seam::Clear();
-    }
-    qivitems::ItemSheetFactory previous;
-};
-
 }  // namespace
 
 TEST(EditUndo, StackingOrder) {
-    Seams seams;
+    SheetScope seams;
+    OvdEdit() = [](CPropertyDataOvd& d) {
+        d.SetLineWidth(55);
+        return IDOK;
+    };
     for (BOOL front : {TRUE, FALSE}) {
         FormFixture f;
         ExpectUndoRedo(
@@ -123,7 +93,11 @@ TEST(EditUndo, StackingOrder) {
 }
 
 TEST(EditUndo, Partitions) {
-    Seams seams;
+    SheetScope seams;
+    OvdEdit() = [](CPropertyDataOvd& d) {
+        d.SetLineWidth(55);
+        return IDOK;
+    };
     FormFixture f;
     ExpectUndoRedo(
         f.doc, [&] { f.doc.OnCmdMsg(32803, CN_COMMAND, nullptr, nullptr); }, "insert");
@@ -146,7 +120,11 @@ TEST(EditUndo, Partitions) {
 }
 
 TEST(EditUndo, Properties) {
-    Seams seams;
+    SheetScope seams;
+    OvdEdit() = [](CPropertyDataOvd& d) {
+        d.SetLineWidth(55);
+        return IDOK;
+    };
     FormFixture f;
     CMedItem* s0 = f.AddItem(f.body, "S", 3000, 100, 500, 100);
     CMedItem* s1 = f.AddItem(f.body, "S", 3000, 300, 500, 100);

@@ -13,54 +13,17 @@
 #include "propertydataovd.h"
 #include "recsheet.h"
 #include "registrydata.h"
+#include "sheetfixture.h"
 #include "undokinds.h"
 
 using doctest::FormFixture;
 using doctest::HintView;
+using doctest::OvdEdit;
+using doctest::SheetEdit;
+using doctest::SheetScope;
 namespace seam = plat::msgseam;
 
 namespace {
-
-// The item sheet: runs the test's edit on the data and answers OK (or
-// the answer given).
-std::function<int(CPropertyData&)>& SheetEdit() {
-    static std::function<int(CPropertyData&)> edit;
-    return edit;
-}
-
-class FakeSheet : public qivitems::ItemSheet {
-public:
-    int SetPropertyData(CPropertyData* data, CObject*) override {
-        m_data = data;
-        return 1;
-    }
-    int DoModal() override { return SheetEdit() ? SheetEdit()(*m_data) : IDCANCEL; }
-    CPropertyData* m_data = nullptr;
-};
-
-std::function<int(CPropertyDataOvd&)>& OvdEdit() {
-    static std::function<int(CPropertyDataOvd&)> edit;
-    return edit;
-}
-
-int RunFakeOvdSheet(CPropertyDataOvd* data, CObject*) { return OvdEdit() ? OvdEdit()(*data) : IDCANCEL; }
-
-struct SheetScope {
-    SheetScope() {
-        seam::Clear();
-        previous = qivitems::SetItemSheetFactory(
-            [](const char*, CWnd*, UINT) { return std::make_unique<FakeSheet>(); });
-        qivitems::SetOvdSheetRunner(&RunFakeOvdSheet);
-    }
-    ~SheetScope() {
-        qivitems::SetItemSheetFactory(previous);
-        qivitems::SetOvdSheetRunner(nullptr);
-        SheetEdit() = nullptr;
-        OvdEdit() = nullptr;
-        seam::Clear();
-    }
-    qivitems::ItemSheetFactory previous;
-};
 
 CUndoRecord* LastRecord(CKladeDoc& doc) {
     CPtrList& list = doc.GetUndoMng()->m_UndoList;
