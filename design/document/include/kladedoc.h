@@ -594,6 +594,15 @@ public:
     afx_msg void OnInsertZipItem();
     afx_msg void OnUpdateInsertIdItem(CCmdUI* pCmdUI);
     afx_msg void OnUpdateInsertZipItem(CCmdUI* pCmdUI);
+    // Commands of the selection and partition properties and of the
+    // stacking order, with their update rules.
+    afx_msg void OnSelectionProperty();
+    afx_msg void OnUpdateSelectionProperty(CCmdUI* pCmdUI);
+    afx_msg void OnPartitionProperty();
+    afx_msg void OnUpdatePartitionProperty(CCmdUI* pCmdUI);
+    afx_msg void OnBringToFront();
+    afx_msg void OnSendToBack();
+    afx_msg void OnUpdateOvdOrder(CCmdUI* pCmdUI);
     afx_msg void OnInsertPartitionCmd();
     afx_msg void OnUpdateInsertPartitionCmd(CCmdUI* pCmdUI);
 

@@ -11,6 +11,7 @@
 #include "medgroup.h"
 #include "medrecord.h"
 #include "medtext.h"
+#include "ovdline.h"
 #include "propertydata.h"
 #include "undokinds.h"
 
@@ -304,4 +305,25 @@ void CKladeDoc::EditItemProperty(CMedItem* item, BOOL fromTree) {
     }
     UpdateToolBars();
     if (defined && !fromTree) UpdateAllViews(nullptr, HINT_TRACKITEM, item);
+}
+
+// The properties of what is selected: one form item, one overlay object or
+// one partition line; anything else opens the definition's properties.
+void CKladeDoc::OnSelectionProperty() {
+    ResetEditState(4);
+    switch (GetSelectKind(FALSE)) {
+    case 1: EditItemProperty(m_MedMng.GetSelectList().GetHead(), FALSE); break;
+    case 2: EditOvdProperty(m_OvdMng.SelectItemList.GetHead()); break;
+    case 4: EditOvdProperty(m_MedMng.GetSelectGraphList().GetHead()); break;
+    default:
+        ClearSelect(1);
+        EditDocProperties();
+        break;
+    }
+}
+
+void CKladeDoc::OnUpdateSelectionProperty(CCmdUI* pCmdUI) {
+    const int kind = GetSelectKind(TRUE);
+    pCmdUI->Enable((kind == 0 || kind == 1 || kind == 2 || kind == 4) && !m_bInPreview &&
+                   GetSelectState(1) != 1);
 }

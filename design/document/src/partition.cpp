@@ -11,6 +11,7 @@
 #include "kladedoc.h"
 #include "medbarcode.h"
 #include "medgroup.h"
+#include "posoutinfo.h"
 #include "undokinds.h"
 
 namespace {
@@ -340,4 +341,17 @@ int CKladeDoc::DeletePartition(CMedGroup* part) {
     m_UndoMng.AddUndo(record, TRUE);
     UpdateAllViews(nullptr, HINT_VIEWALL);
     return 1;
+}
+
+void CKladeDoc::OnPartitionProperty() {
+    ResetEditState(2);
+    CPosOutInfo entry;
+    if (!m_MedMng.GetPosMng()->GetCurrentOutInfo(entry, POSMODE_CURRENT)) return;
+    EditPartProperty(entry.GetMedGroup());
+    UpdateAllViews(nullptr, HINT_ALL);
+}
+
+void CKladeDoc::OnUpdatePartitionProperty(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_MedMng.EnableInsertPart() &&
+                   m_MedMng.GetPosMng()->GetCurrentPos(POSMODE_CURRENT) != nullptr);
 }

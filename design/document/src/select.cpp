@@ -269,3 +269,11 @@ void CKladeDoc::ChangeOvdOrder(BOOL toFront) {
     m_UndoMng.AddUndo(record, TRUE);
     ClearSelect(1);
 }
+
+void CKladeDoc::OnBringToFront() { ChangeOvdOrder(TRUE); }
+
+void CKladeDoc::OnSendToBack() { ChangeOvdOrder(FALSE); }
+
+void CKladeDoc::OnUpdateOvdOrder(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(!m_OvdMng.SelectItemList.IsEmpty() && !m_bInPreview);
+}

@@ -13,54 +13,17 @@
 #include "propertydataovd.h"
 #include "recsheet.h"
 #include "registrydata.h"
+#include "sheetfixture.h"
 #include "undokinds.h"
 
 using doctest::FormFixture;
 using doctest::HintView;
+using doctest::OvdEdit;
+using doctest::SheetEdit;
+using doctest::SheetScope;
 namespace seam = plat::msgseam;
 
 namespace {
-
-// The item sheet: runs the test's edit on the data and answers OK (or
-// the answer given).
-std::function<int(CPropertyData&)>& SheetEdit() {
-    static std::function<int(CPropertyData&)> edit;
-    return edit;
-}
-
-class FakeSheet : public qivitems::ItemSheet {
-public:
-    int SetPropertyData(CPropertyData* data, CObject*) override {
-        m_data = data;
-        return 1;
-    }
-    int DoModal() override { return SheetEdit() ? SheetEdit()(*m_data) : IDCANCEL; }
-    CPropertyData* m_data = nullptr;
-};
-
-std::function<int(CPropertyDataOvd&)>& OvdEdit() {
-    static std::function<int(CPropertyDataOvd&)> edit;
-    return edit;
-}
-
-int RunFakeOvdSheet(CPropertyDataOvd* data, CObject*) { return OvdEdit() ? OvdEdit()(*data) : IDCANCEL; }
-
-struct SheetScope {
-    SheetScope() {
-        seam::Clear();
-        previous = qivitems::SetItemSheetFactory(
-            [](const char*, CWnd*, UINT) { return std::make_unique<FakeSheet>(); });
-        qivitems::SetOvdSheetRunner(&RunFakeOvdSheet);
-    }
-    ~SheetScope() {
-        qivitems::SetItemSheetFactory(previous);
-        qivitems::SetOvdSheetRunner(nullptr);
-        SheetEdit() = nullptr;
-        OvdEdit() = nullptr;
-        seam::Clear();
-    }
-    qivitems::ItemSheetFactory previous;
-};
 
 CUndoRecord* LastRecord(CKladeDoc& doc) {
     CPtrList& list = doc.GetUndoMng()->m_UndoList;
@@ -380,4 +343,103 @@ TEST(ItemProperty, ABodyOfOneBlockDropsTheBlockBreaks) {
     ASSERT_EQ(record->m_list0.GetCount(), 2);  // the body and the item that lost its break
     EXPECT_EQ(record->m_list0.GetTail(), f.d);
     EXPECT_TRUE(record->m_list2.GetTail()->IsBreak());
+}
+
+TEST(CompositeItem, AFullFormRefusesTheNewItem) {
+    SheetScope sheets;
+    FormFixture f;
+    CManageMedItm* mng = f.doc.GetMedMng();
+    // Record items (data items outside the partitions) up to the limit.
+    for (int i = 0; i < MEDITEM_MAX + 1; ++i) {
+        CMedItem* item = mng->CreateItem(MEDKIND_REC, 0, 0);
+        if (mng->InsertMedItemListAfter(item, nullptr, 1) == MEDINSERT_REFUSED) {
+            delete item;
+            break;
+        }
+    }
+    const INT_PTR items = mng->GetItemList().GetCount();
+    SheetEdit() = [](CPropertyData&) { return IDOK; };
+    f.doc.CreateCompositeItem(nullptr, UNDO_ZIPITEM);
+    // The sheet accepts (few defined items), the item list refuses.
+    ASSERT_FALSE(seam::Recorded().empty());
+    EXPECT_EQ(seam::Recorded().back().number, 1500u);
+    EXPECT_EQ(mng->GetZipGrp(), nullptr);
+    EXPECT_EQ(mng->GetItemList().GetCount(), items);
+    EXPECT_EQ(LastRecord(f.doc), nullptr);
+}
+
+TEST(ItemProperty, AFullFormDropsANewAddOn) {
+    SheetScope sheets;
+    FormFixture f;
+    CManageMedItm* mng = f.doc.GetMedMng();
+    auto* bar = static_cast<CMedItemBar*>(f.AddItem(f.body, "Bar", 2000, 100, 800, 300, MEDKIND_BAR));
+    for (int i = 0; i < MEDITEM_MAX + 1; ++i) {
+        CMedItem* item = mng->CreateItem(MEDKIND_REC, 0, 0);
+        if (mng->InsertMedItemListAfter(item, nullptr, 1) == MEDINSERT_REFUSED) {
+            delete item;
+            break;
+        }
+    }
+    // The sheet made an add-on record that is not in the item list yet.
+    auto* addon = static_cast<CMedItemRec*>(mng->CreateItem(MEDKIND_REC, 0, 0));
+    addon->SetAddon(1);
+    bar->SetBc(7);
+    bar->CheckAddon();
+    bar->SetAddonItem(addon);
+    SheetEdit() = [](CPropertyData& d) {
+        d.SetItemColor(4);
+        return IDOK;
+    };
+    f.doc.EditItemProperty(bar, FALSE);
+    EXPECT_EQ(seam::Recorded().back().number, 1500u);
+    EXPECT_FALSE(bar->IsAddon());
+    EXPECT_EQ(bar->GetAddonItem(), nullptr);
+    CUndoRecord* record = LastRecord(f.doc);
+    ASSERT_NE(record, nullptr);  // the rest of the edit is recorded
+    EXPECT_EQ(record->m_list0.GetHead(), bar);
+    EXPECT_EQ(record->m_list8.GetHead(), nullptr);
+    EXPECT_EQ(record->m_list9.GetHead(), nullptr);
+}
+
+TEST(PropertyCommands, UpdateRulesAndDispatch) {
+    SheetScope sheets;
+    FormFixture f;
+    CManageMedItm* mng = f.doc.GetMedMng();
+    auto enabled = [&](UINT id) {
+        CTestCmdUI ui;
+        ui.m_nID = id;
+        f.doc.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &ui, nullptr);
+        return ui.m_bEnabled;
+    };
+    EXPECT_TRUE(enabled(32816));  // nothing selected: the definition's properties
+    EXPECT_FALSE(enabled(32822));
+    mng->AddMedItemSelect(f.d);
+    mng->AddMedItemSelect(f.e);
+    EXPECT_FALSE(enabled(32816));  // two roots
+    f.doc.ClearSelect(1);
+    f.d->Lock(1);
+    mng->AddMedItemSelect(f.d);
+    EXPECT_FALSE(enabled(32816));  // every selected object locked
+    f.doc.ClearSelect(1);
+    f.d->Unlock(1);
+    // One item: its sheet.
+    int runs = 0;
+    SheetEdit() = [&](CPropertyData&) {
+        ++runs;
+        return IDCANCEL;
+    };
+    mng->AddMedItemSelect(f.d);
+    f.doc.OnCmdMsg(32816, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(runs, 1);
+    // Stacking order through its commands.
+    f.doc.ClearSelect(1);
+    f.doc.GetManageOvdItm()->AddOvdItemSelect(f.o[0]);
+    EXPECT_TRUE(enabled(32822));
+    f.doc.OnCmdMsg(32822, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(f.OvdOrder(), (std::vector<int>{2, 3, 4, 5, 1}));
+    f.doc.GetManageOvdItm()->AddOvdItemSelect(f.o[0]);
+    f.doc.OnCmdMsg(32823, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(f.OvdOrder(), (std::vector<int>{1, 2, 3, 4, 5}));
+    // The current partition's properties.
+    EXPECT_EQ(enabled(32908), mng->GetPosMng()->GetCurrentPos(POSMODE_CURRENT) != nullptr);
 }
