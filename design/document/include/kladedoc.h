@@ -57,6 +57,7 @@ public:
 
 class CMedDesInfo;
 struct tagMEDITMCBDATA;
+class CMedItemBar;
 struct tagOVDITMCBDATA;
 
 // Display flag bits.
@@ -253,6 +254,38 @@ public:
     DWORD GetCBRecordAreaSize(CMedItemList& items);
     void PutCBTexts(CMedItem* item, BYTE* record, BYTE* block, DWORD& text);
 
+    // --- copy and paste (clipboard.cpp)
+    // Puts the selection on the clipboard, (x, y) the top-left corner of
+    // its bounding rectangle; 1 also when nothing is selected, 0 when the
+    // clipboard cannot be opened or refuses a block.
+    int CopyToClipboard(int x, int y);
+    // Pastes at (x, y); atPoint 1 when the user clicked the point (a single
+    // item then snaps to the grid), target the partition chosen or none.
+    // 1 when pasted (some objects may have been dropped), 0 when it failed
+    // or was ended; the document is then unchanged.
+    int PasteFromClipboard(int x, int y, int atPoint, CMedGroup* target);
+    BOOL CanPasteItems();
+    BOOL CanPasteLines();
+    BOOL CanPasteOvdItems();
+    // Ties an item to the form's body record group when it lies inside the
+    // voucher body band of a form of format type 2 to 4.
+    void SetBodyParent(CMedItem* item);
+
+protected:
+    // The steps of a paste over its state (clipboard.cpp).
+    struct PasteRun;
+    void RebuildPastedGroups(PasteRun& run);
+    void AdjustSinglePaste(PasteRun& run, int atPoint);
+    void CheckPastedItems(PasteRun& run);
+    void CheckPastedLines(PasteRun& run);
+    void CheckPastedObjects(PasteRun& run);
+    bool PasteExceedsLimit(PasteRun& run);
+    void DropPastedObjects(PasteRun& run);
+    int FinishPaste(PasteRun& run);
+    void InsertPastedItems(PasteRun& run);
+    void InsertAddOn(PasteRun& run, CMedItemBar* bar);
+
+public:
 protected:
     void SetDisplayBit(int bit, BOOL on) { m_nDisplay = on ? (m_nDisplay | bit) : (m_nDisplay & ~bit); }
     // Construction steps that read the application.
