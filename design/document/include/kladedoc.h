@@ -271,7 +271,24 @@ public:
     // voucher body band of a form of format type 2 to 4.
     void SetBodyParent(CMedItem* item);
 
+    // --- locking, grouping and overlay files (lockgroup.cpp)
+    // Locks (TRUE) or unlocks the selected objects; groups (FALSE) or
+    // ungroups the selection. One undo step each when something changed.
+    void LockSelect(BOOL lock);
+    void GroupSelect(BOOL ungroup);
+    // Asks for an overlay file and merges its objects into the overlay.
+    void AddOverlayFile();
+    // The path as the merge reads it (".ovd" added to a name without it),
+    // or the message that refuses it (203, 202, 212); 0 when it is taken.
+    static int CheckOvdAddPath(CString& path);
+    // Merges the objects of the overlay file into the document's overlay,
+    // keeping the overlay's own attributes; 1 when merged (also when the
+    // file added nothing, after message 172), 0 when it could not be read.
+    int OvdFileProperty(LPCTSTR path, BOOL fromImage);
+
 protected:
+    void ReselectGroupedLine(COvdItemGraph* line);
+    void SelectMergedObjects(CUndoRecord* record, int from, BOOL fromImage);
     // The steps of a paste over its state (clipboard.cpp).
     struct PasteRun;
     void RebuildPastedGroups(PasteRun& run);
