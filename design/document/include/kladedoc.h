@@ -286,7 +286,22 @@ public:
     // file added nothing, after message 172), 0 when it could not be read.
     int OvdFileProperty(LPCTSTR path, BOOL fromImage);
 
+    // --- the underlay image (draftimage.cpp)
+    // Its settings (command 32906); its conversion into overlay objects
+    // (32907), whose file is merged into the overlay and then removed.
+    void OnDraftImage();
+    void OnDraftImageToOvd();
+    void BringMainToFront();
+    // Merges the converted overlay file and removes it; 1 when merged.
+    int TakeConvertedOverlay(const CString& path);
+
 protected:
+    // Command handlers and update rules of the operations above.
+    afx_msg void OnGroup();
+    afx_msg void OnUngroup();
+    afx_msg void OnUpdateUngroup(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAddOverlayFile(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDraftImageToOvd(CCmdUI* pCmdUI);
     void ReselectGroupedLine(COvdItemGraph* line);
     void SelectMergedObjects(CUndoRecord* record, int from, BOOL fromImage);
     // The steps of a paste over its state (clipboard.cpp).

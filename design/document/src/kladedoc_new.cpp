@@ -18,6 +18,17 @@
 
 BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_COMMAND_RANGE(229, 232, OnToolBarRefresh)
+    // Grouping, overlay files and the underlay image.
+    ON_COMMAND(32899, OnGroup)
+    ON_COMMAND(32900, OnUngroup)
+    ON_UPDATE_COMMAND_UI(32900, OnUpdateUngroup)
+    ON_COMMAND(32905, AddOverlayFile)
+    ON_COMMAND(32913, AddOverlayFile)
+    ON_UPDATE_COMMAND_UI(32905, OnUpdateAddOverlayFile)
+    ON_UPDATE_COMMAND_UI(32913, OnUpdateAddOverlayFile)
+    ON_COMMAND(32906, OnDraftImage)
+    ON_COMMAND(32907, OnDraftImageToOvd)
+    ON_UPDATE_COMMAND_UI(32907, OnUpdateDraftImageToOvd)
 END_MESSAGE_MAP()
 
 namespace {

@@ -298,3 +298,30 @@ void CKladeDoc::SelectMergedObjects(CUndoRecord* record, int from, BOOL fromImag
         m_OvdMng.CreateGroupSelect(&grouped);
     }
 }
+
+// --- commands -----------------------------------------------------------------------------------
+
+void CKladeDoc::OnGroup() { GroupSelect(FALSE); }
+void CKladeDoc::OnUngroup() { GroupSelect(TRUE); }
+
+// Ungrouping needs an unlocked group among the selected roots.
+void CKladeDoc::OnUpdateUngroup(CCmdUI* pCmdUI) {
+    bool group = false;
+    CMedItemList& items = m_MedMng.GetSelectRootList();
+    for (POSITION pos = items.GetHeadPosition(); pos && !group;) {
+        CMedItem* item = items.GetNext(pos);
+        group = item->GetLockMode() == 0 && item->GetKind() == MEDKIND_GRP;
+    }
+    CGraphItemList& lines = m_MedMng.GetSelectGraphRootList();
+    for (POSITION pos = lines.GetHeadPosition(); pos && !group;) {
+        COvdItemGraph* line = lines.GetNext(pos);
+        group = line->GetLockMode() == 0 && line->GetKind() == OVD_KIND_GROUP;
+    }
+    for (POSITION pos = m_OvdMng.SelectRootList.GetHeadPosition(); pos && !group;) {
+        COvdItem* object = m_OvdMng.SelectRootList.GetNext(pos);
+        group = object->GetLockMode() == 0 && object->GetKind() == OVD_KIND_GROUP;
+    }
+    pCmdUI->Enable(group);
+}
+
+void CKladeDoc::OnUpdateAddOverlayFile(CCmdUI* pCmdUI) { pCmdUI->Enable(IsOverlayAvailable()); }

@@ -68,7 +68,8 @@ TEST(LockGroup, GroupingTwoOverlayObjects) {
     ClipDoc f;
     f.SelectOvdObjects();
     CManageOvdItm* ovd = f.doc.GetManageOvdItm();
-    f.doc.GroupSelect(FALSE);
+    // The group command of the document's message map.
+    EXPECT_TRUE(f.doc.OnCmdMsg(32899, CN_COMMAND, nullptr, nullptr));
     ASSERT_EQ(UndoCount(f.doc), 1);
     CUndoRecord* record = LastUndo(f.doc);
     EXPECT_EQ(record->GetKind(), UNDO_GROUP);
