@@ -91,6 +91,14 @@ public:
         return 0;
     }
     virtual HWND GetClipboardWindow() { return nullptr; }
+    // The format toolbar: the face in its font box, the size in its size box
+    // (tenths of a point), and a style button flipped (its new state).
+    virtual CString GetFormatFontFace() { return CString(); }
+    virtual unsigned short GetFormatFontSize() { return 0; }
+    virtual BOOL ToggleFormatButton(UINT id) {
+        (void)id;
+        return FALSE;
+    }
     virtual void SetClipData(int block, HGLOBAL handle) {
         (void)block;
         (void)handle;

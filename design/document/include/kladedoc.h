@@ -58,6 +58,8 @@ public:
 class CMedDesInfo;
 struct tagMEDITMCBDATA;
 class CMedItemBar;
+class CMedItemText;
+class COvdItemStr;
 struct tagOVDITMCBDATA;
 
 // Display flag bits.
@@ -294,6 +296,30 @@ public:
     void BringMainToFront();
     // Merges the converted overlay file and removes it; 1 when merged.
     int TakeConvertedOverlay(const CString& path);
+
+    // --- font commands (fontcmds.cpp)
+    // The value a style toggle (code 14, 15, 16 or 78) applies: 1 when some
+    // selected text lacks the style, else 0.
+    int GetToggleValue(int code);
+    // Changes the font attribute of the code (12 name, 13 size, 14 bold, 15
+    // italic, 16 underline, 78 strike-through) of the selected texts that
+    // still fit afterwards, as one undo step of that kind; 1 when changed.
+    int SetFontStyle(CString name, unsigned short size, int value, int code);
+
+protected:
+    struct FontRun;
+    bool MedFontFits(CMedItemText* item, unsigned short size, CDC* dc, FontRun& run);
+    int OvdFontCheck(COvdItemStr* text, CDC* dc, FontRun& run);
+    void CollectFontItems(FontRun& run, CDC* dc, CMedItemList& accepted);
+    void CollectFontObjects(FontRun& run, CDC* dc, CManageOvdItm::OvdList& accepted);
+    BOOL DecideFontRun(FontRun& run, CMedItemList& items, CManageOvdItm::OvdList& objects);
+    void ApplyFont(CMedItemText* item, const FontRun& run);
+    void ApplyFont(COvdItemStr* text, const FontRun& run);
+    // The selected roots of the three kinds together.
+    int SelectedRootCount();
+    afx_msg void OnFontName();
+    afx_msg void OnFontSize();
+    afx_msg void OnFontToggle(UINT nID);
 
 protected:
     // Command handlers and update rules of the operations above.

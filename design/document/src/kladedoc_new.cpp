@@ -29,6 +29,11 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_COMMAND(32906, OnDraftImage)
     ON_COMMAND(32907, OnDraftImageToOvd)
     ON_UPDATE_COMMAND_UI(32907, OnUpdateDraftImageToOvd)
+    // Font commands of the format toolbar.
+    ON_COMMAND(32856, OnFontName)
+    ON_COMMAND(32857, OnFontSize)
+    ON_COMMAND_RANGE(32873, 32875, OnFontToggle)
+    ON_COMMAND_RANGE(61480, 61480, OnFontToggle)
 END_MESSAGE_MAP()
 
 namespace {

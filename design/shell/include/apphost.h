@@ -41,6 +41,9 @@ public:
     UINT GetClipFormat(int block) override;
     HWND GetClipboardWindow() override;
     void SetClipData(int block, HGLOBAL handle) override;
+    CString GetFormatFontFace() override;
+    unsigned short GetFormatFontSize() override;
+    BOOL ToggleFormatButton(UINT id) override;
 
 private:
     CKladeApp& m_app;

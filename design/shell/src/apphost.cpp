@@ -156,3 +156,24 @@ void CKladeAppHost::SetClipData(int block, HGLOBAL handle) {
     default: break;
     }
 }
+
+// --- the format toolbar's font controls -------------------------------------------------------------
+
+CString CKladeAppHost::GetFormatFontFace() {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetFontFace() : CString();
+}
+
+unsigned short CKladeAppHost::GetFormatFontSize() {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetFontSize() : 0;
+}
+
+BOOL CKladeAppHost::ToggleFormatButton(UINT id) {
+    CFormatToolBar* bar = FormatBar(m_app);
+    if (bar == nullptr) return FALSE;
+    CToolBarCtrl& buttons = bar->GetToolBarCtrl();
+    const BOOL pressed = !buttons.IsButtonChecked(static_cast<int>(id));
+    buttons.CheckButton(static_cast<int>(id), pressed);
+    return pressed;
+}
