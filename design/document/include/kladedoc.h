@@ -306,6 +306,19 @@ public:
     // still fit afterwards, as one undo step of that kind; 1 when changed.
     int SetFontStyle(CString name, unsigned short size, int value, int code);
 
+    // --- colour, hatch and line commands (colorcmds.cpp)
+    // Colour of form items and partition lines (17) or back colour of
+    // partition lines (18); fore (19) or back colour (20) of overlay
+    // objects. 1 when a record was made.
+    int SetSelItemColor(int kind, int index);
+    int SetSelOvdColor(int kind, int index);
+    // Hatch and line display (21), line kind (22) or line width (23) of the
+    // selected figures; 1 when something changed.
+    int SetFigureAttr(int kind, int width, int hatch, int lineDsp, int wave, int code);
+    // 0 when the figure takes the attribute; 1017 a slanted line would be
+    // straightened, 1023 too thin for its overlay, 4004 it cannot.
+    int CheckGraphItem(COvdItem* figure, int kind, int width, int lineDsp, int code);
+
 protected:
     struct FontRun;
     bool MedFontFits(CMedItemText* item, unsigned short size, CDC* dc, FontRun& run);
@@ -318,6 +331,17 @@ protected:
     // The selected roots of the three kinds together.
     int SelectedRootCount();
     afx_msg void OnFontName();
+    // Colours, hatch and lines (colorcmds.cpp).
+    struct FigureRun;
+    void CollectFigures(FigureRun& run, CGraphItemList& lines, CManageOvdItm::OvdList& objects);
+    void ApplyFigure(COvdItem* figure, const FigureRun& run, bool partitionLine);
+    void ClearAllSelections();
+    int PushAttributeRecord(CUndoRecord* record);
+    afx_msg void OnColorCommand(UINT nID);
+    afx_msg void OnHatchPattern();
+    afx_msg void OnLineKind();
+    afx_msg void OnLineWidth();
+    afx_msg void OnRoundCorner();
     afx_msg void OnFontSize();
     afx_msg void OnFontToggle(UINT nID);
 

@@ -34,6 +34,12 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_COMMAND(32857, OnFontSize)
     ON_COMMAND_RANGE(32873, 32875, OnFontToggle)
     ON_COMMAND_RANGE(61480, 61480, OnFontToggle)
+    // Colour, hatch and line commands of the format toolbar.
+    ON_COMMAND_RANGE(223, 226, OnColorCommand)
+    ON_COMMAND(227, OnHatchPattern)
+    ON_COMMAND(221, OnLineKind)
+    ON_COMMAND(222, OnLineWidth)
+    ON_COMMAND(32877, OnRoundCorner)
 END_MESSAGE_MAP()
 
 namespace {

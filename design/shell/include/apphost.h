@@ -44,6 +44,8 @@ public:
     CString GetFormatFontFace() override;
     unsigned short GetFormatFontSize() override;
     BOOL ToggleFormatButton(UINT id) override;
+    void GetFormatValues(CFormatValues& values) override;
+    BOOL IsFormatButtonChecked(UINT id) override;
 
 private:
     CKladeApp& m_app;

@@ -177,3 +177,21 @@ BOOL CKladeAppHost::ToggleFormatButton(UINT id) {
     buttons.CheckButton(static_cast<int>(id), pressed);
     return pressed;
 }
+
+void CKladeAppHost::GetFormatValues(CFormatValues& values) {
+    if (CklToolBar* bars = m_app.GetToolBarSet()) {
+        values.wellColor = bars->GetWellColor();
+        values.hatch = bars->GetHatchPattern();
+        values.hatchValid = bars->IsHatchValid();
+    }
+    if (CFormatToolBar* bar = FormatBar(m_app)) {
+        values.lineKind = bar->GetLineFlag();
+        values.lineValue = bar->GetLineValue();
+        values.lineWidth = bar->GetLineWidth();
+    }
+}
+
+BOOL CKladeAppHost::IsFormatButtonChecked(UINT id) {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetToolBarCtrl().IsButtonChecked(static_cast<int>(id)) : FALSE;
+}
