@@ -13,10 +13,6 @@ void CKladeDoc::OnDraftImage() {
     if (m_DraftImage.PropertyDlg(GetUnitCode())) UpdateAllViews(nullptr, HINT_ALL, nullptr);
 }
 
-void CKladeDoc::BringMainToFront() {
-    if (CWnd* main = AfxGetMainWnd()) main->SetForegroundWindow();
-}
-
 int CKladeDoc::TakeConvertedOverlay(const CString& path) {
     BringMainToFront();
     const int merged = OvdFileProperty(path.c_str(), TRUE);
