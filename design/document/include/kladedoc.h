@@ -411,14 +411,11 @@ protected:
     BOOL DecideFontRun(FontRun& run, CMedItemList& items, CManageOvdItm::OvdList& objects);
     void ApplyFont(CMedItemText* item, const FontRun& run);
     void ApplyFont(COvdItemStr* text, const FontRun& run);
-    // The selected roots of the three kinds together.
-    int SelectedRootCount();
     afx_msg void OnFontName();
     // Colours, hatch and lines (colorcmds.cpp).
     struct FigureRun;
     void CollectFigures(FigureRun& run, CGraphItemList& lines, CManageOvdItm::OvdList& objects);
     void ApplyFigure(COvdItem* figure, const FigureRun& run, bool partitionLine);
-    void ClearAllSelections();
     int PushAttributeRecord(CUndoRecord* record);
     afx_msg void OnColorCommand(UINT nID);
     afx_msg void OnHatchPattern();

@@ -16,7 +16,6 @@
 #include "ovdgroup.h"
 #include "ovdline.h"
 #include "ovdrect.h"
-#include "registrydata.h"
 #include "undokinds.h"
 
 namespace {
@@ -78,7 +77,7 @@ int CKladeDoc::SetSelItemColor(int kind, int index) {
     CUndoRecord* record = m_UndoMng.NewRecord();
     if (record == nullptr) return 0;
     record->SetKind(kind, m_MedMng.GetEditMode());
-    ClearAllSelections();
+    ClearSelect(1);
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         CMedItem* item = items.GetNext(pos);
         CMedItem* before = m_MedMng.CreateCopyItem(item, FALSE);
@@ -124,7 +123,7 @@ int CKladeDoc::SetSelOvdColor(int kind, int index) {
     CUndoRecord* record = m_UndoMng.NewRecord();
     if (record == nullptr) return 0;
     record->SetKind(kind, m_MedMng.GetEditMode());
-    ClearAllSelections();
+    ClearSelect(1);
     for (POSITION pos = objects.GetHeadPosition(); pos;) {
         COvdItem* object = objects.GetNext(pos);
         COvdItem* before = m_OvdMng.CreateCopyItem(object);
@@ -138,12 +137,6 @@ int CKladeDoc::SetSelOvdColor(int kind, int index) {
         m_OvdMng.AddOvdItemSelect(object);
     }
     return PushAttributeRecord(record);
-}
-
-void CKladeDoc::ClearAllSelections() {
-    m_MedMng.ClearSelect();
-    m_MedMng.ClearGraphSelect();
-    m_OvdMng.ClearSelect();
 }
 
 // Pushes a record that holds something (else frees it), with the hints
@@ -318,10 +311,13 @@ void CKladeDoc::ApplyFigure(COvdItem* figure, const FigureRun& run, bool partiti
 }
 
 int CKladeDoc::SetFigureAttr(int kind, int width, int hatch, int lineDsp, int wave, int code) {
-    if (SelectedRootCount() == 0) {
-        // The defaults of the next new figure belong to the format defaults.
+    if (GetSelectKind(FALSE) == 0) {
+        // Nothing selected: the default of the next new figure.
         if (m_nTool == 44) SetTool(0);
-        return 0;
+        if (code == UNDO_HATCH) SetDefHatch(static_cast<char>(hatch), lineDsp);
+        if (code == UNDO_LINEKIND) SetDefLineKind(kind);
+        if (code == UNDO_LINEWIDTH) SetDefLineWidth(width);
+        return 1;
     }
     FigureRun run;
     run.code = code;
@@ -347,7 +343,7 @@ int CKladeDoc::SetFigureAttr(int kind, int width, int hatch, int lineDsp, int wa
     CUndoRecord* record = m_UndoMng.NewRecord();
     if (record == nullptr) return 0;
     record->SetKind(code, m_MedMng.GetEditMode());
-    ClearAllSelections();
+    ClearSelect(1);
     for (POSITION pos = lines.GetHeadPosition(); pos;) {
         COvdItemGraph* line = lines.GetNext(pos);
         auto* before = dynamic_cast<COvdItemGraph*>(m_OvdMng.CreateCopyItem(line));
@@ -379,8 +375,15 @@ void CKladeDoc::OnColorCommand(UINT nID) {
     CKladeDocHost* host = GetKladeDocHost();
     CFormatValues values;
     if (host) host->GetFormatValues(values);
-    if (SelectedRootCount() == 0) {
+    if (GetSelectKind(FALSE) == 0) {
+        // Nothing selected: the default colour of the next new object.
         if (m_nTool == 44) SetTool(0);
+        switch (nID) {
+        case 223: SetDefItemColor(values.wellColor); break;
+        case 224: SetDefItemBackColor(values.wellColor); break;
+        case 225: SetDefOvdColor(values.wellColor); break;
+        default: SetDefOvdBackColor(values.wellColor); break;
+        }
     } else if (nID == 223 || nID == 224) {
         SetSelItemColor(nID == 223 ? UNDO_ITEMCOLOR : UNDO_ITEMBACKCOLOR, values.wellColor);
     } else {

@@ -281,7 +281,7 @@ void CKladeDoc::CollectFontObjects(FontRun& run, CDC* dc, CManageOvdItm::OvdList
 
 // The questions and refusals of a run, in their order; FALSE ends it.
 BOOL CKladeDoc::DecideFontRun(FontRun& run, CMedItemList& items, CManageOvdItm::OvdList& objects) {
-    const bool several = SelectedRootCount() > 1;
+    const bool several = GetSelectKind(TRUE) == 3;
     if (run.fontRefused) {
         if (run.onlyOvd) {
             if (objects.IsEmpty()) return frMessageBox(4011, 0), FALSE;
@@ -306,11 +306,6 @@ BOOL CKladeDoc::DecideFontRun(FontRun& run, CMedItemList& items, CManageOvdItm::
         if (frMessageBox(c.ask, 0) == IDCANCEL) return FALSE;
     }
     return !items.IsEmpty() || !objects.IsEmpty();
-}
-
-int CKladeDoc::SelectedRootCount() {
-    return m_MedMng.GetSelectRootList().GetCount() + m_MedMng.GetSelectGraphRootList().GetCount() +
-           m_OvdMng.SelectRootList.GetCount();
 }
 
 // --- applying -------------------------------------------------------------------------------------
@@ -376,10 +371,19 @@ void CKladeDoc::ApplyFont(COvdItemStr* text, const FontRun& run) {
 }
 
 int CKladeDoc::SetFontStyle(CString name, unsigned short size, int value, int code) {
-    if (SelectedRootCount() == 0) {
-        // The defaults of the next new object belong to the format defaults.
+    if (GetSelectKind(FALSE) == 0) {
+        // Nothing selected: the default of the next new text.
         if (m_nTool == 44) SetTool(0);
-        return 0;
+        switch (code) {
+        case UNDO_FONTNAME: SetDefFontName(name); break;
+        case UNDO_FONTSIZE: SetDefFontSize(size); break;
+        case UNDO_BOLD: SetDefFontBold(value); break;
+        case UNDO_ITALIC: SetDefFontItalic(value); break;
+        case UNDO_UNDERLINE: SetDefFontUnderline(value); break;
+        case UNDO_STRIKEOUT: SetDefFontStrike(value); break;
+        default: return 0;
+        }
+        return 1;
     }
     FontRun run;
     run.code = code;
@@ -402,9 +406,7 @@ int CKladeDoc::SetFontStyle(CString name, unsigned short size, int value, int co
     CUndoRecord* record = m_UndoMng.NewRecord();
     if (record == nullptr) return 0;
     record->SetKind(code, m_MedMng.GetEditMode());
-    m_MedMng.ClearSelect();
-    m_MedMng.ClearGraphSelect();
-    m_OvdMng.ClearSelect();
+    ClearSelect(1);
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         auto* item = static_cast<CMedItemText*>(items.GetNext(pos));
         // A copy that cannot be made leaves its item as it is, unrecorded.
@@ -440,10 +442,9 @@ int CKladeDoc::SetFontStyle(CString name, unsigned short size, int value, int co
         UpdateAllViews(nullptr, HINT_OVDTEXTFRAME, &record->m_list18);
         m_OvdMng.GroupMng.ResetGroupInfo();
     }
-    if (!m_MedMng.GetSelectList().IsEmpty() && m_OvdMng.SelectItemList.IsEmpty())
-        UpdateAllViews(nullptr, HINT_TRACKITEM, m_MedMng.GetSelectList().GetHead());
-    else if (m_MedMng.GetSelectList().IsEmpty() && !m_OvdMng.SelectItemList.IsEmpty())
-        UpdateAllViews(nullptr, HINT_TRACKOVD, m_OvdMng.SelectItemList.GetHead());
+    const int kind = GetSelectKind(FALSE);
+    if (kind == 1) UpdateAllViews(nullptr, HINT_TRACKITEM, m_MedMng.GetSelectList().GetHead());
+    if (kind == 2) UpdateAllViews(nullptr, HINT_TRACKOVD, m_OvdMng.SelectItemList.GetHead());
     UpdateAllViews(nullptr, HINT_SELECTION, nullptr);
     return 1;
 }
@@ -477,7 +478,7 @@ void CKladeDoc::OnFontToggle(UINT nID) {
     }
     CKladeDocHost* host = GetKladeDocHost();
     const BOOL pressed = host ? host->ToggleFormatButton(nID) : FALSE;
-    const int value = SelectedRootCount() == 0 ? pressed : GetToggleValue(code);
+    const int value = GetSelectKind(FALSE) == 0 ? pressed : GetToggleValue(code);
     SetFontStyle(CString(), 0, value, code);
     UpdateToolBars();
 }

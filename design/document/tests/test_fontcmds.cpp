@@ -50,6 +50,11 @@ TEST(FontCommands, TogglesFollowTheSelection) {
         EXPECT_EQ(LastUndo(f.doc)->m_list2.GetCount(), 2);  // the copies as they were
         EXPECT_EQ(f.mng()->GetSelectList().GetCount(), 2);
     }
+    // With nothing selected the toggle sets the default of the next text.
+    f.mng()->ClearSelect();
+    f.mng()->UpdateStateSelect();
+    EXPECT_EQ(f.doc.SetFontStyle(CString(), 0, 1, UNDO_BOLD), 1);
+    EXPECT_TRUE(f.doc.GetDefFontBold(FALSE));
     // A bar code alone has no font: value 0, nothing changes, no message.
     ClipDoc g;
     CMedItem* bar = g.Add(MEDKIND_BAR, g.body, "Code", 100, 100, 900, 200);

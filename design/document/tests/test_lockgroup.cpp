@@ -125,6 +125,12 @@ TEST(LockGroup, MergedOverlayKeepsTheTargetsOwnAttributes) {
     EXPECT_EQ(LastUndo(f.doc)->GetKind(), UNDO_ADDOVDFILE);
     EXPECT_EQ(LastUndo(f.doc)->m_list18.GetCount(), 5);
     EXPECT_TRUE(f.doc.IsModified());
+    // Undone, the overlay holds its own three again; redone, all eight.
+    f.doc.UndoRedo(FALSE);
+    EXPECT_EQ(ovd->OvdItemList.GetCount(), 3);
+    f.doc.UndoRedo(TRUE);
+    EXPECT_EQ(ovd->OvdItemList.GetCount(), 8);
+    EXPECT_TRUE(ovd->GroupMng.IsGroupElement(ovd->OvdItemList.GetTail()));
 }
 
 TEST(LockGroup, MergeOfAnEmptyOrMissingFile) {
