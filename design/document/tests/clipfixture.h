@@ -12,6 +12,7 @@
 #include "ovdline.h"
 #include "ovdrect.h"
 #include "ovdtext.h"
+#include "plat/msgseam.h"
 
 namespace doctest {
 
@@ -111,5 +112,19 @@ struct ClipDoc {
     CMedGroup* body = nullptr;
     CMedItem* last = nullptr;
 };
+
+// The numbers of the messages recorded since the last Clear.
+inline std::vector<UINT> Messages() {
+    std::vector<UINT> numbers;
+    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
+    return numbers;
+}
+
+inline int UndoCount(CKladeDoc& doc) { return static_cast<int>(doc.GetUndoMng()->m_UndoList.GetCount()); }
+
+inline CUndoRecord* LastUndo(CKladeDoc& doc) {
+    CPtrList& list = doc.GetUndoMng()->m_UndoList;
+    return list.IsEmpty() ? nullptr : static_cast<CUndoRecord*>(list.GetTail());
+}
 
 }  // namespace doctest

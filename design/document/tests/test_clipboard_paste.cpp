@@ -10,27 +10,17 @@
 #include "undokinds.h"
 
 using doctest::ClipDoc;
+using doctest::LastUndo;
+using doctest::Messages;
+using doctest::UndoCount;
 
 namespace {
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
 
 // The fixture's overlay objects with an image large enough for its layout
 // check.
 void SelectOvdObjects(ClipDoc& f) {
     f.SelectOvdObjects();
     ClipDoc::Points(f.doc.GetManageOvdItm()->OvdItemList.GetTail(), 400, 300, 1400, 1300);
-}
-
-int UndoCount(CKladeDoc& doc) { return static_cast<int>(doc.GetUndoMng()->m_UndoList.GetCount()); }
-
-CUndoRecord* LastUndo(CKladeDoc& doc) {
-    CPtrList& list = doc.GetUndoMng()->m_UndoList;
-    return list.IsEmpty() ? nullptr : static_cast<CUndoRecord*>(list.GetTail());
 }
 
 // Items of the target form by name.

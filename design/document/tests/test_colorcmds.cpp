@@ -6,16 +6,11 @@
 #include "undokinds.h"
 
 using doctest::ClipDoc;
+using doctest::LastUndo;
+using doctest::Messages;
+using doctest::UndoCount;
 
 namespace {
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
-
-int UndoCount(CKladeDoc& doc) { return static_cast<int>(doc.GetUndoMng()->m_UndoList.GetCount()); }
 
 template <class T>
 T* Figure(ClipDoc& f, int x1, int y1, int x2, int y2, int kind, int width, unsigned char ovdType = 0) {

@@ -15,14 +15,11 @@ void SetOcrLibraryName(const char* name);
 }  // namespace qivitems
 
 using doctest::ClipDoc;
+using doctest::LastUndo;
+using doctest::Messages;
+using doctest::UndoCount;
 
 namespace {
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
 
 bool Exists(const CString& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 

@@ -7,19 +7,11 @@
 #include "undokinds.h"
 
 using doctest::ClipDoc;
+using doctest::LastUndo;
+using doctest::Messages;
+using doctest::UndoCount;
 
 namespace {
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
-
-CUndoRecord* LastUndo(CKladeDoc& doc) {
-    CPtrList& list = doc.GetUndoMng()->m_UndoList;
-    return list.IsEmpty() ? nullptr : static_cast<CUndoRecord*>(list.GetTail());
-}
 
 CMedItemText* Text(ClipDoc& f, const char* name, int x, int y) {
     auto* item = static_cast<CMedItemText*>(f.Add(MEDKIND_ANK, f.body, name, x, y, 600, 120));

@@ -8,21 +8,11 @@
 #include "undokinds.h"
 
 using doctest::ClipDoc;
+using doctest::LastUndo;
+using doctest::Messages;
+using doctest::UndoCount;
 
 namespace {
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
-    return numbers;
-}
-
-CUndoRecord* LastUndo(CKladeDoc& doc) {
-    CPtrList& list = doc.GetUndoMng()->m_UndoList;
-    return list.IsEmpty() ? nullptr : static_cast<CUndoRecord*>(list.GetTail());
-}
-
-int UndoCount(CKladeDoc& doc) { return static_cast<int>(doc.GetUndoMng()->m_UndoList.GetCount()); }
 
 // An overlay file of `count` rectangles side by side.
 std::string OverlayFile(const char* name, int count) {
