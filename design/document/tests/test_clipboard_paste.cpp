@@ -230,3 +230,29 @@ TEST(ClipboardPaste, TheItemLimit) {
         }
     }
 }
+
+// A single item snaps to the grid only when pasted at a clicked point with
+// the grid's force flag on; with the base line kept it lands one font size
+// higher, never above its partition.
+TEST(ClipboardPaste, ASingleItemAtAPoint) {
+    {
+        ClipDoc from;
+        from.mng()->AddMedItemSelect(from.Add(MEDKIND_ANK, from.body, "A", 0, 0, 300, 120));
+        ASSERT_EQ(from.doc.CopyToClipboard(0, 600), 1);
+    }
+    for (int atPoint : {0, 1}) {
+        SCOPED_TRACE(atPoint);
+        ClipDoc to;
+        to.doc.GetGrid()->SetForce(1);
+        ASSERT_EQ(to.doc.PasteFromClipboard(333, 977, atPoint, to.body), 1);
+        CMedItem* item = to.mng()->GetItemList().GetHead();
+        CPoint expected(333, 977);
+        if (atPoint) to.doc.GetGrid()->Compulsion(expected, CRect(0, 600, 32400, 1800 - 120));
+        EXPECT_EQ(item->GetItmPos(), CPoint(expected.x, expected.y - 600));
+    }
+    ClipDoc to;
+    to.doc.SetBaseBottom(1);
+    ASSERT_EQ(to.doc.PasteFromClipboard(333, 650, 0, to.body), 1);
+    // 650 less the font size 120 lies above Body (600): raised to its top.
+    EXPECT_EQ(to.mng()->GetItemList().GetHead()->GetItmPos(), CPoint(333, 0));
+}
