@@ -155,6 +155,8 @@ public:
         return FALSE;
     }
     virtual void GetFormatValues(CFormatValues& values) { (void)values; }
+    // The format toolbar's item-colour button shows the colour at once.
+    virtual void ShowItemColor(COLORREF color) { (void)color; }
     virtual BOOL IsFormatButtonChecked(UINT id) {
         (void)id;
         return FALSE;

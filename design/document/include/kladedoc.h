@@ -429,6 +429,7 @@ protected:
     // Command handlers and update rules of the operations above.
     afx_msg void OnGroup();
     afx_msg void OnUngroup();
+    afx_msg void OnUpdateGroup(CCmdUI* pCmdUI);
     afx_msg void OnUpdateUngroup(CCmdUI* pCmdUI);
     afx_msg void OnUpdateAddOverlayFile(CCmdUI* pCmdUI);
     afx_msg void OnUpdateDraftImageToOvd(CCmdUI* pCmdUI);

@@ -386,6 +386,7 @@ void CKladeDoc::OnColorCommand(UINT nID) {
         }
     } else if (nID == 223 || nID == 224) {
         SetSelItemColor(nID == 223 ? UNDO_ITEMCOLOR : UNDO_ITEMBACKCOLOR, values.wellColor);
+        if (nID == 223 && host) host->ShowItemColor(m_MedMng.GetMngDrawColor(values.wellColor));
     } else {
         SetSelOvdColor(nID == 225 ? UNDO_OVDCOLOR : UNDO_OVDBACKCOLOR, values.wellColor);
     }

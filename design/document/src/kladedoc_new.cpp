@@ -57,6 +57,7 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_UPDATE_COMMAND_UI(32909, OnUpdateDraftImageShow)
     // Grouping, overlay files and the underlay image.
     ON_COMMAND(32899, OnGroup)
+    ON_UPDATE_COMMAND_UI(32899, OnUpdateGroup)
     ON_COMMAND(32900, OnUngroup)
     ON_UPDATE_COMMAND_UI(32900, OnUpdateUngroup)
     ON_COMMAND(32905, AddOverlayFile)

@@ -15,6 +15,7 @@
 #include "ovdgroup.h"
 #include "ovdline.h"
 #include "plat/file.h"
+#include "posoutinfo.h"
 #include "undokinds.h"
 
 namespace {
@@ -325,3 +326,39 @@ void CKladeDoc::OnUpdateUngroup(CCmdUI* pCmdUI) {
 }
 
 void CKladeDoc::OnUpdateAddOverlayFile(CCmdUI* pCmdUI) { pCmdUI->Enable(IsOverlayAvailable()); }
+
+// Grouping needs several objects: two unlocked overlay roots, or two
+// unlocked form or line roots in one partition of the current page that
+// are not already the two halves of one group.
+void CKladeDoc::OnUpdateGroup(CCmdUI* pCmdUI) {
+    if (GetSelectKind(FALSE) != 3) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    int overlayRoots = 0;
+    for (POSITION pos = m_OvdMng.SelectRootList.GetHeadPosition(); pos;)
+        overlayRoots += m_OvdMng.SelectRootList.GetNext(pos)->GetLockMode() == 0;
+    BOOL enable = overlayRoots >= 2;
+    CPosMng* placement = m_MedMng.GetPosMng();
+    for (POSITION out = placement->GetOutInfoHeadPosition(-1, POSMODE_CURRENT); out && !enable;) {
+        CPosOutInfo entry;
+        placement->GetOutInfoNext(out, entry, -1, POSMODE_CURRENT);
+        CMedGroup* part = entry.GetMedGroup();
+        CMedItem* item = nullptr;
+        COvdItemGraph* line = nullptr;
+        int items = 0, lines = 0;
+        CMedItemList& itemRoots = m_MedMng.GetSelectRootList();
+        for (POSITION pos = itemRoots.GetHeadPosition(); pos;) {
+            CMedItem* root = itemRoots.GetNext(pos);
+            if (root->GetLockMode() == 0 && m_MedMng.SearchGroup(root) == part) ++items, item = root;
+        }
+        CGraphItemList& lineRoots = m_MedMng.GetSelectGraphRootList();
+        for (POSITION pos = lineRoots.GetHeadPosition(); pos;) {
+            COvdItemGraph* root = lineRoots.GetNext(pos);
+            if (root->GetLockMode() == 0 && m_MedMng.SearchGroup(root) == part) ++lines, line = root;
+        }
+        const bool halves = items == 1 && lines == 1 && m_MedMng.GetMngGroupItem()->CmpGroup(item, line);
+        enable = items + lines >= 2 && !halves;
+    }
+    pCmdUI->Enable(enable);
+}

@@ -31,6 +31,17 @@ std::string OverlayFile(const char* name, int count) {
     return path;
 }
 
+// Whether the document enables a command now.
+bool Enabled(CKladeDoc& doc, UINT id) {
+    struct Probe : CCmdUI {
+        void Enable(BOOL on) override { enabled = on; }
+        BOOL enabled = TRUE;
+    } probe;
+    probe.m_nID = id;
+    doc.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+    return probe.enabled != FALSE;
+}
+
 }  // namespace
 
 TEST(LockGroup, LockRecordsWhatChanged) {
@@ -58,6 +69,8 @@ TEST(LockGroup, GroupingTwoOverlayObjects) {
     ClipDoc f;
     f.SelectOvdObjects();
     CManageOvdItm* ovd = f.doc.GetManageOvdItm();
+    EXPECT_TRUE(Enabled(f.doc, 32899));
+    EXPECT_FALSE(Enabled(f.doc, 32900));
     // The group command of the document's message map.
     EXPECT_TRUE(f.doc.OnCmdMsg(32899, CN_COMMAND, nullptr, nullptr));
     ASSERT_EQ(UndoCount(f.doc), 1);
@@ -68,6 +81,8 @@ TEST(LockGroup, GroupingTwoOverlayObjects) {
     EXPECT_FALSE(record->m_bMedGroupUndo);
     EXPECT_EQ(ovd->SelectItemList.GetCount(), 3);
     EXPECT_TRUE(ovd->GroupMng.IsGroupElement(ovd->OvdItemList.GetHead()));
+    EXPECT_FALSE(Enabled(f.doc, 32899));  // one root, the group
+    EXPECT_TRUE(Enabled(f.doc, 32900));
     // Grouping the group again changes nothing: no record, the selection
     // cleared.
     f.doc.GroupSelect(FALSE);

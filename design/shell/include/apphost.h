@@ -54,6 +54,7 @@ public:
     BOOL ToggleFormatButton(UINT id) override;
     void GetFormatValues(CFormatValues& values) override;
     BOOL IsFormatButtonChecked(UINT id) override;
+    void ShowItemColor(COLORREF color) override;
 
 private:
     CKladeApp& m_app;

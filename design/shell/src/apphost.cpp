@@ -227,3 +227,7 @@ BOOL CKladeAppHost::IsFormatButtonChecked(UINT id) {
     CFormatToolBar* bar = FormatBar(m_app);
     return bar ? bar->GetToolBarCtrl().IsButtonChecked(static_cast<int>(id)) : FALSE;
 }
+
+void CKladeAppHost::ShowItemColor(COLORREF color) {
+    if (CFormatToolBar* bar = FormatBar(m_app)) bar->SetItemColor(color);
+}
