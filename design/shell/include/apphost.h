@@ -49,6 +49,12 @@ public:
     UINT GetClipFormat(int block) override;
     HWND GetClipboardWindow() override;
     void SetClipData(int block, HGLOBAL handle) override;
+    CString GetFormatFontFace() override;
+    unsigned short GetFormatFontSize() override;
+    BOOL ToggleFormatButton(UINT id) override;
+    void GetFormatValues(CFormatValues& values) override;
+    BOOL IsFormatButtonChecked(UINT id) override;
+    void ShowItemColor(COLORREF color) override;
 
 private:
     CKladeApp& m_app;

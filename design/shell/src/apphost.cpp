@@ -188,3 +188,46 @@ void CKladeAppHost::SetClipData(int block, HGLOBAL handle) {
     default: break;
     }
 }
+
+// --- the format toolbar's font controls -------------------------------------------------------------
+
+CString CKladeAppHost::GetFormatFontFace() {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetFontFace() : CString();
+}
+
+unsigned short CKladeAppHost::GetFormatFontSize() {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetFontSize() : 0;
+}
+
+BOOL CKladeAppHost::ToggleFormatButton(UINT id) {
+    CFormatToolBar* bar = FormatBar(m_app);
+    if (bar == nullptr) return FALSE;
+    CToolBarCtrl& buttons = bar->GetToolBarCtrl();
+    const BOOL pressed = !buttons.IsButtonChecked(static_cast<int>(id));
+    buttons.CheckButton(static_cast<int>(id), pressed);
+    return pressed;
+}
+
+void CKladeAppHost::GetFormatValues(CFormatValues& values) {
+    if (CklToolBar* bars = m_app.GetToolBarSet()) {
+        values.wellColor = bars->GetWellColor();
+        values.hatch = bars->GetHatchPattern();
+        values.hatchValid = bars->IsHatchValid();
+    }
+    if (CFormatToolBar* bar = FormatBar(m_app)) {
+        values.lineKind = bar->GetLineFlag();
+        values.lineValue = bar->GetLineValue();
+        values.lineWidth = bar->GetLineWidth();
+    }
+}
+
+BOOL CKladeAppHost::IsFormatButtonChecked(UINT id) {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetToolBarCtrl().IsButtonChecked(static_cast<int>(id)) : FALSE;
+}
+
+void CKladeAppHost::ShowItemColor(COLORREF color) {
+    if (CFormatToolBar* bar = FormatBar(m_app)) bar->SetItemColor(color);
+}
