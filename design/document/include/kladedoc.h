@@ -56,6 +56,8 @@ public:
 };
 
 class CMedDesInfo;
+class CMngWizItem;
+class CPpsWizard;
 
 // Display flag bits.
 #define DISPLAY_OVERLAY 1
@@ -192,9 +194,16 @@ public:
     BOOL IsEditAllowed(char kind);
     void SetOvdPaper(BOOL fromForm);
 
-    // The new-form wizard for the wizard-information file (none: empty). On
-    // a desktop the form gets one card partition.
+    // --- the form wizard (wizrun.cpp)
+    // Runs the wizard on the item catalogue file (empty: the wizard's own)
+    // and builds the new form from its answers; FALSE when the catalogue
+    // cannot be read, the wizard was cancelled or nothing was built.
     virtual BOOL RunWizard(const CString& wizardFile);
+    int GetIFMode() const { return m_nInterfaceMode; }
+    // The form was made from an item information file: its record items
+    // have no place yet.
+    BOOL IsCreatedByRecord() const { return m_bCreatedByRecord; }
+    void SetCreatedByRecord(BOOL on) { m_bCreatedByRecord = on; }
 
     // The status text of the current page and block (refreshed by the
     // insert tools' status rules).
@@ -227,6 +236,12 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+    // The form wizard's steps (wizrun.cpp).
+    void PrepareWizard(CPpsWizard& wizard);
+    void TakeWizardPaper(CPpsWizard& wizard);
+    CMedGroup* BuildWizardForm(CMngWizItem& answers);
+    void TakeWizardOvdPaper();
+    void ShowEntryWarningOnce();
 
     CManageMedItm m_MedMng;
     CManageOvdItm m_OvdMng;
@@ -270,6 +285,8 @@ protected:
     CRegistryData m_RegData;
     CGrid m_Grid;
     CString m_strEntryWarning;
+    // The form wizard's.
+    BOOL m_bCreatedByRecord = FALSE;
 
     DECLARE_MESSAGE_MAP()
     afx_msg void OnToolBarRefresh(UINT nID);

@@ -14,7 +14,16 @@ public:
     explicit WizardDoc(BOOL autoDelete = FALSE) { m_bAutoDelete = autoDelete; }
     BOOL RunWizard(const CString& file) override {
         wizardRuns.push_back(std::string(file));
-        return wizardAnswer ? CKladeDoc::RunWizard(file) : FALSE;
+        return wizardAnswer ? MakeCard() : FALSE;
+    }
+    // What a finished wizard leaves: a card of one partition.
+    BOOL MakeCard() {
+        m_MedMng.SetFormatType(1);
+        CMedGroup* part = m_MedMng.CreateNewGroup(&m_RegData);
+        if (part == nullptr) return FALSE;
+        if (m_MedMng.InsertMedGroupAfter(part, nullptr, 1)) return TRUE;
+        delete part;
+        return FALSE;
     }
     std::vector<std::string> wizardRuns;
     bool wizardAnswer = true;
