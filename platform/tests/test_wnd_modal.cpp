@@ -1,8 +1,10 @@
 // Modal loops: a window's modal loop and a dialog's keep pumping timers and
 // posted messages, pass a quit request on, and the rectangle tracker's mouse
 // loop moves, resizes, draws a rubber band and cancels.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -321,6 +323,59 @@ TEST_F(WndModal, MessageBoxKeepsTimersAndPostedMessagesGoing) {
     EXPECT_EQ(w.ticks, 3);
     EXPECT_EQ(w.postedAtClose, 1);
     w.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+// The owner of an open message box is destroyed from its own timer (as a
+// splash window ends while the program reports an error): the box stays up
+// until it is answered, and nothing frees it under its loop.
+class DyingOwner : public CWnd {
+public:
+    bool boxAfterDeath = false;
+    BOOL Make() {
+        return CreateEx(0, AfxRegisterWndClass(0), "owner", WS_POPUP | WS_VISIBLE, 0, 0, 80, 60, nullptr,
+                        nullptr);
+    }
+
+protected:
+    afx_msg void OnTimer(UINT_PTR) {
+        KillTimer(1);
+        DestroyWindow();
+        // Answered "No" a little later, from the toolkit's own timer: a box
+        // closed early would give its default answer instead.
+        QTimer::singleShot(50, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            for (QAbstractButton* b : box->buttons())
+                if (box->buttonRole(b) == QMessageBox::NoRole) b->click();
+        });
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(DyingOwner, CWnd)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST_F(WndModal, MessageBoxOutlivesItsDestroyedOwner) {
+    DyingOwner w;
+    ASSERT_TRUE(w.Make());
+    w.SetTimer(1, 10, nullptr);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    });
+    guard.start(3000);
+    seam::SetMode(seam::Mode::Show);
+    HWND owner = w.m_hWnd;
+    EXPECT_EQ(::MessageBox(owner, "box", "caption", MB_YESNO), IDNO);
+    seam::SetMode(seam::Mode::Record);
+    EXPECT_FALSE(::IsWindow(owner));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -79,14 +79,23 @@ public:
         stdBarZoom = percent;
         stdBarPreview = preview;
     }
-    void PushBlankFormat(BOOL preview) override {
-        ++blankFormats;
-        fmtBarPreview = preview;
+    BOOL HasFormatBar() override { return withFormatBar; }
+    void PushFormat(const CDocFormatState& state) override {
+        ++formatPushes;
+        format = state;
     }
+    CString GetFontFace() override { return fontFace; }
+    void SetStdBarPreview(BOOL preview) override { stdBarPreview = preview; }
+    void SetFmtBarPreview(BOOL preview) override { fmtBarPreview = preview; }
     void InitFormatBar(int mode) override { formatBarModes.push_back(mode); }
     void SetFontSizeOvdType(BYTE type) override { fontSizeOvdType = type; }
     void SetUnitPane(int mode) override { unitPane = mode; }
     void ShowIdlePrompt() override { ++idlePrompts; }
+    CString GetInstallPath() override { return installPath; }
+    void NotifyOpen(const CString& path, int) override { opened.push_back(std::string(path)); }
+    void NotifySave(const CString& path, int, BOOL existed) override {
+        saved.push_back(std::string(path) + (existed ? "" : " (new)"));
+    }
 
     fs::path folder;
     CDocOptions options;
@@ -107,13 +116,32 @@ public:
     int zoomBox = -1;
     int stdBarZoom = -1;
     BOOL stdBarPreview = -1;
-    int blankFormats = 0;
+    bool withFormatBar = true;
+    int formatPushes = 0;
+    CDocFormatState format;
+    CString fontFace;
     BOOL fmtBarPreview = -1;
     std::vector<int> formatBarModes;
     int fontSizeOvdType = -1;
     int unitPane = -1;
     int idlePrompts = 0;
+    CString installPath;
+    std::vector<std::string> opened;
+    std::vector<std::string> saved;
 };
+
+// What a finished form wizard leaves in a new document: a card of one
+// partition. Documents of the tests that are not about the wizard use it in
+// place of the wizard.
+inline BOOL MakeCardForm(CKladeDoc& doc) {
+    CManageMedItm* form = doc.GetMedMng();
+    form->SetFormatType(1);
+    CMedGroup* part = form->CreateNewGroup(doc.GetRegData());
+    if (part == nullptr) return FALSE;
+    if (form->InsertMedGroupAfter(part, nullptr, 1)) return TRUE;
+    delete part;
+    return FALSE;
+}
 
 // Objects that note their destruction by name.
 inline std::vector<std::string>& Freed() {

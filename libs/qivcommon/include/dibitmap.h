@@ -44,8 +44,9 @@ public:
     int LoadFromBytes(std::string_view bytes);
     // Converts a GDI bitmap into a 24-bit DIB.
     int DDBtoDIB(CDC* dc, CBitmap* bitmap);
-    // Reads the picture of the clipboard. There is no clipboard in this
-    // build yet: the answer is always 2 (no picture).
+    // Reads the picture of the clipboard (its own or another program's):
+    // 1 read, 2 no picture there or no clipboard, -1 a damaged picture or
+    // one too large, -2 no memory.
     int GetClipboardData(CDC* dc, int mode);
 
     // True when a header describes an uncompressed or bit-field bitmap of

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "plat/clipboard.h"
 #include "plat/kernel.h"
 
 namespace {
@@ -165,4 +166,27 @@ int CDIBitmap::DDBtoDIB(CDC* dc, CBitmap* bitmap) {
     return kLoaded;
 }
 
-int CDIBitmap::GetClipboardData(CDC* /*dc*/, int /*mode*/) { return 2; }
+// The clipboard hands every picture as a packed DIB (CF_DIB), converting
+// another program's picture or a CF_BITMAP to it; the bytes are outside input
+// and go through the same checks as a file's. The picture is taken as it
+// is in both modes: the image tool itself gives a mainframe overlay's image
+// its resolution.
+int CDIBitmap::GetClipboardData(CDC* /*dc*/, int /*mode*/) {
+    if (!::IsClipboardFormatAvailable(CF_DIB) && !::IsClipboardFormatAvailable(CF_BITMAP)) return kCannotOpen;
+    if (!::OpenClipboard(nullptr)) return kCannotOpen;
+    int result = kCannotOpen;
+    if (HANDLE handle = ::GetClipboardData(CF_DIB)) {
+        auto* memory = static_cast<HGLOBAL>(handle);
+        const SIZE_T size = GlobalSize(memory);
+        const void* bytes = GlobalLock(memory);
+        if (bytes == nullptr || size == 0)
+            result = kNotBitmap;
+        else if (size > static_cast<SIZE_T>(kMaxFile))
+            result = kNotBitmap;  // refused before anything is allocated
+        else
+            result = LoadFromBytes(std::string_view(static_cast<const char*>(bytes), size));
+        if (bytes != nullptr) GlobalUnlock(memory);
+    }
+    ::CloseClipboard();
+    return result;
+}

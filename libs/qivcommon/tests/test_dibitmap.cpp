@@ -1,12 +1,20 @@
 // Device-independent bitmaps: attached and own blocks, copies that outlive
 // their objects, and damaged files that are refused.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "dibitmap.h"
+#include "plat/clipboard.h"
+#include "plat/kernel.h"
+#include "plat/wnd.h"
 #include "testenv.h"
 
 namespace {
@@ -104,6 +112,69 @@ TEST(DIBitmap, FromAGdiBitmap) {
     dib.Free();
     CBitmap none;
     EXPECT_EQ(dib.DDBtoDIB(nullptr, &none), -1);
+}
+
+// Puts bytes on the clipboard as a packed DIB, as a program of ours does.
+void PutDib(std::string_view bytes) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    ::SetClipboardData(CF_DIB, block);
+    ::CloseClipboard();
+}
+
+void EmptyTheClipboard() {
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    ::CloseClipboard();
+}
+
+// The clipboard's picture: ours, another program's, a bitmap, none, damaged.
+TEST(DIBitmap, ClipboardPictures) {
+    plat::wnd::EnsureApplication();
+    CDIBitmap dib;
+    EmptyTheClipboard();
+    EXPECT_EQ(dib.GetClipboardData(nullptr, 0), 2);
+
+    const std::string packed = Bmp24().substr(sizeof(BITMAPFILEHEADER));
+    PutDib(packed);
+    ASSERT_EQ(dib.GetClipboardData(nullptr, 0), 1);
+    EXPECT_EQ(dib.GetBitHeader()->bmiHeader.biWidth, 3);
+    EXPECT_EQ(static_cast<unsigned char*>(dib.GetBitData())[0], 0x7F);
+    dib.Free();
+
+    // Damaged: cut short, and a header claiming more rows than there are.
+    PutDib(std::string_view(packed).substr(0, sizeof(BITMAPINFOHEADER) + 5));
+    EXPECT_EQ(dib.GetClipboardData(nullptr, 1), -1);
+    std::string tall = packed;
+    const int32_t rows = 100000;
+    std::memcpy(tall.data() + 8, &rows, 4);
+    PutDib(tall);
+    EXPECT_EQ(dib.GetClipboardData(nullptr, 0), -1);
+    EXPECT_EQ(dib.GetBitHeader(), nullptr);
+
+    // Another program's picture arrives through the toolkit's clipboard.
+    QImage image(7, 5, QImage::Format_RGB32);
+    image.fill(QColor(0, 0, 255));
+    QGuiApplication::clipboard()->setImage(image);
+    ASSERT_EQ(dib.GetClipboardData(nullptr, 0), 1);
+    EXPECT_EQ(dib.GetBitHeader()->bmiHeader.biWidth, 7);
+    EXPECT_EQ(std::abs(dib.GetBitHeader()->bmiHeader.biHeight), 5);
+    dib.Free();
+
+    // A GDI bitmap put by a program of ours.
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(4, 2, 1, 32, nullptr));
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    ::EmptyClipboard();
+    ::SetClipboardData(CF_BITMAP, bitmap.Detach());
+    ::CloseClipboard();
+    ASSERT_EQ(dib.GetClipboardData(nullptr, 0), 1);
+    EXPECT_EQ(dib.GetBitHeader()->bmiHeader.biWidth, 4);
+    dib.Free();
+    EmptyTheClipboard();
 }
 
 }  // namespace

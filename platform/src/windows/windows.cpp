@@ -1,6 +1,7 @@
 // Window handles: creation and destruction, the window tree, geometry, text,
 // state, window longs and properties.
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -194,11 +195,29 @@ void Bury(QWidget* widget) {
     if (!InQtCallback()) FlushGraveyard();
 }
 
+// A dialog of the toolkit's own (a message box in its modal loop) may have a
+// dying window as its parent. The toolkit would delete it with the parent
+// while its loop still runs on it, and hiding it would end the loop with an
+// answer the user never gave; so the parent waits in the graveyard, hidden,
+// until the dialog is closed.
+bool HoldsOpenForeignDialog(const QWidget* widget) {
+    const auto kids = widget->findChildren<QDialog*>();
+    return std::any_of(kids.begin(), kids.end(), [](const QDialog* kid) {
+        return kid->isWindow() && kid->isVisible() && WindowOfWidget(kid) == nullptr;
+    });
+}
+
 void FlushGraveyard() {
     if (InQtCallback()) return;
     auto widgets = std::move(DeadWidgets());
     DeadWidgets().clear();
-    for (auto& p : widgets) delete p.data();
+    for (auto& p : widgets) {
+        if (p.isNull()) continue;
+        if (HoldsOpenForeignDialog(p.data()))
+            DeadWidgets().push_back(p);
+        else
+            delete p.data();
+    }
     auto windows = std::move(DeadWindows());
     DeadWindows().clear();
     for (Window* w : windows) {
@@ -469,8 +488,7 @@ void ApplyShowState(Window& w, int nCmdShow) {
     case SW_SHOWDEFAULT:
         if (w.host->isMaximized() || w.host->isMinimized()) w.host->showNormal();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 }  // namespace
