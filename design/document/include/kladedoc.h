@@ -636,10 +636,32 @@ public:
     afx_msg void OnUpdateInsertTool(CCmdUI* pCmdUI);
 };
 
-// The overlay document: its own Part builds it; until then it only tells
-// that it is not a form document.
+// The overlay document: one overlay file edited on its own, with the form
+// side switched off. No work files, print script, converter or save state:
+// the overlay file is the document's path, written beside and renamed over
+// it by the overlay writer. Form items cannot be hit (edit mode 3), the page
+// layout is locked, and six commands that need a form are disabled.
+// (klovddoc.cpp)
 class CKlOvdDoc : public CKladeDoc {
     DECLARE_DYNCREATE(CKlOvdDoc)
 public:
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    BOOL SaveModified() override;
+    // The title is the overlay file's name, the recent-file entry its path.
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    // The overlay pages of the definition property sheet, recorded as one
+    // undo step of kind 50.
+    BOOL EditDocProperties() override;
     BOOL IsMedDoc() const override { return FALSE; }
+
+protected:
+    // The state both a new and an opened overlay document end in.
+    void LockFormSide();
+    // FALSE after its message when the overlay may not be saved at the path.
+    BOOL CheckOvdSave(LPCTSTR lpszPathName);
+    afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOverlayShow(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };
