@@ -133,6 +133,9 @@ public:
         (void)isMedDoc;
         (void)existed;
     }
+    // An overlay the overlay manager refused by its type has shown its own
+    // message: an open from the recent-file list reports nothing more.
+    virtual void MarkOpenReported() {}
     // Whether the status bar's panes are blanked (the print preview holds
     // the frame); FALSE without a status bar.
     virtual BOOL IsStatusBarBlank() { return FALSE; }

@@ -60,6 +60,8 @@ public:
 };
 
 class CMedDesInfo;
+class CMngWizItem;
+class CPpsWizard;
 class CMedItemBar;
 class CPropertyData;
 struct tagMEDITMCBDATA;
@@ -229,9 +231,16 @@ public:
     BOOL IsEditAllowed(char kind);
     void SetOvdPaper(BOOL fromForm);
 
-    // The new-form wizard for the wizard-information file (none: empty). On
-    // a desktop the form gets one card partition.
+    // --- the form wizard (wizrun.cpp)
+    // Runs the wizard on the item catalogue file (empty: the wizard's own)
+    // and builds the new form from its answers; FALSE when the catalogue
+    // cannot be read, the wizard was cancelled or nothing was built.
     virtual BOOL RunWizard(const CString& wizardFile);
+    int GetIFMode() const { return m_nInterfaceMode; }
+    // The form was made from an item information file: its record items
+    // have no place yet.
+    BOOL IsCreatedByRecord() const { return m_bCreatedByRecord; }
+    void SetCreatedByRecord(BOOL on) { m_bCreatedByRecord = on; }
 
     // --- insert tools (tools.cpp)
     // The tool an insert-tool command chooses; 0 for any other command.
@@ -469,6 +478,12 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+    // The form wizard's steps (wizrun.cpp).
+    void PrepareWizard(CPpsWizard& wizard);
+    void TakeWizardPaper(CPpsWizard& wizard);
+    CMedGroup* BuildWizardForm(CMngWizItem& answers);
+    void TakeWizardOvdPaper();
+    void ShowEntryWarningOnce();
 
     // --- open, save and the converter, their steps
     // Opens Save As once this save has returned.
@@ -598,6 +613,8 @@ protected:
     CRegistryData m_RegData;
     CGrid m_Grid;
     CString m_strEntryWarning;
+    // The form wizard's.
+    BOOL m_bCreatedByRecord = FALSE;
 
     DECLARE_MESSAGE_MAP()
     afx_msg void OnToolBarRefresh(UINT nID);
@@ -741,10 +758,32 @@ public:
     afx_msg void OnUpdateInsertTool(CCmdUI* pCmdUI);
 };
 
-// The overlay document: its own Part builds it; until then it only tells
-// that it is not a form document.
+// The overlay document: one overlay file edited on its own, with the form
+// side switched off. No work files, print script, converter or save state:
+// the overlay file is the document's path, written beside and renamed over
+// it by the overlay writer. Form items cannot be hit (edit mode 3), the page
+// layout is locked, and six commands that need a form are disabled.
+// (klovddoc.cpp)
 class CKlOvdDoc : public CKladeDoc {
     DECLARE_DYNCREATE(CKlOvdDoc)
 public:
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    BOOL SaveModified() override;
+    // The title is the overlay file's name, the recent-file entry its path.
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    // The overlay pages of the definition property sheet, recorded as one
+    // undo step of kind 50.
+    BOOL EditDocProperties() override;
     BOOL IsMedDoc() const override { return FALSE; }
+
+protected:
+    // The state both a new and an opened overlay document end in.
+    void LockFormSide();
+    // FALSE after its message when the overlay may not be saved at the path.
+    BOOL CheckOvdSave(LPCTSTR lpszPathName);
+    afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOverlayShow(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };

@@ -279,21 +279,6 @@ void CKladeDoc::PrepareFonts() {
     if (CKladeDocHost* host = GetKladeDocHost()) host->InitFormatBar(GetToolBarMode());
 }
 
-// Until the wizard is run from here, a new form is a card with one
-// partition as high as its page.
-BOOL CKladeDoc::RunWizard(const CString& wizardFile) {
-    (void)wizardFile;
-    m_MedMng.SetFormatType(1);
-    CMedGroup* part = m_MedMng.CreateNewGroup(&m_RegData);
-    if (part == nullptr) return FALSE;
-    part->SetPartKind(0);
-    if (!m_MedMng.InsertMedGroupAfter(part, nullptr, 1)) {
-        delete part;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // After an open or a save. A definition of an older level takes its ".pmd"
 // name; otherwise the recent-file list gets the work base path, the path
 // name is the path itself and the title the target form name.

@@ -34,6 +34,7 @@ public:
     }
     ~FormDoc() override { m_pDocTemplate = nullptr; }
     void RequestSaveAs() override { ++saveAsRequests; }
+    BOOL RunWizard(const CString&) override { return doctest::MakeCardForm(*this); }
     int saveAsRequests = 0;
 };
 

@@ -43,6 +43,7 @@ public:
     void ShowIdlePrompt() override;
     CString GetInstallPath() override;
     void NotifyOpen(const CString& path, int isMedDoc) override;
+    void MarkOpenReported() override;
     void NotifySave(const CString& path, int isMedDoc, BOOL existed) override;
     BOOL IsStatusBarBlank() override;
 

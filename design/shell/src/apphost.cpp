@@ -86,6 +86,10 @@ void CKladeAppHost::NotifyClose(const CString& path, int isMedDoc) {
 
 CString CKladeAppHost::GetInstallPath() { return m_app.GetInstallPath(); }
 
+void CKladeAppHost::MarkOpenReported() {
+    if (m_app.GetOpenFlags() == OPENFLAG_RECENT) m_app.SetOpenFlags(OPENFLAG_REPORTED);
+}
+
 void CKladeAppHost::NotifyOpen(const CString& path, int isMedDoc) {
     CStartRequest::NotifyOpen(path, isMedDoc);
 }

@@ -16,12 +16,14 @@
 #include "kladedoc.h"
 #include "kladetempl.h"
 #include "kladeview.h"
+#include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "plat/registry.h"
 #include "plat/wnd.h"
 #include "shellres.h"
 #include "splash.h"
 #include "testenv.h"
+#include "wizres.h"
 
 namespace shelltest {
 
@@ -129,11 +131,22 @@ BEGIN_MESSAGE_MAP(CRecordingDoc, CKladeDoc)
     ON_UPDATE_COMMAND_UI(32876, OnUpdateHatch)
 END_MESSAGE_MAP()
 
+// A new form runs the form wizard: it is finished at once as a card.
+inline void FinishCardWizard(plat::msgseam::ModalDialog& dialog) {
+    auto& sheet = dynamic_cast<plat::wnd::ScriptedSheet&>(dialog);
+    for (int i = 0; i < 10 && sheet.ActivePageTemplate() != IDD_WIZ_FINISH && !sheet.IsEnded(); ++i) {
+        if (sheet.ActivePageTemplate() == IDD_WIZ_FORMTYPE) sheet.SetCheck(IDC_WIZ_CARD, BST_CHECKED);
+        sheet.PressButton(ID_WIZNEXT);
+    }
+    sheet.PressButton(ID_WIZFINISH);
+}
+
 // The designer's application object started in this process on a command line.
 class RunningApp {
 public:
     explicit RunningApp(const std::string& commandLine) : m_line(commandLine) {
         plat::wnd::EnsureApplication();
+        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, FinishCardWizard);
         app = std::make_unique<CKladeApp>();
         app->m_lpCmdLine = m_line.data();
         started = app->InitInstance();
@@ -152,6 +165,7 @@ public:
     ~RunningApp() {
         if (!app->HasExited()) Exit();
         app->m_lpCmdLine = nullptr;
+        plat::msgseam::RemoveDialogScript(IDD_WIZ_WELCOME);
     }
     // The one open document, on whichever template it sits.
     CKladeDoc* OpenDocument() const {

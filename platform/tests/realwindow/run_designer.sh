@@ -83,9 +83,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start() {
+# A new form opens the form wizard: through its pages by keys to Finish
+# (welcome, interface, paper, form type with the card chosen, card,
+# item-information choice, item assignment, finish). SHOTS=1 keeps pictures.
+finish_wizard() {
+    if ! wait_for "$1" '^modal dialog shown' 100; then
+        fail "the form wizard did not open for the new form"
+        return
+    fi
+    sleep 0.8
+    [ "${SHOTS:-0}" = 1 ] && shot wizard-welcome
+    for page in interface paper formtype card infochoice assign finish; do
+        key alt+n
+        sleep 0.3
+        [ "${SHOTS:-0}" = 1 ] && shot "wizard-$page"
+    done
+    key Return
+}
+launch() {
     "$DESIGNER" NSAMPLE >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
     APP=$!
+}
+start() {
+    m=$(mark)
+    launch
+    finish_wizard "$m"
 }
 # Waits for the program to end; its exit status in STATUS.
 ended() {
@@ -113,19 +135,29 @@ geometry_of() {
     xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
 }
 exit_by_menu() {
+    w=$(main_window)
+    [ -n "$w" ] && xdotool windowactivate --sync "$w" 2>/dev/null
     m=$(mark)
     key alt+f
     wait_for "$m" '^popup shown' 30
     key x
+    # The wizard's new form is not saved: its save question is answered No.
+    sleep 1
+    if kill -0 "$APP" 2>/dev/null; then
+        shot save-question
+        key alt+n
+    fi
     ended
 }
 
 # --- the start: the splash in the middle of the screen, above the main window -----------------------
-start
+launch
 SPLASH=
 n=0
 while [ "$n" -lt 40 ] && [ -z "$SPLASH" ]; do
     for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        # The new form's wizard, as small, is no splash.
+        xdotool getwindowname "$id" 2>/dev/null | grep -q 'ｳｨｻﾞｰﾄﾞ' && continue
         set -- $(geometry_of "$id")
         [ "${3:-0}" -gt 0 ] && [ "$3" -lt 600 ] && [ "$4" -lt 400 ] && SPLASH="$id $*"
     done
@@ -145,12 +177,13 @@ else
         fail "the splash's middle is at $cx,$cy, not the screen's 512,384"
     fi
     SPLASH_ID=$1
-    # Once the main window is up too, the splash must still be above it.
+    # Once the main window is up too, the splash must still be above it
+    # (the new form's wizard, smaller, is no main window).
     n=0
     main=
     while [ "$n" -lt 20 ]; do
         main=$(main_window)
-        [ -n "$main" ] && [ "$main" != "$SPLASH_ID" ] && break
+        [ -n "$main" ] && [ "$main" != "$SPLASH_ID" ] && set -- $(geometry_of "$main") && [ "${3:-0}" -gt 600 ] && break
         main=
         n=$((n + 1))
         sleep 0.05
@@ -173,6 +206,7 @@ else
     fi
 fi
 
+SHOTS=1 finish_wizard 0
 if ! wait_for 0 '^status pane=0 text="ﾚﾃﾞｨ"' 100; then
     fail "the message pane never showed the idle prompt"
     cat "$OUT/designer.err"
