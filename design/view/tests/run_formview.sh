@@ -20,28 +20,10 @@ on_display "$0" "$OUT" "$@"
 LOG=$OUT/trace.log
 : >"$LOG"
 
-# An installation of its own, with the sample's forms.
-ROOT=$OUT/install
-mkdir -p "$ROOT/qiv" "$ROOT/config" "$ROOT/forms"
-cp "$SAMPLE"/forms/* "$ROOT/forms/"
-# Opening a stored definition comes with the open-and-save work: the form
-# is the sample's new form (its print script only), NSAMPLE.
-cp "$SAMPLE/forms/SAMPLE.qiv" "$ROOT/forms/NSAMPLE.qiv"
-printf 'RESOURCEDIR %s/forms/\n' "$ROOT" >"$ROOT/qiv/config.qiv"
-export LD_LIBRARY_PATH="$(dirname "$DESIGNER")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-cp "$DESIGNER" "$ROOT/qiv/qivdesign"
-cp "$SAMPLE/Rvlnwiz.ini" "$ROOT/qiv/"
-DESIGNER=$ROOT/qiv/qivdesign
-cat >"$ROOT/machine.reg" <<REG
-QIVREG 1
-[Software\\Tarvex\\QIV2000]
-"InstallPath"=sz:"$ROOT/qiv/"
-[Software\\Tarvex\\QIV2000\\qivdesign]
-"InterFaceMode"=dword:00000000
-REG
-export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/user.reg"
-export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$LOG"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+# An installation of its own. Opening a stored definition comes with the
+# open-and-save work: the form is the sample's new form, NSAMPLE.
+designer_installation "$OUT/install" "$SAMPLE" "$DESIGNER"
+export QIV_UI_TRACE="$LOG"
 
 start_window_manager "realwindow form view"
 APP=
