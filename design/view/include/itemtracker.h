@@ -15,6 +15,27 @@ class CGrid;
 #define TRACKER_MULTIDRAG 47  // that frame while it is dragged
 #define TRACKER_GROUP 48      // a group of items or figures
 
+// What the tracker's loop asks of the window it tracks on (the form view):
+// auto-scroll while the pointer is outside the editing area, the scroll step
+// of its timer, the extent on the rulers and, in redraw mode, the repaint of
+// the band's outline.
+class CItemTrackerSite {
+public:
+    // Every mouse move of a track (stop FALSE) and its end (stop TRUE).
+    virtual void TrackAutoScroll(CDC* pDC, BOOL bStop) = 0;
+    // A timer of the tracked window while the track runs.
+    virtual void TrackTimer(CDC* pDC, UINT_PTR nIDEvent) = 0;
+    // Marks a rectangle on both rulers (device pixels when bDevice).
+    virtual void SetRulerSelect(CRect rect, BOOL bDevice) = 0;
+    // Invalidates the outline of a track where it was (rectOld) and where it
+    // is now (ptStart to ptEnd), internal units.
+    virtual void InvalidateTrackOutline(CDC* pDC, CPoint& ptStart, CPoint& ptEnd, CRect rectOld, int nTool,
+                                        BOOL bCheck) = 0;
+
+protected:
+    ~CItemTrackerSite() = default;
+};
+
 class CItemTracker : public CRectTracker {
 public:
     CItemTracker() { Reset(); }
