@@ -147,3 +147,28 @@ TEST(ViewDraw, PrintedScaleAlongThePageEdges) {
     f.view->m_bPrintScale = FALSE;
     EXPECT_EQ(print(GRIDUNIT_CM, CSize(10, 10)), print(GRIDUNIT_FIXED, CSize(0, 0)));
 }
+
+TEST(ViewDraw, PrintedPageCarriesTheFormAndItsScale) {
+    DrawForm f;
+    ASSERT_NE(f.view, nullptr);
+    const std::string pdf = qivtest::PrivateRoot() + "/page.pdf";
+    CDC dc;
+    dc.Attach(plat::gdi::CreatePdfDC(pdf.c_str(), 2100, 2970, 150));
+    dc.m_bPrinting = TRUE;
+    DOCINFO info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = "form";
+    ASSERT_GT(dc.StartDoc(&info), 0);
+    dc.StartPage();
+    CPrintInfo print;
+    f.view->OnPrepareDC(&dc, &print);
+    f.view->OnDraw(&dc);
+    dc.EndPage();
+    dc.EndDoc();
+    ::DeleteDC(dc.Detach());
+    const std::string png = qivtest::PrivateRoot() + "/page";
+    ASSERT_EQ(std::system(("pdftoppm -r 36 -png -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
+    const QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    qivtest::ExpectGolden("printed_page", page.convertToFormat(QImage::Format_RGB32));
+}
