@@ -103,8 +103,10 @@ TEST_F(ChildFrames, TabsFollowTheFormAndSetItsEditMode) {
         frame->GetModeBar()->SendMessage(WM_NOTIFY, IDC_MODETAB, reinterpret_cast<LPARAM>(&note));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(doc->GetMedMng()->GetEditMode(), 3);
-    // The editing state is left first (hint 7), then the views are refreshed.
-    EXPECT_EQ(shelltest::Hints(view), (std::vector<LPARAM>{HINT_ENDEDIT, HINT_ALL}));
+    // The editing state is left first (the selection and its frame cleared,
+    // hint 7), then the views are refreshed.
+    EXPECT_EQ(shelltest::Hints(view),
+              (std::vector<LPARAM>{HINT_SELECTION, HINT_SELECTFRAME, HINT_ENDEDIT, HINT_ALL}));
 
     frame->EnableModeTabs(FALSE);
     EXPECT_FALSE(tabs->IsWindowEnabled());

@@ -336,6 +336,6 @@ TEST(ShellRulers, PartitionTooltip) {
         tip.GetText(text, &left, 0);
         return text;
     };
-    EXPECT_EQ(move(300).str(), CString::FromUtf8("ヘッダ : HEAD").str());
-    EXPECT_EQ(move(1800).str(), CString::FromUtf8("パーティション : DETAIL").str());
+    EXPECT_EQ(move(300).str(), CString::FromUtf8("フロート : HEAD").str());
+    EXPECT_EQ(move(1800).str(), CString::FromUtf8("固定 : DETAIL").str());
 }

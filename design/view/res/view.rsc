@@ -1,4 +1,19 @@
-// Bitmaps and cursors of the form view.
+// Bitmaps and cursors of the form view and its item tracker.
 #include "../include/viewres.h"
+#include "../include/itemtracker.h"
 
 bitmap IDB_INSERTBAND "insertband.bmp"
+cursor IDC_TRACK_SNAP_TOPLEFT "snaptopleft.cur"
+cursor IDC_TRACK_SNAP_TOP "snaptop.cur"
+cursor IDC_TRACK_SNAP_TOPRIGHT "snaptopright.cur"
+cursor IDC_TRACK_SNAP_RIGHT "snapright.cur"
+cursor IDC_TRACK_SNAP_BOTTOMRIGHT "snapbottomright.cur"
+cursor IDC_TRACK_SNAP_BOTTOM "snapbottom.cur"
+cursor IDC_TRACK_SNAP_BOTTOMLEFT "snapbottomleft.cur"
+cursor IDC_TRACK_SNAP_LEFT "snapleft.cur"
+cursor IDC_TRACK_COPY "copy.cur"
+cursor IDC_TRACK_MOVE "move.cur"
+cursor IDC_TRACK_SIZENESW "sizenesw.cur"
+cursor IDC_TRACK_SIZENS "sizens.cur"
+cursor IDC_TRACK_SIZENWSE "sizenwse.cur"
+cursor IDC_TRACK_SIZEWE "sizewe.cur"
