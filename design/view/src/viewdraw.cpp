@@ -401,23 +401,6 @@ void CKladeView::SetRulerSelectOvd(COvdItem* item) {
 
 // --- the selection frame -------------------------------------------------------------------------
 
-namespace {
-
-// The kind of the selection as the document tells it: 0 nothing, 1 one
-// form item, 2 one overlay object, 4 one partition-line object, 3 several.
-int SelectKind(CKladeDoc* doc) {
-    CManageMedItm* mng = doc->GetMedMng();
-    const int items = mng->GetSelectRootList().GetCount();
-    const int graphs = mng->GetSelectGraphRootList().GetCount();
-    const int ovds = doc->GetManageOvdItm()->SelectRootList.GetCount();
-    const int total = items + graphs + ovds;
-    if (total == 0) return 0;
-    if (total > 1) return 3;
-    return items ? 1 : ovds ? 2 : 4;
-}
-
-}  // namespace
-
 void CKladeView::SetSelectFrame() {
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
     if (!dc) return;
@@ -427,7 +410,7 @@ void CKladeView::SetSelectFrame() {
     auto laidOut = [&](CMedGroup* part) {
         return part && pos->Find(part->GetName(), static_cast<POSITION>(nullptr), POSVIEW_CURRENT) != nullptr;
     };
-    switch (SelectKind(doc)) {
+    switch (doc->GetSelectKind(FALSE)) {
     case 1: {
         CMedItem* item = mng->GetSelectRootList().GetHead();
         if (laidOut(mng->SearchGroup(item))) {
@@ -445,24 +428,7 @@ void CKladeView::SetSelectFrame() {
         break;
     case 3: {
         CRect frame;
-        CMedItemList& items = mng->GetSelectRootList();
-        for (POSITION at = items.GetHeadPosition(); at;) {
-            CMedItem* item = items.GetNext(at);
-            CMedGroup* part = mng->SearchGroup(item);
-            CRect rect = item->GetItmRect(), partRect;
-            if (part && mng->GetPartRect(part, partRect)) rect.OffsetRect(partRect.TopLeft());
-            frame = MyUnionRect(frame, Normalized(rect));
-        }
-        CGraphItemList& graphs = mng->GetSelectGraphRootList();
-        for (POSITION at = graphs.GetHeadPosition(); at;) {
-            COvdItem* graph = graphs.GetNext(at);
-            CPoint offset;
-            if (OvdOffset(doc, graph, offset))
-                frame = MyUnionRect(frame, Normalized(graph->GetDspRect(1, offset)));
-        }
-        CManageOvdItm::OvdList& ovds = doc->GetManageOvdItm()->SelectRootList;
-        for (POSITION at = ovds.GetHeadPosition(); at;)
-            frame = MyUnionRect(frame, Normalized(ovds.GetNext(at)->GetDspRect(1, CPoint(0, 0))));
+        doc->GetSelectRect(&frame, TRUE);
         SetSelectionTracker(dc.get(), frame);
         CRect device = m_tracker.m_rect;
         device.NormalizeRect();

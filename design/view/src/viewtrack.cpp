@@ -14,15 +14,6 @@ constexpr int kToolPartLine = 18;
 constexpr int kToolEllipse = 30;
 constexpr int kToolLine = 31;
 
-// The default font size of the initial values (0 form items, 1 overlay
-// texts), in the internal unit.
-int DefFontSize(CKladeDoc* doc, int which) {
-    unsigned short size = 0;
-    const int level = which ? doc->GetManageOvdItm()->GetOvdType() : 0;
-    doc->GetRegData()->GetData(RegKey(which ? REGSEC_OVDSTR_FONT : REGSEC_FONT, "Size", level), size);
-    return size;
-}
-
 }  // namespace
 
 int CKladeView::IsTrackAllowed(CPoint& start, CPoint& end) {
@@ -32,8 +23,8 @@ int CKladeView::IsTrackAllowed(CPoint& start, CPoint& end) {
     limits.edit = ::GetEditSize();
     limits.tool = doc->GetTool();
     limits.category = doc->GetToolCategory();
-    limits.itemHeight = DefFontSize(doc, 0);
-    limits.ovdHeight = DefFontSize(doc, 1);
+    limits.itemHeight = doc->GetDefFontSize(FALSE);
+    limits.ovdHeight = doc->GetDefFontSize(TRUE);
     limits.baseBottom = doc->IsBaseBottom();
     limits.grid = doc->GetGrid();
     limits.floatOverPart = mng->EnableFloatLineOverPart();
