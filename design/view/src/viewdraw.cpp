@@ -529,41 +529,45 @@ void CKladeView::DrawPrintScale(CDC* pDC) {
     const UINT oldAlign = pDC->GetTextAlign();
     CFont* oldFont = pDC->GetCurrentFont();
 
-    LOGFONT lf{};
+    // The scale font of the font manager, 80 units high; FALSE when the
+    // manager has none (a font it cannot create leaves the context's own).
     CFontMng* fonts = GetFontMng();
-    if (!fonts || !fonts->GetLogFont(pDC, MyLoadString(56), &lf, 0)) {
-        pDC->SelectObject(oldBrush);
-        pDC->SelectObject(oldPen);
-        pDC->SetTextColor(oldText);
-        pDC->SetBkMode(oldMode);
-        return;
+    auto scaleFont = [&](CFont& font, int escapement) {
+        LOGFONT lf{};
+        if (!fonts || !fonts->GetLogFont(pDC, MyLoadString(56), &lf, 0)) return FALSE;
+        lf.lfHeight = 80;
+        lf.lfWidth = 0;
+        lf.lfWeight = 0;
+        lf.lfItalic = lf.lfUnderline = lf.lfStrikeOut = 0;
+        lf.lfEscapement = escapement;
+        if (font.CreateFontIndirect(&lf)) pDC->SelectObject(&font);
+        return TRUE;
+    };
+
+    // The left strip, its text running upwards. Both fonts outlive their
+    // use: the context's own font is selected back at the end.
+    CFont upward, upright;
+    if (scaleFont(upward, 900)) {
+        const POINT leftStrip[] = {{-kStrip, -kStrip}, {0, -kStrip}, {0, page.cy}, {-kStrip, page.cy}};
+        pDC->Polygon(leftStrip, 4);
+        pDC->SetTextAlign(TA_RIGHT | TA_BASELINE);
+        pDC->TextOut(-kLabelOffset, 0, CString("0"));
+        DrawScaleStrip(pDC, TRUE, page, edit, unit, division.cy);
+
+        // The top strip, upright, with the unit's name in the corner.
+        if (scaleFont(upright, 0)) {
+            const POINT topStrip[] = {{-kStrip, -kStrip}, {page.cx, -kStrip}, {page.cx, 0}, {-kStrip, 0}};
+            pDC->Polygon(topStrip, 4);
+            pDC->SetTextAlign(TA_BOTTOM | TA_CENTER);
+            pDC->TextOut(-72, 0,
+                         CString(unit == GRIDUNIT_FIXED ? "dot"
+                                 : unit == GRIDUNIT_CM  ? "mm"
+                                                        : "In."));
+            pDC->SetTextAlign(TA_LEFT | TA_BASELINE);
+            pDC->TextOut(0, -kLabelOffset, CString("0"));
+            DrawScaleStrip(pDC, FALSE, page, edit, unit, division.cx);
+        }
     }
-    lf.lfHeight = 80;
-    lf.lfWidth = 0;
-    lf.lfWeight = 0;
-    lf.lfItalic = lf.lfUnderline = lf.lfStrikeOut = 0;
-
-    // The left strip, its text running upwards.
-    lf.lfEscapement = 900;
-    CFont upward;
-    if (upward.CreateFontIndirect(&lf)) pDC->SelectObject(&upward);
-    const POINT leftStrip[] = {{-kStrip, -kStrip}, {0, -kStrip}, {0, page.cy}, {-kStrip, page.cy}};
-    pDC->Polygon(leftStrip, 4);
-    pDC->SetTextAlign(TA_RIGHT | TA_BASELINE);
-    pDC->TextOut(-kLabelOffset, 0, CString("0"));
-    DrawScaleStrip(pDC, TRUE, page, edit, unit, division.cy);
-
-    // The top strip, upright, with the unit's name in the corner.
-    lf.lfEscapement = 0;
-    CFont upright;
-    if (upright.CreateFontIndirect(&lf)) pDC->SelectObject(&upright);
-    const POINT topStrip[] = {{-kStrip, -kStrip}, {page.cx, -kStrip}, {page.cx, 0}, {-kStrip, 0}};
-    pDC->Polygon(topStrip, 4);
-    pDC->SetTextAlign(TA_BOTTOM | TA_CENTER);
-    pDC->TextOut(-72, 0, CString(unit == GRIDUNIT_FIXED ? "dot" : unit == GRIDUNIT_CM ? "mm" : "In."));
-    pDC->SetTextAlign(TA_LEFT | TA_BASELINE);
-    pDC->TextOut(0, -kLabelOffset, CString("0"));
-    DrawScaleStrip(pDC, FALSE, page, edit, unit, division.cx);
 
     pDC->SelectObject(oldFont);
     pDC->SelectObject(oldPen);
