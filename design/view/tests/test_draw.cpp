@@ -172,3 +172,33 @@ TEST(ViewDraw, PrintedPageCarriesTheFormAndItsScale) {
     ASSERT_FALSE(page.isNull());
     qivtest::ExpectGolden("printed_page", page.convertToFormat(QImage::Format_RGB32));
 }
+
+TEST(ViewDraw, PartitionBandsRepaintAroundTheirBlocks) {
+    DrawForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.Current(0);
+    CPosMng* pos = f.mng->GetPosMng();
+    const POSITION head = pos->GetCurrentPos(POSVIEW_CURRENT);
+    ASSERT_NE(head, nullptr);
+    CPosOutInfo info;
+    pos->GetOutInfo(head, info, POSVIEW_CURRENT);
+    std::unique_ptr<CClientDC> dc = f.view->CreateDrawDC();
+    CRect outer = info.GetBlockRect();
+    dc->LPtoDP(&outer);
+    outer.NormalizeRect();
+    outer.InflateRect(4, 4);
+    CRect client;
+    f.view->GetClientRect(&client);
+    outer.IntersectRect(&outer, &client);
+    f.Validate();
+    f.view->InvalidateGroupEdge(head);
+    EXPECT_EQ(f.Dirty(), outer);
+    f.Validate();
+    f.view->InvalidateGroupEdge(nullptr);
+    EXPECT_EQ(f.Dirty(), CRect(0, 0, 0, 0));
+    // With the rulers hidden the view repaints the bands itself when a
+    // point makes another partition current.
+    f.view->m_rulers.Show(FALSE);
+    f.view->SetPartPos(500, 1000);
+    EXPECT_NE(pos->GetCurrentPos(POSVIEW_CURRENT), head);
+}
