@@ -72,3 +72,31 @@ TEST(ViewTrackers, EachKindAsThePaintShowsIt) {
     f.view->ClearTrackers();
     EXPECT_EQ(f.Paint(), bare);
 }
+
+TEST(ViewTrackers, AutoScrollDuringATrackTurnsOnRedrawMode) {
+    TrackerForm f;
+    ASSERT_NE(f.view, nullptr);
+    CItemTracker& tracker = f.view->m_tracker;
+    f.Put(tracker, TRACKER_MULTI, CRect(300, 900, 3500, 2000));
+    std::unique_ptr<CClientDC> dc = f.view->CreateDrawDC();
+    auto pointer = [&](CPoint client) {
+        f.view->ClientToScreen(&client);
+        SetCursorPos(client.x, client.y);
+    };
+    // Inside the editing area nothing scrolls.
+    pointer(CPoint(200, 150));
+    f.view->TrackAutoScroll(dc.get(), FALSE);
+    EXPECT_EQ(f.view->m_nTimer, 0u);
+    EXPECT_EQ(tracker.m_bRedraw, 0);
+    // Over the left ruler and above the top one: left and up, in redraw mode.
+    pointer(CPoint(20, 10));
+    f.view->TrackAutoScroll(dc.get(), FALSE);
+    EXPECT_EQ(f.view->m_byAutoScroll, AUTOSCROLL_LEFT | AUTOSCROLL_UP);
+    EXPECT_EQ(f.view->m_nTimer, 1u);
+    EXPECT_EQ(f.view->m_ptAutoScroll, CPoint(20, 10));
+    EXPECT_EQ(tracker.m_bRedraw, 1);
+    EXPECT_EQ(tracker.m_rectDrawn, tracker.m_rectLP);
+    // The release stops it.
+    f.view->TrackAutoScroll(dc.get(), TRUE);
+    EXPECT_EQ(f.view->m_nTimer, 0u);
+}
