@@ -42,7 +42,7 @@ class CMedGroup;
 #define DRAGMODE_TRACK 0x02
 #define DRAGMODE_BAND 0x04
 
-class CKladeView : public CView {
+class CKladeView : public CView, public CItemTrackerSite {
     DECLARE_DYNCREATE(CKladeView)
 public:
     CKladeView();
@@ -101,7 +101,7 @@ public:
     void InvalidateSelection(CDC* pDC);
     void MoveDrawTrack(CDC* pDC, CPoint point);
     void DrawTrack(CDC* pDC, CPoint start, CPoint end, BOOL check);
-    void SetRulerSelect(CRect rect, BOOL device);
+    void SetRulerSelect(CRect rect, BOOL device) override;
     void SetRulerSelectMed(CMedItem* item);
     void SetRulerSelectOvd(COvdItem* item);
     void SetSelectFrame();
@@ -110,7 +110,8 @@ public:
     int IsTrackAllowed(CPoint& start, CPoint& end);
     int IsSquareTrack();
     void SetTrackScrolled(BOOL scrolled);
-    void InvalidateTrackOutline(CDC* pDC, CPoint& start, CPoint& end, CRect old, int tool, BOOL check);
+    void InvalidateTrackOutline(CDC* pDC, CPoint& start, CPoint& end, CRect old, int tool,
+                                BOOL check) override;
 
     // --- trackers (the mouse editing fills them; until then the selection
     // frames only repaint)
@@ -119,8 +120,8 @@ public:
     void SetSelectionTracker(CDC* pDC, CRect rect);
     void ClearTrackers();
     void ResetTracker();
-    void TrackAutoScroll(CDC* pDC, BOOL stop);
-    void TrackTimer(CDC* pDC, UINT_PTR id);
+    void TrackAutoScroll(CDC* pDC, BOOL stop) override;
+    void TrackTimer(CDC* pDC, UINT_PTR id) override;
 
     // --- neighbours' entry points the view calls
     void EditEnd(BOOL store);

@@ -113,7 +113,9 @@ void CKladeView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     if (!pDC->IsPrinting()) {
         SetDrawDC(pDC->GetSafeHdc(), zoom, zoom, 720);
         SetDrawOrigin(pDC);
-    } else if (!(pInfo && pInfo->m_bPreview)) {
+    } else {
+        // A preview draws the page as a print run does, until it plays a
+        // recording of its own.
         if (CKladeApp* app = KladeApp()) app->UpdateColorPrint();
         SetDrawPrintDC(pDC->GetSafeHdc(), zoom, zoom, 720);
         CKladeOptions* options = Options();

@@ -138,3 +138,23 @@ TEST(ViewHints, SelectionTrackersCursorAndEditMode) {
     EXPECT_EQ(f.mng->GetEditMode(), 3);
     EXPECT_TRUE(f.Repainted());
 }
+
+TEST(ViewHints, AnItemOfAGroupRepaintsTheGroupToo) {
+    HintForm f;
+    ASSERT_NE(f.view, nullptr);
+    CMedItem* amount = f.mng->SearchItem("Amount", 0);
+    CMedItem* total = f.mng->SearchItem("Total", 0);
+    f.mng->AddMedItemSelect(amount);
+    f.mng->AddMedItemSelect(total);
+    CMedItemList grouped;
+    f.mng->CreateGroupSelect(&grouped, nullptr);
+    CMedItemGrp* group = f.mng->GetMngGroupItem()->GetRootGroup(amount);
+    ASSERT_NE(group, nullptr);
+    f.Validate();
+    f.doc->UpdateAllViews(nullptr, HINT_MEDITEM, amount);
+    const CRect a = f.ItemRect(amount), b = f.ItemRect(total);
+    CRect both;
+    both.UnionRect(&a, &b);
+    const CRect dirty = f.Dirty();
+    EXPECT_TRUE(dirty.PtInRect(both.TopLeft()) && dirty.PtInRect(both.BottomRight() - CSize(1, 1)));
+}

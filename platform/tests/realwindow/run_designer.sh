@@ -47,32 +47,9 @@ colour_share() {
         -format '%[fx:int(mean*100)]' info: 2>/dev/null
 }
 
-# An installation of its own: machine registry, config.qiv, the user's settings.
 ROOT=$OUT/install
-mkdir -p "$ROOT/qiv" "$ROOT/config"
-# The sample's forms copied into the installation: a new form's work files
-# go there. NSAMPLE is a new form (its print script only) named SAMPLE.
-mkdir -p "$ROOT/forms"
-cp "$SAMPLE"/forms/* "$ROOT/forms/"
-cp "$SAMPLE/forms/SAMPLE.qiv" "$ROOT/forms/NSAMPLE.qiv"
-printf 'RESOURCEDIR %s/forms/\n' "$ROOT" >"$ROOT/qiv/config.qiv"
-# The program runs from the installation folder, beside the sample's item
-# catalogue, which it reads from its own folder.
-# Its libraries stay beside the build's program.
-export LD_LIBRARY_PATH="$(dirname "$DESIGNER")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-cp "$DESIGNER" "$ROOT/qiv/qivdesign"
-cp "$SAMPLE/Rvlnwiz.ini" "$ROOT/qiv/"
-DESIGNER=$ROOT/qiv/qivdesign
-cat >"$ROOT/machine.reg" <<REG
-QIVREG 1
-[Software\\Tarvex\\QIV2000]
-"InstallPath"=sz:"$ROOT/qiv/"
-[Software\\Tarvex\\QIV2000\\qivdesign]
-"InterFaceMode"=dword:00000000
-REG
-export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/user.reg"
-export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$TRACE"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+designer_installation "$ROOT" "$SAMPLE" "$DESIGNER"
+export QIV_UI_TRACE="$TRACE"
 
 start_window_manager realwindow
 

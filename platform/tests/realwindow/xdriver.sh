@@ -123,3 +123,31 @@ end_app() {
     kill "$APP" 2>/dev/null
     kill "$WM" 2>/dev/null
 }
+
+# designer_installation ROOT SAMPLE PROGRAM: an installation of the designer
+# of its own under ROOT (machine registry, config.qiv, the user's settings)
+# with the sample's forms, where a new form's work files go; NSAMPLE is a new
+# form (its print script only) named SAMPLE. The program runs from the
+# installation folder, beside the sample's item catalogue, which it reads
+# from its own folder; its libraries stay beside the build's program. The
+# installed program is left in DESIGNER.
+designer_installation() {
+    mkdir -p "$1/qiv" "$1/config" "$1/forms"
+    cp "$2"/forms/* "$1/forms/"
+    cp "$2/forms/SAMPLE.qiv" "$1/forms/NSAMPLE.qiv"
+    printf 'RESOURCEDIR %s/forms/\n' "$1" >"$1/qiv/config.qiv"
+    export LD_LIBRARY_PATH="$(dirname "$3")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+    cp "$3" "$1/qiv/qivdesign"
+    cp "$2/Rvlnwiz.ini" "$1/qiv/"
+    DESIGNER=$1/qiv/qivdesign
+    cat >"$1/machine.reg" <<REG
+QIVREG 1
+[Software\\Tarvex\\QIV2000]
+"InstallPath"=sz:"$1/qiv/"
+[Software\\Tarvex\\QIV2000\\qivdesign]
+"InterFaceMode"=dword:00000000
+REG
+    export QIV_MACHINE_REGISTRY="$1/machine.reg" QIV_USER_REGISTRY="$1/config/user.reg"
+    export XDG_CONFIG_HOME="$1/config"
+    export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+}
