@@ -1,5 +1,6 @@
-// Resources of the form view: the item tracker's cursors.
+// Resources of the form view: the item tracker's cursors and the tools' cursors.
 #include "../include/itemtracker.h"
+#include "../include/viewcursors.h"
 
 cursor IDC_TRACK_SNAP_TOPLEFT "snaptopleft.cur"
 cursor IDC_TRACK_SNAP_TOP "snaptop.cur"
@@ -15,3 +16,14 @@ cursor IDC_TRACK_SIZENESW "sizenesw.cur"
 cursor IDC_TRACK_SIZENS "sizens.cur"
 cursor IDC_TRACK_SIZENWSE "sizenwse.cur"
 cursor IDC_TRACK_SIZEWE "sizewe.cur"
+
+cursor IDC_VIEW_PENCIL "pencil.cur"
+cursor IDC_VIEW_ROUND_BOTTOMLEFT "roundbottomleft.cur"
+cursor IDC_VIEW_ROUND_BOTTOMRIGHT "roundbottomright.cur"
+cursor IDC_VIEW_ROUND_TOPRIGHT "roundtopright.cur"
+cursor IDC_VIEW_ROUND_TOPLEFT "roundtopleft.cur"
+cursor IDC_VIEW_ROUNDCORNER "roundcorner.cur"
+cursor IDC_VIEW_SQUARE_TOPLEFT "squaretopleft.cur"
+cursor IDC_VIEW_SQUARE_TOPRIGHT "squaretopright.cur"
+cursor IDC_VIEW_SQUARE_BOTTOMLEFT "squarebottomleft.cur"
+cursor IDC_VIEW_SQUARE_BOTTOMRIGHT "squarebottomright.cur"
