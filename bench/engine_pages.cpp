@@ -8,8 +8,10 @@
 #include <QPdfWriter>
 #include <QString>
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -294,7 +296,8 @@ std::string EnginePdf(const std::string& root, Page page) {
     return Folder(root, std::string("out/engine_") + PageName(page) + ".pdf");
 }
 
-bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb, double* cpuSeconds) {
+bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb,
+               double* cpuSeconds) {
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
     std::string program = (self.parent_path() / "qivprint").string();
     std::vector<std::string> words = {"-assetsdir", Folder(root, "samples"),
@@ -318,8 +321,11 @@ bool EngineRun(const std::string& root, Page page, const std::string& data, doub
     const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
-    // The peak is read from the running process: the resource usage of a
-    // child reports the larger parent's memory at the spawn.
+    // The peak is read from the running process every 20 ms: the resource
+    // usage of a child reports the larger parent's memory at the spawn. The
+    // wait between readings ends as the process does (its descriptor becomes
+    // readable), so that the run's time holds no part of a sleep.
+    const int exited = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
     int status = 0;
     *peakMb = 0;
     for (;;) {
@@ -332,9 +338,18 @@ bool EngineRun(const std::string& root, Page page, const std::string& data, doub
                               static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
             break;
         }
-        if (done < 0) return false;
-        usleep(20000);
+        if (done < 0) {
+            if (exited >= 0) close(exited);
+            return false;
+        }
+        if (exited >= 0) {
+            pollfd end{exited, POLLIN, 0};
+            poll(&end, 1, 20);
+        } else {
+            usleep(20000);
+        }
     }
+    if (exited >= 0) close(exited);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -9,6 +9,10 @@
 // the command-line front end qivprint, beside this program, in a process of
 // its own, so that its peak is its own) and the ratio of the PDF sizes.
 //
+// Every measurement is made in several rounds (QIV_BENCH_RUNS, 3 unless
+// set), engine and baseline taking turns, and the fastest of each counts:
+// on a machine shared with other work a run is only ever slowed by it.
+//
 // Aims: at least 0.9 of the baseline's pages per second, a growth of at most
 // 10.5, a flat memory (the stream holds one page at a time) and a PDF at
 // most 1.2 times the baseline's size.
@@ -17,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,9 +45,12 @@ double FileMb(const std::string& path) {
     return e ? 0.0 : static_cast<double>(size) / (1024.0 * 1024.0);
 }
 
+// The smaller of a kept value (0: none yet) and a new one.
+void KeepLeast(double& kept, double value) { kept = kept > 0 ? std::min(kept, value) : value; }
+
 struct Sizes {
     double peak = 0, enginePdf = 0, plainPdf = 0;
-    double engineCpu = 0;  // the engine process's processor time, seconds
+    double engineCpu = 0;  // the engine process's least processor time, seconds
 };
 std::map<std::string, Sizes> g_sizes;  // by page name and size
 
@@ -54,9 +62,13 @@ void BM_Engine(benchmark::State& state, Page page) {
     const int pages = static_cast<int>(state.range(0));
     const std::string data = enginebench::DataFile(g_root, page, pages);
     Sizes& sizes = g_sizes[Key(page, pages)];
-    for (auto _ : state)
-        if (!enginebench::EngineRun(g_root, page, data, &sizes.peak, &sizes.engineCpu))
+    for (auto _ : state) {
+        double peak = 0, cpu = 0;
+        if (!enginebench::EngineRun(g_root, page, data, &peak, &cpu))
             state.SkipWithError("the print run failed; see the trace log");
+        sizes.peak = std::max(sizes.peak, peak);
+        KeepLeast(sizes.engineCpu, cpu);
+    }
     sizes.enginePdf = FileMb(enginebench::EnginePdf(g_root, page));
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -69,14 +81,14 @@ void BM_PlainQPainter(benchmark::State& state, Page page) {
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Keeps each run's time per iteration by name and size.
+// Keeps the least time of each name and size over the rounds.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
-                cpuTimes[r.benchmark_name()] = r.GetAdjustedCPUTime();
+                KeepLeast(times[r.benchmark_name()], r.GetAdjustedRealTime());
+                KeepLeast(cpuTimes[r.benchmark_name()], r.GetAdjustedCPUTime());
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -90,6 +102,11 @@ std::vector<int> PageCounts() {
     return sizes;
 }
 
+int Rounds() {
+    const char* runs = std::getenv("QIV_BENCH_RUNS");
+    return runs && std::atoi(runs) > 0 ? std::atoi(runs) : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,20 +118,21 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Page kinds[] = {Page::kList, Page::kCard};
-    for (Page page : kinds) {
-        const std::string name = enginebench::PageName(page);
-        for (int pages : PageCounts()) {
-            benchmark::RegisterBenchmark(("engine_" + name).c_str(), BM_Engine, page)
-                ->Arg(pages)
-                ->Iterations(1)
-                ->UseRealTime()
-                ->Unit(benchmark::kSecond);
-            benchmark::RegisterBenchmark(("plain_" + name).c_str(), BM_PlainQPainter, page)
-                ->Arg(pages)
-                ->Iterations(1)
-                ->Unit(benchmark::kSecond);
+    for (int round = 0; round < Rounds(); ++round)
+        for (Page page : kinds) {
+            const std::string name = enginebench::PageName(page);
+            for (int pages : PageCounts()) {
+                benchmark::RegisterBenchmark(("engine_" + name).c_str(), BM_Engine, page)
+                    ->Arg(pages)
+                    ->Iterations(1)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kSecond);
+                benchmark::RegisterBenchmark(("plain_" + name).c_str(), BM_PlainQPainter, page)
+                    ->Arg(pages)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kSecond);
+            }
         }
-    }
     // One short run of each first, untimed: the first start of a program
     // reads its libraries and fonts from the disk.
     for (Page page : kinds) {
@@ -138,12 +156,14 @@ int main(int argc, char** argv) {
             if (engine <= 0 || plain <= 0) continue;
             const Sizes& s = g_sizes[Key(page, pages)];
             // Processor times stand up to a busy machine better than elapsed ones.
-            const double plainCpu = reporter.cpuTimes["plain_" + name + "/" + std::to_string(pages) + "/iterations:1"];
+            const double plainCpu =
+                reporter.cpuTimes["plain_" + name + "/" + std::to_string(pages) + "/iterations:1"];
             std::printf(
-                "%s, %6d pages: engine %.0f pages/s, plain QPainter %.0f pages/s, ratio %.3f (aim: at least "
+                "%s, %6d pages (fastest of %d): engine %.0f pages/s, plain QPainter %.0f pages/s, ratio %.3f "
+                "(aim: at least "
                 "0.9; by processor time %.3f); engine's peak memory %.0f MB (aim: flat); PDF %.1f MB against "
                 "%.1f MB, %.2f times (aim: at most 1.2)\n",
-                name.c_str(), pages, pages / engine, pages / plain, plain / engine,
+                name.c_str(), pages, Rounds(), pages / engine, pages / plain, plain / engine,
                 s.engineCpu > 0 ? plainCpu / s.engineCpu : 0.0, s.peak, s.enginePdf, s.plainPdf,
                 s.plainPdf > 0 ? s.enginePdf / s.plainPdf : 0.0);
         }

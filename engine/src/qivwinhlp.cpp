@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -83,9 +84,14 @@ extern "C" QIV_ENGINE_API void QivSetHWND(HWND window) { hQivPrintfOwner = windo
 
 // Lets waiting window events through. The engine's long loops call it between
 // steps so that the host's windows stay responsive; only the thread of the
-// application's event loop may dispatch them.
+// application's event loop may dispatch them. A print run calls it for every
+// line, tens of thousands of times a second, and each dispatch polls the
+// window system: events are taken at most every two milliseconds, far more
+// often than a window repaints, and calls in between return at once.
 namespace {
 QivProgressHook g_progressHook = nullptr;
+constexpr auto kDispatchInterval = std::chrono::milliseconds(2);
+std::chrono::steady_clock::time_point g_lastDispatch;  // on the event loop's thread only
 }  // namespace
 
 extern "C" QIV_ENGINE_API void QivSetProgressHook(QivProgressHook hook) { g_progressHook = hook; }
@@ -93,8 +99,11 @@ extern "C" QIV_ENGINE_API void QivSetProgressHook(QivProgressHook hook) { g_prog
 extern "C" QIV_ENGINE_API int QivWinGetmsg(void) {
     if (g_progressHook && pKeEnv) g_progressHook(pKeEnv->kecRunPages);
     QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (!app || QThread::currentThread() != app->thread()) return 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - g_lastDispatch < kDispatchInterval) return 0;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    g_lastDispatch = std::chrono::steady_clock::now();
     return 0;
 }
 

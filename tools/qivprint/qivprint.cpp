@@ -9,6 +9,7 @@
 // beside the program (share/qiv of the build tree or of an installed tree,
 // holding config.qiv).
 #include <langinfo.h>
+#include <malloc.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -182,6 +183,14 @@ bool GivesMessageMode(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
+    // Every page's PDF stream is compressed through buffers of 16 MB and a
+    // few hundred kilobytes more, freed again at the page's end. Left to the
+    // allocator's defaults, they are mapped and unmapped or handed back to
+    // the system on every page and faulted in again on the next. The run
+    // takes them from its heap and keeps up to 64 MB of it free; only the
+    // pages a stream touches stay resident, so its memory stays flat.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::fputs(kHelp, stdout);

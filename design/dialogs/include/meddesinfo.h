@@ -50,6 +50,13 @@ public:
     CMedDesInfo(const CMedDesInfo&) = delete;
     CMedDesInfo& operator=(const CMedDesInfo&) = delete;
 
+    // The paper page's list indexes of the paper code (low five bits of
+    // byte 60), the hopper (its high three bits) and the print side (bits
+    // 6-7 of byte 59).
+    static int PaperIndexOf(unsigned char code);
+    static int HopperIndexOf(unsigned char code);
+    static int SideIndexOf(unsigned char side);
+
     // out TRUE: m_medConst to the block; FALSE: the block into m_medConst.
     void CopyMedConst(void* block, BOOL out);
     // out TRUE: m_blockInfo into info; FALSE: info into m_blockInfo.

@@ -90,8 +90,15 @@ private:
     BOOL m_save;
 };
 
+const int kPostcardCode = 14;
+const int kPostcardIndex = 6;
+
+}  // namespace
+
+CMedDesInfo::CMedDesInfo() = default;
+
 // The paper page's list index of a paper code's low five bits.
-int PaperIndexOf(unsigned char code) {
+int CMedDesInfo::PaperIndexOf(unsigned char code) {
     switch (code & 0x1F) {
     case 3: return 0;
     case 4: return 1;
@@ -105,7 +112,7 @@ int PaperIndexOf(unsigned char code) {
     }
 }
 
-int HopperIndexOf(unsigned char code) {
+int CMedDesInfo::HopperIndexOf(unsigned char code) {
     switch (code & 0xE0) {
     case 0x00: return 0;
     case 0x20: return 1;
@@ -116,7 +123,7 @@ int HopperIndexOf(unsigned char code) {
     }
 }
 
-int SideIndexOf(unsigned char side) {
+int CMedDesInfo::SideIndexOf(unsigned char side) {
     switch (side & 0xC0) {
     case 0x40: return 1;
     case 0x80: return 2;
@@ -124,13 +131,6 @@ int SideIndexOf(unsigned char side) {
     default: return 0;
     }
 }
-
-const int kPostcardCode = 14;
-const int kPostcardIndex = 6;
-
-}  // namespace
-
-CMedDesInfo::CMedDesInfo() = default;
 
 CMedDesInfo::~CMedDesInfo() {
     FreeList(m_lstPH);

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "cmnmessage.h"
+#include "cmnunit.h"
 #include "colorsheet.h"
 #include "meddesinfo.h"
 #include "reset.h"
@@ -20,13 +21,19 @@ const UINT kNoMemory = 2;
 // --- the pages ----------------------------------------------------------------------------------
 
 IMPLEMENT_DYNAMIC(CPpgMedDesBase, CPropertyPage)
-IMPLEMENT_DYNAMIC(CPpgMedDes, CPpgMedDesBase)
-IMPLEMENT_DYNAMIC(CPpgZoom, CPpgMedDesBase)
-IMPLEMENT_DYNAMIC(CPpgBind, CPpgMedDesBase)
-IMPLEMENT_DYNAMIC(CPpgDscFont, CPpgMedDesBase)
-IMPLEMENT_DYNAMIC(CPpgClassIn, CPpgMedDesBase)
-IMPLEMENT_DYNAMIC(CPpgOvdDes, CPpgMedDesBase)
-IMPLEMENT_DYNAMIC(CPpgBarcode, CPpgMedDesBase)
+
+int MedMaxSteps(int unit) {
+    const int lp = UNITtoLP(UNIT_INCH, DATAtoUNIT(UNIT_INCH, 2250));
+    return UNITtoDATA(unit, LPtoUNIT(unit, lp));
+}
+
+int MedDigits(int value) {
+    CString text;
+    text.Format("%d", value);
+    return text.GetLength();
+}
+
+CString MedLength(int unit, int lp) { return UNITftostr(unit, LPtoUNIT(unit, lp)); }
 
 BOOL CPpgMedDesBase::OnInitDialog() {
     CPropertyPage::OnInitDialog();

@@ -125,7 +125,8 @@ TEST_F(PpsMedDes, TheResetButtonSitsUnderThePageLevelWithOkAndAsWide) {
 
 // The paper values of the property data differ from the defaults; the zoom
 // values too.
-void Stray(CMedDesInfo& info) {
+void Stray(CMedDesInfo& info, CRegistryData& defaults) {
+    info.ExchangeRegistry(&defaults, FALSE);
     info.GetMedConst()->SetByte(60, 0x07);
     info.m_nPaperIndex = 7;
     info.GetMedConst()->SetByte(96, 33);
@@ -147,7 +148,7 @@ TEST_F(PpsMedDes, ResetReloadsAllTabsTheOpenTabOrNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CMedDesInfo info;
-        Stray(info);
+        Stray(info, m_defaults);
         CPpsMedDes sheet("");
         sheet.SetMedPages(&info, &m_defaults);
         std::string resetTitle;
@@ -182,22 +183,27 @@ TEST_F(PpsMedDes, ResetReloadsAllTabsTheOpenTabOrNothing) {
 
 TEST_F(PpsMedDes, ActivatingTheSheetHidesTheClassInterfaceLists) {
     CMedDesInfo info;
+    info.ExchangeRegistry(&m_defaults, FALSE);
     info.GetMedConst()->SetByte(36, 0x04);
+    info.SetFormatType(5);
+    info.SetUnit(1);
     CPpsMedDes sheet("");
     sheet.SetMedPages(&info, nullptr);
-    int before = -1, after = -1;
+    bool shown = false, hidden = false;
     seam::SetDialogScript(IDD_PPG_MEDDES, [&](seam::ModalDialog& d) {
-        ::SendMessage(sheet.m_hWnd, WM_NCACTIVATE, TRUE, 0);
-        before = sheet.m_pPpgClassIn->m_nHides;  // no window yet
+        ::SendMessage(sheet.m_hWnd, WM_NCACTIVATE, TRUE, 0);  // no page window yet
         sheet.SetActivePage(4);
+        d.PressButton(IDC_CI_DETAILBTN);
+        CDlgPartList* list = sheet.m_pPpgClassIn->m_pDetailList;
+        shown = list != nullptr && (list->GetStyle() & WS_VISIBLE);
         ::SendMessage(sheet.m_hWnd, WM_NCACTIVATE, FALSE, 0);
         ::SendMessage(sheet.m_hWnd, WM_NCACTIVATE, TRUE, 0);
-        after = sheet.m_pPpgClassIn->m_nHides;
+        hidden = list != nullptr && !(list->GetStyle() & WS_VISIBLE);
         d.PressButton(IDCANCEL);
     });
     sheet.DoModal();
-    EXPECT_EQ(before, 0);
-    EXPECT_EQ(after, 1);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(hidden);
 }
 
 }  // namespace

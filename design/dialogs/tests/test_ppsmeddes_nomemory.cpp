@@ -16,6 +16,13 @@ namespace {
 
 namespace seam = plat::msgseam;
 
+// How many of the pages made before one of size 'size' share that size: the
+// failing allocator lets that many through.
+template <typename... Before>
+int SameSizeBefore(size_t size) {
+    return ((sizeof(Before) == size ? 1 : 0) + ... + 0);
+}
+
 TEST(PpsMedDesNoMemory, APageThatCannotBeMadeAddsNoPage) {
     plat::wnd::EnsureApplication();
     seam::SetMode(seam::Mode::Record);
@@ -23,7 +30,10 @@ TEST(PpsMedDesNoMemory, APageThatCannotBeMadeAddsNoPage) {
     CMedDesInfo info;
     info.GetMedConst()->SetByte(36, 0x04);
     CPpsMedDes sheet("");
-    qivtest::FailAllocationOfSize(sizeof(CPpgClassIn), 4);  // paper, zoom, binding and fonts are made
+    // Paper, zoom, binding and fonts are made.
+    qivtest::FailAllocationOfSize(
+        sizeof(CPpgClassIn),
+        SameSizeBefore<CPpgMedDes, CPpgZoom, CPpgBind, CPpgDscFont>(sizeof(CPpgClassIn)));
     EXPECT_FALSE(sheet.SetMedPages(&info, nullptr));
     qivtest::DisarmAllocationFailure();
     EXPECT_EQ(sheet.GetPageCount(), 0);
@@ -41,7 +51,8 @@ TEST(PpsMedDesNoMemory, TheCommandEndsWithoutRunningTheSheet) {
     init.SetDefault();
     CRegistryData before;
     before.CopyAll(&init.m_regInit);
-    qivtest::FailAllocationOfSize(sizeof(CPpgBarcode), 3);
+    qivtest::FailAllocationOfSize(sizeof(CPpgBarcode),
+                                  SameSizeBefore<CPpgMedDes, CPpgZoom, CPpgBind>(sizeof(CPpgBarcode)));
     EXPECT_EQ(init.OnInitMedDes(), 0);
     qivtest::DisarmAllocationFailure();
     EXPECT_TRUE(seam::RecordedDialogs().empty());

@@ -36,6 +36,26 @@ struct CDocStartRequest {
     BOOL formKind = TRUE;  // 0: an overlay document is asked for
 };
 
+// What the format toolbar shows: font name, size (tenths of a point), the
+// four styles, line width, and the two colour pairs (the item-colour button
+// only when setItemColors).
+struct CDocFormatState {
+    CString fontName;
+    unsigned short fontSize = 0;
+    BOOL bold = FALSE;
+    BOOL italic = FALSE;
+    BOOL underline = FALSE;
+    BOOL strike = FALSE;
+    int lineWidth = 0;
+    BOOL setItemColors = TRUE;
+    COLORREF itemFore = 0;
+    COLORREF itemBack = 0;
+    COLORREF ovdFore = 0;
+    COLORREF ovdBack = 0;
+    // The font name box marks overlay-only use (a printer overlay type).
+    BOOL ovdColorChg = FALSE;
+};
+
 class CKladeDocHost {
 public:
     virtual ~CKladeDocHost() = default;
@@ -70,9 +90,15 @@ public:
     virtual void SetZoomBox(int percent) = 0;
     // The standard bar's zoom and print-preview flag (its refresh command).
     virtual void PushStandardBar(int percent, BOOL preview) = 0;
-    // The format bar's blank state and print-preview flag (its refresh
-    // command); nothing without the format bar.
-    virtual void PushBlankFormat(BOOL preview) = 0;
+    // The format bar's state and print-preview flag (its refresh command);
+    // nothing without the format bar.
+    virtual BOOL HasFormatBar() { return FALSE; }
+    virtual void PushFormat(const CDocFormatState& state) { (void)state; }
+    // The face the font name box shows; empty without the box.
+    virtual CString GetFontFace() { return CString(); }
+    // The print-preview flag of the standard and of the format toolbar.
+    virtual void SetStdBarPreview(BOOL preview) { (void)preview; }
+    virtual void SetFmtBarPreview(BOOL preview) { (void)preview; }
     // The format bar's font list and line-width list for the toolbar mode.
     virtual void InitFormatBar(int toolbarMode) = 0;
     virtual void SetFontSizeOvdType(BYTE type) = 0;
@@ -80,6 +106,40 @@ public:
     virtual void SetUnitPane(int mode) = 0;
     // The main window's idle prompt in its status bar.
     virtual void ShowIdlePrompt() = 0;
+
+    // --- open, save and the converter (defaults: no installation, no start
+    // request to tell)
+    // The installation folder, ending with a separator; the converter lies
+    // there.
+    virtual CString GetInstallPath() { return CString(); }
+    // The start request's notes of an open and of a save (existed: the saved
+    // file was there before); their results are not used.
+    virtual void NotifyOpen(const CString& path, int isMedDoc) {
+        (void)path;
+        (void)isMedDoc;
+    }
+    virtual void NotifySave(const CString& path, int isMedDoc, BOOL existed) {
+        (void)path;
+        (void)isMedDoc;
+        (void)existed;
+    }
+    // Whether the status bar's panes are blanked (the print preview holds
+    // the frame); FALSE without a status bar.
+    virtual BOOL IsStatusBarBlank() { return FALSE; }
+    // Clipboard: the ids the application registered for the three block
+    // formats (0 items, 1 lines, 2 overlay objects; 0 when not registered),
+    // the window that opens the clipboard, and the block last handed to the
+    // clipboard for a format (the shell only keeps the handle: the clipboard
+    // owns the block).
+    virtual UINT GetClipFormat(int block) {
+        (void)block;
+        return 0;
+    }
+    virtual HWND GetClipboardWindow() { return nullptr; }
+    virtual void SetClipData(int block, HGLOBAL handle) {
+        (void)block;
+        (void)handle;
+    }
 };
 
 CKladeDocHost* GetKladeDocHost();

@@ -12,8 +12,12 @@
 // publishes the files; the title shows the target form name.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "plat/ctime.h"
 
+#include "dochost.h"
 #include "draftimage.h"
 #include "grid.h"
 #include "manageentryitm.h"
@@ -56,6 +60,10 @@ public:
 };
 
 class CMedDesInfo;
+class CMedItemBar;
+class CPropertyData;
+struct tagMEDITMCBDATA;
+struct tagOVDITMCBDATA;
 
 // Display flag bits.
 #define DISPLAY_OVERLAY 1
@@ -103,9 +111,35 @@ public:
     int GetMouseFlag() const { return m_nMouseFlag; }
     void SetMouseFlag(int flag) { m_nMouseFlag = flag; }
     // Leaves the current editing state: 1 turns the insert tool off, 2 also
-    // the selection (the form has no selection yet), 3 clears the trackers
-    // of a rubber band, 4 both; hint 7 always follows last.
+    // clears the selection, 3 clears the trackers of a rubber band, 4 both
+    // of 1 and 3; hint 7 always follows last.
     void ResetEditState(int mode);
+
+    // --- selection, hit testing and stacking order (select.cpp)
+    // Form items and partition lines cannot be hit in edit mode 3, overlay
+    // objects only while overlays are shown, partition lines only while
+    // they are shown. Which: 3 form items and lines, 4 overlay objects,
+    // any other value all three; hints 5 before and 6 after.
+    void ClearSelect(int which);
+    // Replaces the selection by what lies wholly inside the frame (overlay
+    // objects with a tolerance of 2 units).
+    void SelectInRect(CRect frame);
+    // A click: repeated clicks on one spot step through the objects there,
+    // form items, then partition lines, then overlay objects.
+    void SelectAtPoint(CPoint point);
+    // Adds the object under the point, or removes it when allowed; 1 when
+    // an object was under the point.
+    BOOL ToggleSelectAt(int x, int y, BOOL allowRemove);
+    // 0 nothing, 1 one form root (or with detail off a whole mixed group),
+    // 2 one overlay root, 3 anything else, 4 one line root; with detail on
+    // 5, 6, 7 for one form, overlay or line group and 8 for a mixed group.
+    int GetSelectKind(BOOL detail);
+    // The bounding rectangle of the selection clipped to the edit area
+    // (the drawn extents with display set); the whole area when empty.
+    CRect* GetSelectRect(CRect* out, BOOL display);
+    // The selected overlay objects to the tail (front) or the head (back)
+    // of the drawing order, one undo step of kind 24 or 25.
+    void ChangeOvdOrder(BOOL toFront);
 
     BOOL IsOverlayShow() const { return m_nDisplay & DISPLAY_OVERLAY; }
     void SetOverlayShow(BOOL show) { SetDisplayBit(DISPLAY_OVERLAY, show); }
@@ -196,9 +230,61 @@ public:
     // a desktop the form gets one card partition.
     virtual BOOL RunWizard(const CString& wizardFile);
 
-    // The status text of the current page and block (refreshed by the
-    // insert tools' status rules).
-    virtual void UpdateStatusText() {}
+    // --- insert tools (tools.cpp)
+    // The tool an insert-tool command chooses; 0 for any other command.
+    static int GetToolKind(UINT id);
+    // Frames: with toCode the code of the overlay-frame kind (or the
+    // partition-frame kind with partition), else the kind of the code;
+    // nothing is written when nothing matches.
+    static void ConvFrameKind(BOOL toCode, BYTE* code, int* kind, BOOL partition);
+    // The prompt of the current tool, or the page of the "Preview" tab, or
+    // the idle prompt; UpdateStatusText shows it in the main frame.
+    CString GetStatusPromptText();
+    virtual void UpdateStatusText();
+
+    // --- open, save, names, publishing and the converter (docopen.cpp,
+    // docsave.cpp, docnames.cpp, docbackup.cpp, converter.cpp)
+    // Writes the overlay to the file at the path; FALSE when no memory or
+    // the overlay manager failed.
+    BOOL SaveOvdToMemory(LPCTSTR lpszPathName);
+    // The save path may be used; overlayPath gets the overlay's path.
+    BOOL CheckSaveName(LPCTSTR lpszPathName, CString& overlayPath);
+    // Writes the overlay under the overlay path of a definition path.
+    BOOL CheckOvdFileNames(LPCTSTR lpszPathName);
+    // Publishes the work files under the target form name; on FALSE every
+    // target is as it was.
+    BOOL BackupFiles(BOOL withScript);
+    BOOL RenameFile(CString from, CString to);
+    BOOL DeleteFile(CString path);
+    afx_msg void OnFileSaveAs();
+    // The save under the chosen name of Save As.
+    BOOL SaveAsTo(const CString& name);
+    // Starts the converter on the saved work files and waits for it; TRUE
+    // when it exited with 0.
+    BOOL RunConverter();
+    BOOL GetConvResult() const { return m_nConvFlag[0]; }
+    BOOL GetConvCancel() const { return m_nConvFlag[1]; }
+    // TRUE while a save waits for the converter: the main window refuses to
+    // close then.
+    static BOOL IsConverterRunning();
+    static void BringMainToFront();
+    // Two paths reach one file on disk.
+    static BOOL IsSameFile(LPCTSTR a, LPCTSTR b);
+    static BOOL IsPathTooLong(LPCTSTR path);
+
+    // --- undo and redo (undoredo.cpp, undoreplay.cpp)
+    // A new record of the kind in the current edit mode, or NULL after
+    // message 2; see undokindtab.h for the recording steps.
+    CUndoRecord* NewUndoRecord(int kind);
+    // The record into the undo list; the redo list empties.
+    void PushUndoRecord(CUndoRecord* record);
+    // Undoes (0) or redoes the newest record of its list; nothing when the
+    // list is empty.
+    void UndoRedo(BOOL redo);
+    // Appends the name of the record's edit.
+    void GetUndoText(CString& text, CUndoRecord* record);
+    // Partition deletion takes a refused deletion back through it.
+    void UndoPartitionDelete(CUndoRecord* record, BOOL redo);
 
     // The drop slots and the pending object of the form view and tree pane.
     // Not owned: a tree sets one just before its command to the view.
@@ -207,6 +293,49 @@ public:
     CMedItem* m_pDropRecItem = nullptr;
     // The rectangle the rounded-corner tool works on.
     COvdItem* m_pPendingRect = nullptr;
+
+    // --- clipboard blocks (writers clipblocks.cpp, readers clipread.cpp)
+    // The three private formats, one block each: items, partition lines and
+    // frames, overlay objects. Positions in the blocks are offsets from the
+    // reference point (x, y) of the copy; the readers add the paste point.
+    enum { CB_ITEMS = 0, CB_LINES = 1, CB_OVD = 2 };
+    // The format id of a block (the shell's, else registered by name).
+    static UINT GetCBFormat(int block);
+    // Writers: a new unlocked block of the selection, none when nothing of
+    // its kind is selected or memory runs out. side holds [u32 size][image]
+    // of side data to embed, or nothing.
+    HGLOBAL MakeMedItemCBData(int x, int y, const CByteArray& side);
+    HGLOBAL MakeGraphItemCBData(int x, int y, const CByteArray& side);
+    HGLOBAL MakeOvdItemCBData(int x, int y, const CByteArray& side);
+    // The group tree of the selected items and lines (of the selected
+    // overlay objects) as [u32 size][image]; empty when there is none, left
+    // unchanged when the image cannot be made.
+    void MakeMedPSFData(CByteArray& side);
+    void MakeOvdPSFData(CByteArray& side);
+    // Readers of the clipboard: 1 when the format is absent or its objects
+    // were recreated (appended to the lists, moved by the paste point, side
+    // data without its size word into side); 0 on any failure, with nothing
+    // created and the lists emptied. The objects belong to the caller.
+    int ReadMedItemCBData(CMedItemList& items, CMedItemList& addons, int x, int y, CByteArray& side);
+    int ReadGraphItemCBData(CGraphItemList& lines, int x, int y, CByteArray& side);
+    int ReadOvdItemCBData(CManageOvdItm::OvdList& objects, int x, int y, CByteArray& side);
+    // The same over a block in memory; every offset and length is checked
+    // against size.
+    int ReadMedItemBlock(const BYTE* block, size_t size, CMedItemList& items, CMedItemList& addons, int x,
+                         int y, CByteArray& side);
+    int ReadGraphItemBlock(const BYTE* block, size_t size, CGraphItemList& lines, int x, int y,
+                           CByteArray& side);
+    int ReadOvdItemBlock(const BYTE* block, size_t size, CManageOvdItm::OvdList& objects, int x, int y,
+                         CByteArray& side);
+    // One object of one record, moved by (x, y); none for a record of no
+    // kind that can be created, or when memory runs out.
+    CMedItem* CreateMedItemCB(const tagMEDITMCBDATA* record, int x, int y);
+    COvdItemGraph* CreateGraphItemCB(const tagOVDITMCBDATA* record, int x, int y);
+    COvdItem* CreateOvdItemCB(const tagOVDITMCBDATA* record, int x, int y);
+    // Room of the radio, check and chip-help texts of the items; writes the
+    // texts of one item at text (advanced) and their offsets into its record.
+    DWORD GetCBRecordAreaSize(CMedItemList& items);
+    void PutCBTexts(CMedItem* item, BYTE* record, BYTE* block, DWORD& text);
 
 protected:
     void SetDisplayBit(int bit, BOOL on) { m_nDisplay = on ? (m_nDisplay | bit) : (m_nDisplay & ~bit); }
@@ -227,6 +356,92 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+
+    // --- open, save and the converter, their steps
+    // Opens Save As once this save has returned.
+    virtual void RequestSaveAs();
+    void TakeEditMask();
+    BOOL TakeOpenNames(LPCTSTR path);
+    BOOL ProbeOpenFile(LPCTSTR path);
+    void NormaliseNames(BOOL older);
+    void ApplyAddByte();
+    void NormaliseRecords();
+    BOOL MergeScript();
+    void ApplyLineStyles();
+    void ConvertElectronicForm();
+    void PlainItemSettings(CMedItem* item);
+    void PrepareOpenPages();
+    BOOL OpenOverlayBeside(LPCTSTR path, BYTE refType, BOOL namesOverlay);
+    void FinishOpen(BOOL older, BOOL namesOverlay);
+    void TakeOverlayPage();
+    BOOL IsChangedOutside(LPCTSTR path, LPCTSTR known, const CTime& stamp);
+    BOOL CheckBeforeSave(LPCTSTR path, CString& ovdPath, BOOL& existed);
+    void DropProbedFile(LPCTSTR path);
+    BOOL WriteSave(LPCTSTR path, const CString& ovdPath, BOOL& wrote);
+    void ShowFirstSelected();
+    BOOL WriteOverlay(const CString& ovdPath);
+    BOOL RunConverterStep();
+    void Publish();
+    CString ChooseOverlayName(const CString& saveName, BOOL sameName, CString& folder);
+    int CheckConvertData();
+    UINT ConverterFailure() const;
+    void ShowConverterMessage(UINT id);
+    std::vector<std::string> ConverterArguments();
+    BOOL WaitForConverter(HANDLE process, CWnd* main, DWORD& code);
+
+    // --- undo replays (undoredo.cpp, undoreplay.cpp)
+    void ReplayUndo(CUndoRecord* record, BOOL redo);
+    BOOL IsPlacedForUndo(CMedGroup* part);
+    void SelectItemForUndo(CMedItem* item, CMedGroup* part);
+    void SelectLineForUndo(COvdItemGraph* line, CMedGroup* part);
+    void SelectOvdForUndo(COvdItem* object);
+    void ShowPartitionLinesForUndo();
+    void ShowOverlayForUndo();
+    void UndoInvalidateRect(CMedGroup* part, CMedItem* item, COvdItem* line);
+    // Puts the item back behind the anchor (append: at the end). A refused
+    // item leaves its partition and stays the record's.
+    BOOL UndoInsertItem(CUndoRecord* record, CMedItem* item, CMedItem* anchor, int append);
+    // Puts the partition back behind the anchor; a refused one stays the
+    // record's.
+    BOOL UndoInsertPartition(CUndoRecord* record, CMedGroup* part, CMedGroup* anchor);
+    void UndoExchangeItems(CUndoRecord* record, BOOL hints);
+    void UndoExchangeSideItems(CUndoRecord* record);
+    void UndoExchangeExtraItems(CUndoRecord* record);
+    void UndoItemChange(CUndoRecord* record, BOOL redo);
+    void UndoAddOnChange(CUndoRecord* record, BOOL redo);
+    void UndoBodyRecord(CUndoRecord* record, CMedItem* item, BOOL redo);
+    void UndoLineChange(CUndoRecord* record, BOOL redo);
+    void UndoOvdChange(CUndoRecord* record);
+    void UndoRemoveItems(CUndoRecord* record, BOOL fromRedo);
+    void UndoRemoveLines(CUndoRecord* record);
+    void UndoRemoveOvdItems(CUndoRecord* record);
+    void UndoReinsertItems(CUndoRecord* record, BOOL redo);
+    void UndoReinsertNew(CUndoRecord* record);
+    void UndoReinsertDeleted(CUndoRecord* record);
+    void UndoPartitionChange(CUndoRecord* record);
+    void UndoDocSettings(CUndoRecord* record);
+    void UndoBlockInfo(CUndoRecord* record);
+    void UndoLayout(CUndoRecord* record, BOOL redo);
+    void UndoPartitionInsert(CUndoRecord* record, BOOL redo);
+    void ShowPartitionForUndo(CUndoRecord* record, CMedGroup* part);
+    void UndoPartitionMove(CUndoRecord* record, BOOL redo);
+    void UndoItemOrder(CUndoRecord* record, BOOL redo);
+    void UndoRecordItemInsert(CUndoRecord* record, BOOL redo);
+    void UndoRecordGroupInsert(CUndoRecord* record, BOOL redo);
+    void UndoShareItem(CUndoRecord* record, BOOL redo);
+    void UndoRecordDelete(CUndoRecord* record, BOOL redo);
+    void UndoCompositeItem(CUndoRecord* record, BOOL redo);
+    void UndoOutputItem(CUndoRecord* record, BOOL redo);
+    void UndoItemToRecord(CUndoRecord* record, BOOL redo);
+    void UndoOvdOrder(CUndoRecord* record, BOOL redo);
+    void UndoLock(CUndoRecord* record, BOOL redo);
+    void UndoReselect(CUndoRecord* record);
+    void UndoCategories(CUndoRecord* record, BOOL redo);
+    // Hint 3 for every mixed text item, then hint 16 with their list.
+    void SendMixedTextHints();
+    // Set by a replay whose insertion the model refused (1500 items, 601
+    // partitions); the message follows the replay.
+    UINT m_nUndoRefused = 0;
 
     CManageMedItm m_MedMng;
     CManageOvdItm m_OvdMng;
@@ -273,6 +488,135 @@ protected:
 
     DECLARE_MESSAGE_MAP()
     afx_msg void OnToolBarRefresh(UINT nID);
+
+public:
+    // --- defaults of new objects in the document's initial values (defaults.cpp)
+    // Overlay set: the overlay font or line section, else the item font or
+    // partition line section. Style bits: 1 italic, 2 bold, 4 underline, 8
+    // strike-through (item font only).
+    CString GetDefFontName(int which, BOOL overlay);
+    unsigned short GetDefFontSize(BOOL overlay);
+    BOOL GetDefFontBold(BOOL overlay);
+    BOOL GetDefFontItalic(BOOL overlay);
+    BOOL GetDefFontUnderline(BOOL overlay);
+    BOOL GetDefFontStrike(int unused);
+    int GetDefItemColor(BOOL line);
+    int GetDefItemBackColor();
+    int GetDefOvdColor(BOOL line);
+    int GetDefOvdBackColor();
+    int GetDefLineKind(BOOL overlay);
+    int GetDefLineWidth(BOOL overlay);
+    // The number of dash lengths; the six lengths into lengths.
+    unsigned short GetDefLineStyle(BOOL overlay, unsigned short lengths[6]);
+    // The text of a new fixed literal (5), date (6) or time (7) item.
+    CString GetDefLiteral(int kind);
+    CString GetDefOvdString();
+    void SetDefItemColor(int color);
+    void SetDefItemBackColor(int color);
+    void SetDefOvdColor(int color);
+    void SetDefOvdBackColor(int color);
+    // By the font's code: a font for both scripts sets "Font 1" and "Font
+    // 2", an alphanumeric one "Font 1"; the overlay font section follows
+    // under overlay type 0. An overlay-only font under a printer overlay
+    // type sets both names of the overlay (and the item) font section.
+    void SetDefFontName(const CString& name);
+    void SetDefFontSize(unsigned short size);
+    void SetDefFontBold(BOOL on);
+    void SetDefFontItalic(BOOL on);
+    void SetDefFontUnderline(BOOL on);
+    void SetDefFontStrike(BOOL on);
+    // Under a printer overlay type only one of the shade sections: the
+    // overlay's when IsOvdTypeTarget, else the partitions'.
+    void SetDefHatch(char hatch, int displayLine);
+    // The wave line (12) is never a default; a double line (11) is at least
+    // 20 wide, and a width below 20 turns a double line into a plain one.
+    void SetDefLineKind(int kind);
+    void SetDefLineWidth(int width);
+
+    // --- the format toolbar's state (fmtstate.cpp)
+    // One selected object shows its own format, nothing selected the
+    // defaults of the current insert tool, several objects the blank state.
+    CDocFormatState GetFormatState();
+    // Command 232: the state into the format toolbar, then its preview
+    // flag; nothing without the format toolbar.
+    void FillFormatBar();
+    void SetStdBarPreview();
+    void SetFmtBarPreview();
+
+    // --- display toggles and their update rules (defaults.cpp)
+    afx_msg void OnGridShow();
+    afx_msg void OnGridForce();
+    afx_msg void OnOverlayShow();
+    afx_msg void OnPartitionLineShow();
+    afx_msg void OnLayoutLineShow();
+    afx_msg void OnDraftImageShow();
+    afx_msg void OnUpdateGridShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateGridForce(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOverlayShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePartitionLineShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLayoutLineShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDraftImageShow(CCmdUI* pCmdUI);
+
+    // --- partitions inserted, edited and deleted (partition.cpp)
+    // A new partition, not yet in the form: automatic name unless the name
+    // is given and free, the document's grid, cut to the free height; none
+    // after message 601 (999 partitions) or 604 (less than 60 units free).
+    CMedGroup* InsertPartition(int kind, CString name);
+    // Into the form (by the summary name order, or at the end) as one undo
+    // step of kind 31; 0 when no undo record could be had (nothing changed).
+    int AddPartition(CMedGroup* part, BOOL byNameOrder);
+    // The summary-table variant of the command through dialog 256.
+    void InsertPartitionByKind();
+    // The partition's dialog as one undo step of kind 35; 1 when changed.
+    int EditPartProperty(CMedGroup* part);
+    // The partition with its items, add-ons and lines as one undo step of
+    // kind 32; 0 after message 1701 when a record item would keep no child.
+    int DeletePartition(CMedGroup* part);
+    // --- item properties (itemprop.cpp)
+    // The item's sheet (a bar code's on its add-on page when the add-on
+    // record is given) as one undo step of kind 11; fromTree: opened from
+    // the tree pane, which refreshes itself.
+    void EditItemProperty(CMedItem* item, BOOL fromTree);
+    // 1 on OK; 0 for a locked item, which gets no sheet.
+    int ItemPropertyDlg(CMedItem* item, BOOL addonPage, CRect editRect, CMedGroup* part);
+    // The share partners follow a new name, length, decimals or separator.
+    void ApplyItemProperty(CMedItem* item, CMedItem* before, CUndoRecord* record, CMedItemList* shares);
+    // --- overlay and partition-line properties, ID and postal-code items (ovdprop.cpp)
+    // The object's sheet as one undo step of kind 11; a locked object is
+    // left alone.
+    void EditOvdProperty(COvdItem* ovd);
+    // Kind 40 the ID item, 41 the postal-code item: inserted into a new
+    // special partition, or changed or deleted in the given one, as one undo
+    // step of that kind.
+    void CreateCompositeItem(CMedGroup* special, int kind);
+    afx_msg void OnInsertIdItem();
+    afx_msg void OnInsertZipItem();
+    afx_msg void OnUpdateInsertIdItem(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateInsertZipItem(CCmdUI* pCmdUI);
+    afx_msg void OnInsertPartitionCmd();
+    afx_msg void OnUpdateInsertPartitionCmd(CCmdUI* pCmdUI);
+
+protected:
+    void FillItemData(CPropertyData& data, CMedItem* item, CStringList& names);
+    void RecordAddon(CMedItemBar* bar, CMedItem* oldAddon, CMedItem* oldCopy, CUndoRecord* record);
+    void DropBlockBreaks(CMedItem* body, CUndoRecord* record);
+    CMedGroup* FindPartitionPlace(const CString& name, BOOL& toTail);
+    BOOL LeavesEmptyRecord(CMedGroup* part);
+    void DropBreakNames(CMedGroup* part, CUndoRecord* record);
+    void RepairShares(CStringList& names, CUndoRecord* record);
+    void ToolDefaults(CDocFormatState& state);
+    void ItemFormat(CMedItem* item, CDocFormatState& state);
+    void OvdFormat(COvdItem* ovd, CDocFormatState& state);
+    void LineFormat(COvdItemGraph* line, CDocFormatState& state);
+    CString DefKey(int section, const char* entry) const;
+    int DefInt(int section, const char* entry) const;
+    BYTE DefStyle(int section) const;
+    void SetDefStyleBit(BYTE bit, BOOL on, BOOL overlayToo);
+
+public:
+    // --- insert-tool commands and their update rule (tools.cpp)
+    afx_msg void OnInsertTool(UINT nID);
+    afx_msg void OnUpdateInsertTool(CCmdUI* pCmdUI);
 };
 
 // The overlay document: its own Part builds it; until then it only tells

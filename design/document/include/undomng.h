@@ -155,6 +155,11 @@ public:
     CBlockInfo* m_pBlockInfo = nullptr;
     BYTE m_byShowView = 0;
     BYTE m_byPosView = 0;
+    // Objects a replay could not put back because the model refused them:
+    // out of the form, they are the record's whichever list it sits in (a
+    // refused partition with the items of its own list).
+    CMedItemList m_refusedItems;
+    CMedGroupList m_refusedParts;
 };
 
 #define UNDOCOUNT_DEFAULT 10
@@ -197,6 +202,8 @@ public:
     CPtrList m_RedoList{10};
 
 private:
+    // Frees the refused objects once, clearing them from every list.
+    static void FreeRefused(CUndoRecord* record);
     // Drops the group and placement steps the record marks.
     void FreeSteps(CUndoRecord* record, BOOL fromRedo);
     // The objects the record owns on its side, by kind.

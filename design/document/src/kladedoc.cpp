@@ -94,23 +94,6 @@ void CKladeDoc::SetZoom(int percent) {
     if (CKladeDocHost* host = GetKladeDocHost()) host->SetZoomBox(percent);
 }
 
-void CKladeDoc::SetTool(int tool) {
-    m_nTool = tool == 45 ? 0 : tool;
-    m_pPendingRect = nullptr;
-    UpdateToolBars();
-    UpdateStatusText();
-}
-
-int CKladeDoc::GetToolCategory() const {
-    int t = m_nTool;
-    if ((t >= 1 && t <= 3) || (t >= 7 && t <= 13)) return 100;
-    if (t >= 14 && t <= 17) return 101;
-    if (t >= 4 && t <= 6) return 102;
-    if (t >= 18 && t <= 27) return 103;
-    if (t >= 28 && t <= 43) return 104;
-    return t;
-}
-
 void CKladeDoc::SetOverlayAvailable(BOOL available) {
     SetDisplayBit(DISPLAY_OVERLAY, available);
     m_bOverlayAvailable = available;
@@ -195,12 +178,6 @@ BOOL CKladeDoc::UpdatePagePos(BOOL keepCurrent) {
     }
     UpdateStatusText();
     return TRUE;
-}
-
-void CKladeDoc::ResetEditState(int mode) {
-    if (mode == 3 || mode == 4) UpdateAllViews(nullptr, HINT_CLEARBAND);
-    if (mode == 1 || mode == 2 || mode == 4) SetTool(0);
-    UpdateAllViews(nullptr, HINT_ENDEDIT);
 }
 
 int CKladeDoc::GetToolBarMode() { return (IsMedDoc() ? 1 : 0) | (m_OvdMng.GetOvdType() != 0 ? 2 : 1); }

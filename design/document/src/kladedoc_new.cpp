@@ -18,6 +18,43 @@
 
 BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_COMMAND_RANGE(229, 232, OnToolBarRefresh)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    // Insert tools
+    ON_COMMAND_RANGE(32780, 32796, OnInsertTool)
+    ON_COMMAND_RANGE(32799, 32802, OnInsertTool)
+    ON_COMMAND_RANGE(32843, 32844, OnInsertTool)
+    ON_COMMAND_RANGE(32861, 32869, OnInsertTool)
+    ON_COMMAND_RANGE(32880, 32887, OnInsertTool)
+    ON_COMMAND_RANGE(32902, 32902, OnInsertTool)
+    ON_COMMAND_RANGE(32931, 32932, OnInsertTool)
+    ON_UPDATE_COMMAND_UI_RANGE(32780, 32796, OnUpdateInsertTool)
+    ON_UPDATE_COMMAND_UI_RANGE(32799, 32802, OnUpdateInsertTool)
+    ON_UPDATE_COMMAND_UI_RANGE(32843, 32844, OnUpdateInsertTool)
+    ON_UPDATE_COMMAND_UI_RANGE(32861, 32869, OnUpdateInsertTool)
+    ON_UPDATE_COMMAND_UI_RANGE(32880, 32887, OnUpdateInsertTool)
+    ON_UPDATE_COMMAND_UI_RANGE(32902, 32902, OnUpdateInsertTool)
+    ON_UPDATE_COMMAND_UI_RANGE(32931, 32932, OnUpdateInsertTool)
+    // Partitions
+    ON_COMMAND(32803, OnInsertPartitionCmd)
+    ON_UPDATE_COMMAND_UI(32803, OnUpdateInsertPartitionCmd)
+    // ID and postal-code items
+    ON_COMMAND(32845, OnInsertIdItem)
+    ON_COMMAND(32846, OnInsertZipItem)
+    ON_UPDATE_COMMAND_UI(32845, OnUpdateInsertIdItem)
+    ON_UPDATE_COMMAND_UI(32846, OnUpdateInsertZipItem)
+    // Display toggles
+    ON_COMMAND(32870, OnGridShow)
+    ON_COMMAND(32871, OnGridForce)
+    ON_COMMAND(32840, OnOverlayShow)
+    ON_COMMAND(32841, OnPartitionLineShow)
+    ON_COMMAND(32896, OnLayoutLineShow)
+    ON_COMMAND(32909, OnDraftImageShow)
+    ON_UPDATE_COMMAND_UI(32870, OnUpdateGridShow)
+    ON_UPDATE_COMMAND_UI(32871, OnUpdateGridForce)
+    ON_UPDATE_COMMAND_UI(32840, OnUpdateOverlayShow)
+    ON_UPDATE_COMMAND_UI(32841, OnUpdatePartitionLineShow)
+    ON_UPDATE_COMMAND_UI(32896, OnUpdateLayoutLineShow)
+    ON_UPDATE_COMMAND_UI(32909, OnUpdateDraftImageShow)
 END_MESSAGE_MAP()
 
 namespace {
@@ -247,21 +284,6 @@ void CKladeDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
     CDocument::SetTitle(m_strTargetName);
 }
 
-// Opening a definition is not built yet: the framework's failure prompt.
-BOOL CKladeDoc::OnOpenDocument(LPCTSTR lpszPathName) {
-    (void)lpszPathName;
-    AfxMessageBox(AFX_IDP_FAILED_TO_OPEN_DOC);
-    return FALSE;
-}
-
-// Saving a definition is not built yet: message 7002 and the error bit.
-BOOL CKladeDoc::OnSaveDocument(LPCTSTR lpszPathName) {
-    (void)lpszPathName;
-    frMessageBox(7002, 0);
-    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(host->GetSaveState() | 0x02);
-    return FALSE;
-}
-
 // An edit recorded for undo counts as a change; the prompt names the
 // target form name.
 BOOL CKladeDoc::SaveModified() {
@@ -290,11 +312,10 @@ void CKladeDoc::OnCloseDocument() {
 }
 
 // 229 and 230 change nothing; 231 gives the standard bar the zoom and the
-// preview flag; 232 gives the format bar its blank state until the format
-// of the selection is read from here.
+// preview flag; 232 fills the format bar.
 void CKladeDoc::OnToolBarRefresh(UINT nID) {
     CKladeDocHost* host = GetKladeDocHost();
     if (host == nullptr) return;
     if (nID == 231) host->PushStandardBar(m_nZoom, m_bInPreview);
-    if (nID == 232) host->PushBlankFormat(m_bInPreview);
+    if (nID == 232) FillFormatBar();
 }

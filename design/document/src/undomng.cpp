@@ -246,9 +246,44 @@ void CUndoMng::AddGraphItemPart(COvdItemGraph* line, CMedGroup* part, CUndoRecor
 void CUndoMng::FreeRecord(CUndoRecord* record, BOOL fromRedo) {
     if (record == nullptr) return;
     FreeSteps(record, fromRedo);
+    FreeRefused(record);
     FreeObjects(record, fromRedo);
     // The record's destructor frees its snapshots and block copy.
     delete record;
+}
+
+namespace {
+
+// Replaces every entry of the list that is the object by null.
+template <class List, class Object>
+void ClearEntries(List& list, Object* object) {
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        POSITION at = pos;
+        if (list.GetNext(pos) == object) list.SetAt(at, nullptr);
+    }
+}
+
+}  // namespace
+
+void CUndoMng::FreeRefused(CUndoRecord* r) {
+    while (!r->m_refusedItems.IsEmpty()) {
+        CMedItem* item = r->m_refusedItems.RemoveHead();
+        for (CMedItemList* list :
+             {&r->m_list0, &r->m_list1, &r->m_list2, &r->m_list3, &r->m_list4, &r->m_list5, &r->m_list8,
+              &r->m_list9, &r->m_list10, &r->m_list11, &r->m_list12})
+            ClearEntries(*list, item);
+        ClearEntries(r->m_refusedItems, item);
+        delete item;
+    }
+    while (!r->m_refusedParts.IsEmpty()) {
+        CMedGroup* part = r->m_refusedParts.RemoveHead();
+        for (CMedGroupList* list : {&r->m_list6, &r->m_list7, &r->m_list13, &r->m_list14, &r->m_list15,
+                                    &r->m_list16, &r->m_list24, &r->m_list25})
+            ClearEntries(*list, part);
+        ClearEntries(r->m_refusedParts, part);
+        DeleteAll(part->GetItemList());
+        delete part;
+    }
 }
 
 void CUndoMng::FreeSteps(CUndoRecord* record, BOOL fromRedo) {

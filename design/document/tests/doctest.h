@@ -79,14 +79,23 @@ public:
         stdBarZoom = percent;
         stdBarPreview = preview;
     }
-    void PushBlankFormat(BOOL preview) override {
-        ++blankFormats;
-        fmtBarPreview = preview;
+    BOOL HasFormatBar() override { return withFormatBar; }
+    void PushFormat(const CDocFormatState& state) override {
+        ++formatPushes;
+        format = state;
     }
+    CString GetFontFace() override { return fontFace; }
+    void SetStdBarPreview(BOOL preview) override { stdBarPreview = preview; }
+    void SetFmtBarPreview(BOOL preview) override { fmtBarPreview = preview; }
     void InitFormatBar(int mode) override { formatBarModes.push_back(mode); }
     void SetFontSizeOvdType(BYTE type) override { fontSizeOvdType = type; }
     void SetUnitPane(int mode) override { unitPane = mode; }
     void ShowIdlePrompt() override { ++idlePrompts; }
+    CString GetInstallPath() override { return installPath; }
+    void NotifyOpen(const CString& path, int) override { opened.push_back(std::string(path)); }
+    void NotifySave(const CString& path, int, BOOL existed) override {
+        saved.push_back(std::string(path) + (existed ? "" : " (new)"));
+    }
 
     fs::path folder;
     CDocOptions options;
@@ -107,12 +116,18 @@ public:
     int zoomBox = -1;
     int stdBarZoom = -1;
     BOOL stdBarPreview = -1;
-    int blankFormats = 0;
+    bool withFormatBar = true;
+    int formatPushes = 0;
+    CDocFormatState format;
+    CString fontFace;
     BOOL fmtBarPreview = -1;
     std::vector<int> formatBarModes;
     int fontSizeOvdType = -1;
     int unitPane = -1;
     int idlePrompts = 0;
+    CString installPath;
+    std::vector<std::string> opened;
+    std::vector<std::string> saved;
 };
 
 // Objects that note their destruction by name.

@@ -270,12 +270,12 @@ TEST(KladeDoc, ToolbarRefreshCommands) {
     doc.SetInPreview(TRUE);
     for (UINT id : {229u, 230u}) doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(host.stdBarZoom, -1);
-    EXPECT_EQ(host.blankFormats, 0);
+    EXPECT_EQ(host.formatPushes, 0);
     doc.OnCmdMsg(231, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(host.stdBarZoom, 75);
     EXPECT_TRUE(host.stdBarPreview);
     doc.OnCmdMsg(232, CN_COMMAND, nullptr, nullptr);
-    EXPECT_EQ(host.blankFormats, 1);
+    EXPECT_EQ(host.formatPushes, 1);
     EXPECT_TRUE(host.fmtBarPreview);
 }
 

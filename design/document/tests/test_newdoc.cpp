@@ -215,7 +215,10 @@ TEST(SaveModified, PromptAndAnswers) {
     plat::msgseam::PushAnswer(IDCANCEL);
     EXPECT_FALSE(doc.SaveModified());
 
-    // Yes with a failing save keeps the window.
+    // Yes with a failing save keeps the window: the print script cannot be
+    // written.
+    std::filesystem::remove(host.folder / "XFORM1.qiv");
+    std::filesystem::create_directory(host.folder / "XFORM1.qiv");
     plat::msgseam::Clear();
     plat::msgseam::PushAnswer(IDYES);
     EXPECT_FALSE(doc.SaveModified());
@@ -243,12 +246,4 @@ TEST(CloseDocument, NotifiesUnlessAnOverlayPlaceholder) {
     placeholder->OnCloseDocument();
     EXPECT_EQ(host.idlePrompts, 1);
     EXPECT_EQ(host.closed.size(), 1u);
-}
-
-TEST(OpenDocument, NotBuiltYetFails) {
-    TestHost host;
-    CKladeDoc doc;
-    plat::msgseam::Clear();
-    EXPECT_FALSE(doc.OnOpenDocument("/nowhere/XFORM1.pmd"));
-    EXPECT_EQ(MessageNumbers(), std::vector<UINT>{static_cast<UINT>(AFX_IDP_FAILED_TO_OPEN_DOC)});
 }

@@ -32,11 +32,23 @@ public:
     void RequestToolBarRefresh() override;
     void SetZoomBox(int percent) override;
     void PushStandardBar(int percent, BOOL preview) override;
-    void PushBlankFormat(BOOL preview) override;
+    BOOL HasFormatBar() override;
+    void PushFormat(const CDocFormatState& state) override;
+    CString GetFontFace() override;
+    void SetStdBarPreview(BOOL preview) override;
+    void SetFmtBarPreview(BOOL preview) override;
     void InitFormatBar(int toolbarMode) override;
     void SetFontSizeOvdType(BYTE type) override;
     void SetUnitPane(int mode) override;
     void ShowIdlePrompt() override;
+    CString GetInstallPath() override;
+    void NotifyOpen(const CString& path, int isMedDoc) override;
+    void NotifySave(const CString& path, int isMedDoc, BOOL existed) override;
+    BOOL IsStatusBarBlank() override;
+
+    UINT GetClipFormat(int block) override;
+    HWND GetClipboardWindow() override;
+    void SetClipData(int block, HGLOBAL handle) override;
 
 private:
     CKladeApp& m_app;

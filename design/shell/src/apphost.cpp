@@ -5,6 +5,7 @@
 #include "kladeapp.h"
 #include "kladeoptions.h"
 #include "mainstatus.h"
+#include "textcmb.h"
 #include "toolbars.h"
 
 namespace {
@@ -83,6 +84,19 @@ void CKladeAppHost::NotifyClose(const CString& path, int isMedDoc) {
     CStartRequest::NotifyClose(path, isMedDoc);
 }
 
+CString CKladeAppHost::GetInstallPath() { return m_app.GetInstallPath(); }
+
+void CKladeAppHost::NotifyOpen(const CString& path, int isMedDoc) {
+    CStartRequest::NotifyOpen(path, isMedDoc);
+}
+
+void CKladeAppHost::NotifySave(const CString& path, int isMedDoc, BOOL existed) {
+    if (existed)
+        CStartRequest::NotifySave(path, isMedDoc);
+    else
+        CStartRequest::NotifySaveAs(path, isMedDoc);
+}
+
 void CKladeAppHost::RequestToolBarRefresh() {
     if (CklToolBar* bars = m_app.GetToolBarSet()) bars->RequestRefresh();
 }
@@ -98,18 +112,31 @@ void CKladeAppHost::PushStandardBar(int percent, BOOL preview) {
     }
 }
 
-void CKladeAppHost::PushBlankFormat(BOOL preview) {
+BOOL CKladeAppHost::HasFormatBar() { return FormatBar(m_app) != nullptr; }
+
+void CKladeAppHost::PushFormat(const CDocFormatState& state) {
     CFormatToolBar* bar = FormatBar(m_app);
     if (!bar) return;
-    // Nothing selected: no face, no size, no style, no width, plain buttons.
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    bar->SetFontText("");
-    bar->SetFontSize(0);
-    bar->SetFontStyle(FALSE, FALSE, FALSE, FALSE);
-    bar->SetLineWidth(0);
-    bar->SetColorButton(face, face);
-    bar->SetColorButton2(face, face);
-    bar->SetPreview(preview);
+    bar->SetFontText(state.fontName);
+    bar->SetFontSize(state.fontSize);
+    bar->SetFontStyle(state.bold, state.italic, state.underline, state.strike);
+    bar->SetLineWidth(state.lineWidth);
+    if (state.setItemColors) bar->SetColorButton(state.itemFore, state.itemBack);
+    bar->SetColorButton2(state.ovdFore, state.ovdBack);
+    if (CFontComboBox2* box = bar->GetFontCombo()) box->SetOvdColorChg(state.ovdColorChg);
+}
+
+CString CKladeAppHost::GetFontFace() {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetFontFace() : CString();
+}
+
+void CKladeAppHost::SetStdBarPreview(BOOL preview) {
+    if (CStandardToolBar* bar = StandardBar(m_app)) bar->SetPreview(preview);
+}
+
+void CKladeAppHost::SetFmtBarPreview(BOOL preview) {
+    if (CFormatToolBar* bar = FormatBar(m_app)) bar->SetPreview(preview);
 }
 
 void CKladeAppHost::InitFormatBar(int toolbarMode) {
@@ -131,4 +158,33 @@ void CKladeAppHost::SetUnitPane(int mode) {
 
 void CKladeAppHost::ShowIdlePrompt() {
     if (CWnd* main = m_app.m_pMainWnd) main->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
+}
+
+BOOL CKladeAppHost::IsStatusBarBlank() {
+    CMainStatusBar* bar = m_app.GetStatusBar();
+    return bar && bar->IsBlank();
+}
+
+// --- clipboard ------------------------------------------------------------------------------------
+
+UINT CKladeAppHost::GetClipFormat(int block) {
+    switch (block) {
+    case 0: return m_app.GetMedItemCBFormat();
+    case 1: return m_app.GetGraphItemCBFormat();
+    case 2: return m_app.GetOvdItemCBFormat();
+    default: return 0;
+    }
+}
+
+HWND CKladeAppHost::GetClipboardWindow() {
+    return m_app.m_pMainWnd ? m_app.m_pMainWnd->GetSafeHwnd() : nullptr;
+}
+
+void CKladeAppHost::SetClipData(int block, HGLOBAL handle) {
+    switch (block) {
+    case 0: m_app.SetClipItemData(handle); break;
+    case 1: m_app.SetClipLineData(handle); break;
+    case 2: m_app.SetClipOvdData(handle); break;
+    default: break;
+    }
 }

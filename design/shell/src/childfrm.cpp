@@ -5,6 +5,7 @@
 
 #include "kladeapp.h"
 #include "kladedoc.h"
+#include "kladetreeview.h"
 #include "kladeview.h"
 #include "shellres.h"
 

@@ -362,7 +362,7 @@ BOOL CKladeApp::OnIdle(LONG lCount) {
             POSITION pos = doc->GetFirstViewPosition();
             while (pos) {
                 if (auto* view = dynamic_cast<CKladeView*>(doc->GetNextView(pos))) {
-                    m_bRulerShow = view->IsRulerShow();
+                    m_bRulerShow = view->m_rulers.IsShow();
                     break;
                 }
             }

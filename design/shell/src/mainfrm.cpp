@@ -66,6 +66,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CMainFrame::OnClose() {
     // The close box is greyed while a preview holds the frame.
     if (CMyPreviewView::IsActive()) return;
+    // A save waits for the converter: closing now would enter a second save.
+    if (CKladeDoc::IsConverterRunning()) return;
     CKladeApp* app = KladeApp();
     if (app) {
         // Each section is saved on its own: one refusing does not stop the others.

@@ -144,7 +144,7 @@ void CMyPreviewView::OnToggleLines() {
 }
 
 void CMyPreviewView::OnToggleScale() {
-    if (CKladeView* view = FormView()) view->m_bScalePrint = !view->m_bScalePrint;
+    if (CKladeView* view = FormView()) view->m_bPrintScale = !view->m_bPrintScale;
     Rebuild();
 }
 
@@ -173,7 +173,7 @@ void CMyPreviewView::OnUpdateLines(CCmdUI* pCmdUI) {
 
 void CMyPreviewView::OnUpdateScale(CCmdUI* pCmdUI) {
     CKladeView* view = FormView();
-    pCmdUI->SetText(MyLoadString(view && view->m_bScalePrint ? 495 : 494));
+    pCmdUI->SetText(MyLoadString(view && view->m_bPrintScale ? 495 : 494));
 }
 
 // --- CPreviewRepeatDlg -------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "kladeapp.h"
 #include "kladedoc.h"
 #include "kladetempl.h"
+#include "kladetreeview.h"
 #include "kladeview.h"
 #include "plat/msgseam.h"
 #include "plat/registry.h"
@@ -68,6 +69,16 @@ struct Installation {
         if (withDefinition) WriteFile(resources / (name + ".pmd"), "");
     }
 };
+
+// The hints a form view's document sent: its tree pane receives every hint
+// the form view does and keeps them.
+inline std::vector<LPARAM>& Hints(CKladeView* view) {
+    static std::vector<LPARAM> none;
+    CDocument* doc = view->GetDocument();
+    for (POSITION pos = doc->GetFirstViewPosition(); pos;)
+        if (auto* pane = dynamic_cast<CKladeTreeView*>(doc->GetNextView(pos))) return pane->m_hints;
+    return none;
+}
 
 // A form document that also records the toolbar refresh commands (229 to
 // 232) and the format bar's commands that reach it; the refreshes are then

@@ -96,9 +96,9 @@ TEST(ShellApp, FormNameStarts) {
         int code;           // the exit code of a start that ends
     };
     const Case cases[] = {
-        // The existing definition is opened; the document reads none yet and fails with the framework's
-        // prompt.
-        {"HAVE", FALSE, AFX_IDP_FAILED_TO_OPEN_DOC, nullptr, 0},
+        // The existing definition is opened: it is no definition, so the reader's message and the
+        // status word 2 end the start.
+        {"HAVE", FALSE, 121, nullptr, 2},
         {"NEWONE", TRUE, 0, "EWONE", 0},
         {"_.X", TRUE, 0, ".X", 0},  // an underscore name always starts a new form
         {"MISSING", FALSE, 7004, nullptr, 16},

@@ -75,8 +75,11 @@ protected:
 TEST_F(ChildFrames, TabsFollowTheFormAndSetItsEditMode) {
     CTabCtrl* tabs = frame->GetModeTabs();
     ASSERT_NE(tabs, nullptr);
+    // A new form is a card, without Fix mode: its view keeps only "All".
+    EXPECT_EQ(Tabs(tabs), std::vector<std::string>{"All"});
+    frame->ShowModeTabs(TRUE);
     EXPECT_EQ(Tabs(tabs), (std::vector<std::string>{"All", "Fix", "Preview"}));
-    // A form without Fix mode keeps "All"; showing again adds the two once.
+    // Hiding keeps "All"; showing again adds the two once.
     frame->ShowModeTabs(FALSE);
     EXPECT_EQ(Tabs(tabs), std::vector<std::string>{"All"});
     frame->ShowModeTabs(TRUE);
@@ -93,15 +96,17 @@ TEST_F(ChildFrames, TabsFollowTheFormAndSetItsEditMode) {
 
     // Choosing "Preview" as the user does: the bar passes the note on.
     CKladeView* view = FormView(doc);
-    view->m_hints.clear();
+    shelltest::Hints(view).clear();
     tabs->SetCurSel(2);
     NMHDR note{tabs->m_hWnd, IDC_MODETAB, TCN_SELCHANGE};
     LRESULT result =
         frame->GetModeBar()->SendMessage(WM_NOTIFY, IDC_MODETAB, reinterpret_cast<LPARAM>(&note));
     EXPECT_EQ(result, 1);
     EXPECT_EQ(doc->GetMedMng()->GetEditMode(), 3);
-    // The editing state is left first (hint 7), then the views are refreshed.
-    EXPECT_EQ(view->m_hints, (std::vector<LPARAM>{HINT_ENDEDIT, HINT_ALL}));
+    // The editing state is left first (the selection and its frame cleared,
+    // hint 7), then the views are refreshed.
+    EXPECT_EQ(shelltest::Hints(view),
+              (std::vector<LPARAM>{HINT_SELECTION, HINT_SELECTFRAME, HINT_ENDEDIT, HINT_ALL}));
 
     frame->EnableModeTabs(FALSE);
     EXPECT_FALSE(tabs->IsWindowEnabled());
@@ -118,7 +123,7 @@ TEST_F(ChildFrames, TheTreePaneComesBackAtTheWidthItHad) {
     ASSERT_EQ(TreeWidth(splitter), 180);
     CKladeView* view = FormView(doc);
     for (int round = 0; round < 2; ++round) {
-        view->m_hints.clear();
+        shelltest::Hints(view).clear();
         frame->SendMessage(WM_COMMAND, ID_TOGGLE_TREE);
         EXPECT_FALSE(splitter->IsTreeShown());
         EXPECT_FALSE(doc->IsTreeShow());
@@ -135,7 +140,7 @@ TEST_F(ChildFrames, TheTreePaneComesBackAtTheWidthItHad) {
         EXPECT_TRUE(splitter->IsTreeShown());
         EXPECT_TRUE(doc->IsTreeShow());
         EXPECT_EQ(TreeWidth(splitter), 180) << round;
-        EXPECT_EQ(view->m_hints, std::vector<LPARAM>{8});
+        EXPECT_EQ(shelltest::Hints(view), std::vector<LPARAM>{8});
         splitter->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(182, 100));
         EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_SIZEWE));
     }

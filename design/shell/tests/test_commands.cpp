@@ -340,9 +340,9 @@ TEST(ShellCommands, ServicesReachEveryDocument) {
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(run.app->GetStatusBar(), frame->GetStatusBar());
     EXPECT_EQ(run.app->IsToolTipsOn(), frame->GetToolBarSet()->IsToolTipsOn());
-    for (CKladeView* view : views) view->m_hints.clear();
+    for (CKladeView* view : views) shelltest::Hints(view).clear();
     run.app->UpdateAllDocuments(16, nullptr);
-    for (CKladeView* view : views) EXPECT_EQ(view->m_hints, std::vector<LPARAM>{16});
+    for (CKladeView* view : views) EXPECT_EQ(shelltest::Hints(view), std::vector<LPARAM>{16});
 
     SetMargin(0, 120);
     SetMargin(1, 85);
@@ -426,10 +426,10 @@ TEST(ShellCommands, PrinterSetupRefreshesColourAndOnlyAnotherPrinterTheViews) {
         };
         for (const Case& c : cases) {
             g_setupChoice = c.choice;
-            view->m_hints.clear();
+            shelltest::Hints(view).clear();
             run.app->m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_SETUP);
             EXPECT_EQ(GetColorPrint(), c.colour) << c.choice;
-            EXPECT_EQ(view->m_hints, c.hints) << c.choice;
+            EXPECT_EQ(shelltest::Hints(view), c.hints) << c.choice;
         }
     }
     plat::gdi::SetPrintDialogRunner(nullptr);

@@ -88,7 +88,8 @@ TEST(ShellFormatBar, BoxesGoWithTheLeftSideAndComeBack) {
 
     // Back at the top the boxes return in their places and the document
     // puts its values back through the refresh they ask for: with nothing
-    // selected, the blank state.
+    // selected and no tool, the defaults of the item font and the partition
+    // line sections.
     d.fmt->SetFontStyle(TRUE, FALSE, FALSE, FALSE);
     d.doc->m_refreshes.clear();
     d.Dock(AFX_IDW_DOCKBAR_TOP);
@@ -99,9 +100,9 @@ TEST(ShellFormatBar, BoxesGoWithTheLeftSideAndComeBack) {
     plat::wnd::PumpMessages();
     ASSERT_FALSE(d.doc->m_refreshes.empty());
     for (UINT id : d.doc->m_refreshes) EXPECT_EQ(id, 232u);
-    EXPECT_EQ(Text(d.fmt->GetFontSizeBox()).str(), "");
-    EXPECT_EQ(Text(d.fmt->GetLineCombo()).str(), "");
-    EXPECT_EQ(d.fmt->GetFontFace().str(), "");
+    EXPECT_EQ(Text(d.fmt->GetFontSizeBox()).str(), "10.5");
+    EXPECT_EQ(Text(d.fmt->GetLineCombo()).str(), "0.2 pt");
+    EXPECT_EQ(d.fmt->GetFontFace().str(), "IPAMincho");
     EXPECT_FALSE(d.fmt->GetToolBarCtrl().IsButtonChecked(32873));
 }
 

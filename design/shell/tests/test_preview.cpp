@@ -64,15 +64,16 @@ TEST(ShellPreview, TogglesCaptionsAndClose) {
         {IDC_PV_GRID, 489, 488, [&] { return p.doc->GetGrid()->m_display != 0; }},
         {IDC_PV_OVERLAY, 491, 490, [&] { return p.doc->IsOverlayShow() != FALSE; }},
         {IDC_PV_LINES, 493, 492, [&] { return p.doc->IsPartitionLineShow() != FALSE; }},
-        {IDC_PV_SCALE, 495, 494, [&] { return p.view->m_bScalePrint != FALSE; }},
+        {IDC_PV_SCALE, 495, 494, [&] { return p.view->m_bPrintScale != FALSE; }},
     };
     for (const Case& c : cases) {
         bool before = c.shown();
         EXPECT_EQ(p.Caption(c.button), MyLoadString(before ? c.shownText : c.hiddenText)) << c.button;
-        int rebuilds = p.view->m_nPreviewRebuilds;
+        // The form view rebuilds the preview's picture: it has to be painted again.
+        p.view->ValidateRect(nullptr);
         p.Command(static_cast<UINT>(c.button));
         EXPECT_NE(c.shown(), before) << c.button;
-        EXPECT_EQ(p.view->m_nPreviewRebuilds, rebuilds + 1) << c.button;
+        EXPECT_TRUE(::GetUpdateRect(p.view->m_hWnd, nullptr, FALSE)) << c.button;
         EXPECT_EQ(p.Caption(c.button), MyLoadString(before ? c.hiddenText : c.shownText)) << c.button;
     }
     // The main window stays while the preview holds it.
@@ -81,7 +82,7 @@ TEST(ShellPreview, TogglesCaptionsAndClose) {
     p.Command(IDC_PV_CLOSE);
     EXPECT_FALSE(CMyPreviewView::IsActive());
     EXPECT_EQ(p.Preview(), nullptr);
-    EXPECT_FALSE(p.view->m_bPrintedFromPreview);
+    EXPECT_FALSE(p.view->m_wPrintShow & PRINTSHOW_FROMPREVIEW);
 }
 
 TEST(ShellPreview, PrintLeavesThePrintedFlagForTheView) {
@@ -93,7 +94,7 @@ TEST(ShellPreview, PrintLeavesThePrintedFlagForTheView) {
     p.Command(IDC_PV_PRINT);
     seam::RemoveDialogScript(QIV_IDD_PRINT);
     EXPECT_FALSE(CMyPreviewView::IsActive());
-    EXPECT_TRUE(p.view->m_bPrintedFromPreview);
+    EXPECT_TRUE(p.view->m_wPrintShow & PRINTSHOW_FROMPREVIEW);
 }
 
 TEST(ShellPreview, RepeatDialogGivesTheCountOnOkOnly) {

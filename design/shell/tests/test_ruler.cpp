@@ -51,8 +51,8 @@ struct Form {
         pos->SetCurrentLock(0, POSVIEW_EVERY);
         pos->SetCurrentPos(Entry(1), kView);
         if (view) {
-            view->GetRulers().SetDspPartName(1);
-            view->GetRulers().SetDspPartName2(1);
+            view->m_rulers.SetDspPartName(1);
+            view->m_rulers.SetDspPartName2(1);
         }
     }
     void AddGroup(const char* name, unsigned height) {
@@ -80,7 +80,7 @@ struct Form {
         return nullptr;
     }
     static constexpr BYTE kView = POSVIEW_CURRENT;
-    CRulerPair& Rulers() { return view->GetRulers(); }
+    CRulerPair& Rulers() { return view->m_rulers; }
     // Three blocks across the page, the middle one current.
     void Blocks() {
         CBlockInfo* blocks = mng->GetBlockInfo();
@@ -108,9 +108,12 @@ struct Form {
                           MAKELPARAM(client.x, client.y));
     }
     std::vector<UINT> Posted() {
-        plat::wnd::PumpMessages();
+        // The commands the rulers posted to the view, taken off its queue.
         std::vector<UINT> out;
-        out.swap(view->m_rulerCommands);
+        MSG msg;
+        while (::PeekMessage(&msg, view->m_hWnd, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+            out.push_back(LOWORD(msg.wParam));
+        plat::wnd::PumpMessages();
         return out;
     }
 };
@@ -274,8 +277,8 @@ TEST(ShellRulers, LeftRulerClicks) {
     const CPoint at = Form::LeftPixel(30, 1800);
     left.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
     left.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    // The chosen command goes to the main window, which routes it to the form view.
     EXPECT_EQ(items, (std::vector<UINT>{ID_PART_SHOWHIDE, ID_PART_HIDEALL, ID_PART_PROPERTY}));
-    EXPECT_EQ(f.Posted(), std::vector<UINT>{ID_PART_SHOWHIDE});
     // No menu where the format does not show partitions apart.
     items.clear();
     f.mng->SetFormatType(2);
@@ -309,13 +312,13 @@ TEST(ShellRulers, TopRulerBlocks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         f.pos->SetCurrentBlock(1);
-        f.view->m_hints.clear();
+        shelltest::Hints(f.view).clear();
         Form::Click(top, c.at);
         EXPECT_EQ(top.GetHitKind(), c.hit);
         EXPECT_EQ(f.Rulers().GetHitBlock(), c.hitBlock);
         EXPECT_EQ(f.Posted(), c.posted);
         EXPECT_EQ(f.pos->GetCurrentBlock(), c.block);
-        EXPECT_EQ(f.view->m_hints == std::vector<LPARAM>{2}, c.updated);
+        EXPECT_EQ(shelltest::Hints(f.view) == std::vector<LPARAM>{2}, c.updated);
     }
 }
 
@@ -333,6 +336,6 @@ TEST(ShellRulers, PartitionTooltip) {
         tip.GetText(text, &left, 0);
         return text;
     };
-    EXPECT_EQ(move(300).str(), CString::FromUtf8("ヘッダ : HEAD").str());
-    EXPECT_EQ(move(1800).str(), CString::FromUtf8("パーティション : DETAIL").str());
+    EXPECT_EQ(move(300).str(), CString::FromUtf8("フロート : HEAD").str());
+    EXPECT_EQ(move(1800).str(), CString::FromUtf8("固定 : DETAIL").str());
 }

@@ -1,7 +1,10 @@
-// Resources of the form view: the item tracker's cursors and the tools' cursors.
+// Bitmaps and cursors of the form view: the insert band, the item
+// tracker's cursors and the tools' cursors.
+#include "../include/viewres.h"
 #include "../include/itemtracker.h"
 #include "../include/viewcursors.h"
 
+bitmap IDB_INSERTBAND "insertband.bmp"
 cursor IDC_TRACK_SNAP_TOPLEFT "snaptopleft.cur"
 cursor IDC_TRACK_SNAP_TOP "snaptop.cur"
 cursor IDC_TRACK_SNAP_TOPRIGHT "snaptopright.cur"
@@ -16,7 +19,6 @@ cursor IDC_TRACK_SIZENESW "sizenesw.cur"
 cursor IDC_TRACK_SIZENS "sizens.cur"
 cursor IDC_TRACK_SIZENWSE "sizenwse.cur"
 cursor IDC_TRACK_SIZEWE "sizewe.cur"
-
 cursor IDC_VIEW_PENCIL "pencil.cur"
 cursor IDC_VIEW_ROUND_BOTTOMLEFT "roundbottomleft.cur"
 cursor IDC_VIEW_ROUND_BOTTOMRIGHT "roundbottomright.cur"

@@ -93,8 +93,9 @@ static_assert(sizeof(tagmedHatch) == 12, "tagmedHatch is 12 bytes");
 
 // One overlay object on the clipboard. The kinds share the bytes: figures
 // the line part, rectangles and ellipses the shape part, images the image
-// part, texts the two text parts. The chaining and the data positions belong
-// to the clipboard block (see ovdclipboard.h).
+// part, texts the two text parts. The record size, the chaining and the data
+// offsets belong to the form document's clipboard blocks
+// (docs/formats/clipboard.md).
 struct tagOVDITMCBDATA {
     uint8_t chain[8];  // 0
     uint8_t celKind;   // 8

@@ -1,11 +1,12 @@
 // Overlay records: form file records and the clipboard record written and read
-// back, record byte positions, and the clipboard block with damaged input.
+// back, record byte positions, and packed bitmaps with damaged headers.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <vector>
 
-#include "ovdclipboard.h"
 #include "ovdellipse.h"
 #include "ovdimage.h"
 #include "ovdline.h"
@@ -179,6 +180,15 @@ TEST(OvdRecords, ClipboardBaseFields) {
     EXPECT_FALSE(back.ConvertCB(nullptr, 1));
 }
 
+// A new, empty object of the kind a record names.
+std::unique_ptr<COvdItem> NewOfRecord(const tagOVDITMCBDATA& rec) {
+    if (rec.celKind == OVD_CEL_TEXT) return std::make_unique<COvdItemStr>();
+    if (rec.celKind == OVD_CEL_IMAGE) return std::make_unique<COvdItemImage>();
+    if (rec.kind == OVD_GRAPH_RECT) return std::make_unique<COvdItemRect>();
+    if (rec.kind == OVD_GRAPH_ELLIPSE) return std::make_unique<COvdItemEllipse>();
+    return std::make_unique<COvdItemLine>();
+}
+
 // Every kind's clipboard record, written and read back, gives the same record.
 TEST(OvdRecords, ClipboardRecordRoundTripsPerKind) {
     COvdItemLine line;
@@ -213,7 +223,7 @@ TEST(OvdRecords, ClipboardRecordRoundTripsPerKind) {
         item->SetItmEndPos(e);
         tagOVDITMCBDATA first{};
         ASSERT_TRUE(item->ConvertCB(&first, 0));
-        std::unique_ptr<COvdItem> back = OvdCreateForRecord(first);
+        std::unique_ptr<COvdItem> back = NewOfRecord(first);
         ASSERT_NE(back, nullptr);
         back->SetOvdType(item->GetOvdType());
         ASSERT_TRUE(back->ConvertCB(&first, 1));
@@ -250,63 +260,6 @@ std::vector<BYTE> PackedDib(int width, int height, int bpp) {
     }
     for (size_t i = 40 + 4 * colors; i < out.size(); ++i) out[i] = static_cast<BYTE>(i * 37);
     return out;
-}
-
-TEST(OvdClipboard, BlockRoundTripWithTextAndImage) {
-    COvdItemStr text;
-    text.SetString(
-        CString("\x88\x9f\x88\xa0"
-                "ab"));
-    COvdItemImage img;
-    img.SetImgType(OVD_IMG_DIB);
-    const std::vector<BYTE> dib = PackedDib(5, 3, 8);
-    ASSERT_TRUE(img.SetPackedBitmap(dib.data(), dib.size()));
-    COvdItemLine line;
-    const std::vector<BYTE> block = OvdWriteClipboardBlock({&text, nullptr, &img, &line});
-    OvdItemVector out;
-    ASSERT_EQ(OvdReadClipboardBlock(block.data(), block.size(), 0, out), OVDCB_OK);
-    ASSERT_EQ(out.size(), 3u);
-    auto* t = dynamic_cast<COvdItemStr*>(out[0].get());
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->GetString(), text.GetString());
-    EXPECT_EQ(t->GetStrNum(), 4);
-    auto* i = dynamic_cast<COvdItemImage*>(out[1].get());
-    ASSERT_NE(i, nullptr);
-    std::vector<BYTE> again;
-    ASSERT_TRUE(i->GetPackedBitmap(again));
-    EXPECT_EQ(again, dib);
-    EXPECT_EQ(out[2]->GetKind(), OVD_KIND_LINE);
-}
-
-TEST(OvdClipboard, DamagedBlocksYieldNothing) {
-    COvdItemImage img;
-    img.SetImgType(OVD_IMG_DIB);
-    const std::vector<BYTE> dib = PackedDib(4, 4, 1);
-    ASSERT_TRUE(img.SetPackedBitmap(dib.data(), dib.size()));
-    COvdItemStr text;
-    const std::vector<BYTE> good = OvdWriteClipboardBlock({&img, &text});
-    OvdItemVector out;
-    // Cut anywhere: never a crash, never half a paste.
-    for (size_t n = 0; n < good.size(); ++n) {
-        EXPECT_NE(OvdReadClipboardBlock(good.data(), n, 0, out), OVDCB_OK) << n;
-        EXPECT_TRUE(out.empty());
-    }
-    // An image that claims more rows than its bytes hold.
-    std::vector<BYTE> tall = good;
-    BITMAPINFOHEADER h;
-    std::memcpy(&h, tall.data() + 2 * sizeof(tagOVDITMCBDATA), 40);
-    h.biHeight = 60000;
-    std::memcpy(tall.data() + 2 * sizeof(tagOVDITMCBDATA), &h, 40);
-    EXPECT_EQ(OvdReadClipboardBlock(tall.data(), tall.size(), 0, out), OVDCB_ERR_IMAGE);
-    // A chain whose next record starts inside the current one.
-    std::vector<BYTE> loop = good;
-    const uint32_t inside = 1;
-    std::memcpy(loop.data(), &inside, 4);
-    EXPECT_EQ(OvdReadClipboardBlock(loop.data(), loop.size(), 0, out), OVDCB_ERR_CHAIN);
-    // A record of no kind.
-    std::vector<BYTE> odd = good;
-    odd[8] = 9;
-    EXPECT_EQ(OvdReadClipboardBlock(odd.data(), odd.size(), 0, out), OVDCB_ERR_KIND);
 }
 
 TEST(OvdImage, CalcImageSizeAndHeaderChecks) {

@@ -80,8 +80,13 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // The text the field held when the list last dropped down, which an
+    // owner puts back when the field comes back empty; the owner empties it.
+    CString m_strKeepText;
+
 protected:
     afx_msg BOOL OnSelchange();
+    afx_msg BOOL OnDropdown();
     DECLARE_MESSAGE_MAP()
 
     void UpdateTip();

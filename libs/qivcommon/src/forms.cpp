@@ -1,10 +1,12 @@
 // The forms of a printer, through the printer capabilities.
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "cmnpaper.h"
 #include "plat/kernel.h"
 #include "plat/print.h"
+#include "plat/sjis.h"
 
 BOOL KEEnumForms(LPCSTR printer, LPSTR* names, SIZE** sizes, int* count) {
     if (names != nullptr) *names = nullptr;
@@ -28,7 +30,10 @@ BOOL KEEnumForms(LPCSTR printer, LPSTR* names, SIZE** sizes, int* count) {
         return FALSE;
     }
     for (int i = 0; i < n; ++i) {
-        std::memcpy(outNames + 64 * i, nameBlock.data() + 64 * i, 63);  // the last byte stays NUL
+        // At most 63 bytes and the NUL, cut where no character is split.
+        const char* name = nameBlock.data() + 64 * i;
+        const size_t length = plat::sjis::CutLength(std::string_view(name, strnlen(name, 64)), 63);
+        std::memcpy(outNames + 64 * i, name, length);
         outSizes[i].cx = sizeBlock[i].x;
         outSizes[i].cy = sizeBlock[i].y;
     }

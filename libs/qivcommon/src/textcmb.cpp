@@ -154,7 +154,13 @@ IMPLEMENT_DYNAMIC(CTooltipComboBox, CComboBox)
 
 BEGIN_MESSAGE_MAP(CTooltipComboBox, CComboBox)
     ON_CONTROL_REFLECT_EX(CBN_SELCHANGE, OnSelchange)
+    ON_CONTROL_REFLECT_EX(CBN_DROPDOWN, OnDropdown)
 END_MESSAGE_MAP()
+
+BOOL CTooltipComboBox::OnDropdown() {
+    GetWindowText(m_strKeepText);
+    return FALSE;
+}
 
 void CTooltipComboBox::SetItemTip(int index, LPCTSTR tip) {
     if (index < 0) return;

@@ -1,7 +1,8 @@
 // The designer dialogs on a real display: the initial values' property
-// sheet (whose reset is pressed) and the repeat-copy dialog (whose counts are
-// typed), each reporting on its standard output what the driving script
-// checks.
+// sheet (whose reset is pressed), the repeat-copy dialog (whose counts are
+// typed) and a class-interface definition's property sheet (whose tabs are
+// walked and whose paper page refuses a wrong width), each reporting on its
+// standard output what the driving script checks.
 #include <cstdarg>
 #include <cstdio>
 
@@ -92,5 +93,34 @@ int main() {
     const INT_PTR result = dialog.DoModal();
     Report("repeat result=%d total=%d line=%d direction=%d target=%d", static_cast<int>(result),
            dialog.GetTotalCount(), dialog.GetLineCount(), dialog.GetDirection(), dialog.GetTarget());
+
+    // A summary-table form's definition in inches, with its partitions.
+    {
+        CMedDesInfo info;
+        info.ExchangeRegistry(&init.m_regInit, FALSE);
+        info.SetUnit(1);
+        info.SetHorzMargin(72);
+        info.SetVertMargin(72);
+        info.SetMinPartHeight(720);
+        info.SetEnableResizePart(TRUE);
+        info.SetFormatType(5);
+        tagmedConst* c = info.GetMedConst();
+        c->SetByte(36, 0x04);
+        c->SetWord(388, 1440);
+        c->SetWord(390, 2160);
+        c->SetWord(392, 5040);
+        c->SetWord(394, 5760);
+        info.AddPageHeaderPart("PH1", 1440, 1);
+        info.AddDetailPart("DE1", 720, 0);
+        info.AddCtrlFooterPart("CF1", 5040, 1);
+        CStringList fonts;
+        fonts.AddTail("IPAGothic");
+        fonts.AddTail("IPAMincho");
+        info.SetFontList(&fonts);
+        ReportingSheet sheet;
+        sheet.SetMedPages(&info, nullptr);
+        const INT_PTR shown = sheet.DoModal();
+        Report("definition result=%d width=%d", static_cast<int>(shown), static_cast<short>(c->Word(22)));
+    }
     return 0;
 }

@@ -53,6 +53,43 @@ key Return
 expect 0 'repeat result=1 total=12 line=4 direction=1 target=1' "the typed counts are the dialog's answers"
 shot 05-done
 
+# --- a class-interface definition: every tab with real keys, a wrong width refused -----------------
+expect 0 'sheet shown pages=6 reset=0' "the definition's sheet shows its six pages"
+sleep 0.8
+shot 06-paper
+for page in 07-zoom 08-bind 09-fonts 10-classin; do
+    key ctrl+Tab
+    sleep 0.6
+    shot $page
+done
+key alt+d
+sleep 0.8
+shot 11-partlist
+key Escape
+sleep 0.5
+key ctrl+Tab
+sleep 0.6
+shot 12-barcode
+key ctrl+Tab
+sleep 0.6
+shot 13-paper-again
+# Into the print width with the mouse (the sheet sits where the first one did).
+xdotool mousemove 660 288 click 1
+sleep 0.3
+key ctrl+a
+type_text 30
+key ctrl+Tab
+sleep 0.8
+shot 14-refused
+key Return
+sleep 0.5
+key ctrl+a
+type_text 8.00
+sleep 0.3
+shot 15-corrected
+key Return
+expect 0 'definition result=1 width=5760' "the refused width kept the page; the corrected one is stored"
+
 wait "$APP" 2>/dev/null
 if [ "$FAILURES" -ne 0 ]; then
     echo "dialogs: $FAILURES failure(s); report:"

@@ -1,0 +1,167 @@
+// Opening a saved form, the refusals of an open and of a save name, and a
+// definition changed by another program.
+#include "docfiles.h"
+
+using docfiles::Files;
+using docfiles::FormDoc;
+using docfiles::Read;
+using docfiles::Write;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<UINT> Messages() {
+    std::vector<UINT> numbers;
+    for (const auto& m : plat::msgseam::Recorded())
+        if (m.number != 0) numbers.push_back(m.number);
+    return numbers;
+}
+
+// The work files of a saved form, the form published as FORM1.
+void SaveForm(Files& f) {
+    f.Converter(0);
+    auto doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+}
+
+}  // namespace
+
+TEST(OpenDocument, OpensWhatWasSaved) {
+    Files f;
+    SaveForm(f);
+    const std::string saved = Read(f.Work(".pmd"));
+    FormDoc doc(&f.tmpl);
+    plat::msgseam::Clear();
+    f.host.saveState = 0x80;
+    ASSERT_TRUE(doc.OnOpenDocument(f.Target(".pmd").c_str()));
+    EXPECT_TRUE(Messages().empty());
+    // The published form is edited in its work files again.
+    EXPECT_EQ(std::string(doc.GetWorkBasePath()), (f.host.folder / "FORM1").string());
+    EXPECT_EQ(doc.GetTargetName(), "ORM1");
+    EXPECT_EQ(doc.GetFormName(), "ORM1");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.GetUndoMng()->IsChanged());
+    EXPECT_EQ(f.host.saveState, 0x80u);
+    EXPECT_EQ(f.host.opened, std::vector<std::string>{f.Target(".pmd")});
+    ASSERT_EQ(doc.GetMedMng()->GetItemList().GetCount(), 1);
+    EXPECT_EQ(doc.GetMedMng()->GetItemList().GetHead()->GetItemName(), "NAME");
+    EXPECT_EQ(Read(f.Target(".pmd")), saved);
+}
+
+TEST(OpenDocument, Refusals) {
+    struct Case {
+        const char* name;
+        void (*damage)(Files&);
+        UINT message;  // the first numbered message
+        UINT state;
+    } cases[] = {
+        {"no print script", [](Files& f) { fs::remove(f.Target(".qiv")); }, 7004, 0x10},
+        {"no definition", [](Files& f) { fs::remove(f.Target(".pmd")); }, 0, 0x80},
+        {"damaged definition", [](Files& f) { Write(f.Target(".pmd"), "PMD?"); }, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files f;
+        SaveForm(f);
+        c.damage(f);
+        FormDoc doc(&f.tmpl);
+        plat::msgseam::Clear();
+        f.host.saveState = 0x80;
+        EXPECT_FALSE(doc.OnOpenDocument(f.Target(".pmd").c_str()));
+        if (c.message) {
+            ASSERT_FALSE(Messages().empty());
+            EXPECT_EQ(Messages()[0], c.message);
+        }
+        EXPECT_FALSE(plat::msgseam::Recorded().empty());
+        EXPECT_EQ(f.host.saveState, c.state);
+    }
+}
+
+TEST(OpenDocument, ChangedOutsideSendsToSaveAs) {
+    Files f;
+    SaveForm(f);
+    FormDoc doc(&f.tmpl);
+    ASSERT_TRUE(doc.OnOpenDocument(f.Work(".pmd").c_str()));
+    doc.SetPathName(f.Work(".pmd").c_str(), FALSE);
+    // Another program writes the definition a second later.
+    Write(f.Work(".pmd"), "CHANGED");
+    fs::last_write_time(f.Work(".pmd"), fs::last_write_time(f.Work(".pmd")) + std::chrono::seconds(2));
+    plat::msgseam::Clear();
+    // Reached through another spelling of the same file.
+    const std::string other = (f.host.folder / "." / "XFORM1.pmd").string();
+    EXPECT_FALSE(doc.OnSaveDocument(other.c_str()));
+    EXPECT_EQ(Messages(), std::vector<UINT>{224});
+    EXPECT_EQ(doc.saveAsRequests, 1);
+    EXPECT_EQ(Read(f.Work(".pmd")), "CHANGED");
+    // Save As to it asks 208; No brings the dialog back, nothing is saved.
+    plat::msgseam::Clear();
+    plat::msgseam::PushAnswer(IDNO);
+    EXPECT_FALSE(doc.SaveAsTo(f.Work(".pmd").c_str()));
+    EXPECT_EQ(Messages(), std::vector<UINT>{208});
+    EXPECT_EQ(doc.saveAsRequests, 2);
+    EXPECT_EQ(Read(f.Work(".pmd")), "CHANGED");
+}
+
+TEST(SaveNames, PathLimit) {
+    const std::string folder = "/f/";
+    auto path = [&](size_t length, const char* ext) {
+        return folder + std::string(length - folder.size() - strlen(ext), 'A') + ext;
+    };
+    EXPECT_FALSE(CKladeDoc::IsPathTooLong(path(258, ".pmd").c_str()));
+    EXPECT_TRUE(CKladeDoc::IsPathTooLong(path(259, ".pmd").c_str()));
+    EXPECT_TRUE(CKladeDoc::IsPathTooLong(path(258, ".pmdx").c_str()));
+    EXPECT_FALSE(CKladeDoc::IsPathTooLong(path(254, "").c_str()));
+    EXPECT_TRUE(CKladeDoc::IsPathTooLong(path(255, "").c_str()));
+    // Shift-JIS bytes count: 128 two-byte characters and ".pmd" are 263.
+    std::string wide = folder;
+    for (int i = 0; i < 127; ++i) wide += "\x82\xA0";
+    EXPECT_TRUE(CKladeDoc::IsPathTooLong((wide + ".pmd").c_str()));
+}
+
+TEST(SaveNames, Refusals) {
+    struct Case {
+        std::string name;
+        UINT message;  // 0: passes
+    } cases[] = {
+        {std::string(251, 'A'), 203}, {"XFORM1.pmd", 0},       {"XFO*RM1.pmd", 202},
+        {"XFORM1.txt", 211},          {"XFORM1.pxd.pmd", 211},  // ".pxd" is not registered: judged by its
+                                                                // inner name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files f;
+        auto doc = f.NewForm();
+        ASSERT_TRUE(doc);
+        plat::msgseam::Clear();
+        CString overlay;
+        const std::string path = f.host.folder.string() + "/" + c.name;
+        EXPECT_EQ(doc->CheckSaveName(path.c_str(), overlay), c.message == 0);
+        EXPECT_EQ(Messages(), c.message ? std::vector<UINT>{c.message} : std::vector<UINT>{});
+        if (c.message == 0) {
+            // The work overlay goes beside the work definition.
+            EXPECT_EQ(std::string(overlay), f.Work(".ovd"));
+        }
+    }
+}
+
+TEST(SaveNames, OverlayFileNames) {
+    struct Case {
+        const char* name;
+        UINT message;
+    } cases[] = {{"PAT.ovd", 0}, {".ovd", 212}, {"P*T.ovd", 202}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files f;
+        auto doc = f.NewForm();
+        ASSERT_TRUE(doc);
+        plat::msgseam::Clear();
+        const std::string path = f.host.folder.string() + "/" + c.name;
+        EXPECT_EQ(doc->CheckOvdFileNames(path.c_str()), c.message == 0);
+        EXPECT_EQ(Messages(), c.message ? std::vector<UINT>{c.message} : std::vector<UINT>{});
+        EXPECT_EQ(fs::exists(f.host.folder / "PAT.ovd"), c.message == 0);
+        if (c.message == 0) {
+            EXPECT_EQ(std::string(doc->GetOvdPath()), (f.host.folder / "PAT.ovd").string());
+        }
+    }
+}

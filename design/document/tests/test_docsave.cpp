@@ -1,0 +1,126 @@
+// Saving a form: the work files, the converter, publishing under the target
+// name with its rollback, and the save-state word.
+#include "docfiles.h"
+
+using docfiles::Files;
+using docfiles::Read;
+using docfiles::Write;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<UINT> Messages() {
+    std::vector<UINT> numbers;
+    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
+    return numbers;
+}
+
+}  // namespace
+
+TEST(SaveDocument, SavesConvertsAndPublishes) {
+    Files f;
+    f.Converter(0);
+    auto doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    plat::msgseam::Clear();
+    ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(f.Args(), "-e\n-f\n" + f.Work(".qiv") + "\n" + f.Work(".pmd") + "\n");
+    for (const char* ext : {".pmd", ".psf", ".qiv"}) {
+        EXPECT_FALSE(Read(f.Work(ext)).empty()) << ext;
+        EXPECT_EQ(Read(f.Target(ext)), Read(f.Work(ext))) << ext;
+        EXPECT_FALSE(fs::exists(f.Work(ext) + std::string(".bak"))) << ext;
+    }
+    EXPECT_EQ(f.host.saveState, 1u);  // the exit code 0
+    EXPECT_EQ(f.host.workFile, "");
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->GetConvResult());
+}
+
+TEST(SaveDocument, FailedPublishPutsTheTargetsBack) {
+    Files f;
+    f.Converter(0);
+    auto doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    Write(f.Target(".pmd"), "OLD");
+    fs::create_directory(f.Target(".psf"));
+    ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+    EXPECT_EQ(Read(f.Target(".pmd")), "OLD");
+    EXPECT_TRUE(fs::is_directory(f.Target(".psf")));
+    EXPECT_FALSE(fs::exists(f.Work(".pmd") + std::string(".bak")));
+    EXPECT_EQ(f.host.saveState, 0x20u);
+}
+
+TEST(SaveDocument, ConverterLaunches) {
+    struct Case {
+        int backup;
+        BOOL preview;
+        int exitCode;
+        bool program;  // the converter exists
+        UINT message;  // 0: none
+        UINT state;    // after the save
+        BOOL converted;
+    } cases[] = {
+        {1, FALSE, 1, true, 7005, 1 | 4, FALSE},  // published, but not converted
+        {0, FALSE, 0, true, 0, 0x80, TRUE},       // data definition: no "-e", nothing published
+        {0, TRUE, 2, true, 7015, 0x84, FALSE},   {0, FALSE, 3, true, 7001, 0x84, FALSE},
+        {1, FALSE, 0, false, 7005, 1, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exitCode * 10 + c.backup);
+        Files f;
+        if (c.program) f.Converter(c.exitCode);
+        auto doc = f.NewForm();
+        ASSERT_TRUE(doc);
+        doc->SetBackupFlag(c.backup);
+        doc->SetPreviewSave(c.preview);
+        plat::msgseam::Clear();
+        EXPECT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+        EXPECT_EQ(Messages(), c.message ? std::vector<UINT>{c.message} : std::vector<UINT>{});
+        EXPECT_EQ(f.host.saveState, c.state);
+        EXPECT_EQ(doc->GetConvResult(), c.converted);
+        if (c.program) {
+            const bool edit = c.backup == 1 || c.preview;
+            EXPECT_EQ(f.Args().rfind(edit ? "-e\n-f\n" : "-f\n", 0), 0u) << f.Args();
+        }
+        EXPECT_EQ(fs::exists(f.Target(".pmd")), c.backup == 1);
+    }
+}
+
+TEST(SaveDocument, CancelInTheConverterMessageStopsTheSave) {
+    Files f;
+    f.Converter(1);
+    auto doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    doc->SetModifiedFlag(TRUE);
+    plat::msgseam::Clear();
+    plat::msgseam::PushAnswer(IDCANCEL);
+    EXPECT_FALSE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+    EXPECT_TRUE(doc->GetConvCancel());
+    EXPECT_EQ(f.host.saveState, 0u);  // as before the converter
+    EXPECT_FALSE(fs::exists(f.Target(".pmd")));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// Forms of literals only are not converted: the converter is not started.
+TEST(SaveDocument, NoDataItems) {
+    struct Case {
+        int backup;
+        BOOL preview;
+        UINT message;
+    } cases[] = {{1, FALSE, 7006}, {0, TRUE, 7012}, {0, FALSE, 7000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Files f;
+        f.Converter(0);
+        auto doc = f.NewForm(false);
+        ASSERT_TRUE(doc);
+        doc->SetBackupFlag(c.backup);
+        doc->SetPreviewSave(c.preview);
+        plat::msgseam::Clear();
+        EXPECT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{c.message});
+        EXPECT_FALSE(fs::exists(f.host.folder / "args"));
+        EXPECT_TRUE(f.host.saveState & 4);
+    }
+}

@@ -1,0 +1,187 @@
+// The form view: the editing view of a form definition or an overlay, the
+// right-hand pane of the document's child frame. It draws the form at the
+// document's zoom under its rulers, scrolls and zooms, follows the
+// document's update hints and frames the selection with its trackers. Every
+// position it handles is in the internal unit (1/720 inch) or in device
+// pixels of its client area; scroll positions and ranges are pixels at the
+// current zoom.
+#pragma once
+
+#include <memory>
+
+#include "itemtracker.h"
+#include "plat/view.h"
+#include "ruler.h"
+
+class CKladeDoc;
+class CMedItem;
+class COvdItem;
+class CInPlaceEdit;
+class CMedGroup;
+
+// The view's timers: auto-scroll while a drag leaves the editing area, and
+// the delayed in-place edit after a click.
+#define VIEWTIMER_AUTOSCROLL 1
+#define VIEWTIMER_EDIT 2
+
+// Auto-scroll directions.
+#define AUTOSCROLL_UP 0x01
+#define AUTOSCROLL_DOWN 0x02
+#define AUTOSCROLL_LEFT 0x04
+#define AUTOSCROLL_RIGHT 0x08
+
+// Display-state bits saved and applied around printing.
+#define PRINTSHOW_GRID 0x0001
+#define PRINTSHOW_OVERLAY 0x0002
+#define PRINTSHOW_PARTLINE 0x0004
+#define PRINTSHOW_SCALE 0x0010
+#define PRINTSHOW_FROMPREVIEW 0x4000
+#define PRINTSHOW_PREVIEW 0x8000
+
+// Drag-mode bits of a drawing track and of a rubber band.
+#define DRAGMODE_TRACK 0x02
+#define DRAGMODE_BAND 0x04
+
+class CKladeView : public CView {
+    DECLARE_DYNCREATE(CKladeView)
+public:
+    CKladeView();
+    ~CKladeView() override;
+    CKladeView(const CKladeView&) = delete;
+    CKladeView& operator=(const CKladeView&) = delete;
+
+    CKladeDoc* GetDocument() const;
+
+    // --- framework overrides
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnDraw(CDC* pDC) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
+
+    // --- mapping, scrolling and zoom
+    int GetZoom() const;
+    void SetZoom(int percent);
+    void SetDrawOrigin(CDC* pDC);
+    BOOL GetEditSize(CSize* pSize);
+    CRect GetEditRect() const;
+    void WindowToClient(CPoint* pPoint);
+    // The client rectangle without the rulers: mode 0 both, 2 the left one,
+    // 3 the top one, anything else neither.
+    CRect GetViewRect(int mode);
+    void MySetScrollRange();
+    CPoint ScrollByDelta(int dx, int dy);
+    void SetAutoScroll(BYTE directions, BOOL stop);
+    void AutoScrollStep();
+    void SetDragMode(int mode);
+    void ResetEditState(int mode);
+    // A client context mapped at the zoom with the drawing origin; null
+    // (after message 3) when the context cannot be made.
+    std::unique_ptr<CClientDC> CreateDrawDC();
+
+    // --- drawing
+    void DrawPrintScale(CDC* pDC);
+    void DrawLayout(CDC* pDC, CRect rect);
+    void DrawInsertBand(CDC* pDC);
+    void InvalidateGroupEdge(POSITION pos);
+    void SetPartPos(int x, int y);
+    void InvalidateMedItem(CDC* pDC, CMedItem* item);
+    void InvalidateOvdItem(CDC* pDC, COvdItem* item);
+    void InvalidateSelection(CDC* pDC);
+    void MoveDrawTrack(CDC* pDC, CPoint point);
+    void DrawTrack(CDC* pDC, CPoint start, CPoint end, BOOL check);
+    void SetRulerSelect(CRect rect, BOOL device);
+    void SetRulerSelectMed(CMedItem* item);
+    void SetRulerSelectOvd(COvdItem* item);
+    void SetSelectFrame();
+
+    // --- drawing-track limits
+    int IsTrackAllowed(CPoint& start, CPoint& end);
+    int IsSquareTrack();
+    void SetTrackScrolled(BOOL scrolled);
+    void InvalidateTrackOutline(CDC* pDC, CPoint& start, CPoint& end, CRect old, int tool, BOOL check);
+
+    // --- trackers (the mouse editing fills them; until then the selection
+    // frames only repaint)
+    void SetMedTracker(CDC* pDC, CMedItem* item);
+    void SetOvdTracker(CDC* pDC, COvdItem* item);
+    void SetSelectionTracker(CDC* pDC, CRect rect);
+    void ClearTrackers();
+    void ResetTracker();
+    void TrackAutoScroll(CDC* pDC, BOOL stop);
+    void TrackTimer(CDC* pDC, UINT_PTR id);
+
+    // --- neighbours' entry points the view calls
+    void EditEnd(BOOL store);
+    void CancelDrawTrack();
+    void ShowContextMenu(CPoint point);
+    void SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC);
+    void SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC);
+    // The preview rebuilds its picture: the view repaints.
+    void RemakePreviewMetaFile(CDC* pDC);
+
+    // --- accessors
+    int GetDragMode() const { return m_nDragMode; }
+    CPoint GetPressPoint() const { return m_ptPress; }
+    void SetPressPoint(CPoint point) { m_ptPress = point; }
+    CPoint GetCurrentPoint() const { return m_ptCurrent; }
+    void SetCurrentPoint(CPoint point) { m_ptCurrent = point; }
+    void SetRButtonUpPoint(CPoint point) { m_ptRButtonUp = point; }
+    BOOL GetRButtonSelect() const { return m_bRButtonSelect; }
+    void SetRButtonSelect(BOOL on) { m_bRButtonSelect = on; }
+
+    // Members, in their declared order.
+    BOOL m_bTrackScrolled = 0;
+    CRect m_rcTrack{0, 0, 0, 0};
+    BOOL m_bPrintScale = 1;
+    int m_nDragMode = 0;
+    CItemTracker m_tracker;
+    CItemTracker m_frameTracker;
+    BOOL m_bPlayPreview = 0;
+    int m_nSavedZoom = 100;
+    HENHMETAFILE m_hPreviewEmf = nullptr;
+    WORD m_wSavedShow = 0;
+    WORD m_wPrintShow = 0;
+    UINT m_nTimer = 0;
+    BYTE m_byAutoScroll = 0;
+    CPoint m_ptAutoScroll{0, 0};
+    CRulerPair m_rulers;
+    CPoint m_ptPress{0, 0};
+    CPoint m_ptCurrent{0, 0};
+    CPoint m_ptMouse{0, 0};
+    CPoint m_ptRButtonUp{0, 0};
+    CInPlaceEdit* m_pEdit = nullptr;
+    WORD m_wAlignFlags = 0;
+    CRect m_rcAlignBase{0, 0, 0, 0};
+    CMedGroup* m_pDragGroup = nullptr;
+    POSITION m_posDragEdge = nullptr;
+    int m_nDragMin = 0;
+    int m_nDragMax = 0;
+    BOOL m_bDragLimits = 0;
+    BOOL m_bRButtonSelect = 1;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnFilePrintPreview();
+    DECLARE_MESSAGE_MAP()
+
+    // One scroll-bar message on a bar (SB_HORZ or SB_VERT).
+    BOOL ScrollBar(int bar, UINT code, UINT pos);
+    // The paper extent: the larger of the form's paper and the overlay's
+    // printable size (the overlay counting as OnInitialUpdate says).
+    CSize GetPaperExtent(BOOL rulers);
+    // The printed scale along one page edge.
+    void DrawScaleStrip(CDC* pDC, BOOL left, CSize page, CSize edit, int unit, int division);
+    // The hint table's entries that repaint or refresh the rulers.
+    void RefreshAll();
+};

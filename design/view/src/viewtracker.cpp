@@ -1,0 +1,137 @@
+// The form view's trackers as far as painting needs them: emptied, kept in
+// step with zoom and scrolling, and driven by the tracker's own loop while
+// it auto-scrolls. Putting a tracker on an object, a group or a multiple
+// selection belongs to the mouse editing; until it comes, doing so only
+// repaints the object. Also the few entry points of the in-place editor and
+// the keyboard that this window calls.
+#include "itemgroup.h"
+#include "kladedoc.h"
+#include "kladeview.h"
+#include "medtext.h"
+#include "ovdgroup.h"
+#include "ovdline.h"
+#include "ovdtext.h"
+
+void CKladeView::SetMedTracker(CDC* pDC, CMedItem* item) { InvalidateMedItem(pDC, item); }
+
+void CKladeView::SetOvdTracker(CDC* pDC, COvdItem* item) { InvalidateOvdItem(pDC, item); }
+
+void CKladeView::SetSelectionTracker(CDC* pDC, CRect rect) {
+    pDC->LPtoDP(&rect);
+    rect.NormalizeRect();
+    rect.InflateRect(8, 8);
+    InvalidateRect(&rect, TRUE);
+}
+
+void CKladeView::ClearTrackers() {
+    if (m_tracker.m_byKind) {
+        CRect rect = m_tracker.m_rect;
+        rect.NormalizeRect();
+        InvalidateRect(&rect, TRUE);
+    }
+    m_tracker.Reset();
+    m_frameTracker.Reset();
+    m_tracker.m_rect.SetRectEmpty();
+    m_tracker.m_bRedraw = 0;
+    SetRulerSelect(CRect(0, 0, 0, 0), FALSE);
+}
+
+void CKladeView::ResetTracker() {
+    if (!m_tracker.m_byKind) return;
+    std::unique_ptr<CClientDC> dc = CreateDrawDC();
+    if (!dc) return;
+    CRect rect = m_tracker.m_rectLP;
+    dc->LPtoDP(&rect);
+    m_tracker.m_rect = rect;
+}
+
+void CKladeView::TrackAutoScroll(CDC* pDC, BOOL stop) {
+    if (stop) {
+        SetAutoScroll(0, TRUE);
+        return;
+    }
+    CPoint point;
+    GetCursorPos(&point);
+    ScreenToClient(&point);
+    m_ptAutoScroll = point;
+    const CRect area = GetViewRect(0);
+    BYTE directions = 0;
+    if (point.y < area.top)
+        directions |= AUTOSCROLL_UP;
+    else if (point.y >= area.bottom)
+        directions |= AUTOSCROLL_DOWN;
+    if (point.x < area.left)
+        directions |= AUTOSCROLL_LEFT;
+    else if (point.x >= area.right)
+        directions |= AUTOSCROLL_RIGHT;
+    SetAutoScroll(directions, FALSE);
+    SetDrawOrigin(pDC);
+    // Scrolling would move an inverted band: the view paints it from now on.
+    if (directions && !m_tracker.m_bRedraw) {
+        m_tracker.m_bRedraw = 1;
+        m_tracker.m_rectDrawn = m_tracker.m_rectLP;
+    }
+}
+
+void CKladeView::TrackTimer(CDC* pDC, UINT_PTR id) {
+    OnTimer(id);
+    SetDrawOrigin(pDC);
+}
+
+// --- entry points of the neighbours --------------------------------------------------------------
+
+void CKladeView::EditEnd(BOOL store) {
+    // The in-place editor is not built yet: nothing is ever open.
+    (void)store;
+}
+
+void CKladeView::CancelDrawTrack() {
+    if (!(m_nDragMode & (DRAGMODE_TRACK | DRAGMODE_BAND))) return;
+    if (std::unique_ptr<CClientDC> dc = CreateDrawDC()) {
+        if (m_bTrackScrolled)
+            Invalidate(TRUE);
+        else
+            DrawTrack(dc.get(), m_ptPress, m_ptCurrent, TRUE);
+    }
+    SetAutoScroll(0, TRUE);
+    SetTrackScrolled(FALSE);
+    SetDragMode(0);
+}
+
+void CKladeView::ShowContextMenu(CPoint point) {
+    // The context menus come with the keyboard commands.
+    (void)point;
+}
+
+void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC) {
+    if (!list || list->IsEmpty()) return;
+    std::unique_ptr<CClientDC> own;
+    if (!pDC) {
+        own = CreateDrawDC();
+        if (!own) return;
+        pDC = own.get();
+    }
+    for (POSITION at = list->GetHeadPosition(); at;) {
+        CMedItem* item = list->GetNext(at);
+        if (item->IsText())
+            if (auto* text = dynamic_cast<CMedItemText*>(item)) text->CalcArrage(pDC, nullptr);
+    }
+}
+
+void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC) {
+    if (!list || list->IsEmpty()) return;
+    std::unique_ptr<CClientDC> own;
+    if (!pDC) {
+        own = CreateDrawDC();
+        if (!own) return;
+        pDC = own.get();
+    }
+    for (POSITION at = list->GetHeadPosition(); at;) {
+        COvdItem* item = list->GetNext(at);
+        auto* text = dynamic_cast<COvdItemStr*>(item);
+        if (item->GetCelKind() == 2 && text) {
+            text->SetTextFrame(pDC);
+            text->CalcArrage(pDC, nullptr);
+        }
+    }
+}

@@ -1,0 +1,174 @@
+// The form view's window: the drawing origin under the rulers, the scroll
+// ranges and steps, the Ctrl+wheel zoom and the auto-scroll timer, driven
+// by input through the window system's queue.
+#include "viewfixture.h"
+
+using viewtest::ViewForm;
+
+namespace {
+
+CPoint Origin(CKladeView* view) {
+    std::unique_ptr<CClientDC> dc = view->CreateDrawDC();
+    CPoint zero(0, 0);
+    dc->LPtoDP(&zero);
+    return zero;
+}
+
+int Hint7s(ViewForm& f) {
+    int n = 0;
+    for (LPARAM hint : f.Hints()) n += hint == HINT_ENDEDIT;
+    return n;
+}
+
+}  // namespace
+
+TEST(ViewWindow, OriginLiesUnderTheRulersAtTheScrollPosition) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.Resize(400, 300);
+    struct Case {
+        BOOL rulers;
+        int x, y;
+        CPoint origin;
+    };
+    const Case cases[] = {
+        {TRUE, 0, 0, {55, 21}},
+        {TRUE, 100, 40, {-45, -19}},
+        {FALSE, 0, 0, {0, 0}},
+        {FALSE, 100, 40, {-100, -40}},
+    };
+    for (const Case& c : cases) {
+        f.view->m_rulers.Show(c.rulers);
+        f.view->SetScrollPos(SB_HORZ, c.x);
+        f.view->SetScrollPos(SB_VERT, c.y);
+        EXPECT_EQ(Origin(f.view), c.origin) << c.rulers << " " << c.x;
+    }
+    // One inch is 96 pixels at 100 % and twice that at 200 %.
+    f.view->SetScrollPos(SB_HORZ, 0);
+    f.view->SetScrollPos(SB_VERT, 0);
+    for (int zoom : {100, 200}) {
+        f.view->SetZoom(zoom);
+        std::unique_ptr<CClientDC> dc = f.view->CreateDrawDC();
+        CPoint inch(720, 720);
+        dc->LPtoDP(&inch);
+        EXPECT_EQ(inch, CPoint(96 * zoom / 100, 96 * zoom / 100)) << zoom;
+    }
+}
+
+TEST(ViewWindow, ScrollRangesFollowTheEditArea) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    const CSize edit = viewtest::EditPixels();
+    struct Case {
+        int width;  // of the view less its left ruler
+        int max;
+    };
+    for (Case c : {Case{edit.cx - 1, 2}, Case{edit.cx + 10, 0}, Case{edit.cx, 1}}) {
+        f.view->SetScrollPos(SB_HORZ, 1);
+        f.Resize(c.width + 55, 300);
+        int low = -1, high = -1;
+        f.view->GetScrollRange(SB_HORZ, &low, &high);
+        EXPECT_EQ(low, 0) << c.width;
+        EXPECT_EQ(high, c.max) << c.width;
+        EXPECT_LE(f.view->GetScrollPos(SB_HORZ), c.max) << c.width;
+    }
+}
+
+TEST(ViewWindow, ScrollBarStepsClampToTheRange) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.Resize(455, 321);  // a view rectangle of 400 x 300
+    int low = 0, maxY = 0;
+    f.view->GetScrollRange(SB_VERT, &low, &maxY);
+    ASSERT_GT(maxY, 1000);
+    struct Case {
+        UINT code;
+        UINT pos;
+        int from, to;
+    };
+    const Case cases[] = {
+        {SB_LINEDOWN, 0, 0, 20},           {SB_LINEUP, 0, 20, 0},    {SB_LINEUP, 0, 0, 0},
+        {SB_PAGEDOWN, 0, 0, 280},          {SB_PAGEUP, 0, 500, 220}, {SB_THUMBTRACK, 700, 0, 700},
+        {SB_THUMBPOSITION, 9999, 0, maxY}, {SB_BOTTOM, 0, 0, maxY},  {SB_TOP, 0, 300, 0},
+    };
+    for (const Case& c : cases) {
+        f.view->SetScrollPos(SB_VERT, c.from);
+        f.view->SendMessage(WM_VSCROLL, MAKEWPARAM(c.code, c.pos), 0);
+        EXPECT_EQ(f.view->GetScrollPos(SB_VERT), c.to) << c.code << " from " << c.from;
+    }
+    // The horizontal bar knows no top or bottom.
+    f.view->SetScrollPos(SB_HORZ, 100);
+    f.view->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_LEFT, 0), 0);
+    EXPECT_EQ(f.view->GetScrollPos(SB_HORZ), 100);
+    f.view->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), 0);
+    EXPECT_EQ(f.view->GetScrollPos(SB_HORZ), 480);
+}
+
+TEST(ViewWindow, CtrlWheelZoomsOneStepAMessage) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.Resize(400, 300);
+    struct Case {
+        int zoom, delta, result;
+        bool set;  // SetZoom ran (it leaves the editing state: hint 7)
+    };
+    const Case cases[] = {
+        {44, -120, 30, true},  {45, -120, 30, true},   {30, -120, 30, false},  {100, -360, 85, true},
+        {490, 120, 500, true}, {500, 120, 500, false}, {100, 1200, 115, true},
+    };
+    const HWND hwnd = f.view->m_hWnd;
+    for (const Case& c : cases) {
+        f.doc->SetZoom(c.zoom);
+        f.Hints().clear();
+        plat::wnd::InjectWheel(hwnd, c.delta, CPoint(200, 150), MK_CONTROL);
+        plat::wnd::PumpMessages();
+        EXPECT_EQ(f.doc->GetZoom(), c.result) << c.zoom << " " << c.delta;
+        EXPECT_EQ(Hint7s(f), c.set ? 1 : 0) << c.zoom << " " << c.delta;
+    }
+    // Without Ctrl the wheel scrolls a line; with a button held it does nothing.
+    f.doc->SetZoom(100);
+    f.view->SetScrollPos(SB_VERT, 100);
+    plat::wnd::InjectWheel(hwnd, -120, CPoint(200, 150));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(f.view->GetScrollPos(SB_VERT), 120);
+    plat::wnd::InjectWheel(hwnd, 120, CPoint(200, 150));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(f.view->GetScrollPos(SB_VERT), 100);
+    plat::wnd::InjectMouse(hwnd, WM_LBUTTONDOWN, CPoint(200, 150));
+    plat::wnd::InjectWheel(hwnd, -120, CPoint(200, 150), MK_CONTROL | MK_LBUTTON);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(f.doc->GetZoom(), 100);
+    EXPECT_EQ(f.view->GetScrollPos(SB_VERT), 100);
+    plat::wnd::InjectMouse(hwnd, WM_LBUTTONUP, CPoint(200, 150));
+    plat::wnd::PumpMessages();
+}
+
+TEST(ViewWindow, AutoScrollRunsOneTimerAndStepsFortyPixels) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.Resize(400, 300);
+    CKladeView* v = f.view;
+    v->SetScrollPos(SB_HORZ, 200);
+    v->SetScrollPos(SB_VERT, 200);
+    v->SetAutoScroll(AUTOSCROLL_DOWN | AUTOSCROLL_LEFT, FALSE);
+    EXPECT_EQ(v->m_nTimer, 1u);
+    v->SetAutoScroll(AUTOSCROLL_UP, FALSE);  // the timer runs on
+    EXPECT_EQ(v->m_nTimer, 1u);
+    EXPECT_EQ(v->m_byAutoScroll, AUTOSCROLL_UP);
+    // The handler steps by the view's own timer, whatever the message says.
+    v->SendMessage(WM_TIMER, 7);
+    EXPECT_EQ(v->GetScrollPos(SB_VERT), 160);
+    EXPECT_EQ(v->GetScrollPos(SB_HORZ), 200);
+    v->SetAutoScroll(AUTOSCROLL_RIGHT | AUTOSCROLL_DOWN, FALSE);
+    v->SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(v->GetScrollPos(SB_VERT), 200);
+    EXPECT_EQ(v->GetScrollPos(SB_HORZ), 240);
+    v->SetAutoScroll(0, FALSE);
+    EXPECT_EQ(v->m_nTimer, 0u);
+    v->SendMessage(WM_TIMER, 1);
+    EXPECT_EQ(v->GetScrollPos(SB_HORZ), 240);
+    // Stop ends a running timer at once.
+    v->SetAutoScroll(AUTOSCROLL_UP, FALSE);
+    v->SetAutoScroll(AUTOSCROLL_UP, TRUE);
+    EXPECT_EQ(v->m_nTimer, 0u);
+}
