@@ -15,6 +15,8 @@
 
 class CKladeDoc;
 class CMedItem;
+class CMedItemGrp;
+class COvdItemGrp;
 class COvdItem;
 class CInPlaceEdit;
 class CMedGroup;
@@ -108,6 +110,8 @@ public:
     // frames only repaint)
     void SetMedTracker(CDC* pDC, CMedItem* item);
     void SetOvdTracker(CDC* pDC, COvdItem* item);
+    void SetMedGroupTracker(CDC* pDC, CMedItemGrp* group);
+    void SetOvdGroupTracker(CDC* pDC, COvdItemGrp* group);
     void SetSelectionTracker(CDC* pDC, CRect rect);
     void ClearTrackers();
     void ResetTracker();
@@ -184,4 +188,8 @@ protected:
     void DrawScaleStrip(CDC* pDC, BOOL left, CSize page, CSize edit, int unit, int division);
     // The hint table's entries that repaint or refresh the rulers.
     void RefreshAll();
+    // The tracker on a layout rectangle (and its pixels), style 9, redraw mode off.
+    void PutTracker(CDC* pDC, CRect rect);
+    // A group frame's four margins between its tracking and group rectangles.
+    void SetTrackerMargins(CDC* pDC, CRect track, CRect group);
 };
