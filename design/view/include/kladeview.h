@@ -175,6 +175,7 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnFilePrintPreview();
     DECLARE_MESSAGE_MAP()
@@ -188,6 +189,12 @@ protected:
     void DrawScaleStrip(CDC* pDC, BOOL left, CSize page, CSize edit, int unit, int division);
     // The hint table's entries that repaint or refresh the rulers.
     void RefreshAll();
+    // The cursor of the rounded-corner tool at the pointer; the tracker's
+    // cursor over the selected object (FALSE when it sets none).
+    HCURSOR RoundCornerCursor();
+    BOOL SetSelectionCursor(CWnd* pWnd, UINT nHitTest);
+    BOOL PointerLP(CDC* pDC, CPoint& point);
+    CPoint FigureOffset(COvdItem* item);
     // The tracker on a layout rectangle (and its pixels), style 9, redraw mode off.
     void PutTracker(CDC* pDC, CRect rect);
     // A group frame's four margins between its tracking and group rectangles.
