@@ -197,6 +197,9 @@ protected:
     CPoint FigureOffset(COvdItem* item);
     // The tracker on a layout rectangle (and its pixels), style 9, redraw mode off.
     void PutTracker(CDC* pDC, CRect rect);
+    // Moves a rectangle from a partition's block onto the layout and makes
+    // the partition current there; FALSE without partition or layout place.
+    BOOL OffsetByPartition(CMedGroup* part, CRect& rect);
     // A group frame's four margins between its tracking and group rectangles.
     void SetTrackerMargins(CDC* pDC, CRect track, CRect group);
 };

@@ -68,6 +68,14 @@ void CKladeView::SetTrackerMargins(CDC* pDC, CRect track, CRect group) {
     t.m_nMarginRightDP = std::abs(horizontal.cy);
 }
 
+BOOL CKladeView::OffsetByPartition(CMedGroup* part, CRect& rect) {
+    CRect partRect;
+    if (!part || !GetDocument()->GetMedMng()->GetPartRect(part, partRect)) return FALSE;
+    SetPartPos(partRect.left, partRect.top);
+    rect.OffsetRect(partRect.TopLeft());
+    return TRUE;
+}
+
 void CKladeView::SetMedTracker(CDC* pDC, CMedItem* item) {
     if (!pDC || !item || !item->IsDefItem()) return;
     CManageMedItm* mng = GetDocument()->GetMedMng();
@@ -81,10 +89,7 @@ void CKladeView::SetMedTracker(CDC* pDC, CMedItem* item) {
     CMedGroup* part = mng->SearchGroup(item);
     // An item that sticks out of its partition shows no resize handles.
     if (part && rect.bottom > static_cast<int>(part->GetHeight())) m_tracker.m_bHandles = 0;
-    CRect partRect;
-    if (!part || !mng->GetPartRect(part, partRect)) return;
-    SetPartPos(partRect.left, partRect.top);
-    rect.OffsetRect(partRect.TopLeft());
+    if (!OffsetByPartition(part, rect)) return;
     PutTracker(pDC, rect);
     m_tracker.m_byKind = MedKind(item);
     m_tracker.m_bOcrB = item->GetKind() == MEDKIND_OCRB ? 1 : 0;
@@ -107,10 +112,7 @@ void CKladeView::SetMedGroupTracker(CDC* pDC, CMedItemGrp* group) {
                 if (Normal(members.GetPrev(at)->GetItmRect()).bottom > static_cast<int>(part->GetHeight()))
                     m_tracker.m_bHandles = 0;
         }
-        CRect partRect;
-        if (!part || !mng->GetPartRect(part, partRect)) return;
-        SetPartPos(partRect.left, partRect.top);
-        rect.OffsetRect(partRect.TopLeft());
+        if (!OffsetByPartition(part, rect)) return;
     }
     PutTracker(pDC, rect);
     m_tracker.m_byKind = TRACKER_GROUP;
@@ -136,10 +138,7 @@ void CKladeView::SetOvdTracker(CDC* pDC, COvdItem* item) {
     auto* graph = dynamic_cast<COvdItemGraph*>(item);
     if (item->GetFloat()) {
         CMedGroup* part = graph ? mng->SearchGroup(graph) : nullptr;
-        CRect partRect;
-        if (!part || !mng->GetPartRect(part, partRect)) return;
-        rect.OffsetRect(partRect.TopLeft());
-        SetPartPos(partRect.left, partRect.top);
+        if (!OffsetByPartition(part, rect)) return;
         if (!mng->GetPosMng()->Find(part->GetName(), nullptr, POSVIEW_CURRENT)) return;
     }
     PutTracker(pDC, rect);
@@ -192,11 +191,7 @@ void CKladeView::SetOvdGroupTracker(CDC* pDC, COvdItemGrp* group) {
     COvdItem* base = group->GetBaseItem();
     if (base && base->GetFloat()) {
         auto* graph = dynamic_cast<COvdItemGraph*>(base);
-        CMedGroup* part = graph ? mng->SearchGroup(graph) : nullptr;
-        CRect partRect;
-        if (!part || !mng->GetPartRect(part, partRect)) return;
-        SetPartPos(partRect.left, partRect.top);
-        rect.OffsetRect(partRect.TopLeft());
+        if (!OffsetByPartition(graph ? mng->SearchGroup(graph) : nullptr, rect)) return;
     }
     PutTracker(pDC, rect);
     m_tracker.m_byKind = TRACKER_GROUP;
