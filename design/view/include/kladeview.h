@@ -16,6 +16,8 @@
 class CKladeDoc;
 class CMedItem;
 class CMedItemGrp;
+class CUndoRecord;
+struct CDropSources;
 class COvdItemGrp;
 class COvdItem;
 class CInPlaceEdit;
@@ -44,7 +46,9 @@ class CMedGroup;
 #define DRAGMODE_TRACK 0x02
 #define DRAGMODE_BAND 0x04
 
-class CKladeView : public CView {
+// The view serves the item tracker's loop (auto-scroll, its timer, the
+// rulers and the outline of redraw mode).
+class CKladeView : public CView, public CItemTrackerSite {
     DECLARE_DYNCREATE(CKladeView)
 public:
     CKladeView();
@@ -95,7 +99,7 @@ public:
     void InvalidateSelection(CDC* pDC);
     void MoveDrawTrack(CDC* pDC, CPoint point);
     void DrawTrack(CDC* pDC, CPoint start, CPoint end, BOOL check);
-    void SetRulerSelect(CRect rect, BOOL device);
+    void SetRulerSelect(CRect rect, BOOL device) override;
     void SetRulerSelectMed(CMedItem* item);
     void SetRulerSelectOvd(COvdItem* item);
     void SetSelectFrame();
@@ -104,7 +108,8 @@ public:
     int IsTrackAllowed(CPoint& start, CPoint& end);
     int IsSquareTrack();
     void SetTrackScrolled(BOOL scrolled);
-    void InvalidateTrackOutline(CDC* pDC, CPoint& start, CPoint& end, CRect old, int tool, BOOL check);
+    void InvalidateTrackOutline(CDC* pDC, CPoint& start, CPoint& end, CRect old, int tool,
+                                BOOL check) override;
 
     // --- trackers (the mouse editing fills them; until then the selection
     // frames only repaint)
@@ -115,8 +120,14 @@ public:
     void SetSelectionTracker(CDC* pDC, CRect rect);
     void ClearTrackers();
     void ResetTracker();
-    void TrackAutoScroll(CDC* pDC, BOOL stop);
-    void TrackTimer(CDC* pDC, UINT_PTR id);
+    // --- dropping a moved or copied selection
+    void DropSelection(CDC* pDC, CRect rcNewDevice, CRect rcNewLayout, CRect rcOldLayout, int nHandle,
+                       BOOL bCopy, BOOL bByMouse);
+    void RollbackDrop(CDC* pDC, CUndoRecord** ppRec, BOOL bCopy, CRect rcOldLayout, CDropSources& sources);
+    void ResetTrackerAfterDrop(CDC* pDC, CRect rcOldLayout);
+    void DeleteSelectedObjects();
+    void TrackAutoScroll(CDC* pDC, BOOL stop) override;
+    void TrackTimer(CDC* pDC, UINT_PTR id) override;
 
     // --- neighbours' entry points the view calls
     void EditEnd(BOOL store);
@@ -189,6 +200,16 @@ protected:
     void DrawScaleStrip(CDC* pDC, BOOL left, CSize page, CSize edit, int unit, int division);
     // The hint table's entries that repaint or refresh the rulers.
     void RefreshAll();
+    // The steps of a drop; FALSE refuses it (a message before the roll-back
+    // is shown, one to show after it is left in 'after').
+    struct DropState;
+    BOOL MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse, UINT& after);
+    BOOL CheckRecordMembers(BOOL bByMouse);
+    BOOL MovePartitionLines(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse);
+    BOOL MoveOverlayObjects(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse);
+    void CloseDrop(CDC* pDC, DropState& s, CRect rcNewDevice, CRect rcOldLayout);
+    // A group frame's old rectangle widened by its margins after a resize.
+    void WidenForGroup(CRect& rcOldLayout);
     // The cursor of the rounded-corner tool at the pointer; the tracker's
     // cursor over the selected object (FALSE when it sets none).
     HCURSOR RoundCornerCursor();
