@@ -126,6 +126,11 @@ public:
     void RollbackDrop(CDC* pDC, CUndoRecord** ppRec, BOOL bCopy, CRect rcOldLayout, CDropSources& sources);
     void ResetTrackerAfterDrop(CDC* pDC, CRect rcOldLayout);
     void DeleteSelectedObjects();
+    // --- tracks of the selection
+    void TrackDispatch();
+    void SelectTrack();
+    void ObjectMove(UINT nVirtKey);
+    int StepRect(UINT nVirtKey, CRect& rect, const CRect& limit);
     void TrackAutoScroll(CDC* pDC, BOOL stop) override;
     void TrackTimer(CDC* pDC, UINT_PTR id) override;
 

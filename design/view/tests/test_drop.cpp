@@ -113,4 +113,35 @@ TEST(ViewDrop, CopyMovesTheCopiesAndARefusedCopyDeletesThem) {
     EXPECT_NE(f.mng->GetSelectList().Find(f.total), nullptr);
 }
 
+TEST(ViewDrop, SelectionTrackAndArrowStep) {
+    DropForm f;
+    ASSERT_NE(f.view, nullptr);
+    const CPoint amountAt = f.amount->GetItmPos(), totalAt = f.total->GetItmPos();
+    const int steps = f.UndoSteps();
+    // The frame of both items dragged 40 pixels to the right with the mouse.
+    CRect frame = f.Selection();
+    f.view->SetSelectionTracker(f.dc.get(), frame);
+    f.view->SetPressPoint(frame.CenterPoint());
+    CPoint press = frame.CenterPoint();
+    f.dc->LPtoDP(&press);
+    plat::wnd::InjectMouse(f.view->m_hWnd, WM_MOUSEMOVE, press + CPoint(40, 0), MK_LBUTTON);
+    plat::wnd::InjectMouse(f.view->m_hWnd, WM_LBUTTONUP, press + CPoint(40, 0), 0);
+    f.view->SelectTrack();
+    // The corner comes from the pixels: less than a pixel off vertically.
+    const CPoint d = f.amount->GetItmPos() - amountAt;
+    EXPECT_GT(d.x, 250);
+    EXPECT_LT(std::abs(d.y), 8);
+    EXPECT_EQ(f.total->GetItmPos(), totalAt + d);
+    EXPECT_EQ(f.UndoSteps(), steps + 1);
+    EXPECT_EQ(f.view->m_frameTracker.m_byKind, 0);
+    // One arrow step moves both by one step of the display unit, silently.
+    f.view->SetSelectionTracker(f.dc.get(), f.Selection());
+    const CPoint now = f.amount->GetItmPos();
+    f.view->ObjectMove(VK_DOWN);
+    EXPECT_GT(f.amount->GetItmPos().y, now.y);
+    EXPECT_LT(f.amount->GetItmPos().y, now.y + 40);
+    EXPECT_EQ(f.UndoSteps(), steps + 2);
+    EXPECT_TRUE(f.Messages().empty());
+}
+
 }  // namespace
