@@ -1,6 +1,8 @@
-// Bitmaps and cursors of the form view and its item tracker.
+// Bitmaps and cursors of the form view: the insert band, the item
+// tracker's cursors and the tools' cursors.
 #include "../include/viewres.h"
 #include "../include/itemtracker.h"
+#include "../include/viewcursors.h"
 
 bitmap IDB_INSERTBAND "insertband.bmp"
 cursor IDC_TRACK_SNAP_TOPLEFT "snaptopleft.cur"
@@ -33,3 +35,13 @@ icon IDI_ITEMLIST_BARCODE "tree/item_137.ico"
 icon IDI_ITEMLIST_MEDIA "tree/item_176.ico"
 icon IDI_ITEMLIST_RADIO "tree/item_304.ico"
 icon IDI_ITEMLIST_CHECK "tree/item_303.ico"
+cursor IDC_VIEW_PENCIL "pencil.cur"
+cursor IDC_VIEW_ROUND_BOTTOMLEFT "roundbottomleft.cur"
+cursor IDC_VIEW_ROUND_BOTTOMRIGHT "roundbottomright.cur"
+cursor IDC_VIEW_ROUND_TOPRIGHT "roundtopright.cur"
+cursor IDC_VIEW_ROUND_TOPLEFT "roundtopleft.cur"
+cursor IDC_VIEW_ROUNDCORNER "roundcorner.cur"
+cursor IDC_VIEW_SQUARE_TOPLEFT "squaretopleft.cur"
+cursor IDC_VIEW_SQUARE_TOPRIGHT "squaretopright.cur"
+cursor IDC_VIEW_SQUARE_BOTTOMLEFT "squarebottomleft.cur"
+cursor IDC_VIEW_SQUARE_BOTTOMRIGHT "squarebottomright.cur"

@@ -1,9 +1,7 @@
-// The form view's trackers as far as painting needs them: emptied, kept in
-// step with zoom and scrolling, and driven by the tracker's own loop while
-// it auto-scrolls. Putting a tracker on an object, a group or a multiple
-// selection belongs to the mouse editing; until it comes, doing so only
-// repaints the object. Also the few entry points of the in-place editor and
-// the keyboard that this window calls.
+// The form view's trackers: emptied, kept in step with zoom and scrolling,
+// and driven by the tracker's own loop while it auto-scrolls (putting them
+// on the selection is viewtrackset.cpp's). Also the few entry points of the
+// in-place editor and the keyboard that this window calls.
 #include "itemgroup.h"
 #include "kladedoc.h"
 #include "kladeview.h"
@@ -11,17 +9,6 @@
 #include "ovdgroup.h"
 #include "ovdline.h"
 #include "ovdtext.h"
-
-void CKladeView::SetMedTracker(CDC* pDC, CMedItem* item) { InvalidateMedItem(pDC, item); }
-
-void CKladeView::SetOvdTracker(CDC* pDC, COvdItem* item) { InvalidateOvdItem(pDC, item); }
-
-void CKladeView::SetSelectionTracker(CDC* pDC, CRect rect) {
-    pDC->LPtoDP(&rect);
-    rect.NormalizeRect();
-    rect.InflateRect(8, 8);
-    InvalidateRect(&rect, TRUE);
-}
 
 void CKladeView::ClearTrackers() {
     if (m_tracker.m_byKind) {

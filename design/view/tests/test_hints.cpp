@@ -84,7 +84,7 @@ TEST(ViewHints, EachHintWithItsObject) {
         {"the tree only", HINT_TREE, nullptr, none},
         {"the edit ends", HINT_ENDEDIT, nullptr, none},
         {"the same edit mode", HINT_UNDOMODE, &sameMode, none},
-        {"the tracker on an item", HINT_TRACKITEM, f.title, f.ItemRect(f.title)},
+        {"the tracker on an item", HINT_TRACKITEM, f.title, none},  // the tracker only
         {"item texts measured", HINT_ITEMTEXTFRAME, nullptr, none},
         {"overlay texts measured", HINT_OVDTEXTFRAME, nullptr, none},
         {"the record tree", HINT_RECTREE, nullptr, none},
@@ -98,6 +98,8 @@ TEST(ViewHints, EachHintWithItsObject) {
         else
             EXPECT_EQ(f.Dirty(), c.dirty) << c.name;
     }
+    // Hint 14 left the tracker on the item it named.
+    EXPECT_EQ(f.view->m_tracker.m_byKind, TRACKER_MEDITEM);
 }
 
 TEST(ViewHints, SelectionTrackersCursorAndEditMode) {
