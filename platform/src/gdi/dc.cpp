@@ -850,7 +850,8 @@ BOOL RestoreDC(HDC hdc, int nSavedDC) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    DcState s = dc->saved[static_cast<size_t>(level - 1)];
+    // Taken out of the stack rather than copied: no object's count moves.
+    DcState s = std::move(dc->saved[static_cast<size_t>(level - 1)]);
     dc->saved.resize(static_cast<size_t>(level - 1));
     std::shared_ptr<BitmapObj> bmp = s.bitmap;
     s.bitmap = dc->st.bitmap;
