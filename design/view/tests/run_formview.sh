@@ -33,8 +33,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+m=$(mark)
 "$DESIGNER" NSAMPLE >"$OUT/designer.out" 2>"$OUT/designer.err" &
 APP=$!
+# A new form opens the form wizard first: its defaults to Finish.
+finish_wizard "$m"
 
 # The designer's largest visible window, once it is there.
 main_window() {

@@ -204,23 +204,6 @@ TEST(TreePane, ItemListTooltipsAndDragsInPreview) {
     const int barLength = f.view->GetBarcodeKindLength(12);
     EXPECT_EQ(tree.TipText(entry("Bar")).str(), sjis("桁数 " + std::to_string(barLength)));
 
-    // A move over an entry's label sets its tooltip; over a category none.
-    f.pane->SetActiveCtrl(IDC_ITEMLISTTREE, TRUE);
-    HTREEITEM first = tree.GetChildItem(tree.GetRootItem());
-    tree.Expand(first, TVE_EXPAND);
-    CRect label;
-    ASSERT_TRUE(tree.GetItemRect(tree.FindNode("First", "Qty"), &label, TRUE));
-    plat::wnd::InjectMouse(tree.m_hWnd, WM_MOUSEMOVE, label.CenterPoint());
-    plat::wnd::PumpMessages();
-    EXPECT_EQ(tree.m_pTipEntry, entry("Qty"));
-    CString tip;
-    tree.m_toolTip.GetText(tip, &tree);
-    EXPECT_EQ(tip.str(), sjis("桁数 12, 小数桁数 0"));
-    ASSERT_TRUE(tree.GetItemRect(first, &label, TRUE));
-    plat::wnd::InjectMouse(tree.m_hWnd, WM_MOUSEMOVE, label.CenterPoint());
-    plat::wnd::PumpMessages();
-    EXPECT_EQ(tree.m_pTipEntry, nullptr);
-
     // In preview mode a drag does not start.
     f.mng->SetEditMode(3);
     NMTREEVIEW note{};

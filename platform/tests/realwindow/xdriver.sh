@@ -151,3 +151,21 @@ REG
     export XDG_CONFIG_HOME="$1/config"
     export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 }
+
+# A new form opens the form wizard: through its pages by keys to Finish
+# (welcome, interface, paper, form type with the card chosen, card,
+# item-information choice, item assignment, finish). SHOTS=1 keeps pictures.
+finish_wizard() {
+    if ! wait_for "$1" '^modal dialog shown' 100; then
+        fail "the form wizard did not open for the new form"
+        return
+    fi
+    sleep 0.8
+    [ "${SHOTS:-0}" = 1 ] && shot wizard-welcome
+    for page in interface paper formtype card infochoice assign finish; do
+        key alt+n
+        sleep 0.3
+        [ "${SHOTS:-0}" = 1 ] && shot "wizard-$page"
+    done
+    key Return
+}
