@@ -171,6 +171,10 @@ TEST(ClipboardPaste, ChecksShareTheirAnswers) {
             EXPECT_EQ(result, 1);
             EXPECT_EQ(to.mng()->GetItemList().GetCount(), c.pasted);
             EXPECT_EQ(UndoCount(to.doc), c.pasted ? 1 : 0);
+            // No group step is left behind for objects that were dropped.
+            if (c.pasted == 0) {
+                EXPECT_EQ(to.mng()->GetMngGroupItem()->GetUndoCount(), 0);
+            }
         }
     }
 }
