@@ -482,6 +482,16 @@ int CKladeDoc::PasteFromClipboard(int x, int y, int atPoint, CMedGroup* target) 
         ovdGroups->RecCancel();
         return 0;
     }
+    // Everything was dropped: the groups made among the new objects go with
+    // them, so that no group step outlives the objects it names.
+    if (run.items.IsEmpty() && run.lines.IsEmpty() && run.objects.IsEmpty()) {
+        medGroups->RecCancel();
+        ovdGroups->RecCancel();
+        m_MedMng.ClearSelect();
+        m_MedMng.ClearGraphSelect();
+        m_OvdMng.ClearSelect();
+        return 1;
+    }
     for (auto [groups, mark] : {std::pair{medGroups, 0}, std::pair{ovdGroups, 1}}) {
         if (groups->IsModify()) {
             groups->RecStop();

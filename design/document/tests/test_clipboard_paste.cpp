@@ -171,6 +171,10 @@ TEST(ClipboardPaste, ChecksShareTheirAnswers) {
             EXPECT_EQ(result, 1);
             EXPECT_EQ(to.mng()->GetItemList().GetCount(), c.pasted);
             EXPECT_EQ(UndoCount(to.doc), c.pasted ? 1 : 0);
+            // No group step is left behind for objects that were dropped.
+            if (c.pasted == 0) {
+                EXPECT_EQ(to.mng()->GetMngGroupItem()->GetUndoCount(), 0);
+            }
         }
     }
 }
@@ -255,4 +259,38 @@ TEST(ClipboardPaste, ASingleItemAtAPoint) {
     ASSERT_EQ(to.doc.PasteFromClipboard(333, 650, 0, to.body), 1);
     // 650 less the font size 120 lies above Body (600): raised to its top.
     EXPECT_EQ(to.mng()->GetItemList().GetHead()->GetItmPos(), CPoint(333, 0));
+}
+
+// In a voucher form the items pasted into the body band join the body
+// record group; a bar code with an add-on cannot repeat with it (508), and
+// the paste ends with the form unchanged.
+TEST(ClipboardPaste, AnAddOnInARepeatingBody) {
+    {
+        ClipDoc from;
+        auto* bar = static_cast<CMedItemBar*>(from.Add(MEDKIND_BAR, from.body, "Code", 100, 300, 900, 200));
+        bar->SetBc(7);
+        bar->CheckAddon();
+        auto* addon = static_cast<CMedItemRec*>(from.Add(MEDKIND_REC, nullptr, "CodeAdd", 0, 0, 0, 0));
+        addon->SetAddon(1);
+        bar->SetAddonItem(addon);
+        from.mng()->AddMedItemSelect(bar);
+        ASSERT_EQ(from.doc.CopyToClipboard(0, 600), 1);
+    }
+    ClipDoc to;
+    to.mng()->SetFormatType(2);
+    auto* den = new CDenData;
+    den->m_strpos = 100;
+    den->m_len = 900;
+    to.mng()->SetDenData(den);
+    auto* body = static_cast<CMedItemRec*>(to.mng()->CreateItem(MEDKIND_REC, RECTYPE_GROUP, 0));
+    body->SetItemName("Body");
+    body->SetBody(1);
+    body->SetRepflag(1);
+    body->SetRepcnt(5);
+    ASSERT_NE(to.mng()->AddMedItem(body, nullptr, nullptr), MEDINSERT_REFUSED);
+    plat::msgseam::Clear();
+    EXPECT_EQ(to.doc.PasteFromClipboard(0, 600, 0, to.body), 0);
+    EXPECT_EQ(Messages(), std::vector<UINT>{508});
+    EXPECT_EQ(to.mng()->GetItemList().GetCount(), 1);  // the body record group alone
+    EXPECT_EQ(UndoCount(to.doc), 0);
 }
