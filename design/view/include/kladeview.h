@@ -120,8 +120,23 @@ public:
     void ShowContextMenu(CPoint point);
     void SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC);
     void SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC);
-    // The preview rebuilds its picture: the view repaints.
+
+    // --- printing and the preview recording (viewprint.cpp)
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Records the page as the printer context would print it; FALSE (the
+    // handle left null) when no recording could be made.
+    BOOL CreatePreviewMetaFile(HENHMETAFILE* phEmf, CDC* pDC);
+    // The preview's toggles changed what is shown: record the page again.
     void RemakePreviewMetaFile(CDC* pDC);
+    // The reduction in percent that fits the page onto the printer's paper
+    // for a print run, and the recording's frame for its playback.
+    double GetAutoZoomValue(CDC* pDC);
+    double GetAutoZoomValue(CDC* pDC, HENHMETAFILE hEmf);
+    // Plays the recording onto the preview's context, placed as printed.
+    void PlayPreview(CDC* pDC);
+    // The page in the internal unit, the printed scale's margin included.
+    CSize GetPrintPageSize();
 
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
