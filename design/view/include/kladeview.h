@@ -18,6 +18,9 @@ class CMedItem;
 class COvdItem;
 class CInPlaceEdit;
 class CMedGroup;
+class CUndoRecord;
+class CPSFMedList;
+class CPSFOvdList;
 
 // The view's timers: auto-scroll while a drag leaves the editing area, and
 // the delayed in-place edit after a click.
@@ -138,6 +141,16 @@ public:
     // The page in the internal unit, the printed scale's margin included.
     CSize GetPrintPageSize();
 
+    // --- repeat copy (repeatcopy.cpp)
+    // Copies of the selection at total - 1 further grid positions; 1 when
+    // done, 0 when nothing changed.
+    int CreateCopyRep(int direction, int total, int pitchX, int pitchY, int perLine, int targets);
+    // Takes every copy the record holds out of the form, frees them and the record.
+    void RemoveRepeatCopies(CDC* pDC, CUndoRecord* record);
+    // The offset of grid position k: direction 1 fills lines to the right,
+    // 2 downwards, perLine positions a line.
+    static CPoint GetRepeatOffset(int direction, int position, int perLine, int pitchX, int pitchY);
+
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
     CPoint GetPressPoint() const { return m_ptPress; }
@@ -199,4 +212,13 @@ protected:
     void DrawScaleStrip(CDC* pDC, BOOL left, CSize page, CSize edit, int unit, int division);
     // The hint table's entries that repaint or refresh the rulers.
     void RefreshAll();
+
+    // --- repeat copy (repeatcopy.cpp)
+    // The copies of one grid position, recorded and collected for the
+    // grouping; FALSE when one could not be made.
+    BOOL CopyRepPosition(CDC* pDC, CUndoRecord* record, CPoint offset, int targets, CPSFMedList* items,
+                         CPSFOvdList* graphs, CPSFOvdList* objects);
+    // The copy of a bar code's add-on record item for a copied bar code.
+    BOOL CopyRepAddOn(CMedItem* item, CMedItem* copy, CUndoRecord* record);
+    static void MoveOvdPoints(COvdItem* object, CPoint offset);
 };
