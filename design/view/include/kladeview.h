@@ -19,6 +19,9 @@ class COvdItem;
 class CInPlaceEdit;
 class CMedGroup;
 class CUndoRecord;
+class CItemEntry;
+class CRegistryData;
+class CManageMedItm;
 class CPSFMedList;
 class CPSFOvdList;
 
@@ -151,6 +154,17 @@ public:
     // 2 downwards, perLine positions a line.
     static CPoint GetRepeatOffset(int direction, int position, int perLine, int pitchX, int pitchY);
 
+    // --- items from dropped catalogue entries (entryitem.cpp)
+    // One item from the entry at (x, y) of the partition; 1 when placed.
+    int CreateEntryItem(CItemEntry* entry, CMedGroup* part, int x, int y);
+    // The head, body or foot crossing of a new item in a head-and-body form.
+    void SetNewItemCrossing(CMedItem* item, CManageMedItm* mng, int baseBottom);
+    // The length a new item of its kind takes for a wanted length.
+    static void SetDefItemLength(CMedItem* item, int length);
+    // Length, decimals, name and captions of a new item from the entry.
+    static void FillEntryItem(CManageMedItm* mng, CRegistryData* initial, CMedItem* item, CItemEntry* entry,
+                              int length);
+
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
     CPoint GetPressPoint() const { return m_ptPress; }
@@ -221,4 +235,10 @@ protected:
     // The copy of a bar code's add-on record item for a copied bar code.
     BOOL CopyRepAddOn(CMedItem* item, CMedItem* copy, CUndoRecord* record);
     static void MoveOvdPoints(COvdItem* object, CPoint offset);
+
+    // --- items from dropped catalogue entries (entryitem.cpp)
+    // The measured frame and the position at the drop point.
+    void PlaceEntryItem(CDC* pDC, CMedItem* item, CItemEntry* entry, CMedGroup* part, int x, int y);
+    // Out of the item list and in again by position.
+    static void PlaceItemAgain(CMedItem* item, CManageMedItm* mng, int baseBottom);
 };
