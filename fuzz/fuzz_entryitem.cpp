@@ -10,6 +10,7 @@
 #include "itementry.h"
 #include "kladeview.h"
 #include "managemeditm.h"
+#include "meditem.h"
 #include "registrydata.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -20,6 +20,7 @@ class CInPlaceEdit;
 class CMedGroup;
 class CUndoRecord;
 class CItemEntry;
+class COvdItemImage;
 class CRegistryData;
 class CManageMedItm;
 class CPSFMedList;
@@ -165,6 +166,22 @@ public:
     static void FillEntryItem(CManageMedItm* mng, CRegistryData* initial, CMedItem* item, CItemEntry* entry,
                               int length);
 
+    // --- the clipboard with other programs (viewclip.cpp)
+    // The selected form items' names, a line each, as CF_TEXT; 1 when put.
+    int CopyNamesAsText();
+    // The selected objects drawn at their places in the selection frame, as
+    // CF_BITMAP; 1 when put.
+    int CopyAsBitmap();
+    // The clipboard's picture as an overlay image at a point (internal
+    // units), at its size on the screen; 1 when added.
+    int PasteImage(CPoint at);
+    // The image tool's new image: the clipboard's picture, else the
+    // built-in one; not yet added to the overlay, null on failure.
+    COvdItemImage* CreateImageItem(CDC* pDC);
+    // A mainframe overlay's image: its resolution brought to the nearest
+    // one such an overlay knows, its display code, pixels and natural size.
+    static void PrepareMainframeImage(COvdItemImage* image, BITMAPINFOHEADER* header);
+
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
     CPoint GetPressPoint() const { return m_ptPress; }
@@ -239,6 +256,11 @@ protected:
     // --- items from dropped catalogue entries (entryitem.cpp)
     // The measured frame and the position at the drop point.
     void PlaceEntryItem(CDC* pDC, CMedItem* item, CItemEntry* entry, CMedGroup* part, int x, int y);
+    // --- the clipboard with other programs (viewclip.cpp)
+    // The selected objects drawn with origin as the page's top-left corner.
+    void DrawSelectionAt(CDC* pDC, CPoint origin);
+    COvdItemImage* NewImageItem();
+
     // Out of the item list and in again by position.
     static void PlaceItemAgain(CMedItem* item, CManageMedItm* mng, int baseBottom);
 };
