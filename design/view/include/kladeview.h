@@ -21,6 +21,7 @@ class CMedGroup;
 class CUndoRecord;
 class CItemEntry;
 class COvdItemImage;
+class COvdItemRect;
 class CRegistryData;
 class CManageMedItm;
 class CPSFMedList;
@@ -182,6 +183,10 @@ public:
     // one such an overlay knows, its display code, pixels and natural size.
     static void PrepareMainframeImage(COvdItemImage* image, BITMAPINFOHEADER* header);
 
+    // --- rounded corners (roundcorner.cpp)
+    // One press of the rounded-corner tool at a point of the client area.
+    void SetRoundCorner(const CPoint& point);
+
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
     CPoint GetPressPoint() const { return m_ptPress; }
@@ -260,6 +265,14 @@ protected:
     // The selected objects drawn with origin as the page's top-left corner.
     void DrawSelectionAt(CDC* pDC, CPoint origin);
     COvdItemImage* NewImageItem();
+
+    // --- rounded corners (roundcorner.cpp)
+    // FALSE when the press changed nothing and the tool ends.
+    BOOL RoundCornerAt(CDC* pDC, CPoint at);
+    COvdItem* RoundCornerTarget(CDC* pDC, CPoint at);
+    // The top-left of a partition line's partition, else (0, 0).
+    CPoint RoundCornerOffset(COvdItem* object);
+    void RecordRoundCorner(CDC* pDC, COvdItemRect* rect, int corner, int radius);
 
     // Out of the item list and in again by position.
     static void PlaceItemAgain(CMedItem* item, CManageMedItm* mng, int baseBottom);
