@@ -18,8 +18,7 @@
 
 namespace {
 
-// The document's tools: rounding corners, and the selection tool.
-constexpr int kToolRoundCorner = 44;
+// The selection tool, which ends the rounded-corner tool (44).
 constexpr int kToolSelect = 45;
 constexpr UINT kRoundCornerButton = 32877;
 constexpr int kGraphRect = 16;
