@@ -33,12 +33,6 @@ struct EntryForm : ViewForm {
     CMedItem* Dropped() { return mng->GetSelectList().IsEmpty() ? nullptr : mng->GetSelectList().GetHead(); }
 };
 
-std::vector<UINT> Messages() {
-    std::vector<UINT> out;
-    for (const auto& m : seam::Recorded()) out.push_back(m.number);
-    return out;
-}
-
 }  // namespace
 
 TEST(EntryItem, KindsAndLengthsAreHeldToWhatTheKindAllows) {
@@ -64,7 +58,7 @@ TEST(EntryItem, KindsAndLengthsAreHeldToWhatTheKindAllows) {
         EXPECT_TRUE(entry.IsDefined());
         x += 20;
     }
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(viewtest::MessageNumbers().empty());
 }
 
 TEST(EntryItem, ADropIsOneUndoStepWithAFreeName) {
@@ -94,7 +88,7 @@ TEST(EntryItem, AnItemPastItsPartitionOrTheLimitIsRefusedAndNothingChanges) {
     CItemEntry entry = EntryForm::Entry(MEDKIND_ANK, "Late", 10);
     // The body is 1440 high: an item dropped at its bottom edge sticks out.
     EXPECT_EQ(f.view->CreateEntryItem(&entry, f.body, 300, 1430), 0);
-    EXPECT_EQ(Messages(), std::vector<UINT>{6397});
+    EXPECT_EQ(viewtest::MessageNumbers(), std::vector<UINT>{6397});
     EXPECT_EQ(f.mng->GetItemList().GetCount(), before);
     EXPECT_FALSE(entry.IsDefined());
     EXPECT_EQ(f.view->CreateEntryItem(nullptr, f.body, 0, 0), 0);
@@ -109,6 +103,6 @@ TEST(EntryItem, AnItemPastItsPartitionOrTheLimitIsRefusedAndNothingChanges) {
     }
     const int full = f.mng->GetItemList().GetCount();
     EXPECT_EQ(f.view->CreateEntryItem(&entry, f.body, 300, 300), 0);
-    EXPECT_EQ(Messages(), std::vector<UINT>{6384});
+    EXPECT_EQ(viewtest::MessageNumbers(), std::vector<UINT>{6384});
     EXPECT_EQ(f.mng->GetItemList().GetCount(), full);
 }

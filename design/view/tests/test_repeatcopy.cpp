@@ -22,13 +22,7 @@ struct RepeatForm : ViewForm {
         amount = Find("Amount");
         mng->AddMedItemSelect(amount);
     }
-    CMedItem* Find(const char* name) {
-        for (POSITION pos = mng->GetItemList().GetHeadPosition(); pos;) {
-            CMedItem* item = mng->GetItemList().GetNext(pos);
-            if (item->GetItemName() == name) return item;
-        }
-        return nullptr;
-    }
+    CMedItem* Find(const char* name) { return viewtest::FindItem(mng, name); }
     CUndoRecord* LastStep() {
         CPtrList& list = doc->GetUndoMng()->m_UndoList;
         return list.IsEmpty() ? nullptr : static_cast<CUndoRecord*>(list.GetTail());
@@ -40,12 +34,6 @@ struct RepeatForm : ViewForm {
         return out;
     }
 };
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> out;
-    for (const auto& m : seam::Recorded()) out.push_back(m.number);
-    return out;
-}
 
 }  // namespace
 
@@ -133,7 +121,7 @@ TEST(RepeatCopy, TheItemLimitRefusesBeforeAnythingIsCopied) {
     const int before = f.mng->GetItemList().GetCount();
     const INT_PTR steps = f.doc->GetUndoMng()->m_UndoList.GetCount();
     EXPECT_EQ(f.view->CreateCopyRep(1, 2000, 10, 10, 50, 1), 0);
-    EXPECT_EQ(Messages(), std::vector<UINT>{1903});
+    EXPECT_EQ(viewtest::MessageNumbers(), std::vector<UINT>{1903});
     EXPECT_EQ(f.mng->GetItemList().GetCount(), before);
     EXPECT_EQ(f.doc->GetUndoMng()->m_UndoList.GetCount(), steps);
 }

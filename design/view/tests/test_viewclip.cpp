@@ -38,13 +38,7 @@ struct ClipForm : ViewForm {
         ::EmptyClipboard();
         ::CloseClipboard();
     }
-    CMedItem* Find(const char* name) {
-        for (POSITION pos = mng->GetItemList().GetHeadPosition(); pos;) {
-            CMedItem* item = mng->GetItemList().GetNext(pos);
-            if (item->GetItemName() == name) return item;
-        }
-        return nullptr;
-    }
+    CMedItem* Find(const char* name) { return viewtest::FindItem(mng, name); }
 };
 
 std::string ClipboardText() {
@@ -120,12 +114,6 @@ void PutPng(const QImage& image) {
     auto* data = new QMimeData;
     data->setData("image/png", png);
     QGuiApplication::clipboard()->setMimeData(data);
-}
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> out;
-    for (const auto& m : seam::Recorded()) out.push_back(m.number);
-    return out;
 }
 
 }  // namespace
@@ -213,7 +201,7 @@ TEST(ViewClipboard, APastedPictureKeepsItsScreenSize) {
     const INT_PTR count = f.ovd->OvdItemList.GetCount();
     EXPECT_EQ(f.view->PasteImage(CPoint(0, 0)), 0);
     EXPECT_EQ(f.ovd->OvdItemList.GetCount(), count);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(viewtest::MessageNumbers().empty());
 }
 
 TEST(ViewClipboard, TheImageToolsPictureAndAMainframeResolution) {
