@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -252,4 +253,31 @@ TEST(ViewPrint, PreviewTogglesRecordAgainAndItsButtonsDecideTheNextPrint) {
     EXPECT_TRUE(f.doc->GetGrid()->m_display);
     EXPECT_EQ(f.view->m_wPrintShow, 0);
     EXPECT_EQ(f.view->m_wSavedShow, 0);
+}
+
+TEST(ViewPrint, AnotherPrinterChosenForTheRunRefreshesEveryDocument) {
+    PrintForm f;
+    ASSERT_NE(f.view, nullptr);
+    // The print dialog's user makes another printer the default.
+    plat::gdi::SetPrintDialogRunner([](CPrintDialog&) -> INT_PTR {
+        DEVMODE dm{};
+        std::strcpy(reinterpret_cast<char*>(dm.dmDeviceName), "Other");
+        plat::gdi::SetPrinterDeviceDefaults(plat::gdi::NewDevModeBlock(dm),
+                                            plat::gdi::NewDevNamesBlock("qiv-file", "Other", "FILE:"));
+        return IDOK;
+    });
+    f.Hints().clear();
+    f.view->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+    plat::gdi::SetPrintDialogRunner(nullptr);
+    EXPECT_NE(std::find(f.Hints().begin(), f.Hints().end(), HINT_ALL), f.Hints().end());
+    // The same printer again: nothing to refresh.
+    plat::gdi::ReloadPrinters();
+    DEVMODE dm{};
+    std::strcpy(reinterpret_cast<char*>(dm.dmDeviceName), plat::gdi::kPdfPrinterName);
+    plat::gdi::SetPrinterDeviceDefaults(
+        plat::gdi::NewDevModeBlock(dm),
+        plat::gdi::NewDevNamesBlock("qiv-pdf", plat::gdi::kPdfPrinterName, "FILE:"));
+    f.Hints().clear();
+    f.Print();
+    EXPECT_EQ(std::find(f.Hints().begin(), f.Hints().end(), HINT_ALL), f.Hints().end());
 }
