@@ -15,3 +15,21 @@ target_include_directories(fuzz_dropscale PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../d
 target_compile_options(fuzz_dropscale PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_options(fuzz_dropscale PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_libraries(fuzz_dropscale PRIVATE qivdesigner)
+
+# Items made from arbitrary catalogue entry values.
+add_executable(fuzz_entryitem ${CMAKE_CURRENT_LIST_DIR}/fuzz_entryitem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../design/view/src/entryitem.cpp)
+target_include_directories(fuzz_entryitem PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../design/view/include)
+target_compile_options(fuzz_entryitem PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_options(fuzz_entryitem PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_libraries(fuzz_entryitem PRIVATE qivdesigner)
+
+# The clipboard picture reader with the image tool's preparation of a
+# mainframe overlay's image.
+add_executable(fuzz_clipimage ${CMAKE_CURRENT_LIST_DIR}/fuzz_clipimage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../design/view/src/viewclip.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../libs/qivcommon/src/dibitmap.cpp)
+target_include_directories(fuzz_clipimage PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../design/view/include)
+target_compile_options(fuzz_clipimage PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_options(fuzz_clipimage PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_libraries(fuzz_clipimage PRIVATE qivdesigner)

@@ -69,11 +69,10 @@ TEST(ShellPreview, TogglesCaptionsAndClose) {
     for (const Case& c : cases) {
         bool before = c.shown();
         EXPECT_EQ(p.Caption(c.button), MyLoadString(before ? c.shownText : c.hiddenText)) << c.button;
-        // The form view rebuilds the preview's picture: it has to be painted again.
-        p.view->ValidateRect(nullptr);
+        // The form view records the preview's picture again.
         p.Command(static_cast<UINT>(c.button));
         EXPECT_NE(c.shown(), before) << c.button;
-        EXPECT_TRUE(::GetUpdateRect(p.view->m_hWnd, nullptr, FALSE)) << c.button;
+        EXPECT_NE(p.view->m_hPreviewEmf, nullptr) << c.button;
         EXPECT_EQ(p.Caption(c.button), MyLoadString(before ? c.hiddenText : c.shownText)) << c.button;
     }
     // The main window stays while the preview holds it.
@@ -85,16 +84,23 @@ TEST(ShellPreview, TogglesCaptionsAndClose) {
     EXPECT_FALSE(p.view->m_wPrintShow & PRINTSHOW_FROMPREVIEW);
 }
 
-TEST(ShellPreview, PrintLeavesThePrintedFlagForTheView) {
+TEST(ShellPreview, PrintPrintsAtOnceWithoutThePrintDialog) {
     PreviewRun p;
     ASSERT_NE(p.view, nullptr);
     p.Command(ID_FILE_PRINT_PREVIEW);
     ASSERT_NE(p.Preview(), nullptr);
-    seam::SetDialogScript(QIV_IDD_PRINT, [](seam::ModalDialog& d) { d.PressButton(IDOK); });
+    static int dialogs = 0;
+    dialogs = 0;
+    seam::SetDialogScript(QIV_IDD_PRINT, [](seam::ModalDialog& d) {
+        ++dialogs;
+        d.PressButton(IDOK);
+    });
     p.Command(IDC_PV_PRINT);
     seam::RemoveDialogScript(QIV_IDD_PRINT);
     EXPECT_FALSE(CMyPreviewView::IsActive());
-    EXPECT_TRUE(p.view->m_wPrintShow & PRINTSHOW_FROMPREVIEW);
+    EXPECT_EQ(dialogs, 0);
+    // The print run took the preview's state and gave the view its own back.
+    EXPECT_EQ(p.view->m_wPrintShow, 0);
 }
 
 TEST(ShellPreview, RepeatDialogGivesTheCountOnOkOnly) {

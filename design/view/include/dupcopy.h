@@ -23,8 +23,9 @@ struct CDropSources {
 // limits (2000): the counted items (GetItemCount 1) plus the selected items
 // that are not literals and one more per selected bar code with an add-on
 // item, or the items with their repeats (GetItemCount 0) plus the repeat
-// counts of the selected defined items.
-BOOL IsCopyWithinLimit(CManageMedItm* pMng, CMedItemList& selItems);
+// counts of the selected defined items. A repeat copy asks for several
+// copies at once.
+BOOL IsCopyWithinLimit(CManageMedItm* pMng, CMedItemList& selItems, int copies = 1);
 
 // Numbers the objects of each selection list by their place, "1", "2", ...,
 // each list on its own. A copy keeps its source's text, so the grouping

@@ -22,6 +22,14 @@ class COvdItemGrp;
 class COvdItem;
 class CInPlaceEdit;
 class CMedGroup;
+class CUndoRecord;
+class CItemEntry;
+class COvdItemImage;
+class COvdItemRect;
+class CRegistryData;
+class CManageMedItm;
+class CPSFMedList;
+class CPSFOvdList;
 
 // The view's timers: auto-scroll while a drag leaves the editing area, and
 // the delayed in-place edit after a click.
@@ -148,8 +156,64 @@ public:
     void ShowContextMenu(CPoint point);
     void SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC);
     void SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC);
-    // The preview rebuilds its picture: the view repaints.
+
+    // --- printing and the preview recording (viewprint.cpp)
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // Records the page as the printer context would print it; FALSE (the
+    // handle left null) when no recording could be made.
+    BOOL CreatePreviewMetaFile(HENHMETAFILE* phEmf, CDC* pDC);
+    // The preview's toggles changed what is shown: record the page again.
     void RemakePreviewMetaFile(CDC* pDC);
+    // The reduction in percent that fits the page onto the printer's paper
+    // for a print run, and the recording's frame for its playback.
+    double GetAutoZoomValue(CDC* pDC);
+    double GetAutoZoomValue(CDC* pDC, HENHMETAFILE hEmf);
+    // Plays the recording onto the preview's context, placed as printed.
+    void PlayPreview(CDC* pDC);
+    // The page in the internal unit, the printed scale's margin included.
+    CSize GetPrintPageSize();
+
+    // --- repeat copy (repeatcopy.cpp)
+    // Copies of the selection at total - 1 further grid positions; 1 when
+    // done, 0 when nothing changed.
+    int CreateCopyRep(int direction, int total, int pitchX, int pitchY, int perLine, int targets);
+    // Takes every copy the record holds out of the form, frees them and the record.
+    void RemoveRepeatCopies(CDC* pDC, CUndoRecord* record);
+    // The offset of grid position k: direction 1 fills lines to the right,
+    // 2 downwards, perLine positions a line.
+    static CPoint GetRepeatOffset(int direction, int position, int perLine, int pitchX, int pitchY);
+
+    // --- items from dropped catalogue entries (entryitem.cpp)
+    // One item from the entry at (x, y) of the partition; 1 when placed.
+    int CreateEntryItem(CItemEntry* entry, CMedGroup* part, int x, int y);
+    // The head, body or foot crossing of a new item in a head-and-body form.
+    void SetNewItemCrossing(CMedItem* item, CManageMedItm* mng, int baseBottom);
+    // The length a new item of its kind takes for a wanted length.
+    static void SetDefItemLength(CMedItem* item, int length);
+    // Length, decimals, name and captions of a new item from the entry.
+    static void FillEntryItem(CManageMedItm* mng, CRegistryData* initial, CMedItem* item, CItemEntry* entry,
+                              int length);
+
+    // --- the clipboard with other programs (viewclip.cpp)
+    // The selected form items' names, a line each, as CF_TEXT; 1 when put.
+    int CopyNamesAsText();
+    // The selected objects drawn at their places in the selection frame, as
+    // CF_BITMAP; 1 when put.
+    int CopyAsBitmap();
+    // The clipboard's picture as an overlay image at a point (internal
+    // units), at its size on the screen; 1 when added.
+    int PasteImage(CPoint at);
+    // The image tool's new image: the clipboard's picture, else the
+    // built-in one; not yet added to the overlay, null on failure.
+    COvdItemImage* CreateImageItem(CDC* pDC);
+    // A mainframe overlay's image: its resolution brought to the nearest
+    // one such an overlay knows, its display code, pixels and natural size.
+    static void PrepareMainframeImage(COvdItemImage* image, BITMAPINFOHEADER* header);
+
+    // --- rounded corners (roundcorner.cpp)
+    // One press of the rounded-corner tool at a point of the client area.
+    void SetRoundCorner(const CPoint& point);
 
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
@@ -236,4 +300,32 @@ protected:
     BOOL OffsetByPartition(CMedGroup* part, CRect& rect);
     // A group frame's four margins between its tracking and group rectangles.
     void SetTrackerMargins(CDC* pDC, CRect track, CRect group);
+
+    // --- repeat copy (repeatcopy.cpp)
+    // The copies of one grid position, recorded and collected for the
+    // grouping; FALSE when one could not be made.
+    BOOL CopyRepPosition(CDC* pDC, CUndoRecord* record, CPoint offset, int targets, CPSFMedList* items,
+                         CPSFOvdList* graphs, CPSFOvdList* objects);
+    // The copy of a bar code's add-on record item for a copied bar code.
+    BOOL CopyRepAddOn(CMedItem* item, CMedItem* copy, CUndoRecord* record);
+    static void MoveOvdPoints(COvdItem* object, CPoint offset);
+
+    // --- items from dropped catalogue entries (entryitem.cpp)
+    // The measured frame and the position at the drop point.
+    void PlaceEntryItem(CDC* pDC, CMedItem* item, CItemEntry* entry, CMedGroup* part, int x, int y);
+    // --- the clipboard with other programs (viewclip.cpp)
+    // The selected objects drawn with origin as the page's top-left corner.
+    void DrawSelectionAt(CDC* pDC, CPoint origin);
+    COvdItemImage* NewImageItem();
+
+    // --- rounded corners (roundcorner.cpp)
+    // FALSE when the press changed nothing and the tool ends.
+    BOOL RoundCornerAt(CDC* pDC, CPoint at);
+    COvdItem* RoundCornerTarget(CDC* pDC, CPoint at);
+    // The top-left of a partition line's partition, else (0, 0).
+    CPoint RoundCornerOffset(COvdItem* object);
+    void RecordRoundCorner(CDC* pDC, COvdItemRect* rect, int corner, int radius);
+
+    // Out of the item list and in again by position.
+    static void PlaceItemAgain(CMedItem* item, CManageMedItm* mng, int baseBottom);
 };

@@ -4,3 +4,8 @@
 // The 8 x 8 pattern of the band around the current partition: thin
 // diagonal lines running down to the right, one pixel in four.
 #define IDB_INSERTBAND 279
+
+// The image tool's built-in pictures, when the clipboard has none: for an
+// overlay of the printer's own format and for a mainframe overlay.
+#define IDB_IMAGE_DEFAULT 251
+#define IDB_IMAGE_MAINFRAME 275

@@ -5,6 +5,8 @@
 #include "../include/viewcursors.h"
 
 bitmap IDB_INSERTBAND "insertband.bmp"
+bitmap IDB_IMAGE_DEFAULT "imagedefault.bmp"
+bitmap IDB_IMAGE_MAINFRAME "imagemainframe.bmp"
 cursor IDC_TRACK_SNAP_TOPLEFT "snaptopleft.cur"
 cursor IDC_TRACK_SNAP_TOP "snaptop.cur"
 cursor IDC_TRACK_SNAP_TOPRIGHT "snaptopright.cur"

@@ -16,7 +16,7 @@
 #include "qivpsfio.h"
 #include "undomng.h"
 
-BOOL IsCopyWithinLimit(CManageMedItm* pMng, CMedItemList& selItems) {
+BOOL IsCopyWithinLimit(CManageMedItm* pMng, CMedItemList& selItems, int copies) {
     if (!pMng) return FALSE;
     long long counted = 0, repeated = 0;
     for (POSITION pos = selItems.GetHeadPosition(); pos;) {
@@ -29,7 +29,8 @@ BOOL IsCopyWithinLimit(CManageMedItm* pMng, CMedItemList& selItems) {
         }
         if (item->IsDefItem()) repeated += pMng->GetRepItemCount(item);
     }
-    return pMng->GetItemCount(1) + counted <= MEDITEM_MAX && pMng->GetItemCount(0) + repeated <= MEDITEM_MAX;
+    return pMng->GetItemCount(1) + counted * copies <= MEDITEM_MAX &&
+           pMng->GetItemCount(0) + repeated * copies <= MEDITEM_MAX;
 }
 
 void SetCopyIdentities(CManageMedItm* pMedMng, CMedItemList& items, CGraphItemList& graphs,

@@ -450,36 +450,3 @@ BOOL CKladeView::PreTranslateMessage(MSG* pMsg) {
     }
     return CView::PreTranslateMessage(pMsg);
 }
-
-// --- printing and the preview, until the print Part lands --------------------------------------
-
-BOOL CKladeView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-
-void CKladeView::OnFilePrintPreview() {
-    auto* state = new CPrintPreviewState;
-    if (!DoPrintPreview(IDD_PREVIEWBAR, this, RUNTIME_CLASS(CMyPreviewView), state)) {
-        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
-        delete state;
-    }
-}
-
-void CKladeView::RemakePreviewMetaFile(CDC* pDC) {
-    (void)pDC;
-    Invalidate(TRUE);
-}
-
-void CKladeView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) {
-    // The preview's Print button carries what it showed into the print run.
-    auto* preview = dynamic_cast<CMyPreviewView*>(pView);
-    CKladeDoc* doc = GetDocument();
-    if (preview && preview->m_bPrinted && doc) {
-        m_wPrintShow = PRINTSHOW_FROMPREVIEW;
-        if (doc->GetGrid()->m_display) m_wPrintShow |= PRINTSHOW_GRID;
-        if (doc->IsOverlayShow()) m_wPrintShow |= PRINTSHOW_OVERLAY;
-        if (doc->IsPartitionLineShow()) m_wPrintShow |= PRINTSHOW_PARTLINE;
-        if (m_bPrintScale) m_wPrintShow |= PRINTSHOW_SCALE;
-    } else {
-        m_wPrintShow = 0;
-    }
-    CView::OnEndPrintPreview(pDC, pInfo, point, pView);
-}

@@ -46,8 +46,11 @@ COLORREF FieldColor() {
 void CKladeView::OnDraw(CDC* pDC) {
     CKladeDoc* doc = GetDocument();
     if (!doc) return;
-    // The preview plays its recording; the print Part records it. Until
-    // then the preview draws the page as printing does.
+    // The preview plays its recording (viewprint.cpp).
+    if (m_bPlayPreview) {
+        PlayPreview(pDC);
+        return;
+    }
     CManageMedItm* mng = doc->GetMedMng();
     CManageOvdItm* ovd = doc->GetManageOvdItm();
     const BOOL screen = !pDC->IsPrinting();

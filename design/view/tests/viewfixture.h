@@ -16,6 +16,7 @@
 #include "ovdellipse.h"
 #include "ovdline.h"
 #include "ovdrect.h"
+#include "plat/msgseam.h"
 #include "plat/wnd.h"
 #include "qivcommon.h"
 #include "shelltest.h"
@@ -157,5 +158,21 @@ struct ViewForm {
         return r;
     }
 };
+
+// The form item of that name, or null.
+inline CMedItem* FindItem(CManageMedItm* mng, const char* name) {
+    for (POSITION pos = mng->GetItemList().GetHeadPosition(); pos;) {
+        CMedItem* item = mng->GetItemList().GetNext(pos);
+        if (item->GetItemName() == name) return item;
+    }
+    return nullptr;
+}
+
+// The numbers of the message boxes recorded since the last Clear.
+inline std::vector<UINT> MessageNumbers() {
+    std::vector<UINT> out;
+    for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
+    return out;
+}
 
 }  // namespace viewtest
