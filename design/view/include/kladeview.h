@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "itemtracker.h"
 #include "plat/view.h"
@@ -17,6 +18,8 @@ class CKladeDoc;
 class CMedItem;
 class CMedItemGrp;
 class CUndoRecord;
+class CDropScale;
+class COvdItemGraph;
 struct CDropSources;
 class COvdItemGrp;
 class COvdItem;
@@ -212,6 +215,18 @@ protected:
     BOOL CheckRecordMembers(BOOL bByMouse);
     BOOL MovePartitionLines(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse);
     BOOL MoveOverlayObjects(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse);
+    BOOL ResizeFormItems(DropState& s, CDC* pDC, const CDropScale& scale, BOOL bByMouse, UINT& after);
+    BOOL ResizePartitionLines(DropState& s, CDC* pDC, const CDropScale& scale, BOOL bByMouse);
+    BOOL ResizeOverlayObjects(DropState& s, CDC* pDC, const CDropScale& scale);
+    // The selected partition lines, partition by partition in layout order,
+    // each with its predecessor in its partition's list; and the partition a
+    // line goes with (that of the base item of a linked form-item group).
+    struct LineEntry {
+        COvdItemGraph* line;
+        COvdItemGraph* before;
+    };
+    std::vector<LineEntry> SelectedLinesInOrder();
+    CMedGroup* LineTarget(COvdItemGraph* line, CMedGroup* own);
     void CloseDrop(CDC* pDC, DropState& s, CRect rcNewDevice, CRect rcOldLayout);
     // A group frame's old rectangle widened by its margins after a resize.
     void WidenForGroup(CRect& rcOldLayout);
