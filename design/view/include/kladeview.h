@@ -134,6 +134,10 @@ public:
     void SelectTrack();
     void ObjectMove(UINT nVirtKey);
     int StepRect(UINT nVirtKey, CRect& rect, const CRect& limit);
+    // --- one overlay object or partition figure
+    void OvdItemTrack(COvdItem* item);
+    void OvdItemMove(CDC* pDC, COvdItem* item, CRect rcNew, CRect rcOld, int nHandle, BOOL bCopy,
+                     BOOL bSearch);
     void TrackAutoScroll(CDC* pDC, BOOL stop) override;
     void TrackTimer(CDC* pDC, UINT_PTR id) override;
 
@@ -226,6 +230,10 @@ protected:
         COvdItemGraph* before;
     };
     std::vector<LineEntry> SelectedLinesInOrder();
+    // An overlay object's limit (the page, or its partition's band) and the
+    // origin of its coordinates; repainting it with the tracker put back.
+    CRect OvdLimit(COvdItem* item, CPoint& origin);
+    void RepaintOvdTracker(CDC* pDC, COvdItem* item);
     CMedGroup* LineTarget(COvdItemGraph* line, CMedGroup* own);
     void CloseDrop(CDC* pDC, DropState& s, CRect rcNewDevice, CRect rcOldLayout);
     // A group frame's old rectangle widened by its margins after a resize.
