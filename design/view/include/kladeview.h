@@ -18,6 +18,7 @@ class CKladeDoc;
 class CMedItem;
 class CMedItemGrp;
 class CUndoRecord;
+class CMedItemRec;
 class CDropScale;
 class COvdItemGraph;
 struct CDropSources;
@@ -134,6 +135,10 @@ public:
     void SelectTrack();
     void ObjectMove(UINT nVirtKey);
     int StepRect(UINT nVirtKey, CRect& rect, const CRect& limit);
+    // --- one form item
+    void MedItemTrack(CMedItem* item);
+    void MedItemMove(CDC* pDC, CMedItem* item, CRect rcNew, CRect rcOld, int nHandle, BOOL bCopy,
+                     BOOL bSearch);
     // --- one overlay object or partition figure
     void OvdItemTrack(COvdItem* item);
     void OvdItemMove(CDC* pDC, COvdItem* item, CRect rcNew, CRect rcOld, int nHandle, BOOL bCopy,
@@ -234,6 +239,13 @@ protected:
     // origin of its coordinates; repainting it with the tracker put back.
     CRect OvdLimit(COvdItem* item, CPoint& origin);
     void RepaintOvdTracker(CDC* pDC, COvdItem* item);
+    void RepaintMedTracker(CDC* pDC, CMedItem* item);
+    // A dropped item that straddles its band's bottom goes to the nearer
+    // side; FALSE when it fits neither (band: the one it was last tested on).
+    BOOL FitIntoBand(CRect& r, CRect& band, BOOL bSearch);
+    // A form item's copy in its partition, named, the one selected item,
+    // with its own add-on item; null after message 2.
+    CMedItem* CopyFormItem(CMedItem* item, CMedGroup* part, CMedItemRec*& addon);
     CMedGroup* LineTarget(COvdItemGraph* line, CMedGroup* own);
     void CloseDrop(CDC* pDC, DropState& s, CRect rcNewDevice, CRect rcOldLayout);
     // A group frame's old rectangle widened by its margins after a resize.

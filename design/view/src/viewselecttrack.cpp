@@ -5,6 +5,7 @@
 #include "itemgroup.h"
 #include "kladedoc.h"
 #include "kladeview.h"
+#include "medgroup.h"
 #include "objectstep.h"
 #include "ovdgroup.h"
 #include "ovdline.h"
@@ -13,14 +14,15 @@ void CKladeView::TrackDispatch() {
     CKladeDoc* doc = GetDocument();
     CManageMedItm* mng = doc->GetMedMng();
     CManageOvdItm* ovd = doc->GetManageOvdItm();
-    // A group always goes through the selection track; one form item's own
-    // track comes with the form items' move.
+    // A group always goes through the selection track.
     switch (doc->GetMouseState()) {
     case 1:
     case 2:
-        if (!mng->GetSelectRootList().IsEmpty() &&
-            mng->GetSelectRootList().GetHead()->GetKind() == MEDKIND_GRP)
+        if (mng->GetSelectRootList().IsEmpty()) break;
+        if (mng->GetSelectRootList().GetHead()->GetKind() == MEDKIND_GRP)
             SelectTrack();
+        else
+            MedItemTrack(mng->GetSelectRootList().GetHead());
         break;
     case 3:
     case 4:
@@ -107,11 +109,31 @@ void CKladeView::ObjectMove(UINT nVirtKey) {
     CManageMedItm* mng = doc->GetMedMng();
     CManageOvdItm* ovd = doc->GetManageOvdItm();
     const int kind = doc->GetSelectKind(TRUE);
-    // One form item moves with the form items' own move, not built here.
-    if (kind == 0 || kind == 1) return;
+    if (kind == 0) return;
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
     if (!dc) return;
-    if (kind == 2 || kind == 4) {
+    if (kind == 1) {
+        // One form item steps within its partition, silently.
+        CMedItem* item = mng->GetSelectList().IsEmpty() ? nullptr : mng->GetSelectList().GetHead();
+        CMedGroup* part = item ? mng->SearchGroup(item) : nullptr;
+        CRect partRect;
+        if (!part || !mng->GetPartRect(part, partRect)) return;
+        if (!item->GetLockMode()) {
+            CRect rect = item->GetItmRect();
+            rect.OffsetRect(partRect.TopLeft());
+            if (m_tracker.m_byKind == TRACKER_MULTI) {
+                CRect r = m_tracker.m_rect;
+                r.NormalizeRect();
+                InvalidateRect(&r, TRUE);
+                SetMedTracker(dc.get(), item);
+            }
+            const CRect old = m_tracker.m_rectLP;
+            const CRect limit(partRect.left, partRect.top, ::GetEditSize().cx,
+                              partRect.top + static_cast<int>(part->GetHeight()));
+            if (!StepRect(nVirtKey, rect, limit)) return;
+            MedItemMove(dc.get(), item, rect, old, CRectTracker::hitMiddle, FALSE, FALSE);
+        }
+    } else if (kind == 2 || kind == 4) {
         // One overlay object or partition figure steps through its own move.
         COvdItem* object = nullptr;
         if (kind == 2 && !ovd->SelectItemList.IsEmpty()) object = ovd->SelectItemList.GetHead();
