@@ -204,6 +204,15 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // The move's work, also replayed by the auto-scroll timer.
+    void MyOnMouseMove(CPoint point);
+    // A press on the selection or on what lies under it; the point to remember.
+    CPoint SelectionPress(CDC* pDC, CPoint device, CPoint p, CPoint q, UINT nFlags);
+    // A device point in internal units, snapped while the grid forces.
+    CPoint PressPoint(CDC* pDC, CPoint device, BOOL snap);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnFilePrintPreview();
     DECLARE_MESSAGE_MAP()

@@ -1,0 +1,233 @@
+// The form view's left button without an insert tool: the press on the
+// selection or on the object under it, the drag that becomes a tracked move
+// past the threshold, and the rubber band that selects what it frames.
+#include "cmnsettings.h"
+#include "kladedoc.h"
+#include "kladeview.h"
+#include "mnggroupitem.h"
+#include "ovdline.h"
+
+namespace {
+
+// Mouse states: what a press hit (the document keeps it for the drag).
+enum {
+    MOUSE_NONE = 0,
+    MOUSE_MEDNEW = 1,    // a form item selected by the press
+    MOUSE_MED = 2,       // the selected form item
+    MOUSE_OVDNEW = 3,    // an overlay object selected by the press
+    MOUSE_OVD = 4,       // the selected overlay object
+    MOUSE_FRAME = 5,     // a handle of the multiple-selection frame
+    MOUSE_GRAPHNEW = 6,  // a partition figure selected by the press
+    MOUSE_GRAPH = 7,     // the selected partition figure
+};
+
+bool IsToolCategory(int category) { return category == 44 || (category >= 100 && category <= 104); }
+
+}  // namespace
+
+CPoint CKladeView::PressPoint(CDC* pDC, CPoint device, BOOL snap) {
+    CPoint p = device;
+    pDC->DPtoLP(&p);
+    CGrid* grid = GetDocument()->GetGrid();
+    if (snap && grid->m_force) grid->Compulsion(p, GetEditRect());
+    return p;
+}
+
+void CKladeView::OnLButtonDown(UINT nFlags, CPoint point) {
+    CKladeDoc* doc = GetDocument();
+    std::unique_ptr<CClientDC> dc = doc ? CreateDrawDC() : nullptr;
+    if (!dc) return;
+    // Insert tools start their drawing with the inserts, not built here.
+    if (IsToolCategory(doc->GetToolCategory())) {
+        CView::OnLButtonDown(nFlags, point);
+        return;
+    }
+    CPoint p = PressPoint(dc.get(), point, TRUE), q = PressPoint(dc.get(), point, FALSE);
+    EditEnd(TRUE);
+    if (GetCapture() == this) CancelDrawTrack();
+    SetTrackScrolled(0);
+    doc->SetMouseState(MOUSE_NONE);
+    doc->SetMouseFlag(0);
+    CPoint r = SelectionPress(dc.get(), point, p, q, nFlags);
+    m_ptPress = m_ptCurrent = r;
+    doc->UpdateToolBars();
+    CView::OnLButtonDown(nFlags, point);
+}
+
+CPoint CKladeView::SelectionPress(CDC* pDC, CPoint device, CPoint p, CPoint q, UINT nFlags) {
+    CKladeDoc* doc = GetDocument();
+    CManageMedItm* mng = doc->GetMedMng();
+    CManageOvdItm* ovd = doc->GetManageOvdItm();
+    const int k = doc->GetSelectKind(FALSE);
+    if (nFlags & MK_SHIFT) {
+        SetDragMode(1);
+        doc->SetMouseFlag(1);
+        return q;
+    }
+    if (m_tracker.m_byKind == TRACKER_MULTI) {
+        if (k && m_tracker.HitTestHandle(device) >= 0) {
+            doc->SetMouseState(MOUSE_FRAME);
+            SetDragMode(1);
+            SetRulerSelect(m_tracker.m_rectLP, FALSE);
+            return q;
+        }
+        ClearTrackers();
+    }
+    if (k == 1 && !mng->GetSelectRootList().IsEmpty() &&
+        mng->HitTest(mng->GetSelectRootList().GetHead(), q)) {
+        doc->SetMouseState(MOUSE_MED);
+        SetDragMode(1);
+        SetMedTracker(pDC, mng->GetSelectRootList().GetHead());
+        return q;
+    }
+    if (k == 4 && doc->IsPartitionLineShow() && !mng->GetSelectGraphRootList().IsEmpty()) {
+        COvdItemGraph* graph = mng->GetSelectGraphRootList().GetHead();
+        bool hit = mng->HitTest(graph, q) != 0;
+        CRect part;
+        if (!hit && mng->SearchGroup(graph) && mng->GetPartRect(mng->SearchGroup(graph), part))
+            hit = graph->HitTestResizeHandle(pDC, q, part.TopLeft()) != FALSE;
+        if (hit) {
+            doc->SetMouseState(MOUSE_GRAPH);
+            SetDragMode(1);
+            SetOvdTracker(pDC, graph);
+            return q;
+        }
+    } else if (k == 2 && doc->IsOverlayShow() && !ovd->SelectRootList.IsEmpty()) {
+        COvdItem* object = ovd->SelectRootList.GetHead();
+        if (object->HitTest(q, CPoint(0, 0)) || object->HitTestResizeHandle(pDC, q, CPoint(0, 0))) {
+            doc->SetMouseState(MOUSE_OVD);
+            SetDragMode(1);
+            SetOvdTracker(pDC, object);
+            return q;
+        }
+    }
+    doc->SelectAtPoint(q);
+    if (!mng->GetSelectRootList().IsEmpty()) {
+        SetMedTracker(pDC, mng->GetSelectRootList().GetHead());
+        m_tracker.SetTrackCursor(this, HTCLIENT);
+        doc->SetMouseState(MOUSE_MEDNEW);
+        InvalidateMedItem(pDC, mng->GetSelectRootList().GetHead());
+    } else if (!mng->GetSelectGraphRootList().IsEmpty()) {
+        SetOvdTracker(pDC, mng->GetSelectGraphRootList().GetHead());
+        m_tracker.SetTrackCursor(this, HTCLIENT);
+        InvalidateOvdItem(pDC, mng->GetSelectGraphRootList().GetHead());
+        doc->SetMouseState(MOUSE_GRAPHNEW);
+    } else if (!ovd->SelectRootList.IsEmpty()) {
+        SetOvdTracker(pDC, ovd->SelectRootList.GetHead());
+        m_tracker.SetTrackCursor(this, HTCLIENT);
+        InvalidateOvdItem(pDC, ovd->SelectRootList.GetHead());
+        doc->SetMouseState(MOUSE_OVDNEW);
+    } else {
+        // Nothing there: a rubber band from the snapped point.
+        SetDragMode(DRAGMODE_BAND);
+        ClearTrackers();
+        return p;
+    }
+    SetDragMode(1);
+    return q;
+}
+
+void CKladeView::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_nDragMode & (DRAGMODE_TRACK | DRAGMODE_BAND | 8 | 16)) {
+        m_ptAutoScroll = point;
+        CRect area = GetViewRect(0);
+        CPoint p = point - area.TopLeft();
+        area.OffsetRect(-area.left, -area.top);
+        BYTE directions = 0;
+        if (p.y < 0)
+            directions |= AUTOSCROLL_UP;
+        else if (p.y > area.bottom)
+            directions |= AUTOSCROLL_DOWN;
+        if (p.x < 0)
+            directions |= AUTOSCROLL_LEFT;
+        else if (p.x > area.right)
+            directions |= AUTOSCROLL_RIGHT;
+        SetAutoScroll(directions, 0);
+    }
+    MyOnMouseMove(point);
+    CView::OnMouseMove(nFlags, point);
+}
+
+void CKladeView::MyOnMouseMove(CPoint point) {
+    std::unique_ptr<CClientDC> dc = CreateDrawDC();
+    if (!dc) return;
+    CKladeDoc* doc = GetDocument();
+    m_ptMouse = PressPoint(dc.get(), point, FALSE);
+    if (GetCapture() != this || IsToolCategory(doc->GetToolCategory())) return;
+    CPoint press = m_ptPress;
+    dc->LPtoDP(&press);
+    const bool started = std::abs(point.x - press.x) > 1 || std::abs(point.y - press.y) > 1;
+    if (started && doc->GetMouseFlag()) {
+        // The Shift toggle at the drag start adds the object under the pointer.
+        BOOL took = doc->ToggleSelectAt(m_ptMouse.x, m_ptMouse.y, FALSE);
+        if (took || m_tracker.HitTestHandle(point) >= 0) {
+            CRect r = m_tracker.m_rect;
+            r.NormalizeRect();
+            InvalidateRect(&r, TRUE);
+            SetSelectFrame();
+            if (int k = doc->GetSelectKind(FALSE))
+                doc->SetMouseState(m_tracker.m_byKind == TRACKER_MULTI ? MOUSE_FRAME
+                                   : k == 1                            ? MOUSE_MEDNEW
+                                   : k == 2                            ? MOUSE_OVDNEW
+                                   : k == 4                            ? MOUSE_GRAPHNEW
+                                                                       : MOUSE_FRAME);
+        } else {
+            doc->ClearSelect(1);
+            SetDragMode(DRAGMODE_BAND);
+        }
+        doc->SetMouseFlag(0);
+    }
+    if (started && m_nDragMode == 1) {
+        TrackDispatch();
+        doc->SetMouseState(MOUSE_NONE);
+        SetDragMode(0);
+    }
+    if (m_nDragMode == DRAGMODE_BAND) MoveDrawTrack(dc.get(), point);
+}
+
+void CKladeView::OnLButtonUp(UINT nFlags, CPoint point) {
+    if (GetCapture() != this) return;
+    CKladeDoc* doc = GetDocument();
+    const int mode = m_nDragMode;
+    SetDragMode(0);
+    SetAutoScroll(0, 1);
+    std::unique_ptr<CClientDC> dc = CreateDrawDC();
+    if (!dc || IsToolCategory(doc->GetToolCategory())) {
+        CView::OnLButtonUp(nFlags, point);
+        return;
+    }
+    const CPoint r0 = PressPoint(dc.get(), point, FALSE), r = PressPoint(dc.get(), point, TRUE);
+    if (mode == DRAGMODE_BAND && m_ptPress != m_ptCurrent && doc->GetMouseState() == MOUSE_NONE) {
+        // The rubber band selects what it frames.
+        DrawTrack(dc.get(), m_ptPress, r, TRUE);
+        SetTrackScrolled(0);
+        InvalidateSelection(dc.get());
+        CRect frame(m_ptPress, r);
+        frame.NormalizeRect();
+        doc->SelectInRect(frame);
+        if (doc->GetSelectKind(FALSE)) {
+            SetSelectionTracker(dc.get(), frame);
+            CRect t = m_tracker.m_rect;
+            t.NormalizeRect();
+            t.InflateRect(1, 1, 0, 0);
+            InvalidateRect(&t, TRUE);
+        } else {
+            ClearTrackers();
+        }
+    } else if (doc->GetMouseFlag()) {
+        // A Shift click adds or removes the object under the pointer.
+        doc->ToggleSelectAt(r0.x, r0.y, TRUE);
+        CRect t = m_tracker.m_rect;
+        t.NormalizeRect();
+        t.InflateRect(8, 8);
+        InvalidateRect(&t, TRUE);
+        SetSelectFrame();
+        doc->SetMouseFlag(0);
+    } else if (doc->GetMouseState() == MOUSE_FRAME) {
+        doc->ClearSelect(1);
+    }
+    if (doc->GetMouseState() != MOUSE_NONE) doc->SetMouseState(MOUSE_NONE);
+    SetAutoScroll(0, 0);
+    doc->UpdateToolBars();
+    CView::OnLButtonUp(nFlags, point);
+}
