@@ -1,6 +1,8 @@
-// The form view's left button without an insert tool: the press on the
+// The form view's mouse buttons without an insert tool: the left press on the
 // selection or on the object under it, the drag that becomes a tracked move
-// past the threshold, and the rubber band that selects what it frames.
+// past the threshold, the rubber band that selects what it frames, and the
+// right button, which clears the tool, selects what it presses or frames
+// and opens the context menu.
 #include "cmnsettings.h"
 #include "kladedoc.h"
 #include "kladeview.h"
@@ -230,4 +232,111 @@ void CKladeView::OnLButtonUp(UINT nFlags, CPoint point) {
     SetAutoScroll(0, 0);
     doc->UpdateToolBars();
     CView::OnLButtonUp(nFlags, point);
+}
+
+void CKladeView::OnRButtonDown(UINT nFlags, CPoint point) {
+    CKladeDoc* doc = GetDocument();
+    std::unique_ptr<CClientDC> dc = doc ? CreateDrawDC() : nullptr;
+    if (!dc) return;
+    CManageMedItm* mng = doc->GetMedMng();
+    CManageOvdItm* ovd = doc->GetManageOvdItm();
+    const CPoint q = PressPoint(dc.get(), point, FALSE);
+    m_bRButtonSelect = !m_pEdit && doc->GetTool() == 0;
+    EditEnd(FALSE);
+    if (GetCapture() == this) CancelDrawTrack();
+    SetTrackScrolled(0);
+    doc->SetTool(0);
+    PostMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    // The selection stays when the press lies on it.
+    bool kept = false;
+    if (m_tracker.m_byKind == TRACKER_MULTI) {
+        kept = doc->GetSelectKind(FALSE) && m_tracker.HitTestHandle(point) >= 0;
+        if (!kept) doc->ClearSelect(1);
+    }
+    if (!kept) {
+        switch (doc->GetSelectKind(FALSE)) {
+        case 1:
+            if (CMedItem* item = mng->GetSelectRootList().GetHead(); mng->HitTest(item, q)) {
+                SetMedTracker(dc.get(), item);
+                kept = true;
+            }
+            break;
+        case 4:
+            if (COvdItemGraph* graph = mng->GetSelectGraphRootList().GetHead();
+                doc->IsPartitionLineShow() && mng->HitTest(graph, q)) {
+                SetOvdTracker(dc.get(), graph);
+                kept = true;
+            }
+            break;
+        case 2:
+            if (COvdItem* object = ovd->SelectRootList.GetHead();
+                doc->IsOverlayShow() && object->HitTest(q, CPoint(0, 0))) {
+                SetOvdTracker(dc.get(), object);
+                kept = true;
+            }
+            break;
+        default: break;
+        }
+    }
+    if (!kept) {
+        // The object under the point replaces the selection.
+        doc->ClearSelect(1);
+        ClearTrackers();
+        if (CMedItem* item = mng->HitTest(q, nullptr)) {
+            mng->AddMedItemSelect(item);
+            SetMedTracker(dc.get(), item);
+            InvalidateMedItem(dc.get(), item);
+        } else if (COvdItemGraph* graph =
+                       doc->IsPartitionLineShow() ? mng->HitTestGraphItem(q, nullptr) : nullptr) {
+            mng->AddGraphItemSelect(graph);
+            SetOvdTracker(dc.get(), graph);
+            InvalidateOvdItem(dc.get(), graph);
+        } else if (COvdItem* object = doc->IsOverlayShow() ? ovd->HitTest(q, nullptr) : nullptr) {
+            ovd->AddOvdItemSelect(object);
+            SetOvdTracker(dc.get(), object);
+            InvalidateOvdItem(dc.get(), object);
+        }
+    }
+    doc->SetMouseState(MOUSE_NONE);
+    m_ptPress = m_ptCurrent = PressPoint(dc.get(), point, TRUE);
+    SetDragMode(DRAGMODE_BAND);
+    CView::OnRButtonDown(nFlags, point);
+}
+
+void CKladeView::OnRButtonUp(UINT nFlags, CPoint point) {
+    CKladeDoc* doc = GetDocument();
+    std::unique_ptr<CClientDC> dc = doc ? CreateDrawDC() : nullptr;
+    if (!dc) return;
+    m_ptRButtonUp = PressPoint(dc.get(), point, FALSE);
+    const CPoint r = PressPoint(dc.get(), point, TRUE);
+    SetAutoScroll(0, 1);
+    if (m_bRButtonSelect == 1) {
+        if (GetCapture() == this) {
+            CRect frame(m_ptPress, r);
+            frame.NormalizeRect();
+            DrawTrack(dc.get(), m_ptPress, r, TRUE);
+            SetTrackScrolled(0);
+            // A band that moved past two units selects what it frames.
+            const CRect still(m_ptPress.x - 2, m_ptPress.y - 2, m_ptPress.x + 2, m_ptPress.y + 2);
+            if (!still.PtInRect(m_ptCurrent)) {
+                InvalidateSelection(dc.get());
+                doc->SelectInRect(frame);
+                if (m_tracker.m_byKind) {
+                    CRect t = m_tracker.m_rect;
+                    t.NormalizeRect();
+                    InvalidateRect(&t, TRUE);
+                }
+                if (doc->GetSelectKind(FALSE)) {
+                    SetSelectionTracker(dc.get(), frame);
+                    CRect t = m_tracker.m_rect;
+                    t.NormalizeRect();
+                    InvalidateRect(&t, TRUE);
+                }
+            }
+        }
+        ShowContextMenu(point);
+    }
+    SetDragMode(0);
+    m_bRButtonSelect = 1;
+    CView::OnRButtonUp(nFlags, point);
 }

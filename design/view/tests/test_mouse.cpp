@@ -71,4 +71,34 @@ TEST(ViewMouse, RubberBandSelectsWhatItFrames) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST(ViewMouse, RightButtonSelectsWhatItPressesOrFrames) {
+    MouseForm f;
+    ASSERT_NE(f.view, nullptr);
+    CMedItem* amount = f.mng->SearchItem("Amount", 0);
+    CMedItem* total = f.mng->SearchItem("Total", 0);
+    f.mng->AddMedItemSelect(amount);
+    f.doc->SetTool(1);
+    // A right click on another item takes it instead, and clears the tool.
+    const CPoint p = f.Device(total);
+    plat::wnd::InjectMouse(f.view->m_hWnd, WM_RBUTTONDOWN, p, MK_RBUTTON);
+    plat::wnd::InjectMouse(f.view->m_hWnd, WM_RBUTTONUP, p, 0);
+    plat::wnd::PumpMessages();
+    ASSERT_EQ(f.mng->GetSelectList().GetCount(), 1);
+    EXPECT_EQ(f.mng->GetSelectList().GetHead(), total);
+    EXPECT_EQ(f.doc->GetTool(), 0);
+    // A right band over both selects both.
+    CRect part;
+    f.mng->GetPartRect(f.body, part);
+    CPoint from(part.left + 300, part.top + 150), to(part.left + 3500, part.top + 1100);
+    f.dc->LPtoDP(&from);
+    f.dc->LPtoDP(&to);
+    plat::wnd::InjectMouse(f.view->m_hWnd, WM_RBUTTONDOWN, from, MK_RBUTTON);
+    plat::wnd::InjectMouse(f.view->m_hWnd, WM_MOUSEMOVE, to, MK_RBUTTON);
+    plat::wnd::InjectMouse(f.view->m_hWnd, WM_RBUTTONUP, to, 0);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(f.mng->GetSelectList().GetCount(), 2);
+    EXPECT_EQ(f.view->m_tracker.m_byKind, TRACKER_MULTI);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 }  // namespace
