@@ -3,6 +3,7 @@
 // corner, partition lines with their partitions, overlay objects on the
 // page; one refused object puts everything back.
 #include "dropscale.h"
+#include "droputil.h"
 #include "dupcopy.h"
 #include "itemgroup.h"
 #include "kladeapp.h"
@@ -21,32 +22,15 @@
 #include "qivcommon.h"
 #include "undomng.h"
 
+using namespace viewdrop;
+
 namespace {
 
 using COvdList = CTypedPtrList<CPtrList, COvdItem*>;
 
-BOOL IsRectInRect(const CRect& inner, const CRect& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
-}
-
-BOOL IsRectOverlap(const CRect& a, const CRect& b) {
-    return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
-}
-
 CRect Normal(CRect r) {
     r.NormalizeRect();
     return r;
-}
-
-// The partition placed at a layout point in the current view, with its block.
-CMedGroup* PartitionAt(CManageMedItm* mng, CPoint point, CRect& block) {
-    CPosMng* pos = mng->GetPosMng();
-    POSITION at = pos->Find(point, -1, POSVIEW_CURRENT);
-    CPosOutInfo info;
-    if (!at || !pos->GetOutInfo(at, info, POSVIEW_CURRENT) || !info.GetMedGroup()) return nullptr;
-    block = info.GetBlockRect();
-    return info.GetMedGroup();
 }
 
 // A form item's band message: only the partition's top or bottom crossed
@@ -54,11 +38,6 @@ CMedGroup* PartitionAt(CManageMedItm* mng, CPoint point, CRect& block) {
 UINT BandMessage(const CRect& r, const CRect& band, BOOL copy) {
     bool topOrBottom = IsRectOverlap(r, band) && r.left > band.left && r.right < band.right;
     return topOrBottom ? (copy ? 1901 : 1601) : (copy ? 1902 : 1602);
-}
-
-int BaseBottomOption() {
-    auto* app = dynamic_cast<CKladeApp*>(AfxGetApp());
-    return app && app->m_pOptions ? app->m_pOptions->IsBaseBottom : 0;
 }
 
 }  // namespace
@@ -135,13 +114,7 @@ BOOL CKladeView::MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMo
         CRect fromRect;
         if (!from || !mng->GetPartRect(from, fromRect)) continue;
         CMedItemGrp* root = mng->GetMngGroupItem()->GetRootGroup(x);
-        CRect old;
-        if (mng->GetItmRect(x, old, 1)) {
-            old.OffsetRect(fromRect.TopLeft());
-            old.NormalizeRect();
-            CRect sum = s.repaint;
-            s.repaint.UnionRect(&sum, &old);
-        }
+        AddItemArea(mng, x, fromRect.TopLeft(), s.repaint);
         CRect moved = x->GetItmRect();
         moved.OffsetRect(fromRect.left + delta.cx, fromRect.top + delta.cy);
         moved = Normal(moved);
@@ -176,8 +149,7 @@ BOOL CKladeView::MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMo
                 delete keep;
             }
         };
-        auto* bar = x->GetKind() == MEDKIND_BAR ? dynamic_cast<CMedItemBar*>(x) : nullptr;
-        if (bar && bar->IsAddon() && x->GetParent() && x->GetParent()->GetRepflag()) {
+        if (AddonOf(x) && x->GetParent() && x->GetParent()->GetRepflag()) {
             restore();
             after = 508;
             return FALSE;
@@ -224,13 +196,7 @@ BOOL CKladeView::ResizeFormItems(DropState& s, CDC* pDC, const CDropScale& scale
         CMedGroup* from = mng->SearchGroup(x);
         CRect fromRect;
         if (!from || !mng->GetPartRect(from, fromRect)) continue;
-        CRect old;
-        if (mng->GetItmRect(x, old, 1)) {
-            old.OffsetRect(fromRect.TopLeft());
-            old.NormalizeRect();
-            CRect sum = s.repaint;
-            s.repaint.UnionRect(&sum, &old);
-        }
+        AddItemArea(mng, x, fromRect.TopLeft(), s.repaint);
         CRect own = x->GetItmRect();
         own.OffsetRect(fromRect.TopLeft());
         CRect group = own;

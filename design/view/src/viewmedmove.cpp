@@ -4,6 +4,7 @@
 // one undo step, or the item exactly as it was.
 #include "cmnsettings.h"
 #include "dropscale.h"
+#include "droputil.h"
 #include "kladeapp.h"
 #include "kladedoc.h"
 #include "kladeoptions.h"
@@ -16,37 +17,7 @@
 #include "qivcommon.h"
 #include "undomng.h"
 
-namespace {
-
-BOOL Inside(const CRect& inner, const CRect& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
-}
-
-CMedGroup* PartitionUnder(CManageMedItm* mng, CPoint point, CRect& block) {
-    CPosMng* pos = mng->GetPosMng();
-    POSITION at = pos->Find(point, -1, POSVIEW_CURRENT);
-    CPosOutInfo info;
-    if (!at || !pos->GetOutInfo(at, info, POSVIEW_CURRENT) || !info.GetMedGroup()) return nullptr;
-    block = info.GetBlockRect();
-    return info.GetMedGroup();
-}
-
-CRect BandOf(CMedGroup* part, const CRect& block, int editWidth) {
-    return CRect(block.left, block.top, editWidth, block.top + static_cast<int>(part->GetHeight()));
-}
-
-CMedItemRec* AddonOf(CMedItem* item) {
-    auto* bar = item->GetKind() == MEDKIND_BAR ? dynamic_cast<CMedItemBar*>(item) : nullptr;
-    return bar && bar->IsAddon() ? bar->GetAddonItem() : nullptr;
-}
-
-int BaseBottom() {
-    auto* app = dynamic_cast<CKladeApp*>(AfxGetApp());
-    return app && app->m_pOptions ? app->m_pOptions->IsBaseBottom : 0;
-}
-
-}  // namespace
+using namespace viewdrop;
 
 void CKladeView::RepaintMedTracker(CDC* pDC, CMedItem* item) {
     CRect r = m_tracker.m_rect;
@@ -85,11 +56,11 @@ void CKladeView::MedItemTrack(CMedItem* item) {
 }
 
 BOOL CKladeView::FitIntoBand(CRect& r, CRect& band, BOOL bSearch) {
-    if (!bSearch || MyIntersectRect(r, band) == r) return Inside(r, band);
+    if (!bSearch || MyIntersectRect(r, band) == r) return IsRectInRect(r, band);
     CManageMedItm* mng = GetDocument()->GetMedMng();
     const int up = band.bottom - r.top, down = r.bottom - band.bottom;
     CRect block2;
-    CMedGroup* below = PartitionUnder(mng, CPoint(0, r.bottom), block2);
+    CMedGroup* below = PartitionAt(mng, CPoint(0, r.bottom), block2);
     if (!below) return FALSE;
     const CRect band2 = BandOf(below, block2, ::GetEditSize().cx);
     CRect toBottom = r, toNext = r;
@@ -97,21 +68,21 @@ BOOL CKladeView::FitIntoBand(CRect& r, CRect& band, BOOL bSearch) {
     toNext.OffsetRect(0, block2.top - r.top);
     // The nearer side first, else the other one.
     if (up >= down) {
-        if (Inside(toBottom, band)) {
+        if (IsRectInRect(toBottom, band)) {
             r = toBottom;
             return TRUE;
         }
         r = toNext;
         band = band2;
     } else {
-        if (Inside(toNext, band2)) {
+        if (IsRectInRect(toNext, band2)) {
             r = toNext;
             band = band2;
             return TRUE;
         }
         r = toBottom;
     }
-    return Inside(r, band);
+    return IsRectInRect(r, band);
 }
 
 CMedItem* CKladeView::CopyFormItem(CMedItem* item, CMedGroup* part, CMedItemRec*& addon) {
@@ -188,7 +159,7 @@ void CKladeView::MedItemMove(CDC* pDC, CMedItem* item, CRect rcNew, CRect rcOld,
         doc->UpdateToolBars();
     };
     CRect block = fromRect;
-    CMedGroup* to = bSearch ? PartitionUnder(mng, r.TopLeft(), block) : from;
+    CMedGroup* to = bSearch ? PartitionAt(mng, r.TopLeft(), block) : from;
     if (!to) {
         if (bSearch) frMessageBox(bCopy ? 1902 : 1602, 0);
         closing();
@@ -239,14 +210,14 @@ void CKladeView::MedItemMove(CDC* pDC, CMedItem* item, CRect rcNew, CRect rcOld,
     if (!bCopy) doc->GetUndoMng()->AddMedItemPart(item, from, rec, FALSE);
     // The final partition under the corner; none leaves the item where it was.
     CRect finalBlock;
-    CMedGroup* target = PartitionUnder(mng, r.TopLeft(), finalBlock);
+    CMedGroup* target = PartitionAt(mng, r.TopLeft(), finalBlock);
     UINT message = 0;
     bool refused = target == nullptr;
     if (target) {
         item->SetResizeRect(pDC, r, nHandle, finalBlock.TopLeft());
         if (bCopy) {
             mng->DelMedItemList(item);
-            mng->InsertMedItemList(item, nullptr, 1, BaseBottom(), 1);
+            mng->InsertMedItemList(item, nullptr, 1, BaseBottomOption(), 1);
         }
         const CRect targetBand = BandOf(target, finalBlock, editWidth);
         CRect placed = item->GetItmRect(), repeated;
@@ -257,12 +228,12 @@ void CKladeView::MedItemMove(CDC* pDC, CMedItem* item, CRect rcNew, CRect rcOld,
             message = 508;
         } else if (!IsResizeSizeAllowed(item, item->GetItmFrame())) {
             refused = true;
-        } else if (!Inside(placed, targetBand)) {
+        } else if (!IsRectInRect(placed, targetBand)) {
             refused = true;
         } else if (mng->GetItmRect(item, repeated, 1)) {
             repeated.OffsetRect(finalBlock.TopLeft());
             repeated.NormalizeRect();
-            if (!Inside(repeated, targetBand)) {
+            if (!IsRectInRect(repeated, targetBand)) {
                 refused = true;
                 if (bSearch) message = 1951;
             }

@@ -2,6 +2,7 @@
 // with the arrow keys: moved, resized or copied, the object deciding its own
 // geometry and whether it still stands; one undo step.
 #include "cmnsettings.h"
+#include "droputil.h"
 #include "kladedoc.h"
 #include "kladeview.h"
 #include "ovdline.h"
@@ -13,11 +14,6 @@
 namespace {
 
 using COvdList = CTypedPtrList<CPtrList, COvdItem*>;
-
-BOOL Inside(const CRect& inner, const CRect& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
-}
 
 // A device context of the default printer mapped at the zoom; none when
 // there is no default printer. Deleted with the object.
@@ -110,7 +106,7 @@ void CKladeView::OvdItemMove(CDC* pDC, COvdItem* item, CRect rcNew, CRect rcOld,
     if (limit.IsRectEmpty()) return;
     CRect normal = rcNew;
     normal.NormalizeRect();
-    if (!Inside(normal, limit)) {
+    if (!viewdrop::IsRectInRect(normal, limit)) {
         if (bSearch) frMessageBox(bCopy ? 1902 : 1602, 0);
         RepaintOvdTracker(pDC, item);
         return;

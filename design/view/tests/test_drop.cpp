@@ -45,12 +45,6 @@ struct DropForm : ViewForm {
         Hints().clear();
         view->DropSelection(dc.get(), device, moved, old, 8, copy, TRUE);
     }
-    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
-    std::vector<UINT> Messages() {
-        std::vector<UINT> out;
-        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
-        return out;
-    }
 };
 
 TEST(ViewDrop, MoveIsOneUndoStepAndARefusalPutsEverythingBack) {

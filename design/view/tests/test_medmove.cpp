@@ -44,13 +44,6 @@ struct MedForm : ViewForm {
         r.OffsetRect(dx, dy);
         return r;
     }
-    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
-    CUndoRecord* Last() { return static_cast<CUndoRecord*>(doc->GetUndoMng()->m_UndoList.GetTail()); }
-    std::vector<UINT> Messages() {
-        std::vector<UINT> out;
-        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
-        return out;
-    }
 };
 
 TEST(ViewMedMove, MoveAcrossPartitionsAndTheStraddleRule) {
@@ -61,7 +54,7 @@ TEST(ViewMedMove, MoveAcrossPartitionsAndTheStraddleRule) {
     f.Drop(f.amount, f.Moved(f.amount, 720, 0));
     EXPECT_EQ(f.amount->GetItmPos(), at + CPoint(720, 0));
     ASSERT_EQ(f.UndoSteps(), steps + 1);
-    EXPECT_EQ(f.Last()->GetKind(), 5);
+    EXPECT_EQ(f.LastUndo()->GetKind(), 5);
     EXPECT_EQ(f.Hints(), std::vector<LPARAM>{HINT_GRPTREE});
     // The title's band ends at 720: mostly above the edge it goes up onto
     // it, mostly below it goes to the top of the partition below.
@@ -89,7 +82,7 @@ TEST(ViewMedMove, ResizeCopyLimitsAndKeys) {
     CRect r = f.Layout(f.amount);
     f.Drop(f.amount, CRect(r.left, r.top, r.left + 2000, r.bottom), 2);
     EXPECT_EQ(f.amount->GetItmFrame().cx, 2000);
-    EXPECT_EQ(f.Last()->GetKind(), 6);
+    EXPECT_EQ(f.LastUndo()->GetKind(), 6);
     // A copy with Ctrl: a new name at the new place, the only selected item.
     const int items = f.mng->GetItemList().GetCount();
     const CPoint at = f.amount->GetItmPos();
@@ -100,7 +93,7 @@ TEST(ViewMedMove, ResizeCopyLimitsAndKeys) {
     EXPECT_EQ(std::string(copy->GetItemName()), "Amount0001");
     EXPECT_EQ(copy->GetItmPos(), at + CPoint(0, 600));
     EXPECT_EQ(f.amount->GetItmPos(), at);
-    EXPECT_EQ(f.Last()->GetKind(), 7);
+    EXPECT_EQ(f.LastUndo()->GetKind(), 7);
     EXPECT_EQ(f.Hints(), (std::vector<LPARAM>{HINT_RECTREE, HINT_GRPTREE}));
     // With 2000 items a copy is refused with 1903 and adds nothing.
     while (f.mng->GetItemCount(1) < MEDITEM_MAX)

@@ -32,13 +32,6 @@ struct OvdForm : ViewForm {
         Hints().clear();
         view->OvdItemMove(dc.get(), box, geometry, old, 8, copy, TRUE);
     }
-    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
-    CUndoRecord* Last() { return static_cast<CUndoRecord*>(doc->GetUndoMng()->m_UndoList.GetTail()); }
-    std::vector<UINT> Messages() {
-        std::vector<UINT> out;
-        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
-        return out;
-    }
 };
 
 TEST(ViewOvdMove, MoveCopyRefusalAndStep) {
@@ -51,9 +44,9 @@ TEST(ViewOvdMove, MoveCopyRefusalAndStep) {
     moved.OffsetRect(720, 0);
     EXPECT_EQ(f.box->GetItmRect(), moved);
     ASSERT_EQ(f.UndoSteps(), steps + 1);
-    EXPECT_EQ(f.Last()->GetKind(), 5);
-    EXPECT_EQ(f.Last()->m_list18.GetHead(), f.box);
-    EXPECT_EQ(f.Last()->m_list19.GetCount(), 1);
+    EXPECT_EQ(f.LastUndo()->GetKind(), 5);
+    EXPECT_EQ(f.LastUndo()->m_list18.GetHead(), f.box);
+    EXPECT_EQ(f.LastUndo()->m_list19.GetCount(), 1);
     EXPECT_TRUE(f.Hints().empty());
     // Past the edit width: 1602, nothing changes.
     f.Move(40000, 0, FALSE);
@@ -71,7 +64,7 @@ TEST(ViewOvdMove, MoveCopyRefusalAndStep) {
     EXPECT_EQ(copy->GetItmRect(), below);
     ASSERT_EQ(f.ovd->SelectItemList.GetCount(), 1);
     EXPECT_EQ(f.ovd->SelectItemList.GetHead(), copy);
-    EXPECT_EQ(f.Last()->GetKind(), 7);
+    EXPECT_EQ(f.LastUndo()->GetKind(), 7);
     // One arrow step to the right: 0.01 inch, silently.
     const CRect before = copy->GetItmRect();
     f.view->SetOvdTracker(f.dc.get(), copy);
