@@ -209,6 +209,7 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     // The move's work, also replayed by the auto-scroll timer.
     void MyOnMouseMove(CPoint point);
     // A press on the selection or on what lies under it; the point to remember.

@@ -340,3 +340,42 @@ void CKladeView::OnRButtonUp(UINT nFlags, CPoint point) {
     m_bRButtonSelect = 1;
     CView::OnRButtonUp(nFlags, point);
 }
+
+void CKladeView::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (m_nTimer == VIEWTIMER_EDIT) {
+        KillTimer(VIEWTIMER_EDIT);
+        m_nTimer = 0;
+    }
+    CKladeDoc* doc = GetDocument();
+    std::unique_ptr<CClientDC> dc = doc ? CreateDrawDC() : nullptr;
+    if (!dc) return;
+    CManageMedItm* mng = doc->GetMedMng();
+    CManageOvdItm* ovd = doc->GetManageOvdItm();
+    const CPoint q = PressPoint(dc.get(), point, FALSE);
+    // A group counts as its own kind here: a selected group opens nothing.
+    switch (doc->GetSelectKind(TRUE)) {
+    case 1:
+        if (!mng->GetSelectList().IsEmpty() && mng->HitTest(mng->GetSelectList().GetHead(), q)) {
+            doc->EditItemProperty(mng->GetSelectList().GetHead(), FALSE);
+            doc->SetTool(0);
+        }
+        break;
+    case 2:
+        if (doc->IsOverlayShow() && !ovd->SelectItemList.IsEmpty() &&
+            ovd->SelectItemList.GetHead()->HitTest(q, CPoint(0, 0))) {
+            doc->EditOvdProperty(ovd->SelectItemList.GetHead());
+            doc->SetTool(0);
+        }
+        break;
+    case 4:
+        if (doc->IsPartitionLineShow() && !mng->GetSelectGraphList().IsEmpty() &&
+            mng->HitTest(mng->GetSelectGraphList().GetHead(), q)) {
+            doc->EditOvdProperty(mng->GetSelectGraphList().GetHead());
+            doc->SetTool(0);
+        }
+        break;
+    default: break;
+    }
+    doc->SetMouseState(MOUSE_NONE);
+    CView::OnLButtonDblClk(nFlags, point);
+}

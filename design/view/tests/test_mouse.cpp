@@ -101,4 +101,21 @@ TEST(ViewMouse, RightButtonSelectsWhatItPressesOrFrames) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+TEST(ViewMouse, DoubleClickOpensTheSelectedItemsSheet) {
+    MouseForm f;
+    ASSERT_NE(f.view, nullptr);
+    CMedItem* amount = f.mng->SearchItem("Amount", 0);
+    const CPoint p = f.Device(amount);
+    // On nothing selected nothing opens; on the selected item its sheet.
+    plat::msgseam::Clear();
+    f.Mouse(WM_LBUTTONDBLCLK, p);
+    plat::wnd::PumpMessages();
+    EXPECT_TRUE(plat::msgseam::RecordedDialogs().empty());
+    f.mng->AddMedItemSelect(amount);
+    f.Mouse(WM_LBUTTONDBLCLK, p);
+    plat::wnd::PumpMessages();
+    EXPECT_FALSE(plat::msgseam::RecordedDialogs().empty());
+    EXPECT_EQ(f.doc->GetTool(), 0);
+}
+
 }  // namespace
