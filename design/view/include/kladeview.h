@@ -214,6 +214,11 @@ protected:
     void MyOnMouseMove(CPoint point);
     // A press on the selection or on what lies under it; the point to remember.
     CPoint SelectionPress(CDC* pDC, CPoint device, CPoint p, CPoint q, UINT nFlags);
+    // The end of a click on the selection, the delayed click's timer 2 and
+    // what it does when it expires (the one object under the press).
+    void ClickEnd(CDC* pDC);
+    void StartDelayedClick();
+    void OnDelayedClick();
     // A device point in internal units, snapped while the grid forces.
     CPoint PressPoint(CDC* pDC, CPoint device, BOOL snap);
     afx_msg void OnTimer(UINT_PTR nIDEvent);

@@ -294,6 +294,8 @@ void CKladeView::OnTimer(UINT_PTR nIDEvent) {
         AutoScrollStep();
         // The pointer is where it was: the drag follows the scrolled page.
         MyOnMouseMove(m_ptAutoScroll);
+    } else if (m_nTimer == VIEWTIMER_EDIT) {
+        OnDelayedClick();
     }
 }
 

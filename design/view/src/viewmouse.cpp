@@ -6,6 +6,7 @@
 #include "cmnsettings.h"
 #include "kladedoc.h"
 #include "kladeview.h"
+#include "meditem.h"
 #include "mnggroupitem.h"
 #include "ovdline.h"
 
@@ -225,10 +226,9 @@ void CKladeView::OnLButtonUp(UINT nFlags, CPoint point) {
         InvalidateRect(&t, TRUE);
         SetSelectFrame();
         doc->SetMouseFlag(0);
-    } else if (doc->GetMouseState() == MOUSE_FRAME) {
-        doc->ClearSelect(1);
+    } else {
+        ClickEnd(dc.get());
     }
-    if (doc->GetMouseState() != MOUSE_NONE) doc->SetMouseState(MOUSE_NONE);
     SetAutoScroll(0, 0);
     doc->UpdateToolBars();
     CView::OnLButtonUp(nFlags, point);
@@ -378,4 +378,92 @@ void CKladeView::OnLButtonDblClk(UINT nFlags, CPoint point) {
     }
     doc->SetMouseState(MOUSE_NONE);
     CView::OnLButtonDblClk(nFlags, point);
+}
+
+void CKladeView::StartDelayedClick() {
+    if (m_nTimer == VIEWTIMER_EDIT) KillTimer(VIEWTIMER_EDIT);
+    m_nTimer = static_cast<UINT>(SetTimer(VIEWTIMER_EDIT, ::GetDoubleClickTime() + 10, nullptr));
+}
+
+void CKladeView::ClickEnd(CDC* pDC) {
+    CKladeDoc* doc = GetDocument();
+    CManageMedItm* mng = doc->GetMedMng();
+    CManageOvdItm* ovd = doc->GetManageOvdItm();
+    const int state = doc->GetMouseState(), k = doc->GetSelectKind(FALSE);
+    const CPoint p = m_ptPress;
+    bool reselect = false;
+    if (state == MOUSE_FRAME) {
+        doc->ClearSelect(1);
+        reselect = true;
+    } else if (k == 1 && state == MOUSE_MED && !mng->GetSelectRootList().IsEmpty()) {
+        CMedItem* item = mng->GetSelectRootList().GetHead();
+        if (mng->HitTest(item, p)) {
+            if (item->GetKind() != MEDKIND_GRP && (item->GetType() & 0xF0) == 0x40) {
+                StartDelayedClick();  // the delayed in-place edit of a literal
+            } else {
+                SetMedTracker(pDC, item);
+                reselect = true;
+            }
+        }
+    } else if (k == 4 && state == MOUSE_GRAPH && doc->IsPartitionLineShow() &&
+               !mng->GetSelectGraphRootList().IsEmpty()) {
+        COvdItemGraph* graph = mng->GetSelectGraphRootList().GetHead();
+        if (mng->HitTest(graph, p)) {
+            SetOvdTracker(pDC, graph);
+            reselect = true;
+        }
+    } else if (k == 2 && state == MOUSE_OVD && doc->IsOverlayShow() && !ovd->SelectRootList.IsEmpty()) {
+        COvdItem* object = ovd->SelectRootList.GetHead();
+        if (object->HitTest(p, CPoint(0, 0))) {
+            if (object->GetKind() != 6 && object->GetCelKind() == 2) {
+                StartDelayedClick();
+            } else {
+                SetOvdTracker(pDC, object);
+                reselect = true;
+            }
+        }
+    }
+    // The press on a selection picks the one object under it once the
+    // double-click time has passed.
+    if (reselect) StartDelayedClick();
+    doc->SetMouseState(MOUSE_NONE);
+}
+
+void CKladeView::OnDelayedClick() {
+    KillTimer(VIEWTIMER_EDIT);
+    m_nTimer = 0;
+    CKladeDoc* doc = GetDocument();
+    std::unique_ptr<CClientDC> dc = doc ? CreateDrawDC() : nullptr;
+    if (!dc) return;
+    CManageMedItm* mng = doc->GetMedMng();
+    CManageOvdItm* ovd = doc->GetManageOvdItm();
+    // A literal or an overlay text would open the in-place editor, which is
+    // not built yet: nothing is reselected under it.
+    if (!mng->GetSelectList().IsEmpty()) {
+        CMedItem* item = mng->GetSelectList().GetHead();
+        if (!item->GetLockMode() && item->IsLtr() && !mng->GetMngGroupItem()->GetRootGroup(item)) return;
+    } else if (!ovd->SelectItemList.IsEmpty()) {
+        COvdItem* object = ovd->SelectItemList.GetHead();
+        if (object->GetKind() == 4 && !object->GetLockMode() && !ovd->GroupMng.GetRootGroup(object)) return;
+    }
+    const int k = doc->GetSelectKind(FALSE);
+    CMedItem* item =
+        k == 1 && !mng->GetSelectRootList().IsEmpty() ? mng->GetSelectRootList().GetHead() : nullptr;
+    COvdItemGraph* graph = k == 4 && !mng->GetSelectGraphRootList().IsEmpty()
+                               ? mng->GetSelectGraphRootList().GetHead()
+                               : nullptr;
+    COvdItem* object = k == 2 && !ovd->SelectRootList.IsEmpty() ? ovd->SelectRootList.GetHead() : nullptr;
+    doc->SelectAtPoint(m_ptPress);
+    if (!mng->GetSelectRootList().IsEmpty() && mng->GetSelectRootList().GetHead() != item) {
+        InvalidateMedItem(dc.get(), mng->GetSelectRootList().GetHead());
+        SetMedTracker(dc.get(), mng->GetSelectRootList().GetHead());
+    }
+    if (!mng->GetSelectGraphRootList().IsEmpty() && mng->GetSelectGraphRootList().GetHead() != graph) {
+        InvalidateOvdItem(dc.get(), mng->GetSelectGraphRootList().GetHead());
+        SetOvdTracker(dc.get(), mng->GetSelectGraphRootList().GetHead());
+    }
+    if (!ovd->SelectRootList.IsEmpty() && ovd->SelectRootList.GetHead() != object) {
+        InvalidateOvdItem(dc.get(), ovd->SelectRootList.GetHead());
+        SetOvdTracker(dc.get(), ovd->SelectRootList.GetHead());
+    }
 }

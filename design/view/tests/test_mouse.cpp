@@ -1,6 +1,8 @@
 // The left button on the form view with real input: a press selects the
 // item under it and a drag past the threshold moves it; a press on nothing
 // draws a rubber band that selects what it frames.
+#include <QThread>
+
 #include "plat/msgseam.h"
 #include "viewfixture.h"
 
@@ -116,6 +118,29 @@ TEST(ViewMouse, DoubleClickOpensTheSelectedItemsSheet) {
     plat::wnd::PumpMessages();
     EXPECT_FALSE(plat::msgseam::RecordedDialogs().empty());
     EXPECT_EQ(f.doc->GetTool(), 0);
+}
+
+TEST(ViewMouse, ClickInAMultipleSelectionPicksTheObjectAfterTheDoubleClickTime) {
+    MouseForm f;
+    ASSERT_NE(f.view, nullptr);
+    CMedItem* amount = f.mng->SearchItem("Amount", 0);
+    CMedItem* total = f.mng->SearchItem("Total", 0);
+    f.mng->AddMedItemSelect(amount);
+    f.mng->AddMedItemSelect(total);
+    f.view->SetSelectFrame();
+    ASSERT_EQ(f.view->m_tracker.m_byKind, TRACKER_MULTI);
+    const CPoint p = f.Device(amount);
+    f.Mouse(WM_LBUTTONDOWN, p);
+    f.Mouse(WM_LBUTTONUP, p);
+    plat::wnd::PumpMessages();
+    // Timer 2 runs for the double-click time, then the click picks the item.
+    for (int i = 0; i < 100 && f.mng->GetSelectList().GetCount() != 1; ++i) {
+        QThread::msleep(20);
+        plat::wnd::PumpMessages();
+    }
+    ASSERT_EQ(f.mng->GetSelectList().GetCount(), 1);
+    EXPECT_EQ(f.mng->GetSelectList().GetHead(), amount);
+    EXPECT_EQ(f.view->m_tracker.m_byKind, TRACKER_MEDITEM);
 }
 
 }  // namespace
