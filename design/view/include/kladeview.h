@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "itemtracker.h"
 #include "plat/view.h"
@@ -17,6 +18,9 @@ class CKladeDoc;
 class CMedItem;
 class CMedItemGrp;
 class CUndoRecord;
+class CMedItemRec;
+class CDropScale;
+class COvdItemGraph;
 struct CDropSources;
 class COvdItemGrp;
 class COvdItem;
@@ -147,6 +151,14 @@ public:
     void SelectTrack();
     void ObjectMove(UINT nVirtKey);
     int StepRect(UINT nVirtKey, CRect& rect, const CRect& limit);
+    // --- one form item
+    void MedItemTrack(CMedItem* item);
+    void MedItemMove(CDC* pDC, CMedItem* item, CRect rcNew, CRect rcOld, int nHandle, BOOL bCopy,
+                     BOOL bSearch);
+    // --- one overlay object or partition figure
+    void OvdItemTrack(COvdItem* item);
+    void OvdItemMove(CDC* pDC, COvdItem* item, CRect rcNew, CRect rcOld, int nHandle, BOOL bCopy,
+                     BOOL bSearch);
     void TrackAutoScroll(CDC* pDC, BOOL stop) override;
     void TrackTimer(CDC* pDC, UINT_PTR id) override;
 
@@ -264,6 +276,23 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // The move's work, also replayed by the auto-scroll timer.
+    void MyOnMouseMove(CPoint point);
+    // A press on the selection or on what lies under it; the point to remember.
+    CPoint SelectionPress(CDC* pDC, CPoint device, CPoint p, CPoint q, UINT nFlags);
+    // The end of a click on the selection, the delayed click's timer 2 and
+    // what it does when it expires (the one object under the press).
+    void ClickEnd(CDC* pDC);
+    void StartDelayedClick();
+    void OnDelayedClick();
+    // A device point in internal units, snapped while the grid forces.
+    CPoint PressPoint(CDC* pDC, CPoint device, BOOL snap);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnFilePrintPreview();
     DECLARE_MESSAGE_MAP()
@@ -284,6 +313,29 @@ protected:
     BOOL CheckRecordMembers(BOOL bByMouse);
     BOOL MovePartitionLines(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse);
     BOOL MoveOverlayObjects(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse);
+    BOOL ResizeFormItems(DropState& s, CDC* pDC, const CDropScale& scale, BOOL bByMouse, UINT& after);
+    BOOL ResizePartitionLines(DropState& s, CDC* pDC, const CDropScale& scale, BOOL bByMouse);
+    BOOL ResizeOverlayObjects(DropState& s, CDC* pDC, const CDropScale& scale);
+    // The selected partition lines, partition by partition in layout order,
+    // each with its predecessor in its partition's list; and the partition a
+    // line goes with (that of the base item of a linked form-item group).
+    struct LineEntry {
+        COvdItemGraph* line;
+        COvdItemGraph* before;
+    };
+    std::vector<LineEntry> SelectedLinesInOrder();
+    // An overlay object's limit (the page, or its partition's band) and the
+    // origin of its coordinates; repainting it with the tracker put back.
+    CRect OvdLimit(COvdItem* item, CPoint& origin);
+    void RepaintOvdTracker(CDC* pDC, COvdItem* item);
+    void RepaintMedTracker(CDC* pDC, CMedItem* item);
+    // A dropped item that straddles its band's bottom goes to the nearer
+    // side; FALSE when it fits neither (band: the one it was last tested on).
+    BOOL FitIntoBand(CRect& r, CRect& band, BOOL bSearch);
+    // A form item's copy in its partition, named, the one selected item,
+    // with its own add-on item; null after message 2.
+    CMedItem* CopyFormItem(CMedItem* item, CMedGroup* part, CMedItemRec*& addon);
+    CMedGroup* LineTarget(COvdItemGraph* line, CMedGroup* own);
     void CloseDrop(CDC* pDC, DropState& s, CRect rcNewDevice, CRect rcOldLayout);
     // A group frame's old rectangle widened by its margins after a resize.
     void WidenForGroup(CRect& rcOldLayout);

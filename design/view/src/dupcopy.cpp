@@ -7,6 +7,7 @@
 
 #include "cmnmessage.h"
 #include "cmnname.h"
+#include "droputil.h"
 #include "medbarcode.h"
 #include "medgroup.h"
 #include "medrecord.h"
@@ -81,12 +82,6 @@ struct Copies {
     }
 };
 
-CMedItemRec* AddonOf(CMedItem* item) {
-    if (item->GetKind() != MEDKIND_BAR) return nullptr;
-    auto* bar = dynamic_cast<CMedItemBar*>(item);
-    return bar && bar->IsAddon() ? bar->GetAddonItem() : nullptr;
-}
-
 // The copies of the three selections, in the orders the drop uses; FALSE
 // when one cannot be made.
 BOOL MakeCopies(CManageMedItm* med, CManageOvdItm* ovd, Copies& out, CDropSources& sources) {
@@ -96,7 +91,7 @@ BOOL MakeCopies(CManageMedItm* med, CManageOvdItm* ovd, Copies& out, CDropSource
         FormCopy f{med->CreateCopyItem(item, kCopyMask), med->SearchGroup(item), nullptr};
         if (!f.copy) return FALSE;
         out.forms.push_back(f);
-        if (CMedItemRec* addon = AddonOf(item)) {
+        if (CMedItemRec* addon = viewdrop::AddonOf(item)) {
             CMedItem* made = med->CreateCopyItem(addon, kCopyMask);
             out.forms.back().addon = dynamic_cast<CMedItemRec*>(made);
             if (!out.forms.back().addon) {
@@ -235,7 +230,7 @@ void DeleteSelectedObjects(CManageMedItm* pMedMng, CManageOvdItm* pOvdMng) {
     }
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         CMedItem* item = items.GetNext(pos);
-        if (CMedItemRec* addon = AddonOf(item)) {
+        if (CMedItemRec* addon = viewdrop::AddonOf(item)) {
             pMedMng->DelMedItemList(addon);
             delete addon;
         }

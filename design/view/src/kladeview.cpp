@@ -32,6 +32,12 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_WM_KILLFOCUS()
     ON_WM_MOUSEWHEEL()
     ON_WM_SETCURSOR()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_RBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_TIMER()
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
@@ -286,7 +292,13 @@ void CKladeView::AutoScrollStep() {
 void CKladeView::OnTimer(UINT_PTR nIDEvent) {
     (void)nIDEvent;
     // The member says which timer runs, whatever the message carries.
-    if (m_nTimer == VIEWTIMER_AUTOSCROLL) AutoScrollStep();
+    if (m_nTimer == VIEWTIMER_AUTOSCROLL) {
+        AutoScrollStep();
+        // The pointer is where it was: the drag follows the scrolled page.
+        MyOnMouseMove(m_ptAutoScroll);
+    } else if (m_nTimer == VIEWTIMER_EDIT) {
+        OnDelayedClick();
+    }
 }
 
 // --- zoom and the wheel ---------------------------------------------------------------------

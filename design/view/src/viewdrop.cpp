@@ -2,6 +2,8 @@
 // selection, each form item into the partition under its (group's) new
 // corner, partition lines with their partitions, overlay objects on the
 // page; one refused object puts everything back.
+#include "dropscale.h"
+#include "droputil.h"
 #include "dupcopy.h"
 #include "itemgroup.h"
 #include "kladeapp.h"
@@ -13,37 +15,22 @@
 #include "mnggroupitem.h"
 #include "ovdgroup.h"
 #include "ovdline.h"
+#include "ovdtext.h"
+#include "plat/print.h"
 #include "posmng.h"
 #include "posoutinfo.h"
 #include "qivcommon.h"
 #include "undomng.h"
 
+using namespace viewdrop;
+
 namespace {
 
 using COvdList = CTypedPtrList<CPtrList, COvdItem*>;
 
-BOOL IsRectInRect(const CRect& inner, const CRect& outer) {
-    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
-           inner.bottom <= outer.bottom;
-}
-
-BOOL IsRectOverlap(const CRect& a, const CRect& b) {
-    return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
-}
-
 CRect Normal(CRect r) {
     r.NormalizeRect();
     return r;
-}
-
-// The partition placed at a layout point in the current view, with its block.
-CMedGroup* PartitionAt(CManageMedItm* mng, CPoint point, CRect& block) {
-    CPosMng* pos = mng->GetPosMng();
-    POSITION at = pos->Find(point, -1, POSVIEW_CURRENT);
-    CPosOutInfo info;
-    if (!at || !pos->GetOutInfo(at, info, POSVIEW_CURRENT) || !info.GetMedGroup()) return nullptr;
-    block = info.GetBlockRect();
-    return info.GetMedGroup();
 }
 
 // A form item's band message: only the partition's top or bottom crossed
@@ -51,11 +38,6 @@ CMedGroup* PartitionAt(CManageMedItm* mng, CPoint point, CRect& block) {
 UINT BandMessage(const CRect& r, const CRect& band, BOOL copy) {
     bool topOrBottom = IsRectOverlap(r, band) && r.left > band.left && r.right < band.right;
     return topOrBottom ? (copy ? 1901 : 1601) : (copy ? 1902 : 1602);
-}
-
-int BaseBottomOption() {
-    auto* app = dynamic_cast<CKladeApp*>(AfxGetApp());
-    return app && app->m_pOptions ? app->m_pOptions->IsBaseBottom : 0;
 }
 
 }  // namespace
@@ -89,8 +71,15 @@ void CKladeView::DropSelection(CDC* pDC, CRect rcNewDevice, CRect rcNewLayout, C
     UINT after = 0;  // a message shown after the roll-back
     BOOL done = FALSE;
     if (nHandle != CRectTracker::hitMiddle) {
-        // Resizing a selection is not built yet: nothing is placed.
-        done = TRUE;
+        s.rec->SetKind(6, mng->GetEditMode());
+        CDropScale scale(nHandle, rcOldLayout, rcNewLayout);
+        done = ResizeFormItems(s, pDC, scale, bByMouse, after) && CheckRecordMembers(bByMouse) &&
+               ResizePartitionLines(s, pDC, scale, bByMouse) && ResizeOverlayObjects(s, pDC, scale);
+        if (done) {
+            // The resized texts are measured again.
+            if (!s.rec->m_list0.IsEmpty()) SetTextFrame(&s.rec->m_list0, nullptr);
+            if (!s.rec->m_list18.IsEmpty()) SetTextFrame(&s.rec->m_list18, nullptr);
+        }
     } else {
         s.rec->SetKind(5, mng->GetEditMode());
         if (bCopy && !DuplicateSelection(mng, ovd, doc->GetRegData(), s.rec, s.sources)) {
@@ -125,13 +114,7 @@ BOOL CKladeView::MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMo
         CRect fromRect;
         if (!from || !mng->GetPartRect(from, fromRect)) continue;
         CMedItemGrp* root = mng->GetMngGroupItem()->GetRootGroup(x);
-        CRect old;
-        if (mng->GetItmRect(x, old, 1)) {
-            old.OffsetRect(fromRect.TopLeft());
-            old.NormalizeRect();
-            CRect sum = s.repaint;
-            s.repaint.UnionRect(&sum, &old);
-        }
+        AddItemArea(mng, x, fromRect.TopLeft(), s.repaint);
         CRect moved = x->GetItmRect();
         moved.OffsetRect(fromRect.left + delta.cx, fromRect.top + delta.cy);
         moved = Normal(moved);
@@ -166,8 +149,7 @@ BOOL CKladeView::MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMo
                 delete keep;
             }
         };
-        auto* bar = x->GetKind() == MEDKIND_BAR ? dynamic_cast<CMedItemBar*>(x) : nullptr;
-        if (bar && bar->IsAddon() && x->GetParent() && x->GetParent()->GetRepflag()) {
+        if (AddonOf(x) && x->GetParent() && x->GetParent()->GetRepflag()) {
             restore();
             after = 508;
             return FALSE;
@@ -202,6 +184,183 @@ BOOL CKladeView::MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMo
     return TRUE;
 }
 
+BOOL CKladeView::ResizeFormItems(DropState& s, CDC* pDC, const CDropScale& scale, BOOL bByMouse,
+                                 UINT& after) {
+    CManageMedItm* mng = GetDocument()->GetMedMng();
+    CUndoMng* undo = GetDocument()->GetUndoMng();
+    CMedItemList& items = mng->GetSelectList();
+    for (POSITION pos = items.GetHeadPosition(); pos;) {
+        CMedItem* x = items.GetNext(pos);
+        if (x->GetLockMode()) continue;
+        CMedItemGrp* root = mng->GetMngGroupItem()->GetRootGroup(x);
+        CMedGroup* from = mng->SearchGroup(x);
+        CRect fromRect;
+        if (!from || !mng->GetPartRect(from, fromRect)) continue;
+        AddItemArea(mng, x, fromRect.TopLeft(), s.repaint);
+        CRect own = x->GetItmRect();
+        own.OffsetRect(fromRect.TopLeft());
+        CRect group = own;
+        if (root) {
+            group = root->GetGrpRect();
+            group.OffsetRect(fromRect.TopLeft());
+        }
+        CRect scaled = scale.Scale(own), ref = scale.Scale(group);
+        CRect block;
+        CMedGroup* to = PartitionAt(mng, ref.TopLeft(), block);
+        if (!to) {
+            if (bByMouse) after = 1602;
+            return FALSE;
+        }
+        const CRect band(block.left, block.top, s.page.right, block.top + static_cast<int>(to->GetHeight()));
+        if (!IsRectInRect(ref, band)) {
+            if (bByMouse) after = IsRectOverlap(ref, band) ? 1601 : 1602;
+            return FALSE;
+        }
+        CMedItem* keep = mng->CreateCopyItem(x, 0);
+        if (!keep) return FALSE;  // message 2 shown
+        x->SetResizeRect2(pDC, scaled, block.TopLeft());
+        UINT error = 0;
+        bool refused = !IsResizeSizeAllowed(x, scaled.Size());
+        CRect placed;
+        if (!refused && !mng->GetItmRect(x, placed, 1)) {
+            refused = true;
+            error = 2;
+        } else if (!refused) {
+            placed.OffsetRect(block.TopLeft());
+            placed.NormalizeRect();
+            if (!IsRectInRect(placed, band)) {
+                refused = true;
+                error = IsRectOverlap(placed, band) ? 1601 : 1602;
+            }
+        }
+        if (refused) {
+            x->CopyItem(keep, 0);
+            delete keep;
+            if (error && (bByMouse || error == 2)) after = error;
+            return FALSE;
+        }
+        s.placed = TRUE;
+        from->DelItem(x);
+        to->AddItem(x, 0);
+        undo->AddMedItemPart(x, from, s.rec, FALSE);
+        undo->AddMedItemPart(keep, to, s.rec, TRUE);
+    }
+    return TRUE;
+}
+
+BOOL CKladeView::ResizePartitionLines(DropState& s, CDC* pDC, const CDropScale& scale, BOOL bByMouse) {
+    CManageMedItm* mng = GetDocument()->GetMedMng();
+    CManageOvdItm* ovd = GetDocument()->GetManageOvdItm();
+    for (const LineEntry& e : SelectedLinesInOrder()) {
+        COvdItemGraph* g = e.line;
+        if (g->GetLockMode()) continue;
+        CMedGroup* own = mng->SearchGroup(g);
+        CMedGroup* target = LineTarget(g, own);
+        CRect ownRect, targetRect;
+        if (!own || !mng->GetPartRect(own, ownRect) || !mng->GetPartRect(target, targetRect)) continue;
+        CPoint start = scale.Scale(g->GetItmStrPos() + ownRect.TopLeft());
+        CPoint end = scale.Scale(g->GetItmEndPos() + ownRect.TopLeft());
+        if (start.y < targetRect.top || end.y < targetRect.top) {
+            if (bByMouse) frMessageBox(1603, 0);
+            return FALSE;
+        }
+        const int bottom = targetRect.top + static_cast<int>(target->GetHeight());
+        if (!mng->EnableFloatLineOverPart() && (start.y > bottom || end.y > bottom)) {
+            if (bByMouse) frMessageBox(1604, 0);
+            return FALSE;
+        }
+        COvdItem* made = ovd->CreateCopyItem(g);
+        auto* keep = dynamic_cast<COvdItemGraph*>(made);
+        if (!keep) {
+            delete made;
+            return FALSE;  // message 2 shown
+        }
+        CRect r(start, end);
+        if (!g->SetResizeRect2(pDC, r, targetRect.TopLeft(), s.page) ||
+            g->StandUpCheck(0, targetRect.TopLeft())) {
+            g->CopyItem(keep, 0);
+            delete keep;
+            return FALSE;
+        }
+        if (target != own) {
+            own->DelItem(g);
+            target->AddItem(g);
+        }
+        s.rec->AddToList21Part(g, own);
+        s.rec->AddToList22Part(keep, target);
+        s.rec->m_list23.AddTail(e.before);
+    }
+    return TRUE;
+}
+
+BOOL CKladeView::ResizeOverlayObjects(DropState& s, CDC* pDC, const CDropScale& scale) {
+    CManageOvdItm* ovd = GetDocument()->GetManageOvdItm();
+    // Texts are measured on the default printer, at the document's zoom.
+    CPrintDialog printer(TRUE);
+    CDC printerDC;
+    if (::plat::gdi::GetPrinterDeviceDefaults(&printer.m_pd))
+        if (HDC hdc = printer.CreatePrinterDC()) {
+            printerDC.Attach(hdc);
+            SetDrawPrintDC(hdc, GetDocument()->GetZoom(), GetDocument()->GetZoom(), 720);
+        }
+    printer.m_pd.hDevMode = printer.m_pd.hDevNames = nullptr;
+    printer.m_pd.hDC = nullptr;
+    struct Release {
+        CDC& dc;
+        ~Release() {
+            if (HDC hdc = dc.Detach()) ::DeleteDC(hdc);
+        }
+    } release{printerDC};
+    CDC* measure = printerDC.GetSafeHdc() ? &printerDC : nullptr;
+    for (POSITION pos = ovd->SelectItemList.GetHeadPosition(); pos;) {
+        COvdItem* v = ovd->SelectItemList.GetNext(pos);
+        if (v->GetLockMode()) continue;
+        auto* text = v->GetCelKind() == 2 ? dynamic_cast<COvdItemStr*>(v) : nullptr;
+        CRect r = text ? scale.Scale(v->GetItmRect())
+                       : CRect(scale.Scale(v->GetItmStrPos()), scale.Scale(v->GetItmEndPos()));
+        COvdItem* keep = ovd->CreateCopyItem(v);
+        if (!keep) return FALSE;  // message 2 shown
+        bool refused = !v->SetResizeRect2(pDC, r, CPoint(0, 0), s.page);
+        if (!refused)
+            refused =
+                text ? text->StandUpStrCheck(pDC, 1, measure) != 0 : v->StandUpCheck(0, CPoint(0, 0)) != 0;
+        if (refused) {
+            v->CopyItem(keep, 0);
+            delete keep;
+            return FALSE;
+        }
+        s.rec->AddToList18(v);
+        s.rec->AddToList19(keep);
+    }
+    return TRUE;
+}
+
+std::vector<CKladeView::LineEntry> CKladeView::SelectedLinesInOrder() {
+    CManageMedItm* mng = GetDocument()->GetMedMng();
+    CGraphItemList& selected = mng->GetSelectGraphList();
+    std::vector<LineEntry> order;
+    for (POSITION p = mng->GetGroupList().GetHeadPosition(); p;) {
+        CMedGroup* part = mng->GetGroupList().GetNext(p);
+        COvdItemGraph* before = nullptr;
+        for (POSITION q = part->GetGraphItemList().GetHeadPosition(); q;) {
+            COvdItemGraph* g = part->GetGraphItemList().GetNext(q);
+            if (selected.Find(g)) order.push_back({g, before});
+            before = g;
+        }
+    }
+    return order;
+}
+
+CMedGroup* CKladeView::LineTarget(COvdItemGraph* g, CMedGroup* own) {
+    CManageMedItm* mng = GetDocument()->GetMedMng();
+    COvdItemGrp* root = mng->GetMngGroupItem()->GetRootGroup(g);
+    if (root && root->GetCheckItem() == 3)
+        if (CMedItemGrp* link = mng->GetMngGroupItem()->GetLinkItem(root))
+            if (CMedItem* base = link->GetBaseItem())
+                if (CMedGroup* p = mng->SearchGroup(base)) return p;
+    return own;
+}
+
 BOOL CKladeView::CheckRecordMembers(BOOL bByMouse) {
     CManageMedItm* mng = GetDocument()->GetMedMng();
     CMedItemList& items = mng->GetSelectList();
@@ -218,33 +377,11 @@ BOOL CKladeView::CheckRecordMembers(BOOL bByMouse) {
 BOOL CKladeView::MovePartitionLines(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse) {
     CManageMedItm* mng = GetDocument()->GetMedMng();
     CManageOvdItm* ovd = GetDocument()->GetManageOvdItm();
-    CGraphItemList& selected = mng->GetSelectGraphList();
-    // Partitions in layout order, each partition's lines in order, with the
-    // predecessor of each selected one.
-    struct Entry {
-        COvdItemGraph* line;
-        COvdItemGraph* before;
-    };
-    std::vector<Entry> order;
-    for (POSITION p = mng->GetGroupList().GetHeadPosition(); p;) {
-        CMedGroup* part = mng->GetGroupList().GetNext(p);
-        COvdItemGraph* before = nullptr;
-        for (POSITION q = part->GetGraphItemList().GetHeadPosition(); q;) {
-            COvdItemGraph* g = part->GetGraphItemList().GetNext(q);
-            if (selected.Find(g)) order.push_back({g, before});
-            before = g;
-        }
-    }
-    for (const Entry& e : order) {
+    for (const LineEntry& e : SelectedLinesInOrder()) {
         COvdItemGraph* g = e.line;
         if (g->GetLockMode() && !bCopy) continue;
         CMedGroup* own = mng->SearchGroup(g);
-        CMedGroup* target = own;
-        COvdItemGrp* root = mng->GetMngGroupItem()->GetRootGroup(g);
-        if (root && root->GetCheckItem() == 3)
-            if (CMedItemGrp* link = mng->GetMngGroupItem()->GetLinkItem(root))
-                if (CMedItem* base = link->GetBaseItem())
-                    if (CMedGroup* p = mng->SearchGroup(base)) target = p;
+        CMedGroup* target = LineTarget(g, own);
         bool crossing = target != own;
         CRect ownRect, targetRect;
         if (!own || !mng->GetPartRect(own, ownRect) || !mng->GetPartRect(target, targetRect)) continue;

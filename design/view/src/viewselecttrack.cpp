@@ -5,6 +5,7 @@
 #include "itemgroup.h"
 #include "kladedoc.h"
 #include "kladeview.h"
+#include "medgroup.h"
 #include "objectstep.h"
 #include "ovdgroup.h"
 #include "ovdline.h"
@@ -13,25 +14,32 @@ void CKladeView::TrackDispatch() {
     CKladeDoc* doc = GetDocument();
     CManageMedItm* mng = doc->GetMedMng();
     CManageOvdItm* ovd = doc->GetManageOvdItm();
-    // A group always goes through the selection track; one object's own
-    // tracks come with the item moves.
+    // A group always goes through the selection track.
     switch (doc->GetMouseState()) {
     case 1:
     case 2:
-        if (!mng->GetSelectRootList().IsEmpty() &&
-            mng->GetSelectRootList().GetHead()->GetKind() == MEDKIND_GRP)
+        if (mng->GetSelectRootList().IsEmpty()) break;
+        if (mng->GetSelectRootList().GetHead()->GetKind() == MEDKIND_GRP)
             SelectTrack();
+        else
+            MedItemTrack(mng->GetSelectRootList().GetHead());
         break;
     case 3:
     case 4:
-        if (!ovd->SelectRootList.IsEmpty() && ovd->SelectRootList.GetHead()->GetKind() == 6) SelectTrack();
+        if (ovd->SelectRootList.IsEmpty()) break;
+        if (ovd->SelectRootList.GetHead()->GetKind() == 6)
+            SelectTrack();
+        else
+            OvdItemTrack(ovd->SelectRootList.GetHead());
         break;
     case 5: SelectTrack(); break;
     case 6:
     case 7:
-        if (!mng->GetSelectGraphRootList().IsEmpty() &&
-            mng->GetSelectGraphRootList().GetHead()->GetKind() == 6)
+        if (mng->GetSelectGraphRootList().IsEmpty()) break;
+        if (mng->GetSelectGraphRootList().GetHead()->GetKind() == 6)
             SelectTrack();
+        else
+            OvdItemTrack(mng->GetSelectGraphRootList().GetHead());
         break;
     default: break;
     }
@@ -98,16 +106,62 @@ int CKladeView::StepRect(UINT nVirtKey, CRect& rect, const CRect& limit) {
 
 void CKladeView::ObjectMove(UINT nVirtKey) {
     CKladeDoc* doc = GetDocument();
-    int kind = doc->GetSelectKind(TRUE);
-    // One object moves through its own move, which comes with the item moves.
-    if (kind == 0 || kind == 1 || kind == 2 || kind == 4) return;
+    CManageMedItm* mng = doc->GetMedMng();
+    CManageOvdItm* ovd = doc->GetManageOvdItm();
+    const int kind = doc->GetSelectKind(TRUE);
+    if (kind == 0) return;
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
     if (!dc) return;
-    const CRect old = m_tracker.m_rectLP;
-    CRect rect = old;
-    if (!StepRect(nVirtKey, rect, CRect(CPoint(0, 0), ::GetEditSize()))) return;
-    CRect device = rect;
-    dc->LPtoDP(&device);
-    DropSelection(dc.get(), device, rect, old, CRectTracker::hitMiddle, FALSE, FALSE);
+    if (kind == 1) {
+        // One form item steps within its partition, silently.
+        CMedItem* item = mng->GetSelectList().IsEmpty() ? nullptr : mng->GetSelectList().GetHead();
+        CMedGroup* part = item ? mng->SearchGroup(item) : nullptr;
+        CRect partRect;
+        if (!part || !mng->GetPartRect(part, partRect)) return;
+        if (!item->GetLockMode()) {
+            CRect rect = item->GetItmRect();
+            rect.OffsetRect(partRect.TopLeft());
+            if (m_tracker.m_byKind == TRACKER_MULTI) {
+                CRect r = m_tracker.m_rect;
+                r.NormalizeRect();
+                InvalidateRect(&r, TRUE);
+                SetMedTracker(dc.get(), item);
+            }
+            const CRect old = m_tracker.m_rectLP;
+            const CRect limit(partRect.left, partRect.top, ::GetEditSize().cx,
+                              partRect.top + static_cast<int>(part->GetHeight()));
+            if (!StepRect(nVirtKey, rect, limit)) return;
+            MedItemMove(dc.get(), item, rect, old, CRectTracker::hitMiddle, FALSE, FALSE);
+        }
+    } else if (kind == 2 || kind == 4) {
+        // One overlay object or partition figure steps through its own move.
+        COvdItem* object = nullptr;
+        if (kind == 2 && !ovd->SelectItemList.IsEmpty()) object = ovd->SelectItemList.GetHead();
+        if (kind == 4 && !mng->GetSelectGraphList().IsEmpty()) object = mng->GetSelectGraphList().GetHead();
+        if (!object) return;
+        if (!object->GetLockMode()) {
+            if (m_tracker.m_byKind == TRACKER_MULTI) {
+                CRect r = m_tracker.m_rect;
+                r.NormalizeRect();
+                InvalidateRect(&r, TRUE);
+                SetOvdTracker(dc.get(), object);
+            }
+            CPoint origin;
+            const CRect limit = OvdLimit(object, origin);
+            CRect rect = object->GetItmRect();
+            rect.OffsetRect(origin);
+            const CRect old = m_tracker.m_rectLP;
+            if (!StepRect(nVirtKey, rect, limit)) return;
+            OvdItemMove(dc.get(), object, rect, old, CRectTracker::hitMiddle, FALSE, FALSE);
+        }
+    } else {
+        const CRect old = m_tracker.m_rectLP;
+        CRect rect = old;
+        if (!StepRect(nVirtKey, rect, CRect(CPoint(0, 0), ::GetEditSize()))) return;
+        CRect device = rect;
+        dc->LPtoDP(&device);
+        DropSelection(dc.get(), device, rect, old, CRectTracker::hitMiddle, FALSE, FALSE);
+    }
+    // The cursor follows the step (also for a locked object).
     PostMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }

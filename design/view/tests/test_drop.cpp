@@ -45,12 +45,6 @@ struct DropForm : ViewForm {
         Hints().clear();
         view->DropSelection(dc.get(), device, moved, old, 8, copy, TRUE);
     }
-    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
-    std::vector<UINT> Messages() {
-        std::vector<UINT> out;
-        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
-        return out;
-    }
 };
 
 TEST(ViewDrop, MoveIsOneUndoStepAndARefusalPutsEverythingBack) {
@@ -141,6 +135,40 @@ TEST(ViewDrop, SelectionTrackAndArrowStep) {
     EXPECT_GT(f.amount->GetItmPos().y, now.y);
     EXPECT_LT(f.amount->GetItmPos().y, now.y + 40);
     EXPECT_EQ(f.UndoSteps(), steps + 2);
+    EXPECT_TRUE(f.Messages().empty());
+}
+
+TEST(ViewDrop, ResizeScalesAboutTheAnchorOrIsRefusedSilently) {
+    DropForm f;
+    ASSERT_NE(f.view, nullptr);
+    const CRect amountRect = f.amount->GetItmRect(), totalRect = f.total->GetItmRect();
+    const int steps = f.UndoSteps();
+    auto resize = [&](int handle, CRect to) {
+        CRect old = f.Selection();
+        f.view->SetSelectionTracker(f.dc.get(), old);
+        CRect device = to;
+        f.dc->LPtoDP(&device);
+        f.Hints().clear();
+        f.view->DropSelection(f.dc.get(), device, to, old, handle, FALSE, TRUE);
+    };
+    // The right edge from 3000 to 4500 wide: x distances from the left edge
+    // grow by half, y stays.
+    CRect old = f.Selection();
+    ASSERT_EQ(old.Width(), 3000);
+    resize(5, CRect(old.left, old.top, old.left + 4500, old.bottom));
+    EXPECT_EQ(f.amount->GetItmRect().left, amountRect.left);
+    EXPECT_EQ(f.amount->GetItmRect().Width(), amountRect.Width() * 3 / 2);
+    EXPECT_EQ(f.total->GetItmRect().left, amountRect.left + (totalRect.left - amountRect.left) * 3 / 2);
+    EXPECT_EQ(f.amount->GetItmRect().top, amountRect.top);
+    ASSERT_EQ(f.UndoSteps(), steps + 1);
+    EXPECT_EQ(static_cast<CUndoRecord*>(f.doc->GetUndoMng()->m_UndoList.GetTail())->GetKind(), 6);
+    EXPECT_EQ(f.Hints(), std::vector<LPARAM>{HINT_GRPTREE});
+    // Squeezed to 100 high the items would be lower than 30: refused, silently.
+    const CRect before = f.amount->GetItmRect();
+    old = f.Selection();
+    resize(6, CRect(old.left, old.top, old.right, old.top + 100));
+    EXPECT_EQ(f.amount->GetItmRect(), before);
+    EXPECT_EQ(f.UndoSteps(), steps + 1);
     EXPECT_TRUE(f.Messages().empty());
 }
 

@@ -20,6 +20,7 @@
 #include "plat/wnd.h"
 #include "qivcommon.h"
 #include "shelltest.h"
+#include "undomng.h"
 
 // Rectangles and points as the test messages show them.
 inline void PrintTo(const CRect& r, std::ostream* os) {
@@ -151,6 +152,15 @@ struct ViewForm {
     void Validate() {
         plat::wnd::PumpMessages();
         view->ValidateRect(nullptr);
+    }
+    // The document's undo steps, the last one, and the message numbers the
+    // message seam recorded.
+    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
+    CUndoRecord* LastUndo() { return static_cast<CUndoRecord*>(doc->GetUndoMng()->m_UndoList.GetTail()); }
+    std::vector<UINT> Messages() {
+        std::vector<UINT> out;
+        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
+        return out;
     }
     CRect Dirty() const {
         CRect r;
