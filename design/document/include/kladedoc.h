@@ -365,6 +365,11 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+    // The definition properties' steps (docprop.cpp).
+    CString CurrentOvdFileName();
+    void FillDocProperties(CMedDesInfo& info, CStringList& itemFaces, CStringList& ovdFaces);
+    void AdjustToDocProperties(CUndoRecord* record, CMedDesInfo& info, BOOL addByteBefore, BOOL shortMixed);
+    void TakeOvdFileName(const CString& chosen);
     // The form wizard's steps (wizrun.cpp).
     void PrepareWizard(CPpsWizard& wizard);
     void TakeWizardPaper(CPpsWizard& wizard);
