@@ -234,6 +234,10 @@ public:
     // cannot be read, the wizard was cancelled or nothing was built.
     virtual BOOL RunWizard(const CString& wizardFile);
     int GetIFMode() const { return m_nInterfaceMode; }
+    // Replaces the form's overlay by another overlay file: read and shown
+    // for a designer file (commands 32806), only recorded for one of
+    // another format (32895). Empties the undo history.
+    void LoadOvdPattern(BOOL designer);
     // The form was made from an item information file: its record items
     // have no place yet.
     BOOL IsCreatedByRecord() const { return m_bCreatedByRecord; }
@@ -365,6 +369,10 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+    // The overlay pattern switch's steps (ovdpattern.cpp).
+    CString ProposedOvdName();
+    BOOL SaveOvdBeforePattern(BOOL designer, BOOL& cancelled);
+    BOOL SwitchOvdPattern(const CString& path, BOOL designer);
     // The definition properties' steps (docprop.cpp).
     CString CurrentOvdFileName();
     void FillDocProperties(CMedDesInfo& info, CStringList& itemFaces, CStringList& ovdFaces);
