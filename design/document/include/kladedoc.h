@@ -371,6 +371,8 @@ protected:
     void SetOvdPaperFromDefaults();
     // The overlay pattern switch's steps (ovdpattern.cpp).
     CString ProposedOvdName();
+    afx_msg void OnLoadOvdPattern() { LoadOvdPattern(TRUE); }
+    afx_msg void OnLoadOtherOvdPattern() { LoadOvdPattern(FALSE); }
     BOOL SaveOvdBeforePattern(BOOL designer, BOOL& cancelled);
     BOOL SwitchOvdPattern(const CString& path, BOOL designer);
     // The definition properties' steps (docprop.cpp).
@@ -675,6 +677,6 @@ protected:
     // FALSE after its message when the overlay may not be saved at the path.
     BOOL CheckOvdSave(LPCTSTR lpszPathName);
     afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);
-    afx_msg void OnUpdateOverlayShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOverlayChecked(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };

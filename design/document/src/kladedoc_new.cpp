@@ -55,6 +55,9 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_UPDATE_COMMAND_UI(32841, OnUpdatePartitionLineShow)
     ON_UPDATE_COMMAND_UI(32896, OnUpdateLayoutLineShow)
     ON_UPDATE_COMMAND_UI(32909, OnUpdateDraftImageShow)
+    // Overlay pattern switch
+    ON_COMMAND(32806, OnLoadOvdPattern)
+    ON_COMMAND(32895, OnLoadOtherOvdPattern)
 END_MESSAGE_MAP()
 
 namespace {

@@ -141,4 +141,17 @@ TEST_F(Pattern, CancelsAndAReadingErrorKeepTheOverlay) {
     EXPECT_EQ(doc.GetUndoMng()->m_UndoList.GetCount(), 1);
 }
 
+TEST_F(Pattern, BothCommandsReachTheSwitch) {
+    for (UINT id : {32806u, 32895u}) {
+        int opened = 0;
+        seam::SetDialogScript(QIV_IDD_FILEOPEN, [&](seam::ModalDialog& d) {
+            ++opened;
+            d.PressButton(IDCANCEL);
+        });
+        EXPECT_TRUE(doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr)) << id;
+        seam::RemoveDialogScript(QIV_IDD_FILEOPEN);
+        EXPECT_EQ(opened, 1) << id;
+    }
+}
+
 }  // namespace
