@@ -237,6 +237,10 @@ public:
     // cannot be read, the wizard was cancelled or nothing was built.
     virtual BOOL RunWizard(const CString& wizardFile);
     int GetIFMode() const { return m_nInterfaceMode; }
+    // Replaces the form's overlay by another overlay file: read and shown
+    // for a designer file (commands 32806), only recorded for one of
+    // another format (32895). Empties the undo history.
+    void LoadOvdPattern(BOOL designer);
     // The form was made from an item information file: its record items
     // have no place yet.
     BOOL IsCreatedByRecord() const { return m_bCreatedByRecord; }
@@ -478,6 +482,17 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+    // The overlay pattern switch's steps (ovdpattern.cpp).
+    CString ProposedOvdName();
+    afx_msg void OnLoadOvdPattern() { LoadOvdPattern(TRUE); }
+    afx_msg void OnLoadOtherOvdPattern() { LoadOvdPattern(FALSE); }
+    BOOL SaveOvdBeforePattern(BOOL designer, BOOL& cancelled);
+    BOOL SwitchOvdPattern(const CString& path, BOOL designer);
+    // The definition properties' steps (docprop.cpp).
+    CString CurrentOvdFileName();
+    void FillDocProperties(CMedDesInfo& info, CStringList& itemFaces, CStringList& ovdFaces);
+    void AdjustToDocProperties(CUndoRecord* record, CMedDesInfo& info, BOOL addByteBefore, BOOL shortMixed);
+    void TakeOvdFileName(const CString& chosen);
     // The form wizard's steps (wizrun.cpp).
     void PrepareWizard(CPpsWizard& wizard);
     void TakeWizardPaper(CPpsWizard& wizard);
@@ -784,6 +799,6 @@ protected:
     // FALSE after its message when the overlay may not be saved at the path.
     BOOL CheckOvdSave(LPCTSTR lpszPathName);
     afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);
-    afx_msg void OnUpdateOverlayShow(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOverlayChecked(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 };

@@ -104,6 +104,10 @@ private:
     // Items: the frame of a placed item (width cut to 16200) and its label.
     CSize SizeItem(CWizItem* wizItem, CMedItem* item);
     CMedItem* MakeLabel(CWizItem* wizItem, int maxColumns);
+    // The item of a wizard item with its frame, and its label of at most
+    // labelColumns when headings are on (0: the caller makes its own);
+    // FALSE when the group ends (the item or its label cannot be made).
+    BOOL MakePlaced(CWizItem* wizItem, int labelColumns, Placed& placed, CSize& frame);
     void SetParentRecord(CMedItem* item, CMedItem* parent);
     // Adds the item and its label to their partitions and the form, gives a
     // barcode its add-on and checks the limit; FALSE (all taken back) when

@@ -238,4 +238,3 @@ void CKladeDoc::SetOvdPaper(BOOL fromForm) {
     m_OvdMng.SetUlineMode((c->Byte(MEDCONST_ULINE) & 0x80) ? 1 : 0);
 }
 
-BOOL CKladeDoc::EditDocProperties() { return FALSE; }

@@ -86,6 +86,9 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_COMMAND(221, OnLineKind)
     ON_COMMAND(222, OnLineWidth)
     ON_COMMAND(32877, OnRoundCorner)
+    // Overlay pattern switch
+    ON_COMMAND(32806, OnLoadOvdPattern)
+    ON_COMMAND(32895, OnLoadOtherOvdPattern)
 END_MESSAGE_MAP()
 
 namespace {

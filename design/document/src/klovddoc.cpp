@@ -15,7 +15,7 @@
 BEGIN_MESSAGE_MAP(CKlOvdDoc, CKladeDoc)
     ON_UPDATE_COMMAND_UI(32806, OnUpdateDisabled)
     ON_UPDATE_COMMAND_UI(32895, OnUpdateDisabled)
-    ON_UPDATE_COMMAND_UI(32840, OnUpdateOverlayShow)
+    ON_UPDATE_COMMAND_UI(32840, OnUpdateOverlayChecked)
     ON_UPDATE_COMMAND_UI(32841, OnUpdateDisabled)
     ON_UPDATE_COMMAND_UI(32817, OnUpdateDisabled)
     ON_UPDATE_COMMAND_UI(32820, OnUpdateDisabled)
@@ -41,7 +41,7 @@ BOOL FileTime(LPCTSTR path, CTime& time) {
 
 void CKlOvdDoc::OnUpdateDisabled(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
 
-void CKlOvdDoc::OnUpdateOverlayShow(CCmdUI* pCmdUI) {
+void CKlOvdDoc::OnUpdateOverlayChecked(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(1);
     pCmdUI->Enable(FALSE);
 }

@@ -159,6 +159,19 @@ CMedItem* CWizFormBuilder::MakeLabel(CWizItem* w, int maxColumns) {
     return label;
 }
 
+BOOL CWizFormBuilder::MakePlaced(CWizItem* w, int labelColumns, Placed& p, CSize& frame) {
+    p.item = MakeItem(w);
+    if (p.item == nullptr) return FALSE;
+    if (labelColumns > 0 && Headings() && (p.label = MakeLabel(w, labelColumns)) == nullptr) {
+        delete p.item;
+        p.item = nullptr;
+        return FALSE;
+    }
+    p.item->SetItemName(w->GetName());
+    frame = SizeItem(w, p.item);
+    return TRUE;
+}
+
 void CWizFormBuilder::SetParentRecord(CMedItem* item, CMedItem* parent) {
     if (parent == nullptr) return;
     item->SetLevel(2);
@@ -261,14 +274,8 @@ void CWizFormBuilder::AddItems(CMedGroup* part, CWizGroup* group, int top, int b
     for (POSITION pos = group->m_ItemList.GetHeadPosition(); pos;) {
         CWizItem* w = group->m_ItemList.GetNext(pos);
         Placed p;
-        p.item = MakeItem(w);
-        if (p.item == nullptr) break;
-        if (Headings() && (p.label = MakeLabel(w, 14)) == nullptr) {
-            delete p.item;
-            break;
-        }
-        p.item->SetItemName(w->GetName());
-        CSize frame = SizeItem(w, p.item);
+        CSize frame;
+        if (!MakePlaced(w, 14, p, frame)) break;
         CPoint at(columnStart + 1008, y);
         p.item->SetItmPos(at);
         const BOOL full = y + frame.cy > bottom - kLine;
@@ -303,10 +310,8 @@ void CWizFormBuilder::AddRowItems(CMedGroup* part, CWizGroup* group, CMedGroup* 
     for (POSITION pos = group->m_ItemList.GetHeadPosition(); pos;) {
         CWizItem* w = group->m_ItemList.GetNext(pos);
         Placed p;
-        p.item = MakeItem(w);
-        if (p.item == nullptr) break;
-        p.item->SetItemName(w->GetName());
-        CSize frame = SizeItem(w, p.item);
+        CSize frame;
+        if (!MakePlaced(w, 0, p, frame)) break;
         CPoint at(x, y);
         p.item->SetItmPos(at);
         if (y + frame.cy >= bottom) {
@@ -359,14 +364,8 @@ void CWizFormBuilder::AddCellItems(CMedGroup* part, CWizGroup* group, CPoint ori
     for (POSITION pos = group->m_ItemList.GetHeadPosition(); pos;) {
         CWizItem* w = group->m_ItemList.GetNext(pos);
         Placed p;
-        p.item = MakeItem(w);
-        if (p.item == nullptr) break;
-        if (Headings() && (p.label = MakeLabel(w, 10)) == nullptr) {
-            delete p.item;
-            break;
-        }
-        p.item->SetItemName(w->GetName());
-        CSize frame = SizeItem(w, p.item);
+        CSize frame;
+        if (!MakePlaced(w, 10, p, frame)) break;
         CPoint at(Headings() ? x0 + 720 : x0, y);
         p.item->SetItmPos(at);
         const BOOL full = y + frame.cy + kLine >= cellBottom;
