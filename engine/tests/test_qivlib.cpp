@@ -1,10 +1,15 @@
-// Registry, path and run-environment helpers, the allocator and the option
-// parser.
+// Registry, path and run-environment helpers, the allocator, the option
+// parser and the message pump of the engine's loops.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QObject>
+
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "prmaparam.h"
 #include "prrattr.h"
 #include "qivalloc.h"
+#include "qivengine.h"
 #include "qiverr.h"
 #include "qivgetopt.h"
 #include "qivlib.h"
@@ -250,6 +256,30 @@ TEST(EngineHelpers, PrintManagerChecksWithoutLibraries) {
     EXPECT_EQ(0u, lines[0].find("spoolwardgw.dll is not installed"));
     EXPECT_EQ(0u, lines[1].find("spoolwardfax.dll is not installed"));
     for (const qivlog::Record& r : traces.records) EXPECT_NE(r.level, 1u);
+}
+
+// The loops call the pump for every line, and it takes window events at
+// most every few milliseconds: a waiting event still gets through within
+// them, each call answering 0.
+TEST(EngineHelpers, WaitingEventsGetThroughTheLoopsPump) {
+    int argc = 1;
+    char name[] = "engine_test";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> own;
+    if (QCoreApplication::instance() == nullptr) own = std::make_unique<QCoreApplication>(argc, argv);
+    for (int round = 0; round < 3; ++round) {
+        QObject receiver;
+        int delivered = 0;
+        QMetaObject::invokeMethod(
+            &receiver, [&] { ++delivered; }, Qt::QueuedConnection);
+        const auto start = std::chrono::steady_clock::now();
+        int calls = 0;
+        while (delivered == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
+            ASSERT_EQ(0, QivWinGetmsg());
+            ++calls;
+        }
+        EXPECT_EQ(1, delivered) << "round " << round << " after " << calls << " calls";
+    }
 }
 
 // Traces cite source files relative to the tree.

@@ -20,7 +20,8 @@ public:
     // Fills every member but the unit and the margins from the block.
     void SetMedConst(const tagmedConst* medConst);
     // Creates the preview inside the page's group box: the box's rectangle
-    // less 15 pixels at the left and top and 2 at the right and bottom.
+    // less 15 pixels at the left, 2 at the right and bottom, and at the top
+    // 15 or the height of the box's caption, whichever is more.
     BOOL CreateIn(CWnd* page, UINT groupId);
     // Repaints at once.
     void Redraw();

@@ -2,6 +2,8 @@
 // binding gutter and the dotted print range.
 #include "paperpreview.h"
 
+#include <algorithm>
+
 #include "cmnunit.h"
 #include "meddesinfo.h"
 #include "plat/dc.h"
@@ -59,8 +61,15 @@ BOOL CPaperPreview::CreateIn(CWnd* page, UINT groupId) {
     CRect box;
     page->GetDlgItem(groupId)->GetWindowRect(&box);
     page->ScreenToClient(&box);
+    // Below the box's caption, which our fonts may make taller than the 15
+    // pixels the box was laid out for.
+    CClientDC dc(page);
+    CFont* old = dc.SelectObject(page->GetFont());
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    dc.SelectObject(old);
     box.left += 15;
-    box.top += 15;
+    box.top += std::max<int>(15, metrics.tmHeight + 4);
     box.right -= 2;
     box.bottom -= 2;
     return CWnd::Create(nullptr, "PaperPreview", WS_CHILD | WS_VISIBLE, box, page, groupId);

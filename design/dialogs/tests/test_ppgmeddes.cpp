@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "blockinfo.h"
 #include "cmnmessage.h"
 #include "cmnunit.h"
 #include "pagefixture.h"
@@ -161,6 +162,56 @@ TEST_F(PaperPage, AChosenPaperGivesItsPrintRangeExchangedInLandscape) {
     EXPECT_EQ(turnedHeight, "11.49");
     EXPECT_EQ(m_info.GetMedConst()->Byte(60), 3);
     EXPECT_EQ(m_info.GetMedConst()->Word(22), UNITtoLP(1, 16.34f));
+}
+
+TEST_F(PaperPage, BlocksOfOneWidthFollowTheWidthAndOkChecksBlocksAndTheBottom) {
+    CBlockInfo* blocks = m_info.GetBlockInfo();
+    blocks->SetBlock(1);
+    blocks->SetSameBlock(1);
+    blocks->SetBlockCnt(3);
+    std::string pitch;
+    Run(0, IDD_PPG_MEDDES, [&](Sheet& s) {
+        s.SetText(IDC_MD_WIDTH, "6.00");
+        CPpgMedDes* page = m_pSheet->m_pPpgMedDes;
+        page->m_boxPitch.SetFocus();
+        page->m_boxPitch.SetWindowText("7abc");
+        page->GetDlgItem(IDC_MD_WIDTH)->SetFocus();  // the pitch box loses the focus
+        pitch = s.GetText(IDC_MD_PITCH);
+        s.SetText(IDC_MD_PITCH, "0.17in");
+        s.PressButton(IDOK);
+    });
+    EXPECT_EQ(pitch, "7.00in");
+    EXPECT_EQ(blocks->GetBlockStart(1), 1440);
+    EXPECT_EQ(blocks->GetBlockStart(2), 2880);
+
+    struct Case {
+        const char* what;
+        UINT message;
+    };
+    for (const Case& c :
+         {Case{"the width not beyond the last block", 4519}, Case{"the bottom past the height", 4510}}) {
+        SCOPED_TRACE(c.what);
+        Fill(m_info);
+        seam::Clear();
+        tagmedConst* k = m_info.GetMedConst();
+        blocks->SetBlock(c.message == 4519);
+        blocks->SetSameBlock(0);
+        blocks->SetBlockStart(1, 2000);
+        blocks->SetBlockStart(2, 4000);
+        k->SetByte(36, c.message == 4510 ? 0x04 : 0);
+        m_info.SetFormatType(c.message == 4510 ? 5 : 0);
+        k->SetWord(394, 8000);
+        bool ended = true;
+        Run(0, IDD_PPG_MEDDES, [&](Sheet& s) {
+            s.SetText(IDC_MD_WIDTH, "5.00");
+            s.SetText(IDC_MD_HEIGHT, "10.00");
+            s.PressButton(IDOK);
+            ended = s.IsEnded();
+            s.PressButton(IDCANCEL);
+        });
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(LastMessage(), c.message);
+    }
 }
 
 TEST_F(PaperPage, TheUserSizeDialogChecksItsValues) {

@@ -16,10 +16,13 @@
 #include "dlginsertpart.h"
 #include "dlgrepeatcopy.h"
 #include "dlgres.h"
+#include "initvalue.h"
 #include "managemeditm.h"
 #include "manageovditm.h"
+#include "meddesinfo.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
+#include "ppsmeddes.h"
 
 namespace {
 
@@ -81,6 +84,35 @@ TEST(Templates, TheDialogsAsTheyOpenAndTheirMnemonics) {
     });
     ExpectShownWell(IDD_MOVEREC, [] { return CDlgMoveRec().DoModal(); });
     ExpectShownWell(IDD_PPG_AUTOALIGN, [] { return CPpsAutoAlign(MyLoadString(347)).DoModal(); });
+
+    // Each page of a class-interface definition's sheet and of an overlay's.
+    CInitValue init;
+    CRegistryData defaults;
+    init.SetDefault(&defaults);
+    CMedDesInfo info;
+    info.ExchangeRegistry(&defaults, FALSE);
+    info.SetUnit(1);
+    info.SetFormatType(5);
+    info.GetMedConst()->SetByte(36, 0x04);
+    const UINT pages[] = {IDD_PPG_MEDDES,  IDD_PPG_ZOOM,    IDD_PPG_BIND,
+                          IDD_PPG_DSCFONT, IDD_PPG_CLASSIN, IDD_PPG_BARCODE};
+    for (UINT i = 0; i < 6; ++i)
+        ExpectShownWell(pages[i], [&] {
+            CPpsMedDes sheet("", nullptr, i);
+            sheet.SetMedPages(&info, nullptr);
+            return sheet.DoModal();
+        });
+    ExpectShownWell(IDD_PPG_OVDDES, [&] {
+        CPpsMedDes sheet("");
+        sheet.SetOvdPages(&info, nullptr);
+        return sheet.DoModal();
+    });
+    ExpectShownWell(IDD_USERSIZE, [] {
+        CDlgUserSize d;
+        d.m_strWidth = "8.27";
+        d.m_strHeight = "11.69";
+        return d.DoModal();
+    });
 }
 
 }  // namespace

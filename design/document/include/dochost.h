@@ -29,6 +29,16 @@ struct CDocOptions {
     int UndoCount = 10;
 };
 
+// What the format toolbar's wells and line box hold.
+struct CFormatValues {
+    int wellColor = 0;   // colour index of the colour well
+    int hatch = 0;       // hatch code of the pattern well (a signed byte)
+    int hatchValid = 0;  // 1: the pattern with its frame line
+    int lineKind = 1;    // line kind of the line box; 1 without one
+    int lineValue = 0;   // wave size of line kind 12
+    int lineWidth = -1;  // line width in 1/720 inch; -1 without a line box
+};
+
 // A start request's answers for a new document.
 struct CDocStartRequest {
     CString wizardFile;
@@ -123,6 +133,9 @@ public:
         (void)isMedDoc;
         (void)existed;
     }
+    // An overlay the overlay manager refused by its type has shown its own
+    // message: an open from the recent-file list reports nothing more.
+    virtual void MarkOpenReported() {}
     // Whether the status bar's panes are blanked (the print preview holds
     // the frame); FALSE without a status bar.
     virtual BOOL IsStatusBarBlank() { return FALSE; }
@@ -136,6 +149,21 @@ public:
         return 0;
     }
     virtual HWND GetClipboardWindow() { return nullptr; }
+    // The format toolbar: the face in its font box, the size in its size box
+    // (tenths of a point), and a style button flipped (its new state).
+    virtual CString GetFormatFontFace() { return CString(); }
+    virtual unsigned short GetFormatFontSize() { return 0; }
+    virtual BOOL ToggleFormatButton(UINT id) {
+        (void)id;
+        return FALSE;
+    }
+    virtual void GetFormatValues(CFormatValues& values) { (void)values; }
+    // The format toolbar's item-colour button shows the colour at once.
+    virtual void ShowItemColor(COLORREF color) { (void)color; }
+    virtual BOOL IsFormatButtonChecked(UINT id) {
+        (void)id;
+        return FALSE;
+    }
     virtual void SetClipData(int block, HGLOBAL handle) {
         (void)block;
         (void)handle;

@@ -60,9 +60,14 @@ public:
 };
 
 class CMedDesInfo;
+class CMngWizItem;
+class CPpsWizard;
 class CMedItemBar;
 class CPropertyData;
 struct tagMEDITMCBDATA;
+class CMedItemBar;
+class CMedItemText;
+class COvdItemStr;
 struct tagOVDITMCBDATA;
 
 // Display flag bits.
@@ -226,9 +231,16 @@ public:
     BOOL IsEditAllowed(char kind);
     void SetOvdPaper(BOOL fromForm);
 
-    // The new-form wizard for the wizard-information file (none: empty). On
-    // a desktop the form gets one card partition.
+    // --- the form wizard (wizrun.cpp)
+    // Runs the wizard on the item catalogue file (empty: the wizard's own)
+    // and builds the new form from its answers; FALSE when the catalogue
+    // cannot be read, the wizard was cancelled or nothing was built.
     virtual BOOL RunWizard(const CString& wizardFile);
+    int GetIFMode() const { return m_nInterfaceMode; }
+    // The form was made from an item information file: its record items
+    // have no place yet.
+    BOOL IsCreatedByRecord() const { return m_bCreatedByRecord; }
+    void SetCreatedByRecord(BOOL on) { m_bCreatedByRecord = on; }
 
     // --- insert tools (tools.cpp)
     // The tool an insert-tool command chooses; 0 for any other command.
@@ -268,6 +280,7 @@ public:
     // close then.
     static BOOL IsConverterRunning();
     static void BringMainToFront();
+    static void BringWindowToFront(CWnd* window);
     // Two paths reach one file on disk.
     static BOOL IsSameFile(LPCTSTR a, LPCTSTR b);
     static BOOL IsPathTooLong(LPCTSTR path);
@@ -337,6 +350,115 @@ public:
     DWORD GetCBRecordAreaSize(CMedItemList& items);
     void PutCBTexts(CMedItem* item, BYTE* record, BYTE* block, DWORD& text);
 
+    // --- copy and paste (clipboard.cpp)
+    // Puts the selection on the clipboard, (x, y) the top-left corner of
+    // its bounding rectangle; 1 also when nothing is selected, 0 when the
+    // clipboard cannot be opened or refuses a block.
+    int CopyToClipboard(int x, int y);
+    // Pastes at (x, y); atPoint 1 when the user clicked the point (a single
+    // item then snaps to the grid), target the partition chosen or none.
+    // 1 when pasted (some objects may have been dropped), 0 when it failed
+    // or was ended; the document is then unchanged.
+    int PasteFromClipboard(int x, int y, int atPoint, CMedGroup* target);
+    BOOL CanPasteItems();
+    BOOL CanPasteLines();
+    BOOL CanPasteOvdItems();
+    // Ties an item to the form's body record group when it lies inside the
+    // voucher body band of a form of format type 2 to 4.
+    void SetBodyParent(CMedItem* item);
+
+    // --- locking, grouping and overlay files (lockgroup.cpp)
+    // Locks (TRUE) or unlocks the selected objects; groups (FALSE) or
+    // ungroups the selection. One undo step each when something changed.
+    void LockSelect(BOOL lock);
+    void GroupSelect(BOOL ungroup);
+    // Asks for an overlay file and merges its objects into the overlay.
+    void AddOverlayFile();
+    // The path as the merge reads it (".ovd" added to a name without it),
+    // or the message that refuses it (203, 202, 212); 0 when it is taken.
+    static int CheckOvdAddPath(CString& path);
+    // Merges the objects of the overlay file into the document's overlay,
+    // keeping the overlay's own attributes; 1 when merged (also when the
+    // file added nothing, after message 172), 0 when it could not be read.
+    int OvdFileProperty(LPCTSTR path, BOOL fromImage);
+
+    // --- the underlay image (draftimage.cpp)
+    // Its settings (command 32906); its conversion into overlay objects
+    // (32907), whose file is merged into the overlay and then removed.
+    void OnDraftImage();
+    void OnDraftImageToOvd();
+    // Merges the converted overlay file and removes it; 1 when merged.
+    int TakeConvertedOverlay(const CString& path);
+
+    // --- font commands (fontcmds.cpp)
+    // The value a style toggle (code 14, 15, 16 or 78) applies: 1 when some
+    // selected text lacks the style, else 0.
+    int GetToggleValue(int code);
+    // Changes the font attribute of the code (12 name, 13 size, 14 bold, 15
+    // italic, 16 underline, 78 strike-through) of the selected texts that
+    // still fit afterwards, as one undo step of that kind; 1 when changed.
+    int SetFontStyle(CString name, unsigned short size, int value, int code);
+
+    // --- colour, hatch and line commands (colorcmds.cpp)
+    // Colour of form items and partition lines (17) or back colour of
+    // partition lines (18); fore (19) or back colour (20) of overlay
+    // objects. 1 when a record was made.
+    int SetSelItemColor(int kind, int index);
+    int SetSelOvdColor(int kind, int index);
+    // Hatch and line display (21), line kind (22) or line width (23) of the
+    // selected figures; 1 when something changed.
+    int SetFigureAttr(int kind, int width, int hatch, int lineDsp, int wave, int code);
+    // 0 when the figure takes the attribute; 1017 a slanted line would be
+    // straightened, 1023 too thin for its overlay, 4004 it cannot.
+    int CheckGraphItem(COvdItem* figure, int kind, int width, int lineDsp, int code);
+
+protected:
+    struct FontRun;
+    bool MedFontFits(CMedItemText* item, unsigned short size, CDC* dc, FontRun& run);
+    int OvdFontCheck(COvdItemStr* text, CDC* dc, FontRun& run);
+    void CollectFontItems(FontRun& run, CDC* dc, CMedItemList& accepted);
+    void CollectFontObjects(FontRun& run, CDC* dc, CManageOvdItm::OvdList& accepted);
+    BOOL DecideFontRun(FontRun& run, CMedItemList& items, CManageOvdItm::OvdList& objects);
+    void ApplyFont(CMedItemText* item, const FontRun& run);
+    void ApplyFont(COvdItemStr* text, const FontRun& run);
+    afx_msg void OnFontName();
+    // Colours, hatch and lines (colorcmds.cpp).
+    struct FigureRun;
+    void CollectFigures(FigureRun& run, CGraphItemList& lines, CManageOvdItm::OvdList& objects);
+    void ApplyFigure(COvdItem* figure, const FigureRun& run, bool partitionLine);
+    int PushAttributeRecord(CUndoRecord* record);
+    afx_msg void OnColorCommand(UINT nID);
+    afx_msg void OnHatchPattern();
+    afx_msg void OnLineKind();
+    afx_msg void OnLineWidth();
+    afx_msg void OnRoundCorner();
+    afx_msg void OnFontSize();
+    afx_msg void OnFontToggle(UINT nID);
+
+protected:
+    // Command handlers and update rules of the operations above.
+    afx_msg void OnGroup();
+    afx_msg void OnUngroup();
+    afx_msg void OnUpdateGroup(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUngroup(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAddOverlayFile(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateDraftImageToOvd(CCmdUI* pCmdUI);
+    void ReselectGroupedLine(COvdItemGraph* line);
+    void SelectMergedObjects(CUndoRecord* record, int from, BOOL fromImage);
+    // The steps of a paste over its state (clipboard.cpp).
+    struct PasteRun;
+    void RebuildPastedGroups(PasteRun& run);
+    void AdjustSinglePaste(PasteRun& run, int atPoint);
+    void CheckPastedItems(PasteRun& run);
+    void CheckPastedLines(PasteRun& run);
+    void CheckPastedObjects(PasteRun& run);
+    bool PasteExceedsLimit(PasteRun& run);
+    void DropPastedObjects(PasteRun& run);
+    int FinishPaste(PasteRun& run);
+    void InsertPastedItems(PasteRun& run);
+    void InsertAddOn(PasteRun& run, CMedItemBar* bar);
+
+public:
 protected:
     void SetDisplayBit(int bit, BOOL on) { m_nDisplay = on ? (m_nDisplay | bit) : (m_nDisplay & ~bit); }
     // Construction steps that read the application.
@@ -356,6 +478,12 @@ protected:
     void LoadPageDefaults(CMedDesInfo& info);
     void TakeOvdPaper(CMedDesInfo& info);
     void SetOvdPaperFromDefaults();
+    // The form wizard's steps (wizrun.cpp).
+    void PrepareWizard(CPpsWizard& wizard);
+    void TakeWizardPaper(CPpsWizard& wizard);
+    CMedGroup* BuildWizardForm(CMngWizItem& answers);
+    void TakeWizardOvdPaper();
+    void ShowEntryWarningOnce();
 
     // --- open, save and the converter, their steps
     // Opens Save As once this save has returned.
@@ -485,6 +613,8 @@ protected:
     CRegistryData m_RegData;
     CGrid m_Grid;
     CString m_strEntryWarning;
+    // The form wizard's.
+    BOOL m_bCreatedByRecord = FALSE;
 
     DECLARE_MESSAGE_MAP()
     afx_msg void OnToolBarRefresh(UINT nID);
@@ -628,10 +758,32 @@ public:
     afx_msg void OnUpdateInsertTool(CCmdUI* pCmdUI);
 };
 
-// The overlay document: its own Part builds it; until then it only tells
-// that it is not a form document.
+// The overlay document: one overlay file edited on its own, with the form
+// side switched off. No work files, print script, converter or save state:
+// the overlay file is the document's path, written beside and renamed over
+// it by the overlay writer. Form items cannot be hit (edit mode 3), the page
+// layout is locked, and six commands that need a form are disabled.
+// (klovddoc.cpp)
 class CKlOvdDoc : public CKladeDoc {
     DECLARE_DYNCREATE(CKlOvdDoc)
 public:
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    BOOL SaveModified() override;
+    // The title is the overlay file's name, the recent-file entry its path.
+    void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE) override;
+    // The overlay pages of the definition property sheet, recorded as one
+    // undo step of kind 50.
+    BOOL EditDocProperties() override;
     BOOL IsMedDoc() const override { return FALSE; }
+
+protected:
+    // The state both a new and an opened overlay document end in.
+    void LockFormSide();
+    // FALSE after its message when the overlay may not be saved at the path.
+    BOOL CheckOvdSave(LPCTSTR lpszPathName);
+    afx_msg void OnUpdateDisabled(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOverlayShow(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };

@@ -127,6 +127,21 @@ void PutSideData(BYTE* block, DWORD at, const CByteArray& side) {
 // The offset of an object from the reference point (16 bits, as stored).
 WORD Shift(WORD value, int by) { return static_cast<WORD>(value - by); }
 
+// Record i of n of a lines or overlay block: the object's own fields, the
+// record size, both points moved by -(dx, dy) and the chain.
+BYTE* PutOvdRecord(BYTE* block, DWORD i, DWORD n, COvdItem* object, int dx, int dy) {
+    BYTE* rec = block + kHeader + kOvdRecord * i;
+    auto* record = reinterpret_cast<tagOVDITMCBDATA*>(rec);
+    object->ConvertCB(record, 0);
+    PutU16(rec + kSizeAt, static_cast<WORD>(kOvdRecord));
+    record->strX = Shift(record->strX, dx);
+    record->endX = Shift(record->endX, dx);
+    record->strY = Shift(record->strY, dy);
+    record->endY = Shift(record->endY, dy);
+    if (i + 1 < n) PutU32(rec + kNextAt, kHeader + kOvdRecord * (i + 1));
+    return rec;
+}
+
 // One room of texts: the chip help of any item, the radio and check texts.
 struct ItemTexts {
     CString chipHelp, group, select, noSelect, caption;
@@ -306,17 +321,9 @@ HGLOBAL CKladeDoc::MakeGraphItemCBData(int x, int y, const CByteArray& side) {
     DWORD i = 0;
     for (POSITION pos = lines.GetHeadPosition(); pos; ++i) {
         COvdItemGraph* line = lines.GetNext(pos);
-        BYTE* rec = block + kHeader + kOvdRecord * i;
-        auto* record = reinterpret_cast<tagOVDITMCBDATA*>(rec);
-        line->ConvertCB(record, 0);
-        PutU16(rec + kSizeAt, static_cast<WORD>(kOvdRecord));
         CRect part(0, 0, 0, 0);
         if (CMedGroup* g = m_MedMng.SearchGroup(line)) m_MedMng.GetPartRect(g, part);
-        record->strX = Shift(record->strX, x - part.left);
-        record->endX = Shift(record->endX, x - part.left);
-        record->strY = Shift(record->strY, y - part.top);
-        record->endY = Shift(record->endY, y - part.top);
-        if (i + 1 < n) PutU32(rec + kNextAt, kHeader + kOvdRecord * (i + 1));
+        PutOvdRecord(block, i, n, line, x - part.left, y - part.top);
     }
     GlobalUnlock(handle);
     return handle;
@@ -365,15 +372,7 @@ HGLOBAL CKladeDoc::MakeOvdItemCBData(int x, int y, const CByteArray& side) {
     size_t nextImage = 0;
     for (POSITION pos = objects.GetHeadPosition(); pos; ++i) {
         COvdItem* object = objects.GetNext(pos);
-        BYTE* rec = block + kHeader + kOvdRecord * i;
-        auto* record = reinterpret_cast<tagOVDITMCBDATA*>(rec);
-        object->ConvertCB(record, 0);
-        PutU16(rec + kSizeAt, static_cast<WORD>(kOvdRecord));
-        record->strX = Shift(record->strX, x);
-        record->endX = Shift(record->endX, x);
-        record->strY = Shift(record->strY, y);
-        record->endY = Shift(record->endY, y);
-        if (i + 1 < n) PutU32(rec + kNextAt, kHeader + kOvdRecord * (i + 1));
+        BYTE* rec = PutOvdRecord(block, i, n, object, x, y);
         if (auto* str = dynamic_cast<COvdItemStr*>(object); str && object->GetCelKind() == OVD_CEL_TEXT) {
             PutU32(rec + kOvdFontAt, PutFontEntry(block, fontAt, fonts, str->GetFontName()));
             PutU32(rec + kOvdFont2At, PutFontEntry(block, fontAt, fonts, str->GetFontName2()));

@@ -143,16 +143,19 @@ BOOL CKladeDoc::WaitForConverter(HANDLE process, CWnd* main, DWORD& code) {
     return read;
 }
 
-// The main window comes to the foreground from any state: its thread's
-// input joins the foreground window's for the switch.
-void CKladeDoc::BringMainToFront() {
-    CWnd* main = AfxGetMainWnd();
-    if (main == nullptr) return;
-    HWND front = ::GetForegroundWindow();
-    const DWORD mine = GetCurrentThreadId();
-    const DWORD theirs = front ? GetWindowThreadProcessId(front, nullptr) : 0;
-    const BOOL attach = theirs != 0 && theirs != mine;
-    if (attach) AttachThreadInput(mine, theirs, TRUE);
-    main->SetForegroundWindow();
-    if (attach) AttachThreadInput(mine, theirs, FALSE);
+// The main window comes to the foreground from any state.
+void CKladeDoc::BringMainToFront() { BringWindowToFront(AfxGetMainWnd()); }
+
+// The window's thread's input is attached to that of the current foreground
+// window for the call to SetForegroundWindow, and detached again.
+void CKladeDoc::BringWindowToFront(CWnd* window) {
+    if (window == nullptr || !::IsWindow(window->m_hWnd)) return;
+    HWND hwnd = window->m_hWnd;
+    const DWORD thread = ::GetWindowThreadProcessId(hwnd, nullptr);
+    HWND foreground = ::GetForegroundWindow();
+    const DWORD foregroundThread = foreground ? ::GetWindowThreadProcessId(foreground, nullptr) : 0;
+    // Without a foreground window there is nothing to attach to.
+    const BOOL attached = foregroundThread != 0 && AttachThreadInput(thread, foregroundThread, TRUE);
+    ::SetForegroundWindow(hwnd);
+    if (attached) AttachThreadInput(thread, foregroundThread, FALSE);
 }

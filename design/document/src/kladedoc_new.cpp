@@ -63,6 +63,29 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     ON_UPDATE_COMMAND_UI(32841, OnUpdatePartitionLineShow)
     ON_UPDATE_COMMAND_UI(32896, OnUpdateLayoutLineShow)
     ON_UPDATE_COMMAND_UI(32909, OnUpdateDraftImageShow)
+    // Grouping, overlay files and the underlay image.
+    ON_COMMAND(32899, OnGroup)
+    ON_UPDATE_COMMAND_UI(32899, OnUpdateGroup)
+    ON_COMMAND(32900, OnUngroup)
+    ON_UPDATE_COMMAND_UI(32900, OnUpdateUngroup)
+    ON_COMMAND(32905, AddOverlayFile)
+    ON_COMMAND(32913, AddOverlayFile)
+    ON_UPDATE_COMMAND_UI(32905, OnUpdateAddOverlayFile)
+    ON_UPDATE_COMMAND_UI(32913, OnUpdateAddOverlayFile)
+    ON_COMMAND(32906, OnDraftImage)
+    ON_COMMAND(32907, OnDraftImageToOvd)
+    ON_UPDATE_COMMAND_UI(32907, OnUpdateDraftImageToOvd)
+    // Font commands of the format toolbar.
+    ON_COMMAND(32856, OnFontName)
+    ON_COMMAND(32857, OnFontSize)
+    ON_COMMAND_RANGE(32873, 32875, OnFontToggle)
+    ON_COMMAND_RANGE(61480, 61480, OnFontToggle)
+    // Colour, hatch and line commands of the format toolbar.
+    ON_COMMAND_RANGE(223, 226, OnColorCommand)
+    ON_COMMAND(227, OnHatchPattern)
+    ON_COMMAND(221, OnLineKind)
+    ON_COMMAND(222, OnLineWidth)
+    ON_COMMAND(32877, OnRoundCorner)
 END_MESSAGE_MAP()
 
 namespace {
@@ -254,21 +277,6 @@ void CKladeDoc::PrepareFonts() {
         fonts->AddFontFace(MyLoadString(556));
     }
     if (CKladeDocHost* host = GetKladeDocHost()) host->InitFormatBar(GetToolBarMode());
-}
-
-// Until the wizard is run from here, a new form is a card with one
-// partition as high as its page.
-BOOL CKladeDoc::RunWizard(const CString& wizardFile) {
-    (void)wizardFile;
-    m_MedMng.SetFormatType(1);
-    CMedGroup* part = m_MedMng.CreateNewGroup(&m_RegData);
-    if (part == nullptr) return FALSE;
-    part->SetPartKind(0);
-    if (!m_MedMng.InsertMedGroupAfter(part, nullptr, 1)) {
-        delete part;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 // After an open or a save. A definition of an older level takes its ".pmd"

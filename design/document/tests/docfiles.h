@@ -34,8 +34,18 @@ public:
     }
     ~FormDoc() override { m_pDocTemplate = nullptr; }
     void RequestSaveAs() override { ++saveAsRequests; }
+    BOOL RunWizard(const CString&) override { return doctest::MakeCardForm(*this); }
     int saveAsRequests = 0;
 };
+
+// The numbered messages shown since the last clear (texts of their own,
+// number 0, left out).
+inline std::vector<UINT> Messages() {
+    std::vector<UINT> numbers;
+    for (const auto& m : plat::msgseam::Recorded())
+        if (m.number != 0) numbers.push_back(m.number);
+    return numbers;
+}
 
 inline std::string Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -62,7 +72,8 @@ struct Files {
         if (!doc->OnNewDocument()) return nullptr;
         CManageMedItm* mng = doc->GetMedMng();
         CMedGroup* part = mng->GetGroupList().GetHead();
-        CMedItem* item = mng->CreateItem(dataItem ? MEDKIND_ANK : MEDKIND_LTR, 0, 0);
+        part->SetName("PAGE");
+        CMedItem* item = mng->CreateItem(dataItem ? MEDKIND_NUM : MEDKIND_LTR, 0, 0);
         item->SetItemName("NAME");
         CPoint at(720, 120);
         CSize frame(1440, 120);

@@ -130,6 +130,19 @@ public:
     std::vector<std::string> saved;
 };
 
+// What a finished form wizard leaves in a new document: a card of one
+// partition. Documents of the tests that are not about the wizard use it in
+// place of the wizard.
+inline BOOL MakeCardForm(CKladeDoc& doc) {
+    CManageMedItm* form = doc.GetMedMng();
+    form->SetFormatType(1);
+    CMedGroup* part = form->CreateNewGroup(doc.GetRegData());
+    if (part == nullptr) return FALSE;
+    if (form->InsertMedGroupAfter(part, nullptr, 1)) return TRUE;
+    delete part;
+    return FALSE;
+}
+
 // Objects that note their destruction by name.
 inline std::vector<std::string>& Freed() {
     static std::vector<std::string> freed;

@@ -3,8 +3,12 @@
 // refused with nothing created.
 #include <cstring>
 
+#include "clipfixture.h"
 #include "doctest.h"
 #include "hexfixture.h"
+#include "medbarcode.h"
+#include "medchoice.h"
+#include "medrecord.h"
 #include "medrecords.h"
 #include "medtextkinds.h"
 #include "ovdimage.h"
@@ -13,6 +17,7 @@
 #include "ovdtext.h"
 #include "plat/kernel.h"
 
+using doctest::ClipDoc;
 using doctest::TestHost;
 
 namespace {
@@ -28,103 +33,6 @@ std::vector<uint8_t> Bytes(HGLOBAL handle) {
     GlobalFree(handle);
     return out;
 }
-
-// A form of two partitions, "Head" (0 to 600) and "Body" (600 to 1800).
-struct ClipDoc {
-    ClipDoc() {
-        head = AddGroup("Head", 600);
-        body = AddGroup("Body", 1200);
-        mng()->GetMedConstMng()->InitPosMng();
-    }
-    CManageMedItm* mng() { return doc.GetMedMng(); }
-    CMedGroup* AddGroup(const char* name, unsigned height) {
-        CMedGroup* group = mng()->CreateGroup();
-        group->SetName(name);
-        group->SetHeight(height);
-        mng()->InsertMedGroupAfter(group, nullptr, 1);
-        return group;
-    }
-    CMedItem* Add(int kind, CMedGroup* group, const char* name, int x, int y, int w, int h) {
-        CMedItem* item = mng()->CreateItem(kind, 0, 0);
-        item->SetItemName(name);
-        CPoint pos(x, y);
-        CSize frame(w, h);
-        item->SetItmPos(pos);
-        item->SetItmFrame(frame);
-        EXPECT_NE(mng()->AddMedItem(item, group, last), MEDINSERT_REFUSED);
-        last = item;
-        return item;
-    }
-    // The fixture selections of the hand-written blocks.
-    void SelectThreeTexts() {
-        for (auto [name, group, x, y] :
-             {std::tuple{"A", head, 200, 100}, {"B", body, 300, 50}, {"C", body, 400, 300}}) {
-            auto* item = static_cast<CMedItemText*>(Add(MEDKIND_ANK, group, name, x, y, 600, 120));
-            item->SetFontName("Gothic");
-            mng()->AddMedItemSelect(item);
-        }
-    }
-    void SelectRuleAndFrame() {
-        auto* rule = new COvdItemLine;
-        Points(rule, 150, 100, 1150, 100);
-        rule->SetLineKind(1);
-        rule->SetLineWidth(4);
-        body->AddItem(rule);
-        auto* frame = new COvdItemRect;
-        Points(frame, 100, 60, 500, 260);
-        frame->SetLineKind(1);
-        frame->SetLineWidth(2);
-        body->AddItem(frame);
-        mng()->AddGraphItemSelect(rule);
-        mng()->AddGraphItemSelect(frame);
-    }
-    void SelectOvdObjects() {
-        auto* text = new COvdItemStr;
-        Points(text, 200, 100, 500, 220);
-        text->SetFontName("Mincho");
-        text->SetFontName2("Gothic");
-        text->SetString("abc");
-        auto* rect = new COvdItemRect;
-        Points(rect, 100, 60, 300, 160);
-        auto* image = new COvdItemImage;
-        Points(image, 400, 300, 440, 340);
-        image->SetImgType(OVD_IMG_DIB);
-        const std::vector<BYTE> dib = Dib2x2();
-        EXPECT_TRUE(image->SetPackedBitmap(dib.data(), dib.size()));
-        CManageOvdItm* ovd = doc.GetManageOvdItm();
-        for (COvdItem* o :
-             {static_cast<COvdItem*>(text), static_cast<COvdItem*>(rect), static_cast<COvdItem*>(image)}) {
-            ovd->AddOvdItem(o);
-            ovd->AddOvdItemSelect(o);
-        }
-    }
-    static void Points(COvdItem* o, int x1, int y1, int x2, int y2) {
-        CPoint s(x1, y1), e(x2, y2);
-        o->SetItmStrPos(s);
-        o->SetItmEndPos(e);
-    }
-    // A 2 x 2 one-bit bitmap: black and white, one pixel set per row.
-    static std::vector<BYTE> Dib2x2() {
-        BITMAPINFOHEADER h{};
-        h.biSize = 40;
-        h.biWidth = 2;
-        h.biHeight = 2;
-        h.biPlanes = 1;
-        h.biBitCount = 1;
-        std::vector<BYTE> dib(40 + 8 + 8, 0);
-        std::memcpy(dib.data(), &h, 40);
-        dib[44] = dib[45] = dib[46] = 0xFF;
-        dib[48] = 0x80;
-        dib[52] = 0x40;
-        return dib;
-    }
-
-    TestHost host;
-    CKladeDoc doc;
-    CMedGroup* head = nullptr;
-    CMedGroup* body = nullptr;
-    CMedItem* last = nullptr;
-};
 
 }  // namespace
 
@@ -299,4 +207,97 @@ TEST(ClipboardBlocks, DamagedBlocksCreateNothing) {
         {"overlay of type 1", broken(ovd, 0x04, {0x01}), 2},
     };
     for (const Case& c : cases) EXPECT_EQ(read(c.block, c.which), 0) << c.what;
+}
+
+// What travels beside the records: radio, check and chip-help texts, date
+// and literal data, print groups, second fonts, a bar code's add-on; texts
+// too long for their room are cut on a character boundary; a record of a
+// kind that cannot be created is left out.
+TEST(ClipboardBlocks, ItemTextsAreasAndAddOnsTravel) {
+    ClipDoc from;
+    CMedGroup* b = from.body;
+    auto* radio = static_cast<CMedItemRadio*>(from.Add(MEDKIND_RADIO, b, "R", 100, 100, 300, 120));
+    radio->SetRadioGroup("G1");
+    radio->SetSelectInfo("1");
+    radio->SetNoSelectInfo("");
+    radio->SetCaption("");
+    radio->SetChipHelp("tip");
+    auto* check = static_cast<CMedItemCheck*>(from.Add(MEDKIND_CHECK, b, "K", 500, 100, 300, 120));
+    check->SetSelectInfo("Y");
+    check->SetNoSelectInfo("N");
+    check->SetCaption("Agree");
+    auto* num = static_cast<CMedItemText*>(from.Add(MEDKIND_NUM, b, "N", 100, 300, 600, 120));
+    num->SetFmtkind(2);
+    num->SetDatedata("YYMMDD");
+    num->SetPrintGrp(1);
+    num->SetPrintGrpStr("PG1");
+    auto* ltr = static_cast<CMedItemLtr*>(from.Add(MEDKIND_LTR, b, "L", 100, 500, 600, 120));
+    CString longText;
+    for (int i = 0; i < 550; ++i) longText += "\x82\xa0";  // 1100 bytes of kana
+    ltr->SetPltdata(longText);
+    auto* jpn = static_cast<CMedItemText*>(from.Add(MEDKIND_MIX, b, "M", 100, 700, 600, 120));
+    jpn->SetFontName(CString(std::string(140, 'f').c_str()));
+    jpn->SetFontName2("Gothic");
+    auto* bar = static_cast<CMedItemBar*>(from.Add(MEDKIND_BAR, b, "Bar", 100, 900, 600, 200));
+    bar->SetBc(7);
+    bar->CheckAddon();
+    auto* addon = static_cast<CMedItemRec*>(from.Add(MEDKIND_REC, nullptr, "BarAdd", 0, 0, 0, 0));
+    addon->SetAddon(1);
+    addon->SetLength(5);
+    bar->SetAddonItem(addon);
+    for (CMedItem* item :
+         {static_cast<CMedItem*>(radio), static_cast<CMedItem*>(check), static_cast<CMedItem*>(num),
+          static_cast<CMedItem*>(ltr), static_cast<CMedItem*>(jpn), static_cast<CMedItem*>(bar),
+          static_cast<CMedItem*>(addon)})
+        from.mng()->AddMedItemSelect(item);
+    const std::vector<uint8_t> block = Bytes(from.doc.MakeMedItemCBData(0, 0, CByteArray()));
+    ASSERT_FALSE(block.empty());
+    auto u32 = [&](size_t at) {
+        uint32_t v;
+        std::memcpy(&v, block.data() + at, 4);
+        return v;
+    };
+    const size_t r = 8;  // the radio's record
+    EXPECT_NE(u32(r + 236), 0u);
+    EXPECT_NE(u32(r + 260), 0u);
+    EXPECT_NE(u32(r + 284), 0u);
+    EXPECT_EQ(u32(r + 288), 0u);  // empty texts are not written
+    EXPECT_EQ(u32(r + 292), 0u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + u32(r + 236))), "tip");
+    // The numeric item's date data and the literal each take one area, in
+    // record order; the print group takes one behind them.
+    const size_t n = 8 + 312 * 2, l = 8 + 312 * 3;
+    EXPECT_EQ(u32(l + 68), u32(n + 68) + 1004);
+    EXPECT_GT(u32(n + 72), u32(l + 68));
+
+    ClipDoc to;
+    CMedItemList read, addons;
+    CByteArray side;
+    ASSERT_EQ(to.doc.ReadMedItemBlock(block.data(), block.size(), read, addons, 0, 0, side), 1);
+    ASSERT_EQ(read.GetCount(), 6);  // the record item is left out
+    ASSERT_EQ(addons.GetCount(), 1);
+    POSITION pos = read.GetHeadPosition();
+    auto* r2 = dynamic_cast<CMedItemRadio*>(read.GetNext(pos));
+    auto* k2 = dynamic_cast<CMedItemCheck*>(read.GetNext(pos));
+    auto* n2 = dynamic_cast<CMedItemText*>(read.GetNext(pos));
+    auto* l2 = dynamic_cast<CMedItemLtr*>(read.GetNext(pos));
+    auto* j2 = dynamic_cast<CMedItemText*>(read.GetNext(pos));
+    auto* b2 = dynamic_cast<CMedItemBar*>(read.GetNext(pos));
+    ASSERT_TRUE(r2 && k2 && n2 && l2 && j2 && b2);
+    EXPECT_EQ(r2->GetRadioGroup(), "G1");
+    EXPECT_EQ(r2->GetSelectInfo(), "1");
+    EXPECT_EQ(r2->GetCaption(), "");
+    EXPECT_EQ(r2->GetChipHelp(), "tip");
+    EXPECT_EQ(k2->GetSelectInfo(), "Y");
+    EXPECT_EQ(k2->GetNoSelectInfo(), "N");
+    EXPECT_EQ(k2->GetCaption(), "Agree");
+    EXPECT_EQ(n2->GetDatedata(), "YYMMDD");
+    EXPECT_EQ(n2->GetPrintGrpStr(), "PG1");
+    EXPECT_EQ(l2->GetPltdata().GetLength(), 1000);  // 1001 would split a character
+    EXPECT_EQ(j2->GetFontName().GetLength(), 129);
+    EXPECT_EQ(j2->GetFontName2(), "Gothic");
+    EXPECT_EQ(b2->GetAddonItem(), addons.GetHead());
+    EXPECT_EQ(addons.GetHead()->GetLength(), 5);
+    FreeAll(read);
+    FreeAll(addons);
 }

@@ -1,21 +1,16 @@
 // Opening a saved form, the refusals of an open and of a save name, and a
 // definition changed by another program.
 #include "docfiles.h"
+#include "ovdline.h"
 
 using docfiles::Files;
 using docfiles::FormDoc;
+using docfiles::Messages;
 using docfiles::Read;
 using docfiles::Write;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded())
-        if (m.number != 0) numbers.push_back(m.number);
-    return numbers;
-}
 
 // The work files of a saved form, the form published as FORM1.
 void SaveForm(Files& f) {
@@ -46,6 +41,7 @@ TEST(OpenDocument, OpensWhatWasSaved) {
     EXPECT_EQ(f.host.opened, std::vector<std::string>{f.Target(".pmd")});
     ASSERT_EQ(doc.GetMedMng()->GetItemList().GetCount(), 1);
     EXPECT_EQ(doc.GetMedMng()->GetItemList().GetHead()->GetItemName(), "NAME");
+    EXPECT_EQ(doc.GetMedMng()->GetItemList().GetHead()->GetKind(), MEDKIND_NUM);
     EXPECT_EQ(Read(f.Target(".pmd")), saved);
 }
 
@@ -163,5 +159,38 @@ TEST(SaveNames, OverlayFileNames) {
         if (c.message == 0) {
             EXPECT_EQ(std::string(doc->GetOvdPath()), (f.host.folder / "PAT.ovd").string());
         }
+    }
+}
+
+// The overlay beside the definition is written with the form and read with
+// it again; without its file the form opens without an overlay.
+TEST(OpenDocument, OverlayBesideTheDefinition) {
+    for (bool keepOverlay : {true, false}) {
+        SCOPED_TRACE(keepOverlay);
+        Files f;
+        f.Converter(0);
+        auto doc = f.NewForm();
+        ASSERT_TRUE(doc);
+        CManageOvdItm* ovd = doc->GetManageOvdItm();
+        auto* line = new COvdItemLine;
+        CPoint from(100, 100), to(900, 100);
+        line->SetItmStrPos(from);
+        line->SetItmEndPos(to);
+        ovd->AddOvdItem(line);
+        ovd->SetZqOvd(1);
+        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+        ASSERT_TRUE(fs::exists(f.Target(".ovd")));
+        EXPECT_EQ(std::string(doc->GetOvdPath()), f.Work(".ovd"));
+        if (!keepOverlay) fs::remove(f.Target(".ovd"));
+
+        FormDoc again(&f.tmpl);
+        plat::msgseam::Clear();
+        ASSERT_TRUE(again.OnOpenDocument(f.Target(".pmd").c_str()));
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_EQ(again.GetManageOvdItm()->OvdItemList.GetCount(), keepOverlay ? 1 : 0);
+        EXPECT_EQ(std::string(again.GetOvdPath()), keepOverlay ? f.Target(".ovd") : std::string());
+        EXPECT_EQ(again.GetManageOvdItm()->GetOvdFileName(), keepOverlay ? "" : "FORM1");
+        EXPECT_EQ(again.GetManageOvdItm()->GetUpdFlg(), keepOverlay ? 1 : 0);
+        EXPECT_FALSE(again.IsModified());
     }
 }

@@ -1,18 +1,20 @@
 // Saving a form: the work files, the converter, publishing under the target
 // name with its rollback, and the save-state word.
 #include "docfiles.h"
+#include "undokinds.h"
 
 using docfiles::Files;
+using docfiles::Messages;
 using docfiles::Read;
 using docfiles::Write;
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<UINT> Messages() {
-    std::vector<UINT> numbers;
-    for (const auto& m : plat::msgseam::Recorded()) numbers.push_back(m.number);
-    return numbers;
+// The print script cannot be written: a folder stands in its place.
+void BlockScript(Files& f) {
+    fs::remove(f.Work(".qiv"));
+    fs::create_directory(f.Work(".qiv"));
 }
 
 }  // namespace
@@ -122,5 +124,69 @@ TEST(SaveDocument, NoDataItems) {
         EXPECT_EQ(Messages(), std::vector<UINT>{c.message});
         EXPECT_FALSE(fs::exists(f.host.folder / "args"));
         EXPECT_TRUE(f.host.saveState & 4);
+    }
+}
+
+// Refusals before anything is written and failures while writing: the
+// message, the save state, the result, and what is left on disk.
+TEST(SaveDocument, FailureRows) {
+    struct Case {
+        const char* name;
+        const char* file;  // the save path's name in the folder
+        int backup;
+        BOOL preview;
+        void (*prepare)(Files&, CKladeDoc&);
+        UINT message;  // 0: the framework's own prompt (no number of ours)
+        UINT state;
+    } cases[] = {
+        {"script ordinary", "XNEW.pmd", 1, FALSE, [](Files& f, CKladeDoc&) { BlockScript(f); }, 7002, 2},
+        {"script preview", "XNEW.pmd", 0, TRUE, [](Files& f, CKladeDoc&) { BlockScript(f); }, 7015, 0x84},
+        {"script data definition", "XNEW.pmd", 0, FALSE, [](Files& f, CKladeDoc&) { BlockScript(f); }, 7001,
+         0x84},
+        {"printer overlay, Cancel", "XFORM1.pmd", 1, FALSE,
+         [](Files&, CKladeDoc& doc) {
+             doc.GetManageOvdItm()->SetUpdFlg(1);
+             doc.GetManageOvdItm()->SetQov5Flg(1);
+             plat::msgseam::PushAnswer(IDCANCEL);
+         },
+         205, 0x80},
+        {"no folder", "missing/XFORM1.pmd", 1, FALSE, [](Files&, CKladeDoc&) {}, 0, 0x80},
+        {"overlay changed outside, No", "XFORM1.pmd", 1, FALSE,
+         [](Files& f, CKladeDoc& doc) {
+             Write(f.Work(".ovd"), "OTHER");
+             doc.SetOvdPath(f.Work(".ovd").c_str());
+             doc.GetManageOvdItm()->SetZqOvd(1);
+             doc.GetManageOvdItm()->SetUpdFlg(1);
+             plat::msgseam::PushAnswer(IDNO);
+         },
+         226, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files f;
+        f.Converter(0);
+        auto doc = f.NewForm();
+        ASSERT_TRUE(doc);
+        doc->SetBackupFlag(c.backup);
+        doc->SetPreviewSave(c.preview);
+        doc->PushUndoRecord(doc->NewUndoRecord(UNDO_LAYOUTEDIT));
+        plat::msgseam::Clear();
+        c.prepare(f, *doc);
+        const std::string path = (f.host.folder / c.file).string();
+        EXPECT_FALSE(doc->OnSaveDocument(path.c_str()));
+        std::vector<UINT> shown;
+        for (const auto& m : plat::msgseam::Recorded()) shown.push_back(m.number);
+        ASSERT_EQ(shown.size(), 1u);
+        if (c.message) {
+            EXPECT_EQ(shown[0], c.message);
+        }
+        EXPECT_EQ(f.host.saveState, c.state);
+        // The undo lists stay for another try; the probe's empty file goes.
+        EXPECT_EQ(doc->GetUndoMng()->m_UndoList.GetCount(), 1);
+        if (std::string(c.file) == "XNEW.pmd") {
+            EXPECT_FALSE(fs::exists(path));
+        }
+        EXPECT_FALSE(fs::exists(f.Target(".pmd")));
+        EXPECT_FALSE(fs::exists(f.host.folder / "args"));
     }
 }

@@ -14,7 +14,7 @@ public:
     explicit WizardDoc(BOOL autoDelete = FALSE) { m_bAutoDelete = autoDelete; }
     BOOL RunWizard(const CString& file) override {
         wizardRuns.push_back(std::string(file));
-        return wizardAnswer ? CKladeDoc::RunWizard(file) : FALSE;
+        return wizardAnswer ? doctest::MakeCardForm(*this) : FALSE;
     }
     std::vector<std::string> wizardRuns;
     bool wizardAnswer = true;

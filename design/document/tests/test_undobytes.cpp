@@ -132,6 +132,14 @@ const Edit kEdits[] = {
          mng->GetMngScript()->SetScriptPrtname("PRINTER2");
          doc.PushUndoRecord(r);
      }},
+    {"insert partition", HINT_ALL,
+     [](CKladeDoc& doc) {
+         CMedGroup* part = doc.GetMedMng()->CreateGroup();
+         part->SetName("FOOT");
+         part->SetHeight(720);
+         ASSERT_EQ(doc.AddPartition(part, FALSE), 1);
+     }},
+    {"delete partition", HINT_ALL, [](CKladeDoc& doc) { ASSERT_EQ(doc.DeletePartition(FirstPart(doc)), 1); }},
     {"lock", HINT_MEDITEM,
      [](CKladeDoc& doc) {
          CUndoRecord* r = doc.NewUndoRecord(UNDO_LOCK);

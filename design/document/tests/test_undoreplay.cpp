@@ -5,6 +5,7 @@
 #include "cmnmessage.h"
 #include "doctest.h"
 #include "itementry.h"
+#include "medrecord.h"
 #include "ovdline.h"
 #include "plat/view.h"
 #include "undokindtab.h"
@@ -246,4 +247,67 @@ TEST(UndoRedo, CatalogueListsChangePlaces) {
     f.doc.UndoRedo(TRUE);
     EXPECT_TRUE(catalogue.IsEmpty());
     EXPECT_EQ(r->m_list17.GetHead(), before);
+}
+
+// A property change of the body record group rewrites the body-record data
+// from its repeats; a limit of 0 lays the cells in one row.
+TEST(UndoRedo, BodyRecordFollowsItsRepeats) {
+    struct Case {
+        BYTE dir;
+        WORD count, limit;
+        unsigned short rows;
+    } cases[] = {{0, 6, 3, 3}, {1, 7, 3, 3}, {0, 6, 0, 1}, {1, 6, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir * 100 + c.limit);
+        Form f;
+        auto* body = new CMedItemRec(RECTYPE_GROUP);
+        body->SetBody(1);
+        body->SetItemName("BODY");
+        f.mng->GetItemList().AddTail(body);
+        CMedItem* copy = f.mng->CreateCopyItem(body, 0);
+        body->SetRepflag(1);
+        body->SetRepdir(c.dir);
+        body->SetRepcnt(c.count);
+        body->SetReplim(c.limit);
+        body->SetReph(240);
+        CUndoRecord* r = f.doc.NewUndoRecord(UNDO_PROPERTY);
+        r->AddToList0Part(body, nullptr);
+        r->AddToList2Part(copy, nullptr);
+        r->m_nBodyStartBefore = 100;
+        r->m_nBodyStartAfter = 200;
+        f.doc.PushUndoRecord(r);
+        f.doc.UndoRedo(FALSE);  // the copy's repeats (none) and the start before
+        ASSERT_NE(f.mng->GetDenData(), nullptr);
+        EXPECT_EQ(f.mng->GetDenData()->m_strpos, 100);
+        EXPECT_EQ(f.mng->GetDenData()->m_len, body->GetReph());  // limit 0: one row
+        f.doc.UndoRedo(TRUE);
+        EXPECT_EQ(f.mng->GetDenData()->m_strpos, 200);
+        EXPECT_EQ(f.mng->GetDenData()->m_len, 240 * c.rows);
+        EXPECT_TRUE(f.view.Saw(HINT_ALL));
+    }
+}
+
+// A form at its partition limit refuses a deleted partition put back:
+// message 601, the partition and its items stay the record's.
+TEST(UndoRedo, RefusedPartitionStaysWithTheRecord) {
+    Form f;
+    auto* part = new CMedGroup;
+    part->SetName("GONE");
+    auto* item = new CMedItemText;
+    item->SetType(0x41);
+    part->AddItem(item, 0);
+    CUndoRecord* r = f.doc.NewUndoRecord(UNDO_DELETEPART);
+    r->m_list13.AddTail(part);
+    r->AddToList15(nullptr);
+    r->AddToList4(nullptr);
+    f.doc.PushUndoRecord(r);
+    while (f.mng->GetGroupCount() < MEDGROUP_MAX) f.mng->InsertMedGroupAfter(new CMedGroup, nullptr, 1);
+    plat::msgseam::Clear();
+    f.doc.UndoRedo(FALSE);
+    ASSERT_EQ(plat::msgseam::Recorded().size(), 1u);
+    EXPECT_EQ(plat::msgseam::Recorded()[0].number, 601u);
+    EXPECT_EQ(f.mng->GetGroupList().Find(part), nullptr);
+    EXPECT_EQ(f.mng->GetItemList().Find(item), nullptr);
+    f.doc.UndoRedo(TRUE);
+    f.doc.GetUndoMng()->Trim(0);  // frees the partition and its item once
 }

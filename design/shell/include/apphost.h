@@ -43,12 +43,19 @@ public:
     void ShowIdlePrompt() override;
     CString GetInstallPath() override;
     void NotifyOpen(const CString& path, int isMedDoc) override;
+    void MarkOpenReported() override;
     void NotifySave(const CString& path, int isMedDoc, BOOL existed) override;
     BOOL IsStatusBarBlank() override;
 
     UINT GetClipFormat(int block) override;
     HWND GetClipboardWindow() override;
     void SetClipData(int block, HGLOBAL handle) override;
+    CString GetFormatFontFace() override;
+    unsigned short GetFormatFontSize() override;
+    BOOL ToggleFormatButton(UINT id) override;
+    void GetFormatValues(CFormatValues& values) override;
+    BOOL IsFormatButtonChecked(UINT id) override;
+    void ShowItemColor(COLORREF color) override;
 
 private:
     CKladeApp& m_app;

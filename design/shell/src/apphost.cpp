@@ -86,6 +86,10 @@ void CKladeAppHost::NotifyClose(const CString& path, int isMedDoc) {
 
 CString CKladeAppHost::GetInstallPath() { return m_app.GetInstallPath(); }
 
+void CKladeAppHost::MarkOpenReported() {
+    if (m_app.GetOpenFlags() == OPENFLAG_RECENT) m_app.SetOpenFlags(OPENFLAG_REPORTED);
+}
+
 void CKladeAppHost::NotifyOpen(const CString& path, int isMedDoc) {
     CStartRequest::NotifyOpen(path, isMedDoc);
 }
@@ -187,4 +191,47 @@ void CKladeAppHost::SetClipData(int block, HGLOBAL handle) {
     case 2: m_app.SetClipOvdData(handle); break;
     default: break;
     }
+}
+
+// --- the format toolbar's font controls -------------------------------------------------------------
+
+CString CKladeAppHost::GetFormatFontFace() {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetFontFace() : CString();
+}
+
+unsigned short CKladeAppHost::GetFormatFontSize() {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetFontSize() : 0;
+}
+
+BOOL CKladeAppHost::ToggleFormatButton(UINT id) {
+    CFormatToolBar* bar = FormatBar(m_app);
+    if (bar == nullptr) return FALSE;
+    CToolBarCtrl& buttons = bar->GetToolBarCtrl();
+    const BOOL pressed = !buttons.IsButtonChecked(static_cast<int>(id));
+    buttons.CheckButton(static_cast<int>(id), pressed);
+    return pressed;
+}
+
+void CKladeAppHost::GetFormatValues(CFormatValues& values) {
+    if (CklToolBar* bars = m_app.GetToolBarSet()) {
+        values.wellColor = bars->GetWellColor();
+        values.hatch = bars->GetHatchPattern();
+        values.hatchValid = bars->IsHatchValid();
+    }
+    if (CFormatToolBar* bar = FormatBar(m_app)) {
+        values.lineKind = bar->GetLineFlag();
+        values.lineValue = bar->GetLineValue();
+        values.lineWidth = bar->GetLineWidth();
+    }
+}
+
+BOOL CKladeAppHost::IsFormatButtonChecked(UINT id) {
+    CFormatToolBar* bar = FormatBar(m_app);
+    return bar ? bar->GetToolBarCtrl().IsButtonChecked(static_cast<int>(id)) : FALSE;
+}
+
+void CKladeAppHost::ShowItemColor(COLORREF color) {
+    if (CFormatToolBar* bar = FormatBar(m_app)) bar->SetItemColor(color);
 }

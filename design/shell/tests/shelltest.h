@@ -15,14 +15,15 @@
 #include "kladeapp.h"
 #include "kladedoc.h"
 #include "kladetempl.h"
-#include "kladetreeview.h"
 #include "kladeview.h"
+#include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "plat/registry.h"
 #include "plat/wnd.h"
 #include "shellres.h"
 #include "splash.h"
 #include "testenv.h"
+#include "wizres.h"
 
 namespace shelltest {
 
@@ -70,14 +71,30 @@ struct Installation {
     }
 };
 
-// The hints a form view's document sent: its tree pane receives every hint
-// the form view does and keeps them.
+// A hidden view of the document, a child window of its form view, that keeps
+// every update hint the document sends. It goes with the form view's window,
+// before the views themselves, so the document still closes with its frame.
+class CHintRecorder : public CView {
+public:
+    std::vector<LPARAM> m_hints;
+    void OnDraw(CDC*) override {}
+    void OnUpdate(CView*, LPARAM lHint, CObject*) override { m_hints.push_back(lHint); }
+};
+
+// The hints a form view's document sent, from the first call on for that
+// document.
 inline std::vector<LPARAM>& Hints(CKladeView* view) {
     static std::vector<LPARAM> none;
     CDocument* doc = view->GetDocument();
     for (POSITION pos = doc->GetFirstViewPosition(); pos;)
-        if (auto* pane = dynamic_cast<CKladeTreeView*>(doc->GetNextView(pos))) return pane->m_hints;
-    return none;
+        if (auto* recorder = dynamic_cast<CHintRecorder*>(doc->GetNextView(pos))) return recorder->m_hints;
+    auto* recorder = new CHintRecorder;
+    if (!recorder->Create(AfxRegisterWndClass(0), "hints", WS_CHILD, CRect(0, 0, 0, 0), view, 0xF0F0)) {
+        delete recorder;
+        return none;
+    }
+    doc->AddView(recorder);
+    return recorder->m_hints;
 }
 
 // A form document that also records the toolbar refresh commands (229 to
@@ -114,11 +131,22 @@ BEGIN_MESSAGE_MAP(CRecordingDoc, CKladeDoc)
     ON_UPDATE_COMMAND_UI(32876, OnUpdateHatch)
 END_MESSAGE_MAP()
 
+// A new form runs the form wizard: it is finished at once as a card.
+inline void FinishCardWizard(plat::msgseam::ModalDialog& dialog) {
+    auto& sheet = dynamic_cast<plat::wnd::ScriptedSheet&>(dialog);
+    for (int i = 0; i < 10 && sheet.ActivePageTemplate() != IDD_WIZ_FINISH && !sheet.IsEnded(); ++i) {
+        if (sheet.ActivePageTemplate() == IDD_WIZ_FORMTYPE) sheet.SetCheck(IDC_WIZ_CARD, BST_CHECKED);
+        sheet.PressButton(ID_WIZNEXT);
+    }
+    sheet.PressButton(ID_WIZFINISH);
+}
+
 // The designer's application object started in this process on a command line.
 class RunningApp {
 public:
     explicit RunningApp(const std::string& commandLine) : m_line(commandLine) {
         plat::wnd::EnsureApplication();
+        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, FinishCardWizard);
         app = std::make_unique<CKladeApp>();
         app->m_lpCmdLine = m_line.data();
         started = app->InitInstance();
@@ -137,6 +165,7 @@ public:
     ~RunningApp() {
         if (!app->HasExited()) Exit();
         app->m_lpCmdLine = nullptr;
+        plat::msgseam::RemoveDialogScript(IDD_WIZ_WELCOME);
     }
     // The one open document, on whichever template it sits.
     CKladeDoc* OpenDocument() const {

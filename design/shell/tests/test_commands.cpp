@@ -229,6 +229,8 @@ TEST(ShellCommands, CloseAllStopsAtTheFirstCancelledQuestion) {
     ASSERT_TRUE(run.started);
     std::vector<CKladeDoc*> docs = OpenThree(run);
     ASSERT_EQ(run.app->GetAllDocuments(), docs);
+    // A form the wizard made starts modified: here only the second one is.
+    for (CKladeDoc* doc : docs) doc->SetModifiedFlag(FALSE);
     docs[1]->SetModifiedFlag(TRUE);
     seam::Clear();
     seam::PushAnswer(IDCANCEL);

@@ -15,6 +15,10 @@
 
 class CKladeDoc;
 class CMedItem;
+class CMedItemGrp;
+class CUndoRecord;
+struct CDropSources;
+class COvdItemGrp;
 class COvdItem;
 class CInPlaceEdit;
 class CMedGroup;
@@ -42,7 +46,9 @@ class CMedGroup;
 #define DRAGMODE_TRACK 0x02
 #define DRAGMODE_BAND 0x04
 
-class CKladeView : public CView {
+// The view serves the item tracker's loop (auto-scroll, its timer, the
+// rulers and the outline of redraw mode).
+class CKladeView : public CView, public CItemTrackerSite {
     DECLARE_DYNCREATE(CKladeView)
 public:
     CKladeView();
@@ -61,6 +67,14 @@ public:
     void OnDraw(CDC* pDC) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
+
+    // --- lengths under the document's initial values (entries of the catalogue)
+    // The length a bar code of the initial bar code kind takes for a wanted
+    // length (0: the usual 12).
+    int GetBarcodeKindLength(int nLength);
+    // The numeric length the initial number format allows for a wanted
+    // length; the decimals are adjusted in place.
+    int GetNumberFormatLength(int nLength, BYTE* pDecimals);
 
     // --- mapping, scrolling and zoom
     int GetZoom() const;
@@ -93,7 +107,7 @@ public:
     void InvalidateSelection(CDC* pDC);
     void MoveDrawTrack(CDC* pDC, CPoint point);
     void DrawTrack(CDC* pDC, CPoint start, CPoint end, BOOL check);
-    void SetRulerSelect(CRect rect, BOOL device);
+    void SetRulerSelect(CRect rect, BOOL device) override;
     void SetRulerSelectMed(CMedItem* item);
     void SetRulerSelectOvd(COvdItem* item);
     void SetSelectFrame();
@@ -102,17 +116,31 @@ public:
     int IsTrackAllowed(CPoint& start, CPoint& end);
     int IsSquareTrack();
     void SetTrackScrolled(BOOL scrolled);
-    void InvalidateTrackOutline(CDC* pDC, CPoint& start, CPoint& end, CRect old, int tool, BOOL check);
+    void InvalidateTrackOutline(CDC* pDC, CPoint& start, CPoint& end, CRect old, int tool,
+                                BOOL check) override;
 
     // --- trackers (the mouse editing fills them; until then the selection
     // frames only repaint)
     void SetMedTracker(CDC* pDC, CMedItem* item);
     void SetOvdTracker(CDC* pDC, COvdItem* item);
+    void SetMedGroupTracker(CDC* pDC, CMedItemGrp* group);
+    void SetOvdGroupTracker(CDC* pDC, COvdItemGrp* group);
     void SetSelectionTracker(CDC* pDC, CRect rect);
     void ClearTrackers();
     void ResetTracker();
-    void TrackAutoScroll(CDC* pDC, BOOL stop);
-    void TrackTimer(CDC* pDC, UINT_PTR id);
+    // --- dropping a moved or copied selection
+    void DropSelection(CDC* pDC, CRect rcNewDevice, CRect rcNewLayout, CRect rcOldLayout, int nHandle,
+                       BOOL bCopy, BOOL bByMouse);
+    void RollbackDrop(CDC* pDC, CUndoRecord** ppRec, BOOL bCopy, CRect rcOldLayout, CDropSources& sources);
+    void ResetTrackerAfterDrop(CDC* pDC, CRect rcOldLayout);
+    void DeleteSelectedObjects();
+    // --- tracks of the selection
+    void TrackDispatch();
+    void SelectTrack();
+    void ObjectMove(UINT nVirtKey);
+    int StepRect(UINT nVirtKey, CRect& rect, const CRect& limit);
+    void TrackAutoScroll(CDC* pDC, BOOL stop) override;
+    void TrackTimer(CDC* pDC, UINT_PTR id) override;
 
     // --- neighbours' entry points the view calls
     void EditEnd(BOOL store);
@@ -171,6 +199,7 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnFilePrintPreview();
     DECLARE_MESSAGE_MAP()
@@ -184,4 +213,27 @@ protected:
     void DrawScaleStrip(CDC* pDC, BOOL left, CSize page, CSize edit, int unit, int division);
     // The hint table's entries that repaint or refresh the rulers.
     void RefreshAll();
+    // The steps of a drop; FALSE refuses it (a message before the roll-back
+    // is shown, one to show after it is left in 'after').
+    struct DropState;
+    BOOL MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse, UINT& after);
+    BOOL CheckRecordMembers(BOOL bByMouse);
+    BOOL MovePartitionLines(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse);
+    BOOL MoveOverlayObjects(DropState& s, CSize delta, BOOL bCopy, BOOL bByMouse);
+    void CloseDrop(CDC* pDC, DropState& s, CRect rcNewDevice, CRect rcOldLayout);
+    // A group frame's old rectangle widened by its margins after a resize.
+    void WidenForGroup(CRect& rcOldLayout);
+    // The cursor of the rounded-corner tool at the pointer; the tracker's
+    // cursor over the selected object (FALSE when it sets none).
+    HCURSOR RoundCornerCursor();
+    BOOL SetSelectionCursor(CWnd* pWnd, UINT nHitTest);
+    BOOL PointerLP(CDC* pDC, CPoint& point);
+    CPoint FigureOffset(COvdItem* item);
+    // The tracker on a layout rectangle (and its pixels), style 9, redraw mode off.
+    void PutTracker(CDC* pDC, CRect rect);
+    // Moves a rectangle from a partition's block onto the layout and makes
+    // the partition current there; FALSE without partition or layout place.
+    BOOL OffsetByPartition(CMedGroup* part, CRect& rect);
+    // A group frame's four margins between its tracking and group rectangles.
+    void SetTrackerMargins(CDC* pDC, CRect track, CRect group);
 };

@@ -88,6 +88,15 @@ int BaseBottomOption() {
     return app && app->m_pOptions ? app->m_pOptions->IsBaseBottom : 0;
 }
 
+// Moves each side of a rectangle inwards by its margin (outwards for a
+// negative sign): a group's frame and its group rectangle.
+void Shrink(CRect& r, int top, int bottom, int left, int right, int sign = 1) {
+    r.top += sign * top;
+    r.bottom -= sign * bottom;
+    r.left += sign * left;
+    r.right -= sign * right;
+}
+
 CItemTrackerSite* SiteOf(CWnd* pWnd) { return dynamic_cast<CItemTrackerSite*>(pWnd); }
 
 }  // namespace
@@ -142,10 +151,7 @@ void CItemTracker::GetHandleRect(int nHandle, CRect* pHandleRect) const {
     r.NormalizeRect();
     if (m_bHandleInset) {
         if (m_byKind == TRACKER_GROUP) {
-            r.top += m_nMarginTopDP;
-            r.bottom -= m_nMarginBottomDP;
-            r.left += m_nMarginLeftDP;
-            r.right -= m_nMarginRightDP;
+            Shrink(r, m_nMarginTopDP, m_nMarginBottomDP, m_nMarginLeftDP, m_nMarginRightDP);
         } else {
             r.DeflateRect(m_nInsetDP, m_nInsetDP);
         }
@@ -301,10 +307,7 @@ CRect CItemTracker::RulerExtent() const {
     CRect r = m_rectLP;
     r.NormalizeRect();
     if (m_byKind == TRACKER_GROUP) {
-        r.top -= m_nMarginTop;
-        r.bottom += m_nMarginBottom;
-        r.left -= m_nMarginLeft;
-        r.right += m_nMarginRight;
+        Shrink(r, m_nMarginTop, m_nMarginBottom, m_nMarginLeft, m_nMarginRight, -1);
     } else {
         r.InflateRect(m_nInsetLP, m_nInsetLP);
     }
@@ -325,15 +328,9 @@ BOOL CItemTracker::Track(CWnd* pWnd, CPoint point, BOOL bAllowInvert, CWnd* pWnd
     // From here on the tracked rectangle is the object's own.
     if (m_byKind == TRACKER_GROUP) {
         m_rect.NormalizeRect();
-        m_rect.top += m_nMarginTopDP;
-        m_rect.bottom -= m_nMarginBottomDP;
-        m_rect.left += m_nMarginLeftDP;
-        m_rect.right -= m_nMarginRightDP;
+        Shrink(m_rect, m_nMarginTopDP, m_nMarginBottomDP, m_nMarginLeftDP, m_nMarginRightDP);
         m_rectLP.NormalizeRect();
-        m_rectLP.top += m_nMarginTop;
-        m_rectLP.bottom -= m_nMarginBottom;
-        m_rectLP.left += m_nMarginLeft;
-        m_rectLP.right -= m_nMarginRight;
+        Shrink(m_rectLP, m_nMarginTop, m_nMarginBottom, m_nMarginLeft, m_nMarginRight);
     } else {
         m_rect.DeflateRect(m_nInsetDP, m_nInsetDP);
         m_rectLP.DeflateRect(m_nInsetLP, m_nInsetLP);
@@ -351,10 +348,7 @@ BOOL CItemTracker::Track(CWnd* pWnd, CPoint point, BOOL bAllowInvert, CWnd* pWnd
     m_rectDrawn.SetRectEmpty();
     if (m_byKind == TRACKER_GROUP) {
         m_rect.NormalizeRect();
-        m_rect.top -= m_nMarginTopDP;
-        m_rect.bottom += m_nMarginBottomDP;
-        m_rect.left -= m_nMarginLeftDP;
-        m_rect.right += m_nMarginRightDP;
+        Shrink(m_rect, m_nMarginTopDP, m_nMarginBottomDP, m_nMarginLeftDP, m_nMarginRightDP, -1);
     } else {
         m_rect.InflateRect(m_nInsetDP, m_nInsetDP);
     }
@@ -645,19 +639,17 @@ BOOL CItemTracker::IsSquareTrack() const {
 }
 
 void CItemTracker::SetSquareSide(int nMode, CRect& rect, int nLength, int nCenterX, int nCenterY) {
+    bool vertical = nMode == sideTop || nMode == sideBottom;
     switch (nMode) {
     case sideTop:
-        if (rect.top != rect.bottom) rect.top = rect.bottom - Sign(rect.bottom - rect.top) * nLength;
-        break;
     case sideBottom:
-        if (rect.top != rect.bottom) rect.bottom = rect.top + Sign(rect.bottom - rect.top) * nLength;
-        break;
     case sideLeft:
-        if (rect.left != rect.right) rect.left = rect.right - Sign(rect.right - rect.left) * nLength;
+    case sideRight: {
+        int& lo = vertical ? rect.top : rect.left;
+        int& hi = vertical ? rect.bottom : rect.right;
+        if (lo != hi) SetLength(lo, hi, nMode == sideTop || nMode == sideLeft, nLength);
         break;
-    case sideRight:
-        if (rect.left != rect.right) rect.right = rect.left + Sign(rect.right - rect.left) * nLength;
-        break;
+    }
     case spanHorz:
         rect.left = nCenterX - nLength / 2;
         rect.right = rect.left + nLength;

@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_WM_ERASEBKGND()
     ON_WM_KILLFOCUS()
     ON_WM_MOUSEWHEEL()
+    ON_WM_SETCURSOR()
     ON_WM_TIMER()
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
@@ -113,7 +114,9 @@ void CKladeView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {
     if (!pDC->IsPrinting()) {
         SetDrawDC(pDC->GetSafeHdc(), zoom, zoom, 720);
         SetDrawOrigin(pDC);
-    } else if (!(pInfo && pInfo->m_bPreview)) {
+    } else {
+        // A preview draws the page as a print run does, until it plays a
+        // recording of its own.
         if (CKladeApp* app = KladeApp()) app->UpdateColorPrint();
         SetDrawPrintDC(pDC->GetSafeHdc(), zoom, zoom, 720);
         CKladeOptions* options = Options();

@@ -401,23 +401,6 @@ void CKladeView::SetRulerSelectOvd(COvdItem* item) {
 
 // --- the selection frame -------------------------------------------------------------------------
 
-namespace {
-
-// The kind of the selection as the document tells it: 0 nothing, 1 one
-// form item, 2 one overlay object, 4 one partition-line object, 3 several.
-int SelectKind(CKladeDoc* doc) {
-    CManageMedItm* mng = doc->GetMedMng();
-    const int items = mng->GetSelectRootList().GetCount();
-    const int graphs = mng->GetSelectGraphRootList().GetCount();
-    const int ovds = doc->GetManageOvdItm()->SelectRootList.GetCount();
-    const int total = items + graphs + ovds;
-    if (total == 0) return 0;
-    if (total > 1) return 3;
-    return items ? 1 : ovds ? 2 : 4;
-}
-
-}  // namespace
-
 void CKladeView::SetSelectFrame() {
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
     if (!dc) return;
@@ -427,7 +410,7 @@ void CKladeView::SetSelectFrame() {
     auto laidOut = [&](CMedGroup* part) {
         return part && pos->Find(part->GetName(), static_cast<POSITION>(nullptr), POSVIEW_CURRENT) != nullptr;
     };
-    switch (SelectKind(doc)) {
+    switch (doc->GetSelectKind(FALSE)) {
     case 1: {
         CMedItem* item = mng->GetSelectRootList().GetHead();
         if (laidOut(mng->SearchGroup(item))) {
@@ -445,24 +428,7 @@ void CKladeView::SetSelectFrame() {
         break;
     case 3: {
         CRect frame;
-        CMedItemList& items = mng->GetSelectRootList();
-        for (POSITION at = items.GetHeadPosition(); at;) {
-            CMedItem* item = items.GetNext(at);
-            CMedGroup* part = mng->SearchGroup(item);
-            CRect rect = item->GetItmRect(), partRect;
-            if (part && mng->GetPartRect(part, partRect)) rect.OffsetRect(partRect.TopLeft());
-            frame = MyUnionRect(frame, Normalized(rect));
-        }
-        CGraphItemList& graphs = mng->GetSelectGraphRootList();
-        for (POSITION at = graphs.GetHeadPosition(); at;) {
-            COvdItem* graph = graphs.GetNext(at);
-            CPoint offset;
-            if (OvdOffset(doc, graph, offset))
-                frame = MyUnionRect(frame, Normalized(graph->GetDspRect(1, offset)));
-        }
-        CManageOvdItm::OvdList& ovds = doc->GetManageOvdItm()->SelectRootList;
-        for (POSITION at = ovds.GetHeadPosition(); at;)
-            frame = MyUnionRect(frame, Normalized(ovds.GetNext(at)->GetDspRect(1, CPoint(0, 0))));
+        doc->GetSelectRect(&frame, TRUE);
         SetSelectionTracker(dc.get(), frame);
         CRect device = m_tracker.m_rect;
         device.NormalizeRect();
@@ -563,41 +529,45 @@ void CKladeView::DrawPrintScale(CDC* pDC) {
     const UINT oldAlign = pDC->GetTextAlign();
     CFont* oldFont = pDC->GetCurrentFont();
 
-    LOGFONT lf{};
+    // The scale font of the font manager, 80 units high; FALSE when the
+    // manager has none (a font it cannot create leaves the context's own).
     CFontMng* fonts = GetFontMng();
-    if (!fonts || !fonts->GetLogFont(pDC, MyLoadString(56), &lf, 0)) {
-        pDC->SelectObject(oldBrush);
-        pDC->SelectObject(oldPen);
-        pDC->SetTextColor(oldText);
-        pDC->SetBkMode(oldMode);
-        return;
+    auto scaleFont = [&](CFont& font, int escapement) {
+        LOGFONT lf{};
+        if (!fonts || !fonts->GetLogFont(pDC, MyLoadString(56), &lf, 0)) return FALSE;
+        lf.lfHeight = 80;
+        lf.lfWidth = 0;
+        lf.lfWeight = 0;
+        lf.lfItalic = lf.lfUnderline = lf.lfStrikeOut = 0;
+        lf.lfEscapement = escapement;
+        if (font.CreateFontIndirect(&lf)) pDC->SelectObject(&font);
+        return TRUE;
+    };
+
+    // The left strip, its text running upwards. Both fonts outlive their
+    // use: the context's own font is selected back at the end.
+    CFont upward, upright;
+    if (scaleFont(upward, 900)) {
+        const POINT leftStrip[] = {{-kStrip, -kStrip}, {0, -kStrip}, {0, page.cy}, {-kStrip, page.cy}};
+        pDC->Polygon(leftStrip, 4);
+        pDC->SetTextAlign(TA_RIGHT | TA_BASELINE);
+        pDC->TextOut(-kLabelOffset, 0, CString("0"));
+        DrawScaleStrip(pDC, TRUE, page, edit, unit, division.cy);
+
+        // The top strip, upright, with the unit's name in the corner.
+        if (scaleFont(upright, 0)) {
+            const POINT topStrip[] = {{-kStrip, -kStrip}, {page.cx, -kStrip}, {page.cx, 0}, {-kStrip, 0}};
+            pDC->Polygon(topStrip, 4);
+            pDC->SetTextAlign(TA_BOTTOM | TA_CENTER);
+            pDC->TextOut(-72, 0,
+                         CString(unit == GRIDUNIT_FIXED ? "dot"
+                                 : unit == GRIDUNIT_CM  ? "mm"
+                                                        : "In."));
+            pDC->SetTextAlign(TA_LEFT | TA_BASELINE);
+            pDC->TextOut(0, -kLabelOffset, CString("0"));
+            DrawScaleStrip(pDC, FALSE, page, edit, unit, division.cx);
+        }
     }
-    lf.lfHeight = 80;
-    lf.lfWidth = 0;
-    lf.lfWeight = 0;
-    lf.lfItalic = lf.lfUnderline = lf.lfStrikeOut = 0;
-
-    // The left strip, its text running upwards.
-    lf.lfEscapement = 900;
-    CFont upward;
-    if (upward.CreateFontIndirect(&lf)) pDC->SelectObject(&upward);
-    const POINT leftStrip[] = {{-kStrip, -kStrip}, {0, -kStrip}, {0, page.cy}, {-kStrip, page.cy}};
-    pDC->Polygon(leftStrip, 4);
-    pDC->SetTextAlign(TA_RIGHT | TA_BASELINE);
-    pDC->TextOut(-kLabelOffset, 0, CString("0"));
-    DrawScaleStrip(pDC, TRUE, page, edit, unit, division.cy);
-
-    // The top strip, upright, with the unit's name in the corner.
-    lf.lfEscapement = 0;
-    CFont upright;
-    if (upright.CreateFontIndirect(&lf)) pDC->SelectObject(&upright);
-    const POINT topStrip[] = {{-kStrip, -kStrip}, {page.cx, -kStrip}, {page.cx, 0}, {-kStrip, 0}};
-    pDC->Polygon(topStrip, 4);
-    pDC->SetTextAlign(TA_BOTTOM | TA_CENTER);
-    pDC->TextOut(-72, 0, CString(unit == GRIDUNIT_FIXED ? "dot" : unit == GRIDUNIT_CM ? "mm" : "In."));
-    pDC->SetTextAlign(TA_LEFT | TA_BASELINE);
-    pDC->TextOut(0, -kLabelOffset, CString("0"));
-    DrawScaleStrip(pDC, FALSE, page, edit, unit, division.cx);
 
     pDC->SelectObject(oldFont);
     pDC->SelectObject(oldPen);

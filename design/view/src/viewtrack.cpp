@@ -1,129 +1,41 @@
-// The limits of a drawing track: while a new object is dragged out with an
-// insert tool the track stays inside the edit area, keeps the tool's fixed
-// or minimum height and its width limit, stays in its partition, snaps to
-// the grid and, for some tools, stays square. A track scrolled under the
-// pointer repaints through the outlines of its old and new place.
-#include <algorithm>
-#include <cstdlib>
-
+// The form view's drawing track: the limits it gathers for the current tool
+// (tracklimits.cpp applies them), the square rule, and the repaint of a
+// track scrolled under the pointer through the outlines of its old and new
+// place.
 #include "kladedoc.h"
 #include "kladeview.h"
 #include "qivcommon.h"
+#include "tracklimits.h"
 
 namespace {
 
-constexpr int kOcrBHeight = 120;
-constexpr int kMaxTrackWidth = 16200;
-
 // Insert tools the limits know by number.
-constexpr int kToolOcrB = 11;
-constexpr int kToolTextBox = 29;
 constexpr int kToolPartLine = 18;
 constexpr int kToolEllipse = 30;
 constexpr int kToolLine = 31;
-
-// The default font size of the initial values (0 form items, 1 overlay
-// texts), in the internal unit.
-int DefFontSize(CKladeDoc* doc, int which) {
-    unsigned short size = 0;
-    const int level = which ? doc->GetManageOvdItm()->GetOvdType() : 0;
-    doc->GetRegData()->GetData(RegKey(which ? REGSEC_OVDSTR_FONT : REGSEC_FONT, "Size", level), size);
-    return size;
-}
-
-// The end no further than the width limit across from the start.
-void LimitWidth(const CPoint& start, CPoint& end) {
-    end.x = std::clamp(end.x, start.x - kMaxTrackWidth, start.x + kMaxTrackWidth);
-}
-
-// A snap that leaves the track lower than h is taken back for y.
-void SnapKeepingHeight(const CGrid* grid, const CPoint& start, CPoint& end, const CRect& area, int h) {
-    const int y = end.y;
-    grid->Compulsion(end, area);
-    if (std::abs(end.y - start.y) < h) end.y = y;
-}
 
 }  // namespace
 
 int CKladeView::IsTrackAllowed(CPoint& start, CPoint& end) {
     CKladeDoc* doc = GetDocument();
-    const CSize edit = ::GetEditSize();
-    for (CPoint* p : {&start, &end}) {
-        p->x = std::clamp<int>(p->x, 0, edit.cx);
-        p->y = std::clamp<int>(p->y, 0, edit.cy);
-    }
     CManageMedItm* mng = doc->GetMedMng();
-    const CGrid* grid = doc->GetGrid();
-    const int category = doc->GetToolCategory();
-    switch (category) {
-    case 100: {
-        const int h = doc->GetTool() == kToolOcrB ? kOcrBHeight : DefFontSize(doc, 0);
-        end.y = doc->IsBaseBottom() ? start.y - h : start.y + h;
-        LimitWidth(start, end);
-        break;
-    }
-    case 101:
-    case 102: {
-        const int h = category == 101 ? DefFontSize(doc, 0) : 0;
-        if (category == 101) {
-            if (end.y >= start.y && end.y - start.y < h) end.y = start.y + h;
-            if (end.y < start.y && start.y - end.y < h) end.y = start.y - h;
-        }
-        CMedGroup* part = mng->SearchGroup(start);
-        CRect r;
-        if (!part || !mng->GetPartRect(part, r)) return 0;
-        const int bottom = r.top + static_cast<int>(part->GetHeight());
-        if (end.y < r.top) {
-            end.y = r.top;
-            if (category == 101 && std::abs(end.y - start.y) < h) end.y = start.y + h;
-        }
-        if (end.y > bottom) {
-            end.y = bottom;
-            if (category == 101 && std::abs(end.y - start.y) < h) end.y = start.y - h;
-        }
-        LimitWidth(start, end);
-        if (grid->m_force) {
-            const CRect area(r.left, r.top, edit.cx, bottom);
-            if (category == 101)
-                SnapKeepingHeight(grid, start, end, area, h);
-            else
-                grid->Compulsion(end, area);
-        }
-        break;
-    }
-    case 103: {
-        CMedGroup* part = mng->SearchGroup(start);
-        CRect r;
-        if (!part || !mng->GetPartRect(part, r)) return 0;
-        const int bottom = r.top + static_cast<int>(part->GetHeight());
-        const BOOL over = mng->EnableFloatLineOverPart();
-        if (end.y < r.top) end.y = r.top;
-        if (!over && end.y > bottom) end.y = bottom;
-        if (grid->m_force) grid->Compulsion(end, CRect(r.left, r.top, edit.cx, over ? edit.cy : bottom));
-        break;
-    }
-    case 104:
-        if (doc->GetTool() == kToolTextBox) {
-            const int h = DefFontSize(doc, 1);
-            if (end.y > start.y && end.y - start.y < h) {
-                end.y = start.y + h >= edit.cy ? start.y - h : start.y + h;
-            } else if (end.y <= start.y && start.y - end.y < h) {
-                end.y = start.y - h <= 0 ? start.y + h : start.y - h;
-            }
-            if (grid->m_force) SnapKeepingHeight(grid, start, end, CRect(0, 0, edit.cx, edit.cy), h);
-        }
-        break;
-    default: break;
-    }
-    if (IsSquareTrack()) {
-        CRect r(start, end);
-        r.NormalizeRect();
-        if (r.Width() < r.Height())
-            end.y = end.y >= start.y ? start.y + r.Width() : start.y - r.Width();
-        else if (r.Width() > r.Height())
-            end.x = end.x >= start.x ? start.x + r.Height() : start.x - r.Height();
-    }
-    return 1;
+    CTrackLimits limits;
+    limits.edit = ::GetEditSize();
+    limits.tool = doc->GetTool();
+    limits.category = doc->GetToolCategory();
+    limits.itemHeight = doc->GetDefFontSize(FALSE);
+    limits.ovdHeight = doc->GetDefFontSize(TRUE);
+    limits.baseBottom = doc->IsBaseBottom();
+    limits.grid = doc->GetGrid();
+    limits.floatOverPart = mng->EnableFloatLineOverPart();
+    limits.square = IsSquareTrack();
+    limits.partAt = [mng](CPoint point, CRect& rect, int& height) {
+        CMedGroup* part = mng->SearchGroup(point);
+        if (!part || !mng->GetPartRect(part, rect)) return FALSE;
+        height = static_cast<int>(part->GetHeight());
+        return TRUE;
+    };
+    return LimitDrawTrack(limits, start, end);
 }
 
 int CKladeView::IsSquareTrack() {

@@ -1,9 +1,7 @@
-// The form view's trackers as far as painting needs them: emptied, kept in
-// step with zoom and scrolling, and driven by the tracker's own loop while
-// it auto-scrolls. Putting a tracker on an object, a group or a multiple
-// selection belongs to the mouse editing; until it comes, doing so only
-// repaints the object. Also the few entry points of the in-place editor and
-// the keyboard that this window calls.
+// The form view's trackers: emptied, kept in step with zoom and scrolling,
+// and driven by the tracker's own loop while it auto-scrolls (putting them
+// on the selection is viewtrackset.cpp's). Also the few entry points of the
+// in-place editor and the keyboard that this window calls.
 #include "itemgroup.h"
 #include "kladedoc.h"
 #include "kladeview.h"
@@ -11,17 +9,6 @@
 #include "ovdgroup.h"
 #include "ovdline.h"
 #include "ovdtext.h"
-
-void CKladeView::SetMedTracker(CDC* pDC, CMedItem* item) { InvalidateMedItem(pDC, item); }
-
-void CKladeView::SetOvdTracker(CDC* pDC, COvdItem* item) { InvalidateOvdItem(pDC, item); }
-
-void CKladeView::SetSelectionTracker(CDC* pDC, CRect rect) {
-    pDC->LPtoDP(&rect);
-    rect.NormalizeRect();
-    rect.InflateRect(8, 8);
-    InvalidateRect(&rect, TRUE);
-}
 
 void CKladeView::ClearTrackers() {
     if (m_tracker.m_byKind) {
@@ -103,35 +90,37 @@ void CKladeView::ShowContextMenu(CPoint point) {
     (void)point;
 }
 
-void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC) {
+namespace {
+
+// Measures each item of a list on the given context, or on a client
+// context of the view made for it.
+template <class Item, class Measure>
+void MeasureTexts(CKladeView* view, CTypedPtrList<CPtrList, Item*>* list, CDC* pDC, Measure measure) {
     if (!list || list->IsEmpty()) return;
     std::unique_ptr<CClientDC> own;
     if (!pDC) {
-        own = CreateDrawDC();
+        own = view->CreateDrawDC();
         if (!own) return;
         pDC = own.get();
     }
-    for (POSITION at = list->GetHeadPosition(); at;) {
-        CMedItem* item = list->GetNext(at);
-        if (item->IsText())
-            if (auto* text = dynamic_cast<CMedItemText*>(item)) text->CalcArrage(pDC, nullptr);
-    }
+    for (POSITION at = list->GetHeadPosition(); at;) measure(list->GetNext(at), pDC);
+}
+
+}  // namespace
+
+void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC) {
+    MeasureTexts(this, list, pDC, [](CMedItem* item, CDC* dc) {
+        if (auto* text = item->IsText() ? dynamic_cast<CMedItemText*>(item) : nullptr)
+            text->CalcArrage(dc, nullptr);
+    });
 }
 
 void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC) {
-    if (!list || list->IsEmpty()) return;
-    std::unique_ptr<CClientDC> own;
-    if (!pDC) {
-        own = CreateDrawDC();
-        if (!own) return;
-        pDC = own.get();
-    }
-    for (POSITION at = list->GetHeadPosition(); at;) {
-        COvdItem* item = list->GetNext(at);
+    MeasureTexts(this, list, pDC, [](COvdItem* item, CDC* dc) {
         auto* text = dynamic_cast<COvdItemStr*>(item);
         if (item->GetCelKind() == 2 && text) {
-            text->SetTextFrame(pDC);
-            text->CalcArrage(pDC, nullptr);
+            text->SetTextFrame(dc);
+            text->CalcArrage(dc, nullptr);
         }
-    }
+    });
 }

@@ -147,3 +147,58 @@ TEST(ViewDraw, PrintedScaleAlongThePageEdges) {
     f.view->m_bPrintScale = FALSE;
     EXPECT_EQ(print(GRIDUNIT_CM, CSize(10, 10)), print(GRIDUNIT_FIXED, CSize(0, 0)));
 }
+
+TEST(ViewDraw, PrintedPageCarriesTheFormAndItsScale) {
+    DrawForm f;
+    ASSERT_NE(f.view, nullptr);
+    const std::string pdf = qivtest::PrivateRoot() + "/page.pdf";
+    CDC dc;
+    dc.Attach(plat::gdi::CreatePdfDC(pdf.c_str(), 2100, 2970, 150));
+    dc.m_bPrinting = TRUE;
+    DOCINFO info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = "form";
+    ASSERT_GT(dc.StartDoc(&info), 0);
+    dc.StartPage();
+    CPrintInfo print;
+    f.view->OnPrepareDC(&dc, &print);
+    f.view->OnDraw(&dc);
+    dc.EndPage();
+    dc.EndDoc();
+    ::DeleteDC(dc.Detach());
+    const std::string png = qivtest::PrivateRoot() + "/page";
+    ASSERT_EQ(std::system(("pdftoppm -r 36 -png -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
+    const QImage page(QString::fromStdString(png + ".png"));
+    ASSERT_FALSE(page.isNull());
+    qivtest::ExpectGolden("printed_page", page.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST(ViewDraw, PartitionBandsRepaintAroundTheirBlocks) {
+    DrawForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.Current(0);
+    CPosMng* pos = f.mng->GetPosMng();
+    const POSITION head = pos->GetCurrentPos(POSVIEW_CURRENT);
+    ASSERT_NE(head, nullptr);
+    CPosOutInfo info;
+    pos->GetOutInfo(head, info, POSVIEW_CURRENT);
+    std::unique_ptr<CClientDC> dc = f.view->CreateDrawDC();
+    CRect outer = info.GetBlockRect();
+    dc->LPtoDP(&outer);
+    outer.NormalizeRect();
+    outer.InflateRect(4, 4);
+    CRect client;
+    f.view->GetClientRect(&client);
+    outer.IntersectRect(&outer, &client);
+    f.Validate();
+    f.view->InvalidateGroupEdge(head);
+    EXPECT_EQ(f.Dirty(), outer);
+    f.Validate();
+    f.view->InvalidateGroupEdge(nullptr);
+    EXPECT_EQ(f.Dirty(), CRect(0, 0, 0, 0));
+    // With the rulers hidden the view repaints the bands itself when a
+    // point makes another partition current.
+    f.view->m_rulers.Show(FALSE);
+    f.view->SetPartPos(500, 1000);
+    EXPECT_NE(pos->GetCurrentPos(POSVIEW_CURRENT), head);
+}

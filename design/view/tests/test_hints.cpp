@@ -84,7 +84,7 @@ TEST(ViewHints, EachHintWithItsObject) {
         {"the tree only", HINT_TREE, nullptr, none},
         {"the edit ends", HINT_ENDEDIT, nullptr, none},
         {"the same edit mode", HINT_UNDOMODE, &sameMode, none},
-        {"the tracker on an item", HINT_TRACKITEM, f.title, f.ItemRect(f.title)},
+        {"the tracker on an item", HINT_TRACKITEM, f.title, none},  // the tracker only
         {"item texts measured", HINT_ITEMTEXTFRAME, nullptr, none},
         {"overlay texts measured", HINT_OVDTEXTFRAME, nullptr, none},
         {"the record tree", HINT_RECTREE, nullptr, none},
@@ -98,6 +98,8 @@ TEST(ViewHints, EachHintWithItsObject) {
         else
             EXPECT_EQ(f.Dirty(), c.dirty) << c.name;
     }
+    // Hint 14 left the tracker on the item it named.
+    EXPECT_EQ(f.view->m_tracker.m_byKind, TRACKER_MEDITEM);
 }
 
 TEST(ViewHints, SelectionTrackersCursorAndEditMode) {
@@ -137,4 +139,24 @@ TEST(ViewHints, SelectionTrackersCursorAndEditMode) {
     f.doc->UpdateAllViews(nullptr, HINT_UNDOMODE, &other);
     EXPECT_EQ(f.mng->GetEditMode(), 3);
     EXPECT_TRUE(f.Repainted());
+}
+
+TEST(ViewHints, AnItemOfAGroupRepaintsTheGroupToo) {
+    HintForm f;
+    ASSERT_NE(f.view, nullptr);
+    CMedItem* amount = f.mng->SearchItem("Amount", 0);
+    CMedItem* total = f.mng->SearchItem("Total", 0);
+    f.mng->AddMedItemSelect(amount);
+    f.mng->AddMedItemSelect(total);
+    CMedItemList grouped;
+    f.mng->CreateGroupSelect(&grouped, nullptr);
+    CMedItemGrp* group = f.mng->GetMngGroupItem()->GetRootGroup(amount);
+    ASSERT_NE(group, nullptr);
+    f.Validate();
+    f.doc->UpdateAllViews(nullptr, HINT_MEDITEM, amount);
+    const CRect a = f.ItemRect(amount), b = f.ItemRect(total);
+    CRect both;
+    both.UnionRect(&a, &b);
+    const CRect dirty = f.Dirty();
+    EXPECT_TRUE(dirty.PtInRect(both.TopLeft()) && dirty.PtInRect(both.BottomRight() - CSize(1, 1)));
 }

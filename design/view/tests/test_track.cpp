@@ -153,3 +153,36 @@ TEST(ViewTrack, ScrolledTrackRepaintsItsOutlines) {
     f.view->InvalidateTrackOutline(dc.get(), start, end, old, 4, TRUE);
     EXPECT_EQ(f.Dirty(), CRect(0, 0, 0, 0));
 }
+
+TEST(ViewTrack, MouseMovesRedrawTheTrack) {
+    TrackForm f;
+    ASSERT_NE(f.view, nullptr);
+    CKladeView* v = f.view;
+    f.doc->SetTool(0);
+    const QImage bare = f.Paint();
+    v->SetDragMode(DRAGMODE_TRACK);
+    v->m_ptPress = v->m_ptCurrent = CPoint(720, 720);
+    std::unique_ptr<CClientDC> dc = v->CreateDrawDC();
+    // Two moves: the first track is inverted away as the second comes.
+    v->MoveDrawTrack(dc.get(), CPoint(55 + 192, 21 + 192));
+    EXPECT_EQ(v->m_ptCurrent, CPoint(1440, 1440));
+    v->MoveDrawTrack(dc.get(), CPoint(55 + 144, 21 + 144));
+    EXPECT_EQ(v->m_ptCurrent, CPoint(1080, 1080));
+    EXPECT_EQ(v->m_rcTrack, CRect(720, 720, 1080, 1080));
+    // Back to the press point and once more over it: the picture is as it was.
+    v->MoveDrawTrack(dc.get(), CPoint(55 + 96, 21 + 96));
+    v->DrawTrack(dc.get(), v->m_ptPress, v->m_ptCurrent, TRUE);
+    dc.reset();
+    EXPECT_EQ(plat::wnd::BackingImage(v->m_hWnd)->copy(), bare);
+    // Scrolled under the pointer, the track repaints through invalidation.
+    v->SetTrackScrolled(TRUE);
+    f.Validate();
+    dc = v->CreateDrawDC();
+    v->MoveDrawTrack(dc.get(), CPoint(55 + 192, 21 + 192));
+    EXPECT_FALSE(f.Dirty().IsRectEmpty());
+    // Losing the focus cancels the track and gives the capture back.
+    v->CancelDrawTrack();
+    EXPECT_EQ(v->m_nDragMode, 0);
+    EXPECT_FALSE(v->m_bTrackScrolled);
+    EXPECT_NE(CWnd::GetCapture(), v);
+}

@@ -172,3 +172,33 @@ TEST(ViewWindow, AutoScrollRunsOneTimerAndStepsFortyPixels) {
     v->SetAutoScroll(AUTOSCROLL_UP, TRUE);
     EXPECT_EQ(v->m_nTimer, 0u);
 }
+
+TEST(ViewWindow, InitialUpdateSetsUpRulersDisplayAndFormConstants) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    // A list form of class IF whose packed flag is not set yet.
+    f.mng->SetFormatType(0);
+    tagmedConst& constants = f.mng->GetMedConstMng()->GetMedConst();
+    constants.SetByte(MEDCONST_FLAG36, constants.Byte(MEDCONST_FLAG36) | MEDC36_CLASSIF);
+    constants.SetByte(MEDCONST_FLAG28, constants.Byte(MEDCONST_FLAG28) & ~MEDC28_PACKED);
+    f.doc->SetPartitionLineShow(FALSE);
+    f.doc->SetLayoutLineShow(FALSE);
+    // A second window on the form gets its initial update.
+    CDocTemplate* tmpl = f.doc->GetDocTemplate();
+    CFrameWnd* frame = tmpl->CreateNewFrame(f.doc, nullptr);
+    ASSERT_NE(frame, nullptr);
+    tmpl->InitialUpdateFrame(frame, f.doc, TRUE);
+    plat::wnd::PumpMessages();
+    CKladeView* second = nullptr;
+    for (POSITION at = f.doc->GetFirstViewPosition(); at;)
+        if (auto* v = dynamic_cast<CKladeView*>(f.doc->GetNextView(at)); v && v != f.view) second = v;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(constants.Byte(MEDCONST_FLAG28) & MEDC28_PACKED, MEDC28_PACKED);
+    EXPECT_TRUE(f.doc->IsPartitionLineShow());
+    EXPECT_TRUE(f.doc->IsLayoutLineShow());
+    EXPECT_EQ(second->m_tracker.m_pGrid, f.doc->GetGrid());
+    EXPECT_NE(second->m_rulers.Top().m_hWnd, nullptr);
+    EXPECT_EQ(second->m_rulers.IsShow(), f.run->app->GetRulerShow());
+    frame->DestroyWindow();
+    plat::wnd::PumpMessages();
+}

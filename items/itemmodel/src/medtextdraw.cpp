@@ -449,6 +449,9 @@ void CMedItemText::DrawItemRect(CDC* dc, CRect rect, int copy, int underlineChec
             const bool lineSkips = skipLeading;
             skipLeading = false;
             int descent = -1;
+            // The line's characters of one font go out as one text, each at
+            // the place it would take drawn alone.
+            Strip strip(dc, text, 1, TA_BOTTOM | TA_LEFT, static_cast<int>(bottom), m_charWidths.size() - wi);
             while (pos < text.GetLength()) {
                 if (text[pos] == '\n') {
                     ++pos;
@@ -461,14 +464,17 @@ void CMedItemText::DrawItemRect(CDC* dc, CRect rect, int copy, int underlineChec
                     stop = true;
                     break;
                 }
-                fonts.Select(cls);
                 const int w = m_charWidths[wi];
                 const double cell = cells[cls] != 0 ? cells[cls] : w;
                 if (x + std::max<double>(w, cell) > textRight) break;  // the character starts the next line
                 double drawX = x;
                 if (pitched[cls] && x + cell / 2 - w / 2.0 > x) drawX = x + cell / 2 - w / 2.0;
-                dc->ExtTextOut(static_cast<int>(std::lround(drawX)), static_cast<int>(bottom), 0, nullptr,
-                               static_cast<LPCSTR>(text) + pos, static_cast<UINT>(len), nullptr);
+                const Placed c{pos, len, cls, drawX, cell, w};
+                if (!strip.Takes(c, false)) {
+                    strip.Draw();
+                    fonts.Select(cls);
+                }
+                strip.Add(c);
                 if (GetFontStyle() & FONTSTYLE_UNDERLINE) {
                     const int d = fonts.Descent(fonts.Have(cls) ? cls : fonts.current);
                     descent = descent < 0 ? d : std::min(descent, d);
@@ -485,6 +491,7 @@ void CMedItemText::DrawItemRect(CDC* dc, CRect rect, int copy, int underlineChec
                 ++wi;
                 pos += static_cast<int>(len);
             }
+            strip.Draw();
             if (lineWidth > 0 && (GetFontStyle() & (FONTSTYLE_UNDERLINE | FONTSTYLE_ERASELINE))) {
                 CPoint startPt(static_cast<int>(std::lround(x0 + std::max(firstInk, 0.0))), 0);
                 dc->LPtoDP(&startPt);

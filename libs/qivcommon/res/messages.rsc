@@ -9,6 +9,9 @@ messages style = MB_OK | MB_ICONEXCLAMATION {
     103   "項目の数が 2000 を超えています。"  style = MB_OK | MB_ICONSTOP
     104   "パーティションの数が 999 を超えています。"  style = MB_OK | MB_ICONSTOP
     107   "オーバレイ ファイルを開けません。"  style = MB_OK | MB_ICONSTOP
+    108   "帳票様式定義ファイルが壊れています。"  style = MB_OK | MB_ICONSTOP
+    109   "帳票様式定義ファイルを読み込めません。"  style = MB_OK | MB_ICONSTOP
+    110   "帳票様式定義ファイルの読み込みに失敗しました。"  style = MB_OK | MB_ICONSTOP
     111   "このオーバレイは変換して読み込みます。よろしいですか?"  style = MB_OKCANCEL | MB_ICONQUESTION
     112   "ビットマップ ファイルを開けません。"
     114   "旧レベルの帳票様式定義です。現在のレベルに変換して開きますか?"  style = MB_OKCANCEL | MB_ICONQUESTION
@@ -18,6 +21,7 @@ messages style = MB_OK | MB_ICONEXCLAMATION {
     118   "ページの大きさが範囲を超えています。"  style = MB_OK | MB_ICONSTOP
     119   "オーバレイ ファイルを読み込めません。"
     120   "%s を読み込めません。"  style = MB_OK | MB_ICONSTOP
+    121   "帳票様式定義ファイルの内容が壊れています。"  style = MB_OK | MB_ICONSTOP
     124   "レコードの階層が深すぎます。"  style = MB_OK | MB_ICONSTOP
     133   "電子帳票の定義を通常の帳票様式定義として開きます。"  style = MB_OK | MB_ICONINFORMATION
     170   "オーバレイ ファイルの内容が正しくありません。"  style = MB_OK | MB_ICONSTOP

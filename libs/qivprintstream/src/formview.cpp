@@ -51,14 +51,12 @@ bool IsFile(const std::string& path) {
 // repetitions) are plain texts.
 SlotKind KindOfItem(int kind) {
     switch (kind) {
-    case MEDKIND_NUM: case MEDKIND_NUMED:
-        return SlotKind::Number;
-    case MEDKIND_JPN:
-        return SlotKind::Japanese;
-    case MEDKIND_MIX: case MEDKIND_MIXED:
-        return SlotKind::Mixed;
-    default:
-        return SlotKind::Text;
+    case MEDKIND_NUM:
+    case MEDKIND_NUMED: return SlotKind::Number;
+    case MEDKIND_JPN: return SlotKind::Japanese;
+    case MEDKIND_MIX:
+    case MEDKIND_MIXED: return SlotKind::Mixed;
+    default: return SlotKind::Text;
     }
 }
 
@@ -68,7 +66,8 @@ bool MediaInFolder(const std::string& dir, const std::string& name) {
     // Either separator counts, but a backslash that is the second byte of a
     // double-byte character does not: the native form tells them apart.
     const std::string native = plat::ToNativePath(name);
-    if (native.empty() || native.find('/') != std::string::npos || native == "." || native == "..") return false;
+    if (native.empty() || native.find('/') != std::string::npos || native == "." || native == "..")
+        return false;
     struct stat st {};
     const std::string path = plat::ToNativePath(JoinPath(dir, name));
     return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -89,7 +88,8 @@ CPoint OccurrenceOffset(const CMedItem* repeater, size_t k) {
     const size_t along = limit ? k % limit : k, across = limit ? k / limit : 0;
     const bool columnsFirst = repeater->GetRepdir() == 1;
     const size_t row = columnsFirst ? across : along, column = columnsFirst ? along : across;
-    return CPoint(static_cast<int>(column) * repeater->GetRepw(), static_cast<int>(row) * repeater->GetReph());
+    return CPoint(static_cast<int>(column) * repeater->GetRepw(),
+                  static_cast<int>(row) * repeater->GetReph());
 }
 
 FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {}
@@ -128,6 +128,8 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
             ank->SetFontName(kOcrbFace);
         Field f;
         f.item = s.item;
+        f.bar = dynamic_cast<CMedItemBar*>(s.item);
+        f.text = dynamic_cast<CMedItemText*>(s.item);
         f.slot.kind = KindOfItem(s.item->GetKind());
         f.slot.offset = s.place.offset;
         f.slot.prefix = s.place.prefix;
@@ -212,7 +214,7 @@ CMedGroup* FormView::GroupNamed(const std::string& shortName) const {
 }
 
 uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint origin) {
-    if (auto* bar = dynamic_cast<CMedItemBar*>(f.item)) {
+    if (CMedItemBar* bar = f.bar) {
         if (v.text.empty()) return 0;
         CRect rect = bar->GetItmRect();
         rect.OffsetRect(origin);
@@ -223,7 +225,8 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint
         if (!MediaInFolder(m_mediaDir, v.text)) return QIVPS_RC_MEDIA;
         const std::string path = JoinPath(m_mediaDir, v.text);
         QImage image;
-        if (!IsFile(path) || !image.load(QString::fromStdString(plat::ToNativePath(path)))) return QIVPS_RC_MEDIA;
+        if (!IsFile(path) || !image.load(QString::fromStdString(plat::ToNativePath(path))))
+            return QIVPS_RC_MEDIA;
         image = image.convertToFormat(QImage::Format_RGB32).mirrored();
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -238,14 +241,14 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint
                       image.height(), image.constBits(), &info, DIB_RGB_COLORS, SRCCOPY);
         return 0;
     }
-    auto* text = dynamic_cast<CMedItemText*>(f.item);
+    CMedItemText* text = f.text;
     if (!text) return 0;
     std::string shown = v.text;
     if (f.slot.kind == SlotKind::Number && shown.empty()) return 0;  // a blank number prints nothing
     if (f.slot.kind == SlotKind::Number) {
         auto* fmt = static_cast<CItemFormat*>(text);
-        const CString picture = GetNumDspStr(static_cast<short>(f.slot.length), fmt->GetEdatr(), fmt->GetUnder0(),
-                                             fmt->GetExtsepa(), fmt->GetEdchar(), 0);
+        const CString picture = GetNumDspStr(static_cast<short>(f.slot.length), fmt->GetEdatr(),
+                                             fmt->GetUnder0(), fmt->GetExtsepa(), fmt->GetEdchar(), 0);
         shown = ApplyEditMask(v.text, v.negative, static_cast<const char*>(picture));
     }
     text->SetDspString(shown.c_str());

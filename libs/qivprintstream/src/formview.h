@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "slotdecode.h"
@@ -19,6 +19,8 @@ class CDC;
 class CManageMedItm;
 class CManageOvdItm;
 class CMedItem;
+class CMedItemBar;
+class CMedItemText;
 class CMedGroup;
 
 namespace qivps {
@@ -26,6 +28,9 @@ namespace qivps {
 // One data item of the form and its slot (its first occurrence's).
 struct Field {
     CMedItem* item = nullptr;
+    // The item as a bar code or a text, found once for the job (null if not).
+    CMedItemBar* bar = nullptr;
+    CMedItemText* text = nullptr;
     CMedGroup* group = nullptr;  // the partition the item belongs to, or null
     SlotField slot;
     // A repeated item, or a member of a repeated record, has `count`

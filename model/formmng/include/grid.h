@@ -58,6 +58,9 @@ public:
     CSize GetEmphasisInterval() const { return m_emphasisInterval; }
     void SetEmphasisInterval(SIZE size) { m_emphasisInterval = size; }
     void SetEmphasisInterval(int x, int y) { m_emphasisInterval = CSize(x, y); }
+    // Whether points are snapped to the grid.
+    int IsForce() const { return m_force; }
+    void SetForce(int on) { m_force = on; }
     int IsEmphasis() const { return m_emphasis; }
     void SetEmphasis(int on) { m_emphasis = on; }
     void SetGridRect(CRect rect, int unitsPerInch) {

@@ -22,6 +22,10 @@ namespace plat::gdi {
 // --- helpers ------------------------------------------------------------------------------
 
 void EnsureGuiApp() {
+    // Every text call asks; once the application stands, a flag answers
+    // without the once-call's bookkeeping.
+    static std::atomic<bool> made{false};
+    if (made.load(std::memory_order_acquire)) return;
     static std::once_flag once;
     std::call_once(once, [] {
         if (QCoreApplication::instance() != nullptr) return;
@@ -39,6 +43,7 @@ void EnsureGuiApp() {
         // numbers drawn and parsed (printf, strtod) keep '.' decimals.
         std::setlocale(LC_NUMERIC, "C");
     });
+    made.store(true, std::memory_order_release);
 }
 
 namespace {
@@ -850,7 +855,8 @@ BOOL RestoreDC(HDC hdc, int nSavedDC) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    DcState s = dc->saved[static_cast<size_t>(level - 1)];
+    // Taken out of the stack rather than copied: no object's count moves.
+    DcState s = std::move(dc->saved[static_cast<size_t>(level - 1)]);
     dc->saved.resize(static_cast<size_t>(level - 1));
     std::shared_ptr<BitmapObj> bmp = s.bitmap;
     s.bitmap = dc->st.bitmap;

@@ -2,6 +2,7 @@
 // images and padding) over the frame of the display area; the user's click
 // asks TCN_SELCHANGING before it changes anything.
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -45,12 +46,28 @@ protected:
     }
 };
 
+// Tabs of a fixed width keep only the control's padding beside their image
+// and label, not the style's wider margins: a narrow fixed tab then shows its
+// whole label, as the control's own measure of the tab expects.
+class FixedTabStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace)
+            if (auto* bar = dynamic_cast<const Bar*>(widget); bar != nullptr && bar->fixed.width() > 0)
+                return bar->padding.width() * 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 // The tab strip and, below or above it, the frame of the display area.
 class TabPanel : public QWidget {
 public:
     explicit TabPanel(bool bottom) : m_bottom(bottom) {
         bar = new Bar;
         bar->setParent(this);
+        auto* style = new FixedTabStyle;
+        style->setParent(bar);
+        bar->setStyle(style);
         bar->setShape(bottom ? QTabBar::RoundedSouth : QTabBar::RoundedNorth);
         bar->setDrawBase(false);
         bar->setExpanding(false);

@@ -47,32 +47,9 @@ colour_share() {
         -format '%[fx:int(mean*100)]' info: 2>/dev/null
 }
 
-# An installation of its own: machine registry, config.qiv, the user's settings.
 ROOT=$OUT/install
-mkdir -p "$ROOT/qiv" "$ROOT/config"
-# The sample's forms copied into the installation: a new form's work files
-# go there. NSAMPLE is a new form (its print script only) named SAMPLE.
-mkdir -p "$ROOT/forms"
-cp "$SAMPLE"/forms/* "$ROOT/forms/"
-cp "$SAMPLE/forms/SAMPLE.qiv" "$ROOT/forms/NSAMPLE.qiv"
-printf 'RESOURCEDIR %s/forms/\n' "$ROOT" >"$ROOT/qiv/config.qiv"
-# The program runs from the installation folder, beside the sample's item
-# catalogue, which it reads from its own folder.
-# Its libraries stay beside the build's program.
-export LD_LIBRARY_PATH="$(dirname "$DESIGNER")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-cp "$DESIGNER" "$ROOT/qiv/qivdesign"
-cp "$SAMPLE/Rvlnwiz.ini" "$ROOT/qiv/"
-DESIGNER=$ROOT/qiv/qivdesign
-cat >"$ROOT/machine.reg" <<REG
-QIVREG 1
-[Software\\Tarvex\\QIV2000]
-"InstallPath"=sz:"$ROOT/qiv/"
-[Software\\Tarvex\\QIV2000\\qivdesign]
-"InterFaceMode"=dword:00000000
-REG
-export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/user.reg"
-export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$TRACE"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+designer_installation "$ROOT" "$SAMPLE" "$DESIGNER"
+export QIV_UI_TRACE="$TRACE"
 
 start_window_manager realwindow
 
@@ -83,9 +60,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start() {
+launch() {
     "$DESIGNER" NSAMPLE >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
     APP=$!
+}
+start() {
+    m=$(mark)
+    launch
+    finish_wizard "$m"
 }
 # Waits for the program to end; its exit status in STATUS.
 ended() {
@@ -113,19 +95,29 @@ geometry_of() {
     xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
 }
 exit_by_menu() {
+    w=$(main_window)
+    [ -n "$w" ] && xdotool windowactivate --sync "$w" 2>/dev/null
     m=$(mark)
     key alt+f
     wait_for "$m" '^popup shown' 30
     key x
+    # The wizard's new form is not saved: its save question is answered No.
+    sleep 1
+    if kill -0 "$APP" 2>/dev/null; then
+        shot save-question
+        key alt+n
+    fi
     ended
 }
 
 # --- the start: the splash in the middle of the screen, above the main window -----------------------
-start
+launch
 SPLASH=
 n=0
 while [ "$n" -lt 40 ] && [ -z "$SPLASH" ]; do
     for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        # The new form's wizard, as small, is no splash.
+        xdotool getwindowname "$id" 2>/dev/null | grep -q 'ｳｨｻﾞｰﾄﾞ' && continue
         set -- $(geometry_of "$id")
         [ "${3:-0}" -gt 0 ] && [ "$3" -lt 600 ] && [ "$4" -lt 400 ] && SPLASH="$id $*"
     done
@@ -145,12 +137,13 @@ else
         fail "the splash's middle is at $cx,$cy, not the screen's 512,384"
     fi
     SPLASH_ID=$1
-    # Once the main window is up too, the splash must still be above it.
+    # Once the main window is up too, the splash must still be above it
+    # (the new form's wizard, smaller, is no main window).
     n=0
     main=
     while [ "$n" -lt 20 ]; do
         main=$(main_window)
-        [ -n "$main" ] && [ "$main" != "$SPLASH_ID" ] && break
+        [ -n "$main" ] && [ "$main" != "$SPLASH_ID" ] && set -- $(geometry_of "$main") && [ "${3:-0}" -gt 600 ] && break
         main=
         n=$((n + 1))
         sleep 0.05
@@ -173,6 +166,7 @@ else
     fi
 fi
 
+SHOTS=1 finish_wizard 0
 if ! wait_for 0 '^status pane=0 text="ﾚﾃﾞｨ"' 100; then
     fail "the message pane never showed the idle prompt"
     cat "$OUT/designer.err"

@@ -123,3 +123,49 @@ end_app() {
     kill "$APP" 2>/dev/null
     kill "$WM" 2>/dev/null
 }
+
+# designer_installation ROOT SAMPLE PROGRAM: an installation of the designer
+# of its own under ROOT (machine registry, config.qiv, the user's settings)
+# with the sample's forms, where a new form's work files go; NSAMPLE is a new
+# form (its print script only) named SAMPLE. The program runs from the
+# installation folder, beside the sample's item catalogue, which it reads
+# from its own folder; its libraries stay beside the build's program. The
+# installed program is left in DESIGNER.
+designer_installation() {
+    mkdir -p "$1/qiv" "$1/config" "$1/forms"
+    cp "$2"/forms/* "$1/forms/"
+    cp "$2/forms/SAMPLE.qiv" "$1/forms/NSAMPLE.qiv"
+    printf 'RESOURCEDIR %s/forms/\n' "$1" >"$1/qiv/config.qiv"
+    export LD_LIBRARY_PATH="$(dirname "$3")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+    cp "$3" "$1/qiv/qivdesign"
+    cp "$2/Rvlnwiz.ini" "$1/qiv/"
+    DESIGNER=$1/qiv/qivdesign
+    cat >"$1/machine.reg" <<REG
+QIVREG 1
+[Software\\Tarvex\\QIV2000]
+"InstallPath"=sz:"$1/qiv/"
+[Software\\Tarvex\\QIV2000\\qivdesign]
+"InterFaceMode"=dword:00000000
+REG
+    export QIV_MACHINE_REGISTRY="$1/machine.reg" QIV_USER_REGISTRY="$1/config/user.reg"
+    export XDG_CONFIG_HOME="$1/config"
+    export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+}
+
+# A new form opens the form wizard: through its pages by keys to Finish
+# (welcome, interface, paper, form type with the card chosen, card,
+# item-information choice, item assignment, finish). SHOTS=1 keeps pictures.
+finish_wizard() {
+    if ! wait_for "$1" '^modal dialog shown' 100; then
+        fail "the form wizard did not open for the new form"
+        return
+    fi
+    sleep 0.8
+    [ "${SHOTS:-0}" = 1 ] && shot wizard-welcome
+    for page in interface paper formtype card infochoice assign finish; do
+        key alt+n
+        sleep 0.3
+        [ "${SHOTS:-0}" = 1 ] && shot "wizard-$page"
+    done
+    key Return
+}

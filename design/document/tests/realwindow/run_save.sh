@@ -1,0 +1,184 @@
+#!/bin/sh
+# Saves a form in the designer on a real X display (Xvfb at 96 dpi, openbox,
+# Qt on xcb, real input through xdotool) with a slow stand-in converter:
+# while it runs the main window takes no clicks and refuses its close box;
+# afterwards the work files are published and the designer ends normally.
+# Screenshots of each step stay in the output folder.
+#
+#   run_save.sh <qivdesign> <designer sample folder> <sample forms folder>
+#               <window helpers folder> <output folder>
+#
+# Exits 77 (skipped) when the X tools are not installed.
+set -u
+
+DESIGNER=$1
+SAMPLE=$2
+FORMS=$3
+HELPERS=$4
+OUT=$5
+
+. "$HELPERS/xdriver.sh"
+need_tools "realwindow save" xvfb-run Xvfb xdotool openbox xprop import
+on_display "$0" "$OUT" "$@"
+
+TRACE=$OUT/trace.log
+LOG=$TRACE
+WAIT_TENTHS=50
+REPORT_KIND=trace
+: >"$TRACE"
+
+# An installation of its own, as the designer's own real-window run makes it.
+# NLIST is the work copy of the bundled list form LIST: the start opens it.
+ROOT=$OUT/install
+mkdir -p "$ROOT/qiv" "$ROOT/config" "$ROOT/forms"
+for ext in pmd psf qiv; do
+    cp "$FORMS/LIST.$ext" "$ROOT/forms/LIST.$ext"
+    cp "$FORMS/LIST.$ext" "$ROOT/forms/NLIST.$ext"
+done
+printf 'RESOURCEDIR %s/forms/\n' "$ROOT" >"$ROOT/qiv/config.qiv"
+export LD_LIBRARY_PATH="$(dirname "$DESIGNER")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
+cp "$DESIGNER" "$ROOT/qiv/qivdesign"
+cp "$SAMPLE/Rvlnwiz.ini" "$ROOT/qiv/"
+DESIGNER=$ROOT/qiv/qivdesign
+# The stand-in converter beside the designer: it notes its arguments, takes
+# five seconds and succeeds.
+cat >"$ROOT/qiv/qivconvert" <<CONV
+#!/bin/sh
+echo "\$@" >"$OUT/converter.args"
+sleep 5
+echo done >>"$OUT/converter.args"
+exit 0
+CONV
+chmod +x "$ROOT/qiv/qivconvert"
+cat >"$ROOT/machine.reg" <<REG
+QIVREG 1
+[Software\\Tarvex\\QIV2000]
+"InstallPath"=sz:"$ROOT/qiv/"
+[Software\\Tarvex\\QIV2000\\qivdesign]
+"InterFaceMode"=dword:00000000
+REG
+export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/user.reg"
+export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$TRACE"
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+
+start_window_manager "realwindow save"
+APP=
+cleanup() {
+    [ -n "$APP" ] && kill "$APP" 2>/dev/null
+    kill "$WM" 2>/dev/null
+}
+trap cleanup EXIT
+
+main_window() {
+    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
+    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
+}
+geometry_of() {
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
+}
+
+"$DESIGNER" NLIST >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
+APP=$!
+if ! wait_for 0 '^status pane=0 text="ﾚﾃﾞｨ"' 100; then
+    fail "the designer did not come up"
+    cat "$OUT/designer.err"
+    exit 1
+fi
+sleep 1.5 # the splash has gone
+MAIN=$(main_window)
+xdotool windowactivate --sync "$MAIN" 2>/dev/null
+set -- $(geometry_of "$MAIN")
+X=$1 Y=$2 W=$3
+shot opened
+pass "the work copy NLIST is open"
+
+# File > Save by its key; the converter starts and takes five seconds.
+touch "$OUT/before-save"
+sleep 1.1
+key ctrl+s
+n=0
+while [ ! -f "$OUT/converter.args" ] && [ "$n" -lt 50 ]; do
+    n=$((n + 1))
+    sleep 0.1
+done
+if [ -f "$OUT/converter.args" ]; then
+    pass "the save starts the converter ($(head -n 1 "$OUT/converter.args"))"
+else
+    fail "the save started no converter"
+fi
+sleep 0.5
+shot converting
+# A click on the File menu and on the form, then the close box: nothing may
+# answer while the converter runs.
+m=$(mark)
+xdotool mousemove --sync $((X + 15)) $((Y + 10)) click 1
+sleep 0.4
+xdotool mousemove --sync $((X + W / 2)) $((Y + 300)) click 1
+sleep 0.4
+shot converting-clicked
+if tail -n +$((m + 1)) "$TRACE" | grep -q '^popup shown'; then
+    fail "a menu opened while the converter ran"
+else
+    pass "clicks do nothing while the converter runs"
+fi
+# The close box at the right end of the title bar above the client area.
+xdotool mousemove --sync $((X + W - 11)) $((Y - 10)) click 1
+sleep 0.5
+key alt+F4
+sleep 1.0
+shot converting-close
+if kill -0 "$APP" 2>/dev/null && [ -n "$(main_window)" ]; then
+    pass "the close box and Alt+F4 do nothing while the converter runs"
+else
+    fail "the designer closed while the converter ran"
+    APP=
+fi
+
+# The converter ends: the save publishes NLIST's files as LIST.
+n=0
+while ! grep -q done "$OUT/converter.args" 2>/dev/null && [ "$n" -lt 100 ]; do
+    n=$((n + 1))
+    sleep 0.1
+done
+sleep 1.5
+shot saved
+if cmp -s "$ROOT/forms/NLIST.pmd" "$ROOT/forms/LIST.pmd" && cmp -s "$ROOT/forms/NLIST.psf" "$ROOT/forms/LIST.psf" &&
+    [ "$ROOT/forms/LIST.pmd" -nt "$OUT/before-save" ]; then
+    pass "the saved work files are published under the form's name"
+else
+    fail "the work files were not published"
+fi
+ls "$ROOT/forms/"*.bak >/dev/null 2>&1 && fail "backups were left behind" || pass "no backup is left"
+
+# The designer takes input again, and the same close request ends it now
+# with exit code 0 (saved).
+xdotool windowactivate --sync "$MAIN" 2>/dev/null
+m=$(mark)
+key alt+f
+if wait_for "$m" '^popup shown' 30; then
+    pass "the menus answer again after the save"
+else
+    fail "the menus stay dead after the save"
+fi
+key Escape Escape
+sleep 0.4
+key alt+F4
+n=0
+while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 150 ]; do
+    n=$((n + 1))
+    sleep 0.1
+done
+if kill -0 "$APP" 2>/dev/null; then
+    fail "the designer did not end"
+else
+    wait "$APP"
+    STATUS=$?
+    APP=
+    [ "$STATUS" = 0 ] && pass "the designer ends with exit code 0" || fail "the designer ended with $STATUS"
+fi
+if sanitizer_faults "$OUT/designer.err"; then
+    fail "the sanitizers reported faults (see designer.err)"
+fi
+echo "realwindow save: $FAILURES failure(s); trace and screenshots in $OUT"
+[ "$FAILURES" -eq 0 ]

@@ -1,0 +1,144 @@
+// End to end: a new form saved, converted by the real converter, published
+// and opened again; a publish killed half-way; an overlay larger than the
+// first memory block.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "docfiles.h"
+#include "ovdimage.h"
+#include "ovdline.h"
+#include "plat/kernel.h"
+#include "plat/registry.h"
+
+using docfiles::Files;
+using docfiles::FormDoc;
+using docfiles::Read;
+using docfiles::Write;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The partitions and items of a form as a user sees them; the converter
+// adds the print script's data to the definition, so bytes differ.
+std::string Describe(CKladeDoc& doc) {
+    std::ostringstream out;
+    CMedGroupList& parts = doc.GetMedMng()->GetGroupList();
+    for (POSITION p = parts.GetHeadPosition(); p;) {
+        CMedGroup* part = parts.GetNext(p);
+        out << "[" << part->GetName() << " " << part->GetHeight() << "]";
+        CMedItemList& items = part->GetItemList();
+        for (POSITION i = items.GetHeadPosition(); i;) {
+            CMedItem* item = items.GetNext(i);
+            CRect r = item->GetItmRect();
+            out << " " << item->GetItemName() << " " << item->GetKind() << " " << r.left << "," << r.top
+                << "," << r.right << "," << r.bottom << " " << item->GetLength();
+        }
+    }
+    return out.str();
+}
+
+}  // namespace
+
+// The converter's engine check reads the installation's configuration: an
+// installation folder with an empty one.
+static void InstallFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    Write(folder / "config.qiv", "");
+    const std::string path = plat::FromNativePath(folder.string());
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                  static_cast<DWORD>(path.size() + 1));
+    RegCloseKey(key);
+}
+
+TEST(RoundTrip, SavedConvertedPublishedAndReopened) {
+    Files f;
+    InstallFolder(f.host.folder / "install");
+    f.host.installPath = QIVCONVERT_DIR;
+    auto doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    plat::msgseam::Clear();
+    ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+    for (const auto& m : plat::msgseam::Recorded()) ADD_FAILURE() << m.number << " " << m.text;
+    EXPECT_TRUE(doc->GetConvResult());
+    EXPECT_EQ(f.host.saveState, 1u);
+    for (const char* ext : {".pmd", ".psf", ".qiv"}) EXPECT_EQ(Read(f.Target(ext)), Read(f.Work(ext))) << ext;
+    FormDoc again(&f.tmpl);
+    ASSERT_TRUE(again.OnOpenDocument(f.Target(".pmd").c_str()));
+    EXPECT_EQ(Describe(again), Describe(*doc));
+}
+
+// A publisher killed at any moment leaves every target whole: the old
+// contents or a complete new one.
+TEST(RoundTrip, KilledPublishLeavesWholeFiles) {
+    Files f;
+    auto doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    const char* const kinds[] = {".pmd", ".psf", ".qiv"};
+    auto contents = [](char fill, const char* ext) { return std::string(1 << 20, fill) + ext; };
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        for (const char* ext : kinds) Write(f.Target(ext), contents('O', ext));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                for (const char* ext : kinds) Write(f.Work(ext), contents(i % 2 ? 'A' : 'B', ext));
+                doc->BackupFiles(TRUE);
+            }
+        }
+        usleep(static_cast<useconds_t>(3000 + round * 7000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        for (const char* ext : kinds) {
+            const std::string now = Read(f.Target(ext));
+            EXPECT_TRUE(now == contents('O', ext) || now == contents('A', ext) || now == contents('B', ext))
+                << ext << " has " << now.size() << " bytes";
+        }
+    }
+}
+
+// The overlay is never cut short: a block larger than the first million
+// bytes is grown and written whole.
+TEST(RoundTrip, LargeOverlayWrittenWhole) {
+    Files f;
+    auto doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    CManageOvdItm* ovd = doc->GetManageOvdItm();
+    // An 8-bit image of 1100 by 1000 pixels and a line: more than a million
+    // bytes of image data.
+    const int width = 1100, height = 1000;
+    std::vector<BYTE> dib(40 + 4 * 256 + static_cast<size_t>(width) * height);
+    BITMAPINFOHEADER info{};
+    info.biSize = 40;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 8;
+    std::memcpy(dib.data(), &info, 40);
+    for (size_t i = 40; i < dib.size(); ++i) dib[i] = static_cast<BYTE>(i * 7 + 3);
+    auto* image = new COvdItemImage;
+    CPoint from(100, 200), to(2300, 2200);
+    image->SetItmStrPos(from);
+    image->SetItmEndPos(to);
+    image->SetImgType(OVD_IMG_DIB);
+    ASSERT_TRUE(image->SetPackedBitmap(dib.data(), dib.size()));
+    ovd->AddOvdItem(image);
+    auto* line = new COvdItemLine;
+    CPoint a(100, 100), b(500, 100);
+    line->SetItmStrPos(a);
+    line->SetItmEndPos(b);
+    ovd->AddOvdItem(line);
+    const int count = 2;
+    const std::string path = (f.host.folder / "BIG.ovd").string();
+    ASSERT_TRUE(doc->SaveOvdToMemory(path.c_str()));
+    EXPECT_GT(fs::file_size(path), 1000000u);
+    CManageOvdItm back;
+    ASSERT_EQ(back.LoadFile(path.c_str(), 1, nullptr), 0);
+    EXPECT_EQ(back.OvdItemList.GetCount(), count);
+}

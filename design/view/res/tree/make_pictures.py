@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Draws the tree pane's pictures, written beside this script: the three
+16 x 16 tab images of bitmap 202 (red is transparent) and the icons of the
+item-list tree. The item icons are the wizard's own drawing (its item list
+shows the same kinds), so its script draws them here too; the root, the
+category and the embedded-media icons are drawn here. Plain shapes in a
+few colours, no outside artwork."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "wizard", "res", "pictures"))
+import make_pictures as wiz  # noqa: E402
+
+RED = (255, 0, 0)
+
+
+def save_here(canvas, name, kind):
+    wiz.HERE = HERE
+    getattr(canvas, kind)(name)
+
+
+def tab_images():
+    c = wiz.Canvas(48, 16, RED)
+    # 0: the group tree, a folder of partitions.
+    c.box(1, 2, 7, 3, wiz.BLUE, wiz.DARK)
+    c.box(1, 4, 14, 10, wiz.BLUE, wiz.DARK)
+    c.fill(3, 7, 10, 1, (250, 250, 250))
+    c.fill(3, 10, 10, 1, (250, 250, 250))
+    # 1: the record tree, levels stepping in.
+    for i, (x, w) in enumerate(((17, 12), (20, 10), (23, 8), (20, 10))):
+        c.box(x, 1 + i * 4, w, 3, wiz.PALEGREEN, wiz.GREEN)
+    # 2: the item list, a catalogue page with entries.
+    c.box(34, 1, 12, 14, (250, 250, 250), wiz.DARK)
+    for i in range(4):
+        c.fill(36, 4 + i * 3, 2, 2, wiz.ORANGE)
+        c.text(39, 4 + i * 3, 5, wiz.DARK)
+    save_here(c, "tabs_202.bmp", "save")
+
+
+def tree_icons():
+    for icon in (1019, 136, 1017, 1023, 137, 304, 303):
+        colour, letter, textbox, record = wiz.ITEM_KINDS[icon]
+        c = wiz.Canvas(16, 16)
+        if textbox:
+            c.box(4, 0, 12, 12, wiz.LIGHT, colour)
+        c.box(0, 3, 13, 13, (250, 250, 250), colour)
+        wiz.mark(c, 5, 5, letter, colour)
+        save_here(c, "item_%d.ico" % icon, "save_icon")
+    media = wiz.Canvas(16, 16)
+    media.box(0, 3, 13, 13, (250, 250, 250), wiz.GREEN)
+    media.fill(3, 9, 7, 4, wiz.GREEN)
+    media.fill(5, 6, 3, 3, wiz.ORANGE)
+    save_here(media, "item_176.ico", "save_icon")
+    root = wiz.Canvas(16, 16)
+    root.box(2, 1, 12, 14, (250, 250, 250), wiz.DARK)
+    root.fill(11, 1, 3, 3, wiz.LIGHT)
+    for i in range(4):
+        root.text(4, 5 + i * 2, 8, wiz.BLUE, 1)
+    save_here(root, "root_1046.ico", "save_icon")
+    category = wiz.Canvas(16, 16)
+    category.box(1, 2, 7, 3, wiz.ORANGE, wiz.DARK)
+    category.box(1, 4, 14, 10, wiz.ORANGE, wiz.DARK)
+    save_here(category, "category_1047.ico", "save_icon")
+
+
+if __name__ == "__main__":
+    tab_images()
+    tree_icons()
