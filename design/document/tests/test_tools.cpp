@@ -168,13 +168,10 @@ TEST(Tools, StatusPromptOfThePreviewTabAndTheBlankedBar) {
     CKladeDoc doc;
     EXPECT_EQ(doc.GetStatusPromptText(), Idle());
     doc.GetMedMng()->SetEditMode(3);
+    // Without partitions the placement reports an error: string 561.
     CPosMng* pos = doc.GetMedMng()->GetPosMng();
-    CString page;
-    page.Format(MyLoadString(560), pos->GetCurrentPage(POSMODE_CURRENT), pos->GetMaxPage(POSMODE_CURRENT));
-    if (pos->GetErrCode(POSMODE_CURRENT) == 0)
-        EXPECT_EQ(doc.GetStatusPromptText(), page);
-    else
-        EXPECT_EQ(doc.GetStatusPromptText(), MyLoadCString(561));
+    ASSERT_NE(pos->GetErrCode(POSMODE_CURRENT), 0);
+    EXPECT_EQ(doc.GetStatusPromptText(), MyLoadCString(561));
     doc.SetTool(4);  // a tool's prompt comes first
     EXPECT_EQ(doc.GetStatusPromptText(), MyLoadCString(429));
     host.blank = TRUE;
@@ -184,4 +181,17 @@ TEST(Tools, StatusPromptOfThePreviewTabAndTheBlankedBar) {
     ovd.GetMedMng()->SetEditMode(3);
     host.blank = FALSE;
     EXPECT_EQ(ovd.GetStatusPromptText(), Idle());
+    // A laid-out form: its page and page count.
+    {  // its own host from here on
+        FormFixture f;
+        f.doc.GetMedMng()->SetEditMode(3);
+        f.doc.UpdatePagePos(TRUE);
+        CPosMng* fpos = f.doc.GetMedMng()->GetPosMng();
+        ASSERT_EQ(fpos->GetErrCode(POSMODE_CURRENT), 0);
+        CString page;
+        page.Format(MyLoadString(560), fpos->GetCurrentPage(POSMODE_CURRENT),
+                    fpos->GetMaxPage(POSMODE_CURRENT));
+        EXPECT_EQ(f.doc.GetStatusPromptText(), page);
+        EXPECT_NE(page.Find('1'), -1);
+    }
 }
