@@ -61,6 +61,7 @@ public:
     BOOL IsValidNode(HTREEITEM hItem) const;
     // The image number of an item's node, or -1 when the item is not shown.
     int GetItemImage(CMedItem* item) const;
+    using CTreeCtrl::GetItemImage;
     // The tooltip's one line for an item.
     CString GetTipText(CMedItem* item) const;
     // Opens the context menu at a point (client coordinates).
