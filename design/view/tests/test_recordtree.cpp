@@ -174,6 +174,8 @@ TEST(RecordTree, RenamesAreOneUndoStepAndRefusalsChangeNothing) {
     EXPECT_EQ(f.Last()->m_list2.GetHead()->GetItemName().str(), "RecA");
     EXPECT_NE(f.tree->FindNode("Field"), nullptr);
     EXPECT_EQ(f.pane->m_bRecordFilled, 1);
+    f.doc->UndoRedo(FALSE);
+    EXPECT_EQ(f.recA->GetItemName().str(), "RecA");
 }
 
 TEST(RecordTree, DeletesKeepEveryGroupAMember) {
@@ -201,6 +203,17 @@ TEST(RecordTree, DeletesKeepEveryGroupAMember) {
     EXPECT_EQ(f.recB->GetParent(), nullptr);
     EXPECT_EQ(f.recB->GetLevel(), 1);
     EXPECT_EQ(f.Nodes().back(), f.doc->GetFormName().str() + "/RecB 2 bold");
+
+    // An output item leaves its partition, and the undo puts it back there.
+    CMedItem* amount = f.mng->SearchItem("Amount", 1);
+    f.Select("Amount");
+    f.tree->OnDelete();
+    ASSERT_EQ(f.Steps(), steps + 3);
+    EXPECT_EQ(f.Last()->m_list6.GetHead(), f.body);
+    EXPECT_EQ(f.mng->SearchGroup(amount), nullptr);
+    f.doc->UndoRedo(FALSE);
+    EXPECT_EQ(f.mng->SearchGroup(amount), f.body);
+    EXPECT_NE(f.tree->FindNode("Amount"), nullptr);
 }
 
 TEST(RecordTree, LevelsInsertsAndBreaksAreUndoSteps) {
