@@ -86,6 +86,18 @@ public:
     void EditRecItemDef(CMedItem* item);
     // Removes an item from the record (one undo step); 1 done, 0 refused.
     int DeleteRecordItem(CMedItem* item);
+    // The drag (either button) of a node's records: a move inside the tree,
+    // a drop of the record item on the form view.
+    int StartDrag(HTREEITEM hItem);
+    void EndDrag(UINT message);
+    void CancelDrag();
+    void AutoScroll();
+    // Moves the dragged records to the drop node: into a group (bInside) or
+    // after it; 1 moved, 0 refused with everything as before.
+    int MoveRecord(BOOL bInside);
+    void DropOnFormView();
+    // Puts the records of a move's undo record back where they were.
+    static void RestoreMoved(CUndoRecord* record, CManageMedItm* mng);
     // Gives the group the level and each member that had it one more,
     // down the tree; 0 when a level would pass 48.
     int SetLevelDeep(CMedItem* group, int level);
@@ -109,6 +121,7 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult);
     afx_msg void OnBeginLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
     afx_msg void OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult);
     afx_msg void OnItemExpanded(NMHDR* pNotifyStruct, LRESULT* pResult);
@@ -123,6 +136,8 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -137,4 +152,13 @@ private:
     // Selects the node of an item's name (the root when none), focused.
     void SelectByName(const CString& name);
     void EditAgain(HTREEITEM hItem);
+    void DragMoveTo(CPoint point);
+    void StopDragImage();
+    void EndDragState();
+    // Steps of a move: the records put at their new place, each checked;
+    // a defined item inside its partition; the cross-reference id.
+    BOOL PlaceMoved(CTypedPtrList<CPtrList, CMedItem*>& subtree, CTypedPtrList<CPtrList, CMedItem*>& twins,
+                    CMedItem* newParent, int delta, CMedItem*& anchor, UINT& message);
+    BOOL FitsPartition(CMedItem* item, UINT& message);
+    BOOL CrossGroups(CMedItem* dragged, CTypedPtrList<CPtrList, CMedItem*>& twins);
 };

@@ -54,6 +54,8 @@ bool IsSpecial(CMedItem* item) {
 
 BEGIN_MESSAGE_MAP(CRecordTree, CTreeCtrl)
     ON_WM_CREATE()
+    ON_NOTIFY_REFLECT(TVN_BEGINDRAG, OnBeginDrag)
+    ON_NOTIFY_REFLECT(TVN_BEGINRDRAG, OnBeginDrag)
     ON_NOTIFY_REFLECT(TVN_BEGINLABELEDIT, OnBeginLabelEdit)
     ON_NOTIFY_REFLECT(TVN_ENDLABELEDIT, OnEndLabelEdit)
     ON_NOTIFY_REFLECT(TVN_ITEMEXPANDED, OnItemExpanded)
@@ -68,6 +70,8 @@ BEGIN_MESSAGE_MAP(CRecordTree, CTreeCtrl)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_KEYDOWN()
+    ON_WM_KILLFOCUS()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CRecordTree::~CRecordTree() { delete m_pDragImage; }
@@ -442,7 +446,10 @@ void CRecordTree::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CRecordTree::OnLButtonUp(UINT nFlags, CPoint point) {
-    RelayToTip(WM_LBUTTONUP, nFlags, point);
+    if (m_bDragging)
+        EndDrag(WM_LBUTTONUP);
+    else
+        RelayToTip(WM_LBUTTONUP, nFlags, point);
     CTreeCtrl::OnLButtonUp(nFlags, point);
 }
 
@@ -452,25 +459,42 @@ void CRecordTree::OnMButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CRecordTree::OnMButtonUp(UINT nFlags, CPoint point) {
-    RelayToTip(WM_MBUTTONUP, nFlags, point);
+    if (m_bDragging)
+        EndDrag(WM_MBUTTONUP);
+    else
+        RelayToTip(WM_MBUTTONUP, nFlags, point);
     CTreeCtrl::OnMButtonUp(nFlags, point);
 }
 
 void CRecordTree::OnRButtonDown(UINT nFlags, CPoint point) {
+    // The right press that ends a drag opens no menu.
+    if (m_bDragging) {
+        CancelDrag();
+        m_bMenuOnRClick = 0;
+        return;
+    }
     m_bMenuOnRClick = 1;
     RelayToTip(WM_RBUTTONDOWN, nFlags, point);
     CTreeCtrl::OnRButtonDown(nFlags, point);
 }
 
 void CRecordTree::OnRButtonUp(UINT nFlags, CPoint point) {
-    RelayToTip(WM_RBUTTONUP, nFlags, point);
+    if (m_bDragging)
+        EndDrag(WM_RBUTTONUP);
+    else
+        RelayToTip(WM_RBUTTONUP, nFlags, point);
     CTreeCtrl::OnRButtonUp(nFlags, point);
 }
 
 void CRecordTree::OnMouseMove(UINT nFlags, CPoint point) {
     m_ptMouse = point;
-    RelayToTip(WM_MOUSEMOVE, nFlags, point);
-    UpdateTip(point);
+    if (m_bDragging) {
+        DragMoveTo(point);
+    } else {
+        AutoScroll();
+        RelayToTip(WM_MOUSEMOVE, nFlags, point);
+        UpdateTip(point);
+    }
     CTreeCtrl::OnMouseMove(nFlags, point);
 }
 
@@ -499,7 +523,10 @@ void CRecordTree::OnLButtonDblClk(UINT nFlags, CPoint point) {
 }
 
 void CRecordTree::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    if (m_bDragging) return;
+    if (m_bDragging) {
+        if (nChar == VK_ESCAPE) CancelDrag();
+        return;
+    }
     HTREEITEM node = GetSelectedItem();
     if (nChar == VK_DELETE && IsValidNode(node)) OnDelete();
     if (nChar == VK_F2 && IsValidNode(node)) EditLabel(node);

@@ -24,7 +24,6 @@ namespace {
 
 using ItemList = CTypedPtrList<CPtrList, CMedItem*>;
 
-constexpr UINT kNoMemory = 2;
 constexpr int kMaxItems = 2000;
 constexpr int kMaxLevel = 48;
 constexpr int kRecordCopyMask = 0x10000;
@@ -46,14 +45,13 @@ CMedItemBar* AddonBarcode(CMedItem* item) {
     return bar != nullptr && item->GetKind() == MEDKIND_BAR && bar->IsAddon() ? bar : nullptr;
 }
 
-// Copies every item of a list (paired in order); false after message 2,
-// with the copies made so far deleted.
+// Copies every item of a list (paired in order); false when a copy cannot
+// be had (the form manager has shown message 2), the copies made deleted.
 bool CopyAll(CManageMedItm* mng, ItemList& items, ItemList& copies) {
     for (POSITION pos = items.GetHeadPosition(); pos != nullptr;) {
         CMedItem* copy = mng->CreateCopyItem(items.GetNext(pos), 0);
         if (copy == nullptr) {
             while (!copies.IsEmpty()) delete copies.RemoveHead();
-            frMessageBox(kNoMemory);
             return false;
         }
         copies.AddTail(copy);
@@ -181,10 +179,7 @@ void CRecordTree::EditRecItemDef(CMedItem* item) {
     auto* rec = dynamic_cast<CMedItemRec*>(item);
     if (mng == nullptr || doc == nullptr || rec == nullptr) return;
     CMedItem* copy = mng->CreateCopyItem(item, kRecordCopyMask);
-    if (copy == nullptr) {
-        frMessageBox(kNoMemory);
-        return;
-    }
+    if (copy == nullptr) return;
     const bool body = mng->IsBodyRgrp(item) != 0 && mng->GetDenData() != nullptr;
     const short startBefore = body ? static_cast<short>(mng->GetDenData()->m_strpos) : 0;
     CStringList names;
@@ -544,10 +539,7 @@ void CRecordTree::OnBreakInfo() {
         if (name.Left(2) == "CF") footers.AddTail(name);
     }
     CMedItem* copy = mng->CreateCopyItem(sel, 0);
-    if (copy == nullptr) {
-        frMessageBox(kNoMemory);
-        return;
-    }
+    if (copy == nullptr) return;
     CDlgBreakInfo dlg(this);
     dlg.SetPartNameList(&headers, &footers);
     dlg.SetBreak(sel->IsBreak());

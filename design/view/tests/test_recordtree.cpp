@@ -278,6 +278,107 @@ TEST(RecordTree, LevelsInsertsAndBreaksAreUndoSteps) {
     EXPECT_EQ(f.Steps(), steps + 4);
 }
 
+// The item-list order of the record items, by name.
+std::vector<std::string> Order(CManageMedItm* mng) {
+    std::vector<std::string> out;
+    for (POSITION pos = mng->GetItemList().GetHeadPosition(); pos != nullptr;) {
+        CMedItem* item = mng->GetItemList().GetNext(pos);
+        if ((item->GetType() >> 4) != 4 && (item->GetType() >> 4) != 6)
+            out.push_back(item->GetItemName().str() + ":" + std::to_string(item->GetLevel()));
+    }
+    return out;
+}
+
+TEST(RecordTree, MovesFollowTheDropAndRefusalsPutAllBack) {
+    RecordForm f;
+    ASSERT_NE(f.tree, nullptr);
+    const int steps = f.Steps();
+    auto move = [&](const char* from, const char* to, BOOL inside) {
+        f.tree->m_hDragItem = f.tree->FindNode(from);
+        f.tree->m_hDropItem = to != nullptr ? f.tree->FindNode(to) : f.tree->GetRootItem();
+        plat::msgseam::Clear();
+        return f.tree->MoveRecord(inside);
+    };
+    const std::vector<std::string> start = Order(f.mng);
+    // A repeated item into a group or beside a member: 7010.
+    EXPECT_EQ(move("RecB", "RecA", TRUE), 0);
+    EXPECT_EQ(f.Messages(), std::vector<UINT>{7010});
+    // The group dropped on its own member is refused without a message.
+    EXPECT_EQ(move("Grp", "RecA", TRUE), 0);
+    EXPECT_TRUE(f.Messages().empty());
+    EXPECT_EQ(Order(f.mng), start);
+    EXPECT_EQ(f.Steps(), steps);
+
+    // RecA to the root: the head of the record at the first item's level.
+    const int headLevel = f.mng->GetItemList().GetHead()->GetLevel();
+    ASSERT_EQ(move("RecA", nullptr, TRUE), 1);
+    EXPECT_EQ(f.mng->GetItemList().GetHead(), f.recA);
+    EXPECT_EQ(f.recA->GetParent(), nullptr);
+    EXPECT_EQ(f.recA->GetLevel(), headLevel);
+    ASSERT_EQ(f.Steps(), steps + 1);
+    EXPECT_EQ(f.Last()->GetKind(), 46);
+    EXPECT_EQ(f.Last()->m_list0.GetHead(), f.recA);
+    EXPECT_EQ(f.Last()->m_list2.GetHead()->GetParent(), f.group);
+    EXPECT_TRUE(f.Last()->m_list5.IsEmpty());
+    EXPECT_EQ(f.pane->GetSelItem(), f.recA);
+    // RecB, now the group's only member, cannot leave it: 1960.
+    EXPECT_EQ(move("RecB", "Total", TRUE), 0);
+    EXPECT_EQ(f.Messages(), std::vector<UINT>{1960});
+    // Back into the group by the left button: before its first member, at
+    // that member's level; the undo puts it back at the head.
+    ASSERT_EQ(move("RecA", "Grp", TRUE), 1);
+    EXPECT_EQ(Order(f.mng), start);
+    EXPECT_EQ(f.recA->GetParent(), f.group);
+    EXPECT_EQ(f.recA->GetLevel(), 2);
+    f.doc->UndoRedo(FALSE);
+    EXPECT_EQ(f.mng->GetItemList().GetHead(), f.recA);
+    EXPECT_EQ(f.recA->GetParent(), nullptr);
+    EXPECT_EQ(f.recA->GetLevel(), 1);
+    EXPECT_EQ(f.doc->GetUndoMng()->m_RedoList.GetCount(), 1);
+    f.doc->UndoRedo(TRUE);
+    EXPECT_EQ(f.recA->GetParent(), f.group);
+    EXPECT_EQ(Order(f.mng), start);
+    // By the right button on the group: after its last member, beside it.
+    ASSERT_EQ(move("RecA", "Grp", FALSE), 1);
+    EXPECT_EQ(f.mng->GetItemList().GetTail() == f.recA || Order(f.mng).back() == "RecA:1", true);
+    EXPECT_EQ(f.recA->GetParent(), nullptr);
+    EXPECT_EQ(f.Last()->m_list5.GetHead(), f.recB);
+}
+
+TEST(RecordTree, DragsEndOnEveryButtonAndEscape) {
+    RecordForm f;
+    ASSERT_NE(f.tree, nullptr);
+    HTREEITEM recA = f.tree->FindNode("RecA");
+    // In preview no drag starts; the root is never dragged.
+    f.mng->SetEditMode(3);
+    EXPECT_EQ(f.tree->StartDrag(recA), 1);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+    f.mng->SetEditMode(1);
+    EXPECT_EQ(f.tree->StartDrag(f.tree->GetRootItem()), 0);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+    // Escape, a right press and a middle release end a drag and move nothing.
+    const std::vector<std::string> start = Order(f.mng);
+    for (UINT end : {UINT(WM_KEYDOWN), UINT(WM_RBUTTONDOWN), UINT(WM_MBUTTONUP)}) {
+        ASSERT_EQ(f.tree->StartDrag(recA), 0);
+        EXPECT_EQ(f.tree->m_bDragging, 1);
+        EXPECT_NE(f.tree->m_pDragImage, nullptr);
+        f.tree->m_hDropItem = f.tree->GetRootItem();
+        f.tree->SendMessage(end, end == WM_KEYDOWN ? VK_ESCAPE : 0, 0);
+        EXPECT_EQ(f.tree->m_bDragging, 0) << end;
+        EXPECT_EQ(f.tree->m_pDragImage, nullptr) << end;
+        EXPECT_EQ(::GetCapture(), nullptr) << end;
+        recA = f.tree->FindNode("RecA");
+    }
+    EXPECT_EQ(f.tree->m_bMenuOnRClick, 0);
+    EXPECT_EQ(Order(f.mng), start);
+    // A left release on the root moves the record there.
+    ASSERT_EQ(f.tree->StartDrag(recA), 0);
+    f.tree->m_hDropItem = f.tree->GetRootItem();
+    f.tree->SendMessage(WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(f.mng->GetItemList().GetHead(), f.recA);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+}
+
 TEST(RecordTree, LooksAsDrawn) {
     RecordForm f;
     ASSERT_NE(f.tree, nullptr);
