@@ -17,11 +17,14 @@
 #include "medrecord.h"
 #include "medtext.h"
 #include "plat/frame.h"
+#include "recordclass.h"
 #include "recordtree.h"
 #include "undokinds.h"
 #include "undomng.h"
 
 namespace {
+
+using namespace recordclass;
 
 using ItemList = CTypedPtrList<CPtrList, CMedItem*>;
 
@@ -31,24 +34,6 @@ constexpr UINT kDropRecItem = 272;
 constexpr int kMaxItems = 2000;
 constexpr int kMaxLevel = 48;
 
-bool IsGroup(CMedItem* item) { return item != nullptr && item->GetRectype() == RECTYPE_GROUP; }
-bool IsLiteral(CMedItem* item) {
-    const int high = item->GetType() >> 4;
-    return high == 4 || high == 6;
-}
-bool IsSpecial(CMedItem* item) {
-    const int low = item->GetType() & 0x0F;
-    return low == 6 || low == 8 || low == 9;
-}
-bool IsDefinedOutput(CMedItem* item) { return item->GetType() != 0 && (item->GetCtlflag() & 0x40) != 0; }
-bool IsAddonRecord(CMedItem* item) {
-    auto* rec = dynamic_cast<CMedItemRec*>(item);
-    return rec != nullptr && (item->GetRectype() == RECTYPE_FILLER || item->GetType() == 0) && rec->IsAddon();
-}
-bool IsAddonBarcode(CMedItem* item) {
-    auto* bar = dynamic_cast<CMedItemBar*>(item);
-    return bar != nullptr && item->GetKind() == MEDKIND_BAR && bar->IsAddon();
-}
 // Whether the item or any item above it repeats.
 bool UnderRepeat(CMedItem* parent) {
     for (CMedItem* p = parent; p != nullptr; p = p->GetParent())
@@ -423,7 +408,8 @@ BOOL CRecordTree::PlaceMoved(ItemList& subtree, ItemList& twins, CMedItem* newPa
             return FALSE;
         }
         const bool shared = item->GetShareItem() != 0, brk = item->IsBreak() != 0;
-        if ((IsSpecial(item) || IsAddonRecord(item) || IsAddonBarcode(item) || shared || brk) && repeated) {
+        if ((IsSpecial(item) || IsAddonRecord(item) || AddonBarcode(item) != nullptr || shared || brk) &&
+            repeated) {
             message = shared || brk ? 1961 : 1950;
             return FALSE;
         }

@@ -1,6 +1,7 @@
 // The record tree's nodes, icons, tooltips, selection, context menu, mouse
 // and keys. Its editing commands are in recordtreecmd.cpp.
 #include "recordtree.h"
+#include "recordclass.h"
 
 #include "cmnmessage.h"
 #include "kladedoc.h"
@@ -16,6 +17,8 @@
 #include "posmng.h"
 
 namespace {
+
+using namespace recordclass;
 
 // The icons in image-list order and the image number each fills.
 struct IconSlot {
@@ -36,19 +39,6 @@ constexpr UINT kLevelLabel = 466, kLengthLabel = 467, kRepeatLabel = 468, kNoRep
 constexpr UINT kDecimalsLabel = 690, kChoicesLabel = 691;
 constexpr UINT kGotoItem = 109;
 constexpr BYTE kViewMode = 0x80;
-
-bool IsGroup(CMedItem* item) { return item->GetRectype() == RECTYPE_GROUP; }
-bool IsFiller(CMedItem* item) { return item->GetRectype() == RECTYPE_FILLER; }
-bool IsLiteral(CMedItem* item) {
-    const int high = item->GetType() >> 4;
-    return high == 4 || high == 6;
-}
-bool IsDefinedOutput(CMedItem* item) { return item->GetType() != 0 && (item->GetCtlflag() & 0x40) != 0; }
-bool IsOutput(CMedItem* item) { return !IsGroup(item) && !IsFiller(item) && item->GetType() != 0; }
-bool IsSpecial(CMedItem* item) {
-    const int low = item->GetType() & 0x0F;
-    return low == 6 || low == 8 || low == 9;
-}
 
 }  // namespace
 

@@ -16,11 +16,14 @@
 #include "medrecord.h"
 #include "mnggroupitem.h"
 #include "reclevel.h"
+#include "recordclass.h"
 #include "recordtree.h"
 #include "undokinds.h"
 #include "undomng.h"
 
 namespace {
+
+using namespace recordclass;
 
 using ItemList = CTypedPtrList<CPtrList, CMedItem*>;
 
@@ -28,22 +31,6 @@ constexpr int kMaxItems = 2000;
 constexpr int kMaxLevel = 48;
 constexpr int kRecordCopyMask = 0x10000;
 constexpr int kToolNone = 45;
-
-bool IsGroup(CMedItem* item) { return item->GetRectype() == RECTYPE_GROUP; }
-bool IsFiller(CMedItem* item) { return item->GetRectype() == RECTYPE_FILLER; }
-bool IsLiteral(CMedItem* item) {
-    const int high = item->GetType() >> 4;
-    return high == 4 || high == 6;
-}
-bool IsDefinedOutput(CMedItem* item) { return item->GetType() != 0 && (item->GetCtlflag() & 0x40) != 0; }
-bool IsAddonRecord(CMedItem* item) {
-    auto* rec = dynamic_cast<CMedItemRec*>(item);
-    return rec != nullptr && (IsFiller(item) || item->GetType() == 0) && rec->IsAddon();
-}
-CMedItemBar* AddonBarcode(CMedItem* item) {
-    auto* bar = dynamic_cast<CMedItemBar*>(item);
-    return bar != nullptr && item->GetKind() == MEDKIND_BAR && bar->IsAddon() ? bar : nullptr;
-}
 
 // Copies every item of a list (paired in order); false when a copy cannot
 // be had (the form manager has shown message 2), the copies made deleted.
