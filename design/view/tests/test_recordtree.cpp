@@ -6,6 +6,7 @@
 #include "goldenimage.h"
 #include "kladetreeview.h"
 #include "medrecord.h"
+#include "plat/menu.h"
 #include "plat/msgseam.h"
 #include "reclevel.h"
 #include "undomng.h"
@@ -377,6 +378,35 @@ TEST(RecordTree, DragsEndOnEveryButtonAndEscape) {
     f.tree->SendMessage(WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(f.mng->GetItemList().GetHead(), f.recA);
     EXPECT_EQ(f.tree->m_bDragging, 0);
+}
+
+TEST(RecordTree, ContextMenuByKeyRunsItsCommandOnTheSelection) {
+    RecordForm f;
+    ASSERT_NE(f.tree, nullptr);
+    if (CFrameWnd* frame = f.pane->GetParentFrame()) frame->SetActiveView(f.pane);
+    f.Select("RecA");
+    std::vector<plat::wnd::PopupMenu::Item> seen;
+    plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
+        seen = p.items;
+        return 32807u;
+    });
+    MSG msg{};
+    msg.hwnd = f.tree->m_hWnd;
+    msg.message = WM_CONTEXTMENU;
+    EXPECT_TRUE(f.tree->PreTranslateMessage(&msg));
+    plat::wnd::PumpMessages();
+    plat::wnd::SetPopupMenuScript(nullptr);
+    ASSERT_EQ(seen.size(), 6u);  // separators are not listed
+    EXPECT_EQ(seen[0].id, 32807u);
+    EXPECT_EQ(seen[5].id, 32934u);
+    EXPECT_EQ(seen[0].state & MF_GRAYED, 0u);
+    // The chosen delete reached the tree through the pane.
+    EXPECT_EQ(f.mng->SearchItem("RecA", 1), nullptr);
+    // While a label is edited the key opens no menu.
+    f.Select("RecB");
+    ASSERT_NE(f.tree->EditLabel(f.tree->GetSelectedItem()), nullptr);
+    EXPECT_FALSE(f.tree->PreTranslateMessage(&msg));
+    f.tree->EndEditLabelNow(TRUE);
 }
 
 TEST(RecordTree, LooksAsDrawn) {
