@@ -2,6 +2,8 @@
 // and card forms and for a form built by records, tooltips, renames through
 // the label editor, deletes and their refusals, levels, inserts and break
 // information, each change one undo step with its lists.
+#include <algorithm>
+
 #include "dlgres.h"
 #include "goldenimage.h"
 #include "kladetreeview.h"
@@ -300,7 +302,21 @@ TEST(RecordTree, MovesFollowTheDropAndRefusalsPutAllBack) {
         plat::msgseam::Clear();
         return f.tree->MoveRecord(inside);
     };
+    // A repeated group with one row; an item with a break may not go below
+    // it (1961), and the refusal, found after the records were taken out,
+    // puts them back as they were.
+    CMedItemRec* repeated = f.Record("Rep", RECTYPE_GROUP, 1, nullptr);
+    f.Record("Row", 0, 2, repeated);
+    repeated->SetRepflag(1);
+    f.recA->SetBreak(1);
+    f.tree->Fill();
     const std::vector<std::string> start = Order(f.mng);
+    EXPECT_EQ(move("RecA", "Rep", TRUE), 0);
+    EXPECT_EQ(f.Messages(), std::vector<UINT>{1961});
+    EXPECT_EQ(Order(f.mng), start);
+    EXPECT_EQ(f.recA->GetParent(), f.group);
+    EXPECT_EQ(f.recA->IsBreak(), 1);
+    f.recA->SetBreak(0);
     // A repeated item into a group or beside a member: 7010.
     EXPECT_EQ(move("RecB", "RecA", TRUE), 0);
     EXPECT_EQ(f.Messages(), std::vector<UINT>{7010});
@@ -341,7 +357,10 @@ TEST(RecordTree, MovesFollowTheDropAndRefusalsPutAllBack) {
     EXPECT_EQ(Order(f.mng), start);
     // By the right button on the group: after its last member, beside it.
     ASSERT_EQ(move("RecA", "Grp", FALSE), 1);
-    EXPECT_EQ(f.mng->GetItemList().GetTail() == f.recA || Order(f.mng).back() == "RecA:1", true);
+    const std::vector<std::string> order = Order(f.mng);
+    auto after = std::find(order.begin(), order.end(), "RecB:2");
+    ASSERT_NE(after, order.end());
+    EXPECT_EQ(*(after + 1), "RecA:1");
     EXPECT_EQ(f.recA->GetParent(), nullptr);
     EXPECT_EQ(f.Last()->m_list5.GetHead(), f.recB);
 }
