@@ -63,9 +63,11 @@ bool KeepsMember(CMedItemList& list, CMedItem* parent, CMedItem* item, bool anyI
 
 }  // namespace
 
+// The tree takes the focus first: focus moved away from an open editor
+// would end the edit again at once.
 void CRecordTree::EditAgain(HTREEITEM hItem) {
-    EditLabel(hItem);
     SetFocus();
+    EditLabel(hItem);
 }
 
 // --- rename ----------------------------------------------------------------------------------------

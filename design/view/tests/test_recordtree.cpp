@@ -166,6 +166,15 @@ TEST(RecordTree, RenamesAreOneUndoStepAndRefusalsChangeNothing) {
     f.EndEdit("RecA", "");
     f.EndEdit("RecA", "Amount");
     EXPECT_EQ(f.Messages(), std::vector<UINT>{2507});
+    // Pasted text longer than a name, or with a line end, is refused by the
+    // naming rules; each refusal reopens the editor on the node.
+    for (const char* bad : {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", "Rec\nA"}) {
+        plat::msgseam::Clear();
+        f.EndEdit("RecA", bad);
+        EXPECT_EQ(f.Messages().size(), 1u) << bad;
+        EXPECT_NE(f.tree->GetEditControl(), nullptr) << bad;
+        f.tree->EndEditLabelNow(TRUE);
+    }
     EXPECT_EQ(f.Steps(), steps);
     EXPECT_EQ(f.recA->GetItemName().str(), "RecA");
     f.EndEdit("RecA", "Field");
