@@ -446,6 +446,16 @@ TEST(RecordTree, LooksAsDrawn) {
     f.tree->SelectItem(f.tree->FindNode("RecA"));
     plat::wnd::PumpMessages();
     qivtest::ExpectGolden("record_tree", plat::wnd::GrabWindow(f.tree->m_hWnd));
+    // Built by records: the record kinds' grey icons.
+    f.mng->GetMngScript()->SetCrtbyRec(1);
+    f.recA->SetRecItmKind(2);
+    f.recB->SetRecItmKind(4);
+    f.recB->SetRecTextBox(1);
+    f.tree->Fill();
+    f.tree->SelectItem(f.tree->FindNode("Grp"));
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGolden("record_tree_byrecord", plat::wnd::GrabWindow(f.tree->m_hWnd));
+    f.mng->GetMngScript()->SetCrtbyRec(0);
 }
 
 }  // namespace
