@@ -229,6 +229,9 @@ void CRecordTree::DropOnFormView() {
     m_hDragItem = FindNode(name);
     doc->m_pDropRecItem = item;
     view->SendMessage(WM_COMMAND, kDropRecItem, 0);
+    // The command runs synchronously: no slot outlives it, whether or not
+    // the view took the item.
+    doc->m_pDropRecItem = nullptr;
     if (!firstText.IsEmpty()) {
         if (HTREEITEM node = FindNode(firstText)) SelectSetFirstVisible(node);
         if (HTREEITEM node = FindNode(name)) SelectItem(node);
