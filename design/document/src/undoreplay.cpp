@@ -179,6 +179,11 @@ void CKladeDoc::UndoPartitionMove(CUndoRecord* r, BOOL redo) {
 // --- the record and group trees ----------------------------------------------------------------------
 
 void CKladeDoc::UndoItemOrder(CUndoRecord* r, BOOL redo) {
+    // Contents first: an item put back at the head of the list takes its
+    // level from the item after it, so it must carry its parent and level
+    // before it is inserted, or the exchange would hand the corrected level
+    // to the copy.
+    UndoExchangeItems(r, TRUE);
     if (!r->m_list0.IsEmpty()) {
         CMedItem* anchor = Last(redo ? r->m_list5 : r->m_list4);
         for (POSITION pos = r->m_list0.GetTailPosition(); pos;) {
@@ -189,7 +194,6 @@ void CKladeDoc::UndoItemOrder(CUndoRecord* r, BOOL redo) {
             anchor = item;
         }
     }
-    UndoExchangeItems(r, TRUE);
     UpdateAllViews(nullptr, HINT_RECTREE);
     if (m_MedMng.IsViewGrpcrass()) UpdateAllViews(nullptr, HINT_GRPTREE);
 }

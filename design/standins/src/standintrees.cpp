@@ -1,6 +1,5 @@
-// Stand-ins of the group and record trees (one root node each).
+// Stand-in of the group tree (one root node).
 #include "grouptree.h"
-#include "recordtree.h"
 
 namespace {
 
@@ -23,16 +22,6 @@ CMedGroup* CGroupTree::GetNodeGroup(HTREEITEM hItem) const {
 }
 
 CMedItem* CGroupTree::GetNodeItem(HTREEITEM hItem) const {
-    (void)hItem;
-    return nullptr;
-}
-
-int CRecordTree::Fill() {
-    ++m_nFills;
-    return FillWithRoot(*this, "RECORD");
-}
-
-CMedItem* CRecordTree::GetNodeItem(HTREEITEM hItem) const {
     (void)hItem;
     return nullptr;
 }

@@ -37,6 +37,39 @@ icon IDI_ITEMLIST_BARCODE "tree/item_137.ico"
 icon IDI_ITEMLIST_MEDIA "tree/item_176.ico"
 icon IDI_ITEMLIST_RADIO "tree/item_304.ico"
 icon IDI_ITEMLIST_CHECK "tree/item_303.ico"
+
+// The record tree's icons (those the item-list tree shares are above) and
+// its context menu.
+#include "../include/recordtree.h"
+icon IDI_REC_ROOT "tree/record_129.ico"
+icon IDI_REC_GROUP "tree/record_174.ico"
+icon IDI_REC_FILLER "tree/record_172.ico"
+icon IDI_REC_ANK "tree/record_134.ico"
+icon IDI_REC_KANJI "tree/record_1015.ico"
+icon IDI_REC_ANKBOX "tree/record_1022.ico"
+icon IDI_REC_KANJIBOX "tree/record_1025.ico"
+icon IDI_REC_POSTAL "tree/record_173.ico"
+icon IDI_REC_R_NUMERIC "tree/record_1053.ico"
+icon IDI_REC_R_MIXED "tree/record_1051.ico"
+icon IDI_REC_R_OCRB "tree/record_1054.ico"
+icon IDI_REC_R_MIXEDBOX "tree/record_1052.ico"
+icon IDI_REC_R_RADIO "tree/record_1055.ico"
+icon IDI_REC_R_CHECK "tree/record_1050.ico"
+icon IDI_REC_R_BARCODE "tree/record_1048.ico"
+icon IDI_REC_R_MEDIA "tree/record_1049.ico"
+
+menu IDR_RECORDTREE_POPUP {
+    popup "ﾚｺｰﾄﾞ" {
+        item 32807 "削除(&D)"
+        item 32812 "名前の変更(&N)"
+        separator
+        item 32851 "ﾚｺｰﾄﾞのみ項目の挿入(&F)"
+        item 32852 "集団項目の挿入(&G)"
+        separator
+        item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
+        item 32934 "定義情報変更(C)..."
+    }
+}
 cursor IDC_VIEW_PENCIL "pencil.cur"
 cursor IDC_VIEW_ROUND_BOTTOMLEFT "roundbottomleft.cur"
 cursor IDC_VIEW_ROUND_BOTTOMRIGHT "roundbottomright.cur"

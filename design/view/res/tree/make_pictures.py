@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the tree pane's pictures, written beside this script: the three
 16 x 16 tab images of bitmap 202 (red is transparent) and the icons of the
-item-list tree. The item icons are the wizard's own drawing (its item list
+item-list and record trees. The item icons are the wizard's own drawing (its item list
 shows the same kinds), so its script draws them here too; the root, the
 category and the embedded-media icons are drawn here. Plain shapes in a
 few colours, no outside artwork."""
@@ -64,6 +64,49 @@ def tree_icons():
     save_here(category, "category_1047.ico", "save_icon")
 
 
+# The record tree's own icons: the kinds the item list does not show, the
+# grey record variants, and the root, group, filler and postal-code pictures.
+RECORD_ICONS = (134, 1015, 1022, 1025, 1053, 1051, 1054, 1052, 1055, 1050, 1048, 1049)
+GREY = (128, 128, 128)
+# 3 x 5 strokes of the marks the wizard does not draw.
+OWN_MARKS = {"F": ["111", "100", "110", "100", "100"], "$": ["111", "110", "111", "011", "111"]}
+
+
+def own_mark(c, x, y, letter, colour):
+    for row, bits in enumerate(OWN_MARKS[letter]):
+        for col, bit in enumerate(bits):
+            if bit == "1":
+                c.fill(x + col * 2, y + row * 2, 2, 2, colour)
+
+
+def record_icons():
+    for icon in RECORD_ICONS:
+        colour, letter, textbox, record = wiz.ITEM_KINDS[icon]
+        if record:
+            colour = GREY
+        c = wiz.Canvas(16, 16)
+        if textbox:
+            c.box(4, 0, 12, 12, wiz.LIGHT, colour)
+        c.box(0, 3, 13, 13, (250, 250, 250), colour)
+        wiz.mark(c, 5, 5, letter, colour)
+        save_here(c, "record_%d.ico" % icon, "save_icon")
+    sheet = wiz.Canvas(16, 16)
+    sheet.box(2, 1, 12, 14, (250, 250, 250), wiz.DARK)
+    for i in range(5):
+        sheet.fill(4, 3 + i * 2, 8, 1, wiz.GREEN)
+    save_here(sheet, "record_129.ico", "save_icon")
+    boxes = wiz.Canvas(16, 16)
+    for i in range(3):
+        boxes.box(1 + i * 2, 1 + i * 4, 12, 5, wiz.PALEGREEN, wiz.GREEN)
+    save_here(boxes, "record_174.ico", "save_icon")
+    for icon, letter, colour in ((172, "F", GREY), (173, "$", wiz.ORANGE)):
+        c = wiz.Canvas(16, 16)
+        c.box(0, 3, 13, 13, (250, 250, 250), colour)
+        own_mark(c, 5, 5, letter, colour)
+        save_here(c, "record_%d.ico" % icon, "save_icon")
+
+
 if __name__ == "__main__":
     tab_images()
     tree_icons()
+    record_icons()
