@@ -1,5 +1,4 @@
-// Stand-ins of the group and record trees (one root node each).
-#include "grouptree.h"
+// Stand-in of the record tree (one root node).
 #include "recordtree.h"
 
 namespace {
@@ -11,21 +10,6 @@ int FillWithRoot(CTreeCtrl& tree, LPCTSTR text) {
 }
 
 }  // namespace
-
-int CGroupTree::Fill() {
-    ++m_nFills;
-    return FillWithRoot(*this, "FORM");
-}
-
-CMedGroup* CGroupTree::GetNodeGroup(HTREEITEM hItem) const {
-    (void)hItem;
-    return nullptr;
-}
-
-CMedItem* CGroupTree::GetNodeItem(HTREEITEM hItem) const {
-    (void)hItem;
-    return nullptr;
-}
 
 int CRecordTree::Fill() {
     ++m_nFills;
