@@ -275,7 +275,7 @@ int CGroupTree::DeleteItem(CMedItem* item) {
         record->AddToList9(addon);
         record->AddToList10(beforeAddon);
     }
-    record->AddToList0Part(item, group);
+    doc->GetUndoMng()->AddMedItemPart(item, group, record, FALSE);
     record->AddToList4(mng->GetPrevMedItem(item));
     mng->DelMedItemSelect(item);
     const CString name = item->GetItemName();

@@ -1,0 +1,265 @@
+// The group tree in a running designer's form window: its nodes per format
+// type, the selection it reports, label edits typed into its editor and
+// deletes answered through the message seam, each as one undo step.
+#include <QApplication>
+#include <QClipboard>
+
+#include "grouptree.h"
+#include "kladetreeview.h"
+#include "plat/msgseam.h"
+#include "plat/sjis.h"
+#include "undokinds.h"
+#include "undomng.h"
+#include "viewfixture.h"
+
+namespace {
+
+struct Tree : viewtest::ViewForm {
+    CKladeTreeView* pane = nullptr;
+    CGroupTree* tree = nullptr;
+    CMedItem* title = nullptr;
+    CMedItem* caption = nullptr;
+    CMedItem* amount = nullptr;
+    CMedItem* total = nullptr;
+
+    Tree() {
+        plat::msgseam::SetMode(plat::msgseam::Mode::Record);
+        plat::msgseam::Clear();
+        if (doc == nullptr) return;
+        for (POSITION at = doc->GetFirstViewPosition(); at && !pane;)
+            pane = dynamic_cast<CKladeTreeView*>(doc->GetNextView(at));
+        Build();
+        auto& items = mng->GetItemList();
+        title = mng->SearchItem("Title", 1);
+        caption = mng->SearchItem("Caption", 1);
+        amount = mng->SearchItem("Amount", 1);
+        total = mng->SearchItem("Total", 1);
+        (void)items;
+        tree = &pane->m_groupTree;
+        pane->SetActiveCtrl(IDC_GROUPTREE, TRUE);
+        tree->Fill();
+    }
+    ~Tree() { plat::msgseam::Clear(); }
+
+    // Every node below the root, depth first: indentation, text, icon (its
+    // place in the icon table), bold and expanded.
+    std::vector<std::string> Nodes() {
+        std::vector<std::string> rows;
+        Walk(tree->GetRootItem(), 0, rows);
+        return rows;
+    }
+    void Walk(HTREEITEM node, int depth, std::vector<std::string>& rows) {
+        for (; node != nullptr; node = tree->GetNextSiblingItem(node)) {
+            int image = -1, selected = -1;
+            tree->GetItemImage(node, image, selected);
+            int icon = -1;
+            for (int i = 0; i < 26; ++i)
+                if (tree->m_nImage[i] == image) icon = i + 1;
+            std::string row(static_cast<size_t>(depth) * 2, ' ');
+            row += tree->GetItemText(node).str() + " " + std::to_string(icon);
+            if (tree->GetItemState(node, TVIS_BOLD) & TVIS_BOLD) row += " b";
+            if (tree->GetItemState(node, TVIS_EXPANDED) & TVIS_EXPANDED) row += " e";
+            rows.push_back(row);
+            Walk(tree->GetChildItem(node), depth + 1, rows);
+        }
+    }
+    HTREEITEM Node(const char* name) { return tree->FindNodeByName(name); }
+    std::vector<UINT> Messages() {
+        std::vector<UINT> out;
+        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
+        plat::msgseam::Clear();
+        return out;
+    }
+    CUndoRecord* LastUndo() {
+        CPtrList& list = doc->GetUndoMng()->m_UndoList;
+        return list.IsEmpty() ? nullptr : static_cast<CUndoRecord*>(list.GetTail());
+    }
+    int UndoCount() { return static_cast<int>(doc->GetUndoMng()->m_UndoList.GetCount()); }
+    // Types into the open label editor and ends it with Enter or Esc.
+    void Type(const char* sjis, UINT endKey) {
+        CEdit* edit = tree->GetEditControl();
+        ASSERT_NE(edit, nullptr);
+        edit->SetFocus();
+        edit->SetSel(0, -1);
+        plat::wnd::InjectText(sjis, edit->m_hWnd);
+        plat::wnd::InjectKeyStroke(endKey, false, false, edit->m_hWnd);
+        plat::wnd::PumpMessages();
+    }
+};
+
+TEST(GroupTree, NodesFollowTheFormatType) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    const std::string form = f.doc->GetFormName().str();
+    // A list form: named partitions, bold while shown in the view.
+    f.body->SetTreeExpand(1);
+    f.tree->Fill();
+    EXPECT_EQ(f.Nodes(),
+              (std::vector<std::string>{form + " 1 b e", "  HEAD 2 b", "    Title 7", "    Caption 12",
+                                        "  BODY 3 b e", "    Amount 6", "    Total 6"}));
+    // Hidden literals leave the tree only.
+    f.tree->ToggleShowLiteral();
+    EXPECT_FALSE(f.tree->IsShowLiteral());
+    EXPECT_EQ(f.tree->FindNodeByName("Caption"), nullptr);
+    EXPECT_EQ(f.mng->SearchItem("Caption", 1), f.caption);
+    f.tree->ToggleShowLiteral();
+
+    // Format 2: unnamed partitions of one icon, their items under the three
+    // class nodes; an item of no class stays under the node of the item
+    // after it, the partition for the last one (so before the class nodes).
+    f.mng->SetFormatType(2);
+    f.title->SetGrpCRSS(1, 0);
+    f.caption->SetGrpCRSS(3, 0);
+    f.amount->SetGrpCRSS(0, 0);
+    f.total->SetGrpCRSS(0, 0);
+    f.tree->m_bClassExpanded[2] = 1;
+    f.tree->Fill();
+    const std::string c1 = CString(MyLoadString(537)).str(), c2 = CString(MyLoadString(538)).str(),
+                      c3 = CString(MyLoadString(539)).str();
+    EXPECT_EQ(f.Nodes(),
+              (std::vector<std::string>{form + " 1 b e", "   4 b", "    " + c1 + " 22", "      Title 7",
+                                        "    " + c2 + " 23", "    " + c3 + " 24 e", "      Caption 12",
+                                        "   4 b e", "    Amount 6", "    Total 6", "    " + c1 + " 22",
+                                        "    " + c2 + " 23", "    " + c3 + " 24 e"}));
+    // Class nodes are neither partition nor item nodes.
+    HTREEITEM head = f.tree->GetChildItem(f.tree->GetRootItem());
+    HTREEITEM firstClass = f.tree->GetChildItem(head);
+    EXPECT_EQ(f.tree->GetNodeGroup(head), f.head);
+    EXPECT_EQ(f.tree->GetNodeGroup(firstClass), nullptr);
+    EXPECT_EQ(f.tree->GetNodeItem(firstClass), nullptr);
+    f.tree->SelectItem(firstClass);
+    EXPECT_EQ(f.pane->GetSelClass(), 1);
+    EXPECT_EQ(f.pane->GetSelGroup(), nullptr);
+
+    // Format 5 names its partitions again.
+    f.mng->SetFormatType(5);
+    f.tree->Fill();
+    EXPECT_EQ(f.Nodes()[1], "  HEAD 2 b");
+}
+
+TEST(GroupTree, SelectionAndExpansionReachThePaneAndTheModel) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    f.tree->SelectItem(f.Node("Amount"));
+    EXPECT_EQ(f.pane->GetSelItem(), f.amount);
+    EXPECT_EQ(f.pane->GetSelGroup(), nullptr);
+    f.tree->SelectItem(f.Node("BODY"));
+    EXPECT_EQ(f.pane->GetSelGroup(), f.body);
+    EXPECT_EQ(f.pane->GetSelItem(), nullptr);
+    f.tree->SelectItem(f.tree->GetRootItem());
+    EXPECT_EQ(f.pane->GetSelGroup(), nullptr);
+    EXPECT_EQ(f.pane->GetSelClass(), 0);
+
+    // A partition's expansion lives in the partition and survives a refill.
+    HTREEITEM body = f.Node("BODY");
+    f.tree->Expand(body, TVE_EXPAND);
+    NMTREEVIEW note{};
+    note.hdr.hwndFrom = f.tree->m_hWnd;
+    note.hdr.idFrom = IDC_GROUPTREE;
+    note.hdr.code = TVN_ITEMEXPANDED;
+    note.action = TVE_EXPAND;
+    note.itemNew.hItem = body;
+    f.pane->SendMessage(WM_NOTIFY, IDC_GROUPTREE, reinterpret_cast<LPARAM>(&note));
+    EXPECT_EQ(f.body->GetTreeExpand(), 1);
+    f.doc->UpdateAllViews(nullptr, HINT_ALL, nullptr);
+    EXPECT_NE(f.tree->GetItemState(f.Node("BODY"), TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
+    EXPECT_EQ(f.tree->GetItemState(f.Node("HEAD"), TVIS_EXPANDED) & TVIS_EXPANDED, 0u);
+}
+
+TEST(GroupTree, LabelEditsRenameOrReopenTheEditor) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    // An item: another item's name is refused and the editor opens again.
+    f.tree->SetFocus();
+    f.tree->SelectItem(f.Node("Amount"));
+    f.tree->RenameSelected();
+    f.Type("Total", VK_RETURN);
+    EXPECT_EQ(f.Messages(), (std::vector<UINT>{2507}));
+    EXPECT_NE(f.tree->GetEditControl(), nullptr);
+    EXPECT_EQ(f.amount->GetItemName().str(), "Amount");
+    f.Type("Sum", VK_ESCAPE);
+    EXPECT_EQ(f.tree->GetEditControl(), nullptr);
+    EXPECT_EQ(f.amount->GetItemName().str(), "Amount");
+    EXPECT_EQ(f.UndoCount(), 0);
+    // The unchanged name opens no undo step; a new one is one of kind 10.
+    f.tree->RenameSelected();
+    f.Type("Amount", VK_RETURN);
+    EXPECT_EQ(f.UndoCount(), 0);
+    f.tree->RenameSelected();
+    f.Type("Sum", VK_RETURN);
+    EXPECT_EQ(f.amount->GetItemName().str(), "Sum");
+    EXPECT_EQ(f.tree->GetItemText(f.tree->FindItemNode(f.amount)).str(), "Sum");
+    ASSERT_NE(f.LastUndo(), nullptr);
+    EXPECT_EQ(f.LastUndo()->GetKind(), UNDO_RENAMEITEM);
+    ASSERT_EQ(f.LastUndo()->m_list0.GetCount(), 1);
+    EXPECT_EQ(f.LastUndo()->m_list0.GetHead(), f.amount);
+    EXPECT_EQ(f.LastUndo()->m_list2.GetHead()->GetItemName().str(), "Amount");
+
+    // A partition: another partition's name gives 2511 and reopens the
+    // editor; a new name renames its output entries too.
+    f.tree->SelectItem(f.Node("BODY"));
+    f.tree->RenameSelected();
+    f.Type("HEAD", VK_RETURN);
+    EXPECT_EQ(f.Messages(), (std::vector<UINT>{2511}));
+    EXPECT_NE(f.tree->GetEditControl(), nullptr);
+    f.Type("LINES", VK_RETURN);
+    EXPECT_EQ(f.body->GetName().str(), "LINES");
+    EXPECT_EQ(f.LastUndo()->GetKind(), UNDO_RENAMEPART);
+    EXPECT_EQ(f.LastUndo()->m_list13.GetHead(), f.body);
+    EXPECT_EQ(f.LastUndo()->m_list14.GetHead()->GetName().str(), "BODY");
+    EXPECT_NE(f.mng->GetPosMng()->Find(CString("LINES"), -1, 0x80), nullptr);
+    EXPECT_EQ(f.mng->GetPosMng()->Find(CString("BODY"), -1, 0x80), nullptr);
+}
+
+TEST(GroupTree, PastedNamesAreCutToTheLimitOnACharacter) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    // 31 bytes of letters and then double-byte characters: the editor keeps
+    // 31 bytes, never half a character.
+    const std::string sjis = std::string(31, 'A') + CString::FromUtf8("名前名前").str();
+    QApplication::clipboard()->setText(QString::fromStdString(CString(sjis.c_str()).ToUtf8()));
+    f.tree->SetFocus();
+    f.tree->SelectItem(f.Node("Amount"));
+    f.tree->RenameSelected();
+    CEdit* edit = f.tree->GetEditControl();
+    ASSERT_NE(edit, nullptr);
+    edit->SetSel(0, -1);
+    edit->Paste();
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(text.str(), std::string(31, 'A'));
+    f.Type("", VK_ESCAPE);
+}
+
+TEST(GroupTree, DeletesAskAndSelectANeighbour) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    // An item: the next one of its partition is selected.
+    f.tree->SelectItem(f.Node("Amount"));
+    f.tree->DeleteSelected();
+    EXPECT_EQ(f.mng->SearchItem("Amount", 1), nullptr);
+    EXPECT_EQ(f.pane->GetSelItem(), f.total);
+    ASSERT_NE(f.LastUndo(), nullptr);
+    EXPECT_EQ(f.LastUndo()->GetKind(), UNDO_GRPTREEDELETE);
+    EXPECT_EQ(f.LastUndo()->m_list0.GetHead(), f.amount);
+    EXPECT_EQ(f.LastUndo()->m_list6.GetHead(), f.body);
+    // The last item of a partition: the partition.
+    f.tree->DeleteSelected();
+    EXPECT_EQ(f.pane->GetSelGroup(), f.body);
+    EXPECT_EQ(f.UndoCount(), 2);
+
+    // A partition: anything but OK keeps it.
+    plat::msgseam::PushAnswer(IDCANCEL);
+    f.tree->DeleteSelected();
+    EXPECT_EQ(f.Messages(), (std::vector<UINT>{2516}));
+    EXPECT_EQ(f.mng->SearchGroup(CString("BODY")), f.body);
+    EXPECT_EQ(f.pane->GetSelGroup(), f.body);
+    // OK deletes it and selects the partition before it.
+    plat::msgseam::PushAnswer(IDOK);
+    f.tree->DeleteSelected();
+    EXPECT_EQ(f.mng->SearchGroup(CString("BODY")), nullptr);
+    EXPECT_EQ(f.pane->GetSelGroup(), f.head);
+    EXPECT_EQ(f.tree->FindNodeByName("BODY"), nullptr);
+}
+
+}  // namespace
