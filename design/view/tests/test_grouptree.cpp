@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "goldenimage.h"
 #include "grouptree.h"
 #include "kladetreeview.h"
 #include "plat/msgseam.h"
@@ -135,6 +136,19 @@ TEST(GroupTree, NodesFollowTheFormatType) {
     f.mng->SetFormatType(5);
     f.tree->Fill();
     EXPECT_EQ(f.Nodes()[1], "  HEAD 2 b");
+}
+
+TEST(GroupTree, LooksAsDrawn) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    f.head->SetTreeExpand(1);
+    f.body->SetTreeExpand(1);
+    f.pane->SetWindowPos(nullptr, 0, 0, 220, 260, SWP_NOMOVE | SWP_NOZORDER);
+    f.pane->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(220, 260));
+    f.tree->Fill();
+    f.tree->SelectItem(f.Node("Amount"));
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGolden("group_tree", plat::wnd::GrabWindow(f.tree->m_hWnd));
 }
 
 TEST(GroupTree, SelectionAndExpansionReachThePaneAndTheModel) {
