@@ -14,6 +14,7 @@
 
 class CKladeDoc;
 class CKladeTreeView;
+class CKladeView;
 class CManageMedItm;
 class CMedGroup;
 class CMedItem;
@@ -47,6 +48,8 @@ class CMedItem;
 #define IDI_GROUPTREE_CHECK 303
 // The context menu.
 #define IDR_GROUPTREE_POPUP 132
+// The form view's command that places a partition dropped on it.
+#define ID_DROP_GROUP 217
 // Posted when a label edit begins: bounds the editor by the name limits.
 #define WM_GROUPTREE_LIMITLABEL (WM_APP + 0x162)
 
@@ -115,6 +118,12 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnLimitLabel(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
@@ -123,6 +132,16 @@ private:
     CKladeTreeView* GetPane() const;
     CKladeDoc* GetDocument() const;
     CManageMedItm* GetMedMng() const;
+    CKladeView* GetFormView() const;
+    void DragScroll();
+    void StopDrag();
+    void ClearDrag();
+    void EndDrag();
+    void CancelDrag();
+    void DropOnView(CMedGroup* group);
+    void MovePartition(CMedGroup* group, HTREEITEM hTarget);
+    // Moves an item to the class of the node it was dropped on; 1 when moved.
+    int MoveItemCrossClass(CMedItem* item, HTREEITEM hTarget);
     void ShowContextMenu(CPoint point);
     void EditLabelAgain(HTREEITEM hItem);
     void LimitLabel();

@@ -69,6 +69,12 @@ BEGIN_MESSAGE_MAP(CGroupTree, CTreeCtrl)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_LBUTTONUP()
+    ON_WM_RBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_NOTIFY_REFLECT(TVN_BEGINDRAG, OnBeginDrag)
+    ON_WM_TIMER()
+    ON_WM_KILLFOCUS()
     ON_WM_KEYDOWN()
     ON_MESSAGE(WM_GROUPTREE_LIMITLABEL, OnLimitLabel)
 END_MESSAGE_MAP()
@@ -296,6 +302,7 @@ void CGroupTree::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         EditLabel(selected);
         LimitLabel();
     }
+    if (nChar == VK_ESCAPE && m_bDragging) CancelDrag();
     CTreeCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
@@ -320,6 +327,11 @@ void CGroupTree::OnLButtonDown(UINT nFlags, CPoint point) {
 }
 
 void CGroupTree::OnRButtonDown(UINT nFlags, CPoint point) {
+    if (m_bDragging) {
+        CancelDrag();
+        m_bRClickMenu = 0;
+        return;
+    }
     m_bRClickMenu = 1;
     CTreeCtrl::OnRButtonDown(nFlags, point);
 }

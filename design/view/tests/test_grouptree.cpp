@@ -76,6 +76,27 @@ struct Tree : viewtest::ViewForm {
         return list.IsEmpty() ? nullptr : static_cast<CUndoRecord*>(list.GetTail());
     }
     int UndoCount() { return static_cast<int>(doc->GetUndoMng()->m_UndoList.GetCount()); }
+    // A drag of a node, moved to the centre of another (none: the tree's
+    // bottom edge) and released.
+    void Drag(HTREEITEM source, HTREEITEM target, bool release = true) {
+        NMTREEVIEW note{};
+        note.hdr.hwndFrom = tree->m_hWnd;
+        note.hdr.idFrom = IDC_GROUPTREE;
+        note.hdr.code = TVN_BEGINDRAG;
+        note.itemNew.hItem = source;
+        pane->SendMessage(WM_NOTIFY, IDC_GROUPTREE, reinterpret_cast<LPARAM>(&note));
+        CRect rect;
+        CPoint at(5, 5);
+        if (target != nullptr && tree->GetItemRect(target, &rect, TRUE)) at = rect.CenterPoint();
+        tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        if (release) tree->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    }
+    std::vector<std::string> Partitions() {
+        std::vector<std::string> names;
+        for (POSITION p = mng->GetGroupList().GetHeadPosition(); p;)
+            names.push_back(mng->GetGroupList().GetNext(p)->GetName().str());
+        return names;
+    }
     // Types into the open label editor and ends it with Enter or Esc.
     void Type(const char* sjis, UINT endKey) {
         CEdit* edit = tree->GetEditControl();
@@ -274,6 +295,80 @@ TEST(GroupTree, DeletesAskAndSelectANeighbour) {
     EXPECT_EQ(f.mng->SearchGroup(CString("BODY")), nullptr);
     EXPECT_EQ(f.pane->GetSelGroup(), f.head);
     EXPECT_EQ(f.tree->FindNodeByName("BODY"), nullptr);
+}
+
+TEST(GroupTree, PartitionsReorderByDragAndEveryDragEnds) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    f.tree->SetFocus();
+    // Onto its own node: nothing changes, no undo step.
+    f.Drag(f.Node("BODY"), f.Node("BODY"));
+    EXPECT_EQ(f.Partitions(), (std::vector<std::string>{"HEAD", "BODY"}));
+    EXPECT_EQ(f.UndoCount(), 0);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // Onto the root: to the head of the list, one step of kind 47.
+    f.Drag(f.Node("BODY"), f.tree->GetRootItem());
+    EXPECT_EQ(f.Partitions(), (std::vector<std::string>{"BODY", "HEAD"}));
+    ASSERT_NE(f.LastUndo(), nullptr);
+    EXPECT_EQ(f.LastUndo()->GetKind(), UNDO_MOVEPART);
+    EXPECT_EQ(f.LastUndo()->m_list13.GetHead(), f.body);
+    EXPECT_EQ(f.LastUndo()->m_list15.GetHead(), f.head);
+    EXPECT_EQ(f.LastUndo()->m_list16.GetHead(), nullptr);
+    EXPECT_EQ(f.pane->GetSelGroup(), f.body);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // Onto another partition: after it.
+    f.Drag(f.Node("BODY"), f.Node("HEAD"));
+    EXPECT_EQ(f.Partitions(), (std::vector<std::string>{"HEAD", "BODY"}));
+    EXPECT_EQ(f.LastUndo()->m_list16.GetHead(), f.head);
+    EXPECT_EQ(f.UndoCount(), 2);
+    // Esc and the right button cancel without a change.
+    f.Drag(f.Node("BODY"), f.tree->GetRootItem(), false);
+    EXPECT_EQ(f.tree->m_bDragging, 1);
+    f.tree->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+    EXPECT_EQ(f.tree->m_pDragImage, nullptr);
+    f.Drag(f.Node("BODY"), f.tree->GetRootItem(), false);
+    f.tree->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, 0);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+    EXPECT_EQ(f.tree->m_bRClickMenu, 0);
+    EXPECT_EQ(f.Partitions(), (std::vector<std::string>{"HEAD", "BODY"}));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    // In preview mode a partition is not dragged; nor is an item of a form
+    // without classes.
+    f.mng->SetEditMode(3);
+    f.Drag(f.Node("BODY"), f.tree->GetRootItem(), false);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+    f.mng->SetEditMode(1);
+    f.Drag(f.Node("Amount"), f.tree->GetRootItem(), false);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+}
+
+TEST(GroupTree, ItemsMoveBetweenClasses) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    f.mng->SetFormatType(2);
+    f.title->SetGrpCRSS(1, 0);
+    f.caption->SetGrpCRSS(3, 0);
+    f.head->SetTreeExpand(1);
+    f.tree->m_bClassExpanded[0] = f.tree->m_bClassExpanded[2] = 1;
+    f.tree->Fill();
+    HTREEITEM headNode = f.tree->FindGroupNode(f.head);
+    HTREEITEM class1 = f.tree->GetChildItem(headNode);
+    // The caption dropped on the title: the title's class.
+    f.Drag(f.tree->FindItemNode(f.caption), f.tree->FindItemNode(f.title));
+    EXPECT_EQ(f.caption->GetGrpcrssID(), 1);
+    ASSERT_NE(f.LastUndo(), nullptr);
+    EXPECT_EQ(f.LastUndo()->GetKind(), UNDO_GRPTREEMOVE);
+    EXPECT_EQ(f.LastUndo()->m_list0.GetHead(), f.caption);
+    EXPECT_EQ(f.LastUndo()->m_list2.GetHead()->GetGrpcrssID(), 3);
+    EXPECT_EQ(f.pane->GetSelItem(), f.caption);
+    // Dropped on its own class or on a partition: nothing.
+    class1 = f.tree->GetChildItem(f.tree->FindGroupNode(f.head));
+    f.Drag(f.tree->FindItemNode(f.caption), class1);
+    f.Drag(f.tree->FindItemNode(f.caption), f.tree->FindGroupNode(f.body));
+    EXPECT_EQ(f.UndoCount(), 1);
+    EXPECT_EQ(::GetCapture(), nullptr);
 }
 
 }  // namespace
