@@ -12,6 +12,7 @@
 #include "meditem.h"
 #include "plat/frame.h"
 #include "posmng.h"
+#include "treenodes.h"
 
 namespace {
 
@@ -84,12 +85,7 @@ CGroupTree::~CGroupTree() { delete m_pDragImage; }
 int CGroupTree::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CTreeCtrl::OnCreate(lpCreateStruct) == -1) return -1;
     if (!m_images.Create(16, 16, ILC_COLOR24, 24, 24)) return -1;
-    for (int i = 0; i < 26; ++i) {
-        HICON icon = AfxGetApp()->LoadIcon(kIcons[i]);
-        if (icon == nullptr) return -1;
-        m_nImage[i] = m_images.Add(icon);
-        if (m_nImage[i] < 0) return -1;
-    }
+    if (!AddTreeIcons(m_images, kIcons, 26, m_nImage)) return -1;
     SetImageList(&m_images, TVSIL_NORMAL);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "meditem.h"
 #include "plat/frame.h"
 #include "posmng.h"
+#include "treenodes.h"
 #include "undokinds.h"
 #include "undomng.h"
 
@@ -55,14 +56,7 @@ void CGroupTree::OnBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult) {
         m_hDragSource = nullptr;
         return;
     }
-    m_pDragImage = CreateDragImage(m_hDragSource);
-    if (m_pDragImage != nullptr) {
-        CImageList::DragShowNolock(TRUE);
-        m_pDragImage->SetDragCursorImage(0, CPoint(0, 0));
-        m_pDragImage->BeginDrag(0, CPoint(0, 0));
-        CImageList::DragMove(cursor);
-        CImageList::DragEnter(this, cursor);
-    }
+    m_pDragImage = BeginNodeDrag(*this, m_hDragSource, cursor);
     SelectItem(m_hDragSource);
     SetCapture();
 }
@@ -184,10 +178,7 @@ void CGroupTree::OnRButtonUp(UINT nFlags, CPoint point) {
 // Leaves and ends the drag and forgets its image.
 void CGroupTree::StopDrag() {
     CKladeView* view = GetFormView();
-    CImageList::DragLeave(m_bDragInTree || view == nullptr ? static_cast<CWnd*>(this) : view);
-    CImageList::EndDrag();
-    delete m_pDragImage;
-    m_pDragImage = nullptr;
+    EndNodeDrag(m_bDragInTree || view == nullptr ? static_cast<CWnd*>(this) : view, m_pDragImage);
     if (m_nTimer != 0) {
         KillTimer(kScrollTimer);
         m_nTimer = 0;

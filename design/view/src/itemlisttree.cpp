@@ -10,6 +10,7 @@
 #include "manageentryitm.h"
 #include "managemeditm.h"
 #include "plat/frame.h"
+#include "treenodes.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ constexpr UINT kEmptyCatalogue = 696;
 constexpr UINT kLengthLabel = 467, kDecimalsLabel = 690, kChoicesLabel = 691;
 constexpr UINT kTipTextId = 219;
 constexpr UINT_PTR kScrollTimer = 1;
-constexpr UINT kScrollMs = 100;
 
 }  // namespace
 
@@ -53,12 +53,7 @@ int CItemListTree::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!m_toolTip.AddTool(this, kTipTextId)) return -1;
     m_toolTip.Activate(FALSE);
     if (!m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 17, 17)) return -1;
-    for (int i = 0; i < 10; ++i) {
-        HICON icon = AfxGetApp()->LoadIcon(kIcons[i]);
-        if (icon == nullptr) return -1;
-        m_nImage[i] = m_images.Add(icon);
-        if (m_nImage[i] < 0) return -1;
-    }
+    if (!AddTreeIcons(m_images, kIcons, 10, m_nImage)) return -1;
     SetImageList(&m_images, TVSIL_NORMAL);
     return 0;
 }
