@@ -7,6 +7,7 @@
 #include "goldenimage.h"
 #include "grouptree.h"
 #include "kladetreeview.h"
+#include "medrecord.h"
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
 #include "undokinds.h"
@@ -295,6 +296,30 @@ TEST(GroupTree, DeletesAskAndSelectANeighbour) {
     EXPECT_EQ(f.mng->SearchGroup(CString("BODY")), nullptr);
     EXPECT_EQ(f.pane->GetSelGroup(), f.head);
     EXPECT_EQ(f.tree->FindNodeByName("BODY"), nullptr);
+}
+
+TEST(GroupTree, ARecordKeepsItsLastMember) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    CMedItem* record = f.mng->CreateItem(MEDKIND_REC, RECTYPE_GROUP, 0);
+    record->SetItemName("Rec");
+    f.mng->AddMedItem(record, nullptr, nullptr);
+    CMedItem* other = f.mng->CreateItem(MEDKIND_REC, RECTYPE_GROUP, 0);
+    other->SetItemName("Other");
+    f.mng->AddMedItem(other, nullptr, nullptr);
+    f.amount->SetParent(record);
+    f.total->SetParent(record);
+    f.tree->Fill();
+    f.tree->SelectItem(f.Node("Total"));
+    f.tree->DeleteSelected();
+    EXPECT_EQ(f.mng->SearchItem("Total", 1), nullptr);
+    // Another record group does not stand in for a member of this record.
+    f.tree->SelectItem(f.Node("Amount"));
+    f.tree->DeleteSelected();
+    EXPECT_EQ(f.Messages(), (std::vector<UINT>{1701}));
+    EXPECT_EQ(f.mng->SearchItem("Amount", 1), f.amount);
+    EXPECT_EQ(f.pane->GetSelItem(), f.amount);
+    EXPECT_EQ(f.UndoCount(), 1);
 }
 
 TEST(GroupTree, PartitionsReorderByDragAndEveryDragEnds) {
