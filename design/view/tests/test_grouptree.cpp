@@ -298,6 +298,31 @@ TEST(GroupTree, DeletesAskAndSelectANeighbour) {
     EXPECT_EQ(f.tree->FindNodeByName("BODY"), nullptr);
 }
 
+TEST(GroupTree, PartitionsShowAndHideByEditMode) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    // HEAD is of kind 1, BODY of kind 0.
+    struct Case {
+        int mode;
+        bool head, body;
+    };
+    for (Case c : {Case{0, true, true}, Case{1, true, false}, Case{2, false, true}, Case{3, false, false}}) {
+        f.mng->SetEditMode(c.mode);
+        EXPECT_EQ(f.tree->CanToggleGroupDisp(f.head) != 0, c.head) << c.mode;
+        EXPECT_EQ(f.tree->CanToggleGroupDisp(f.body) != 0, c.body) << c.mode;
+    }
+    f.mng->SetEditMode(0);
+    // A shown partition is hidden (its node no longer bold) and shown again.
+    f.tree->SelectItem(f.Node("BODY"));
+    f.tree->ToggleGroupDisp();
+    EXPECT_EQ(f.mng->GetPosMng()->Find(CString("BODY"), -1, 0x80), nullptr);
+    EXPECT_EQ(f.tree->GetItemState(f.Node("BODY"), TVIS_BOLD) & TVIS_BOLD, 0u);
+    f.tree->SelectItem(f.Node("BODY"));
+    f.tree->ToggleGroupDisp();
+    EXPECT_NE(f.mng->GetPosMng()->Find(CString("BODY"), -1, 0x80), nullptr);
+    EXPECT_NE(f.tree->GetItemState(f.Node("BODY"), TVIS_BOLD) & TVIS_BOLD, 0u);
+}
+
 TEST(GroupTree, ARecordKeepsItsLastMember) {
     Tree f;
     ASSERT_NE(f.pane, nullptr);
