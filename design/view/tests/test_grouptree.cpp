@@ -323,6 +323,26 @@ TEST(GroupTree, PartitionsShowAndHideByEditMode) {
     EXPECT_NE(f.tree->GetItemState(f.Node("BODY"), TVIS_BOLD) & TVIS_BOLD, 0u);
 }
 
+TEST(GroupTree, DoubleClickSelectsTheItemInTheFormView) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    f.body->SetTreeExpand(1);
+    f.tree->Fill();
+    auto doubleClick = [&](const char* name) {
+        CRect rect;
+        ASSERT_TRUE(f.tree->GetItemRect(f.Node(name), &rect, TRUE));
+        const CPoint at = rect.CenterPoint();
+        f.tree->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    };
+    // In preview mode nothing is selected.
+    f.mng->SetEditMode(3);
+    doubleClick("Amount");
+    EXPECT_TRUE(f.mng->GetSelectList().IsEmpty());
+    f.mng->SetEditMode(0);
+    doubleClick("Amount");
+    EXPECT_NE(f.mng->GetSelectList().Find(f.amount), nullptr);
+}
+
 TEST(GroupTree, ARecordKeepsItsLastMember) {
     Tree f;
     ASSERT_NE(f.pane, nullptr);
