@@ -38,15 +38,20 @@ def tab_images():
     save_here(c, "tabs_202.bmp", "save")
 
 
+def item_icon(icon):
+    """An item kind's icon as the wizard's item list draws it."""
+    colour, letter, textbox, record = wiz.ITEM_KINDS[icon]
+    c = wiz.Canvas(16, 16)
+    if textbox:
+        c.box(4, 0, 12, 12, wiz.LIGHT, colour)
+    c.box(0, 3, 13, 13, (250, 250, 250), colour)
+    wiz.mark(c, 5, 5, letter, colour)
+    save_here(c, "item_%d.ico" % icon, "save_icon")
+
+
 def tree_icons():
     for icon in (1019, 136, 1017, 1023, 137, 304, 303):
-        colour, letter, textbox, record = wiz.ITEM_KINDS[icon]
-        c = wiz.Canvas(16, 16)
-        if textbox:
-            c.box(4, 0, 12, 12, wiz.LIGHT, colour)
-        c.box(0, 3, 13, 13, (250, 250, 250), colour)
-        wiz.mark(c, 5, 5, letter, colour)
-        save_here(c, "item_%d.ico" % icon, "save_icon")
+        item_icon(icon)
     media = wiz.Canvas(16, 16)
     media.box(0, 3, 13, 13, (250, 250, 250), wiz.GREEN)
     media.fill(3, 9, 7, 4, wiz.GREEN)
@@ -67,13 +72,7 @@ def tree_icons():
 def group_icons():
     """The group tree's icons that the item list does not show."""
     for icon in (134, 1015, 1022, 1025):
-        colour, letter, textbox, record = wiz.ITEM_KINDS[icon]
-        c = wiz.Canvas(16, 16)
-        if textbox:
-            c.box(4, 0, 12, 12, wiz.LIGHT, colour)
-        c.box(0, 3, 13, 13, (250, 250, 250), colour)
-        wiz.mark(c, 5, 5, letter, colour)
-        save_here(c, "item_%d.ico" % icon, "save_icon")
+        item_icon(icon)
     # The form (also any item without an icon of its own): a sheet.
     form = wiz.Canvas(16, 16)
     form.box(2, 1, 12, 14, (250, 250, 250), wiz.DARK)
