@@ -144,6 +144,7 @@ private:
     int MoveItemCrossClass(CMedItem* item, HTREEITEM hTarget);
     void ShowContextMenu(CPoint point);
     void EditLabelAgain(HTREEITEM hItem);
+    BOOL RefuseLabel(HTREEITEM hItem, int message);
     void LimitLabel();
     void RenameGroup(HTREEITEM hItem, const CString& text);
     void RenameItem(HTREEITEM hItem, const CString& text);

@@ -53,6 +53,14 @@ void CGroupTree::EditLabelAgain(HTREEITEM hItem) {
     if (GetEditControl() == nullptr) SetFocus();
 }
 
+// A refused name: its message, and the editor opens on the node again.
+BOOL CGroupTree::RefuseLabel(HTREEITEM hItem, int message) {
+    if (message == 0) return FALSE;
+    frMessageBox(static_cast<UINT>(message), 0);
+    EditLabelAgain(hItem);
+    return TRUE;
+}
+
 void CGroupTree::OnBeginLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
     HTREEITEM node = reinterpret_cast<NMTVDISPINFO*>(pNotifyStruct)->item.hItem;
     SelectItem(node);
@@ -86,22 +94,14 @@ void CGroupTree::OnEndLabelEdit(NMHDR* pNotifyStruct, LRESULT* pResult) {
 void CGroupTree::RenameGroup(HTREEITEM hItem, const CString& text) {
     CKladeDoc* doc = GetDocument();
     if (doc == nullptr) return;
-    if (const int refused = GroupNameChk(text)) {
-        frMessageBox(refused, 0);
-        EditLabelAgain(hItem);
-        return;
-    }
+    if (RefuseLabel(hItem, GroupNameChk(text))) return;
     CManageMedItm* mng = doc->GetMedMng();
     const CString oldName = GetItemText(hItem);
     CMedGroup* group = mng->SearchGroup(oldName);
     if (group == nullptr) group = GetNodeGroup(hItem);
     CStringList names;
     mng->GetGroupNameList(names, group);
-    if (FindSameName(text, &names)) {
-        frMessageBox(kSamePartName, 0);
-        EditLabelAgain(hItem);
-        return;
-    }
+    if (RefuseLabel(hItem, FindSameName(text, &names) ? kSamePartName : 0)) return;
     CUndoRecord* record = doc->NewUndoRecord(UNDO_RENAMEPART);
     if (record == nullptr) return;
     CMedGroup* copy = mng->CreateCopyGroup(group);
@@ -122,22 +122,14 @@ void CGroupTree::RenameGroup(HTREEITEM hItem, const CString& text) {
 void CGroupTree::RenameItem(HTREEITEM hItem, const CString& text) {
     CKladeDoc* doc = GetDocument();
     if (doc == nullptr) return;
-    if (const int refused = ItemNameChk2(text)) {
-        frMessageBox(refused, 0);
-        EditLabelAgain(hItem);
-        return;
-    }
+    if (RefuseLabel(hItem, ItemNameChk2(text))) return;
     CManageMedItm* mng = doc->GetMedMng();
     const CString oldName = GetItemText(hItem);
     CMedItem* item = mng->SearchItem(oldName, 1);
     if (item == nullptr) item = GetNodeItem(hItem);
     CStringList names;
     mng->GetItemNameList(names, item);
-    if (FindSameName(text, &names)) {
-        frMessageBox(kSameItemName, 0);
-        EditLabelAgain(hItem);
-        return;
-    }
+    if (RefuseLabel(hItem, FindSameName(text, &names) ? kSameItemName : 0)) return;
     CUndoRecord* record = doc->NewUndoRecord(UNDO_RENAMEITEM);
     if (record == nullptr) return;
     CMedItemList renamed;
