@@ -33,3 +33,11 @@ target_include_directories(fuzz_clipimage PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../d
 target_compile_options(fuzz_clipimage PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_options(fuzz_clipimage PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_libraries(fuzz_clipimage PRIVATE qivdesigner)
+# The group tree's label edits ended with arbitrary bytes. The tree is
+# compiled into the target so that it is instrumented.
+add_executable(fuzz_grouptree_labels ${CMAKE_CURRENT_LIST_DIR}/fuzz_grouptree_labels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../design/view/src/grouptree.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../design/view/src/grouptreeedit.cpp)
+target_compile_options(fuzz_grouptree_labels PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_options(fuzz_grouptree_labels PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_libraries(fuzz_grouptree_labels PRIVATE qivdesigner)

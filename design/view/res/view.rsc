@@ -41,13 +41,8 @@ icon IDI_ITEMLIST_CHECK "tree/item_303.ico"
 // The record tree's icons (those the item-list tree shares are above) and
 // its context menu.
 #include "../include/recordtree.h"
-icon IDI_REC_ROOT "tree/record_129.ico"
 icon IDI_REC_GROUP "tree/record_174.ico"
 icon IDI_REC_FILLER "tree/record_172.ico"
-icon IDI_REC_ANK "tree/record_134.ico"
-icon IDI_REC_KANJI "tree/record_1015.ico"
-icon IDI_REC_ANKBOX "tree/record_1022.ico"
-icon IDI_REC_KANJIBOX "tree/record_1025.ico"
 icon IDI_REC_POSTAL "tree/record_173.ico"
 icon IDI_REC_R_NUMERIC "tree/record_1053.ico"
 icon IDI_REC_R_MIXED "tree/record_1051.ico"
@@ -68,6 +63,37 @@ menu IDR_RECORDTREE_POPUP {
         separator
         item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
         item 32934 "定義情報変更(C)..."
+// The group tree's icons (the item list's serve it too) and its menu.
+#include "../include/grouptree.h"
+icon IDI_GROUPTREE_ROOT "tree/form_129.ico"
+icon IDI_GROUPTREE_PART "tree/part_170.ico"
+icon IDI_GROUPTREE_PART0 "tree/part_171.ico"
+icon IDI_GROUPTREE_PARTNONE "tree/part_248.ico"
+icon IDI_GROUPTREE_ANK "tree/item_134.ico"
+icon IDI_GROUPTREE_JPN "tree/item_1015.ico"
+icon IDI_GROUPTREE_LTR "tree/item_135.ico"
+icon IDI_GROUPTREE_DATE "tree/item_177.ico"
+icon IDI_GROUPTREE_TIME "tree/item_178.ico"
+icon IDI_GROUPTREE_SPARE1 "tree/item_1016.ico"
+icon IDI_GROUPTREE_SPARE2 "tree/item_1014.ico"
+icon IDI_GROUPTREE_ANKBOX "tree/item_1022.ico"
+icon IDI_GROUPTREE_JPNBOX "tree/item_1025.ico"
+icon IDI_GROUPTREE_LTRBOX "tree/item_1024.ico"
+icon IDI_GROUPTREE_CLASS1 "tree/class_270.ico"
+icon IDI_GROUPTREE_CLASS2 "tree/class_269.ico"
+icon IDI_GROUPTREE_CLASS3 "tree/class_271.ico"
+menu IDR_GROUPTREE_POPUP {
+    popup "_Group_Tree_" {
+        item 32807 "削除(&D)"
+        item 32812 "名前の変更(&N)"
+        separator
+        item 32814 "ﾊﾟｰﾃｨｼｮﾝの表示/非表示(&V)"
+        item 32815 "固定ﾘﾃﾗﾙの表示(&H)"
+        separator
+        item 32903 "ﾛｯｸ(&L)"
+        item 32904 "ﾛｯｸ解除(&U)"
+        separator
+        item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
     }
 }
 cursor IDC_VIEW_PENCIL "pencil.cur"

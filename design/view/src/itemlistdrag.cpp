@@ -8,6 +8,7 @@
 #include "kladeview.h"
 #include "managemeditm.h"
 #include "plat/frame.h"
+#include "treenodes.h"
 
 namespace {
 
@@ -36,14 +37,7 @@ void CItemListTree::OnBeginDrag(NMHDR* pNotifyStruct, LRESULT* pResult) {
         m_hDragSource = nullptr;
         return;
     }
-    m_pDragImage = CreateDragImage(m_hDragSource);
-    if (m_pDragImage != nullptr) {
-        CImageList::DragShowNolock(TRUE);
-        m_pDragImage->SetDragCursorImage(0, CPoint(0, 0));
-        m_pDragImage->BeginDrag(0, CPoint(0, 0));
-        CImageList::DragMove(cursor);
-        CImageList::DragEnter(this, cursor);
-    }
+    m_pDragImage = BeginNodeDrag(*this, m_hDragSource, cursor);
     SelectItem(m_hDragSource);
     SetCapture();
 }
@@ -150,10 +144,7 @@ void CItemListTree::OnTimer(UINT_PTR nIDEvent) {
 void CItemListTree::StopDrag() {
     CKladeTreeView* pane = GetPane();
     CKladeView* view = pane != nullptr ? pane->GetFormView() : nullptr;
-    CImageList::DragLeave(m_bDragInTree || view == nullptr ? static_cast<CWnd*>(this) : view);
-    CImageList::EndDrag();
-    delete m_pDragImage;
-    m_pDragImage = nullptr;
+    EndNodeDrag(m_bDragInTree || view == nullptr ? static_cast<CWnd*>(this) : view, m_pDragImage);
     if (m_nTimer != 0) {
         KillTimer(kScrollTimer);
         m_nTimer = 0;

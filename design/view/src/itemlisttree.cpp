@@ -10,6 +10,7 @@
 #include "manageentryitm.h"
 #include "managemeditm.h"
 #include "plat/frame.h"
+#include "treenodes.h"
 
 namespace {
 
@@ -52,12 +53,7 @@ int CItemListTree::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!m_toolTip.AddTool(this, kTipTextId)) return -1;
     m_toolTip.Activate(FALSE);
     if (!m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 17, 17)) return -1;
-    for (int i = 0; i < 10; ++i) {
-        HICON icon = AfxGetApp()->LoadIcon(kIcons[i]);
-        if (icon == nullptr) return -1;
-        m_nImage[i] = m_images.Add(icon);
-        if (m_nImage[i] < 0) return -1;
-    }
+    if (!AddTreeIcons(m_images, kIcons, 10, m_nImage)) return -1;
     SetImageList(&m_images, TVSIL_NORMAL);
     return 0;
 }

@@ -144,6 +144,9 @@ public:
     int IsOwnGrid() const { return m_ownGrid; }
     void SetOwnGrid(int flag) { m_ownGrid = flag; }
     CGrid* GetGrid() { return &m_grid; }
+    // The partition's node in the designer's group tree is expanded (1).
+    int GetTreeExpand() const { return m_treeExpand; }
+    void SetTreeExpand(int expanded) { m_treeExpand = expanded; }
 
     CTypedPtrList<CPtrList, CMedItem*>& GetItemList() { return m_defItems; }
     CTypedPtrList<CPtrList, CMedItem*>& GetSaveItemList() { return m_saveItems; }
@@ -193,6 +196,7 @@ private:
     CTypedPtrList<CPtrList, CMedItem*> m_saveItems;
     CTypedPtrList<CPtrList, COvdItemGraph*> m_graphItems;
     int m_reserveFlag;
+    int m_treeExpand = 0;
 };
 
 class CGroupRep {

@@ -38,15 +38,20 @@ def tab_images():
     save_here(c, "tabs_202.bmp", "save")
 
 
+def item_icon(icon):
+    """An item kind's icon as the wizard's item list draws it."""
+    colour, letter, textbox, record = wiz.ITEM_KINDS[icon]
+    c = wiz.Canvas(16, 16)
+    if textbox:
+        c.box(4, 0, 12, 12, wiz.LIGHT, colour)
+    c.box(0, 3, 13, 13, (250, 250, 250), colour)
+    wiz.mark(c, 5, 5, letter, colour)
+    save_here(c, "item_%d.ico" % icon, "save_icon")
+
+
 def tree_icons():
     for icon in (1019, 136, 1017, 1023, 137, 304, 303):
-        colour, letter, textbox, record = wiz.ITEM_KINDS[icon]
-        c = wiz.Canvas(16, 16)
-        if textbox:
-            c.box(4, 0, 12, 12, wiz.LIGHT, colour)
-        c.box(0, 3, 13, 13, (250, 250, 250), colour)
-        wiz.mark(c, 5, 5, letter, colour)
-        save_here(c, "item_%d.ico" % icon, "save_icon")
+        item_icon(icon)
     media = wiz.Canvas(16, 16)
     media.box(0, 3, 13, 13, (250, 250, 250), wiz.GREEN)
     media.fill(3, 9, 7, 4, wiz.GREEN)
@@ -66,7 +71,8 @@ def tree_icons():
 
 # The record tree's own icons: the kinds the item list does not show, the
 # grey record variants, and the root, group, filler and postal-code pictures.
-RECORD_ICONS = (134, 1015, 1022, 1025, 1053, 1051, 1054, 1052, 1055, 1050, 1048, 1049)
+# Icons 129, 134, 1015, 1022 and 1025 are the group tree's (one resource each).
+RECORD_ICONS = (1053, 1051, 1054, 1052, 1055, 1050, 1048, 1049)
 GREY = (128, 128, 128)
 # 3 x 5 strokes of the marks the wizard does not draw.
 OWN_MARKS = {"F": ["111", "100", "110", "100", "100"], "$": ["111", "110", "111", "011", "111"]}
@@ -90,11 +96,6 @@ def record_icons():
         c.box(0, 3, 13, 13, (250, 250, 250), colour)
         wiz.mark(c, 5, 5, letter, colour)
         save_here(c, "record_%d.ico" % icon, "save_icon")
-    sheet = wiz.Canvas(16, 16)
-    sheet.box(2, 1, 12, 14, (250, 250, 250), wiz.DARK)
-    for i in range(5):
-        sheet.fill(4, 3 + i * 2, 8, 1, wiz.GREEN)
-    save_here(sheet, "record_129.ico", "save_icon")
     boxes = wiz.Canvas(16, 16)
     for i in range(3):
         boxes.box(1 + i * 2, 1 + i * 4, 12, 5, wiz.PALEGREEN, wiz.GREEN)
@@ -104,9 +105,52 @@ def record_icons():
         c.box(0, 3, 13, 13, (250, 250, 250), colour)
         own_mark(c, 5, 5, letter, colour)
         save_here(c, "record_%d.ico" % icon, "save_icon")
+def group_icons():
+    """The group tree's icons that the item list does not show."""
+    for icon in (134, 1015, 1022, 1025):
+        item_icon(icon)
+    # The form (also any item without an icon of its own): a sheet.
+    form = wiz.Canvas(16, 16)
+    form.box(2, 1, 12, 14, (250, 250, 250), wiz.DARK)
+    for i in range(5):
+        form.text(4, 3 + i * 2, 8, wiz.DARK, 1)
+    save_here(form, "form_129.ico", "save_icon")
+    # Partitions: a band, blue for list partitions, green for the others,
+    # grey where partitions are not shown apart.
+    for icon, colour in ((170, wiz.GREEN), (171, wiz.BLUE), (248, wiz.GREY)):
+        c = wiz.Canvas(16, 16)
+        c.box(0, 4, 16, 8, wiz.LIGHT, colour)
+        c.fill(2, 6, 12, 4, colour)
+        save_here(c, "part_%d.ico" % icon, "save_icon")
+    # Fixed literal, date, time and the spare icons: a sheet with a mark.
+    for icon, colour, box in ((135, wiz.DARK, False), (1024, wiz.DARK, True), (177, wiz.ORANGE, False),
+                              (178, wiz.BLUE, False), (1016, wiz.GREY, False), (1014, wiz.GREY, False)):
+        c = wiz.Canvas(16, 16)
+        if box:
+            c.box(4, 0, 12, 12, wiz.LIGHT, colour)
+        c.box(0, 3, 13, 13, (250, 250, 250), colour)
+        if icon == 177:
+            c.box(3, 6, 7, 7, wiz.PALEORANGE, colour)
+        elif icon == 178:
+            c.box(3, 6, 7, 7, wiz.PALE, colour)
+            c.fill(6, 7, 1, 3, colour)
+            c.fill(6, 9, 3, 1, colour)
+        else:
+            for i in range(3):
+                c.text(3, 7 + i * 2, 7, colour, 1)
+        save_here(c, "item_%d.ico" % icon, "save_icon")
+    # Cross-reference classes: a folder with one, two or three bars.
+    for icon, bars in ((270, 1), (269, 2), (271, 3)):
+        c = wiz.Canvas(16, 16)
+        c.box(1, 2, 7, 3, wiz.PALEGREEN, wiz.DARK)
+        c.box(1, 4, 14, 10, wiz.PALEGREEN, wiz.DARK)
+        for i in range(bars):
+            c.fill(4 + i * 3, 7, 2, 5, wiz.GREEN)
+        save_here(c, "class_%d.ico" % icon, "save_icon")
 
 
 if __name__ == "__main__":
     tab_images()
     tree_icons()
     record_icons()
+    group_icons()
