@@ -22,6 +22,7 @@ class COvdItemGrp;
 class COvdItem;
 class CInPlaceEdit;
 class CMedGroup;
+class COvdItemStr;
 
 // The view's timers: auto-scroll while a drag leaves the editing area, and
 // the delayed in-place edit after a click.
@@ -143,13 +144,22 @@ public:
     void TrackTimer(CDC* pDC, UINT_PTR id) override;
 
     // --- neighbours' entry points the view calls
-    void EditEnd(BOOL store);
     void CancelDrawTrack();
     void ShowContextMenu(CPoint point);
     void SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC);
     void SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC);
     // The preview rebuilds its picture: the view repaints.
     void RemakePreviewMetaFile(CDC* pDC);
+
+    // --- in-place text editing (inplaceedit.cpp)
+    // Opens the editor on an overlay text, a literal, or a new item of a
+    // text kind typed into 'rect' (internal units).
+    void SetLtrEdit(int kind, CMedItem* item, COvdItemStr* ovdItem, CRect rect);
+    // Ends the open edit, storing its text with 'commit'; 1 when one was open.
+    int EditEnd(BOOL commit);
+    // The commits of literal and overlay kinds: 0 or the message to show.
+    int LtrEditEnd(BOOL commit, CInPlaceEdit* edit);
+    int StrEditEnd(BOOL commit, CInPlaceEdit* edit);
 
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }

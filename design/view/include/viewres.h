@@ -4,3 +4,9 @@
 // The 8 x 8 pattern of the band around the current partition: thin
 // diagonal lines running down to the right, one pixel in four.
 #define IDB_INSERTBAND 279
+
+// The in-place text editor: its control id, its popup menu, and the
+// delete command that popup names.
+#define IDC_INPLACEEDIT 240
+#define IDR_INPLACEEDIT_POPUP 201
+#define ID_EDIT_DELETEOBJECT 32847

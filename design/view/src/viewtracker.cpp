@@ -67,11 +67,6 @@ void CKladeView::TrackTimer(CDC* pDC, UINT_PTR id) {
 
 // --- entry points of the neighbours --------------------------------------------------------------
 
-void CKladeView::EditEnd(BOOL store) {
-    // The in-place editor is not built yet: nothing is ever open.
-    (void)store;
-}
-
 void CKladeView::CancelDrawTrack() {
     if (!(m_nDragMode & (DRAGMODE_TRACK | DRAGMODE_BAND))) return;
     if (std::unique_ptr<CClientDC> dc = CreateDrawDC()) {
