@@ -8,6 +8,7 @@
 
 #include "cmndraw.h"
 #include "cmnmessage.h"
+#include "fontmng.h"
 #include "inplacetext.h"
 #include "kladeapp.h"
 #include "kladedoc.h"
@@ -17,6 +18,7 @@
 #include "medgroup.h"
 #include "medtextkinds.h"
 #include "ovdtext.h"
+#include "plat/metafile.h"
 #include "plat/print.h"
 #include "plat/winapp.h"
 #include "undokinds.h"
@@ -438,4 +440,95 @@ int CKladeView::StrEditEnd(BOOL commit, CInPlaceEdit* edit) {
     doc->GetUndoMng()->AddUndo(record.release(), TRUE);
     doc->UpdateToolBars();
     return 0;
+}
+
+// --- text frames -----------------------------------------------------------------------------------
+
+namespace {
+
+// A given context mapped for measuring at the view's zoom, restored after.
+class MeasureMapping {
+public:
+    MeasureMapping(CKladeView* view, CDC* dc) : m_dc(dc), m_saved(dc->SaveDC()) {
+        const int zoom = view->GetZoom();
+        if (!dc->IsPrinting()) {
+            SetDrawDC(dc->GetSafeHdc(), zoom, zoom, 720);
+            view->SetDrawOrigin(dc);
+        } else if (dynamic_cast<CMetaFileDC*>(dc)) {
+            SetDrawDC(dc->GetSafeHdc(), zoom, zoom, 720);
+        } else {
+            SetDrawPrintDC(dc->GetSafeHdc(), zoom, zoom, 720);
+        }
+    }
+    ~MeasureMapping() { m_dc->RestoreDC(m_saved); }
+    MeasureMapping(const MeasureMapping&) = delete;
+    MeasureMapping& operator=(const MeasureMapping&) = delete;
+
+private:
+    CDC* m_dc;
+    int m_saved;
+};
+
+void MeasureMed(CMedItem* item, CDC* screen, CDC* printer) {
+    if (auto* text = item->IsText() ? dynamic_cast<CMedItemText*>(item) : nullptr)
+        text->CalcArrage(screen, printer);
+}
+
+void MeasureOvd(COvdItemStr* text, CDC* on, CDC* screen, CDC* printer) {
+    text->SetTextFrame(on);
+    text->CalcArrage(screen, printer);
+}
+
+COvdItemStr* OvdText(COvdItem* item) {
+    return item->GetCelKind() == 2 ? dynamic_cast<COvdItemStr*>(item) : nullptr;
+}
+
+}  // namespace
+
+void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC) {
+    if (!list || list->IsEmpty()) return;
+    if (pDC) {
+        MeasureMapping mapped(this, pDC);
+        for (POSITION at = list->GetHeadPosition(); at;) MeasureMed(list->GetNext(at), pDC, nullptr);
+        return;
+    }
+    std::unique_ptr<CClientDC> dc = CreateDrawDC();
+    if (!dc) return;
+    PrinterContext printer(GetZoom());
+    for (POSITION at = list->GetHeadPosition(); at;) MeasureMed(list->GetNext(at), dc.get(), printer.DC());
+}
+
+void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC) {
+    if (!list || list->IsEmpty()) return;
+    if (pDC) {
+        MeasureMapping mapped(this, pDC);
+        for (POSITION at = list->GetHeadPosition(); at;)
+            if (COvdItemStr* text = OvdText(list->GetNext(at))) MeasureOvd(text, pDC, pDC, nullptr);
+        return;
+    }
+    std::unique_ptr<CClientDC> dc = CreateDrawDC();
+    if (!dc) return;
+    PrinterContext printer(GetZoom());
+    // A face the screen replaces whose replacement is missing is measured
+    // on the screen, as it is drawn there.
+    CFontMng* fonts = GetFontMng();
+    CString japanese, latin;
+    BOOL japaneseMissing = FALSE, latinMissing = FALSE;
+    if (fonts) {
+        fonts->GetReplaseFont(japanese, FONTKIND_JAPANESE);
+        fonts->GetReplaseFont(latin, FONTKIND_LATIN);
+        japaneseMissing = !fonts->IsInstalled(japanese);
+        latinMissing = !fonts->IsInstalled(latin);
+    }
+    for (POSITION at = list->GetHeadPosition(); at;) {
+        COvdItemStr* text = OvdText(list->GetNext(at));
+        if (!text) continue;
+        const bool onScreen =
+            !printer.DC() || (fonts && ((fonts->IsReprace(text->GetFontName2()) && japaneseMissing) ||
+                                        (fonts->IsReprace(text->GetFontName()) && latinMissing)));
+        if (onScreen)
+            MeasureOvd(text, dc.get(), dc.get(), nullptr);
+        else
+            MeasureOvd(text, printer.DC(), dc.get(), printer.DC());
+    }
 }
