@@ -47,6 +47,14 @@ class COvdItemStr;
 #define DRAGMODE_TRACK 0x02
 #define DRAGMODE_BAND 0x04
 
+// Answers of CKladeView::AutoAlignment: a form item refused (everything put
+// back; the area tool stays), aligned (or nothing to align), or given up with
+// nothing changed (no record, no copy, no context, a partition line refused;
+// the area tool ends as after an alignment).
+#define AUTOALIGN_REFUSED 0
+#define AUTOALIGN_DONE 1
+#define AUTOALIGN_GIVENUP 2
+
 // The view serves the item tracker's loop (auto-scroll, its timer, the
 // rulers and the outline of redraw mode).
 class CKladeView : public CView, public CItemTrackerSite {
@@ -160,6 +168,11 @@ public:
     // The commits of literal and overlay kinds: 0 or the message to show.
     int LtrEditEnd(BOOL commit, CInPlaceEdit* edit);
     int StrEditEnd(BOOL commit, CInPlaceEdit* edit);
+
+    // --- automatic alignment (autoalign.cpp)
+    // Lines the selection up with 'reference' (layout coordinates, internal
+    // units) as m_wAlignFlags asks; one undo step. AUTOALIGN_* answers.
+    int AutoAlignment(const CRect& reference);
 
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
