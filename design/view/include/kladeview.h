@@ -174,6 +174,10 @@ public:
     // units) as m_wAlignFlags asks; one undo step. AUTOALIGN_* answers.
     int AutoAlignment(const CRect& reference);
 
+    // --- lining up to the grid (gridalign.cpp)
+    // Snaps a base corner of every selected object to the grid; one undo step.
+    void LineupToGrid();
+
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
     CPoint GetPressPoint() const { return m_ptPress; }
@@ -259,4 +263,14 @@ protected:
     BOOL OffsetByPartition(CMedGroup* part, CRect& rect);
     // A group frame's four margins between its tracking and group rectangles.
     void SetTrackerMargins(CDC* pDC, CRect track, CRect group);
+
+    // --- the phases of lining up to the grid (gridalign.cpp): the accepted
+    // form and partition-line roots, then their moves and the overlay's;
+    // a move answers FALSE when a copy cannot be made.
+    struct GridRun;
+    void GridAcceptForms(GridRun& r);
+    void GridAcceptLines(GridRun& r);
+    BOOL GridMoveForms(GridRun& r);
+    BOOL GridMoveLines(GridRun& r);
+    BOOL GridMoveOverlay(GridRun& r);
 };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "alignundo.h"
 #include "cmndraw.h"
 #include "cmnmessage.h"
 #include "cmnsettings.h"
