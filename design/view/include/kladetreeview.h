@@ -105,7 +105,7 @@ protected:
     afx_msg void OnTabChanged();
     // Commands sent on unchanged to the form view.
     afx_msg void OnViewCommand(UINT nID);
-    afx_msg void OnPrint();
+    afx_msg void OnFilePrint();
     afx_msg void OnUpdatePrintPreview(CCmdUI* pCmdUI);
     afx_msg void OnUpdateRulers(CCmdUI* pCmdUI);
     afx_msg void OnSelectAll();

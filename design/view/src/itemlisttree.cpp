@@ -24,7 +24,6 @@ constexpr UINT kEmptyCatalogue = 696;
 constexpr UINT kLengthLabel = 467, kDecimalsLabel = 690, kChoicesLabel = 691;
 constexpr UINT kTipTextId = 219;
 constexpr UINT_PTR kScrollTimer = 1;
-constexpr UINT kScrollMs = 100;
 
 }  // namespace
 

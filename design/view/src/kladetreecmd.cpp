@@ -51,7 +51,7 @@ void CKladeTreeView::SendToFormView(UINT nID) const {
 
 void CKladeTreeView::OnViewCommand(UINT nID) { SendToFormView(nID); }
 
-void CKladeTreeView::OnPrint() { SendToFormView(ID_FILE_PRINT); }
+void CKladeTreeView::OnFilePrint() { SendToFormView(ID_FILE_PRINT); }
 
 void CKladeTreeView::OnUpdatePrintPreview(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
