@@ -174,6 +174,12 @@ public:
     // units) as m_wAlignFlags asks; one undo step. AUTOALIGN_* answers.
     int AutoAlignment(const CRect& reference);
 
+    // --- deleting the selection (editdelete.cpp)
+    // Deletes the unlocked selected objects as one undo step of 'kind'
+    // (2 cut, 4 delete); refused with message 1701 before any change when a
+    // record item would be left without child items.
+    void EditDelete(int kind);
+
     // --- lining up to the grid (gridalign.cpp)
     // Snaps a base corner of every selected object to the grid; one undo step.
     void LineupToGrid();
