@@ -28,16 +28,6 @@ struct AlignForm : ViewForm {
         mng->GetPartRect(body, part);
         return part;
     }
-    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
-    int NewestKind() {
-        CPtrList& list = doc->GetUndoMng()->m_UndoList;
-        return list.IsEmpty() ? 0 : static_cast<CUndoRecord*>(list.GetTail())->GetKind();
-    }
-    std::vector<UINT> Messages() {
-        std::vector<UINT> out;
-        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
-        return out;
-    }
 };
 
 }  // namespace

@@ -25,17 +25,7 @@ struct DeleteForm : ViewForm {
         total = mng->SearchItem("Total", 0);
         title = mng->SearchItem("Title", 0);
     }
-    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
-    int NewestKind() {
-        CPtrList& list = doc->GetUndoMng()->m_UndoList;
-        return list.IsEmpty() ? 0 : static_cast<CUndoRecord*>(list.GetTail())->GetKind();
-    }
     bool InForm(CMedItem* item) { return mng->GetItemList().Find(item) != nullptr; }
-    std::vector<UINT> Messages() {
-        std::vector<UINT> out;
-        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
-        return out;
-    }
     // A record item in the body holding Amount and Total.
     CMedItem* Record() {
         CMedItem* rec = mng->CreateItem(MEDKIND_REC, RECTYPE_GROUP, 0);

@@ -18,11 +18,6 @@ struct GridForm : ViewForm {
         Resize(800, 600);
         amount = mng->SearchItem("Amount", 0);
     }
-    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
-    int NewestKind() {
-        CPtrList& list = doc->GetUndoMng()->m_UndoList;
-        return list.IsEmpty() ? 0 : static_cast<CUndoRecord*>(list.GetTail())->GetKind();
-    }
     // Whether the layout point lies on the grid.
     bool OnGrid(CPoint p) {
         CPoint snapped = p;

@@ -61,16 +61,6 @@ struct EditForm : ViewForm {
         view->m_pEdit->SetWindowText(text);
         plat::wnd::PumpMessages();
     }
-    int Undos() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
-    int NewestKind() {
-        CPtrList& list = doc->GetUndoMng()->m_UndoList;
-        return list.IsEmpty() ? 0 : static_cast<CUndoRecord*>(list.GetTail())->GetKind();
-    }
-    std::vector<UINT> Messages() {
-        std::vector<UINT> out;
-        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
-        return out;
-    }
 };
 
 }  // namespace
@@ -79,14 +69,14 @@ TEST(InPlaceEdit, NewLiteralEscLeavesNothingEnterStoresIt) {
     EditForm f;
     ASSERT_TRUE(f.view && f.caption);
     const int items = f.mng->GetItemList().GetCount();
-    const int undos = f.Undos();
+    const int undos = f.UndoSteps();
     f.doc->SetTool(3);
     f.view->SetLtrEdit(INPLACE_LITERAL, nullptr, nullptr, CRect(600, 1400, 200, 1000));
     ASSERT_NE(f.Editor(), nullptr);
     f.Key(VK_ESCAPE);
     EXPECT_EQ(f.view->m_pEdit, nullptr);
     EXPECT_EQ(f.mng->GetItemList().GetCount(), items);
-    EXPECT_EQ(f.Undos(), undos);
+    EXPECT_EQ(f.UndoSteps(), undos);
     EXPECT_EQ(f.doc->GetTool(), 0);  // none
 
     f.view->SetLtrEdit(INPLACE_LITERAL, nullptr, nullptr, CRect(200, 1000, 1600, 1120));
@@ -95,7 +85,7 @@ TEST(InPlaceEdit, NewLiteralEscLeavesNothingEnterStoresIt) {
     f.Key(VK_RETURN, true);  // a single-line editor commits on Ctrl+Enter too
     EXPECT_EQ(f.view->m_pEdit, nullptr);
     ASSERT_EQ(f.mng->GetItemList().GetCount(), items + 1);
-    EXPECT_EQ(f.Undos(), undos + 1);
+    EXPECT_EQ(f.UndoSteps(), undos + 1);
     CMedItemLtr* made = nullptr;
     for (POSITION at = f.mng->GetItemList().GetHeadPosition(); at;)
         if (auto* l = dynamic_cast<CMedItemLtr*>(f.mng->GetItemList().GetNext(at)); l && l != f.caption)
@@ -110,7 +100,7 @@ TEST(InPlaceEdit, ExistingLiteralKeepsAnUnchangedTwoLineTextAndRecordsAChange) {
     EditForm f;
     ASSERT_TRUE(f.view && f.caption);
     f.caption->SetPltdata("line one\nline two");
-    const int undos = f.Undos();
+    const int undos = f.UndoSteps();
     f.view->SetLtrEdit(0, f.caption, nullptr, CRect());
     ASSERT_NE(f.Editor(), nullptr);
     CString shown;
@@ -118,13 +108,13 @@ TEST(InPlaceEdit, ExistingLiteralKeepsAnUnchangedTwoLineTextAndRecordsAChange) {
     EXPECT_STREQ(shown, "line one");
     f.Key(VK_RETURN);
     EXPECT_STREQ(f.caption->GetPltdata(), "line one\nline two");
-    EXPECT_EQ(f.Undos(), undos);
+    EXPECT_EQ(f.UndoSteps(), undos);
 
     f.view->SetLtrEdit(0, f.caption, nullptr, CRect());
     f.Type(std::string(1200, 'z').c_str());
     f.view->EditEnd(TRUE);
     EXPECT_EQ(f.caption->GetPltdata().GetLength(), 999);
-    EXPECT_EQ(f.Undos(), undos + 1);
+    EXPECT_EQ(f.UndoSteps(), undos + 1);
     EXPECT_EQ(f.NewestKind(), UNDO_PROPERTY);
     EXPECT_EQ(f.view->EditEnd(TRUE), 0);  // none open any more
 }
@@ -132,7 +122,7 @@ TEST(InPlaceEdit, ExistingLiteralKeepsAnUnchangedTwoLineTextAndRecordsAChange) {
 TEST(InPlaceEdit, TextBoxOverlayTextBreaksLinesOnCtrlEnter) {
     EditForm f;
     ASSERT_TRUE(f.view);
-    const int undos = f.Undos();
+    const int undos = f.UndoSteps();
     f.view->SetLtrEdit(INPLACE_OVDTEXTBOX, nullptr, nullptr, CRect(3900, 2200, 5400, 3000));
     ASSERT_NE(f.Editor(), nullptr);
     EXPECT_EQ(f.view->m_pEdit->GetLimitText(), static_cast<UINT>(INPLACE_LIMIT_TEXTBOX));
@@ -147,9 +137,9 @@ TEST(InPlaceEdit, TextBoxOverlayTextBreaksLinesOnCtrlEnter) {
     if (f.Messages().empty()) {
         ASSERT_NE(made, nullptr);
         EXPECT_STREQ(made->GetString(), "north\r\nsouth");
-        EXPECT_EQ(f.Undos(), undos + 1);
+        EXPECT_EQ(f.UndoSteps(), undos + 1);
     } else {
         EXPECT_EQ(made, nullptr);  // refused by the layout check: nothing made
-        EXPECT_EQ(f.Undos(), undos);
+        EXPECT_EQ(f.UndoSteps(), undos);
     }
 }
