@@ -41,3 +41,10 @@ add_executable(fuzz_grouptree_labels ${CMAKE_CURRENT_LIST_DIR}/fuzz_grouptree_la
 target_compile_options(fuzz_grouptree_labels PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_options(fuzz_grouptree_labels PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_libraries(fuzz_grouptree_labels PRIVATE qivdesigner)
+# The in-place editor's shown and committed texts.
+add_executable(fuzz_inplacetext ${CMAKE_CURRENT_LIST_DIR}/fuzz_inplacetext.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../design/view/src/inplacetext.cpp)
+target_include_directories(fuzz_inplacetext PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../design/view/include)
+target_compile_options(fuzz_inplacetext PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_options(fuzz_inplacetext PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_libraries(fuzz_inplacetext PRIVATE qivdesigner)

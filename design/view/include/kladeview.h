@@ -34,6 +34,7 @@ class CRegistryData;
 class CManageMedItm;
 class CPSFMedList;
 class CPSFOvdList;
+class COvdItemStr;
 
 // The view's timers: auto-scroll while a drag leaves the editing area, and
 // the delayed in-place edit after a click.
@@ -57,6 +58,14 @@ class CPSFOvdList;
 // Drag-mode bits of a drawing track and of a rubber band.
 #define DRAGMODE_TRACK 0x02
 #define DRAGMODE_BAND 0x04
+
+// Answers of CKladeView::AutoAlignment: a form item refused (everything put
+// back; the area tool stays), aligned (or nothing to align), or given up with
+// nothing changed (no record, no copy, no context, a partition line refused;
+// the area tool ends as after an alignment).
+#define AUTOALIGN_REFUSED 0
+#define AUTOALIGN_DONE 1
+#define AUTOALIGN_GIVENUP 2
 
 // The view serves the item tracker's loop (auto-scroll, its timer, the
 // rulers and the outline of redraw mode).
@@ -163,7 +172,6 @@ public:
     void TrackTimer(CDC* pDC, UINT_PTR id) override;
 
     // --- neighbours' entry points the view calls
-    void EditEnd(BOOL store);
     void CancelDrawTrack();
     void ShowContextMenu(CPoint point);
     void SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC);
@@ -226,6 +234,31 @@ public:
     // --- rounded corners (roundcorner.cpp)
     // One press of the rounded-corner tool at a point of the client area.
     void SetRoundCorner(const CPoint& point);
+
+    // --- in-place text editing (inplaceedit.cpp)
+    // Opens the editor on an overlay text, a literal, or a new item of a
+    // text kind typed into 'rect' (internal units).
+    void SetLtrEdit(int kind, CMedItem* item, COvdItemStr* ovdItem, CRect rect);
+    // Ends the open edit, storing its text with 'commit'; 1 when one was open.
+    int EditEnd(BOOL commit);
+    // The commits of literal and overlay kinds: 0 or the message to show.
+    int LtrEditEnd(BOOL commit, CInPlaceEdit* edit);
+    int StrEditEnd(BOOL commit, CInPlaceEdit* edit);
+
+    // --- automatic alignment (autoalign.cpp)
+    // Lines the selection up with 'reference' (layout coordinates, internal
+    // units) as m_wAlignFlags asks; one undo step. AUTOALIGN_* answers.
+    int AutoAlignment(const CRect& reference);
+
+    // --- deleting the selection (editdelete.cpp)
+    // Deletes the unlocked selected objects as one undo step of 'kind'
+    // (2 cut, 4 delete); refused with message 1701 before any change when a
+    // record item would be left without child items.
+    void EditDelete(int kind);
+
+    // --- lining up to the grid (gridalign.cpp)
+    // Snaps a base corner of every selected object to the grid; one undo step.
+    void LineupToGrid();
 
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
@@ -380,4 +413,13 @@ protected:
 
     // Out of the item list and in again by position.
     static void PlaceItemAgain(CMedItem* item, CManageMedItm* mng, int baseBottom);
+    // --- the phases of lining up to the grid (gridalign.cpp): the accepted
+    // form and partition-line roots, then their moves and the overlay's;
+    // a move answers FALSE when a copy cannot be made.
+    struct GridRun;
+    void GridAcceptForms(GridRun& r);
+    void GridAcceptLines(GridRun& r);
+    BOOL GridMoveForms(GridRun& r);
+    BOOL GridMoveLines(GridRun& r);
+    BOOL GridMoveOverlay(GridRun& r);
 };

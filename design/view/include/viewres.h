@@ -9,3 +9,8 @@
 // overlay of the printer's own format and for a mainframe overlay.
 #define IDB_IMAGE_DEFAULT 251
 #define IDB_IMAGE_MAINFRAME 275
+// The in-place text editor: its control id, its popup menu, and the
+// delete command that popup names.
+#define IDC_INPLACEEDIT 240
+#define IDR_INPLACEEDIT_POPUP 201
+#define ID_EDIT_DELETEOBJECT 32847

@@ -106,3 +106,18 @@ cursor IDC_VIEW_SQUARE_TOPLEFT "squaretopleft.cur"
 cursor IDC_VIEW_SQUARE_TOPRIGHT "squaretopright.cur"
 cursor IDC_VIEW_SQUARE_BOTTOMLEFT "squarebottomleft.cur"
 cursor IDC_VIEW_SQUARE_BOTTOMRIGHT "squarebottomright.cur"
+
+// The in-place text editor's popup: its commands go to the active view,
+// which applies them to the editor while it is open.
+menu IDR_INPLACEEDIT_POPUP {
+    popup "編集" {
+        item 57643 "元に戻す(&U)"
+        separator
+        item 57635 "切り取り(&T)"
+        item 57634 "ｺﾋﾟｰ(&C)"
+        item 57637 "貼り付け(&P)"
+        item ID_EDIT_DELETEOBJECT "削除(&D)"
+        separator
+        item 32809 "すべてを選択(&L)"
+    }
+}

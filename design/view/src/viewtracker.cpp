@@ -67,11 +67,6 @@ void CKladeView::TrackTimer(CDC* pDC, UINT_PTR id) {
 
 // --- entry points of the neighbours --------------------------------------------------------------
 
-void CKladeView::EditEnd(BOOL store) {
-    // The in-place editor is not built yet: nothing is ever open.
-    (void)store;
-}
-
 void CKladeView::CancelDrawTrack() {
     if (!(m_nDragMode & (DRAGMODE_TRACK | DRAGMODE_BAND))) return;
     if (std::unique_ptr<CClientDC> dc = CreateDrawDC()) {
@@ -88,39 +83,4 @@ void CKladeView::CancelDrawTrack() {
 void CKladeView::ShowContextMenu(CPoint point) {
     // The context menus come with the keyboard commands.
     (void)point;
-}
-
-namespace {
-
-// Measures each item of a list on the given context, or on a client
-// context of the view made for it.
-template <class Item, class Measure>
-void MeasureTexts(CKladeView* view, CTypedPtrList<CPtrList, Item*>* list, CDC* pDC, Measure measure) {
-    if (!list || list->IsEmpty()) return;
-    std::unique_ptr<CClientDC> own;
-    if (!pDC) {
-        own = view->CreateDrawDC();
-        if (!own) return;
-        pDC = own.get();
-    }
-    for (POSITION at = list->GetHeadPosition(); at;) measure(list->GetNext(at), pDC);
-}
-
-}  // namespace
-
-void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC) {
-    MeasureTexts(this, list, pDC, [](CMedItem* item, CDC* dc) {
-        if (auto* text = item->IsText() ? dynamic_cast<CMedItemText*>(item) : nullptr)
-            text->CalcArrage(dc, nullptr);
-    });
-}
-
-void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC) {
-    MeasureTexts(this, list, pDC, [](COvdItem* item, CDC* dc) {
-        auto* text = dynamic_cast<COvdItemStr*>(item);
-        if (item->GetCelKind() == 2 && text) {
-            text->SetTextFrame(dc);
-            text->CalcArrage(dc, nullptr);
-        }
-    });
 }

@@ -141,6 +141,17 @@ struct ViewForm {
         plat::wnd::PumpMessages();
     }
     std::vector<LPARAM>& Hints() { return shelltest::Hints(view); }
+    // The undo steps, the kind of the newest, and the messages recorded.
+    int UndoSteps() { return static_cast<int>(doc->GetUndoMng()->m_UndoList.GetCount()); }
+    int NewestKind() {
+        CPtrList& list = doc->GetUndoMng()->m_UndoList;
+        return list.IsEmpty() ? 0 : static_cast<CUndoRecord*>(list.GetTail())->GetKind();
+    }
+    static std::vector<UINT> Messages() {
+        std::vector<UINT> out;
+        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
+        return out;
+    }
     // The view painted now, as its backing image holds it.
     QImage Paint() {
         view->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
