@@ -63,6 +63,9 @@ menu IDR_RECORDTREE_POPUP {
         separator
         item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
         item 32934 "定義情報変更(C)..."
+    }
+}
+
 // The group tree's icons (the item list's serve it too) and its menu.
 #include "../include/grouptree.h"
 icon IDI_GROUPTREE_ROOT "tree/form_129.ico"

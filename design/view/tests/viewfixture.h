@@ -164,15 +164,8 @@ struct ViewForm {
         plat::wnd::PumpMessages();
         view->ValidateRect(nullptr);
     }
-    // The document's undo steps, the last one, and the message numbers the
-    // message seam recorded.
-    int UndoSteps() { return doc->GetUndoMng()->m_UndoList.GetCount(); }
+    // The document's newest undo step.
     CUndoRecord* LastUndo() { return static_cast<CUndoRecord*>(doc->GetUndoMng()->m_UndoList.GetTail()); }
-    std::vector<UINT> Messages() {
-        std::vector<UINT> out;
-        for (const auto& m : plat::msgseam::Recorded()) out.push_back(m.number);
-        return out;
-    }
     CRect Dirty() const {
         CRect r;
         if (!view->GetUpdateRect(&r, FALSE)) return CRect(0, 0, 0, 0);
