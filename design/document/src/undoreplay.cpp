@@ -118,6 +118,10 @@ void CKladeDoc::UndoPartitionDelete(CUndoRecord* r, BOOL redo) {
                 if (CMedItem* addOn = Prev(r->m_list9, addOns)) m_MedMng.DelMedItemList(addOn);
             }
         }
+        // Redo repeats the deletion's changes in the order they were made:
+        // the control-break names first, then the repaired sharing (one item
+        // may be in both lists).
+        UndoExchangeExtraItems(r);
         UndoExchangeSideItems(r);
         if (!part->GetGraphItemList().IsEmpty()) {
             ShowPartitionLinesForUndo();
@@ -161,8 +165,8 @@ void CKladeDoc::UndoPartitionDelete(CUndoRecord* r, BOOL redo) {
                 }
             }
         }
+        UndoExchangeExtraItems(r);
     }
-    UndoExchangeExtraItems(r);
 }
 
 void CKladeDoc::UndoPartitionMove(CUndoRecord* r, BOOL redo) {

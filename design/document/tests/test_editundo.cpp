@@ -119,6 +119,22 @@ TEST(EditUndo, Partitions) {
         f.doc, [&] { f.doc.DeletePartition(f.head); }, "delete");
 }
 
+// One item both loses its control-break name and has its sharing repaired
+// when the partition goes: redo repeats both changes in their order.
+TEST(EditUndo, PartitionDeleteWithBreakAndShareOnOneItem) {
+    SheetScope seams;
+    FormFixture f;
+    f.head->SetPartKind(3);
+    CMedItem* partner = f.AddItem(f.body, "D", 4000, 100, 500, 100);
+    f.d->SetShareItem(1);
+    f.d->SetShareOrg(1);
+    partner->SetShareItem(1);
+    partner->SetBreak(1);
+    partner->SetCHName("Head");
+    ExpectUndoRedo(
+        f.doc, [&] { f.doc.DeletePartition(f.head); }, "delete");
+}
+
 TEST(EditUndo, Properties) {
     SheetScope seams;
     OvdEdit() = [](CPropertyDataOvd& d) {
