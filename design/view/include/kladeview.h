@@ -204,6 +204,9 @@ public:
     // 2 downwards, perLine positions a line.
     static CPoint GetRepeatOffset(int direction, int position, int perLine, int pitchX, int pitchY);
 
+    // --- objects the tree pane drops on the view (viewdropentry.cpp): command 272
+    afx_msg void OnDropItem();
+
     // --- items from dropped catalogue entries (entryitem.cpp)
     // One item from the entry at (x, y) of the partition; 1 when placed.
     int CreateEntryItem(CItemEntry* entry, CMedGroup* part, int x, int y);

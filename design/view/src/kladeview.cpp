@@ -9,6 +9,7 @@
 
 #include "childfrm.h"
 #include "itemgroup.h"
+#include "itemlisttree.h"
 #include "kladeapp.h"
 #include "kladedoc.h"
 #include "kladeoptions.h"
@@ -39,6 +40,7 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_WM_RBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_TIMER()
+    ON_COMMAND(ID_DROP_ENTRY, OnDropItem)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)

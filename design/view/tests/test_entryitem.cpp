@@ -3,6 +3,7 @@
 // as placed; the item limit (6384) and an item that does not fit its
 // partition (6397).
 #include "itementry.h"
+#include "itemlisttree.h"
 #include "kladedoc.h"
 #include "plat/msgseam.h"
 #include "undomng.h"
@@ -105,4 +106,42 @@ TEST(EntryItem, AnItemPastItsPartitionOrTheLimitIsRefusedAndNothingChanges) {
     EXPECT_EQ(f.view->CreateEntryItem(&entry, f.body, 300, 300), 0);
     EXPECT_EQ(viewtest::MessageNumbers(), std::vector<UINT>{6384});
     EXPECT_EQ(f.mng->GetItemList().GetCount(), full);
+}
+
+// The tree pane drops an entry by command 272: the view makes its items at
+// the pointer, in the partition below it, and clears the drop slot; a drop
+// outside the view makes nothing.
+TEST(EntryItem, CommandTakesTheDroppedEntryAtThePointer) {
+    EntryForm f;
+    ASSERT_NE(f.view, nullptr);
+    CItemEntry entry = EntryForm::Entry(MEDKIND_NUM, "Qty", 6);
+    CRect part;
+    ASSERT_TRUE(f.mng->GetPartRect(f.body, part));
+    std::unique_ptr<CClientDC> dc = f.view->CreateDrawDC();
+    ASSERT_TRUE(dc);
+    CPoint at(part.left + 400, part.top + 300);
+    dc->LPtoDP(&at);
+    dc.reset();
+    f.view->ClientToScreen(&at);
+    ::SetCursorPos(at.x, at.y);
+    f.doc->m_pDropEntry = &entry;
+    f.view->SendMessage(WM_COMMAND, ID_DROP_ENTRY, 0);
+    EXPECT_EQ(f.doc->m_pDropEntry, nullptr);
+    CMedItem* item = f.Dropped();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemName(), "Qty");
+    EXPECT_EQ(f.mng->SearchGroup(item), f.body);
+    EXPECT_NEAR(item->GetItmPos().x, 400, 10);
+    EXPECT_NEAR(item->GetItmPos().y, 300, 10);
+
+    const INT_PTR items = f.mng->GetItemList().GetCount();
+    CRect client;
+    f.view->GetClientRect(&client);
+    CPoint outside(client.right + 50, client.bottom + 50);
+    f.view->ClientToScreen(&outside);
+    ::SetCursorPos(outside.x, outside.y);
+    f.doc->m_pDropEntry = &entry;
+    f.view->SendMessage(WM_COMMAND, ID_DROP_ENTRY, 0);
+    EXPECT_EQ(f.doc->m_pDropEntry, nullptr);
+    EXPECT_EQ(f.mng->GetItemList().GetCount(), items);
 }
