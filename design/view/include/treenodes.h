@@ -1,5 +1,6 @@
 // What the tree pane's trees share: their icons loaded into an image list,
-// and a node's drag image started and ended.
+// a node's drag image started and ended, and mouse messages relayed to
+// their tooltips.
 #pragma once
 
 #include "plat/controls.h"
@@ -13,3 +14,5 @@ CImageList* BeginNodeDrag(CTreeCtrl& tree, HTREEITEM node, CPoint cursor);
 // Takes the drag image off the window it is shown over, ends the drag and
 // frees the image.
 void EndNodeDrag(CWnd* over, CImageList*& image);
+// Relays a mouse message of a window (client point) to its tooltip.
+void RelayToTooltip(CToolTipCtrl& tip, CWnd& wnd, UINT message, UINT nFlags, CPoint point);

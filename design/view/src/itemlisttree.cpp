@@ -220,13 +220,7 @@ void CItemListTree::UpdateTip(CPoint point) {
 }
 
 void CItemListTree::RelayToTip(UINT message, UINT nFlags, CPoint point) {
-    if (m_toolTip.GetSafeHwnd() == nullptr) return;
-    MSG msg{};
-    msg.hwnd = m_hWnd;
-    msg.message = message;
-    msg.wParam = nFlags;
-    msg.lParam = MAKELPARAM(point.x, point.y);
-    m_toolTip.RelayEvent(&msg);
+    RelayToTooltip(m_toolTip, *this, message, nFlags, point);
 }
 
 // --- mouse and keys --------------------------------------------------------------------------------

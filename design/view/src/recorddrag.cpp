@@ -19,6 +19,7 @@
 #include "plat/frame.h"
 #include "recordclass.h"
 #include "recordtree.h"
+#include "treenodes.h"
 #include "undokinds.h"
 #include "undomng.h"
 
@@ -63,14 +64,7 @@ int CRecordTree::StartDrag(HTREEITEM hItem) {
         return 0;
     }
     delete m_pDragImage;
-    m_pDragImage = CreateDragImage(hItem);
-    if (m_pDragImage != nullptr) {
-        CImageList::DragShowNolock(TRUE);
-        m_pDragImage->SetDragCursorImage(0, CPoint(0, 0));
-        m_pDragImage->BeginDrag(0, CPoint(0, 0));
-        CImageList::DragMove(cursor);
-        CImageList::DragEnter(this, cursor);
-    }
+    m_pDragImage = BeginNodeDrag(*this, hItem, cursor);
     SelectItem(hItem);
     SetCapture();
     return 0;
@@ -171,10 +165,7 @@ void CRecordTree::OnKillFocus(CWnd* pNewWnd) {
 void CRecordTree::StopDragImage() {
     CKladeTreeView* pane = GetPane();
     CKladeView* view = pane != nullptr ? pane->GetFormView() : nullptr;
-    CImageList::DragLeave(m_bDragInTree || view == nullptr ? static_cast<CWnd*>(this) : view);
-    CImageList::EndDrag();
-    delete m_pDragImage;
-    m_pDragImage = nullptr;
+    EndNodeDrag(m_bDragInTree || view == nullptr ? static_cast<CWnd*>(this) : view, m_pDragImage);
     if (m_nTimer == 1) {
         KillTimer(kScrollTimer);
         m_nTimer = 0;

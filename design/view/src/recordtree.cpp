@@ -15,6 +15,7 @@
 #include "plat/frame.h"
 #include "plat/menu.h"
 #include "posmng.h"
+#include "treenodes.h"
 
 namespace {
 
@@ -372,13 +373,7 @@ void CRecordTree::UpdateTip(CPoint point) {
 }
 
 void CRecordTree::RelayToTip(UINT message, UINT nFlags, CPoint point) {
-    if (m_toolTip.GetSafeHwnd() == nullptr) return;
-    MSG msg{};
-    msg.hwnd = m_hWnd;
-    msg.message = message;
-    msg.wParam = nFlags;
-    msg.lParam = MAKELPARAM(point.x, point.y);
-    m_toolTip.RelayEvent(&msg);
+    RelayToTooltip(m_toolTip, *this, message, nFlags, point);
 }
 
 // --- context menu ----------------------------------------------------------------------------------

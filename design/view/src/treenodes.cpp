@@ -31,3 +31,13 @@ void EndNodeDrag(CWnd* over, CImageList*& image) {
     delete image;
     image = nullptr;
 }
+
+void RelayToTooltip(CToolTipCtrl& tip, CWnd& wnd, UINT message, UINT nFlags, CPoint point) {
+    if (tip.GetSafeHwnd() == nullptr) return;
+    MSG msg{};
+    msg.hwnd = wnd.m_hWnd;
+    msg.message = message;
+    msg.wParam = nFlags;
+    msg.lParam = MAKELPARAM(point.x, point.y);
+    tip.RelayEvent(&msg);
+}

@@ -4,6 +4,7 @@
 #include "fontmng.h"
 #include "kladeapp.h"
 #include "kladetreeview.h"
+#include "treenodes.h"
 
 namespace {
 
@@ -71,12 +72,7 @@ void CTreeTabCtrl::OnMouseMove(UINT nFlags, CPoint point) {
                 m_toolTip.UpdateTipText(text, this);
                 if (!text.IsEmpty()) m_toolTip.Activate(TRUE);
             }
-            MSG msg{};
-            msg.hwnd = m_hWnd;
-            msg.message = WM_MOUSEMOVE;
-            msg.wParam = nFlags;
-            msg.lParam = MAKELPARAM(point.x, point.y);
-            m_toolTip.RelayEvent(&msg);
+            RelayToTooltip(m_toolTip, *this, WM_MOUSEMOVE, nFlags, point);
         }
         m_ptLast = point;
     }
