@@ -263,6 +263,18 @@ public:
     // Snaps a base corner of every selected object to the grid; one undo step.
     void LineupToGrid();
 
+    // --- inserting with the insert tools (viewinsert.cpp)
+    // The press of an insert tool (categories 44, 100 to 104); r is the
+    // point to remember. FALSE ends the press at once (no toolbar refresh,
+    // no default handling).
+    BOOL InsertPress(CDC* pDC, CPoint device, CPoint p, CPoint q, CPoint& r);
+    // The release of an insert tool at r (internal units, snapped): the new
+    // object made, placed, selected and recorded. FALSE ends the release at
+    // once, without the common end.
+    BOOL InsertRelease(CDC* pDC, CPoint r);
+    // The release of the automatic-alignment area tool.
+    void AreaRelease(CDC* pDC, CPoint r);
+
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
     CPoint GetPressPoint() const { return m_ptPress; }
@@ -375,6 +387,9 @@ protected:
     void CloseDrop(CDC* pDC, DropState& s, CRect rcNewDevice, CRect rcOldLayout);
     // A group frame's old rectangle widened by its margins after a resize.
     void WidenForGroup(CRect& rcOldLayout);
+    // The form view's window class, registered once: the view sets its class
+    // cursor, which must not reach the other windows of a shared class.
+    static LPCTSTR RegisterViewClass();
     // The cursor of the rounded-corner tool at the pointer; the tracker's
     // cursor over the selected object (FALSE when it sets none).
     HCURSOR RoundCornerCursor();
@@ -388,6 +403,25 @@ protected:
     BOOL OffsetByPartition(CMedGroup* part, CRect& rect);
     // A group frame's four margins between its tracking and group rectangles.
     void SetTrackerMargins(CDC* pDC, CRect track, CRect group);
+
+    // --- inserting with the insert tools (viewinsert.cpp)
+    BOOL FormItemPress(CPoint p, CPoint q, CPoint& r);
+    BOOL OvdPress(CDC* pDC, CPoint p);
+    // The partition under a form-item tool's press (one unit up for a
+    // single-line item placed by its bottom), with its block.
+    CMedGroup* InsertPartitionAt(CPoint q, int category, CRect& block);
+    BOOL InsertFormItem(CDC* pDC, CPoint r);
+    BOOL PlaceNewItem(CDC* pDC, CMedItem* item, CPoint p, CPoint r);
+    // The item's geometry from the drawn points at 100 %, measured on the
+    // default printer (else on the screen).
+    void LayOutOnPrinter(CDC* pDC, CMedItem* item, CPoint p, CPoint r);
+    BOOL InsertPartObject(CDC* pDC, CPoint r);
+    BOOL InsertOvdObject(CDC* pDC, CPoint r);
+    COvdItem* CreateOvdFigure(CDC* pDC, int tool);
+    // Undo kind 1 for a new overlay object; FALSE without a record.
+    BOOL RecordOvdInsert(COvdItem* object);
+    // The drawn outline taken off the view.
+    void EraseDrawTrack(CDC* pDC);
 
     // --- repeat copy (repeatcopy.cpp)
     // The copies of one grid position, recorded and collected for the

@@ -76,6 +76,8 @@ CKladeView::~CKladeView() {
 CKladeDoc* CKladeView::GetDocument() const { return dynamic_cast<CKladeDoc*>(m_pDocument); }
 
 BOOL CKladeView::PreCreateWindow(CREATESTRUCT& cs) {
+    // The view's own class: its class cursor follows the tool (viewcursor.cpp).
+    if (!cs.lpszClass) cs.lpszClass = RegisterViewClass();
     if (!CView::PreCreateWindow(cs)) return FALSE;
     cs.style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL;
     return TRUE;
