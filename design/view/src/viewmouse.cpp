@@ -52,6 +52,7 @@ void CKladeView::OnLButtonDown(UINT nFlags, CPoint point) {
         return;
     }
     CPoint p = PressPoint(dc.get(), point, TRUE), q = PressPoint(dc.get(), point, FALSE);
+    SetPartPos(q.x, q.y);
     // A press that ends an open in-place edit does nothing more.
     if (EditEnd(TRUE)) return;
     if (GetCapture() == this) CancelDrawTrack();
@@ -264,6 +265,7 @@ void CKladeView::OnRButtonDown(UINT nFlags, CPoint point) {
     CManageMedItm* mng = doc->GetMedMng();
     CManageOvdItm* ovd = doc->GetManageOvdItm();
     const CPoint q = PressPoint(dc.get(), point, FALSE);
+    SetPartPos(q.x, q.y);
     m_bRButtonSelect = !m_pEdit && doc->GetTool() == 0;
     EditEnd(FALSE);
     if (GetCapture() == this) CancelDrawTrack();
