@@ -14,7 +14,11 @@ public:
     explicit PrinterDC(int zoom) {
         CPrintDialog printer(FALSE,
                              PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE);
-        if (AfxGetApp() && AfxGetApp()->GetPrinterDeviceDefaults(&printer.m_pd))
+        // Without an application object (a test of a part alone), the
+        // platform's defaults.
+        CWinApp* app = AfxGetApp();
+        if (app ? app->GetPrinterDeviceDefaults(&printer.m_pd)
+                : plat::gdi::GetPrinterDeviceDefaults(&printer.m_pd))
             m_hdc = printer.CreatePrinterDC();
         // The device blocks are the application's own.
         printer.m_pd.hDevMode = printer.m_pd.hDevNames = nullptr;
