@@ -62,8 +62,23 @@ check drawn2 copied source 440 198 180 16 stays "the Ctrl-dragged item stays whe
 drag 360 180 680 440
 snap selected
 check copied selected frame 355 176 10 10 changes "the rubber band frames the three items"
-drag 500 308 500 720 "" 0.5
+at 500 308
+xdotool mousedown 1
+sleep 0.2
+for y in 360 420 480 540 600 660 700 720; do
+    xdotool mousemove --sync $((OX + 500)) $((OY + y))
+    sleep 0.05
+done
+sleep 0.5
+snap holding
+xdotool mouseup 1
+sleep 0.8
 snap scrolled
+# While the view scrolls, the outline under the pointer is the only one: no
+# edges of earlier steps stay behind between it and the old frame.
+part holding-trail holding 420 260 180 320
+dark=$(convert "$OUT/holding-trail.png" -colorspace Gray -threshold 30% -negate -format "%[fx:round(mean*w*h)]" info:)
+[ "$dark" -eq 0 ] && pass "the scrolling track leaves no trail" || fail "the scrolling track leaves $dark dark pixels behind"
 check selected scrolled left 286 106 18 550 changes "the view scrolled down while the selection was dragged"
 check selected scrolled vbar 1008 100 16 560 changes "the vertical scroll bar followed"
 check selected scrolled rows 396 196 230 220 changes "the items left their old place"
