@@ -6,6 +6,7 @@
 
 #include "inplaceedit.h"
 #include "medbarcode.h"
+#include "medchoice.h"
 #include "medrecord.h"
 #include "plat/msgseam.h"
 #include "registrydata.h"
@@ -88,6 +89,9 @@ TEST(ViewInsert, EachToolMakesItsObjectAsOneUndoStep) {
         EXPECT_EQ(f.NewestKind(), 1) << c.tool;
         EXPECT_EQ(f.doc->GetTool(), 0) << c.tool;
         EXPECT_NE(std::find(f.Hints().begin(), f.Hints().end(), HINT_TREE), f.Hints().end()) << c.tool;
+        if (auto* radio = dynamic_cast<CMedItemRadio*>(item)) {
+            EXPECT_FALSE(radio->GetRadioGroup().IsEmpty());
+        }
     }
     const Case lines[] = {{18, OVD_KIND_LINE, 0},
                           {19, OVD_KIND_RECT, 0x00},
@@ -108,6 +112,12 @@ TEST(ViewInsert, EachToolMakesItsObjectAsOneUndoStep) {
         EXPECT_NE(f.Newest(), steps) << c.tool;
         EXPECT_EQ(f.doc->GetTool(), 0) << c.tool;
     }
+    // Undo takes the newest partition line out, redo puts it back.
+    const int lineCount = f.Lines();
+    f.doc->UndoRedo(FALSE);
+    EXPECT_EQ(f.Lines(), lineCount - 1);
+    f.doc->UndoRedo(TRUE);
+    EXPECT_EQ(f.Lines(), lineCount);
     const Case figures[] = {{30, OVD_KIND_ELLIPSE, 0},
                             {31, OVD_KIND_LINE, 0},
                             {33, OVD_KIND_RECT, 0x00},
@@ -126,6 +136,11 @@ TEST(ViewInsert, EachToolMakesItsObjectAsOneUndoStep) {
         EXPECT_NE(f.Newest(), steps) << c.tool;
         EXPECT_EQ(f.doc->GetTool(), 0) << c.tool;
     }
+    const int figureCount = f.Figures();
+    f.doc->UndoRedo(FALSE);
+    EXPECT_EQ(f.Figures(), figureCount - 1);
+    f.doc->UndoRedo(TRUE);
+    EXPECT_EQ(f.Figures(), figureCount);
     EXPECT_TRUE(f.Messages().empty());
     EXPECT_EQ(GetCapture(), nullptr);
 }
