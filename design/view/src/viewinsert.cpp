@@ -299,7 +299,12 @@ BOOL CKladeView::PlaceNewItem(CDC* pDC, CMedItem* item, CPoint p, CPoint r) {
         bar->SetAddonItem(addOn);
     }
     part->AddItem(item, 0);
-    mng->InsertMedItemList(item, nullptr, 1, viewdrop::BaseBottomOption(), 1);
+    // An item the list refuses (no place in the form's crossing areas) is
+    // taken out again rather than left in its partition alone.
+    if (mng->InsertMedItemList(item, nullptr, 1, viewdrop::BaseBottomOption(), 1) == MEDINSERT_REFUSED) {
+        part->DelItem(item);
+        return refuse(0, addOn);
+    }
     if (item->GetParent()) {
         CRect partRect, itemRect;
         mng->GetPartRect(part, partRect);
