@@ -5,6 +5,8 @@
 #include <QThread>
 
 #include "inplaceedit.h"
+#include "kladeapp.h"
+#include "kladeoptions.h"
 #include "medbarcode.h"
 #include "medchoice.h"
 #include "medrecord.h"
@@ -218,6 +220,44 @@ TEST(ViewInsert, DragsTooSmallForTheToolMakeNothingAndKeepIt) {
     EXPECT_EQ(f.Items(), items);
     EXPECT_EQ(f.UndoSteps(), 1);
     EXPECT_TRUE(f.Messages().empty());
+}
+
+// A partition lower than the default font takes no single-line or
+// rectangle item; a bar code, FIM mark or medium may still be drawn there.
+TEST(ViewInsert, PressInALowPartitionStartsNoDrawingForTextTools) {
+    InsertForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.body->SetHeight(f.doc->GetDefFontSize(0) - 1);
+    f.mng->GetPosMng()->UpdateOutInfo(POSVIEW_EVERY);
+    for (int tool : {1, 14, 4}) {
+        f.doc->SetTool(tool);
+        f.Mouse(WM_LBUTTONDOWN, f.Body(500, 2));
+        plat::wnd::PumpMessages();
+        EXPECT_EQ(f.view->GetDragMode(), tool == 4 ? DRAGMODE_TRACK : 0) << tool;
+        f.Mouse(WM_LBUTTONUP, f.Body(500, 2));
+        plat::wnd::PumpMessages();
+    }
+}
+
+// With the base-bottom option a single-line item starts one unit higher: a
+// press on the first row of a partition draws in the partition above it.
+TEST(ViewInsert, BaseBottomLooksOneUnitUp) {
+    InsertForm f;
+    ASSERT_NE(f.view, nullptr);
+    CKladeOptions* options = KladeApp()->m_pOptions;
+    ASSERT_NE(options, nullptr);
+    const int saved = options->IsBaseBottom;
+    options->IsBaseBottom = 1;
+    f.doc->SetTool(1);
+    CPoint first(f.bodyRect.left + 500, f.bodyRect.top);
+    f.dc->LPtoDP(&first);
+    f.Mouse(WM_LBUTTONDOWN, first);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(f.view->GetDragMode(), DRAGMODE_TRACK);
+    EXPECT_LT(f.view->GetPressPoint().y, f.bodyRect.top);
+    f.Mouse(WM_LBUTTONUP, first);
+    plat::wnd::PumpMessages();
+    options->IsBaseBottom = saved;
 }
 
 TEST(ViewInsert, AtTheItemLimitTheToolStartsNoDrag) {
