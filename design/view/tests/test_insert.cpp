@@ -260,6 +260,25 @@ TEST(ViewInsert, BaseBottomLooksOneUnitUp) {
     options->IsBaseBottom = saved;
 }
 
+// On a mainframe overlay the image tool places its image at the press.
+TEST(ViewInsert, ImageToolOnAMainframeOverlayPlacesAtThePress) {
+    InsertForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.ovd->SetOvdType(1);
+    const int figures = f.Figures();
+    f.doc->SetTool(32);
+    f.Mouse(WM_LBUTTONDOWN, f.Body(4000, 200));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(f.view->GetDragMode(), 0);
+    ASSERT_EQ(f.Figures(), figures + 1);
+    EXPECT_EQ(f.ovd->SelectItemList.GetHead()->GetKind(), OVD_KIND_IMAGE);
+    EXPECT_EQ(f.NewestKind(), 1);
+    EXPECT_EQ(f.doc->GetTool(), 0);
+    f.Mouse(WM_LBUTTONUP, f.Body(4000, 200));
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(f.Figures(), figures + 1);
+}
+
 TEST(ViewInsert, AtTheItemLimitTheToolStartsNoDrag) {
     InsertForm f;
     ASSERT_NE(f.view, nullptr);
