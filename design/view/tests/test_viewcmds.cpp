@@ -60,18 +60,6 @@ void PutText(const char* text) {
     ::CloseClipboard();
 }
 
-std::string ClipboardText() {
-    std::string out;
-    if (!::OpenClipboard(nullptr)) return out;
-    if (HANDLE h = ::GetClipboardData(CF_TEXT)) {
-        const char* text = static_cast<const char*>(GlobalLock(static_cast<HGLOBAL>(h)));
-        if (text) out = text;
-        GlobalUnlock(static_cast<HGLOBAL>(h));
-    }
-    ::CloseClipboard();
-    return out;
-}
-
 struct CmdForm : ViewForm {
     CMedItem* title = nullptr;
     CMedItem* caption = nullptr;
@@ -193,7 +181,7 @@ TEST(ViewCommands, CopyPasteCutAndDeleteWithTheFormSelection) {
     // The designer's block, a picture and the names.
     EXPECT_TRUE(f.doc->CanPasteItems());
     EXPECT_TRUE(::IsClipboardFormatAvailable(CF_BITMAP) || ::IsClipboardFormatAvailable(CF_DIB));
-    EXPECT_EQ(ClipboardText(), "A1\r\n");
+    EXPECT_EQ(viewtest::ClipboardText(), "A1\r\n");
 
     const int items = f.Items();
     const int steps = f.UndoSteps();
@@ -386,7 +374,7 @@ TEST(ViewCommands, TheEditorTakesTheClipboardAndUndoButNotRedo) {
     // Ctrl+C copies the editor's text, not the form selection.
     plat::wnd::InjectKeyStroke('C', false, true, edit->m_hWnd);
     plat::wnd::PumpMessages();
-    EXPECT_EQ(ClipboardText(), "hello");
+    EXPECT_EQ(viewtest::ClipboardText(), "hello");
     EXPECT_FALSE(f.doc->CanPasteItems());
     EXPECT_EQ(Update(f.view, ID_EDIT_PASTE).enabled, 1);
     edit->SetSel(11, 11);
