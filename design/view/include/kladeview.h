@@ -274,6 +274,17 @@ public:
     BOOL InsertRelease(CDC* pDC, CPoint r);
     // The release of the automatic-alignment area tool.
     void AreaRelease(CDC* pDC, CPoint r);
+    // --- the view's command table (viewcmds.cpp, viewcmdui.cpp)
+    // Puts the selection on the clipboard in the designer's formats, then
+    // as a bitmap and the items' names as text; 0 when the clipboard
+    // refused the designer's formats (nothing more is put then).
+    int CopySelection();
+    // Pastes the clipboard at the current partition's block (atMenuPoint
+    // FALSE) or at the last right-button release, snapped while the grid
+    // forces (TRUE); the designer's formats first, else a picture.
+    void PasteSelection(BOOL atMenuPoint);
+    // The rulers' origin, scale and emphasis from the paper and the grid.
+    void SyncRulersToGrid();
 
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
@@ -343,6 +354,49 @@ protected:
     CPoint PressPoint(CDC* pDC, CPoint device, BOOL snap);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnFilePrintPreview();
+    // --- the view's command table (viewcmds.cpp) and its update rules (viewcmdui.cpp)
+    afx_msg void OnZoom(UINT nID);
+    afx_msg void OnZoomBox();
+    afx_msg void OnViewRuler();
+    afx_msg void OnEditUndo();
+    afx_msg void OnEditRedo();
+    afx_msg void OnEditCut();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnEditPasteAtMenu();
+    afx_msg void OnEditDelete();
+    afx_msg void OnAutoAlign();
+    afx_msg void OnSelectAll();
+    afx_msg void OnViewTop();
+    afx_msg void OnViewBottom();
+    afx_msg void OnViewGrid();
+    afx_msg void OnHidePartition();
+    afx_msg void OnShowLiterals();
+    afx_msg void OnRepeatCopy();
+    afx_msg void OnLineupGrid();
+    afx_msg void OnLock();
+    afx_msg void OnUnlock();
+    afx_msg void OnUpdateViewRuler(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    // Cut and delete: the editor's selection, else an unlocked selection.
+    afx_msg void OnUpdateEditCut(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAutoAlign(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateHidePartition(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowLiterals(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSelected(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLineupGrid(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLock(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUnlock(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNotBuilt(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePrintPreview(CCmdUI* pCmdUI);
+    // The undo or redo entry's text and state.
+    void UpdateUndoEntry(CCmdUI* pCmdUI, BOOL redo);
+    // The tracker's lock byte from the one selected object after a lock change.
+    void SetTrackerLockMark();
     DECLARE_MESSAGE_MAP()
 
     // One scroll-bar message on a bar (SB_HORZ or SB_VERT).

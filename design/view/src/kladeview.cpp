@@ -21,6 +21,8 @@
 #include "preview.h"
 #include "qivcommon.h"
 #include "shellres.h"
+#include "toolbars.h"
+#include "viewres.h"
 
 IMPLEMENT_DYNCREATE(CKladeView, CView)
 
@@ -44,6 +46,54 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    // The view's command table and its update rules (viewcmds.cpp, viewcmdui.cpp).
+    ON_COMMAND_RANGE(ID_VIEW_ZOOM200, ID_VIEW_ZOOM200, OnZoom)
+    ON_COMMAND_RANGE(ID_VIEW_ZOOM150, ID_VIEW_ZOOM30, OnZoom)
+    ON_COMMAND(ID_ZOOM_COMBO, OnZoomBox)
+    ON_COMMAND(ID_VIEW_RULER, OnViewRuler)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_RULER, OnUpdateViewRuler)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_COMMAND(ID_EDIT_PASTEHERE, OnEditPasteAtMenu)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTEHERE, OnUpdateEditPaste)
+    ON_COMMAND(ID_VIEW_DELETE, OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_DELETE, OnUpdateEditCut)
+    ON_COMMAND(ID_EDIT_DELETEOBJECT, OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_DELETEOBJECT, OnUpdateEditCut)
+    ON_COMMAND(ID_VIEW_AUTOALIGN, OnAutoAlign)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_AUTOALIGN, OnUpdateAutoAlign)
+    ON_COMMAND(ID_VIEW_SELECTALL, OnSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SELECTALL, OnUpdateAlways)
+    ON_COMMAND(ID_VIEW_TOP, OnViewTop)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOP, OnUpdateAlways)
+    ON_COMMAND(ID_VIEW_BOTTOM, OnViewBottom)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_BOTTOM, OnUpdateAlways)
+    ON_COMMAND(ID_VIEW_GRID, OnViewGrid)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_GRID, OnUpdateAlways)
+    ON_COMMAND(ID_VIEW_PARTSHOW, OnHidePartition)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_PARTSHOW, OnUpdateHidePartition)
+    ON_COMMAND(ID_VIEW_LITERALS, OnShowLiterals)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LITERALS, OnUpdateShowLiterals)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SHAREITEM, OnUpdateNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_DEFTOREC, OnUpdateNotBuilt)
+    ON_COMMAND(ID_VIEW_REPEATCOPY, OnRepeatCopy)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_REPEATCOPY, OnUpdateSelected)
+    ON_COMMAND(ID_VIEW_LINEUPGRID, OnLineupGrid)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LINEUPGRID, OnUpdateLineupGrid)
+    ON_COMMAND(ID_VIEW_LOCK, OnLock)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LOCK, OnUpdateLock)
+    ON_COMMAND(ID_VIEW_UNLOCK, OnUnlock)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_UNLOCK, OnUpdateUnlock)
+    ON_COMMAND(ID_LAYOUT_PRINT, OnFilePrint)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {
@@ -389,21 +439,8 @@ void CKladeView::OnInitialUpdate() {
     m_rulers.SetUnitsPerInch(720);
     MySetScrollRange();
     m_rulers.SetSelect(CRect(0, 0, 0, 0));
-    const CSize extent = GetPaperExtent(TRUE);
-    m_rulers.SetOrigin(extent.cx, extent.cy);
-
+    SyncRulersToGrid();
     CGrid* grid = doc->GetGrid();
-    switch (grid->GetUnit()) {
-    case GRIDUNIT_FIXED:
-        m_rulers.SetGridUnit(4, grid->GetForceInterval().cx, grid->GetForceInterval().cy);
-        break;
-    case GRIDUNIT_CM: m_rulers.SetGridUnit(2, grid->GetDivision().cx, grid->GetDivision().cy); break;
-    default: m_rulers.SetGridUnit(1, grid->GetDivision().cx, grid->GetDivision().cy); break;
-    }
-    const CSize space = grid->GetSpace();
-    const CSize emphasis = grid->GetEmphasisInterval();
-    m_rulers.SetEmphasis(space.cx * emphasis.cx, space.cy * emphasis.cy);
-    if (!grid->IsEmphasis()) m_rulers.ClearEmphasis();
 
     CKladeApp* app = KladeApp();
     m_rulers.Show(app ? app->GetRulerShow() : TRUE);
