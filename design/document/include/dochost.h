@@ -27,6 +27,11 @@ struct CDocOptions {
     int LeftSpace = 0;
     int OvdOffset = 72;
     int UndoCount = 10;
+    // Colour-split display: the colours of form items and overlay objects.
+    int MedChangeColorCheck = 0;
+    COLORREF MedChangeColor = 0;
+    int OvdChangeColorCheck = 1;
+    COLORREF OvdChangeColor = 0xFF0000;
 };
 
 // What the format toolbar's wells and line box hold.
