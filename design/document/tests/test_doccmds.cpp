@@ -277,6 +277,17 @@ TEST(DocumentCommands, StateTable) {
         {"summary, class IF", summaryClassIF, 32894, 1, -1},
         {"card", none, 32894, 0, -1},
         {"shown partitions", none, 32860, 1, -1},
+        // Grouping needs two unlocked objects of one partition.
+        {"items of two partitions", items({&FormFixture::a, &FormFixture::e}), 32899, 0, -1},
+        {"items of one partition", twoTexts, 32899, 1, -1},
+        {"two rectangles", ovds({0, 2}), 32899, 1, -1},
+        {"one locked of two items",
+         [](FormFixture& f) {
+             f.a->Lock(1);
+             f.doc.GetMedMng()->AddMedItemSelect(f.a);
+             f.doc.GetMedMng()->AddMedItemSelect(f.d);
+         },
+         32899, 0, -1},
     };
     for (const Row& r : rows) {
         FormFixture f;
@@ -563,4 +574,31 @@ TEST(DataDefinition, PreviewShowsTheSavedForm) {
     EXPECT_EQ(f.Args(), "-e\n-f\n" + f.Work(".qiv") + "\n" + f.Work(".pmd") + "\n");
     EXPECT_EQ(OutsideFiles::Flags(*doc), "0100");
     EXPECT_EQ(f.host.saveState, 0x80u);
+}
+// A format dialog applied to three rectangles: one record of kind 28 with
+// the three changed objects and their copies side by side, in the dialog's
+// order, and the three left selected; undo puts the copies back.
+TEST(DocumentCommands, FormatDialogRecordsEveryChangedObject) {
+    FormFixture f;
+    CManageOvdItm* ovd = f.doc.GetManageOvdItm();
+    for (int i : {0, 2, 4}) ovd->AddOvdItemSelect(f.o[static_cast<size_t>(i)]);
+    seam::SetDialogScript(797, [](seam::ModalDialog& d) { d.PressButton(IDOK); });
+    f.doc.OnCmdMsg(32819, CN_COMMAND, nullptr, nullptr);
+    seam::RemoveDialogScript(797);
+    CUndoRecord* record = doctest::LastUndo(f.doc);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetKind(), UNDO_DRAWFORMAT);
+    std::vector<COvdItem*> changed, copies;
+    for (POSITION pos = record->m_list18.GetHeadPosition(); pos;)
+        changed.push_back(record->m_list18.GetNext(pos));
+    for (POSITION pos = record->m_list19.GetHeadPosition(); pos;)
+        copies.push_back(record->m_list19.GetNext(pos));
+    EXPECT_EQ(changed, (std::vector<COvdItem*>{f.o[0], f.o[2], f.o[4]}));
+    ASSERT_EQ(copies.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_NE(copies[i], changed[i]);
+    EXPECT_EQ(ovd->SelectItemList.GetCount(), 3);
+    // Nothing chosen: nothing recorded.
+    const int count = doctest::UndoCount(f.doc);
+    f.doc.OnCmdMsg(32819, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(doctest::UndoCount(f.doc), count);
 }
