@@ -177,3 +177,13 @@ public:
 
 CKladeDocHost* GetKladeDocHost();
 void SetKladeDocHost(CKladeDocHost* host);
+
+// The application's save-state word through the host (0 without one); the
+// document's open, save, converter and outside-program steps share them.
+inline UINT GetHostSaveState() {
+    CKladeDocHost* host = GetKladeDocHost();
+    return host ? host->GetSaveState() : 0;
+}
+inline void SetHostSaveState(UINT state) {
+    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
+}

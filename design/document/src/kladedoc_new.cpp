@@ -140,10 +140,6 @@ constexpr BYTE kPrtMethodMask = 0x0C;
 constexpr BYTE kPrtSideMask = 0xC0;
 constexpr BYTE kHopperMask = 0xE0;
 
-void SetSaveState(UINT state) {
-    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
-}
-
 CString CurrentFormTitle() {
     CKladeDocHost* host = GetKladeDocHost();
     return host ? host->GetCurrentFormTitle() : CString();
@@ -208,7 +204,7 @@ BOOL CKladeDoc::SetWorkNames() {
         return TRUE;
     }
     frMessageBox(7004, 0);
-    SetSaveState(0x10);
+    SetHostSaveState(0x10);
     return FALSE;
 }
 
@@ -282,7 +278,7 @@ BOOL CKladeDoc::OnNewDocument() {
     CFileStatus status;
     if (!CFile::GetStatus(script, status)) {
         frMessageBox(7004, 0);
-        SetSaveState(0x10);
+        SetHostSaveState(0x10);
         return FALSE;
     }
     TakeScriptSettings(script, info);
@@ -295,7 +291,7 @@ BOOL CKladeDoc::OnNewDocument() {
         return TRUE;
     }
     if (!RunWizard(request.wizardFile)) {
-        if (CurrentFormTitle().IsEmpty()) SetSaveState(0x08);
+        if (CurrentFormTitle().IsEmpty()) SetHostSaveState(0x08);
         SetTitle("");
         return FALSE;
     }

@@ -16,15 +16,6 @@
 
 namespace {
 
-UINT SaveState() {
-    CKladeDocHost* host = GetKladeDocHost();
-    return host ? host->GetSaveState() : 0;
-}
-
-void SetSaveState(UINT state) {
-    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
-}
-
 // The wait cursor for the whole command.
 struct WaitCursor {
     explicit WaitCursor(CCmdTarget* target) : m_target(target) { m_target->BeginWaitCursor(); }
@@ -66,15 +57,15 @@ COutsideLibrary::~COutsideLibrary() {
 // print script was written; the user's save state and modified mark are as
 // they were either way.
 BOOL CKladeDoc::SaveForOutside(BOOL preview) {
-    const UINT before = SaveState();
+    const UINT before = GetHostSaveState();
     const BOOL unsaved = m_UndoMng.IsChanged() || IsModified();
     SetBackupFlag(0);
     if (preview) SetPreviewSave(TRUE);
     m_nConvFlag[0] = 0;
     OnFileSave();
     SetBackupFlag(1);
-    const UINT left = SaveState();
-    SetSaveState(before);
+    const UINT left = GetHostSaveState();
+    SetHostSaveState(before);
     if (unsaved) SetModifiedFlag(TRUE);
     if (!m_nConvFlag[0] || (left & 4)) {
         if (preview) SetPreviewSave(FALSE);

@@ -32,30 +32,13 @@ REPORT_KIND=trace
 # An installation of its own: NLIST is the work copy of the list form LIST;
 # the overlay file lies in a folder of its own; the converter and the two
 # outside libraries lie in the installation folder.
+. "$(dirname "$0")/docinstall.sh"
 BUILD=$(dirname "$DESIGNER")
 ROOT=$OUT/install
-mkdir -p "$ROOT/qiv" "$ROOT/config" "$ROOT/forms" "$ROOT/overlays"
-for ext in pmd psf qiv; do
-    cp "$FORMS/LIST.$ext" "$ROOT/forms/LIST.$ext"
-    cp "$FORMS/LIST.$ext" "$ROOT/forms/NLIST.$ext"
-done
+form_installation "$ROOT" "$FORMS" "$SAMPLE" "$DESIGNER"
+mkdir -p "$ROOT/overlays"
 cp "$FORMS/OVERLAY.ovd" "$ROOT/overlays/PLAIN.ovd"
-printf 'RESOURCEDIR %s/forms/\n' "$ROOT" >"$ROOT/qiv/config.qiv"
-export LD_LIBRARY_PATH="$BUILD${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-cp "$DESIGNER" "$ROOT/qiv/qivdesign"
 cp "$BUILD/qivconvert" "$BUILD/libqivdatadef.so" "$BUILD/libqivviewer.so" "$ROOT/qiv/"
-cp "$SAMPLE/Rvlnwiz.ini" "$ROOT/qiv/"
-DESIGNER=$ROOT/qiv/qivdesign
-cat >"$ROOT/machine.reg" <<REG
-QIVREG 1
-[Software\\Tarvex\\QIV2000]
-"InstallPath"=sz:"$ROOT/qiv/"
-[Software\\Tarvex\\QIV2000\\qivdesign]
-"InterFaceMode"=dword:00000000
-REG
-export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/user.reg"
-export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$TRACE"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 
 start_window_manager "realwindow commands"
 APP=
@@ -65,11 +48,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
-}
 # A message box is a window of its own named after the program.
 message_box() { xdotool search --onlyvisible --name '^qivdesign$' 2>/dev/null | head -n 1; }
 
@@ -168,10 +146,17 @@ fi
 key Escape Escape
 sleep 0.3
 
-# The designer ends by its close box without a question for the overlay.
+# The designer ends by Alt+F4; the form it opened with asks whether to save
+# (answered No), the overlay document asks nothing.
 key alt+F4
-sleep 1.0
-[ -n "$(message_box)" ] && key n && sleep 0.5
+n=0
+while [ -z "$(message_box)" ] && kill -0 "$APP" 2>/dev/null && [ "$n" -lt 50 ]; do
+    n=$((n + 1))
+    sleep 0.1
+done
+sleep 0.3
+shot close-question
+[ -n "$(message_box)" ] && key n
 n=0
 while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 100 ]; do
     n=$((n + 1))
