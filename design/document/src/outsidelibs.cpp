@@ -74,7 +74,10 @@ BOOL CKladeDoc::SaveForOutside(BOOL preview) {
     return TRUE;
 }
 
+// An overlay document has no print script and no converter: both commands
+// leave it alone rather than save the overlay file for nothing.
 void CKladeDoc::OnDataDefinition() {
+    if (!IsMedDoc()) return;
     WaitCursor wait(this);
     COutsideLibrary library;
     if (!library.Load("qivdatadef")) return;
@@ -97,6 +100,7 @@ CString CKladeDoc::DefaultPrinterName() {
 }
 
 void CKladeDoc::OnPreviewForm() {
+    if (!IsMedDoc()) return;
     WaitCursor wait(this);
     COutsideLibrary library;
     if (!library.Load("qivviewer")) return;

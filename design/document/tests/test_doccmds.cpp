@@ -602,3 +602,20 @@ TEST(DocumentCommands, FormatDialogRecordsEveryChangedObject) {
     f.doc.OnCmdMsg(32819, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(doctest::UndoCount(f.doc), count);
 }
+
+// An overlay document has no print script: both commands leave it alone,
+// even with the libraries installed.
+TEST(DataDefinition, OverlayDocumentIsLeftAlone) {
+    OutsideFiles f;
+    f.Install(QIVDATADEF_LIBRARY);
+    struct OvdDoc : CKlOvdDoc {};
+    OvdDoc doc;
+    doc.SetModifiedFlag(TRUE);
+    for (UINT id : {32910u, 32933u}) {
+        seam::Clear();
+        doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        EXPECT_TRUE(seam::Recorded().empty()) << id;
+        EXPECT_TRUE(seam::RecordedDialogs().empty()) << id;
+        EXPECT_EQ(OutsideFiles::Flags(doc), "1100") << id;
+    }
+}
