@@ -25,6 +25,11 @@ printf 'RESOURCEDIR %s/forms/\n' "$root" > "$root/install/config.qiv"
 # stay beside the build's program.
 cp "$designer" "$root/install/qivdesign"
 cp "$here/Rvlnwiz.ini" "$root/install/"
+# Data definition and preview: the converter and the two outside libraries
+# are taken from the installation folder only.
+for f in qivconvert libqivdatadef.so libqivviewer.so; do
+    [ -e "$build/bin/$f" ] && cp "$build/bin/$f" "$root/install/"
+done
 export LD_LIBRARY_PATH="$build/bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cat > "$root/machine.reg" <<REG
 QIVREG 1
