@@ -28,12 +28,6 @@ namespace {
 constexpr int kMaxTextWidth = 16200;
 const CSize kPlainFrame(400, 200);
 
-BOOL BarcodeAddOnInitial(CRegistryData* initial) {
-    unsigned char attribute = 0;
-    if (!initial || !initial->GetData(GetSection(REGSEC_BARCODE, 0) + "\\Attribute", attribute)) return FALSE;
-    return (attribute & 0x80) != 0;
-}
-
 // The length a new bar code takes from a field's length.
 void SetBarcodeLength(CMedItemBar* bar, int length) {
     if (bar->IsFixLen()) return;
@@ -204,7 +198,8 @@ int CKladeView::CreateDefItem(CMedItem* recordItem, CMedGroup* part, int x, int 
     int kind = 0, textBox = 0;
     if (!ChooseDefKind(rec, recordedKind, kind, textBox)) return 0;
     CRegistryData* initial = doc->GetRegData();
-    if (kind == MEDKIND_BAR && BarcodeAddOnInitial(initial) && mng->GetItemCount(1) >= MEDITEM_MAX) {
+    if (kind == MEDKIND_BAR && viewdrop::BarcodeAddOnInitial(initial) &&
+        mng->GetItemCount(1) >= MEDITEM_MAX) {
         frMessageBox(1964, 0);
         return 0;
     }
