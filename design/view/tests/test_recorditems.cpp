@@ -13,10 +13,12 @@
 #include "dlgdefitem.h"
 #include "grouptree.h"
 #include "itemlisttree.h"
+#include "medbarcode.h"
 #include "medchoice.h"
 #include "medrecord.h"
 #include "posmng.h"
 #include "preview.h"
+#include "registrydata.h"
 #include "viewfixture.h"
 
 namespace seam = plat::msgseam;
@@ -254,6 +256,42 @@ TEST(DefItem, CancelsAndRefusalsLeaveTheFormAsItWas) {
     EXPECT_EQ(f.view->CreateDefItem(f.group, f.body, 300, 300), 0);
     EXPECT_EQ(f.view->CreateDefItem(viewtest::FindItem(f.mng, "Amount"), f.body, 300, 300), 0);
     EXPECT_EQ(f.Model(), start);
+    EXPECT_EQ(f.UndoSteps(), steps);
+}
+
+// A bar code whose initial values carry an add-on gets its record-only
+// add-on item, recorded with it (lists 8 and 10); in a repeating record it
+// is refused (508) and nothing stays.
+TEST(DefItem, ABarCodeBringsItsAddOnItem) {
+    RecordDrops f;
+    ASSERT_NE(f.view, nullptr);
+    CRegistryData* initial = f.doc->GetRegData();
+    initial->SetData(GetSection(REGSEC_BARCODE, 0) + "\\Kind", static_cast<unsigned char>(7));
+    initial->SetData(GetSection(REGSEC_BARCODE, 0) + "\\Attribute", static_cast<unsigned char>(0x80));
+    doctest::SheetEdit() = [](CPropertyData&) { return IDOK; };
+    f.KindDialog(IDC_DEFITEM_BAR);
+    const std::string start = f.Model();
+    ASSERT_EQ(f.view->CreateDefItem(f.code, f.body, 300, 900), 1);
+    auto* bar = dynamic_cast<CMedItemBar*>(f.Selected());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsAddon());
+    CMedItem* addOn = bar->GetAddonItem();
+    ASSERT_NE(addOn, nullptr);
+    EXPECT_NE(f.mng->GetItemList().Find(addOn), nullptr);
+    EXPECT_NE(addOn->GetItemName(), "Code");
+    CUndoRecord* step = f.LastUndo();
+    EXPECT_EQ(step->m_list8.GetHead(), addOn);
+    EXPECT_EQ(step->m_list10.GetHead(), f.mng->GetPrevMedItem(addOn));
+    f.ExpectUndoRedo(start, "bar code");
+
+    seam::Clear();
+    f.group->SetRepflag(1);
+    f.group->SetRepcnt(2);
+    const std::string repeating = f.Model();
+    const int steps = f.UndoSteps();
+    EXPECT_EQ(f.view->CreateDefItem(f.other, f.body, 300, 300), 0);
+    EXPECT_EQ(f.Messages(), std::vector<UINT>{508});
+    EXPECT_EQ(f.Model(), repeating);
     EXPECT_EQ(f.UndoSteps(), steps);
 }
 
