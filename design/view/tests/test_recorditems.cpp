@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../document/tests/sheetfixture.h"
+#include "blockinfo.h"
 #include "dlgdefitem.h"
 #include "grouptree.h"
 #include "itemlisttree.h"
@@ -293,6 +294,35 @@ TEST(DefItem, ABarCodeBringsItsAddOnItem) {
     EXPECT_EQ(f.Messages(), std::vector<UINT>{508});
     EXPECT_EQ(f.Model(), repeating);
     EXPECT_EQ(f.UndoSteps(), steps);
+}
+
+// In a form with a head-and-body layout the new item's crossing follows
+// its place: above the body it is a head item without a question; inside
+// the body, in a record with other fields, 1967 asks (No: a head item).
+TEST(DefItem, HeadAndBodyFormsAskWhereTheItemGoes) {
+    struct Row {
+        int y;
+        int answer;  // 0: no question
+        WORD crossing;
+    };
+    for (Row r : {Row{50, 0, 1}, Row{300, IDNO, 1}}) {
+        RecordDrops f;
+        ASSERT_NE(f.view, nullptr);
+        f.mng->SetFormatType(2);
+        auto* den = new CDenData;
+        den->m_strpos = 100;
+        den->m_len = 900;
+        f.mng->SetDenData(den);
+        doctest::SheetEdit() = [](CPropertyData&) { return IDOK; };
+        f.code->SetLength(10);
+        f.KindDialog(IDC_DEFITEM_ANK);
+        if (r.answer) seam::PushAnswer(r.answer);
+        ASSERT_EQ(f.view->CreateDefItem(f.code, f.body, 300, r.y), 1) << r.y;
+        EXPECT_EQ(f.Messages(), r.answer ? std::vector<UINT>{1967} : std::vector<UINT>{}) << r.y;
+        ASSERT_NE(f.Selected(), nullptr);
+        EXPECT_EQ(f.Selected()->GetGrpcrssID(), r.crossing) << r.y;
+        EXPECT_EQ(f.Selected()->GetParent(), f.group);
+    }
 }
 
 // A form built by records takes the kind and length the wizard recorded,
