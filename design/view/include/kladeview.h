@@ -424,10 +424,10 @@ protected:
     void FillDefItem(CDC* pDC, CMedItem* item, CMedItemRec* rec, CMedGroup* part, CPoint at, int recordedKind,
                      int length, BYTE decimals);
     BOOL AttachDefAddOn(CMedItem* item, CMedItemRec* rec);
-    void PutBackRecItem(CMedItem* item, CMedItemRec* rec, CMedItem* previous, CMedGroup* part);
+    void PutBackRecItem(CMedItem* item, CMedItemRec* rec, CMedItem* previous);
     void PlaceDefItem(CDC* pDC, CMedItem* item, CMedGroup* part);
-    void RecordDefItem(CUndoRecord* record, CMedItem* item, CMedItemRec* rec, CMedItem* previous, CMedGroup* part,
-                       int kind);
+    void RecordDefItem(CUndoRecord* record, CMedItem* item, CMedItemRec* rec, CMedItem* previous,
+                       CMedGroup* part, int kind);
     void ShowDroppedGroupInPreview(CMedGroup* group);
 
     // --- the clipboard with other programs (viewclip.cpp)

@@ -165,15 +165,18 @@ void CKladeView::FillDefItem(CDC* pDC, CMedItem* item, CMedItemRec* rec, CMedGro
     if (kind == MEDKIND_NUM && text && !text->GetExtsepa() && length == 0) text->SetUnder0(rec->GetDecimal());
 }
 
-// Undoes the exchange: the add-on and the new item out of the form and
-// freed, the record-only item back after the item that preceded it.
-void CKladeView::PutBackRecItem(CMedItem* item, CMedItemRec* rec, CMedItem* previous, CMedGroup* part) {
+// Undoes the exchange: the add-on the bar code was given (whether or not
+// the sheet kept it) and the new item out of the form and freed, the
+// record-only item back after the item that preceded it.
+void CKladeView::PutBackRecItem(CMedItem* item, CMedItemRec* rec, CMedItem* previous) {
     CManageMedItm* mng = GetDocument()->GetMedMng();
-    if (CMedItemRec* addOn = viewdrop::AddonOf(item)) {
-        mng->DelMedItemList(addOn);
-        delete addOn;
+    if (auto* bar = dynamic_cast<CMedItemBar*>(item)) {
+        if (CMedItemRec* addOn = bar->GetAddonItem()) {
+            mng->DelMedItemList(addOn);
+            bar->SetAddonItem(nullptr);
+            delete addOn;
+        }
     }
-    if (part && part->GetItemList().Find(item)) part->DelItem(item);
     mng->DelMedItemSelect(item);
     mng->DelMedItemList(item);
     mng->InsertMedItemListAfter(rec, previous, 0);
@@ -217,7 +220,7 @@ int CKladeView::CreateDefItem(CMedItem* recordItem, CMedGroup* part, int x, int 
     mng->DelMedItemList(rec);
     mng->InsertMedItemListAfter(item, previous, 0);
     if (!AttachDefAddOn(item, rec)) {
-        PutBackRecItem(item, rec, previous, nullptr);
+        PutBackRecItem(item, rec, previous);
         return 0;
     }
     CRect partRect;
@@ -226,15 +229,15 @@ int CKladeView::CreateDefItem(CMedItem* recordItem, CMedGroup* part, int x, int 
     GetEditSize(&edit);
     const CRect band(partRect.left, partRect.top, edit.cx,
                      partRect.top + static_cast<int>(part->GetHeight()));
-    if (recordedKind == 0 && doc->ItemPropertyDlg(item, FALSE, band, part) != 1) {
-        PutBackRecItem(item, rec, previous, nullptr);
+    if (recordedKind == 0 && !(doc->ItemPropertyDlg(item, FALSE, band, part) & 1)) {
+        PutBackRecItem(item, rec, previous);
         doc->UpdateAllViews(nullptr, HINT_TREE, nullptr);
         return 1;
     }
     CUndoMng* undo = doc->GetUndoMng();
     CUndoRecord* record = undo->NewRecord();
     if (!record) {
-        PutBackRecItem(item, rec, previous, nullptr);
+        PutBackRecItem(item, rec, previous);
         return 0;
     }
     SetNewItemCrossing(item, mng, viewdrop::BaseBottomOption());
@@ -248,7 +251,7 @@ int CKladeView::CreateDefItem(CMedItem* recordItem, CMedGroup* part, int x, int 
         refusal = 508;
     if (refusal != 0) {
         frMessageBox(refusal, 0);
-        PutBackRecItem(item, rec, previous, nullptr);
+        PutBackRecItem(item, rec, previous);
         delete record;
         return 0;
     }
