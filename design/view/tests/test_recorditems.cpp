@@ -196,10 +196,12 @@ TEST(DefItem, KindsAndLengthsFollowTheFieldAndTheDialog) {
         {"Kanji", 21, 0, MEDKIND_JPN, 20, 0},
         {"Other", 8, IDC_DEFITEM_NUM, MEDKIND_NUM, 8, 0},
     };
+    // One form for all rows: each row's change is undone for the next.
+    RecordDrops g;
+    ASSERT_NE(g.view, nullptr);
+    doctest::SheetEdit() = [](CPropertyData&) { return IDOK; };
     for (const Row& r : rows) {
-        RecordDrops g;
-        ASSERT_NE(g.view, nullptr);
-        doctest::SheetEdit() = [](CPropertyData&) { return IDOK; };
+        seam::Clear();
         CMedItem* field = viewtest::FindItem(g.mng, r.field);
         field->SetLength(static_cast<short>(r.fieldLength));
         bool shown = false, restricted = false;
@@ -233,6 +235,7 @@ TEST(DefItem, KindsAndLengthsFollowTheFieldAndTheDialog) {
         EXPECT_EQ(step->m_list6.GetHead(), g.body);
         g.ExpectUndoRedo(start, r.field);
         EXPECT_TRUE(g.Messages().empty()) << r.field;
+        g.doc->UndoRedo(FALSE);
     }
 }
 
@@ -340,10 +343,11 @@ TEST(DefItem, AFormBuiltByRecordsTakesTheRecordedKind) {
         {MEDKIND_BAR, 40, 0, 7016, IDOK, 1, MEDKIND_BAR}, {MEDKIND_BAR, 40, 0, 7016, IDCANCEL, 0, 0},
         {MEDKIND_NUM, 1, 3, 7017, IDOK, 1, MEDKIND_NUM},  {MEDKIND_NUM, 1, 3, 7017, IDCANCEL, 0, 0},
     };
+    RecordDrops f;
+    ASSERT_NE(f.view, nullptr);
+    f.mng->GetMngScript()->SetCrtbyRec(1);
     for (const Row& r : rows) {
-        RecordDrops f;
-        ASSERT_NE(f.view, nullptr);
-        f.mng->GetMngScript()->SetCrtbyRec(1);
+        seam::Clear();
         CMedItemRec* field = r.recordedKind == MEDKIND_NUM ? f.qty : f.code;
         field->SetRecItmKind(r.recordedKind);
         field->SetLength(static_cast<short>(r.length));
@@ -369,6 +373,7 @@ TEST(DefItem, AFormBuiltByRecordsTakesTheRecordedKind) {
         }
         EXPECT_EQ(f.LastUndo()->GetKind(), 81);
         f.ExpectUndoRedo(start, "by records");
+        f.doc->UndoRedo(FALSE);
     }
 }
 
@@ -460,13 +465,15 @@ TEST(DropGroup, APartitionIsLaidOutByEditMode) {
         {2, "BODY", false, nullptr, 1, 0}, {2, "BODY", true, nullptr, 1, 0}, {3, "HEAD", false, "3", 3, 1},
         {3, "HEAD", false, nullptr, 0, 0}, {3, "HEAD", true, "1", 2, 1},
     };
+    RecordDrops f;
+    ASSERT_NE(f.view, nullptr);
+    CPosMng* pos = f.mng->GetPosMng();
     for (const Row& r : rows) {
-        RecordDrops f;
-        ASSERT_NE(f.view, nullptr);
+        // Each row lays its partition out once, or not at all, first.
         f.mng->SetEditMode(r.mode);
-        CPosMng* pos = f.mng->GetPosMng();
         CMedGroup* part = f.mng->SearchGroup(CString(r.part));
-        if (!r.laidOutBefore) pos->HideGroup(CString(r.part), POSVIEW_CURRENT);
+        pos->HideGroup(CString(r.part), POSVIEW_CURRENT);
+        if (r.laidOutBefore) pos->ShowGroup(CString(r.part), 1, 1, POSVIEW_CURRENT);
         auto entries = [&] {
             int n = 0;
             if (CPosViewInfo* info = pos->GetViewInfo(POSVIEW_CURRENT))
