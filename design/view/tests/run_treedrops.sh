@@ -2,7 +2,8 @@
 # Drives the tree pane on a real X display (Xvfb at 96 dpi, openbox, Qt on
 # xcb, real input through xdotool) with a new summary form from the wizard:
 # a record-only item inserted in the record tree and dragged onto the form,
-# where the kind dialog and the item sheet make it an output item; then a
+# where the kind dialog and the item sheet make it an output item, and
+# dragged again, where it is placed a second time as a shared item; then a
 # partition of the fixed layout dragged from the group tree onto the form,
 # which lays it out. Screenshots of each step stay in the output folder.
 #
@@ -155,6 +156,24 @@ if differs record-inserted-tree output-item-tree; then
     pass "the record tree shows the field as an output item"
 else
     fail "the record tree shows the field as an output item"
+fi
+
+# The field prints now: dragged again, it is offered a shared placement
+# (message 1995), which OK makes at the new drop point.
+part before-share-form output-item 500 300 200 100
+drag 100 "$CHILDY" 560 340 share-dragging
+sleep 0.5
+snap share-question
+key Return
+sleep 1
+at 700 600
+sleep 0.5
+snap shared-item
+part after-share-form shared-item 500 300 200 100
+if differs before-share-form after-share-form; then
+    pass "OK to the question makes a shared placement at the drop point"
+else
+    fail "OK to the question makes a shared placement at the drop point"
 fi
 
 # The group tree in the fixed layout: RH, not yet laid out, dragged onto
