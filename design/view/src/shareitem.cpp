@@ -69,8 +69,14 @@ int CKladeView::CreateShareitem(CMedItem* source, CMedGroup* part, int x, int y,
         return 0;
     }
     share->SetItmPos(at);
+    if (mng->InsertMedItemListAfter(share, after, 0) == MEDINSERT_REFUSED) {
+        // The form's count of all items is full.
+        frMessageBox(1963, 0);
+        delete share;
+        source->CopyItem(before.get(), 0);
+        return 0;
+    }
     part->AddItem(share, 0);
-    mng->InsertMedItemListAfter(share, after, 0);
     if (share->IsText()) {
         CTypedPtrList<CPtrList, CMedItem*> measured;
         measured.AddTail(share);
