@@ -462,8 +462,13 @@ TEST(DropGroup, APartitionIsLaidOutByEditMode) {
         int steps;
     };
     const Row rows[] = {
-        {2, "BODY", false, nullptr, 1, 0}, {2, "BODY", true, nullptr, 1, 0}, {3, "HEAD", false, "3", 3, 1},
-        {3, "HEAD", false, nullptr, 0, 0}, {3, "HEAD", true, "1", 2, 1},
+        {2, "BODY", false, nullptr, 1, 0},
+        {2, "BODY", true, nullptr, 1, 0},
+        {3, "HEAD", false, "3", 3, 1},
+        {3, "HEAD", false, nullptr, 0, 0},
+        {3, "HEAD", true, "1", 2, 1},
+        // BODY is of kind 0: shown once without the question.
+        {3, "BODY", false, nullptr, 1, 1},
     };
     RecordDrops f;
     ASSERT_NE(f.view, nullptr);
