@@ -207,6 +207,19 @@ public:
     // --- objects the tree pane drops on the view (viewdropentry.cpp): command 272
     afx_msg void OnDropItem();
 
+    // --- record-area shared items, output and record-only items, dropped
+    // partitions (shareitem.cpp, defitem.cpp, viewdropgroup.cpp)
+    // A further placement of the source at (x, y) of the partition; dropped:
+    // the point is the pointer's. 1 when placed, 0 when nothing changed.
+    int CreateShareitem(CMedItem* source, CMedGroup* part, int x, int y, int dropped);
+    // The record-only item becomes an output item at (x, y) of the partition;
+    // 1 when done (also when the property sheet was cancelled), 0 when refused.
+    int CreateDefItem(CMedItem* recordItem, CMedGroup* part, int x, int y);
+    // The output item becomes a record-only item; 1 when replaced.
+    int ChangeDefItemToRecItem(CMedItem* item);
+    // Command 217: the partition of the document's drop slot laid out.
+    afx_msg void OnDropGroup();
+
     // --- items from dropped catalogue entries (entryitem.cpp)
     // One item from the entry at (x, y) of the partition; 1 when placed.
     int CreateEntryItem(CItemEntry* entry, CMedGroup* part, int x, int y);
@@ -489,6 +502,22 @@ protected:
     // --- items from dropped catalogue entries (entryitem.cpp)
     // The measured frame and the position at the drop point.
     void PlaceEntryItem(CDC* pDC, CMedItem* item, CItemEntry* entry, CMedGroup* part, int x, int y);
+    // --- record-area shared items, output and record-only items, dropped
+    // partitions (shareitem.cpp, defitem.cpp, viewdropgroup.cpp)
+    // The share copy's top-left corner in the partition; FALSE when the
+    // partition is too low or the grid finds no place.
+    BOOL PlaceShare(CMedItem* source, CMedGroup* part, int x, int y, int dropped, CPoint& at);
+    BOOL ChooseDefKind(CMedItemRec* rec, int recordedKind, int& kind, int& textBox);
+    BOOL RecordedDefLength(CMedItemRec* rec, int recordedKind, int& length, BYTE& decimals);
+    void FillDefItem(CDC* pDC, CMedItem* item, CMedItemRec* rec, CMedGroup* part, CPoint at, int recordedKind,
+                     int length, BYTE decimals);
+    BOOL AttachDefAddOn(CMedItem* item, CMedItemRec* rec);
+    void PutBackRecItem(CMedItem* item, CMedItemRec* rec, CMedItem* previous);
+    void PlaceDefItem(CDC* pDC, CMedItem* item, CMedGroup* part);
+    void RecordDefItem(CUndoRecord* record, CMedItem* item, CMedItemRec* rec, CMedItem* previous,
+                       CMedGroup* part, int kind);
+    void ShowDroppedGroupInPreview(CMedGroup* group);
+
     // --- the clipboard with other programs (viewclip.cpp)
     // The selected objects drawn with origin as the page's top-left corner.
     void DrawSelectionAt(CDC* pDC, CPoint origin);

@@ -9,6 +9,7 @@
 
 #include "childfrm.h"
 #include "itemgroup.h"
+#include "grouptree.h"
 #include "itemlisttree.h"
 #include "kladeapp.h"
 #include "kladedoc.h"
@@ -43,6 +44,8 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_TIMER()
     ON_COMMAND(ID_DROP_ENTRY, OnDropItem)
+    // A partition dropped from the group tree.
+    ON_COMMAND(ID_DROP_GROUP, OnDropGroup)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
