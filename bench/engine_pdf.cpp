@@ -17,6 +17,8 @@
 // 10.5, a flat memory (the stream holds one page at a time) and a PDF at
 // most 1.2 times the baseline's size.
 // QIV_BENCH_PAGES adds one more size (for example 100000) to both.
+// QIV_BENCH_KEEP=1 keeps the private folder (its path is printed) and its
+// data files, so that a profiler can run qivprint on them alone.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -174,7 +176,10 @@ int main(int argc, char** argv) {
                 "%s, growth time(10N)/time(N): engine %.2f, plain QPainter %.2f (aim: at most 10.5)\n",
                 name.c_str(), e10 / e1, p10 / p1);
     }
-    std::filesystem::remove_all(g_root);
+    if (const char* keep = std::getenv("QIV_BENCH_KEEP"); keep && *keep == '1')
+        std::printf("kept: %s\n", g_root.c_str());
+    else
+        std::filesystem::remove_all(g_root);
     benchmark::Shutdown();
     return 0;
 }
