@@ -117,9 +117,13 @@ step_shot() {
     shot "$(printf '%02d' "$STEP_SHOT")-$1"
     LAST_SHOT=$(printf '%02d' "$STEP_SHOT")-$1
 }
-# boxes_since MARK WHAT: fails on every message box shown since MARK.
+# boxes_since MARK WHAT: fails on every message box shown since MARK (or
+# since BOX_MARK, where a step answered a box it expected).
+BOX_MARK=0
 boxes_since() {
-    boxes=$(tail -n +$(($1 + 1)) "$LOG" | grep '^message box' || true)
+    from=$1
+    [ "$BOX_MARK" -gt "$from" ] && from=$BOX_MARK
+    boxes=$(tail -n +$((from + 1)) "$LOG" | grep '^message box' || true)
     if [ -n "$boxes" ]; then
         fail "$2: a message box stood in the way: $(echo "$boxes" | head -n 3 | tr '\n' ' ')"
         # Answer it, so that the walk goes on.
@@ -245,7 +249,7 @@ PENDING=${WALK_PENDING-"insert undo align group copy tree summary overlay"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
-KNOWN=${WALK_KNOWN-"reload"}
+KNOWN=${WALK_KNOWN-"reload sheet-area"}
 known() {
     case " $KNOWN " in
         *" $1 "*)
@@ -298,21 +302,61 @@ step2_move() {
     fi
 }
 
+# The amount's sheet, points from its window's origin: the tabs, the Latin
+# face list and the size field of the font page, the signed format "-9,999"
+# of the format page, the area length's recalculation, OK and Cancel.
+SHEET_FONT_TAB="99 4" SHEET_FORMAT_TAB="173 4" SHEET_PROPERTY_TAB="42 4"
+SHEET_FACE="246 64" SHEET_SIZE="151 106" SHEET_SIGNED="66 182" SHEET_RECALC="132 247"
+SHEET_OK="309 349" SHEET_CANCEL="390 349"
+SIGNED=0
 step2_sheet() {
-    # A double click on the amount item opens its property sheet; the font
-    # page takes a face and a size. The amount stands at x 630 (the details
-    # row's right part of the numbers).
+    # A double click on the amount item opens its property sheet.
     m=$(mark)
     xdotool mousemove --sync 640 373 click --repeat 2 --delay 120 1
-    if wait_for "$m" '^modal dialog shown' 60; then
-        sleep 0.6
-        step_shot amount-sheet
-        pass "2: a double click on the amount opens its property sheet ($(line_of "$m" '^modal dialog shown' | sed 's/.*title=//'))"
-        key Escape
-        sleep 0.5
-    else
+    if ! wait_for "$m" '^modal dialog shown' 60; then
         fail "2: a double click on the amount opened no sheet"
+        return
     fi
+    sleep 0.6
+    pass "2: a double click on the amount opens its property sheet ($(line_of "$m" '^modal dialog shown' | sed 's/.*title=//'))"
+    origin_of "$(window_named '数字項目')"
+    # The font page: IPAGothic, 9 points; the format page: the signed format;
+    # the area length recalculated for it.
+    click_in $SHEET_FONT_TAB
+    click_in $SHEET_FACE
+    xdotool type --delay 80 IPAG
+    key Return
+    xdotool mousemove --sync $((WX + ${SHEET_SIZE% *})) $((WY + ${SHEET_SIZE#* })) click --repeat 3 --delay 80 1
+    xdotool type 9
+    sleep 0.3
+    step_shot amount-font
+    click_in $SHEET_FORMAT_TAB
+    click_in $SHEET_SIGNED
+    step_shot amount-format
+    click_in $SHEET_PROPERTY_TAB
+    click_in $SHEET_RECALC
+    m=$(mark)
+    click_in $SHEET_OK
+    sleep 0.8
+    if line_of "$m" '^message box' | grep -q 'number=2605'; then
+        known sheet-area "2: the sheet refuses OK for the wizard's amount with message 2605 (the item outside its area)" ||
+            fail "2: the sheet refuses OK with message 2605"
+        key Return
+        BOX_MARK=$(mark)
+        origin_of "$(window_named '数字項目')"
+        click_in $SHEET_CANCEL
+        WX=0 WY=0
+        return
+    fi
+    WX=0 WY=0
+    if [ -n "$(window_named '数字項目')" ]; then
+        fail "2: the amount's sheet stays open after OK"
+        key Escape
+        return
+    fi
+    SIGNED=1
+    step_shot amount-set
+    pass "2: the amount takes IPAGothic, 9 points and a signed format"
 }
 
 step2_undo() {
@@ -474,6 +518,14 @@ step5_print() {
     tr -d ' ' <"$OUT/walk.txt" >"$OUT/walk-packed.txt"
     missing=$(records | cut -d, -f2 | while read -r name; do grep -q "$name" "$OUT/walk-packed.txt" || echo "$name"; done | head -n 3 | tr '\n' ' ')
     [ -z "$missing" ] && pass "5: every Japanese name is printed" || fail "5: names not printed: $missing"
+    # The signs: every seventh amount is negative.
+    if [ "$SIGNED" = 1 ]; then
+        minus=$(grep -c -- '-[0-9]' "$OUT/walk-packed.txt")
+        [ "$minus" -ge 71 ] && pass "5: the negative amounts print their sign ($minus)" ||
+            fail "5: only $minus negative amounts show their sign (71 expected)"
+    else
+        skip "5: the amounts' signs: the amount's signed format could not be set in step 2"
+    fi
     pdffonts "$PDF" >"$OUT/fonts.txt" 2>&1
     if awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' "$OUT/fonts.txt" && grep -q 'IPA' "$OUT/fonts.txt"; then
         pass "5: the PDF embeds its fonts ($(awk 'NR > 2 { print $1 }' "$OUT/fonts.txt" | tr '\n' ' '))"
@@ -490,16 +542,17 @@ step6_overlay() {
         "the insert tools draw nothing on release yet" && return
 }
 
-step1_wizard && {
+# WALK_UPTO=1 stops after the wizard (with WALK_HOLD, for a look by hand).
+step1_wizard && [ "${WALK_UPTO:-6}" -gt 1 ] && {
     step2_view
     step3_summary
     step4_save
     [ -s "$FORMS/WALK.pmd" ] && step5_print
     step6_overlay
 }
-[ -n "$APP" ] && exit_designer
 # WALK_HOLD=SECONDS keeps the designer open at the end, for a look by hand.
 [ -n "${WALK_HOLD:-}" ] && sleep "$WALK_HOLD"
+[ -n "$APP" ] && exit_designer
 if sanitizer_faults "$OUT/designer.err"; then
     fail "the sanitizers reported faults (see designer.err)"
 fi
