@@ -7,7 +7,7 @@
 # gets the same print script. Nothing outside the
 # folder it makes (under $TMPDIR) is touched; the user's own registry and
 # profile are kept there too.
-#   design/sample/run-designer.sh [build folder] [form name]
+#   [QIV_DESIGNER_ROOT=folder] design/sample/run-designer.sh [build folder] [form name]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../../build}
@@ -17,10 +17,20 @@ if [ ! -x "$designer" ]; then
     echo "qivdesign is not built: ninja -C $build qivdesign" >&2
     exit 1
 fi
-root=$(mktemp -d "${TMPDIR:-/tmp}/qivdesign.XXXXXX")
-mkdir -p "$root/install" "$root/config" "$root/forms"
-cp "$here"/forms/* "$root/forms/"
-cp "$here/forms/SAMPLE.qiv" "$root/forms/NSAMPLE.qiv"
+# QIV_DESIGNER_ROOT names a folder to keep (a second start on a saved form
+# finds it there); without it each start has a new one.
+if [ -n "${QIV_DESIGNER_ROOT:-}" ]; then
+    root=$QIV_DESIGNER_ROOT
+    mkdir -p "$root"
+else
+    root=$(mktemp -d "${TMPDIR:-/tmp}/qivdesign.XXXXXX")
+fi
+if [ ! -d "$root/forms" ]; then
+    mkdir -p "$root/forms"
+    cp "$here"/forms/* "$root/forms/"
+    cp "$here/forms/SAMPLE.qiv" "$root/forms/NSAMPLE.qiv"
+fi
+mkdir -p "$root/install" "$root/config"
 # A new form needs its print script before the designer opens it (without
 # one the start ends with message 7004): any other new name gets the
 # sample's.

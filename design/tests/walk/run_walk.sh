@@ -16,18 +16,17 @@
 # be seen where it was put, fails the walk. A step that needs what the
 # designer does not do yet says so and is skipped.
 #
-#   run_walk.sh <qivdesign> <qivconvert> <qivprint> <designer sample folder>
-#               <window helpers folder> <output folder>
+#   run_walk.sh <build folder> <designer sample folder> <window helpers folder>
+#               <output folder>
 #
 # Exits 77 (skipped) when the X tools are not installed.
 set -u
 
-DESIGNER=$1
-CONVERTER=$2
-PRINTER=$3
-SAMPLE=$4
-HELPERS=$5
-OUT=$6
+BUILD=$1
+SAMPLE=$2
+HELPERS=$3
+OUT=$4
+PRINTER=$BUILD/bin/qivprint
 
 . "$HELPERS/xdriver.sh"
 need_tools "walk" xvfb-run Xvfb xdotool openbox xprop import convert pdftotext pdffonts pdftoppm
@@ -45,18 +44,23 @@ skip() {
     SKIPPED=$((SKIPPED + 1))
 }
 
-# The installation: the program, the converter beside it, the catalogue, and
-# NWALK.qiv, the print script of the new form WALK (work files N<name>).
+# The installation is the one design/sample/run-designer.sh makes, in a
+# folder kept over the restart: the program and the converter beside the
+# catalogue, and the sample's print script for the new name NWALK, whose
+# work files N<name> a save publishes as the form WALK.
 ROOT=$OUT/install
-designer_installation "$ROOT" "$SAMPLE" "$DESIGNER"
-cp "$CONVERTER" "$ROOT/qiv/qivconvert"
-cp "$SAMPLE/forms/SAMPLE.qiv" "$ROOT/forms/NWALK.qiv"
 FORMS=$ROOT/forms
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 
 start_window_manager walk
 APP=
+# The designer runs under the script: both end.
+stop_app() {
+    pkill -P "$APP" 2>/dev/null
+    kill "$APP" 2>/dev/null
+}
 cleanup() {
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
+    [ -n "$APP" ] && stop_app
     kill "$WM" 2>/dev/null
 }
 trap cleanup EXIT
@@ -143,7 +147,7 @@ ended() {
     return 0
 }
 launch() {
-    "$ROOT/qiv/qivdesign" "$1" >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
+    QIV_DESIGNER_ROOT=$ROOT sh "$SAMPLE/run-designer.sh" "$BUILD" "$1" >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
     APP=$!
 }
 # Waits for the main window with its idle prompt; takes it into MAIN, WX, WY.
@@ -426,7 +430,7 @@ step4_save() {
         pass "4: File > Exit ends the saved designer with exit code 0"
     else
         fail "4: the designer did not end after the save (${STATUS:-running})"
-        [ -n "$APP" ] && kill "$APP" 2>/dev/null
+        [ -n "$APP" ] && stop_app
         APP=
         return 1
     fi
