@@ -330,7 +330,8 @@ step2_sheet() {
     click_in $SHEET_FACE
     xdotool type --delay 80 IPAG
     key Return
-    xdotool mousemove --sync $((WX + ${SHEET_SIZE% *})) $((WY + ${SHEET_SIZE#* })) click --repeat 3 --delay 80 1
+    click_in $SHEET_SIZE
+    key End shift+Home BackSpace
     xdotool type 9
     sleep 0.3
     step_shot amount-font
