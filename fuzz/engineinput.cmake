@@ -16,7 +16,7 @@ target_link_libraries(fuzz_decimal PRIVATE qivplatform Boost::headers)
 
 set(QIV_DATABASE_DIR ${CMAKE_SOURCE_DIR}/libs/qivdatabase)
 add_executable(fuzz_dbconnect fuzz_dbconnect.cpp ${QIV_DATABASE_DIR}/src/session.cpp
-    ${QIV_DATABASE_DIR}/src/textconv.cpp)
+    ${QIV_DATABASE_DIR}/src/textconv.cpp ${QIV_DATABASE_DIR}/src/odbcapi.cpp)
 target_include_directories(fuzz_dbconnect PRIVATE ${QIV_DATABASE_DIR}/include ${QIV_DATABASE_DIR}/src
     ${ODBC_INCLUDE_DIR})
 target_compile_definitions(fuzz_dbconnect PRIVATE QIVDB_SQLITE_DRIVER="${QIVDB_SQLITE_DRIVER}")
