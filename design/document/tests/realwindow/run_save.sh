@@ -69,12 +69,13 @@ X=$1 Y=$2 W=$3
 shot opened
 pass "the work copy NLIST is open"
 
-# File > Save by its key; the converter starts and takes five seconds.
+# File > Save by its key; the converter starts (within 30 s on a loaded
+# machine under the sanitizers) and takes five seconds.
 touch "$OUT/before-save"
 sleep 1.1
 key ctrl+s
 n=0
-while [ ! -f "$OUT/converter.args" ] && [ "$n" -lt 50 ]; do
+while [ ! -f "$OUT/converter.args" ] && [ "$n" -lt 300 ]; do
     n=$((n + 1))
     sleep 0.1
 done
