@@ -480,6 +480,28 @@ TEST_F(WndControls, ImageListsHoldImagesOfOneSize) {
     images.DeleteImageList();
 }
 
+// A wrapper that FromHandle made for a list is the table's own: when the list
+// is destroyed behind it, the next lookup answers null and frees that wrapper
+// (the leak checker of the sanitizer tree sees the difference), while an
+// attached wrapper is left to its owner.
+TEST_F(WndControls, ImageListWrappersOfDestroyedListsAnswerNull) {
+    HIMAGELIST handle = ImageList_Create(16, 16, ILC_COLOR24, 1, 1);
+    ASSERT_TRUE(handle);
+    CImageList* temporary = CImageList::FromHandle(handle);
+    ASSERT_TRUE(temporary);
+    EXPECT_EQ(CImageList::FromHandle(handle), temporary);
+    ASSERT_TRUE(ImageList_Destroy(handle));
+    EXPECT_EQ(CImageList::FromHandle(handle), nullptr);
+
+    CImageList owned;
+    ASSERT_TRUE(owned.Create(16, 16, ILC_COLOR24, 1, 1));
+    HIMAGELIST attached = owned.m_hImageList;
+    EXPECT_EQ(CImageList::FromHandle(attached), &owned);
+    ASSERT_TRUE(ImageList_Destroy(attached));
+    EXPECT_EQ(CImageList::FromHandle(attached), nullptr);
+    EXPECT_EQ(owned.Detach(), attached);
+}
+
 TEST_F(WndControls, TheDragImageShowsItsOpaquePixelsOverTheLockedWindow) {
     // An image whose left half is red and whose right half is the mask colour.
     CImageList images;

@@ -2,6 +2,7 @@
 // messages, and the image list object.
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 
 #include "plat/controls.h"
@@ -1057,6 +1058,12 @@ std::map<HIMAGELIST, CImageList*>& Wrappers() {
     static auto* w = new std::map<HIMAGELIST, CImageList*>;
     return *w;
 }
+// The wrappers FromHandle made itself: they belong to the table, not to a
+// caller, so the table deletes them when their list is gone.
+std::set<CImageList*>& OwnedWrappers() {
+    static auto* w = new std::set<CImageList*>;
+    return *w;
+}
 }  // namespace
 
 CScrollBar* plat::ScrollBarOf(HWND hWnd) { return plat::FromHandleAs<CScrollBar>(hWnd); }
@@ -1068,8 +1075,17 @@ CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
     auto& w = Wrappers();
     auto it = w.find(hImageList);
     if (!plat::wnd::detail::IsImageList(hImageList)) {
-        // A list destroyed behind the wrapper's back: the wrapper goes too.
-        if (it != w.end()) w.erase(it);
+        // A list destroyed behind the wrapper's back: the wrapper goes too,
+        // and is deleted when the table made it (an attached one belongs
+        // to its owner).
+        if (it != w.end()) {
+            CImageList* stale = it->second;
+            w.erase(it);
+            if (OwnedWrappers().erase(stale)) {
+                stale->m_hImageList = nullptr;
+                delete stale;
+            }
+        }
         return nullptr;
     }
     if (it != w.end()) return it->second;
@@ -1077,6 +1093,7 @@ CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
     auto* list = new CImageList;
     list->m_hImageList = hImageList;
     w[hImageList] = list;
+    OwnedWrappers().insert(list);
     return list;
 }
 BOOL CImageList::Attach(HIMAGELIST hImageList) {
