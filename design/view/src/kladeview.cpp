@@ -21,6 +21,7 @@
 #include "preview.h"
 #include "qivcommon.h"
 #include "shellres.h"
+#include "viewres.h"
 
 IMPLEMENT_DYNCREATE(CKladeView, CView)
 
@@ -44,6 +45,13 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    // --- partition and block boundary drags from the rulers, keys, going to an item
+    ON_COMMAND(ID_RULER_MOVEGROUP, OnMoveGroup)
+    ON_COMMAND(ID_RULER_RESIZEGROUP, OnResizeGroup)
+    ON_COMMAND(ID_RULER_MOVEBLOCK, OnMoveResizeBlock)
+    ON_COMMAND(ID_VIEW_GOTOITEM, OnGoToItem)
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
 END_MESSAGE_MAP()
 
 namespace {
