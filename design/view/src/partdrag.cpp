@@ -93,9 +93,10 @@ void CKladeView::OnMoveResizeBlock() {
     const int n = m_rulers.GetHitBlock();
     if (!blocks->IsBlock() || n == -1) return;
     const int s = blocks->GetBlockStart(n);
-    const int h = doc->GetMedPaperSize().cy;
-    m_nDragMax = s + blocks->GetBlockWidth(n, h) - 1;
-    m_nDragMin = s - blocks->GetBlockWidth(n - 1, h) + 1;
+    // Blocks stand side by side: the last one ends at the paper's right edge.
+    const int w = doc->GetMedPaperSize().cx;
+    m_nDragMax = s + blocks->GetBlockWidth(n, w) - 1;
+    m_nDragMin = s - blocks->GetBlockWidth(n - 1, w) + 1;
     if (m_nDragMin >= m_nDragMax) return;
     CPoint p;
     if (!CursorLP(p)) return;
@@ -152,7 +153,8 @@ BOOL CKladeView::RecordPartitionDrag(int kind, CMedGroup* part, CUndoRecord*& re
     CManageMedItm* mng = doc->GetMedMng();
     CMedGroup* copy = mng->CreateCopyGroup(part);
     if (!copy) {
-        frMessageBox(2, 0);
+        // The manager says it itself unless its messages are off.
+        if (!mng->GetDspMessageFlag()) frMessageBox(2, 0);
         return FALSE;
     }
     record = doc->GetUndoMng()->NewRecord();
