@@ -455,6 +455,9 @@ protected:
     // any change; FALSE (nothing made) when either is missing.
     BOOL RecordPartitionDrag(int kind, CMedGroup* part, CUndoRecord*& record);
     void CommitPartitionDrag(CMedGroup* part, CUndoRecord* record);
+    // Erases the last outline (mode 1 the bottom edge, 2 both edges) and, on
+    // a move, draws the new one; TRUE when the step is the final one.
+    BOOL PartitionOutline(int mode, CPoint old, CPoint now, int height, CPoint x, CDC* pDC, BOOL final);
     // --- keys (viewkeys.cpp): Tab and Shift+Tab select the next or previous item.
     void TabToItem(BOOL forward);
 

@@ -112,6 +112,8 @@ void CKladeView::OnMoveResizeBlock() {
 // --- what the mouse handlers call ---------------------------------------------------------------
 
 BOOL CKladeView::StepPartitionDrag(CDC* pDC, CPoint point) {
+    // A tool left behind by a cancelled drag draws nothing.
+    if (!(m_nDragMode & (kDragPartition | kDragBlock))) return FALSE;
     switch (GetDocument()->GetTool()) {
     case kToolPartHeight:
         DragGroupHeight(point, pDC, FALSE);
@@ -176,6 +178,19 @@ void CKladeView::CommitPartitionDrag(CMedGroup* part, CUndoRecord* record) {
     doc->UpdatePagePos(TRUE);
 }
 
+BOOL CKladeView::PartitionOutline(int mode, CPoint old, CPoint now, int height, CPoint x, CDC* pDC,
+                                  BOOL final) {
+    // XOR: drawing the outline a second time erases it; the first step has none to erase.
+    if (m_bDragLimits)
+        m_bDragLimits = 0;
+    else
+        m_pDragGroup->DrawTrack(mode, CPoint(0, old.y - height), old, pDC);
+    if (final) return TRUE;
+    m_pDragGroup->DrawTrack(mode, CPoint(0, now.y - height), now, pDC);
+    m_ptCurrent = x;
+    return FALSE;
+}
+
 void CKladeView::DragGroupHeight(CPoint point, CDC* pDC, BOOL final) {
     CMedGroup* part = m_pDragGroup;
     if (!part) return;
@@ -200,15 +215,7 @@ void CKladeView::DragGroupHeight(CPoint point, CDC* pDC, BOOL final) {
     }
     for (CPoint* e : {&old, &now})
         e->y = std::min(std::clamp(e->y, b + lo, std::max(b + lo, b + hi)), edit.cy);
-    if (m_bDragLimits)
-        m_bDragLimits = 0;
-    else
-        part->DrawTrack(1, CPoint(0, old.y - h), old, pDC);
-    if (!final) {
-        part->DrawTrack(1, CPoint(0, now.y - h), now, pDC);
-        m_ptCurrent = x;
-        return;
-    }
+    if (!PartitionOutline(1, old, now, h, x, pDC, final)) return;
     const int height = std::clamp(now.y - b, lo, std::max(lo, hi));
     if (x == m_ptPress || height == h) return;
     CUndoRecord* record = nullptr;
@@ -237,15 +244,7 @@ void CKladeView::DragGroupPos(CPoint point, CDC* pDC, BOOL final) {
     }
     // From here on the bottom edges, kept on the paper.
     for (CPoint* e : {&old, &now}) e->y = std::clamp(e->y + h, h, std::max(h, paper));
-    if (m_bDragLimits)
-        m_bDragLimits = 0;
-    else
-        part->DrawTrack(2, CPoint(0, old.y - h), old, pDC);
-    if (!final) {
-        part->DrawTrack(2, CPoint(0, now.y - h), now, pDC);
-        m_ptCurrent = x;
-        return;
-    }
+    if (!PartitionOutline(2, old, now, h, x, pDC, final)) return;
     const int top = now.y - h;
     if (x == m_ptPress || top == t) return;
     CUndoRecord* record = nullptr;

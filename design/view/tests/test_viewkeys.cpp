@@ -35,14 +35,7 @@ struct KeyForm : ViewForm {
         return mng->GetSelectList().GetCount() == 1 ? mng->GetSelectList().GetHead()->GetItemName()
                                                     : CString("-");
     }
-    CPoint Device(CMedItem* item) {
-        CRect part;
-        mng->GetPartRect(mng->SearchGroup(item), part);
-        CRect r = item->GetItmRect();
-        r.OffsetRect(part.TopLeft());
-        dc->LPtoDP(&r);
-        return r.CenterPoint();
-    }
+    CPoint Device(CMedItem* item) { return ItemCentre(dc.get(), item); }
     CPoint Scroll() { return CPoint(view->GetScrollPos(SB_HORZ), view->GetScrollPos(SB_VERT)); }
 };
 
