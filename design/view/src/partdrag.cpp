@@ -25,6 +25,10 @@ constexpr int kToolBlock = 52;
 constexpr int kDragPartition = 8;
 constexpr int kDragBlock = 16;
 
+// Raised to the low limit, then lowered to the high one: a high limit below
+// the low one wins.
+int Limit(int v, int low, int high) { return std::min(std::max(v, low), high); }
+
 // The layout entry's block rectangle in the current view, or FALSE.
 BOOL EntryRect(CPosMng* pos, POSITION at, CRect& rect) {
     CPosOutInfo info;
@@ -213,10 +217,9 @@ void CKladeView::DragGroupHeight(CPoint point, CDC* pDC, BOOL final) {
         grid->Compulsion(old, limit);
         grid->Compulsion(now, limit);
     }
-    for (CPoint* e : {&old, &now})
-        e->y = std::min(std::clamp(e->y, b + lo, std::max(b + lo, b + hi)), edit.cy);
+    for (CPoint* e : {&old, &now}) e->y = std::min(Limit(e->y, b + lo, b + hi), static_cast<int>(edit.cy));
     if (!PartitionOutline(1, old, now, h, x, pDC, final)) return;
-    const int height = std::clamp(now.y - b, lo, std::max(lo, hi));
+    const int height = Limit(now.y - b, lo, hi);
     if (x == m_ptPress || height == h) return;
     CUndoRecord* record = nullptr;
     if (!RecordPartitionDrag(UNDO_PARTHEIGHT, part, record)) return;
@@ -243,7 +246,7 @@ void CKladeView::DragGroupPos(CPoint point, CDC* pDC, BOOL final) {
         grid->Compulsion(now, limit);
     }
     // From here on the bottom edges, kept on the paper.
-    for (CPoint* e : {&old, &now}) e->y = std::clamp(e->y + h, h, std::max(h, paper));
+    for (CPoint* e : {&old, &now}) e->y = Limit(e->y + h, h, paper);
     if (!PartitionOutline(2, old, now, h, x, pDC, final)) return;
     const int top = now.y - h;
     if (x == m_ptPress || top == t) return;
@@ -272,7 +275,7 @@ void CKladeView::DragBlockStart(CPoint point, CDC* pDC, BOOL final) {
         // A boundary the grid cannot place stays where it was drawn last.
         x = grid->Compulsion(snapped, CRect(m_nDragMin, 0, right, edit.cy)) == 1 ? snapped : m_ptCurrent;
     }
-    x.x = std::clamp(x.x, m_nDragMin, m_nDragMax);
+    x.x = Limit(x.x, m_nDragMin, m_nDragMax);
     if (final) {
         if (m_ptPress.x == release.x || s == x.x) return;
         CUndoRecord* record = doc->GetUndoMng()->NewRecord();
