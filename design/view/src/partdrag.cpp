@@ -51,6 +51,7 @@ void CKladeView::OnMoveGroup() {
     CKladeDoc* doc = GetDocument();
     ResetEditState(2);
     CManageMedItm* mng = doc->GetMedMng();
+    // The whole-form layout (mode 0) places no partition at a fixed place.
     if (mng->GetEditMode() == 0) return;
     CPoint p;
     if (!CursorLP(p)) return;
