@@ -56,6 +56,10 @@ class CKladeTreeView;
 #define PRINTSHOW_FROMPREVIEW 0x4000
 #define PRINTSHOW_PREVIEW 0x8000
 
+// --- keys and going to an item: the command the trees and the document
+// send to bring the first selected form item into sight.
+#define ID_VIEW_GOTOITEM 109
+
 // Drag-mode bits of a drawing track and of a rubber band.
 #define DRAGMODE_TRACK 0x02
 #define DRAGMODE_BAND 0x04
@@ -172,6 +176,31 @@ public:
     void TrackAutoScroll(CDC* pDC, BOOL stop) override;
     void TrackTimer(CDC* pDC, UINT_PTR id) override;
 
+    // --- partition and block boundary drags (partdrag.cpp): the rulers post
+    // 218 (partition move), 291 (partition height) and 292 (block boundary)
+    afx_msg void OnMoveGroup();
+    afx_msg void OnResizeGroup();
+    afx_msg void OnMoveResizeBlock();
+    // One step of a drag at a device point; the final step changes the model.
+    void DragGroupHeight(CPoint point, CDC* pDC, BOOL final);
+    void DragGroupPos(CPoint point, CDC* pDC, BOOL final);
+    void DragBlockStart(CPoint point, CDC* pDC, BOOL final);
+    // The mouse handlers' calls: a move and the release of a running drag;
+    // FALSE when none of the three tools is set.
+    BOOL StepPartitionDrag(CDC* pDC, CPoint point);
+    BOOL EndPartitionDrag(CDC* pDC, CPoint point, int dragMode);
+
+    // --- keys, going to an item, the status bar (viewkeys.cpp), context menus (viewmenu.cpp)
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Scrolls a form item into sight when it lies wholly outside the editing area.
+    void GoToItem(CMedItem* item);
+    // Command 109: the first selected form item into sight, with the tracker.
+    afx_msg void OnGoToItem();
+    void UpdatePositionPane();
+    // The tree pane of this view's document, or null.
+    CKladeTreeView* GetTreeView();
+
     // --- neighbours' entry points the view calls
     void CancelDrawTrack();
     void ShowContextMenu(CPoint point);
@@ -263,31 +292,6 @@ public:
     // --- lining up to the grid (gridalign.cpp)
     // Snaps a base corner of every selected object to the grid; one undo step.
     void LineupToGrid();
-
-    // --- partition and block boundary drags (partdrag.cpp): the rulers post
-    // 218 (partition move), 291 (partition height) and 292 (block boundary)
-    afx_msg void OnMoveGroup();
-    afx_msg void OnResizeGroup();
-    afx_msg void OnMoveResizeBlock();
-    // One step of a drag at a device point; the final step changes the model.
-    void DragGroupHeight(CPoint point, CDC* pDC, BOOL final);
-    void DragGroupPos(CPoint point, CDC* pDC, BOOL final);
-    void DragBlockStart(CPoint point, CDC* pDC, BOOL final);
-    // The mouse handlers' calls: a move and the release of a running drag;
-    // FALSE when none of the three tools is set.
-    BOOL StepPartitionDrag(CDC* pDC, CPoint point);
-    BOOL EndPartitionDrag(CDC* pDC, CPoint point, int dragMode);
-
-    // --- keys, going to an item, the status bar (viewkeys.cpp), context menus (viewmenu.cpp)
-    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
-    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
-    // Scrolls a form item into sight when it lies wholly outside the editing area.
-    void GoToItem(CMedItem* item);
-    // Command 109: the first selected form item into sight, with the tracker.
-    afx_msg void OnGoToItem();
-    void UpdatePositionPane();
-    // The tree pane of this view's document, or null.
-    CKladeTreeView* GetTreeView();
 
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }

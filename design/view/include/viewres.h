@@ -19,6 +19,3 @@
 // objects or a group.
 #define IDR_VIEW_POPUP 161
 #define IDR_VIEW_MULTIPOPUP 267
-// The command that scrolls the first selected form item into the view,
-// sent by the trees and the document.
-#define ID_VIEW_GOTOITEM 109

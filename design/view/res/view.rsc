@@ -99,32 +99,6 @@ menu IDR_GROUPTREE_POPUP {
         item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
     }
 }
-cursor IDC_VIEW_PENCIL "pencil.cur"
-cursor IDC_VIEW_ROUND_BOTTOMLEFT "roundbottomleft.cur"
-cursor IDC_VIEW_ROUND_BOTTOMRIGHT "roundbottomright.cur"
-cursor IDC_VIEW_ROUND_TOPRIGHT "roundtopright.cur"
-cursor IDC_VIEW_ROUND_TOPLEFT "roundtopleft.cur"
-cursor IDC_VIEW_ROUNDCORNER "roundcorner.cur"
-cursor IDC_VIEW_SQUARE_TOPLEFT "squaretopleft.cur"
-cursor IDC_VIEW_SQUARE_TOPRIGHT "squaretopright.cur"
-cursor IDC_VIEW_SQUARE_BOTTOMLEFT "squarebottomleft.cur"
-cursor IDC_VIEW_SQUARE_BOTTOMRIGHT "squarebottomright.cur"
-
-// The in-place text editor's popup: its commands go to the active view,
-// which applies them to the editor while it is open.
-menu IDR_INPLACEEDIT_POPUP {
-    popup "編集" {
-        item 57643 "元に戻す(&U)"
-        separator
-        item 57635 "切り取り(&T)"
-        item 57634 "ｺﾋﾟｰ(&C)"
-        item 57637 "貼り付け(&P)"
-        item ID_EDIT_DELETEOBJECT "削除(&D)"
-        separator
-        item 32809 "すべてを選択(&L)"
-    }
-}
-
 // The form view's context menus (viewmenu.cpp): nothing or one object
 // selected, and several objects or a group.
 menu IDR_VIEW_POPUP {
@@ -180,5 +154,30 @@ menu IDR_VIEW_MULTIPOPUP {
         item 32818 "ｵｰﾊﾞﾚｲ文字のﾌｫﾝﾄ(&O)..."
         item 32859 "ﾊﾟｰﾃｨｼｮﾝ罫線の描画の書式(&R)..."
         item 32819 "図形の描画の書式(&W)..."
+    }
+}
+cursor IDC_VIEW_PENCIL "pencil.cur"
+cursor IDC_VIEW_ROUND_BOTTOMLEFT "roundbottomleft.cur"
+cursor IDC_VIEW_ROUND_BOTTOMRIGHT "roundbottomright.cur"
+cursor IDC_VIEW_ROUND_TOPRIGHT "roundtopright.cur"
+cursor IDC_VIEW_ROUND_TOPLEFT "roundtopleft.cur"
+cursor IDC_VIEW_ROUNDCORNER "roundcorner.cur"
+cursor IDC_VIEW_SQUARE_TOPLEFT "squaretopleft.cur"
+cursor IDC_VIEW_SQUARE_TOPRIGHT "squaretopright.cur"
+cursor IDC_VIEW_SQUARE_BOTTOMLEFT "squarebottomleft.cur"
+cursor IDC_VIEW_SQUARE_BOTTOMRIGHT "squarebottomright.cur"
+
+// The in-place text editor's popup: its commands go to the active view,
+// which applies them to the editor while it is open.
+menu IDR_INPLACEEDIT_POPUP {
+    popup "編集" {
+        item 57643 "元に戻す(&U)"
+        separator
+        item 57635 "切り取り(&T)"
+        item 57634 "ｺﾋﾟｰ(&C)"
+        item 57637 "貼り付け(&P)"
+        item ID_EDIT_DELETEOBJECT "削除(&D)"
+        separator
+        item 32809 "すべてを選択(&L)"
     }
 }

@@ -21,7 +21,6 @@
 #include "preview.h"
 #include "qivcommon.h"
 #include "shellres.h"
-#include "viewres.h"
 
 IMPLEMENT_DYNCREATE(CKladeView, CView)
 
@@ -32,6 +31,13 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_KILLFOCUS()
+    // --- partition and block boundary drags from the rulers, keys, going to an item
+    ON_COMMAND(ID_RULER_MOVEGROUP, OnMoveGroup)
+    ON_COMMAND(ID_RULER_RESIZEGROUP, OnResizeGroup)
+    ON_COMMAND(ID_RULER_MOVEBLOCK, OnMoveResizeBlock)
+    ON_COMMAND(ID_VIEW_GOTOITEM, OnGoToItem)
+    ON_WM_KEYDOWN()
+    ON_WM_KEYUP()
     ON_WM_MOUSEWHEEL()
     ON_WM_SETCURSOR()
     ON_WM_LBUTTONDOWN()
@@ -45,13 +51,6 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
-    // --- partition and block boundary drags from the rulers, keys, going to an item
-    ON_COMMAND(ID_RULER_MOVEGROUP, OnMoveGroup)
-    ON_COMMAND(ID_RULER_RESIZEGROUP, OnResizeGroup)
-    ON_COMMAND(ID_RULER_MOVEBLOCK, OnMoveResizeBlock)
-    ON_COMMAND(ID_VIEW_GOTOITEM, OnGoToItem)
-    ON_WM_KEYDOWN()
-    ON_WM_KEYUP()
 END_MESSAGE_MAP()
 
 namespace {
