@@ -1,0 +1,146 @@
+#!/bin/sh
+# Drives the form view on a real X display (Xvfb at 96 dpi, openbox, Qt on
+# xcb, real input through xdotool) with the bundled summary form: the right
+# button opens the view's context menu on an item, and the page header's
+# height is dragged on the left ruler (the ruler posts the command, the view
+# takes the pointer); Esc in a second drag leaves the layout as it was.
+# Screenshots of each step stay in the output folder.
+#
+#   run_rulerdrag.sh <qivdesign> <sample folder> <sample forms> <output folder>
+#
+# Exits 77 (skipped) when the X tools are not installed.
+set -u
+
+DESIGNER=$1
+SAMPLE=$2
+FORMS=$3
+OUT=$4
+
+. "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
+need_tools "realwindow ruler drag" xvfb-run Xvfb xdotool openbox xprop import compare convert
+on_display "$0" "$OUT" "$@"
+
+LOG=$OUT/trace.log
+: >"$LOG"
+
+# An installation of its own; NSUMMARY is the work copy of the summary form,
+# whose partitions can be resized.
+designer_installation "$OUT/install" "$SAMPLE" "$DESIGNER"
+for ext in pmd psf qiv; do
+    cp "$FORMS/SUMMARY.$ext" "$OUT/install/forms/SUMMARY.$ext"
+    cp "$FORMS/SUMMARY.$ext" "$OUT/install/forms/NSUMMARY.$ext"
+done
+export QIV_UI_TRACE="$LOG"
+
+start_window_manager "realwindow ruler drag"
+APP=
+cleanup() {
+    [ -n "$APP" ] && kill "$APP" 2>/dev/null
+    kill "$WM" 2>/dev/null
+}
+trap cleanup EXIT
+
+"$DESIGNER" NSUMMARY >"$OUT/designer.out" 2>"$OUT/designer.err" &
+APP=$!
+main_window() {
+    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
+    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
+}
+MAIN=
+n=0
+while [ "$n" -lt 100 ]; do
+    MAIN=$(main_window)
+    if [ -n "$MAIN" ]; then
+        area=$(xdotool getwindowgeometry --shell "$MAIN" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')
+        [ "$area" -gt 300000 ] && break
+    fi
+    n=$((n + 1))
+    sleep 0.1
+done
+[ -n "$MAIN" ] || { echo "the designer's window did not show"; exit 1; }
+# The splash goes with the first key.
+sleep 1.5
+xdotool key --delay 60 Escape
+sleep 1
+MAIN=$(main_window)
+kill -0 "$APP" 2>/dev/null || { echo "the designer ended at the start"; exit 1; }
+xdotool windowactivate --sync "$MAIN" 2>/dev/null
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+OX=$X
+OY=$Y
+
+at() { xdotool mousemove --sync $((OX + $1)) $((OY + $2)); sleep 0.2; }
+snap() { import -window root -crop "${WIDTH}x$HEIGHT+$OX+$OY" +repage "$OUT/$1.png" 2>/dev/null; }
+part() { convert "$OUT/$2.png" -crop "$5x$6+$3+$4" +repage "$OUT/$1.png"; }
+same() { [ "$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
+# The left ruler and the form below the page header's items.
+parts() {
+    part "$1-left" "$1" 253 106 50 400
+    part "$1-form" "$1" 310 190 690 300
+}
+# A drag of the page header's bottom edge on the left ruler, 120 pixels
+# down in steps; "esc" presses Esc before the release.
+drag_edge() {
+    at 270 204
+    xdotool mousedown 1
+    sleep 0.3
+    i=1
+    while [ "$i" -le 8 ]; do
+        xdotool mousemove --sync $((OX + 270)) $((OY + 204 + 15 * i))
+        sleep 0.08
+        i=$((i + 1))
+    done
+    sleep 0.3
+    snap "$1-moving"
+    [ "${2:-}" = esc ] && { xdotool key Escape; sleep 0.4; }
+    xdotool mouseup 1
+    sleep 0.8
+}
+
+snap start
+parts start
+
+# The right button on the title opens the one-object menu, owned by the
+# main window; Escape closes it.
+m=$(mark)
+at 486 166
+xdotool click 3
+expect "$m" '^popup shown' "the right button opens a context menu"
+expect "$m" 'popup item index=0 .*text="切り取り(&T)"' "the menu begins with cut"
+expect "$m" 'text="ﾌﾟﾛﾊﾟﾃｨ(&I)..."' "a single item's menu ends with its properties"
+snap menu
+xdotool key Escape
+sleep 0.5
+# A click on empty paper clears the selection again.
+at 600 600
+xdotool click 1
+sleep 0.5
+
+# Moves over the form show the pointer in the position pane.
+m=$(mark)
+at 600 400
+at 620 420
+expect "$m" '^status pane=3 text=' "the position pane follows the pointer"
+
+# Esc during the drag: nothing changes.
+snap before-esc
+parts before-esc
+drag_edge esc-drag esc
+snap esc
+parts esc
+same before-esc-left esc-left && pass "Esc leaves the partitions as they were" || fail "Esc changed the layout"
+
+# The drag itself: the header grows, the partitions below move down.
+drag_edge height
+snap height
+parts height
+same esc-left height-left && fail "the ruler shows no taller page header" || pass "the page header grew on the left ruler"
+same esc-form height-form && fail "the partitions below did not move" || pass "the partitions below moved down"
+
+kill "$APP" 2>/dev/null
+APP=
+sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
+echo "$FAILURES failures"
+[ "$FAILURES" -eq 0 ]
