@@ -286,8 +286,12 @@ TEST(PartDrag, BlockBoundaryMovesWithinItsNeighboursAndUndoes) {
         EXPECT_EQ(blocks->GetBlockStart(c.block), std::clamp(static_cast<int>(release.x), c.low, c.high));
         EXPECT_EQ(f.NewestKind(), UNDO_BLOCKBOUNDARY);
         EXPECT_NE(std::find(f.Hints().begin(), f.Hints().end(), HINT_VIEWALL), f.Hints().end());
+        const int after = blocks->GetBlockStart(c.block);
         f.doc->UndoRedo(FALSE);
         EXPECT_EQ(blocks->GetBlockStart(c.block), before);
+        f.doc->UndoRedo(TRUE);
+        EXPECT_EQ(blocks->GetBlockStart(c.block), after);
+        f.doc->UndoRedo(FALSE);
         f.Remap();
     }
     // Neighbours that leave no room start no drag: the ruler picked block 1
