@@ -38,6 +38,8 @@ public:
     POINT dragPoint{0, 0};
     int tabChanging = 0;
     BOOL refuseTab = FALSE;
+    // The rows of the list's item changes, in order, with their new states.
+    std::vector<std::pair<int, UINT>> itemChanges;
 
     BOOL Make() {
         return CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
@@ -58,6 +60,10 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
         auto* hdr = reinterpret_cast<NMHDR*>(lParam);
         notes.push_back({hdr->code, static_cast<UINT>(hdr->idFrom)});
+        if (hdr->code == LVN_ITEMCHANGED) {
+            const auto* lv = reinterpret_cast<NMLISTVIEW*>(lParam);
+            itemChanges.emplace_back(lv->iItem, lv->uNewState);
+        }
         switch (hdr->code) {
         case TVN_ENDLABELEDIT: {
             auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
@@ -358,6 +364,36 @@ TEST_F(WndControls, ListViewColumnsAndItems) {
     EXPECT_GE(parent.Count(LVN_ITEMCHANGED), 1);
     EXPECT_TRUE(list.DeleteItem(0));
     EXPECT_EQ(list.GetItemText(0, 0), JS("項目2"));
+}
+
+// A click on a row above the selected one tells the old row's loss before
+// the new row's selection, whatever their order in the list.
+TEST_F(WndControls, ListViewClickReportsTheOldRowsLossBeforeTheNewSelection) {
+    CListCtrl list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL, CRect(5, 5, 300, 200), &parent, 51));
+    list.InsertColumn(0, "name", LVCFMT_LEFT, 100);
+    list.InsertItem(0, "first");
+    list.InsertItem(1, "second");
+    list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    plat::wnd::PumpMessages();
+    parent.itemChanges.clear();
+    CRect row;
+    ASSERT_TRUE(list.GetItemRect(0, &row, LVIR_LABEL));
+    plat::wnd::InjectMouse(list.m_hWnd, WM_LBUTTONDOWN, row.CenterPoint());
+    plat::wnd::InjectMouse(list.m_hWnd, WM_LBUTTONUP, row.CenterPoint());
+    plat::wnd::PumpMessages();
+    // The last note is the new row's selection (focus notes may come apart).
+    ASSERT_FALSE(parent.itemChanges.empty());
+    bool oldLost = false;
+    for (const auto& [item, state] : parent.itemChanges) {
+        if (item == 1 && (state & LVIS_SELECTED) == 0) oldLost = true;
+        if (item == 0 && (state & LVIS_SELECTED) != 0) {
+            EXPECT_TRUE(oldLost) << "row 0 selected before row 1 lost";
+        }
+    }
+    EXPECT_TRUE(oldLost);
+    EXPECT_EQ(parent.itemChanges.back().first, 0);
 }
 
 TEST_F(WndControls, TabClicksAskTheParentFirst) {

@@ -102,8 +102,8 @@ bool PumpUntil(Pred pred, int rounds = 500) {
 
 TEST_F(WndCore, AGreyedCloseInTheSystemMenuRefusesTheDesktopsClose) {
     Stayer w;
-    ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "stay", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100,
-                           nullptr, nullptr));
+    ASSERT_TRUE(w.CreateEx(0, AfxRegisterWndClass(0), "stay", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                           100, nullptr, nullptr));
     auto desktopClose = [&] {
         plat::wnd::WidgetOf(w.m_hWnd)->window()->close();
         plat::wnd::PumpMessages();
@@ -157,6 +157,34 @@ TEST_F(WndCore, CreateSendPostAndDestroy) {
     EXPECT_EQ(SendMessage(h, WM_USER + 5, 1, 1), 0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
     EXPECT_FALSE(PostMessage(h, WM_NULL, 0, 0));
+}
+
+// A window object that refuses its creation and deletes itself with its
+// last message, as frames and views do.
+class Refuser : public CWnd {
+public:
+    explicit Refuser(int* deleted) : deleted_(deleted) {}
+    ~Refuser() override { ++*deleted_; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT) { return -1; }
+    void PostNcDestroy() override { delete this; }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int* deleted_;
+};
+BEGIN_MESSAGE_MAP(Refuser, CWnd)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+// The failed creation leaves no window and reads nothing of the deleted
+// object (the sanitizer tree sees any read).
+TEST_F(WndCore, ACreationRefusedByAnObjectThatDeletesItselfFailsCleanly) {
+    int deleted = 0;
+    auto* w = new Refuser(&deleted);
+    EXPECT_FALSE(w->CreateEx(0, AfxRegisterWndClass(0), "refuser", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr));
+    EXPECT_EQ(deleted, 1);
 }
 
 TEST_F(WndCore, TimersFireQueuedOnceAndStopWhenKilled) {
@@ -269,9 +297,10 @@ TEST_F(WndCore, AChildMadeHiddenStaysHiddenWhenItsParentShows) {
     HWND parent = CreateWindowEx(0, "STATIC", "parent", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
                                  nullptr, nullptr);
     ASSERT_NE(parent, nullptr);
-    HWND hidden = CreateWindowEx(0, "BUTTON", "hidden", WS_CHILD, 4, 4, 60, 20, parent, nullptr, nullptr, nullptr);
-    HWND shown =
-        CreateWindowEx(0, "BUTTON", "shown", WS_CHILD | WS_VISIBLE, 4, 30, 60, 20, parent, nullptr, nullptr, nullptr);
+    HWND hidden =
+        CreateWindowEx(0, "BUTTON", "hidden", WS_CHILD, 4, 4, 60, 20, parent, nullptr, nullptr, nullptr);
+    HWND shown = CreateWindowEx(0, "BUTTON", "shown", WS_CHILD | WS_VISIBLE, 4, 30, 60, 20, parent, nullptr,
+                                nullptr, nullptr);
     ShowWindow(parent, SW_SHOW);
     EXPECT_FALSE(plat::wnd::WidgetOf(hidden)->isVisible());
     EXPECT_TRUE(plat::wnd::WidgetOf(shown)->isVisible());

@@ -124,7 +124,13 @@ at 600 400
 at 620 420
 expect "$m" '^status pane=3 text=' "the position pane follows the pointer"
 
-# Esc during the drag: nothing changes.
+# A press on the edge and a release without a move make the header the
+# current partition and change nothing; Esc during a drag changes nothing.
+at 270 204
+xdotool mousedown 1
+sleep 0.3
+xdotool mouseup 1
+sleep 0.8
 snap before-esc
 parts before-esc
 drag_edge esc-drag esc

@@ -76,6 +76,26 @@ TEST(ViewKeys, ArrowsScrollWithoutASelectionAndMoveOne) {
     }
 }
 
+TEST(ViewKeys, DeleteAndCtrlHomeEndSendTheirCommands) {
+    KeyForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.Select("Amount");
+    f.Key(VK_DELETE);
+    EXPECT_EQ(f.mng->SearchItem("Amount", 0), nullptr);
+    EXPECT_EQ(f.NewestKind(), 4);
+    auto ctrlKey = [&](UINT vk) {
+        plat::wnd::InjectKeyStroke(vk, false, true, f.view->m_hWnd);
+        plat::wnd::PumpMessages();
+    };
+    int low = 0, high = 0;
+    f.view->GetScrollRange(SB_VERT, &low, &high);
+    ASSERT_GT(high, 0);
+    ctrlKey(VK_END);
+    EXPECT_EQ(f.view->GetScrollPos(SB_VERT), high);
+    ctrlKey(VK_HOME);
+    EXPECT_EQ(f.view->GetScrollPos(SB_VERT), 0);
+}
+
 TEST(ViewKeys, TabWalksTheItemsInLayoutOrder) {
     KeyForm f;
     ASSERT_NE(f.view, nullptr);

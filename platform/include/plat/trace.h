@@ -1,7 +1,7 @@
 // What a person would see on the screen, written line by line to the file
 // QIV_UI_TRACE names (the real-window tests read it beside the screenshots):
-// popups and their items, the keyboard focus, tooltips, status texts, texts
-// cut by their box. Nothing is written when the variable is not set.
+// popups and their items, the keyboard focus, tooltips, status texts, message
+// boxes, texts cut by their box. Nothing is written when the variable is not set.
 #pragma once
 
 #include <string>

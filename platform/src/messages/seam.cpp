@@ -9,6 +9,7 @@
 
 #include "messages/seamstate.h"
 #include "plat/sjis.h"
+#include "plat/trace.h"
 
 namespace plat::msgseam {
 namespace detail {
@@ -170,6 +171,12 @@ int Message(const Request& request) {
     }
     Shower shower = s.shower;
     guard.unlock();
+    // The screen trace names every box a person sees, so that a driver knows
+    // one stands in its way.
+    if (plat::trace::On())
+        plat::trace::Line("message box number=" + std::to_string(request.number) +
+                          " caption=" + plat::trace::Quoted(request.caption) +
+                          " text=" + plat::trace::Quoted(request.text));
     // The shower may run a modal loop that shows further boxes: no lock is held.
     return shower ? shower(request) : ShowOnStderr(request);
 }

@@ -447,14 +447,26 @@ private:
     }
 
     // Tells the parent of every item whose selected or focused state changed
-    // since the last report (LVN_ITEMCHANGING, LVN_ITEMCHANGED).
+    // since the last report (LVN_ITEMCHANGING, LVN_ITEMCHANGED): first the
+    // items that lost a state, then those that gained one, as a click on
+    // another row unselects the old row before it selects the new one (a
+    // parent that enables its buttons by the last notification sees the
+    // new selection last).
     void ReportStateChanges() {
         HWND self = m_win->handle();
         if (m_known.size() != m_items.size()) m_known.resize(m_items.size(), 0);
+        for (int pass = 0; pass < 2; ++pass) {
+            if (!ReportStateChanges(self, pass == 0)) return;
+        }
+    }
+
+    // One pass of the report: the items that lost a state, or the rest.
+    // False when the handler destroyed the control or changed its items.
+    bool ReportStateChanges(HWND self, bool losses) {
         for (int i = 0; i < Count(); ++i) {
             UINT now = StateOf(i) & (LVIS_SELECTED | LVIS_FOCUSED);
             UINT before = m_known[static_cast<size_t>(i)];
-            if (now == before) continue;
+            if (now == before || ((before & ~now) != 0) != losses) continue;
             m_known[static_cast<size_t>(i)] = now;
             NMLISTVIEW nm{};
             nm.iItem = i;
@@ -463,9 +475,10 @@ private:
             nm.uChanged = LVIF_STATE;
             nm.lParam = m_items[static_cast<size_t>(i)]->param;
             NotifyParent(*m_win, nm.hdr, LVN_ITEMCHANGED);
-            if (!Find(self)) return;
-            if (static_cast<int>(m_known.size()) != Count()) return;  // the handler changed the items
+            if (!Find(self)) return false;
+            if (static_cast<int>(m_known.size()) != Count()) return false;  // the handler changed the items
         }
+        return true;
     }
 
     LRESULT InsertItem(const LVITEM* li) {

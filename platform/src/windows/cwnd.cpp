@@ -36,9 +36,28 @@ HWND InsertAfterOf(const CWnd* p) {
     return p ? p->m_hWnd : nullptr;
 }
 
+// The creations under way on this thread, innermost first: a window made in
+// another's WM_CREATE nests.
+struct CreationWatch {
+    explicit CreationWatch(CWnd* w) : wnd(w), outer(innermost) { innermost = this; }
+    ~CreationWatch() { innermost = outer; }
+    CreationWatch(const CreationWatch&) = delete;
+    CreationWatch& operator=(const CreationWatch&) = delete;
+    CWnd* wnd;
+    CreationWatch* outer;
+    bool ended = false;
+    static thread_local CreationWatch* innermost;
+};
+thread_local CreationWatch* CreationWatch::innermost = nullptr;
+
 }  // namespace
 
 namespace plat::wnd::detail {
+
+void NoteObjectEnded(CWnd* wnd) {
+    for (CreationWatch* c = CreationWatch::innermost; c; c = c->outer)
+        if (c->wnd == wnd) c->ended = true;
+}
 
 LRESULT CALLBACK AfxWndProcBase(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     Window* w = Find(hwnd);
@@ -58,6 +77,7 @@ LRESULT CALLBACK AfxWndProcBase(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
         if ((still && still->cwnd == obj) || (!still && obj->m_hWnd == hwnd)) {
             if (still) still->cwnd = nullptr;
             obj->m_hWnd = nullptr;
+            NoteObjectEnded(obj);
             obj->PostNcDestroy();
         }
     }
@@ -188,9 +208,13 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         return FALSE;
     }
     SetPendingAttach(this);
+    CreationWatch watch(this);
     HWND h = CreateWindowImpl(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
                               cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     SetPendingAttach(nullptr);
+    // A failed creation whose last message reached the object may have
+    // deleted it (PostNcDestroy of frames and views): nothing of it is read.
+    if (watch.ended) return FALSE;
     if (!h) {
         if (m_hWnd && !Find(m_hWnd)) m_hWnd = nullptr;
         return FALSE;
@@ -846,6 +870,7 @@ void CWnd::OnNcDestroy() {
     HWND h = m_hWnd;
     if (Window* w = Find(h); w && w->cwnd == this) w->cwnd = nullptr;
     m_hWnd = nullptr;
+    NoteObjectEnded(this);
     PostNcDestroy();
 }
 LRESULT CWnd::OnNcHitTest(CPoint) { return Default(); }

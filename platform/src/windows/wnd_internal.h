@@ -177,6 +177,9 @@ bool InQtCallback();
 LRESULT CALLBACK AfxWndProcBase(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // CWnd::Create hands its object to the next window made.
 void SetPendingAttach(CWnd* wnd);
+// An object's last message has come (PostNcDestroy may delete it next): a
+// CreateEx still running for it must not touch it again.
+void NoteObjectEnded(CWnd* wnd);
 HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DWORD style, int x, int y,
                       int cx, int cy, HWND hParent, HMENU hMenu, HINSTANCE hInstance, LPVOID param);
 

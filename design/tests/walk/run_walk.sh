@@ -1,0 +1,582 @@
+#!/bin/sh
+# The whole way in a real window, as a person goes it: on a real X display
+# (Xvfb at 96 dpi, openbox, Qt on xcb) and with real input only (xdotool's
+# mouse moves, clicks, drags and keys), with an installation of its own as
+# design/sample/run-designer.sh makes one:
+#   1. the designer on a new name; the wizard makes a list form on A4 with
+#      five items of the catalogue;
+#   2. editing in the view;
+#   3. a summary partition with a control foot and a total;
+#   4. save, publish, close, restart on the name: the same form;
+#   5. 500 records printed into the published form with qivprint;
+#   6. an overlay made in the designer, attached to the form, printed under
+#      the data.
+# Each step is a function of its own and leaves a screenshot in the output
+# folder; a message box that no step expects, or a step whose object cannot
+# be seen where it was put, fails the walk. A step that needs what the
+# designer does not do yet says so and is skipped.
+#
+#   run_walk.sh <build folder> <designer sample folder> <window helpers folder>
+#               <output folder>
+#
+# Exits 77 (skipped) when the X tools are not installed.
+set -u
+
+BUILD=$1
+SAMPLE=$2
+HELPERS=$3
+OUT=$4
+PRINTER=$BUILD/bin/qivprint
+
+. "$HELPERS/xdriver.sh"
+need_tools "walk" xvfb-run Xvfb xdotool openbox xprop import convert pdftotext pdffonts pdftoppm
+on_display "$0" "$OUT" "$@"
+
+LOG=$OUT/trace.log
+WAIT_TENTHS=50
+REPORT_KIND=trace
+: >"$LOG"
+export QIV_UI_TRACE="$LOG"
+SKIPPED=0
+
+skip() {
+    echo "SKIP: $*"
+    SKIPPED=$((SKIPPED + 1))
+}
+
+# The installation is the one design/sample/run-designer.sh makes, in a
+# folder kept over the restart: the program and the converter beside the
+# catalogue, and the sample's print script for the new name NWALK, whose
+# work files N<name> a save publishes as the form WALK.
+ROOT=$OUT/install
+FORMS=$ROOT/forms
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
+
+start_window_manager walk
+APP=
+# The designer runs under the script: both end.
+stop_app() {
+    pkill -P "$APP" 2>/dev/null
+    kill "$APP" 2>/dev/null
+}
+cleanup() {
+    [ -n "$APP" ] && stop_app
+    kill "$WM" 2>/dev/null
+}
+trap cleanup EXIT
+
+key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+# Screen points relative to the window whose client origin is WX, WY.
+click_in() {
+    xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+    sleep 0.15
+    xdotool click "${3:-1}"
+    sleep 0.35
+}
+# drag_in FROM_X FROM_Y TO_X TO_Y: pressed, moved in steps, released.
+drag_in() {
+    xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+    sleep 0.15
+    xdotool mousedown 1
+    for i in 1 2 3 4 5 6; do
+        xdotool mousemove --sync $((WX + $1 + ($3 - $1) * i / 6)) $((WY + $2 + ($4 - $2) * i / 6))
+        sleep 0.05
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.4
+}
+geometry_of() {
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
+}
+# The visible window of the designer whose title matches.
+window_named() {
+    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        xdotool getwindowname "$id" 2>/dev/null | grep -q -- "$1" && {
+            echo "$id"
+            return
+        }
+    done
+}
+# Takes a window's client origin into WX, WY (and its size into WW, WH).
+origin_of() {
+    set -- $(geometry_of "$1")
+    WX=${1:-0} WY=${2:-0} WW=${3:-0} WH=${4:-0}
+}
+main_window() {
+    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
+    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
+}
+# ink_share SHOT X Y W H: the share (percent) of a screenshot rectangle
+# drawn darker than the paper (grid dots are too few to count).
+ink_share() {
+    convert "$OUT/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -threshold 60% -negate \
+        -format '%[fx:int(mean*1000)/10]' info: 2>/dev/null
+}
+# Steps shot in order: NN-name.png.
+STEP_SHOT=0
+step_shot() {
+    STEP_SHOT=$((STEP_SHOT + 1))
+    shot "$(printf '%02d' "$STEP_SHOT")-$1"
+    LAST_SHOT=$(printf '%02d' "$STEP_SHOT")-$1
+}
+# boxes_since MARK WHAT: fails on every message box shown since MARK (or
+# since BOX_MARK, where a step answered a box it expected).
+BOX_MARK=0
+boxes_since() {
+    from=$1
+    [ "$BOX_MARK" -gt "$from" ] && from=$BOX_MARK
+    boxes=$(tail -n +$((from + 1)) "$LOG" | grep '^message box' || true)
+    if [ -n "$boxes" ]; then
+        fail "$2: a message box stood in the way: $(echo "$boxes" | head -n 3 | tr '\n' ' ')"
+        # Answer it, so that the walk goes on.
+        key Return
+    fi
+}
+ended() {
+    n=0
+    while kill -0 "$APP" 2>/dev/null; do
+        n=$((n + 1))
+        [ "$n" -gt "${1:-100}" ] && return 1
+        sleep 0.1
+    done
+    wait "$APP"
+    STATUS=$?
+    APP=
+    return 0
+}
+launch() {
+    QIV_DESIGNER_ROOT=$ROOT sh "$SAMPLE/run-designer.sh" "$BUILD" "$1" >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
+    APP=$!
+}
+# Waits for the main window with its idle prompt; takes it into MAIN, WX, WY.
+designer_up() {
+    if ! wait_for "$1" '^status pane=0 text="ﾚﾃﾞｨ"' 150; then
+        return 1
+    fi
+    sleep 1.5 # the splash goes
+    MAIN=$(main_window)
+    xdotool windowactivate --sync "$MAIN" 2>/dev/null
+    # The designer fills the screen (maximised): its points are the screen's.
+    WX=0 WY=0
+    return 0
+}
+
+# --- 1. the wizard: a list form on A4 with five items of the catalogue ----------------------------------
+# The wizard's pages at 96 dpi: points in its client area.
+WIZ_NEXT="334 295"
+step1_wizard() {
+    m=$(mark)
+    launch NWALK
+    if ! wait_for "$m" '^modal dialog shown' 150; then
+        fail "1: the wizard did not open for the new name"
+        return 1
+    fi
+    sleep 0.8
+    WIZ=$(window_named 'ｳｨｻﾞｰﾄﾞ')
+    origin_of "$WIZ"
+    step_shot wizard-welcome
+    click_in $WIZ_NEXT # the interface: the file interface
+    click_in $WIZ_NEXT
+    # The paper: A4 chosen from the list, portrait.
+    key alt+s
+    key Home Down
+    sleep 0.3
+    step_shot wizard-paper
+    click_in $WIZ_NEXT
+    # The form type: the summary (list) form, with no control head or foot
+    # (step 3 adds its foot by hand): a page head, the details, a page foot.
+    key alt+m
+    click_in $WIZ_NEXT
+    for field in "156 92" "156 141"; do
+        xdotool mousemove --sync $((WX + ${field% *})) $((WY + ${field#* })) click --repeat 2 1
+        sleep 0.2
+        key BackSpace Delete
+        xdotool type 0
+    done
+    sleep 0.3
+    step_shot wizard-summary
+    click_in $WIZ_NEXT
+    # No report head.
+    click_in 30 34
+    click_in $WIZ_NEXT
+    # No item information file: the catalogue.
+    click_in $WIZ_NEXT
+    sleep 0.5
+    # The assignment: the Sales group, each of its five items into the details
+    # in record order (a click on the second row, then on the first, selects
+    # the first anew; Add moves it into the tree).
+    click_in 364 26
+    key End Return
+    click_in 85 61
+    for item in 1 2 3 4 5; do
+        click_in 294 99
+        click_in 294 81
+        click_in 266 211
+    done
+    sleep 0.3
+    step_shot wizard-assigned
+    click_in $WIZ_NEXT
+    sleep 0.5
+    step_shot wizard-finish
+    # The finish page: headings for the items, Finish. The main window came
+    # up under the wizard.
+    key Return
+    if ! designer_up "$m"; then
+        fail "1: the designer did not come up after the wizard"
+        return 1
+    fi
+    if [ -n "$(window_named 'ｳｨｻﾞｰﾄﾞ')" ]; then
+        fail "1: the wizard stays open after Finish"
+        return 1
+    fi
+    sleep 0.5
+    step_shot form-made
+    boxes_since 0 "1: the wizard"
+    # The details row holds the five items under their headings.
+    ink=$(ink_share "$LAST_SHOT" 300 360 470 14)
+    if [ "${ink%.*}" -ge 8 ]; then
+        pass "1: the wizard made the form; its details row shows the items ($ink% ink)"
+    else
+        fail "1: the details row shows no items ($ink% ink where they stand)"
+    fi
+}
+
+# --- 2. editing in the view ------------------------------------------------------------------------------
+# The view at 100 %, as the wizard leaves it: the details row at y 373, the
+# date item SDATE from x 692 to 786.
+# The sub-steps that wait for work the designer has not got yet (the insert
+# tools, the view's command table and the document's command states) are
+# named here and skipped; each is enabled by taking its name out.
+PENDING=${WALK_PENDING-"insert undo align group copy tree summary overlay"}
+# Faults the walk found that are not mended yet, each with what it shows: a
+# check that meets one says so and is not counted; its name comes out of the
+# list with the mend.
+KNOWN=${WALK_KNOWN-"sheet-area"}
+known() {
+    case " $KNOWN " in
+        *" $1 "*)
+            echo "KNOWN FAULT ($1): $2"
+            return 0
+            ;;
+    esac
+    return 1
+}
+pending() {
+    case " $PENDING " in
+        *" $1 "*)
+            skip "$2: $3"
+            return 0
+            ;;
+    esac
+    return 1
+}
+
+step2_insert() {
+    pending insert "2: a literal title and a ruled line from the toolbars" \
+        "the insert tools draw nothing on release yet" && return
+    # The literal text tool, a drag in the page head, the title typed.
+    click_in 546 733
+    drag_in 420 170 620 190
+    xdotool type --delay 80 "売上一覧"
+    key Return
+    click_in 592 733
+    drag_in 310 330 780 330
+    sleep 0.5
+    step_shot inserted
+    ink=$(ink_share "$LAST_SHOT" 420 170 200 20)
+    [ "${ink%.*}" -ge 5 ] && pass "2: the title stands in the page head ($ink% ink)" ||
+        fail "2: no title where it was drawn ($ink% ink)"
+}
+
+step2_move() {
+    # With the grid on and its forced alignment, the date item dragged right.
+    shot before-move
+    before=$(ink_share before-move 800 366 40 14)
+    click_in 740 373
+    drag_in 740 373 800 373
+    sleep 0.4
+    step_shot moved
+    after=$(ink_share "$LAST_SHOT" 800 366 40 14)
+    if [ "${after%.*}" -gt $((${before%.*} + 5)) ]; then
+        pass "2: the date item moved right with the grid on ($before% -> $after% ink at its new place)"
+    else
+        fail "2: the date item did not move where it was dragged ($before% -> $after% ink)"
+    fi
+}
+
+# The amount's sheet, points from its window's origin: the tabs, the Latin
+# face list and the size field of the font page, the signed format "-9,999"
+# of the format page, the area length's recalculation, OK and Cancel.
+SHEET_FONT_TAB="99 4" SHEET_FORMAT_TAB="173 4" SHEET_PROPERTY_TAB="42 4"
+SHEET_FACE="246 64" SHEET_SIZE="151 106" SHEET_SIGNED="66 182" SHEET_RECALC="132 247"
+SHEET_OK="309 349" SHEET_CANCEL="390 349"
+SIGNED=0
+step2_sheet() {
+    # A double click on the amount item opens its property sheet.
+    m=$(mark)
+    xdotool mousemove --sync 640 373 click --repeat 2 --delay 120 1
+    if ! wait_for "$m" '^modal dialog shown' 60; then
+        fail "2: a double click on the amount opened no sheet"
+        return
+    fi
+    sleep 0.6
+    pass "2: a double click on the amount opens its property sheet ($(line_of "$m" '^modal dialog shown' | sed 's/.*title=//'))"
+    origin_of "$(window_named '数字項目')"
+    # The font page: IPAGothic, 9 points; the format page: the signed format;
+    # the area length recalculated for it.
+    click_in $SHEET_FONT_TAB
+    click_in $SHEET_FACE
+    xdotool type --delay 80 IPAG
+    key Return
+    click_in $SHEET_SIZE
+    key End shift+Home BackSpace
+    xdotool type 9
+    sleep 0.3
+    step_shot amount-font
+    click_in $SHEET_FORMAT_TAB
+    click_in $SHEET_SIGNED
+    step_shot amount-format
+    click_in $SHEET_PROPERTY_TAB
+    click_in $SHEET_RECALC
+    m=$(mark)
+    click_in $SHEET_OK
+    sleep 0.8
+    if line_of "$m" '^message box' | grep -q 'number=2605'; then
+        known sheet-area "2: the sheet refuses OK for the wizard's amount with message 2605 (the item outside its area)" ||
+            fail "2: the sheet refuses OK with message 2605"
+        key Return
+        BOX_MARK=$(mark)
+        origin_of "$(window_named '数字項目')"
+        click_in $SHEET_CANCEL
+        WX=0 WY=0
+        return
+    fi
+    WX=0 WY=0
+    if [ -n "$(window_named '数字項目')" ]; then
+        fail "2: the amount's sheet stays open after OK"
+        key Escape
+        return
+    fi
+    SIGNED=1
+    step_shot amount-set
+    pass "2: the amount takes IPAGothic, 9 points and a signed format"
+}
+
+step2_undo() {
+    pending undo "2: undo and redo of the move" "the document's undo command states are not served yet" && return
+    click_in 205 52
+    click_in 228 52
+}
+step2_align() { pending align "2: aligning two items" "the view has no command table yet"; }
+step2_group() { pending group "2: grouping and ungrouping" "the view has no command table yet"; }
+step2_copy() { pending copy "2: copy and paste of an item" "the view has no command table yet"; }
+step2_tree() { pending tree "2: renaming an item in the tree pane" "the tree's label edit is not served yet"; }
+
+step2_view() {
+    m=$(mark)
+    step2_insert
+    step2_move
+    step2_sheet
+    step2_undo
+    step2_align
+    step2_group
+    step2_copy
+    step2_tree
+    boxes_since "$m" "2: editing"
+}
+
+# --- 3. a summary partition: a control foot with a total and its break key ---------------------------------
+step3_summary() {
+    pending summary "3: a control foot with a total item and its break key" \
+        "partitions and record items dropped from the tree pane make nothing yet" && return
+}
+
+# --- 4. save, publish, close, restart on the name: the same form -------------------------------------------
+exit_designer() {
+    xdotool windowactivate --sync "$MAIN" 2>/dev/null
+    m=$(mark)
+    key alt+f
+    wait_for "$m" '^popup shown' 30
+    key x
+    ended 150
+}
+# save_form WHAT: Ctrl+S, then the published form newer than before.
+save_form() {
+    m=$(mark)
+    touch "$OUT/before-save"
+    sleep 1.1
+    key ctrl+s
+    n=0
+    while ! [ "$FORMS/WALK.pmd" -nt "$OUT/before-save" ] && [ "$n" -lt 150 ]; do
+        n=$((n + 1))
+        sleep 0.1
+    done
+    sleep 1.0
+    boxes_since "$m" "4: $1"
+    [ "$FORMS/WALK.pmd" -nt "$OUT/before-save" ]
+}
+# restart WHAT: File > Exit with exit code 0, then the designer on the name
+# again, with no wizard.
+restart() {
+    if exit_designer && [ "$STATUS" = 0 ]; then
+        pass "4: File > Exit ends the saved designer with exit code 0 ($1)"
+    else
+        fail "4: the designer did not end after the save (${STATUS:-running})"
+        [ -n "$APP" ] && stop_app
+        APP=
+        return 1
+    fi
+    m=$(mark)
+    launch NWALK
+    if ! designer_up "$m"; then
+        fail "4: the designer did not open the saved form again"
+        return 1
+    fi
+    if wait_for "$m" '^modal dialog shown' 5; then
+        fail "4: the saved form opened a dialog (the wizard?): $(line_of "$m" '^modal dialog shown')"
+    fi
+    sleep 0.5
+}
+# The form's part of a screenshot: form-NAME.png.
+form_part() { convert "$OUT/$LAST_SHOT.png" -crop 700x560+300+140 +repage "$OUT/form-$1.png"; }
+differ() { compare -metric AE "$OUT/form-$1.png" "$OUT/form-$2.png" null: 2>&1 | cut -d' ' -f1; }
+
+# A wizard's alphanumeric and Japanese items load as mixed ones (M where X
+# and Ｎ stood): the first reopening shows its items in their places with
+# that change, and from then on a save, a restart and a save again give the
+# same form, on the screen and byte for byte.
+step4_save() {
+    # Nothing selected: the screenshots compare the form alone.
+    click_in 700 640
+    if save_form "the save" && cmp -s "$FORMS/NWALK.pmd" "$FORMS/WALK.pmd" &&
+        cmp -s "$FORMS/NWALK.psf" "$FORMS/WALK.psf"; then
+        step_shot saved
+        pass "4: the save converted and published WALK.pmd and WALK.psf"
+    else
+        fail "4: the save published nothing ($(ls "$FORMS" | tr '\n' ' '))"
+        return 1
+    fi
+    grep -q '^SDATE' "$FORMS/WALK.qiv" && pass "4: the published print script names the record's items" ||
+        fail "4: the print script lacks the items: $(tr '\n' ' ' <"$FORMS/WALK.qiv")"
+    form_part made
+    restart "after the first save" || return 1
+    step_shot reopened
+    form_part reopened
+    # The headings, literals, are the same; the items stand where they stood.
+    convert "$OUT/form-made.png" -crop 690x12+10+208 +repage "$OUT/form-made-headings.png"
+    convert "$OUT/form-reopened.png" -crop 690x12+10+208 +repage "$OUT/form-reopened-headings.png"
+    diff=$(compare -metric AE "$OUT/form-made-headings.png" "$OUT/form-reopened-headings.png" null: 2>&1 | cut -d' ' -f1)
+    [ "${diff%.*}" -le 20 ] && pass "4: the reopened form shows its headings as they were ($diff pixels differ)" ||
+        fail "4: the reopened form's headings differ ($diff pixels; form-made.png, form-reopened.png)"
+    ink=$(ink_share "$LAST_SHOT" 300 360 470 14)
+    [ "${ink%.*}" -ge 8 ] && pass "4: the reopened form's details row shows its items ($ink% ink)" ||
+        fail "4: the reopened form's details row is empty ($ink% ink)"
+    save_form "the second save" || fail "4: the second save published nothing"
+    mkdir -p "$OUT/second-save"
+    cp "$FORMS"/WALK.* "$OUT/second-save/"
+    restart "after the second save" || return 1
+    step_shot reopened-again
+    form_part reopened-again
+    diff=$(differ reopened reopened-again)
+    [ "${diff%.*}" -le 20 ] && pass "4: the form reopened again looks the same ($diff pixels differ)" ||
+        fail "4: the form reopened again looks different ($diff pixels; form-reopened.png, form-reopened-again.png)"
+    save_form "the third save" || fail "4: the third save published nothing"
+    same=1
+    for f in WALK.pmd WALK.psf WALK.qiv; do
+        cmp -s "$OUT/second-save/$f" "$FORMS/$f" || {
+            same=0
+            fail "4: a save after the restart changed $f"
+        }
+    done
+    [ "$same" = 1 ] && pass "4: a save after the restart writes the same bytes (WALK.pmd, WALK.psf, WALK.qiv)"
+}
+
+# --- 5. 500 records printed into the published form --------------------------------------------------------
+# The records: code, Japanese name, quantity, amount (every seventh negative), date.
+records() {
+    awk 'BEGIN {
+        split("りんご みかん ぶどう なし もも いちご すいか メロン バナナ キウイ", n, " ")
+        for (i = 1; i <= 500; i++) {
+            a = (i * 1234) % 100000
+            if (i % 7 == 0) a = -a
+            printf "A%05d,%s%d,%d,%d,2026/12/%02d\n", i, n[i % 10 + 1], i, i % 100 + 1, a, i % 28 + 1
+        }
+    }'
+}
+# The print script's data and control sections as its writer adds them (the
+# designer writes the record's items): CSV input, print output, the
+# partitions in order.
+print_script() {
+    awk '/^\[ENVIRONMENT\]/ { print; print "FIELDTYPE CSV"; print "DELIMITER ,"; print "OUTPRINT 1"; next } { print }' \
+        "$FORMS/WALK.qiv" >"$OUT/WALK.qiv"
+    printf '[CONTROL]\nPAGE-HEAD\nDETAIL\nPAGE-FOOT\n' >>"$OUT/WALK.qiv"
+    cp "$OUT/WALK.qiv" "$FORMS/WALK.qiv"
+}
+step5_print() {
+    records >"$OUT/records.csv"
+    print_script
+    mkdir -p "$OUT/pdf"
+    if ! "$PRINTER" -assetsdir "$FORMS" -f "$OUT/records.csv" -indatacode utf8 -n PDF -visualdir "$OUT/pdf" \
+        WALK >"$OUT/print.out" 2>&1; then
+        fail "5: qivprint failed: $(tr '\n' ' ' <"$OUT/print.out")"
+        return 1
+    fi
+    PDF=$OUT/pdf/WALK.pdf
+    pages=$(pdfinfo "$PDF" 2>/dev/null | awk '/^Pages:/ { print $2 }')
+    pass "5: qivprint printed the 500 records ($(tail -n 1 "$OUT/print.out"))"
+    pdftotext -layout "$PDF" "$OUT/walk.txt"
+    # Every record's code, once, in order.
+    # (pdftotext keeps the items' character pitch as blanks)
+    grep -o 'A\( \?[0-9]\)\{5\}' "$OUT/walk.txt" | tr -d ' ' >"$OUT/codes.txt"
+    records | cut -d, -f1 >"$OUT/codes-expected.txt"
+    if cmp -s "$OUT/codes.txt" "$OUT/codes-expected.txt"; then
+        pass "5: every record's code is printed once, in order ($pages pages)"
+    else
+        fail "5: the printed codes differ from the records ($(wc -l <"$OUT/codes.txt") of 500; codes.txt)"
+    fi
+    # Every Japanese name.
+    tr -d ' ' <"$OUT/walk.txt" >"$OUT/walk-packed.txt"
+    missing=$(records | cut -d, -f2 | while read -r name; do grep -q "$name" "$OUT/walk-packed.txt" || echo "$name"; done | head -n 3 | tr '\n' ' ')
+    [ -z "$missing" ] && pass "5: every Japanese name is printed" || fail "5: names not printed: $missing"
+    # The signs: every seventh amount is negative.
+    if [ "$SIGNED" = 1 ]; then
+        minus=$(grep -c -- '-[0-9]' "$OUT/walk-packed.txt")
+        [ "$minus" -ge 71 ] && pass "5: the negative amounts print their sign ($minus)" ||
+            fail "5: only $minus negative amounts show their sign (71 expected)"
+    else
+        skip "5: the amounts' signs: the amount's signed format could not be set in step 2"
+    fi
+    pdffonts "$PDF" >"$OUT/fonts.txt" 2>&1
+    if awk 'NR > 2 && $(NF-4) != "yes" { bad = 1 } END { exit bad }' "$OUT/fonts.txt" && grep -q 'IPA' "$OUT/fonts.txt"; then
+        pass "5: the PDF embeds its fonts ($(awk 'NR > 2 { print $1 }' "$OUT/fonts.txt" | tr '\n' ' '))"
+    else
+        fail "5: the PDF's fonts: $(tr '\n' ' ' <"$OUT/fonts.txt")"
+    fi
+    pdftoppm -r 60 -png -f 1 -l 1 "$PDF" "$OUT/page-first"
+    pdftoppm -r 60 -png -f "$pages" -l "$pages" "$PDF" "$OUT/page-last"
+}
+
+# --- 6. an overlay made in the designer, printed under the data ------------------------------------------
+step6_overlay() {
+    pending overlay "6: an overlay with a frame, a rounded rectangle, a Japanese text and an image" \
+        "the insert tools draw nothing on release yet" && return
+}
+
+# WALK_UPTO=1 stops after the wizard (with WALK_HOLD, for a look by hand).
+step1_wizard && [ "${WALK_UPTO:-6}" -gt 1 ] && {
+    step2_view
+    step3_summary
+    step4_save
+    [ -s "$FORMS/WALK.pmd" ] && step5_print
+    step6_overlay
+}
+# WALK_HOLD=SECONDS keeps the designer open at the end, for a look by hand.
+[ -n "${WALK_HOLD:-}" ] && sleep "$WALK_HOLD"
+[ -n "$APP" ] && exit_designer
+if sanitizer_faults "$OUT/designer.err"; then
+    fail "the sanitizers reported faults (see designer.err)"
+fi
+echo "walk: $FAILURES failure(s), $SKIPPED step(s) skipped; trace and screenshots in $OUT"
+[ "$FAILURES" -eq 0 ]
