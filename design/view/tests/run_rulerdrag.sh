@@ -20,61 +20,10 @@ OUT=$4
 need_tools "realwindow ruler drag" xvfb-run Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
-LOG=$OUT/trace.log
-: >"$LOG"
+. "$(dirname "$0")/viewdriver.sh"
+# NSUMMARY, the work copy of the summary form, whose partitions can be resized.
+start_designer "realwindow ruler drag" "$FORMS" SUMMARY
 
-# An installation of its own; NSUMMARY is the work copy of the summary form,
-# whose partitions can be resized.
-designer_installation "$OUT/install" "$SAMPLE" "$DESIGNER"
-for ext in pmd psf qiv; do
-    cp "$FORMS/SUMMARY.$ext" "$OUT/install/forms/SUMMARY.$ext"
-    cp "$FORMS/SUMMARY.$ext" "$OUT/install/forms/NSUMMARY.$ext"
-done
-export QIV_UI_TRACE="$LOG"
-
-start_window_manager "realwindow ruler drag"
-APP=
-cleanup() {
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
-
-"$DESIGNER" NSUMMARY >"$OUT/designer.out" 2>"$OUT/designer.err" &
-APP=$!
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
-}
-MAIN=
-n=0
-while [ "$n" -lt 100 ]; do
-    MAIN=$(main_window)
-    if [ -n "$MAIN" ]; then
-        area=$(xdotool getwindowgeometry --shell "$MAIN" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')
-        [ "$area" -gt 300000 ] && break
-    fi
-    n=$((n + 1))
-    sleep 0.1
-done
-[ -n "$MAIN" ] || { echo "the designer's window did not show"; exit 1; }
-# The splash goes with the first key.
-sleep 1.5
-xdotool key --delay 60 Escape
-sleep 1
-MAIN=$(main_window)
-kill -0 "$APP" 2>/dev/null || { echo "the designer ended at the start"; exit 1; }
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-OX=$X
-OY=$Y
-
-at() { xdotool mousemove --sync $((OX + $1)) $((OY + $2)); sleep 0.2; }
-snap() { import -window root -crop "${WIDTH}x$HEIGHT+$OX+$OY" +repage "$OUT/$1.png" 2>/dev/null; }
-part() { convert "$OUT/$2.png" -crop "$5x$6+$3+$4" +repage "$OUT/$1.png"; }
-same() { [ "$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 # The left ruler and the form below the page header's items.
 parts() {
     part "$1-left" "$1" 253 106 50 400
@@ -83,6 +32,8 @@ parts() {
 # A drag of the page header's bottom edge on the left ruler, 120 pixels
 # down in steps; "esc" presses Esc before the release.
 drag_edge() {
+    # (A move with --sync to where the pointer already is waits in vain.)
+    at 270 190
     at 270 204
     xdotool mousedown 1
     sleep 0.3
@@ -136,14 +87,14 @@ parts before-esc
 drag_edge esc-drag esc
 snap esc
 parts esc
-same before-esc-left esc-left && pass "Esc leaves the partitions as they were" || fail "Esc changed the layout"
+differs before-esc-left esc-left && fail "Esc changed the layout" || pass "Esc leaves the partitions as they were"
 
 # The drag itself: the header grows, the partitions below move down.
 drag_edge height
 snap height
 parts height
-same esc-left height-left && fail "the ruler shows no taller page header" || pass "the page header grew on the left ruler"
-same esc-form height-form && fail "the partitions below did not move" || pass "the partitions below moved down"
+differs esc-left height-left && pass "the page header grew on the left ruler" || fail "the ruler shows no taller page header"
+differs esc-form height-form && pass "the partitions below moved down" || fail "the partitions below did not move"
 
 kill "$APP" 2>/dev/null
 APP=
