@@ -35,6 +35,7 @@ class CManageMedItm;
 class CPSFMedList;
 class CPSFOvdList;
 class COvdItemStr;
+class CKladeTreeView;
 
 // The view's timers: auto-scroll while a drag leaves the editing area, and
 // the delayed in-place edit after a click.
@@ -54,6 +55,10 @@ class COvdItemStr;
 #define PRINTSHOW_SCALE 0x0010
 #define PRINTSHOW_FROMPREVIEW 0x4000
 #define PRINTSHOW_PREVIEW 0x8000
+
+// --- keys and going to an item: the command the trees and the document
+// send to bring the first selected form item into sight.
+#define ID_VIEW_GOTOITEM 109
 
 // Drag-mode bits of a drawing track and of a rubber band.
 #define DRAGMODE_TRACK 0x02
@@ -170,6 +175,31 @@ public:
                      BOOL bSearch);
     void TrackAutoScroll(CDC* pDC, BOOL stop) override;
     void TrackTimer(CDC* pDC, UINT_PTR id) override;
+
+    // --- partition and block boundary drags (partdrag.cpp): the rulers post
+    // 218 (partition move), 291 (partition height) and 292 (block boundary)
+    afx_msg void OnMoveGroup();
+    afx_msg void OnResizeGroup();
+    afx_msg void OnMoveResizeBlock();
+    // One step of a drag at a device point; the final step changes the model.
+    void DragGroupHeight(CPoint point, CDC* pDC, BOOL final);
+    void DragGroupPos(CPoint point, CDC* pDC, BOOL final);
+    void DragBlockStart(CPoint point, CDC* pDC, BOOL final);
+    // The mouse handlers' calls: a move and the release of a running drag;
+    // FALSE when none of the three tools is set.
+    BOOL StepPartitionDrag(CDC* pDC, CPoint point);
+    BOOL EndPartitionDrag(CDC* pDC, CPoint point, int dragMode);
+
+    // --- keys, going to an item, the status bar (viewkeys.cpp), context menus (viewmenu.cpp)
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    // Scrolls a form item into sight when it lies wholly outside the editing area.
+    void GoToItem(CMedItem* item);
+    // Command 109: the first selected form item into sight, with the tracker.
+    afx_msg void OnGoToItem();
+    void UpdatePositionPane();
+    // The tree pane of this view's document, or null.
+    CKladeTreeView* GetTreeView();
 
     // --- neighbours' entry points the view calls
     void CancelDrawTrack();
@@ -338,6 +368,8 @@ public:
     int m_nDragMax = 0;
     BOOL m_bDragLimits = 0;
     BOOL m_bRButtonSelect = 1;
+    // --- partition and block boundary drags: the block the ruler picked at the start
+    int m_nDragBlock = -1;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -537,6 +569,19 @@ protected:
     // form and partition-line roots, then their moves and the overlay's;
     // a move answers FALSE when a copy cannot be made.
     struct GridRun;
+    // --- partition and block boundary drags (partdrag.cpp)
+    // The cursor in internal units; FALSE (after message 3) without a context.
+    BOOL CursorLP(CPoint& point);
+    // The copy of the partition and the undo record of a kind, made before
+    // any change; FALSE (nothing made) when either is missing.
+    BOOL RecordPartitionDrag(int kind, CMedGroup* part, CUndoRecord*& record);
+    void CommitPartitionDrag(CMedGroup* part, CUndoRecord* record);
+    // Erases the last outline (mode 1 the bottom edge, 2 both edges) and, on
+    // a move, draws the new one; TRUE when the step is the final one.
+    BOOL PartitionOutline(int mode, CPoint old, CPoint now, int height, CPoint x, CDC* pDC, BOOL final);
+    // --- keys (viewkeys.cpp): Tab and Shift+Tab select the next or previous item.
+    void TabToItem(BOOL forward);
+
     void GridAcceptForms(GridRun& r);
     void GridAcceptLines(GridRun& r);
     BOOL GridMoveForms(GridRun& r);

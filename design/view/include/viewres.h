@@ -14,3 +14,8 @@
 #define IDC_INPLACEEDIT 240
 #define IDR_INPLACEEDIT_POPUP 201
 #define ID_EDIT_DELETEOBJECT 32847
+
+// The view's context menus: nothing or one object selected, and several
+// objects or a group.
+#define IDR_VIEW_POPUP 161
+#define IDR_VIEW_MULTIPOPUP 267

@@ -99,6 +99,63 @@ menu IDR_GROUPTREE_POPUP {
         item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
     }
 }
+// The form view's context menus (viewmenu.cpp): nothing or one object
+// selected, and several objects or a group.
+menu IDR_VIEW_POPUP {
+    popup "_View_" {
+        item 57635 "切り取り(&T)"
+        item 57634 "ｺﾋﾟｰ(&C)"
+        item 32849 "貼り付け(&P)"
+        item 32847 "削除(&D)"
+        separator
+        item 32808 "自動配置(&A)..."
+        item 32898 "ｸﾞﾘｯﾄﾞ整列(&L)"
+        separator
+        popup "ｸﾞﾙｰﾌﾟ化(&G)" {
+            item 32899 "ｸﾞﾙｰﾌﾟ化(&G)"
+            item 32900 "ｸﾞﾙｰﾌﾟ解除(&U)"
+        }
+        popup "ﾛｯｸ(&K)" {
+            item 32903 "ﾛｯｸ(&L)"
+            item 32904 "ﾛｯｸ解除(&U)"
+        }
+        popup "順序(&J)" {
+            item 32822 "最前面へ移動(&T)"
+            item 32823 "最背面へ移動(&K)"
+        }
+        separator
+        item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&I)..."
+    }
+}
+menu IDR_VIEW_MULTIPOPUP {
+    popup "_View_Multi_" {
+        item 57635 "切り取り(&T)"
+        item 57634 "ｺﾋﾟｰ(&C)"
+        item 32849 "貼り付け(&P)"
+        item 32847 "削除(&D)"
+        separator
+        item 32808 "自動配置(&A)..."
+        item 32898 "ｸﾞﾘｯﾄﾞ整列(&L)"
+        separator
+        popup "ｸﾞﾙｰﾌﾟ化(&G)" {
+            item 32899 "ｸﾞﾙｰﾌﾟ化(&G)"
+            item 32900 "ｸﾞﾙｰﾌﾟ解除(&U)"
+        }
+        popup "ﾛｯｸ(&K)" {
+            item 32903 "ﾛｯｸ(&L)"
+            item 32904 "ﾛｯｸ解除(&U)"
+        }
+        popup "順序(&J)" {
+            item 32822 "最前面へ移動(&T)"
+            item 32823 "最背面へ移動(&K)"
+        }
+        separator
+        item 32817 "項目のﾌｫﾝﾄ(&F)..."
+        item 32818 "ｵｰﾊﾞﾚｲ文字のﾌｫﾝﾄ(&O)..."
+        item 32859 "ﾊﾟｰﾃｨｼｮﾝ罫線の描画の書式(&R)..."
+        item 32819 "図形の描画の書式(&W)..."
+    }
+}
 cursor IDC_VIEW_PENCIL "pencil.cur"
 cursor IDC_VIEW_ROUND_BOTTOMLEFT "roundbottomleft.cur"
 cursor IDC_VIEW_ROUND_BOTTOMRIGHT "roundbottomright.cur"

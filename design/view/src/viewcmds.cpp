@@ -58,31 +58,6 @@ CSize AppEditSize() {
     return app ? app->GetEditSize() : ::GetEditSize();
 }
 
-// The document's tree pane: its first view that is not the form view.
-CKladeTreeView* TreePaneOf(CKladeView* view) {
-    CKladeDoc* doc = view->GetDocument();
-    for (POSITION at = doc ? doc->GetFirstViewPosition() : nullptr; at;) {
-        CView* other = doc->GetNextView(at);
-        if (other == view) continue;
-        if (auto* pane = dynamic_cast<CKladeTreeView*>(other)) return pane;
-    }
-    return nullptr;
-}
-
-// The last mouse position in the status bar, inside the edit area, while
-// the bar shows the edit panes and the view's frame is the active one.
-void ShowMousePosition(CKladeView* view) {
-    CKladeApp* app = KladeApp();
-    CMainStatusBar* bar = app ? app->GetStatusBar() : nullptr;
-    auto* main = app ? dynamic_cast<CMDIFrameWnd*>(app->m_pMainWnd) : nullptr;
-    if (!bar || bar->IsBlank() || !main || main->GetActiveFrame() != view->GetParentFrame()) return;
-    const CSize edit = AppEditSize();
-    CPoint at = view->m_ptMouse;
-    at.x = std::clamp<LONG>(at.x, 0, edit.cx);
-    at.y = std::clamp<LONG>(at.y, 0, edit.cy);
-    bar->SetPosition(&at);
-}
-
 }  // namespace
 
 // --- zoom and rulers ---------------------------------------------------------------------------
@@ -372,7 +347,7 @@ void CKladeView::OnViewGrid() {
     m_rulers.Redraw(0);
     doc->UpdateToolBars();
     doc->UpdateUnitPane();
-    ShowMousePosition(this);
+    UpdatePositionPane();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
@@ -409,12 +384,12 @@ void CKladeView::OnHidePartition() {
 
 void CKladeView::OnShowLiterals() {
     ResetEditState(2);
-    if (CKladeTreeView* pane = TreePaneOf(this)) pane->SendMessage(WM_COMMAND, ID_VIEW_LITERALS, 0);
+    if (CKladeTreeView* pane = GetTreeView()) pane->SendMessage(WM_COMMAND, ID_VIEW_LITERALS, 0);
 }
 
 void CKladeView::OnUpdateShowLiterals(CCmdUI* pCmdUI) {
     auto* frame = dynamic_cast<CChildFrame*>(GetParentFrame());
-    CKladeTreeView* pane = TreePaneOf(this);
+    CKladeTreeView* pane = GetTreeView();
     const bool shown = frame && frame->GetSplitter()->IsTreeShown() && pane;
     pCmdUI->Enable(shown && pane->GetActiveCtrl() == IDC_GROUPTREE);
     pCmdUI->SetCheck(pane && pane->IsShowLiteral() ? 1 : 0);

@@ -169,6 +169,7 @@ void CKladeView::MyOnMouseMove(CPoint point) {
     if (!dc) return;
     CKladeDoc* doc = GetDocument();
     m_ptMouse = PressPoint(dc.get(), point, FALSE);
+    UpdatePositionPane();
     if (GetCapture() != this) return;
     const int category = doc->GetToolCategory();
     if (category >= 100 && category <= 104) {
@@ -176,6 +177,8 @@ void CKladeView::MyOnMouseMove(CPoint point) {
         return;
     }
     if (IsToolCategory(category)) return;
+    // Partition and block boundary drags draw their outline (partdrag.cpp).
+    if (StepPartitionDrag(dc.get(), point)) return;
     CPoint press = m_ptPress;
     dc->LPtoDP(&press);
     const bool started = std::abs(point.x - press.x) > 1 || std::abs(point.y - press.y) > 1;
@@ -215,6 +218,11 @@ void CKladeView::OnLButtonUp(UINT nFlags, CPoint point) {
     SetAutoScroll(0, 1);
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
     if (!dc) {
+        CView::OnLButtonUp(nFlags, point);
+        return;
+    }
+    // Partition and block boundary drags end here (partdrag.cpp).
+    if (EndPartitionDrag(dc.get(), point, mode)) {
         CView::OnLButtonUp(nFlags, point);
         return;
     }

@@ -1,7 +1,6 @@
 // The form view's trackers: emptied, kept in step with zoom and scrolling,
 // and driven by the tracker's own loop while it auto-scrolls (putting them
-// on the selection is viewtrackset.cpp's). Also the few entry points of the
-// in-place editor and the keyboard that this window calls.
+// on the selection is viewtrackset.cpp's).
 #include "itemgroup.h"
 #include "kladedoc.h"
 #include "kladeview.h"
@@ -71,24 +70,4 @@ void CKladeView::TrackTimer(CDC* pDC, UINT_PTR id) {
     }
     OnTimer(id);
     SetDrawOrigin(pDC);
-}
-
-// --- entry points of the neighbours --------------------------------------------------------------
-
-void CKladeView::CancelDrawTrack() {
-    if (!(m_nDragMode & (DRAGMODE_TRACK | DRAGMODE_BAND))) return;
-    if (std::unique_ptr<CClientDC> dc = CreateDrawDC()) {
-        if (m_bTrackScrolled)
-            Invalidate(TRUE);
-        else
-            DrawTrack(dc.get(), m_ptPress, m_ptCurrent, TRUE);
-    }
-    SetAutoScroll(0, TRUE);
-    SetTrackScrolled(FALSE);
-    SetDragMode(0);
-}
-
-void CKladeView::ShowContextMenu(CPoint point) {
-    // The context menus come with the keyboard commands.
-    (void)point;
 }

@@ -19,14 +19,7 @@ struct MouseForm : ViewForm {
         plat::msgseam::SetMode(plat::msgseam::Mode::Record);
         dc = view->CreateDrawDC();
     }
-    CPoint Device(CMedItem* item) {
-        CRect part;
-        mng->GetPartRect(mng->SearchGroup(item), part);
-        CRect r = item->GetItmRect();
-        r.OffsetRect(part.TopLeft());
-        dc->LPtoDP(&r);
-        return r.CenterPoint();
-    }
+    CPoint Device(CMedItem* item) { return ItemCentre(dc.get(), item); }
     void Mouse(UINT msg, CPoint p, UINT keys = MK_LBUTTON) {
         plat::wnd::InjectMouse(view->m_hWnd, msg, p, msg == WM_LBUTTONUP ? 0 : keys);
     }

@@ -11,8 +11,10 @@ main_window() {
     done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
 }
 
-# start_designer NAME: the designer running with its main window filling the
-# screen at OX, OY (WIDTH x HEIGHT); APP is its process, WM the window manager's.
+# start_designer NAME [FORMS FORM]: the designer running with its main window
+# filling the screen at OX, OY (WIDTH x HEIGHT); APP is its process, WM the
+# window manager's. With FORMS and FORM it opens that folder's stored form
+# FORM through its work copy NFORM, without the wizard.
 start_designer() {
     LOG=$OUT/trace.log
     : >"$LOG"
@@ -21,6 +23,14 @@ start_designer() {
     # open-and-save work: the form is the sample's new form, NSAMPLE.
     designer_installation "$OUT/install" "$SAMPLE" "$DESIGNER"
     export QIV_UI_TRACE="$LOG"
+    form=NSAMPLE
+    if [ -n "${3:-}" ]; then
+        form=N$3
+        for ext in pmd psf qiv; do
+            cp "$2/$3.$ext" "$OUT/install/forms/$3.$ext"
+            cp "$2/$3.$ext" "$OUT/install/forms/$form.$ext"
+        done
+    fi
 
     start_window_manager "$1"
     APP=
@@ -31,10 +41,10 @@ start_designer() {
     trap cleanup EXIT
 
     m=$(mark)
-    "$DESIGNER" NSAMPLE >"$OUT/designer.out" 2>"$OUT/designer.err" &
+    "$DESIGNER" "$form" >"$OUT/designer.out" 2>"$OUT/designer.err" &
     APP=$!
     # A new form opens the form wizard first: its defaults to Finish.
-    finish_wizard "$m"
+    [ -z "${3:-}" ] && finish_wizard "$m"
 
     MAIN=
     n=0

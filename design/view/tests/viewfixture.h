@@ -166,6 +166,15 @@ struct ViewForm {
         plat::wnd::PumpMessages();
         view->ValidateRect(nullptr);
     }
+    // The centre of a form item in client pixels of a prepared context.
+    CPoint ItemCentre(CDC* pDC, CMedItem* item) {
+        CRect part;
+        mng->GetPartRect(mng->SearchGroup(item), part);
+        CRect r = item->GetItmRect();
+        r.OffsetRect(part.TopLeft());
+        pDC->LPtoDP(&r);
+        return r.CenterPoint();
+    }
     // The document's newest undo step.
     CUndoRecord* LastUndo() { return static_cast<CUndoRecord*>(doc->GetUndoMng()->m_UndoList.GetTail()); }
     CRect Dirty() const {
