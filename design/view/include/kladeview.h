@@ -249,6 +249,11 @@ public:
     int ChangeDefItemToRecItem(CMedItem* item);
     // Command 217: the partition of the document's drop slot laid out.
     afx_msg void OnDropGroup();
+    // Commands 32888 and 32897 on the one selected form item (viewrecordcmds.cpp).
+    afx_msg void OnShareItem();
+    afx_msg void OnUpdateShareItem(CCmdUI* pCmdUI);
+    afx_msg void OnDefToRecItem();
+    afx_msg void OnUpdateDefToRecItem(CCmdUI* pCmdUI);
 
     // --- items from dropped catalogue entries (entryitem.cpp)
     // One item from the entry at (x, y) of the partition; 1 when placed.
@@ -436,7 +441,6 @@ protected:
     afx_msg void OnUpdateLineupGrid(CCmdUI* pCmdUI);
     afx_msg void OnUpdateLock(CCmdUI* pCmdUI);
     afx_msg void OnUpdateUnlock(CCmdUI* pCmdUI);
-    afx_msg void OnUpdateNotBuilt(CCmdUI* pCmdUI);
     afx_msg void OnUpdatePrintPreview(CCmdUI* pCmdUI);
     // The undo or redo entry's text and state.
     void UpdateUndoEntry(CCmdUI* pCmdUI, BOOL redo);

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "childfrm.h"
-#include "itemgroup.h"
 #include "grouptree.h"
+#include "itemgroup.h"
 #include "itemlisttree.h"
 #include "kladeapp.h"
 #include "kladedoc.h"
@@ -92,8 +92,11 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_UPDATE_COMMAND_UI(ID_VIEW_PARTSHOW, OnUpdateHidePartition)
     ON_COMMAND(ID_VIEW_LITERALS, OnShowLiterals)
     ON_UPDATE_COMMAND_UI(ID_VIEW_LITERALS, OnUpdateShowLiterals)
-    ON_UPDATE_COMMAND_UI(ID_VIEW_SHAREITEM, OnUpdateNotBuilt)
-    ON_UPDATE_COMMAND_UI(ID_VIEW_DEFTOREC, OnUpdateNotBuilt)
+    // A shared placement of the selected item, and its return to a record-only item.
+    ON_COMMAND(ID_VIEW_SHAREITEM, OnShareItem)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SHAREITEM, OnUpdateShareItem)
+    ON_COMMAND(ID_VIEW_DEFTOREC, OnDefToRecItem)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_DEFTOREC, OnUpdateDefToRecItem)
     ON_COMMAND(ID_VIEW_REPEATCOPY, OnRepeatCopy)
     ON_UPDATE_COMMAND_UI(ID_VIEW_REPEATCOPY, OnUpdateSelected)
     ON_COMMAND(ID_VIEW_LINEUPGRID, OnLineupGrid)

@@ -128,10 +128,6 @@ void CKladeView::OnUpdateUnlock(CCmdUI* pCmdUI) {
     pCmdUI->Enable(doc->GetSelectState(1) != 0 && !doc->IsInPreview());
 }
 
-// Record-area shared items and turning output items into record-only items
-// have no operation of the view yet: their entries stay disabled.
-void CKladeView::OnUpdateNotBuilt(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
-
 void CKladeView::OnUpdatePrintPreview(CCmdUI* pCmdUI) {
     pCmdUI->Enable(TRUE);
     pCmdUI->SetCheck(0);

@@ -23,6 +23,8 @@ mkdir -p "$OUT"
 
 LOG=$OUT/trace.log
 : >"$LOG"
+# A fresh installation each run: a kept one holds the last run's work files.
+rm -rf "$OUT/install"
 designer_installation "$OUT/install" "$SAMPLE" "$DESIGNER"
 export QIV_UI_TRACE="$LOG"
 

@@ -416,6 +416,36 @@ TEST(DefItem, AnOutputItemTurnsBackIntoItsField) {
     EXPECT_EQ(f.view->ChangeDefItemToRecItem(nullptr), 0);
 }
 
+// Commands 32888 and 32897 on the one selected form item: a placement 50
+// units right of and below it, and its return to a record-only item; both
+// disabled without a plain item selected.
+TEST(ShareItem, TheCommandsActOnTheOneSelectedItem) {
+    RecordDrops f;
+    ASSERT_NE(f.view, nullptr);
+    auto enabled = [&](UINT id) {
+        CTestCmdUI probe;
+        probe.m_nID = id;
+        probe.DoUpdate(f.view, FALSE);
+        return probe.m_bEnabled != 0;
+    };
+    EXPECT_FALSE(enabled(ID_VIEW_SHAREITEM));
+    EXPECT_FALSE(enabled(ID_VIEW_DEFTOREC));
+    CMedItem* amount = viewtest::FindItem(f.mng, "Amount");
+    f.mng->AddMedItemSelect(amount);
+    EXPECT_TRUE(enabled(ID_VIEW_SHAREITEM));
+    EXPECT_TRUE(enabled(ID_VIEW_DEFTOREC));
+    f.view->SendMessage(WM_COMMAND, ID_VIEW_SHAREITEM, 0);
+    ASSERT_EQ(f.NewestKind(), 29);
+    EXPECT_EQ(f.Selected()->GetItmPos(), amount->GetItmPos() + CSize(50, 50));
+    // The share twin is selected now; the origin turns back once selected.
+    f.doc->ClearSelect(1);
+    CMedItem* total = viewtest::FindItem(f.mng, "Total");
+    f.mng->AddMedItemSelect(total);
+    f.view->SendMessage(WM_COMMAND, ID_VIEW_DEFTOREC, 0);
+    EXPECT_EQ(f.NewestKind(), 53);
+    EXPECT_EQ(viewtest::FindItem(f.mng, "Total")->GetKind(), MEDKIND_REC);
+}
+
 // Command 272 with a record item: a record-only field becomes an output
 // item at the pointer; an item that already prints is offered a shared
 // placement (1995), made only when the answer is OK.

@@ -106,14 +106,14 @@ struct CmdForm : ViewForm {
 TEST(ViewCommands, EveryRowHasItsHandlerAndItsRule) {
     CmdForm f;
     ASSERT_NE(f.view, nullptr);
-    const UINT rows[] = {ID_VIEW_ZOOM200,    ID_VIEW_ZOOM150,      ID_VIEW_ZOOM100,      ID_VIEW_ZOOM75,
-                         ID_VIEW_ZOOM50,     ID_VIEW_ZOOM30,       ID_ZOOM_COMBO,        ID_VIEW_RULER,
-                         ID_EDIT_UNDO,       ID_EDIT_REDO,         ID_EDIT_CUT,          ID_EDIT_COPY,
-                         ID_EDIT_PASTE,      ID_EDIT_PASTEHERE,    ID_VIEW_DELETE,       ID_EDIT_DELETEOBJECT,
-                         ID_VIEW_AUTOALIGN,  ID_VIEW_SELECTALL,    ID_VIEW_TOP,          ID_VIEW_BOTTOM,
-                         ID_VIEW_GRID,       ID_VIEW_PARTSHOW,     ID_VIEW_LITERALS,     ID_VIEW_REPEATCOPY,
-                         ID_VIEW_LINEUPGRID, ID_VIEW_LOCK,         ID_VIEW_UNLOCK,       ID_FILE_PRINT,
-                         ID_LAYOUT_PRINT,    ID_FILE_PRINT_DIRECT, ID_FILE_PRINT_PREVIEW};
+    const UINT rows[] = {
+        ID_VIEW_ZOOM200,       ID_VIEW_ZOOM150,   ID_VIEW_ZOOM100,   ID_VIEW_ZOOM75,     ID_VIEW_ZOOM50,
+        ID_VIEW_ZOOM30,        ID_ZOOM_COMBO,     ID_VIEW_RULER,     ID_EDIT_UNDO,       ID_EDIT_REDO,
+        ID_EDIT_CUT,           ID_EDIT_COPY,      ID_EDIT_PASTE,     ID_EDIT_PASTEHERE,  ID_VIEW_DELETE,
+        ID_EDIT_DELETEOBJECT,  ID_VIEW_AUTOALIGN, ID_VIEW_SELECTALL, ID_VIEW_TOP,        ID_VIEW_BOTTOM,
+        ID_VIEW_GRID,          ID_VIEW_PARTSHOW,  ID_VIEW_LITERALS,  ID_VIEW_REPEATCOPY, ID_VIEW_LINEUPGRID,
+        ID_VIEW_LOCK,          ID_VIEW_UNLOCK,    ID_FILE_PRINT,     ID_LAYOUT_PRINT,    ID_FILE_PRINT_DIRECT,
+        ID_FILE_PRINT_PREVIEW, ID_VIEW_SHAREITEM, ID_VIEW_DEFTOREC};
     for (UINT id : rows) {
         AFX_CMDHANDLERINFO info{nullptr, nullptr};
         EXPECT_TRUE(f.view->OnCmdMsg(id, CN_COMMAND, nullptr, &info)) << id;
@@ -121,8 +121,6 @@ TEST(ViewCommands, EveryRowHasItsHandlerAndItsRule) {
         const Probe rule = Update(f.view, id);
         EXPECT_TRUE(rule.enabled != -1 || rule.check != -1) << id;
     }
-    // Shared items and record-only items wait for their operations.
-    for (UINT id : {ID_VIEW_SHAREITEM, ID_VIEW_DEFTOREC}) EXPECT_EQ(Update(f.view, id).enabled, 0) << id;
 }
 
 TEST(ViewCommands, ZoomRulersScrollingAndSelectAll) {
