@@ -4,10 +4,10 @@
 #include "childfrm.h"
 #include "mainstatus.h"
 #include "menudrawer.h"
-#include "toolbars.h"
 #include "plat/bars.h"
 #include "plat/frame.h"
 #include "plat/splitter.h"
+#include "toolbars.h"
 
 // The main window class's name.
 #define MAINFRAME_CLASS "Kestrow Ravelin"
@@ -22,6 +22,8 @@ public:
     CMainStatusBar* GetStatusBar() { return &m_wndStatusBar; }
     CMenuDrawer* GetMenuDrawer() { return &m_menuDrawer; }
     CklToolBar* GetToolBarSet() { return &m_toolBars; }
+    // Edit keys typed in an edit box: the box's, before the accelerators.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

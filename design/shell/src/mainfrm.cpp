@@ -1,11 +1,13 @@
 // The main window of the designer.
 #include "mainfrm.h"
 
+#include <strings.h>
+
 #include "kladeapp.h"
 #include "kladedoc.h"
 #include "kladeview.h"
-#include "shellres.h"
 #include "preview.h"
+#include "shellres.h"
 #include "splash.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
@@ -38,6 +40,41 @@ CklToolBar* CKladeApp::GetToolBarSet() const {
 // --- CMainFrame -------------------------------------------------------------------------------------
 
 CMainFrame::CMainFrame() { m_strIdlePrompt.LoadString(AFX_IDS_IDLEMESSAGE); }
+
+// The editing keys of an edit box (a toolbar's box, an item's text being
+// edited): with the focus in the box they select, copy, paste, cut, undo and
+// move there, and the form's commands on the same keys wait.
+static bool IsEditBoxKey(const MSG* pMsg) {
+    if (pMsg->message != WM_KEYDOWN || !pMsg->hwnd || pMsg->hwnd != ::GetFocus()) return false;
+    // A drop-down combo box edits its text in its own window.
+    char cls[16] = {};
+    ::GetClassName(pMsg->hwnd, cls, sizeof cls);
+    const LONG_PTR style = ::GetWindowLongPtr(pMsg->hwnd, GWL_STYLE);
+    const bool editable =
+        strcasecmp(cls, "Edit") == 0 || (strcasecmp(cls, "ComboBox") == 0 && (style & 3) == CBS_DROPDOWN);
+    if (!editable) return false;
+    const bool control = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    switch (pMsg->wParam) {
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Z': return control && !shift;
+    case VK_INSERT: return control != shift;
+    case VK_DELETE:
+    case VK_BACK:
+    case VK_HOME:
+    case VK_END:
+    case VK_LEFT:
+    case VK_RIGHT: return true;
+    default: return false;
+    }
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
+    if (IsEditBoxKey(pMsg)) return FALSE;
+    return CMDIFrameWnd::PreTranslateMessage(pMsg);
+}
 
 BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
     BOOL result = CMDIFrameWnd::PreCreateWindow(cs);
@@ -103,7 +140,8 @@ void CMainFrame::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) 
 }
 
 void CMainFrame::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
-    if (!m_menuDrawer.MeasureItem(nIDCtl, lpMeasureItemStruct)) CMDIFrameWnd::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+    if (!m_menuDrawer.MeasureItem(nIDCtl, lpMeasureItemStruct))
+        CMDIFrameWnd::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
 }
 
 void CMainFrame::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

@@ -40,6 +40,13 @@ UINT BandMessage(const CRect& r, const CRect& band, BOOL copy) {
     return topOrBottom ? (copy ? 1901 : 1601) : (copy ? 1902 : 1602);
 }
 
+// A group whose corner lies in no partition: the right-edge message only
+// when it passes a side of the page, else the partition message.
+UINT NoPartitionMessage(const CRect& r, int pageRight, BOOL copy) {
+    const bool sides = r.left < 0 || r.right > pageRight;
+    return sides ? (copy ? 1902 : 1602) : (copy ? 1901 : 1601);
+}
+
 }  // namespace
 
 // The work of one drop: what the closing and the roll-back need.
@@ -127,7 +134,7 @@ BOOL CKladeView::MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMo
         CRect block;
         CMedGroup* to = PartitionAt(mng, ref.TopLeft(), block);
         if (!to) {
-            if (bByMouse) frMessageBox(1602, 0);
+            if (bByMouse) frMessageBox(NoPartitionMessage(ref, s.page.right, bCopy), 0);
             return FALSE;
         }
         const CRect band(block.left, block.top, s.page.right, block.top + static_cast<int>(to->GetHeight()));
@@ -208,7 +215,7 @@ BOOL CKladeView::ResizeFormItems(DropState& s, CDC* pDC, const CDropScale& scale
         CRect block;
         CMedGroup* to = PartitionAt(mng, ref.TopLeft(), block);
         if (!to) {
-            if (bByMouse) after = 1602;
+            if (bByMouse) after = NoPartitionMessage(ref, s.page.right, FALSE);
             return FALSE;
         }
         const CRect band(block.left, block.top, s.page.right, block.top + static_cast<int>(to->GetHeight()));

@@ -64,11 +64,11 @@ TEST(ViewDrop, MoveIsOneUndoStepAndARefusalPutsEverythingBack) {
     EXPECT_TRUE(f.Messages().empty());
     // Down by 450 the lower item crosses the partition's bottom: 1601, and
     // the upper one, already moved, goes back too. Down by 1000 its corner
-    // lies in no partition: 1602.
+    // lies below every partition: 1601 as well, not the right-edge message.
     for (int dy : {450, 1000}) {
         plat::msgseam::Clear();
         f.Drop(0, dy, FALSE);
-        EXPECT_EQ(f.Messages(), std::vector<UINT>{dy == 450 ? 1601u : 1602u});
+        EXPECT_EQ(f.Messages(), std::vector<UINT>{1601u}) << dy;
     }
     EXPECT_EQ(f.amount->GetItmPos(), amountAt + CPoint(720, 0));
     EXPECT_EQ(f.total->GetItmPos(), totalAt + CPoint(720, 0));

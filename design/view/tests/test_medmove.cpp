@@ -66,13 +66,21 @@ TEST(ViewMedMove, MoveAcrossPartitionsAndTheStraddleRule) {
     EXPECT_EQ(f.mng->SearchGroup(f.title), f.body);
     EXPECT_EQ(f.title->GetItmPos().y, 0);
     EXPECT_TRUE(f.Messages().empty());
-    // A corner outside every partition: 1602, nothing changes.
+    // A corner outside every partition: below the paper's bottom 1601 (the
+    // item leaves the partitions), past its right edge 1602; nothing changes.
     const int now = f.UndoSteps();
     const CPoint kept = f.amount->GetItmPos();
-    f.Drop(f.amount, f.Moved(f.amount, 0, 9000));
-    EXPECT_EQ(f.Messages(), std::vector<UINT>{1602});
-    EXPECT_EQ(f.amount->GetItmPos(), kept);
-    EXPECT_EQ(f.UndoSteps(), now);
+    const int width = ::GetEditSize().cx;
+    const struct {
+        CSize by;
+        UINT message;
+    } outside[] = {{{0, 9000}, 1601}, {{width, 0}, 1602}};
+    for (const auto& c : outside) {
+        f.Drop(f.amount, f.Moved(f.amount, c.by.cx, c.by.cy));
+        EXPECT_EQ(f.Messages(), std::vector<UINT>{c.message}) << c.by.cx;
+        EXPECT_EQ(f.amount->GetItmPos(), kept);
+        EXPECT_EQ(f.UndoSteps(), now);
+    }
 }
 
 TEST(ViewMedMove, ResizeCopyLimitsAndKeys) {

@@ -100,10 +100,12 @@ int CManageMedItm::MargeScriptData(CString script, int& changed) {
         SetPaperCode(c, kUserPaper, changed);
 
     // Paper source bits are not kept in the paper code; both print-side bits
-    // are set.
+    // are set. The print-side bits are set again at every open, so setting
+    // them is no change of the form: a form saved without them (every new
+    // form is) would otherwise ask to be saved when closed untouched.
     if (c.Byte(MEDCONST_PAPERSIZE) & ~kPaperCodeMask)
         SetByte(c, MEDCONST_PAPERSIZE, c.Byte(MEDCONST_PAPERSIZE) & kPaperCodeMask, changed);
-    SetByte(c, kPrintSide, c.Byte(kPrintSide) | 0xC0, changed);
+    c.SetByte(kPrintSide, c.Byte(kPrintSide) | 0xC0);
 
     if (binding == 0 || binding == 1) {
         c.SetByte(kBinding, binding == 0 ? 2 : 1);

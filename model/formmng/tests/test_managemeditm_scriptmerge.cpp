@@ -70,6 +70,7 @@ TEST(ManageMedItmScript, BindingAndOffsets) {
         int wantBinding, wantY, wantX;
         bool wantOffsets;
     };
+    // The print-side bits alone are no change.
     const Case cases[] = {
         {"none given", {}, 0, 0, 0, false},
         {"binding L", {{kLineMode, "L"}}, 2, 0, 0, false},
@@ -83,7 +84,7 @@ TEST(ManageMedItmScript, BindingAndOffsets) {
         tagmedConst& c = *mng.GetMedConst();
         int changed = 0;
         ASSERT_EQ(mng.MargeScriptData(path.c_str(), changed), 1);
-        EXPECT_EQ(changed, 1);  // the print-side bits at least
+        EXPECT_EQ(changed, k.wantBinding != 0 || k.wantOffsets);
         EXPECT_EQ(c.Byte(kPrintSide) & 0xC0, 0xC0);
         EXPECT_EQ(c.Byte(kBinding), k.wantBinding);
         EXPECT_EQ(c.Word(kOffsetY), k.wantY);
