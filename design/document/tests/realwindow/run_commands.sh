@@ -122,10 +122,22 @@ fi
 # File > Open of the overlay file: an overlay document, no message.
 xdotool windowactivate --sync "$MAIN" 2>/dev/null
 key ctrl+o
-sleep 1.5
+# The open dialog takes the focus; under the sanitizers on a loaded machine
+# that may take several seconds.
+n=0
+while [ "$(xdotool getactivewindow 2>/dev/null)" = "$MAIN" ] && [ "$n" -lt 150 ]; do
+    n=$((n + 1))
+    sleep 0.1
+done
+sleep 0.5
 shot open-dialog
 xdotool type --delay 20 "$ROOT/overlays/PLAIN.ovd"
 key Return
+n=0
+while [ "$(xdotool getactivewindow 2>/dev/null)" != "$MAIN" ] && [ "$n" -lt 150 ]; do
+    n=$((n + 1))
+    sleep 0.1
+done
 sleep 2.0
 shot overlay-opened
 if [ -n "$(message_box)" ]; then
