@@ -86,9 +86,6 @@ drag_in() {
     xdotool mouseup 1
     sleep 0.4
 }
-geometry_of() {
-    xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
-}
 # The visible window of the designer whose title matches.
 window_named() {
     for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
@@ -102,11 +99,6 @@ window_named() {
 origin_of() {
     set -- $(geometry_of "$1")
     WX=${1:-0} WY=${2:-0} WW=${3:-0} WH=${4:-0}
-}
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
 }
 # ink_share SHOT X Y W H: the share (percent) of a screenshot rectangle
 # drawn darker than the paper (grid dots are too few to count).
@@ -249,7 +241,7 @@ step1_wizard() {
 # The sub-steps that wait for work the designer has not got yet (the insert
 # tools, the view's command table and the document's command states) are
 # named here and skipped; each is enabled by taking its name out.
-PENDING=${WALK_PENDING-"insert undo align group copy tree summary overlay"}
+PENDING=${WALK_PENDING-"insert undo align group copy summary overlay"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
@@ -372,7 +364,37 @@ step2_undo() {
 step2_align() { pending align "2: aligning two items" "the view has no command table yet"; }
 step2_group() { pending group "2: grouping and ungrouping" "the view has no command table yet"; }
 step2_copy() { pending copy "2: copy and paste of an item" "the view has no command table yet"; }
-step2_tree() { pending tree "2: renaming an item in the tree pane" "the tree's label edit is not served yet"; }
+# The tree pane: DE opened by its button, CODE (its first item) renamed
+# ITEMCD by a second click on its label; the saved print script shows the
+# new name (step 4).
+RENAMED=0
+step2_tree() {
+    click_in 31 168
+    sleep 0.4
+    shot tree-before
+    convert "$OUT/tree-before.png" -crop 150x16+80+180 +repage "$OUT/tree-label-before.png"
+    click_in 105 188
+    sleep 0.9
+    m=$(mark)
+    click_in 105 188
+    if ! wait_for "$m" '^focus class=Edit .*parent=SysTreeView32' 30; then
+        fail "2: a second click on the item's label in the tree opened no editor"
+        return
+    fi
+    key ctrl+a
+    xdotool type --delay 80 ITEMCD
+    key Return
+    sleep 0.5
+    step_shot tree-renamed
+    convert "$OUT/$LAST_SHOT.png" -crop 150x16+80+180 +repage "$OUT/tree-label-after.png"
+    diff=$(compare -metric AE "$OUT/tree-label-before.png" "$OUT/tree-label-after.png" null: 2>&1 | cut -d' ' -f1)
+    if [ "${diff%.*}" -gt 20 ]; then
+        RENAMED=1
+        pass "2: the tree pane renames CODE to ITEMCD ($diff pixels of the label changed)"
+    else
+        fail "2: the tree's label did not change after the rename"
+    fi
+}
 
 step2_view() {
     m=$(mark)
@@ -460,6 +482,10 @@ step4_save() {
     fi
     grep -q '^SDATE' "$FORMS/WALK.qiv" && pass "4: the published print script names the record's items" ||
         fail "4: the print script lacks the items: $(tr '\n' ' ' <"$FORMS/WALK.qiv")"
+    if [ "$RENAMED" = 1 ]; then
+        grep -q '^ITEMCD' "$FORMS/WALK.qiv" && pass "4: the name given in the tree reaches the print script (ITEMCD)" ||
+            fail "4: the print script keeps the old name: $(tr '\n' ' ' <"$FORMS/WALK.qiv")"
+    fi
     form_part made
     restart "after the first save" || return 1
     step_shot reopened
