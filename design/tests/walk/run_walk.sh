@@ -213,14 +213,33 @@ step1_wizard() {
     sleep 0.5
     step_shot wizard-finish
     # The finish page: headings for the items, Finish. The main window came
-    # up under the wizard.
+    # up under the wizard, unless it came later and over it.
+    WIZ=$(window_named 'ｳｨｻﾞｰﾄﾞ')
+    WIZ_BEHIND=0
+    if [ -n "$WIZ" ] && [ "$(xdotool getactivewindow 2>/dev/null)" != "$WIZ" ]; then
+        WIZ_BEHIND=1
+        known wizard-behind "1: the main window came up over the open wizard, which lost the keyboard" ||
+            fail "1: the main window came up over the open wizard"
+        xdotool windowactivate --sync "$WIZ" 2>/dev/null
+        sleep 0.5
+    fi
     key Return
     if ! designer_up "$m"; then
         fail "1: the designer did not come up after the wizard"
         return 1
     fi
+    n=0
+    while [ -n "$(window_named 'ｳｨｻﾞｰﾄﾞ')" ] && [ "$n" -lt 50 ]; do
+        n=$((n + 1))
+        sleep 0.2
+    done
     if [ -n "$(window_named 'ｳｨｻﾞｰﾄﾞ')" ]; then
-        fail "1: the wizard stays open after Finish"
+        step_shot wizard-stays
+        if [ "$WIZ_BEHIND" = 1 ] && known wizard-behind "1: the wizard under the main window does not finish"; then
+            skip "2 to 6: the wizard made no form"
+        else
+            fail "1: the wizard stays open after Finish"
+        fi
         return 1
     fi
     sleep 0.5
@@ -241,11 +260,11 @@ step1_wizard() {
 # The sub-steps that wait for work the designer has not got yet (the insert
 # tools, the view's command table and the document's command states) are
 # named here and skipped; each is enabled by taking its name out.
-PENDING=${WALK_PENDING-"insert undo align group copy summary overlay"}
+PENDING=${WALK_PENDING-"insert resize undo align group copy summary overlay"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
-KNOWN=${WALK_KNOWN-"sheet-area"}
+KNOWN=${WALK_KNOWN-"sheet-area wizard-behind"}
 known() {
     case " $KNOWN " in
         *" $1 "*)
@@ -356,6 +375,11 @@ step2_sheet() {
     pass "2: the amount takes IPAGothic, 9 points and a signed format"
 }
 
+step2_resize() {
+    pending resize "2: resizing an item by its handles" \
+        "a drag on the selected date item's right handle moved it instead (not yet looked into)" && return
+}
+
 step2_undo() {
     pending undo "2: undo and redo of the move" "the document's undo command states are not served yet" && return
     click_in 205 52
@@ -400,6 +424,7 @@ step2_view() {
     m=$(mark)
     step2_insert
     step2_move
+    step2_resize
     step2_sheet
     step2_undo
     step2_align
