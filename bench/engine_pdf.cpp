@@ -11,12 +11,16 @@
 //
 // Every measurement is made in several rounds (QIV_BENCH_RUNS, 3 unless
 // set), engine and baseline taking turns, and the fastest of each counts:
-// on a machine shared with other work a run is only ever slowed by it.
+// on a machine shared with other work a run is only ever slowed by it. The
+// median of the rounds' own ratios is printed beside it: it stands up better
+// to a load that changes from round to round.
 //
 // Aims: at least 0.9 of the baseline's pages per second, a growth of at most
 // 10.5, a flat memory (the stream holds one page at a time) and a PDF at
 // most 1.2 times the baseline's size.
 // QIV_BENCH_PAGES adds one more size (for example 100000) to both.
+// QIV_BENCH_KEEP=1 keeps the private folder (its path is printed) and its
+// data files, so that a profiler can run qivprint on them alone.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -81,7 +85,8 @@ void BM_PlainQPainter(benchmark::State& state, Page page) {
     state.counters["pages/s"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// Keeps the least time of each name and size over the rounds.
+// Keeps the least time of each name and size over the rounds, and every
+// round's time in order.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -89,11 +94,26 @@ public:
             if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
                 KeepLeast(times[r.benchmark_name()], r.GetAdjustedRealTime());
                 KeepLeast(cpuTimes[r.benchmark_name()], r.GetAdjustedCPUTime());
+                rounds[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
             }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times, cpuTimes;  // seconds
+    std::map<std::string, std::vector<double>> rounds;
 };
+
+// The median of the rounds' ratios plain/engine: engine and baseline run one
+// after the other in each round, so that both meet the same load of a shared
+// machine; 0 when a round is missing.
+double MedianRatio(const std::vector<double>& plain, const std::vector<double>& engine) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < plain.size() && i < engine.size(); ++i)
+        if (engine[i] > 0) ratios.push_back(plain[i] / engine[i]);
+    if (ratios.empty()) return 0;
+    std::sort(ratios.begin(), ratios.end());
+    const size_t n = ratios.size();
+    return n % 2 == 1 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+}
 
 std::vector<int> PageCounts() {
     std::vector<int> sizes = {1000, 10000};
@@ -158,12 +178,17 @@ int main(int argc, char** argv) {
             // Processor times stand up to a busy machine better than elapsed ones.
             const double plainCpu =
                 reporter.cpuTimes["plain_" + name + "/" + std::to_string(pages) + "/iterations:1"];
+            const std::string suffix = "/" + std::to_string(pages) + "/iterations:1";
+            const double median = MedianRatio(reporter.rounds["plain_" + name + suffix],
+                                              reporter.rounds["engine_" + name + suffix + "/real_time"]);
             std::printf(
                 "%s, %6d pages (fastest of %d): engine %.0f pages/s, plain QPainter %.0f pages/s, ratio %.3f "
                 "(aim: at least "
-                "0.9; by processor time %.3f); engine's peak memory %.0f MB (aim: flat); PDF %.1f MB against "
+                "0.9; median of the rounds' ratios %.3f; by processor time %.3f); engine's peak memory %.0f "
+                "MB "
+                "(aim: flat); PDF %.1f MB against "
                 "%.1f MB, %.2f times (aim: at most 1.2)\n",
-                name.c_str(), pages, Rounds(), pages / engine, pages / plain, plain / engine,
+                name.c_str(), pages, Rounds(), pages / engine, pages / plain, plain / engine, median,
                 s.engineCpu > 0 ? plainCpu / s.engineCpu : 0.0, s.peak, s.enginePdf, s.plainPdf,
                 s.plainPdf > 0 ? s.enginePdf / s.plainPdf : 0.0);
         }
@@ -174,7 +199,10 @@ int main(int argc, char** argv) {
                 "%s, growth time(10N)/time(N): engine %.2f, plain QPainter %.2f (aim: at most 10.5)\n",
                 name.c_str(), e10 / e1, p10 / p1);
     }
-    std::filesystem::remove_all(g_root);
+    if (const char* keep = std::getenv("QIV_BENCH_KEEP"); keep && *keep == '1')
+        std::printf("kept: %s\n", g_root.c_str());
+    else
+        std::filesystem::remove_all(g_root);
     benchmark::Shutdown();
     return 0;
 }

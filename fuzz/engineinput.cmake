@@ -16,13 +16,14 @@ target_link_libraries(fuzz_decimal PRIVATE qivplatform Boost::headers)
 
 set(QIV_DATABASE_DIR ${CMAKE_SOURCE_DIR}/libs/qivdatabase)
 add_executable(fuzz_dbconnect fuzz_dbconnect.cpp ${QIV_DATABASE_DIR}/src/session.cpp
-    ${QIV_DATABASE_DIR}/src/textconv.cpp)
+    ${QIV_DATABASE_DIR}/src/textconv.cpp ${QIV_DATABASE_DIR}/src/odbcapi.cpp)
 target_include_directories(fuzz_dbconnect PRIVATE ${QIV_DATABASE_DIR}/include ${QIV_DATABASE_DIR}/src
     ${ODBC_INCLUDE_DIR})
-target_compile_definitions(fuzz_dbconnect PRIVATE QIVDB_SQLITE_DRIVER="${QIVDB_SQLITE_DRIVER}")
+target_compile_definitions(fuzz_dbconnect PRIVATE QIVDB_SQLITE_DRIVER="${QIVDB_SQLITE_DRIVER}"
+    QIVDB_ODBC_LIBRARY="${QIVDB_ODBC_SONAME}")
 target_compile_options(fuzz_dbconnect PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_options(fuzz_dbconnect PRIVATE ${QIV_FUZZ_FLAGS})
-target_link_libraries(fuzz_dbconnect PRIVATE qivplatform qivlog ${ODBC_LIBRARY})
+target_link_libraries(fuzz_dbconnect PRIVATE qivplatform qivlog ${ODBC_LIBRARY} ${CMAKE_DL_LIBS})
 
 set(QIV_SCRIPT_DIR ${CMAKE_SOURCE_DIR}/libs/qivscript)
 file(GLOB QIV_FUZZ_SCRIPT_SOURCES CONFIGURE_DEPENDS ${QIV_SCRIPT_DIR}/src/*.cpp)

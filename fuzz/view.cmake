@@ -48,3 +48,10 @@ target_include_directories(fuzz_inplacetext PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..
 target_compile_options(fuzz_inplacetext PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_options(fuzz_inplacetext PRIVATE ${QIV_FUZZ_FLAGS})
 target_link_libraries(fuzz_inplacetext PRIVATE qivdesigner)
+# The record tree's label edits ended with arbitrary bytes. The tree's
+# commands are compiled into the target so that they are instrumented.
+add_executable(fuzz_recordtree_labels ${CMAKE_CURRENT_LIST_DIR}/fuzz_recordtree_labels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../design/view/src/recordtreecmd.cpp)
+target_compile_options(fuzz_recordtree_labels PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_options(fuzz_recordtree_labels PRIVATE ${QIV_FUZZ_FLAGS})
+target_link_libraries(fuzz_recordtree_labels PRIVATE qivdesigner)

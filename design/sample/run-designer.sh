@@ -49,6 +49,11 @@ else
     echo "qivconvert is not built: saves will fail (ninja -C $build qivconvert)" >&2
 fi
 cp "$here/Rvlnwiz.ini" "$root/install/"
+# Data definition and preview: the converter and the two outside libraries
+# are taken from the installation folder only.
+for f in qivconvert libqivdatadef.so libqivviewer.so; do
+    [ -e "$build/bin/$f" ] && cp "$build/bin/$f" "$root/install/"
+done
 export LD_LIBRARY_PATH="$build/bin${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
 cat > "$root/machine.reg" <<REG
 QIVREG 1

@@ -495,6 +495,33 @@ TEST_F(KernelFiles, TemporaryFilesArePrivate) {
     EXPECT_EQ(std::string(tempPath, n), plat::FromNativePath(dir) + "\\");
 }
 
+// Scratch files of the private folder are not forced to the disk, so the
+// folder must be told apart from every other path exactly; a scratch file
+// moved out to the user's folder arrives whole.
+TEST_F(KernelFiles, ScratchFilesOfThePrivateFolder) {
+    const std::string& folder = plat::PrivateTempFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::pair<std::string, bool> cases[] = {
+        {folder + "/a.TMP", true},   {folder + "/sub/b.pmd", true}, {folder, false},  {folder + "/", false},
+        {folder + "x/a.TMP", false}, {Native("a.TMP"), false},      {"a.TMP", false},
+    };
+    for (const auto& [path, inside] : cases) EXPECT_EQ(plat::InPrivateTempFolder(path), inside) << path;
+
+    const std::string scratch = plat::FromNativePath(folder + "/scratch.TMP");
+    HANDLE h = CreateFileA(scratch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                           nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(h, "scratch", 7, &written, nullptr));
+    EXPECT_TRUE(FlushFileBuffers(h));
+    CloseHandle(h);
+    const std::string copy = plat::FromNativePath(folder + "/copy.TMP");
+    ASSERT_TRUE(CopyFileA(scratch.c_str(), copy.c_str(), FALSE));
+    ASSERT_TRUE(MoveFileExA(copy.c_str(), Sys("kept.txt").c_str(), MOVEFILE_WRITE_THROUGH));
+    EXPECT_EQ(Get("kept.txt"), "scratch");
+    DeleteFileA(scratch.c_str());
+}
+
 TEST_F(KernelFiles, DeleteOnCloseRemovesTheFile) {
     HANDLE h = Open("t.tmp", GENERIC_READ | GENERIC_WRITE, 0, CREATE_NEW);
     CloseHandle(h);

@@ -27,6 +27,11 @@ struct CDocOptions {
     int LeftSpace = 0;
     int OvdOffset = 72;
     int UndoCount = 10;
+    // Colour-split display: the colours of form items and overlay objects.
+    int MedChangeColorCheck = 0;
+    COLORREF MedChangeColor = 0;
+    int OvdChangeColorCheck = 1;
+    COLORREF OvdChangeColor = 0xFF0000;
 };
 
 // What the format toolbar's wells and line box hold.
@@ -172,3 +177,13 @@ public:
 
 CKladeDocHost* GetKladeDocHost();
 void SetKladeDocHost(CKladeDocHost* host);
+
+// The application's save-state word through the host (0 without one); the
+// document's open, save, converter and outside-program steps share them.
+inline UINT GetHostSaveState() {
+    CKladeDocHost* host = GetKladeDocHost();
+    return host ? host->GetSaveState() : 0;
+}
+inline void SetHostSaveState(UINT state) {
+    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
+}

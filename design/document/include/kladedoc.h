@@ -767,10 +767,91 @@ protected:
     BYTE DefStyle(int section) const;
     void SetDefStyleBit(BYTE bit, BOOL on, BOOL overlayToo);
 
+    // --- document commands and command states (doccmds.cpp, outsidelibs.cpp,
+    // cmdstate.cpp)
+public:
+    // The four format dialogs: form item font (32817), overlay text font
+    // (32818), overlay figures (32819), partition lines (32859); one undo
+    // step of kind 26, 27 or 28 each, the changed objects left selected.
+    afx_msg void OnItemFontDlg();
+    afx_msg void OnOvdFontDlg();
+    afx_msg void OnOvdDrawDlg();
+    afx_msg void OnLineDrawDlg();
+    afx_msg void OnItemPalette();
+    afx_msg void OnOvdPalette();
+    afx_msg void OnHideAllPartitions();
+    afx_msg void OnSucceedAttribute();
+    afx_msg void OnBreakList();
+    afx_msg void OnColorSplit();
+    afx_msg void OnLayoutEditor();
+    afx_msg void OnChooseBlock(UINT nID);
+    afx_msg void OnPrevPage();
+    afx_msg void OnNextPage();
+    // Save without publishing, then the outside editor of the print script
+    // (32910) or the form viewer (32933) of the installation folder.
+    afx_msg void OnDataDefinition();
+    afx_msg void OnPreviewForm();
+    // The break items the break-item list shows.
+    void CollectBreakItems(CMedItemList& items);
+    afx_msg void OnUpdateItemFontDlg(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOvdFormatDlg(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLineDrawDlg(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNotPrinting(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateOvdPalette(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateRoundCorner(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateHatch(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateZoom(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateHideAllPartitions(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSucceedAttribute(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateBreakList(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateColorSplit(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLayoutEditor(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePrevPage(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNextPage(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateBlock(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateGridForcePane(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUnitPane(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePositionPane(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateObjectPane(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLengthPane(CCmdUI* pCmdUI);
+
+protected:
+    void RecordItemFormats(CUndoRecord* record, CMedItemList& changed, CMedItemList& before);
+    void RecordOvdFormats(CUndoRecord* record, CManageOvdItm::OvdList& changed, CManageOvdItm::OvdList& before);
+    void RecordLineFormats(CUndoRecord* record, CGraphItemList& changed, CGraphItemList& before);
+    CUndoRecord* NewFormatRecord(int kind);
+    void PushFormatRecord(CUndoRecord* record);
+    void PaletteChanged();
+    void GoToPage(int step);
+    BOOL SaveForOutside(BOOL preview);
+    static CString DefaultPrinterName();
+    BOOL IsPreviewTab();
+    void RebuildBlockMenu(CMenu* menu, int count);
+    CString SelectedObjectName();
+    static UINT OvdObjectNameId(COvdItem* object);
+
 public:
     // --- insert-tool commands and their update rule (tools.cpp)
     afx_msg void OnInsertTool(UINT nID);
     afx_msg void OnUpdateInsertTool(CCmdUI* pCmdUI);
+};
+
+// An outside library of the installation folder reached by ordinal: the
+// entries 1 (construct), 3 (run) and 2 (destroy), freed with the object.
+class COutsideLibrary {
+public:
+    COutsideLibrary() = default;
+    ~COutsideLibrary();
+    COutsideLibrary(const COutsideLibrary&) = delete;
+    COutsideLibrary& operator=(const COutsideLibrary&) = delete;
+    // FALSE after message 120 when the library or one of its entries is missing.
+    BOOL Load(const char* name);
+    FARPROC create = nullptr;
+    FARPROC run = nullptr;
+    FARPROC destroy = nullptr;
+
+private:
+    HMODULE m_module = nullptr;
 };
 
 // The overlay document: one overlay file edited on its own, with the form

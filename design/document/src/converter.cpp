@@ -18,15 +18,6 @@ namespace {
 
 BOOL g_bConverterRunning = FALSE;
 
-UINT SaveState() {
-    CKladeDocHost* host = GetKladeDocHost();
-    return host ? host->GetSaveState() : 0;
-}
-
-void SetSaveState(UINT state) {
-    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
-}
-
 // Items and literal items of one partition into the counts.
 void Count(CMedGroup* part, int& items, int& literals) {
     CMedItemList& list = part->GetItemList();
@@ -92,7 +83,7 @@ BOOL CKladeDoc::RunConverter() {
         static const UINT kMessages[3][3] = {{7006, 7007, 7008}, {7012, 7013, 7014}, {7000, 7003, 7009}};
         const int row = m_nBackupFlag == 1 ? 0 : m_bPreviewSave ? 1 : 2;
         ShowConverterMessage(kMessages[row][noData - 1]);
-        SetSaveState(SaveState() | 4);
+        SetHostSaveState(GetHostSaveState() | 4);
         m_nConvFlag[0] = 0;
         return FALSE;
     }
@@ -114,9 +105,9 @@ BOOL CKladeDoc::RunConverter() {
         BringMainToFront();
         if (!read || code != 0) {
             ShowConverterMessage(ConverterFailure());
-            SetSaveState(SaveState() | 4);
+            SetHostSaveState(GetHostSaveState() | 4);
         } else {
-            SetSaveState(SaveState() & ~4u);
+            SetHostSaveState(GetHostSaveState() & ~4u);
             result = TRUE;
         }
     }

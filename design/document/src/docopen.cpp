@@ -19,10 +19,6 @@
 
 namespace {
 
-void SetSaveState(UINT state) {
-    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
-}
-
 // The modification time of a file; FALSE when it cannot be read.
 BOOL FileTime(LPCTSTR path, CTime& time) {
     CFileStatus status;
@@ -61,7 +57,7 @@ BOOL CKladeDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     CString refName;
     CGraphItemList graphics;
     if (m_MedMng.LoadFile(lpszPathName, m_Grid, refType, refName, graphics, 1) != 1) {
-        SetSaveState(2);
+        SetHostSaveState(2);
         return FALSE;
     }
     const BOOL older = m_MedMng.GetOldLevelFlag();
@@ -107,7 +103,7 @@ BOOL CKladeDoc::TakeOpenNames(LPCTSTR path) {
     CFileStatus status;
     if (CFile::GetStatus(m_strWorkBase + ".qiv", status)) return TRUE;
     frMessageBox(7004, 0);
-    SetSaveState(0x10);
+    SetHostSaveState(0x10);
     return FALSE;
 }
 
@@ -173,7 +169,7 @@ BOOL CKladeDoc::MergeScript() {
     int changed = 0;
     if (!m_MedMng.MargeScriptData(m_strWorkBase, changed)) {
         frMessageBox(7004, 0);
-        SetSaveState(0x10);
+        SetHostSaveState(0x10);
         return FALSE;
     }
     if (m_MedMng.GetMngScript()->GetScriptPsize() == 6) {

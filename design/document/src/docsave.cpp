@@ -14,15 +14,6 @@
 
 namespace {
 
-UINT SaveState() {
-    CKladeDocHost* host = GetKladeDocHost();
-    return host ? host->GetSaveState() : 0;
-}
-
-void SetSaveState(UINT state) {
-    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
-}
-
 BOOL Exists(LPCTSTR path) {
     CFileStatus status;
     return CFile::GetStatus(path, status);
@@ -124,9 +115,9 @@ void CKladeDoc::DropProbedFile(LPCTSTR path) {
 // The print-script data, the definition with its side file and the overlay.
 BOOL CKladeDoc::WriteSave(LPCTSTR path, const CString& ovdPath, BOOL& wrote) {
     const BOOL ordinary = m_nBackupFlag == 1;
-    if (ordinary) SetSaveState(0);
+    if (ordinary) SetHostSaveState(0);
     if (!m_MedMng.WriteScriptData()) {
-        SetSaveState(SaveState() | (ordinary ? 2u : 4u));
+        SetHostSaveState(GetHostSaveState() | (ordinary ? 2u : 4u));
         frMessageBox(ordinary ? 7002 : m_bPreviewSave ? 7015 : 7001, 0);
         return FALSE;
     }
@@ -140,7 +131,7 @@ BOOL CKladeDoc::WriteSave(LPCTSTR path, const CString& ovdPath, BOOL& wrote) {
     m_MedMng.GetMngScript()->SetScriptPrtname(printer);
     if (!saved) {
         if (m_MedMng.GetErrDetail() == 11) ShowFirstSelected();
-        SetSaveState(2);
+        SetHostSaveState(2);
         return FALSE;
     }
     wrote = TRUE;
@@ -164,11 +155,11 @@ BOOL CKladeDoc::WriteOverlay(const CString& ovdPath) {
         m_OvdMng.GetUpdFlg() == 1 || m_OvdMng.GetChgCreateFlg() == 1 || (m_OvdMng.GetUpdFlg() == 0 && !empty);
     if (!m_OvdMng.IsZqOvd() || !write) return TRUE;
     if (IsChangedOutside(ovdPath, m_strOvdPath, m_tmOvd) && frMessageBox(226, 0) != IDYES) {
-        SetSaveState(2);
+        SetHostSaveState(2);
         return FALSE;
     }
     if (!SaveOvdToMemory(ovdPath)) {
-        SetSaveState(2);
+        SetHostSaveState(2);
         return FALSE;
     }
     m_tmOvd = FileTime(ovdPath);
@@ -181,9 +172,9 @@ BOOL CKladeDoc::WriteOverlay(const CString& ovdPath) {
 // FALSE only when the user cancelled the save in the converter's message.
 BOOL CKladeDoc::RunConverterStep() {
     m_nConvFlag[1] = 0;
-    const UINT before = SaveState();
+    const UINT before = GetHostSaveState();
     if (!RunConverter() && m_nConvFlag[1] == 1) {
-        SetSaveState(before);
+        SetHostSaveState(before);
         return FALSE;
     }
     return TRUE;
@@ -195,10 +186,10 @@ BOOL CKladeDoc::RunConverterStep() {
 void CKladeDoc::Publish() {
     if (m_nBackupFlag != 1) return;
     if (!BackupFiles(TRUE)) {
-        SetSaveState(0x20);
+        SetHostSaveState(0x20);
         return;
     }
-    SetSaveState(1 | (SaveState() & 4));
+    SetHostSaveState(1 | (GetHostSaveState() & 4));
     if (CKladeDocHost* host = GetKladeDocHost()) host->SetWorkFileName("");
 }
 

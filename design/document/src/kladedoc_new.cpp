@@ -89,6 +89,48 @@ BEGIN_MESSAGE_MAP(CKladeDoc, CDocument)
     // Overlay pattern switch
     ON_COMMAND(32806, OnLoadOvdPattern)
     ON_COMMAND(32895, OnLoadOtherOvdPattern)
+    // Document commands and their states (doccmds.cpp, outsidelibs.cpp, cmdstate.cpp)
+    ON_COMMAND(32805, EditDocProperties)
+    ON_COMMAND(32817, OnItemFontDlg)
+    ON_COMMAND(32818, OnOvdFontDlg)
+    ON_COMMAND(32819, OnOvdDrawDlg)
+    ON_COMMAND(32859, OnLineDrawDlg)
+    ON_COMMAND(32820, OnItemPalette)
+    ON_COMMAND(32821, OnOvdPalette)
+    ON_COMMAND(32860, OnHideAllPartitions)
+    ON_COMMAND(32891, OnSucceedAttribute)
+    ON_COMMAND(32894, OnBreakList)
+    ON_COMMAND(32901, OnColorSplit)
+    ON_COMMAND(32910, OnDataDefinition)
+    ON_COMMAND(32914, OnLayoutEditor)
+    ON_COMMAND_RANGE(32915, 32924, OnChooseBlock)
+    ON_COMMAND(32926, OnPrevPage)
+    ON_COMMAND(32927, OnNextPage)
+    ON_COMMAND(32933, OnPreviewForm)
+    ON_UPDATE_COMMAND_UI(32817, OnUpdateItemFontDlg)
+    ON_UPDATE_COMMAND_UI_RANGE(32818, 32819, OnUpdateOvdFormatDlg)
+    ON_UPDATE_COMMAND_UI(32859, OnUpdateLineDrawDlg)
+    ON_UPDATE_COMMAND_UI(32820, OnUpdateNotPrinting)
+    ON_UPDATE_COMMAND_UI(32821, OnUpdateOvdPalette)
+    ON_UPDATE_COMMAND_UI(32806, OnUpdateNotPrinting)
+    ON_UPDATE_COMMAND_UI(32895, OnUpdateNotPrinting)
+    ON_UPDATE_COMMAND_UI(32877, OnUpdateRoundCorner)
+    ON_UPDATE_COMMAND_UI(32876, OnUpdateHatch)
+    ON_UPDATE_COMMAND_UI(33771, OnUpdateZoom)
+    ON_UPDATE_COMMAND_UI_RANGE(32772, 32776, OnUpdateZoom)
+    ON_UPDATE_COMMAND_UI(32860, OnUpdateHideAllPartitions)
+    ON_UPDATE_COMMAND_UI(32891, OnUpdateSucceedAttribute)
+    ON_UPDATE_COMMAND_UI(32894, OnUpdateBreakList)
+    ON_UPDATE_COMMAND_UI(32901, OnUpdateColorSplit)
+    ON_UPDATE_COMMAND_UI(32914, OnUpdateLayoutEditor)
+    ON_UPDATE_COMMAND_UI_RANGE(32915, 32924, OnUpdateBlock)
+    ON_UPDATE_COMMAND_UI(32926, OnUpdatePrevPage)
+    ON_UPDATE_COMMAND_UI(32927, OnUpdateNextPage)
+    ON_UPDATE_COMMAND_UI(233, OnUpdateGridForcePane)
+    ON_UPDATE_COMMAND_UI(234, OnUpdateUnitPane)
+    ON_UPDATE_COMMAND_UI(235, OnUpdatePositionPane)
+    ON_UPDATE_COMMAND_UI(236, OnUpdateObjectPane)
+    ON_UPDATE_COMMAND_UI(237, OnUpdateLengthPane)
 END_MESSAGE_MAP()
 
 namespace {
@@ -97,10 +139,6 @@ namespace {
 constexpr BYTE kPrtMethodMask = 0x0C;
 constexpr BYTE kPrtSideMask = 0xC0;
 constexpr BYTE kHopperMask = 0xE0;
-
-void SetSaveState(UINT state) {
-    if (CKladeDocHost* host = GetKladeDocHost()) host->SetSaveState(state);
-}
 
 CString CurrentFormTitle() {
     CKladeDocHost* host = GetKladeDocHost();
@@ -166,7 +204,7 @@ BOOL CKladeDoc::SetWorkNames() {
         return TRUE;
     }
     frMessageBox(7004, 0);
-    SetSaveState(0x10);
+    SetHostSaveState(0x10);
     return FALSE;
 }
 
@@ -240,7 +278,7 @@ BOOL CKladeDoc::OnNewDocument() {
     CFileStatus status;
     if (!CFile::GetStatus(script, status)) {
         frMessageBox(7004, 0);
-        SetSaveState(0x10);
+        SetHostSaveState(0x10);
         return FALSE;
     }
     TakeScriptSettings(script, info);
@@ -253,7 +291,7 @@ BOOL CKladeDoc::OnNewDocument() {
         return TRUE;
     }
     if (!RunWizard(request.wizardFile)) {
-        if (CurrentFormTitle().IsEmpty()) SetSaveState(0x08);
+        if (CurrentFormTitle().IsEmpty()) SetHostSaveState(0x08);
         SetTitle("");
         return FALSE;
     }

@@ -59,6 +59,7 @@ BOOL CKlOvdDoc::OnNewDocument() {
     info.ExchangeRegistry(&m_RegData, FALSE);
     TakeOvdPaper(info);
     m_OvdMng.SetOvdFileName(GetTitle());
+    SetFormName(GetTitle());
     LockFormSide();
     if (CKladeDocHost* host = GetKladeDocHost()) host->InitFormatBar(GetToolBarMode());
     return TRUE;
@@ -168,8 +169,11 @@ BOOL CKlOvdDoc::OnSaveDocument(LPCTSTR lpszPathName) {
     return TRUE;
 }
 
+// The form view titles a document by its form name as it opens: the overlay
+// document's is the overlay file's name.
 void CKlOvdDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
     CDocument::SetPathName(lpszPathName, bAddToMRU);
+    SetFormName(GetTitle());
 }
 
 BOOL CKlOvdDoc::SaveModified() {

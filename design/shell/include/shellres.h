@@ -59,3 +59,5 @@
 #define ID_VIEW_LOCK 32903
 #define ID_VIEW_UNLOCK 32904
 #define ID_LAYOUT_PRINT 32912
+// The form view's command table: paste at the point of the context menu.
+#define ID_EDIT_PASTEHERE 32849

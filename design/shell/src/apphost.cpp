@@ -37,6 +37,11 @@ const CDocOptions* CKladeAppHost::GetDocOptions() {
     m_options.LeftSpace = from->LeftSpace;
     m_options.OvdOffset = from->OvdOffset;
     m_options.UndoCount = from->UndoCount;
+    // Colour-split display
+    m_options.MedChangeColorCheck = from->MedChangeColorCheck;
+    m_options.MedChangeColor = from->MedChangeColor;
+    m_options.OvdChangeColorCheck = from->OvdChangeColorCheck;
+    m_options.OvdChangeColor = from->OvdChangeColor;
     return &m_options;
 }
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "kladetempl.h"
+#include "manageovditm.h"
 #include "plat/dialog.h"
+#include "plat/kernel.h"
 #include "plat/sjis.h"
 #include "shellres.h"
 #include "shelltest.h"
 
 namespace seam = plat::msgseam;
+namespace fs = std::filesystem;
 using shelltest::Installation;
 using shelltest::RunningApp;
 
@@ -92,4 +95,39 @@ TEST(ShellTemplates, SaveOutsideTheRequestFolderAsksFirst) {
     ASSERT_EQ(proposed.size(), 2u);
     EXPECT_EQ(proposed[0], "D:\\f\\form.pmd");
     EXPECT_EQ(proposed[1], "D:\\f\\y.pmd");
+}
+
+// File > Open of an overlay file through the open dialog opens it in an
+// overlay document of the overlay template, beside the open form and with
+// no message: the overlay document reads the file itself and never looks
+// for a form's work print script (message 7004).
+TEST(ShellTemplates, FileOpenOfAnOverlayOpensAnOverlayDocument) {
+    Installation inst;
+    inst.AddForm("NEWONE", false);
+    const fs::path other = inst.resources.parent_path() / "overlays";
+    fs::create_directories(other);
+    const std::string ovd = (other / "PLAIN.ovd").string();
+    {
+        CManageOvdItm overlay;
+        overlay.SetWidthSize(5000);
+        overlay.SetHightSize(7000);
+        ASSERT_EQ(overlay.SaveFile(nullptr, ovd.c_str()), 1);
+    }
+    RunningApp run("NEWONE");
+    ASSERT_TRUE(run.started);
+    seam::SetDialogScript(QIV_IDD_FILEOPEN, [&](seam::ModalDialog& d) {
+        d.SetText(QIV_IDC_PATH, plat::FromNativePath(ovd));
+        d.PressButton(IDOK);
+    });
+    seam::Clear();
+    run.app->OnCmdMsg(ID_FILE_OPEN, CN_COMMAND, nullptr, nullptr);
+    seam::RemoveDialogScript(QIV_IDD_FILEOPEN);
+    plat::wnd::PumpMessages();
+    EXPECT_TRUE(seam::Recorded().empty()) << seam::Recorded().front().number;
+    CKladeDoc* opened = nullptr;
+    POSITION pos = run.app->m_pOvdTemplate->GetFirstDocPosition();
+    if (pos) opened = dynamic_cast<CKladeDoc*>(run.app->m_pOvdTemplate->GetNextDoc(pos));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->IsMedDoc());
+    EXPECT_EQ(std::string(opened->GetTitle()), "PLAIN.ovd") << opened->GetPathName();
 }

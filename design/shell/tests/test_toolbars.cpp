@@ -224,7 +224,9 @@ TEST(ShellToolBars, ZoomBoxGoesWithTheLeftSideAndComesBack) {
     bar->GetZoomCombo()->GetWindowText(text);
     EXPECT_EQ(text.str(), "150%");
 
-    // Typed texts: accepted ones reach the frame, refused ones put the last percent back.
+    // Typed texts: accepted ones reach the frame, refused ones put the last
+    // percent back. The form view takes an accepted percent, and the box
+    // then shows the document's zoom.
     namespace seam = plat::msgseam;
     struct Case {
         const char* typed;
@@ -234,7 +236,7 @@ TEST(ShellToolBars, ZoomBoxGoesWithTheLeftSideAndComesBack) {
     };
     for (const Case& c :
          {Case{"500", TRUE, 500, "500%"}, Case{"30%", TRUE, 30, "30%"}, Case{"29", FALSE, 30, "30%"},
-          Case{"100x", FALSE, 30, "30%"}, Case{"75 %", TRUE, 75, "75 %"}}) {
+          Case{"100x", FALSE, 30, "30%"}, Case{"75 %", TRUE, 75, "75%"}}) {
         SCOPED_TRACE(c.typed);
         seam::Clear();
         bar->GetZoomCombo()->SetWindowText(c.typed);

@@ -207,6 +207,19 @@ public:
     // --- objects the tree pane drops on the view (viewdropentry.cpp): command 272
     afx_msg void OnDropItem();
 
+    // --- record-area shared items, output and record-only items, dropped
+    // partitions (shareitem.cpp, defitem.cpp, viewdropgroup.cpp)
+    // A further placement of the source at (x, y) of the partition; dropped:
+    // the point is the pointer's. 1 when placed, 0 when nothing changed.
+    int CreateShareitem(CMedItem* source, CMedGroup* part, int x, int y, int dropped);
+    // The record-only item becomes an output item at (x, y) of the partition;
+    // 1 when done (also when the property sheet was cancelled), 0 when refused.
+    int CreateDefItem(CMedItem* recordItem, CMedGroup* part, int x, int y);
+    // The output item becomes a record-only item; 1 when replaced.
+    int ChangeDefItemToRecItem(CMedItem* item);
+    // Command 217: the partition of the document's drop slot laid out.
+    afx_msg void OnDropGroup();
+
     // --- items from dropped catalogue entries (entryitem.cpp)
     // One item from the entry at (x, y) of the partition; 1 when placed.
     int CreateEntryItem(CItemEntry* entry, CMedGroup* part, int x, int y);
@@ -262,6 +275,29 @@ public:
     // --- lining up to the grid (gridalign.cpp)
     // Snaps a base corner of every selected object to the grid; one undo step.
     void LineupToGrid();
+
+    // --- inserting with the insert tools (viewinsert.cpp)
+    // The press of an insert tool (categories 44, 100 to 104); r is the
+    // point to remember. FALSE ends the press at once (no toolbar refresh,
+    // no default handling).
+    BOOL InsertPress(CDC* pDC, CPoint device, CPoint p, CPoint q, CPoint& r);
+    // The release of an insert tool at r (internal units, snapped): the new
+    // object made, placed, selected and recorded. FALSE ends the release at
+    // once, without the common end.
+    BOOL InsertRelease(CDC* pDC, CPoint r);
+    // The release of the automatic-alignment area tool.
+    void AreaRelease(CDC* pDC, CPoint r);
+    // --- the view's command table (viewcmds.cpp, viewcmdui.cpp)
+    // Puts the selection on the clipboard in the designer's formats, then
+    // as a bitmap and the items' names as text; 0 when the clipboard
+    // refused the designer's formats (nothing more is put then).
+    int CopySelection();
+    // Pastes the clipboard at the current partition's block (atMenuPoint
+    // FALSE) or at the last right-button release, snapped while the grid
+    // forces (TRUE); the designer's formats first, else a picture.
+    void PasteSelection(BOOL atMenuPoint);
+    // The rulers' origin, scale and emphasis from the paper and the grid.
+    void SyncRulersToGrid();
 
     // --- accessors
     int GetDragMode() const { return m_nDragMode; }
@@ -331,6 +367,49 @@ protected:
     CPoint PressPoint(CDC* pDC, CPoint device, BOOL snap);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnFilePrintPreview();
+    // --- the view's command table (viewcmds.cpp) and its update rules (viewcmdui.cpp)
+    afx_msg void OnZoom(UINT nID);
+    afx_msg void OnZoomBox();
+    afx_msg void OnViewRuler();
+    afx_msg void OnEditUndo();
+    afx_msg void OnEditRedo();
+    afx_msg void OnEditCut();
+    afx_msg void OnEditCopy();
+    afx_msg void OnEditPaste();
+    afx_msg void OnEditPasteAtMenu();
+    afx_msg void OnEditDelete();
+    afx_msg void OnAutoAlign();
+    afx_msg void OnSelectAll();
+    afx_msg void OnViewTop();
+    afx_msg void OnViewBottom();
+    afx_msg void OnViewGrid();
+    afx_msg void OnHidePartition();
+    afx_msg void OnShowLiterals();
+    afx_msg void OnRepeatCopy();
+    afx_msg void OnLineupGrid();
+    afx_msg void OnLock();
+    afx_msg void OnUnlock();
+    afx_msg void OnUpdateViewRuler(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    // Cut and delete: the editor's selection, else an unlocked selection.
+    afx_msg void OnUpdateEditCut(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAutoAlign(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateAlways(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateHidePartition(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateShowLiterals(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSelected(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLineupGrid(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateLock(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateUnlock(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateNotBuilt(CCmdUI* pCmdUI);
+    afx_msg void OnUpdatePrintPreview(CCmdUI* pCmdUI);
+    // The undo or redo entry's text and state.
+    void UpdateUndoEntry(CCmdUI* pCmdUI, BOOL redo);
+    // The tracker's lock byte from the one selected object after a lock change.
+    void SetTrackerLockMark();
     DECLARE_MESSAGE_MAP()
 
     // One scroll-bar message on a bar (SB_HORZ or SB_VERT).
@@ -375,6 +454,9 @@ protected:
     void CloseDrop(CDC* pDC, DropState& s, CRect rcNewDevice, CRect rcOldLayout);
     // A group frame's old rectangle widened by its margins after a resize.
     void WidenForGroup(CRect& rcOldLayout);
+    // The form view's window class, registered once: the view sets its class
+    // cursor, which must not reach the other windows of a shared class.
+    static LPCTSTR RegisterViewClass();
     // The cursor of the rounded-corner tool at the pointer; the tracker's
     // cursor over the selected object (FALSE when it sets none).
     HCURSOR RoundCornerCursor();
@@ -389,6 +471,25 @@ protected:
     // A group frame's four margins between its tracking and group rectangles.
     void SetTrackerMargins(CDC* pDC, CRect track, CRect group);
 
+    // --- inserting with the insert tools (viewinsert.cpp)
+    BOOL FormItemPress(CPoint p, CPoint q, CPoint& r);
+    BOOL OvdPress(CDC* pDC, CPoint p);
+    // The partition under a form-item tool's press (one unit up for a
+    // single-line item placed by its bottom), with its block.
+    CMedGroup* InsertPartitionAt(CPoint q, int category, CRect& block);
+    BOOL InsertFormItem(CDC* pDC, CPoint r);
+    BOOL PlaceNewItem(CDC* pDC, CMedItem* item, CPoint p, CPoint r);
+    // The item's geometry from the drawn points at 100 %, measured on the
+    // default printer (else on the screen).
+    void LayOutOnPrinter(CDC* pDC, CMedItem* item, CPoint p, CPoint r);
+    BOOL InsertPartObject(CDC* pDC, CPoint r);
+    BOOL InsertOvdObject(CDC* pDC, CPoint r);
+    COvdItem* CreateOvdFigure(CDC* pDC, int tool);
+    // Undo kind 1 for a new overlay object; FALSE without a record.
+    BOOL RecordOvdInsert(COvdItem* object);
+    // The drawn outline taken off the view.
+    void EraseDrawTrack(CDC* pDC);
+
     // --- repeat copy (repeatcopy.cpp)
     // The copies of one grid position, recorded and collected for the
     // grouping; FALSE when one could not be made.
@@ -401,6 +502,22 @@ protected:
     // --- items from dropped catalogue entries (entryitem.cpp)
     // The measured frame and the position at the drop point.
     void PlaceEntryItem(CDC* pDC, CMedItem* item, CItemEntry* entry, CMedGroup* part, int x, int y);
+    // --- record-area shared items, output and record-only items, dropped
+    // partitions (shareitem.cpp, defitem.cpp, viewdropgroup.cpp)
+    // The share copy's top-left corner in the partition; FALSE when the
+    // partition is too low or the grid finds no place.
+    BOOL PlaceShare(CMedItem* source, CMedGroup* part, int x, int y, int dropped, CPoint& at);
+    BOOL ChooseDefKind(CMedItemRec* rec, int recordedKind, int& kind, int& textBox);
+    BOOL RecordedDefLength(CMedItemRec* rec, int recordedKind, int& length, BYTE& decimals);
+    void FillDefItem(CDC* pDC, CMedItem* item, CMedItemRec* rec, CMedGroup* part, CPoint at, int recordedKind,
+                     int length, BYTE decimals);
+    BOOL AttachDefAddOn(CMedItem* item, CMedItemRec* rec);
+    void PutBackRecItem(CMedItem* item, CMedItemRec* rec, CMedItem* previous);
+    void PlaceDefItem(CDC* pDC, CMedItem* item, CMedGroup* part);
+    void RecordDefItem(CUndoRecord* record, CMedItem* item, CMedItemRec* rec, CMedItem* previous,
+                       CMedGroup* part, int kind);
+    void ShowDroppedGroupInPreview(CMedGroup* group);
+
     // --- the clipboard with other programs (viewclip.cpp)
     // The selected objects drawn with origin as the page's top-left corner.
     void DrawSelectionAt(CDC* pDC, CPoint origin);

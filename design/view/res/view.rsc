@@ -124,3 +124,23 @@ menu IDR_INPLACEEDIT_POPUP {
         item 32809 "すべてを選択(&L)"
     }
 }
+
+// Output items from record-only items: the dialog that picks the new
+// item's kind.
+#include "../include/dlgdefitem.h"
+dialog IDD_DEFITEM rect = (0, 0, 250, 120) caption = "ﾚｺｰﾄﾞのみ項目から出力項目を定義する" style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU font = (9, "ＭＳ Ｐゴシック") {
+    groupbox IDC_DEFITEM_KINDS "出力項目の形式" rect = (7, 7, 180, 106)
+    radio IDC_DEFITEM_ANK "英数字項目" rect = (15, 22, 76, 10) group = 1 tabstop = 1
+    radio IDC_DEFITEM_NUM "数字項目(&N)" rect = (15, 40, 76, 10)
+    radio IDC_DEFITEM_MEDIA "組込み項目(&B)" rect = (15, 58, 76, 10)
+    radio IDC_DEFITEM_MIX "ﾃｷｽﾄ項目(&T)" rect = (15, 76, 76, 10)
+    radio IDC_DEFITEM_JPN "日本語項目(&J)" rect = (15, 94, 76, 10)
+    radio IDC_DEFITEM_BAR "ﾊﾞｰｺｰﾄﾞ項目(&C)" rect = (94, 22, 90, 10)
+    radio IDC_DEFITEM_TEXTBOX "矩形ﾃｷｽﾄ項目(&E)" rect = (94, 40, 90, 10)
+    radio IDC_DEFITEM_RADIO "ﾗｼﾞｵﾎﾞﾀﾝ項目(&R)" rect = (94, 58, 90, 10)
+    radio IDC_DEFITEM_CHECK "ﾁｪｯｸﾎﾞｯｸｽ項目(&H)" rect = (94, 76, 90, 10)
+    radio IDC_DEFITEM_OCRB "OCR-B項目(&O)" rect = (94, 94, 90, 10)
+    defbutton IDOK "OK" rect = (193, 7, 50, 14) group = 1
+    button IDCANCEL "ｷｬﾝｾﾙ" rect = (193, 25, 50, 14)
+    button ID_HELP "ﾍﾙﾌﾟ" rect = (193, 43, 50, 14)
+}

@@ -10,6 +10,7 @@
 #include "medgroup.h"
 #include "posmng.h"
 #include "posoutinfo.h"
+#include "registrydata.h"
 
 namespace viewdrop {
 
@@ -58,6 +59,13 @@ inline void AddItemArea(CManageMedItm* mng, CMedItem* item, CPoint corner, CRect
     r.NormalizeRect();
     CRect sum = area;
     area.UnionRect(&sum, &r);
+}
+
+// Whether new bar codes carry an add-on under the initial values.
+inline BOOL BarcodeAddOnInitial(CRegistryData* initial) {
+    unsigned char attribute = 0;
+    if (!initial || !initial->GetData(GetSection(REGSEC_BARCODE, 0) + "\\Attribute", attribute)) return FALSE;
+    return (attribute & 0x80) != 0;
 }
 
 }  // namespace viewdrop

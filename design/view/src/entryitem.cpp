@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "blockinfo.h"
+#include "droputil.h"
 #include "itementry.h"
 #include "itemlimits.h"
 #include "kladeapp.h"
@@ -35,12 +36,6 @@ constexpr WORD kCrossFoot = 3;
 int BaseBottom() {
     CKladeApp* app = KladeApp();
     return app && app->m_pOptions ? app->m_pOptions->IsBaseBottom : 0;
-}
-
-BOOL BarcodeAddOnInitial(CRegistryData* initial) {
-    unsigned char attribute = 0;
-    if (!initial || !initial->GetData(GetSection(REGSEC_BARCODE, 0) + "\\Attribute", attribute)) return FALSE;
-    return (attribute & 0x80) != 0;
 }
 
 // Takes an item (and its add-on) out of the form's lists and frees them.
@@ -104,7 +99,8 @@ int CKladeView::CreateEntryItem(CItemEntry* entry, CMedGroup* part, int x, int y
     const int kind = entry->GetKind();
     const int textBox = entry->IsTextBox();
     const int length = entry->GetLength();
-    if (kind == MEDKIND_BAR && BarcodeAddOnInitial(initial) && mng->GetItemCount(1) + 1 >= MEDITEM_MAX) {
+    if (kind == MEDKIND_BAR && viewdrop::BarcodeAddOnInitial(initial) &&
+        mng->GetItemCount(1) + 1 >= MEDITEM_MAX) {
         frMessageBox(6384, 0);
         return 0;
     }

@@ -21,41 +21,12 @@
 #include "plat/metafile.h"
 #include "plat/print.h"
 #include "plat/winapp.h"
+#include "printerdc.h"
 #include "undokinds.h"
 #include "undomng.h"
 #include "viewres.h"
 
 namespace {
-
-// The default printer's context mapped at a zoom, when a default printer is
-// set up; released on every path.
-class PrinterContext {
-public:
-    explicit PrinterContext(int zoom) {
-        CPrintDialog printer(TRUE);
-        if (AfxGetApp() && AfxGetApp()->GetPrinterDeviceDefaults(&printer.m_pd))
-            m_hdc = printer.CreatePrinterDC();
-        printer.m_pd.hDevMode = printer.m_pd.hDevNames = nullptr;
-        printer.m_pd.hDC = nullptr;
-        if (!m_hdc) return;
-        m_dc.Attach(m_hdc);
-        SetDrawPrintDC(m_hdc, zoom, zoom, 720);
-    }
-    ~PrinterContext() { Release(); }
-    PrinterContext(const PrinterContext&) = delete;
-    PrinterContext& operator=(const PrinterContext&) = delete;
-    CDC* DC() { return m_hdc ? &m_dc : nullptr; }
-    void Release() {
-        if (!m_hdc) return;
-        m_dc.Detach();
-        ::DeleteDC(m_hdc);
-        m_hdc = nullptr;
-    }
-
-private:
-    HDC m_hdc = nullptr;
-    CDC m_dc;
-};
 
 int BaseBottom() {
     auto* app = dynamic_cast<CKladeApp*>(AfxGetApp());
@@ -316,7 +287,7 @@ int CKladeView::LtrEditEnd(BOOL commit, CInPlaceEdit* edit) {
         if (!record) return 0;  // message 2 shown
         CRect at = edit->m_rcItem;
         {
-            PrinterContext printer(100);
+            viewprinter::PrinterDC printer(100);
             if (CDC* pdc = printer.DC()) {
                 ltr->SetItem(pdc, at.TopLeft(), at.BottomRight());
             } else {
@@ -402,7 +373,7 @@ int CKladeView::StrEditEnd(BOOL commit, CInPlaceEdit* edit) {
     }
     int result = 0;
     {
-        PrinterContext printer(GetZoom());
+        viewprinter::PrinterDC printer(GetZoom());
         result = CheckOverlayText(item, text, start, printer.DC() ? printer.DC() : dc.get());
     }
     if (result == 6) return 1007;  // a new item goes with 'fresh'
@@ -494,7 +465,7 @@ void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, CMedItem*>* list, CDC* pDC
     }
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
     if (!dc) return;
-    PrinterContext printer(GetZoom());
+    viewprinter::PrinterDC printer(GetZoom());
     for (POSITION at = list->GetHeadPosition(); at;) MeasureMed(list->GetNext(at), dc.get(), printer.DC());
 }
 
@@ -508,7 +479,7 @@ void CKladeView::SetTextFrame(CTypedPtrList<CPtrList, COvdItem*>* list, CDC* pDC
     }
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
     if (!dc) return;
-    PrinterContext printer(GetZoom());
+    viewprinter::PrinterDC printer(GetZoom());
     // A face the screen replaces whose replacement is missing is measured
     // on the screen, as it is drawn there.
     CFontMng* fonts = GetFontMng();

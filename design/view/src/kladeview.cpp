@@ -9,6 +9,7 @@
 
 #include "childfrm.h"
 #include "itemgroup.h"
+#include "grouptree.h"
 #include "itemlisttree.h"
 #include "kladeapp.h"
 #include "kladedoc.h"
@@ -21,6 +22,8 @@
 #include "preview.h"
 #include "qivcommon.h"
 #include "shellres.h"
+#include "toolbars.h"
+#include "viewres.h"
 
 IMPLEMENT_DYNCREATE(CKladeView, CView)
 
@@ -41,9 +44,59 @@ BEGIN_MESSAGE_MAP(CKladeView, CView)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_TIMER()
     ON_COMMAND(ID_DROP_ENTRY, OnDropItem)
+    // A partition dropped from the group tree.
+    ON_COMMAND(ID_DROP_GROUP, OnDropGroup)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    // The view's command table and its update rules (viewcmds.cpp, viewcmdui.cpp).
+    ON_COMMAND_RANGE(ID_VIEW_ZOOM200, ID_VIEW_ZOOM200, OnZoom)
+    ON_COMMAND_RANGE(ID_VIEW_ZOOM150, ID_VIEW_ZOOM30, OnZoom)
+    ON_COMMAND(ID_ZOOM_COMBO, OnZoomBox)
+    ON_COMMAND(ID_VIEW_RULER, OnViewRuler)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_RULER, OnUpdateViewRuler)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
+    ON_COMMAND(ID_EDIT_PASTEHERE, OnEditPasteAtMenu)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTEHERE, OnUpdateEditPaste)
+    ON_COMMAND(ID_VIEW_DELETE, OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_DELETE, OnUpdateEditCut)
+    ON_COMMAND(ID_EDIT_DELETEOBJECT, OnEditDelete)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_DELETEOBJECT, OnUpdateEditCut)
+    ON_COMMAND(ID_VIEW_AUTOALIGN, OnAutoAlign)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_AUTOALIGN, OnUpdateAutoAlign)
+    ON_COMMAND(ID_VIEW_SELECTALL, OnSelectAll)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SELECTALL, OnUpdateAlways)
+    ON_COMMAND(ID_VIEW_TOP, OnViewTop)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOP, OnUpdateAlways)
+    ON_COMMAND(ID_VIEW_BOTTOM, OnViewBottom)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_BOTTOM, OnUpdateAlways)
+    ON_COMMAND(ID_VIEW_GRID, OnViewGrid)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_GRID, OnUpdateAlways)
+    ON_COMMAND(ID_VIEW_PARTSHOW, OnHidePartition)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_PARTSHOW, OnUpdateHidePartition)
+    ON_COMMAND(ID_VIEW_LITERALS, OnShowLiterals)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LITERALS, OnUpdateShowLiterals)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_SHAREITEM, OnUpdateNotBuilt)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_DEFTOREC, OnUpdateNotBuilt)
+    ON_COMMAND(ID_VIEW_REPEATCOPY, OnRepeatCopy)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_REPEATCOPY, OnUpdateSelected)
+    ON_COMMAND(ID_VIEW_LINEUPGRID, OnLineupGrid)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LINEUPGRID, OnUpdateLineupGrid)
+    ON_COMMAND(ID_VIEW_LOCK, OnLock)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_LOCK, OnUpdateLock)
+    ON_COMMAND(ID_VIEW_UNLOCK, OnUnlock)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_UNLOCK, OnUpdateUnlock)
+    ON_COMMAND(ID_LAYOUT_PRINT, OnFilePrint)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdatePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {
@@ -76,6 +129,8 @@ CKladeView::~CKladeView() {
 CKladeDoc* CKladeView::GetDocument() const { return dynamic_cast<CKladeDoc*>(m_pDocument); }
 
 BOOL CKladeView::PreCreateWindow(CREATESTRUCT& cs) {
+    // The view's own class: its class cursor follows the tool (viewcursor.cpp).
+    if (!cs.lpszClass) cs.lpszClass = RegisterViewClass();
     if (!CView::PreCreateWindow(cs)) return FALSE;
     cs.style |= WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL;
     return TRUE;
@@ -387,21 +442,8 @@ void CKladeView::OnInitialUpdate() {
     m_rulers.SetUnitsPerInch(720);
     MySetScrollRange();
     m_rulers.SetSelect(CRect(0, 0, 0, 0));
-    const CSize extent = GetPaperExtent(TRUE);
-    m_rulers.SetOrigin(extent.cx, extent.cy);
-
+    SyncRulersToGrid();
     CGrid* grid = doc->GetGrid();
-    switch (grid->GetUnit()) {
-    case GRIDUNIT_FIXED:
-        m_rulers.SetGridUnit(4, grid->GetForceInterval().cx, grid->GetForceInterval().cy);
-        break;
-    case GRIDUNIT_CM: m_rulers.SetGridUnit(2, grid->GetDivision().cx, grid->GetDivision().cy); break;
-    default: m_rulers.SetGridUnit(1, grid->GetDivision().cx, grid->GetDivision().cy); break;
-    }
-    const CSize space = grid->GetSpace();
-    const CSize emphasis = grid->GetEmphasisInterval();
-    m_rulers.SetEmphasis(space.cx * emphasis.cx, space.cy * emphasis.cy);
-    if (!grid->IsEmphasis()) m_rulers.ClearEmphasis();
 
     CKladeApp* app = KladeApp();
     m_rulers.Show(app ? app->GetRulerShow() : TRUE);

@@ -31,6 +31,20 @@ UINT CornerCursor(int corner, bool rounded) {
 
 }  // namespace
 
+LPCTSTR CKladeView::RegisterViewClass() {
+    static const char kName[] = "QivFormView";
+    WNDCLASS wc{};
+    if (!::GetClassInfo(nullptr, kName, &wc)) {
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = ::DefWindowProc;
+        wc.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<uintptr_t>(COLOR_WINDOW + 1));
+        wc.lpszClassName = kName;
+        if (!::RegisterClass(&wc)) return nullptr;
+    }
+    return kName;
+}
+
 // The pointer in internal units on the view's mapped context.
 BOOL CKladeView::PointerLP(CDC* pDC, CPoint& point) {
     ::GetCursorPos(&point);

@@ -1,25 +1,27 @@
 // Objects the tree pane drops on the view (command 272): a catalogue entry
-// becomes items at the drop point. The tree sets the document's drop slot
-// just before it sends the command; the view clears the slot it used.
+// becomes items at the drop point; a record-only item of the record tree
+// becomes an output item there, and an item that already is one is offered
+// a shared placement. The tree sets the document's drop slot just before it
+// sends the command; the view clears the slot it used.
 #include "kladedoc.h"
 #include "kladeview.h"
 #include "managemeditm.h"
 #include "medgroup.h"
+#include "qivcommon.h"
 
 void CKladeView::OnDropItem() {
     CKladeDoc* doc = GetDocument();
     if (doc == nullptr || (doc->m_pDropEntry == nullptr && doc->m_pDropRecItem == nullptr)) return;
     CItemEntry* entry = doc->m_pDropEntry;
+    CMedItem* recordItem = entry == nullptr ? doc->m_pDropRecItem : nullptr;
     doc->m_pDropEntry = nullptr;
-    // A record item becomes output items once those are built; until then
-    // its drop is let go.
     doc->m_pDropRecItem = nullptr;
     CPoint cursor;
     ::GetCursorPos(&cursor);
     ScreenToClient(&cursor);
     CRect client;
     GetClientRect(&client);
-    if (entry == nullptr || !client.PtInRect(cursor)) return;
+    if (!client.PtInRect(cursor)) return;
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
     if (!dc) return;
     CPoint point;
@@ -29,5 +31,12 @@ void CKladeView::OnDropItem() {
     CRect rect;
     if (part == nullptr || mng->GetEditMode() == 3 || !mng->GetPartRect(part, rect)) return;
     dc.reset();
-    CreateEntryItem(entry, part, point.x - rect.left, point.y - rect.top);
+    const int x = point.x - rect.left, y = point.y - rect.top;
+    if (entry != nullptr) {
+        CreateEntryItem(entry, part, x, y);
+    } else if (mng->EnableCreateDefItem(recordItem)) {
+        CreateDefItem(recordItem, part, x, y);
+    } else if (frMessageBox(1995, 0) == IDOK) {
+        CreateShareitem(recordItem, part, x, y, 1);
+    }
 }

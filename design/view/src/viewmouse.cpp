@@ -1,14 +1,16 @@
-// The form view's mouse buttons without an insert tool: the left press on the
-// selection or on the object under it, the drag that becomes a tracked move
-// past the threshold, the rubber band that selects what it frames, and the
-// right button, which clears the tool, selects what it presses or frames
-// and opens the context menu.
+// The form view's mouse buttons: the left press on the selection or on the
+// object under it (an insert tool's press and release are viewinsert.cpp's),
+// the drag that becomes a tracked move past the threshold, the rubber band
+// that selects what it frames, the delayed click that opens the in-place
+// editor of a literal or reselects, and the right button, which clears the
+// tool, selects what it presses or frames and opens the context menu.
 #include "cmnsettings.h"
 #include "kladedoc.h"
 #include "kladeview.h"
 #include "meditem.h"
 #include "mnggroupitem.h"
 #include "ovdline.h"
+#include "ovdtext.h"
 
 namespace {
 
@@ -26,6 +28,9 @@ enum {
 
 bool IsToolCategory(int category) { return category == 44 || (category >= 100 && category <= 104); }
 
+// The automatic-alignment command's tool while it waits for an area.
+constexpr int TOOL_AUTOALIGN_AREA = 49;
+
 }  // namespace
 
 CPoint CKladeView::PressPoint(CDC* pDC, CPoint device, BOOL snap) {
@@ -37,21 +42,29 @@ CPoint CKladeView::PressPoint(CDC* pDC, CPoint device, BOOL snap) {
 }
 
 void CKladeView::OnLButtonDown(UINT nFlags, CPoint point) {
+    // A tree pane that holds the keyboard keeps the press for its own drag.
+    if (dynamic_cast<CTreeCtrl*>(CWnd::GetFocus())) return;
     CKladeDoc* doc = GetDocument();
     std::unique_ptr<CClientDC> dc = doc ? CreateDrawDC() : nullptr;
-    if (!dc) return;
-    // Insert tools start their drawing with the inserts, not built here.
-    if (IsToolCategory(doc->GetToolCategory())) {
+    if (!dc) {
+        if (doc) doc->UpdateToolBars();
         CView::OnLButtonDown(nFlags, point);
         return;
     }
     CPoint p = PressPoint(dc.get(), point, TRUE), q = PressPoint(dc.get(), point, FALSE);
-    EditEnd(TRUE);
+    SetPartPos(q.x, q.y);
+    // A press that ends an open in-place edit does nothing more.
+    if (EditEnd(TRUE)) return;
     if (GetCapture() == this) CancelDrawTrack();
     SetTrackScrolled(0);
     doc->SetMouseState(MOUSE_NONE);
     doc->SetMouseFlag(0);
-    CPoint r = SelectionPress(dc.get(), point, p, q, nFlags);
+    CPoint r = p;
+    if (IsToolCategory(doc->GetToolCategory())) {
+        if (!InsertPress(dc.get(), point, p, q, r)) return;
+    } else {
+        r = SelectionPress(dc.get(), point, p, q, nFlags);
+    }
     m_ptPress = m_ptCurrent = r;
     doc->UpdateToolBars();
     CView::OnLButtonDown(nFlags, point);
@@ -156,7 +169,13 @@ void CKladeView::MyOnMouseMove(CPoint point) {
     if (!dc) return;
     CKladeDoc* doc = GetDocument();
     m_ptMouse = PressPoint(dc.get(), point, FALSE);
-    if (GetCapture() != this || IsToolCategory(doc->GetToolCategory())) return;
+    if (GetCapture() != this) return;
+    const int category = doc->GetToolCategory();
+    if (category >= 100 && category <= 104) {
+        MoveDrawTrack(dc.get(), point);
+        return;
+    }
+    if (IsToolCategory(category)) return;
     CPoint press = m_ptPress;
     dc->LPtoDP(&press);
     const bool started = std::abs(point.x - press.x) > 1 || std::abs(point.y - press.y) > 1;
@@ -195,12 +214,17 @@ void CKladeView::OnLButtonUp(UINT nFlags, CPoint point) {
     SetDragMode(0);
     SetAutoScroll(0, 1);
     std::unique_ptr<CClientDC> dc = CreateDrawDC();
-    if (!dc || IsToolCategory(doc->GetToolCategory())) {
+    if (!dc) {
         CView::OnLButtonUp(nFlags, point);
         return;
     }
     const CPoint r0 = PressPoint(dc.get(), point, FALSE), r = PressPoint(dc.get(), point, TRUE);
-    if (mode == DRAGMODE_BAND && m_ptPress != m_ptCurrent && doc->GetMouseState() == MOUSE_NONE) {
+    const int category = doc->GetToolCategory();
+    if (IsToolCategory(category)) {
+        if (!InsertRelease(dc.get(), r)) return;
+    } else if (category == TOOL_AUTOALIGN_AREA) {
+        AreaRelease(dc.get(), r);
+    } else if (mode == DRAGMODE_BAND && m_ptPress != m_ptCurrent && doc->GetMouseState() == MOUSE_NONE) {
         // The rubber band selects what it frames.
         DrawTrack(dc.get(), m_ptPress, r, TRUE);
         SetTrackScrolled(0);
@@ -241,6 +265,7 @@ void CKladeView::OnRButtonDown(UINT nFlags, CPoint point) {
     CManageMedItm* mng = doc->GetMedMng();
     CManageOvdItm* ovd = doc->GetManageOvdItm();
     const CPoint q = PressPoint(dc.get(), point, FALSE);
+    SetPartPos(q.x, q.y);
     m_bRButtonSelect = !m_pEdit && doc->GetTool() == 0;
     EditEnd(FALSE);
     if (GetCapture() == this) CancelDrawTrack();
@@ -437,14 +462,20 @@ void CKladeView::OnDelayedClick() {
     if (!dc) return;
     CManageMedItm* mng = doc->GetMedMng();
     CManageOvdItm* ovd = doc->GetManageOvdItm();
-    // A literal or an overlay text would open the in-place editor, which is
-    // not built yet: nothing is reselected under it.
+    // An unlocked, ungrouped literal or overlay text opens its in-place editor.
     if (!mng->GetSelectList().IsEmpty()) {
         CMedItem* item = mng->GetSelectList().GetHead();
-        if (!item->GetLockMode() && item->IsLtr() && !mng->GetMngGroupItem()->GetRootGroup(item)) return;
+        if (!item->GetLockMode() && item->IsLtr() && !mng->GetMngGroupItem()->GetRootGroup(item)) {
+            SetLtrEdit(0, item, nullptr, CRect(0, 0, 0, 0));
+            return;
+        }
     } else if (!ovd->SelectItemList.IsEmpty()) {
-        COvdItem* object = ovd->SelectItemList.GetHead();
-        if (object->GetKind() == 4 && !object->GetLockMode() && !ovd->GroupMng.GetRootGroup(object)) return;
+        auto* text = dynamic_cast<COvdItemStr*>(ovd->SelectItemList.GetHead());
+        if (text && text->GetKind() == OVD_KIND_TEXT && !text->GetLockMode() &&
+            !ovd->GroupMng.GetRootGroup(text)) {
+            SetLtrEdit(0, nullptr, text, CRect(0, 0, 0, 0));
+            return;
+        }
     }
     const int k = doc->GetSelectKind(FALSE);
     CMedItem* item =

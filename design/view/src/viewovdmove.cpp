@@ -8,33 +8,13 @@
 #include "ovdline.h"
 #include "ovdtext.h"
 #include "plat/print.h"
+#include "printerdc.h"
 #include "qivcommon.h"
 #include "undomng.h"
 
 namespace {
 
 using COvdList = CTypedPtrList<CPtrList, COvdItem*>;
-
-// A device context of the default printer mapped at the zoom; none when
-// there is no default printer. Deleted with the object.
-struct PrinterContext {
-    CDC dc;
-    explicit PrinterContext(int zoom) {
-        CPrintDialog printer(TRUE);
-        if (plat::gdi::GetPrinterDeviceDefaults(&printer.m_pd))
-            if (HDC hdc = printer.CreatePrinterDC()) {
-                dc.Attach(hdc);
-                SetDrawPrintDC(hdc, zoom, zoom, 720);
-            }
-        // The blocks are the application's own.
-        printer.m_pd.hDevMode = printer.m_pd.hDevNames = nullptr;
-        printer.m_pd.hDC = nullptr;
-    }
-    ~PrinterContext() {
-        if (HDC hdc = dc.Detach()) ::DeleteDC(hdc);
-    }
-    CDC* Get() { return dc.GetSafeHdc() ? &dc : nullptr; }
-};
 
 }  // namespace
 
@@ -141,8 +121,8 @@ void CKladeView::OvdItemMove(CDC* pDC, COvdItem* item, CRect rcNew, CRect rcOld,
                       : item->SetResizeRect(pDC, geometry, rcNew, nHandle, origin, limit);
     if (stands) {
         if (auto* text = item->GetCelKind() == 2 ? dynamic_cast<COvdItemStr*>(item) : nullptr) {
-            PrinterContext printer(doc->GetZoom());
-            stands = text->StandUpStrCheck(pDC, 1, printer.Get()) == 0;
+            viewprinter::PrinterDC printer(doc->GetZoom());
+            stands = text->StandUpStrCheck(pDC, 1, printer.DC()) == 0;
         } else {
             stands = item->StandUpCheck(1, origin) == 0;
         }

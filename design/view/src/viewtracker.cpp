@@ -61,6 +61,14 @@ void CKladeView::TrackAutoScroll(CDC* pDC, BOOL stop) {
 }
 
 void CKladeView::TrackTimer(CDC* pDC, UINT_PTR id) {
+    // The outline the view painted goes with the pixels the step scrolls:
+    // its ring is invalid before the scroll, so that the ring moves along
+    // and the old outline is erased wherever it lands.
+    if (m_tracker.m_bRedraw && !m_tracker.m_rectDrawn.IsRectEmpty()) {
+        CRect drawn = m_tracker.m_rectDrawn;
+        CPoint start = drawn.TopLeft(), end = drawn.BottomRight();
+        InvalidateTrackOutline(pDC, start, end, drawn, m_tracker.m_byKind, FALSE);
+    }
     OnTimer(id);
     SetDrawOrigin(pDC);
 }

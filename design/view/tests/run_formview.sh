@@ -17,79 +17,9 @@ OUT=$3
 need_tools "realwindow form view" xvfb-run Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
-LOG=$OUT/trace.log
-: >"$LOG"
+. "$(dirname "$0")/viewdriver.sh"
+start_designer "realwindow form view"
 
-# An installation of its own. Opening a stored definition comes with the
-# open-and-save work: the form is the sample's new form, NSAMPLE.
-designer_installation "$OUT/install" "$SAMPLE" "$DESIGNER"
-export QIV_UI_TRACE="$LOG"
-
-start_window_manager "realwindow form view"
-APP=
-cleanup() {
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
-
-m=$(mark)
-"$DESIGNER" NSAMPLE >"$OUT/designer.out" 2>"$OUT/designer.err" &
-APP=$!
-# A new form opens the form wizard first: its defaults to Finish.
-finish_wizard "$m"
-
-# The designer's largest visible window, once it is there.
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
-}
-MAIN=
-n=0
-while [ "$n" -lt 100 ]; do
-    MAIN=$(main_window)
-    if [ -n "$MAIN" ]; then
-        area=$(xdotool getwindowgeometry --shell "$MAIN" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')
-        [ "$area" -gt 300000 ] && break
-    fi
-    n=$((n + 1))
-    sleep 0.1
-done
-[ -n "$MAIN" ] || { echo "the designer's window did not show"; exit 1; }
-# The splash goes with the first key; the designer fills the screen, where
-# the places below lie.
-sleep 1.5
-import -window root "$OUT/boot.png" 2>/dev/null
-xdotool key --delay 60 Escape
-sleep 1
-MAIN=$(main_window)
-kill -0 "$APP" 2>/dev/null || { echo "the designer ended at the start"; exit 1; }
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-OX=$X
-OY=$Y
-
-at() { xdotool mousemove --sync $((OX + $1)) $((OY + $2)); sleep 0.2; }
-drag() {
-    at "$1" "$2"
-    xdotool mousedown 1
-    sleep 0.2
-    steps=8
-    i=1
-    while [ "$i" -le "$steps" ]; do
-        xdotool mousemove --sync $((OX + $1 + ($3 - $1) * i / steps)) $((OY + $2 + ($4 - $2) * i / steps))
-        sleep 0.05
-        i=$((i + 1))
-    done
-    xdotool mouseup 1
-    sleep 0.6
-}
-# Screenshots of the main window's client area and parts of them.
-snap() { import -window root -crop "${WIDTH}x$HEIGHT+$OX+$OY" +repage "$OUT/$1.png" 2>/dev/null; }
-part() { convert "$OUT/$2.png" -crop "$5x$6+$3+$4" +repage "$OUT/$1.png"; }
-differs() { [ "$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]; }
 # The top ruler, the left ruler and the zoom box of the standard toolbar.
 parts() {
     part "$1-top" "$1" 310 86 690 17

@@ -442,3 +442,66 @@ TEST(GroupTree, ItemsMoveBetweenClasses) {
 }
 
 }  // namespace
+
+// Menu 132 opens on the selected node by the context-menu key and by
+// Shift+F10, and its choice reaches the tree through the pane.
+TEST(GroupTree, ContextMenuByKeyRunsItsCommand) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    if (CFrameWnd* frame = f.pane->GetParentFrame()) frame->SetActiveView(f.pane);
+    f.tree->SetFocus();
+    std::vector<plat::wnd::PopupMenu::Item> seen;
+    plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
+        seen = p.items;
+        return 32815u;  // the literal switch
+    });
+    const bool shown = f.tree->m_bShowLiteral != 0;
+    for (bool shiftF10 : {false, true}) {
+        seen.clear();
+        f.tree->SelectItem(f.Node("BODY"));
+        if (shiftF10) {
+            plat::wnd::InjectKeyStroke(VK_F10, true, false, f.tree->m_hWnd);
+        } else {
+            f.tree->PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(f.tree->m_hWnd), 0);
+        }
+        plat::wnd::PumpMessages();
+        ASSERT_EQ(seen.size(), 7u) << shiftF10;  // separators are not listed
+        const UINT ids[] = {32807, 32812, 32814, 32815, 32903, 32904, 32816};
+        for (size_t i = 0; i < 7; ++i) EXPECT_EQ(seen[i].id, ids[i]) << i;
+        EXPECT_EQ(f.tree->m_bShowLiteral != 0, shiftF10 ? shown : !shown) << shiftF10;
+    }
+    plat::wnd::SetPopupMenuScript(nullptr);
+}
+
+// While a drag rests in the band of the tree's bottom row, the tree's
+// timer scrolls it a row at a time; out of the band the timer stops.
+TEST(GroupTree, DragScrollsInTheBandByItsTimer) {
+    Tree f;
+    ASSERT_NE(f.pane, nullptr);
+    f.head->SetTreeExpand(1);
+    f.body->SetTreeExpand(1);
+    f.pane->SetWindowPos(nullptr, 0, 0, 200, 90, SWP_NOMOVE | SWP_NOZORDER);
+    f.pane->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(200, 90));
+    f.tree->Fill();
+    f.tree->SetFocus();
+    f.Drag(f.Node("HEAD"), f.Node("HEAD"), false);
+    ASSERT_EQ(f.tree->m_bDragging, 1);
+    CRect client;
+    f.tree->GetClientRect(&client);
+    const HTREEITEM top = f.tree->GetFirstVisibleItem();
+    f.tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, client.bottom - 2));
+    EXPECT_EQ(f.tree->m_nTimer, 1u);
+    const HTREEITEM first = f.tree->GetFirstVisibleItem();
+    EXPECT_NE(first, top);
+    // The queue's timer steps on while the pointer rests there.
+    for (int i = 0; i < 40 && f.tree->GetFirstVisibleItem() == first; ++i) {
+        ::Sleep(25);
+        plat::wnd::PumpMessages();
+    }
+    EXPECT_NE(f.tree->GetFirstVisibleItem(), first);
+    f.tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, client.Height() / 2));
+    EXPECT_EQ(f.tree->m_nTimer, 0u);
+    f.tree->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+    EXPECT_EQ(f.Partitions(), (std::vector<std::string>{"HEAD", "BODY"}));
+}

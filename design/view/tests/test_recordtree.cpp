@@ -459,3 +459,36 @@ TEST(RecordTree, LooksAsDrawn) {
 }
 
 }  // namespace
+
+// While a record drag rests in the band of the bottom row the tree's timer
+// scrolls it; out of the band the timer stops and Esc moves nothing.
+TEST(RecordTree, DragScrollsInTheBandByItsTimer) {
+    RecordForm f;
+    ASSERT_NE(f.tree, nullptr);
+    f.pane->SetWindowPos(nullptr, 0, 0, 200, 90, SWP_NOMOVE | SWP_NOZORDER);
+    f.pane->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(200, 90));
+    f.tree->Fill();
+    f.tree->SetFocus();
+    const std::vector<std::string> start = Order(f.mng);
+    ASSERT_EQ(f.tree->StartDrag(f.tree->FindNode("Title")), 0);
+    ASSERT_EQ(f.tree->m_bDragging, 1);
+    CRect client;
+    f.tree->GetClientRect(&client);
+    const HTREEITEM top = f.tree->GetFirstVisibleItem();
+    // Over a row, then into the band below it.
+    f.tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, client.Height() / 2));
+    f.tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, client.bottom - 2));
+    EXPECT_EQ(f.tree->m_nTimer, 1u);
+    const HTREEITEM first = f.tree->GetFirstVisibleItem();
+    EXPECT_NE(first, top);
+    for (int i = 0; i < 40 && f.tree->GetFirstVisibleItem() == first; ++i) {
+        ::Sleep(25);
+        plat::wnd::PumpMessages();
+    }
+    EXPECT_NE(f.tree->GetFirstVisibleItem(), first);
+    f.tree->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(20, client.Height() / 2));
+    EXPECT_EQ(f.tree->m_nTimer, 0u);
+    f.tree->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(f.tree->m_bDragging, 0);
+    EXPECT_EQ(Order(f.mng), start);
+}

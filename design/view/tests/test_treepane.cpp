@@ -1,6 +1,7 @@
 // The tree pane in a running designer's form window: the shown tree and its
 // refills, the hints, the tab strip's widths, the item-list tree's nodes and
 // tooltips, and the commands it routes.
+#include "goldenimage.h"
 #include "itementry.h"
 #include "kladetreeview.h"
 #include "manageentryitm.h"
@@ -255,3 +256,24 @@ TEST(TreePane, CommandsFollowTheShownTree) {
 }
 
 }  // namespace
+
+// The item-list tree with a catalogue of every kind, and the tab strip with
+// its three tabs, the record tree's chosen.
+TEST(TreePane, ItemListAndTabsLookAsDrawn) {
+    Pane f;
+    ASSERT_NE(f.pane, nullptr);
+    f.Catalogue();
+    f.pane->SetWindowPos(nullptr, 0, 0, 220, 300, SWP_NOMOVE | SWP_NOZORDER);
+    f.pane->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(220, 300));
+    f.pane->SetActiveCtrl(IDC_ITEMLISTTREE, TRUE);
+    CItemListTree& tree = f.pane->m_itemListTree;
+    tree.Fill();
+    for (HTREEITEM n = tree.GetChildItem(tree.GetRootItem()); n; n = tree.GetNextSiblingItem(n))
+        tree.Expand(n, TVE_EXPAND);
+    tree.SelectItem(tree.FindNode("First", "Memo"));
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGolden("itemlist_tree", plat::wnd::GrabWindow(tree.m_hWnd));
+    f.pane->SetActiveCtrl(IDC_RECORDTREE, TRUE);
+    plat::wnd::PumpMessages();
+    qivtest::ExpectGolden("tree_tabs", plat::wnd::GrabWindow(f.pane->m_tab.m_hWnd));
+}

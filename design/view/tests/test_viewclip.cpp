@@ -41,18 +41,6 @@ struct ClipForm : ViewForm {
     CMedItem* Find(const char* name) { return viewtest::FindItem(mng, name); }
 };
 
-std::string ClipboardText() {
-    std::string out;
-    if (!::OpenClipboard(nullptr)) return out;
-    if (HANDLE h = ::GetClipboardData(CF_TEXT)) {
-        const char* text = static_cast<const char*>(GlobalLock(static_cast<HGLOBAL>(h)));
-        if (text) out = text;
-        GlobalUnlock(static_cast<HGLOBAL>(h));
-    }
-    ::CloseClipboard();
-    return out;
-}
-
 QImage ClipboardPicture() {
     QImage image;
     if (!::OpenClipboard(nullptr)) return image;
@@ -125,16 +113,16 @@ TEST(ViewClipboard, NamesGoOutAsLinesAndOnlyWhenThereAreAny) {
     EXPECT_EQ(f.view->CopyNamesAsText(), 0);
     f.ovd->AddOvdItemSelect(f.ovd->OvdItemList.GetHead());
     EXPECT_EQ(f.view->CopyNamesAsText(), 0);
-    EXPECT_EQ(ClipboardText(), "");
+    EXPECT_EQ(viewtest::ClipboardText(), "");
 
     CMedItem* amount = f.Find("Amount");
     amount->SetItemName("A");
     f.mng->AddMedItemSelect(amount);
     EXPECT_EQ(f.view->CopyNamesAsText(), 1);
-    EXPECT_EQ(ClipboardText(), "A\r\n");
+    EXPECT_EQ(viewtest::ClipboardText(), "A\r\n");
     f.mng->AddMedItemSelect(f.Find("Total"));
     EXPECT_EQ(f.view->CopyNamesAsText(), 1);
-    EXPECT_EQ(ClipboardText(), "A\r\nTotal\r\n");
+    EXPECT_EQ(viewtest::ClipboardText(), "A\r\nTotal\r\n");
 }
 
 TEST(ViewClipboard, TheSelectionsBitmapShowsItsObjectsInPlace) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "itemgroup.h"
@@ -16,6 +17,7 @@
 #include "ovdellipse.h"
 #include "ovdline.h"
 #include "ovdrect.h"
+#include "plat/clipboard.h"
 #include "plat/msgseam.h"
 #include "plat/wnd.h"
 #include "qivcommon.h"
@@ -180,6 +182,19 @@ inline CMedItem* FindItem(CManageMedItm* mng, const char* name) {
         if (item->GetItemName() == name) return item;
     }
     return nullptr;
+}
+
+// The clipboard's CF_TEXT, or "" without one.
+inline std::string ClipboardText() {
+    std::string out;
+    if (!::OpenClipboard(nullptr)) return out;
+    if (HANDLE h = ::GetClipboardData(CF_TEXT)) {
+        const char* text = static_cast<const char*>(GlobalLock(static_cast<HGLOBAL>(h)));
+        if (text) out = text;
+        GlobalUnlock(static_cast<HGLOBAL>(h));
+    }
+    ::CloseClipboard();
+    return out;
 }
 
 // The numbers of the message boxes recorded since the last Clear.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "odbcapi.h"
 #include "textconv.h"
 
 namespace qivdatabase {
@@ -51,7 +52,8 @@ void CollectDiagnostics(SQLSMALLINT type, SQLHANDLE handle, const char* call, Er
         SQLCHAR message[480] = {};
         SQLINTEGER native = 0;
         SQLSMALLINT length = 0;
-        SQLRETURN rc = SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length);
+        SQLRETURN rc =
+            Odbc().SQLGetDiagRec(type, handle, i, state, &native, message, sizeof message, &length);
         if (!Ok(rc)) break;
         std::string text = "[" + std::string(reinterpret_cast<char*>(state)) + "] " +
                            std::string(reinterpret_cast<char*>(message));
@@ -63,9 +65,9 @@ void CollectDiagnostics(SQLSMALLINT type, SQLHANDLE handle, const char* call, Er
 
 Session::~Session() {
     CloseStatements();
-    if (m_connected) SQLDisconnect(m_dbc);
-    if (m_dbc) SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
-    if (m_env) SQLFreeHandle(SQL_HANDLE_ENV, m_env);
+    if (m_connected) Odbc().SQLDisconnect(m_dbc);
+    if (m_dbc) Odbc().SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+    if (m_env) Odbc().SQLFreeHandle(SQL_HANDLE_ENV, m_env);
 }
 
 void Session::Trace(const std::string& text) const { TraceLine(text); }
@@ -77,16 +79,21 @@ bool Session::Connect(const QivDbConnect& connect, ErrorList* errors) {
         AddError(errors, QIVDB_ERR_BADNAME, reason);
         return false;
     }
-    if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env)) ||
-        !Ok(SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) ||
-        !Ok(SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc))) {
+    if (!LoadOdbc(&reason)) {
+        AddError(errors, QIVDB_ERR_GENERAL, "the ODBC driver manager cannot be loaded (" + reason + ")");
+        return false;
+    }
+    if (!Ok(Odbc().SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &m_env)) ||
+        !Ok(Odbc().SQLSetEnvAttr(m_env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3),
+                                 0)) ||
+        !Ok(Odbc().SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc))) {
         CollectDiagnostics(SQL_HANDLE_ENV, m_env, "SQLAllocHandle", errors);
         return false;
     }
     SQLCHAR out[1024];
     SQLSMALLINT outLength = 0;
-    SQLRETURN rc = SQLDriverConnect(m_dbc, nullptr, reinterpret_cast<SQLCHAR*>(conn.data()), SQL_NTS, out,
-                                    sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
+    SQLRETURN rc = Odbc().SQLDriverConnect(m_dbc, nullptr, reinterpret_cast<SQLCHAR*>(conn.data()), SQL_NTS,
+                                           out, sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
     if (!Ok(rc)) {
         CollectDiagnostics(SQL_HANDLE_DBC, m_dbc, "SQLDriverConnect", errors);
         return false;
@@ -102,7 +109,7 @@ bool Session::SetCatalog(const char* catalog, ErrorList* errors) {
         AddError(errors, QIVDB_ERR_BADNAME, "catalog name is not valid text");
         return false;
     }
-    SQLRETURN rc = SQLSetConnectAttr(m_dbc, SQL_ATTR_CURRENT_CATALOG, utf8.data(), SQL_NTS);
+    SQLRETURN rc = Odbc().SQLSetConnectAttr(m_dbc, SQL_ATTR_CURRENT_CATALOG, utf8.data(), SQL_NTS);
     if (!Ok(rc)) {
         CollectDiagnostics(SQL_HANDLE_DBC, m_dbc, "SQLSetConnectAttr", errors);
         return false;
@@ -113,7 +120,7 @@ bool Session::SetCatalog(const char* catalog, ErrorList* errors) {
 void Session::CloseStatements() {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (SQLHSTMT* s : {&m_head, &m_detail}) {
-        if (*s) SQLFreeHandle(SQL_HANDLE_STMT, *s);
+        if (*s) Odbc().SQLFreeHandle(SQL_HANDLE_STMT, *s);
         *s = SQL_NULL_HSTMT;
     }
     m_headValues = {};
@@ -146,8 +153,9 @@ bool Session::Bind(SQLHSTMT stmt, BoundValues* bound, const QivDbParam* params, 
             long long n = std::strtoll(text.c_str(), &end, 10);
             if (whole && errno == 0 && end && *end == '\0') {
                 bound->integers[i] = n;
-                rc = SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_SBIGINT,
-                                      SQL_BIGINT, 0, 0, &bound->integers[i], 0, &bound->indicators[i]);
+                rc = Odbc().SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                             SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &bound->integers[i], 0,
+                                             &bound->indicators[i]);
             } else {
                 // A decimal goes as its exact text with a decimal type; the
                 // driver converts it without binary floating point.
@@ -155,14 +163,15 @@ bool Session::Bind(SQLHSTMT stmt, BoundValues* bound, const QivDbParam* params, 
                 SQLSMALLINT scale =
                     point == std::string::npos ? 0 : static_cast<SQLSMALLINT>(text.size() - point - 1);
                 bound->indicators[i] = SQL_NTS;
-                rc = SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
-                                      SQL_DECIMAL, text.size(), scale, text.data(), 0, &bound->indicators[i]);
+                rc = Odbc().SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT,
+                                             SQL_C_CHAR, SQL_DECIMAL, text.size(), scale, text.data(), 0,
+                                             &bound->indicators[i]);
             }
         } else {
             bound->indicators[i] = SQL_NTS;
-            rc = SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
-                                  SQL_VARCHAR, text.empty() ? 1 : text.size(), 0, text.data(), 0,
-                                  &bound->indicators[i]);
+            rc = Odbc().SQLBindParameter(stmt, static_cast<SQLUSMALLINT>(i + 1), SQL_PARAM_INPUT, SQL_C_CHAR,
+                                         SQL_VARCHAR, text.empty() ? 1 : text.size(), 0, text.data(), 0,
+                                         &bound->indicators[i]);
         }
         if (!Ok(rc)) {
             CollectDiagnostics(SQL_HANDLE_STMT, stmt, "SQLBindParameter", errors);
@@ -181,7 +190,7 @@ bool Session::RunOne(SQLHSTMT* slot, BoundValues* bound, const char* sql, const 
     }
     if (m_trace & QIVDB_TRACE_LOG) Trace(sql);
     SQLHSTMT stmt = SQL_NULL_HSTMT;
-    if (!Ok(SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt))) {
+    if (!Ok(Odbc().SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &stmt))) {
         CollectDiagnostics(SQL_HANDLE_DBC, m_dbc, "SQLAllocHandle", errors);
         return false;
     }
@@ -189,7 +198,7 @@ bool Session::RunOne(SQLHSTMT* slot, BoundValues* bound, const char* sql, const 
         std::lock_guard<std::mutex> lock(m_mutex);
         *slot = stmt;
     }
-    if (!Ok(SQLPrepare(stmt, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS))) {
+    if (!Ok(Odbc().SQLPrepare(stmt, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS))) {
         CollectDiagnostics(SQL_HANDLE_STMT, stmt, "SQLPrepare", errors);
         return false;
     }
@@ -202,7 +211,7 @@ bool Session::RunOne(SQLHSTMT* slot, BoundValues* bound, const char* sql, const 
         }
         m_running = stmt;
     }
-    SQLRETURN rc = SQLExecute(stmt);
+    SQLRETURN rc = Odbc().SQLExecute(stmt);
     bool cancelled;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -241,12 +250,12 @@ bool Session::Execute(const QivDbStatement& statement, ErrorList* errors) {
 
 int Session::FetchRow(SQLHSTMT stmt, std::string* line, ErrorList* errors) {
     SQLSMALLINT columns = 0;
-    if (!Ok(SQLNumResultCols(stmt, &columns))) {
+    if (!Ok(Odbc().SQLNumResultCols(stmt, &columns))) {
         CollectDiagnostics(SQL_HANDLE_STMT, stmt, "SQLNumResultCols", errors);
         return -1;
     }
     if (columns == 0) return 0;  // a statement without a result set gives no rows
-    SQLRETURN rc = SQLFetch(stmt);
+    SQLRETURN rc = Odbc().SQLFetch(stmt);
     if (rc == SQL_NO_DATA) return 0;
     if (!Ok(rc)) {
         CollectDiagnostics(SQL_HANDLE_STMT, stmt, "SQLFetch", errors);
@@ -258,7 +267,8 @@ int Session::FetchRow(SQLHSTMT stmt, std::string* line, ErrorList* errors) {
         for (;;) {
             char buffer[4096];
             SQLLEN got = 0;
-            rc = SQLGetData(stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, buffer, sizeof buffer, &got);
+            rc = Odbc().SQLGetData(stmt, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR, buffer, sizeof buffer,
+                                   &got);
             if (rc == SQL_NO_DATA) break;
             if (!Ok(rc)) {
                 CollectDiagnostics(SQL_HANDLE_STMT, stmt, "SQLGetData", errors);
@@ -293,7 +303,7 @@ bool Session::Break(ErrorList* errors) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_cancelled = true;
     if (!m_running) return true;
-    if (!Ok(SQLCancel(m_running))) {
+    if (!Ok(Odbc().SQLCancel(m_running))) {
         CollectDiagnostics(SQL_HANDLE_STMT, m_running, "SQLCancel", errors);
         return false;
     }

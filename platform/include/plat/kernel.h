@@ -511,6 +511,8 @@ std::string FromNativePath(std::string_view nativePath);
 // mode 0700 under $TMPDIR, created on first use and removed with everything in
 // it when the process ends. Empty when it cannot be created.
 const std::string& PrivateTempFolder();
+// True when the native path names something inside that folder (made by now).
+bool InPrivateTempFolder(const std::string& nativePath);
 
 // Free space of the file system holding the native path.
 struct DiskSpace {

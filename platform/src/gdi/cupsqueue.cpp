@@ -1,3 +1,4 @@
+// The module libqivcupsqueue.so: the calls on libcups (see cupsqueue.h).
 #include "cupsqueue.h"
 
 #include <cups/cups.h>
@@ -200,7 +201,7 @@ Queue QueueOf(cups_dest_t* d) {
 
 }  // namespace
 
-std::vector<Queue> ListQueues() {
+std::vector<Queue> ListQueuesNow() {
     std::vector<Queue> out;
     cups_dest_t* dests = nullptr;
     const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
@@ -210,7 +211,7 @@ std::vector<Queue> ListQueues() {
     return out;
 }
 
-Outcome CheckQueue(const std::string& queue) {
+Outcome CheckQueueNow(const std::string& queue) {
     Connection c;
     if (c.http == nullptr) return Unreachable(queue);
     cups_dest_t* d = cupsGetNamedDest(c.http, queue.c_str(), nullptr);
@@ -229,8 +230,8 @@ Outcome CheckQueue(const std::string& queue) {
     return out;
 }
 
-Outcome SubmitPdf(const std::string& queue, const std::string& pdfPath, const std::string& title,
-                  const JobOptions& options) {
+Outcome SubmitPdfNow(const std::string& queue, const std::string& pdfPath, const std::string& title,
+                     const JobOptions& options) {
     std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(pdfPath.c_str(), "rb"), std::fclose);
     if (!in) return Outcome{Quoted(queue) + ": the document cannot be read back", false};
     Connection c;
@@ -266,7 +267,7 @@ Outcome SubmitPdf(const std::string& queue, const std::string& pdfPath, const st
     return out;
 }
 
-std::string MediaName(int width, int height) {
+std::string MediaNameNow(int width, int height) {
     const pwg_media_t* pwg = pwgMediaForSize(width * 10, height * 10);
     if (pwg != nullptr && pwg->pwg != nullptr) return pwg->pwg;
     char name[128];
@@ -275,3 +276,10 @@ std::string MediaName(int width, int height) {
 }
 
 }  // namespace plat::gdi::cups
+
+extern "C" __attribute__((visibility("default"))) const plat::gdi::cups::Functions*
+qiv_cups_queue_functions() {
+    using namespace plat::gdi::cups;
+    static const Functions functions{ListQueuesNow, CheckQueueNow, SubmitPdfNow, MediaNameNow};
+    return &functions;
+}

@@ -2,6 +2,12 @@
 // input slots, sides, colour), whether it takes a job now, and a finished
 // PDF document sent to it as one job. The scheduler is the one libcups
 // names (CUPS_SERVER, the client configuration), as for every other client.
+//
+// libcups and the libraries it needs (encryption, name lookup, Kerberos) are
+// loaded on the first call only: the calls live in the module
+// libqivcupsqueue.so beside this library (cupsqueue.cpp), which
+// cupsmodule.cpp opens, so that a run that sends nothing to a queue (a PDF
+// file, a preview) never loads them.
 #pragma once
 
 #include <string>
@@ -61,4 +67,16 @@ Outcome SubmitPdf(const std::string& queue, const std::string& pdfPath, const st
 // media name such as "iso_a4_210x297mm".
 std::string MediaName(int width, int height);
 
+// What the module hands over: its versions of the calls above.
+struct Functions {
+    std::vector<Queue> (*listQueues)();
+    Outcome (*checkQueue)(const std::string& queue);
+    Outcome (*submitPdf)(const std::string& queue, const std::string& pdfPath, const std::string& title,
+                         const JobOptions& options);
+    std::string (*mediaName)(int width, int height);
+};
+
 }  // namespace plat::gdi::cups
+
+// The module's one entry point, looked up by this name.
+extern "C" const plat::gdi::cups::Functions* qiv_cups_queue_functions();

@@ -678,8 +678,11 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
     if (auto* pdf = dynamic_cast<PdfJob*>(job.get())) {
         pdf->writer.reset();  // finishes the file
         // The temporary is private while it is written; the finished file
-        // gets the mode of any new file.
-        const bool written = pdf->file->flush() && ::fsync(pdf->file->handle()) == 0 &&
+        // gets the mode of any new file. A file for the print system stays in
+        // the private temporary folder and is gone once it is sent: only the
+        // user's own PDF is forced to the disk.
+        const bool durable = !plat::InPrivateTempFolder(QFile::encodeName(pdf->temp).toStdString());
+        const bool written = pdf->file->flush() && (!durable || ::fsync(pdf->file->handle()) == 0) &&
                              (abort || ::fchmod(pdf->file->handle(), NewFileMode()) == 0);
         pdf->file.reset();
         if (abort || pdf->pages == 0 || !written) {

@@ -100,7 +100,7 @@ bool AtomicFile::Commit() {
     if (m_private) mode = S_IRUSR | S_IWUSR;
     // Checked again: a handle may have been opened on the target meanwhile.
     bool conflict = ShareConflictOnPath(m_path, FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-    if (conflict || fchmod(m_fd, mode) != 0 || fsync(m_fd) != 0) {
+    if (conflict || fchmod(m_fd, mode) != 0 || (NeedsDurability(m_path) && fsync(m_fd) != 0)) {
         if (conflict)
             SetLastError(ERROR_SHARING_VIOLATION);
         else

@@ -371,7 +371,9 @@ BOOL FlushFileBuffers(HANDLE hFile) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    if (fsync(file->fd()) != 0) {
+    // Writes reach the file at once (the layer keeps no buffer of its own);
+    // what is left is forcing them to the disk.
+    if (NeedsDurability(file->nativePath()) && fsync(file->fd()) != 0) {
         plat::SetLastErrorFromErrno();
         return FALSE;
     }

@@ -125,7 +125,7 @@ bool CopyNative(const std::string& from, const std::string& toPath, bool failIfE
         }
         struct timespec times[2] = {{0, UTIME_NOW}, src.st_mtim};
         if (!CopyBytes(in, out) || fchmod(out, src.st_mode & 07777) != 0 || futimens(out, times) != 0 ||
-            fsync(out) != 0) {
+            (NeedsDurability(to) && fsync(out) != 0)) {
             plat::SetLastErrorFromErrno();
             break;
         }
@@ -215,6 +215,9 @@ BOOL MoveFileExA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags)
         }
         if (!TargetReplaceable(to, dst)) return FALSE;
     }
+    // A scratch file leaving the private temporary folder becomes one of the
+    // user's: its writes, never forced there, reach the disk first.
+    if (S_ISREG(src.st_mode) && !NeedsDurability(from) && NeedsDurability(to)) SyncFile(from);
     int rc = (dwFlags & MOVEFILE_REPLACE_EXISTING) || sameFile
                  ? rename(from.c_str(), to.c_str())
                  : renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);

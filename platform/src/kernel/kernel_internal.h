@@ -128,8 +128,17 @@ void RemoveAbandonedTempsBeside(const std::string& targetNativePath);
 // Empty when it cannot be made.
 std::string MakePrivateFolder(const std::string& base);
 void RemoveAbandonedPrivateFolders(const std::string& base);
-// fsyncs the folder that holds the path, so that a rename in it is durable.
+// fsyncs a file's data by its path.
+void SyncFile(const std::string& nativePath);
+// fsyncs the folder that holds the path, so that a rename in it is durable
+// (not for a path in the private temporary folder: see NeedsDurability).
 void SyncParentFolder(const std::string& nativePath);
+// False for a file in the process's private temporary folder: its scratch
+// copies go with the process and are never the user's files, so nothing in
+// that folder has to survive a crash, and forcing it to the disk (fsync) only
+// costs time. True for every other path: saved and output files keep their
+// fsync.
+inline bool NeedsDurability(const std::string& nativePath) { return !plat::InPrivateTempFolder(nativePath); }
 // The directory of the running program (native, no trailing "/").
 std::string ProgramFolder();
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@ namespace {
 
 std::string g_privateFolder;
 pid_t g_privateFolderOwner = 0;
+std::atomic<bool> g_privateFolderMade{false};  // g_privateFolder is set and stays
 
 void RemovePrivateFolder() {
     // A child that inherited the name (after fork) must not remove it.
@@ -41,9 +43,18 @@ const std::string& PrivateTempFolder() {
         if (folder.empty()) return;
         g_privateFolder = folder;
         g_privateFolderOwner = getpid();
+        g_privateFolderMade.store(true, std::memory_order_release);
         std::atexit(RemovePrivateFolder);
     });
     return g_privateFolder;
+}
+
+bool InPrivateTempFolder(const std::string& nativePath) {
+    // Asks without making the folder: a path can only be in it once it is made.
+    if (!g_privateFolderMade.load(std::memory_order_acquire)) return false;
+    const std::string& folder = g_privateFolder;
+    return nativePath.size() > folder.size() + 1 && nativePath.compare(0, folder.size(), folder) == 0 &&
+           nativePath[folder.size()] == '/';
 }
 
 }  // namespace plat
@@ -148,7 +159,15 @@ int CreateTempBeside(const std::string& targetNativePath, std::string& tempPath)
     return fd;
 }
 
+void SyncFile(const std::string& nativePath) {
+    int fd = open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
 void SyncParentFolder(const std::string& nativePath) {
+    if (!NeedsDurability(nativePath)) return;
     int dfd = open(ParentOf(nativePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return;
     fsync(dfd);

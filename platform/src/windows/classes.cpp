@@ -285,8 +285,12 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_SETCURSOR: {
         if (w->IsChild() && w->parent && Call(w->parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
-        if (static_cast<short>(LOWORD(lParam)) == HTCLIENT && w->cls->cursor) {
-            ::SetCursor(w->cls->cursor);
+        // The class cursor is that of the window under the pointer (wParam),
+        // also when a parent's default handling answers for its child.
+        Window* under = Lookup(reinterpret_cast<HWND>(wParam));
+        WindowClass* cls = under ? under->cls : w->cls;
+        if (static_cast<short>(LOWORD(lParam)) == HTCLIENT && cls->cursor) {
+            ::SetCursor(cls->cursor);
             return TRUE;
         }
         return FALSE;

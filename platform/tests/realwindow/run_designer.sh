@@ -284,7 +284,7 @@ click_at 285 15
 expect "$m" '^focus class=ComboBox' "a click in the zoom box gives it the keyboard" 20
 m=$(mark)
 click_at 600 362
-expect "$m" '^focus class=AfxWnd id=59649' "a click on the form gives the form view the keyboard" 20
+expect "$m" '^focus class=QivFormView id=59649' "a click on the form gives the form view the keyboard" 20
 shot before-well
 crop button-before before-well $((ORIGIN_X + 334)) $((ORIGIN_Y + 28)) 30 24
 m=$(mark)
@@ -296,7 +296,7 @@ if wait_for "$m" '^toolbar button id=32854 pressed=1' 20; then
     m=$(mark)
     click_at 600 362
     expect "$m" '^toolbar button id=32854 pressed=0' "a click elsewhere closes the well and releases its button" 20
-    expect "$m" '^focus class=AfxWnd id=59649' "the form view has the keyboard after the well" 20
+    expect "$m" '^focus class=QivFormView id=59649' "the form view has the keyboard after the well" 20
     xdotool mousemove 600 500
     sleep 0.4
     shot well-closed

@@ -28,18 +28,9 @@ REPORT_KIND=trace
 : >"$TRACE"
 
 # An installation of its own, as the designer's own real-window run makes it.
-# NLIST is the work copy of the bundled list form LIST: the start opens it.
+. "$(dirname "$0")/docinstall.sh"
 ROOT=$OUT/install
-mkdir -p "$ROOT/qiv" "$ROOT/config" "$ROOT/forms"
-for ext in pmd psf qiv; do
-    cp "$FORMS/LIST.$ext" "$ROOT/forms/LIST.$ext"
-    cp "$FORMS/LIST.$ext" "$ROOT/forms/NLIST.$ext"
-done
-printf 'RESOURCEDIR %s/forms/\n' "$ROOT" >"$ROOT/qiv/config.qiv"
-export LD_LIBRARY_PATH="$(dirname "$DESIGNER")${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}"
-cp "$DESIGNER" "$ROOT/qiv/qivdesign"
-cp "$SAMPLE/Rvlnwiz.ini" "$ROOT/qiv/"
-DESIGNER=$ROOT/qiv/qivdesign
+form_installation "$ROOT" "$FORMS" "$SAMPLE" "$DESIGNER"
 # The stand-in converter beside the designer: it notes its arguments, takes
 # five seconds and succeeds.
 cat >"$ROOT/qiv/qivconvert" <<CONV
@@ -50,16 +41,6 @@ echo done >>"$OUT/converter.args"
 exit 0
 CONV
 chmod +x "$ROOT/qiv/qivconvert"
-cat >"$ROOT/machine.reg" <<REG
-QIVREG 1
-[Software\\Tarvex\\QIV2000]
-"InstallPath"=sz:"$ROOT/qiv/"
-[Software\\Tarvex\\QIV2000\\qivdesign]
-"InterFaceMode"=dword:00000000
-REG
-export QIV_MACHINE_REGISTRY="$ROOT/machine.reg" QIV_USER_REGISTRY="$ROOT/config/user.reg"
-export XDG_CONFIG_HOME="$ROOT/config" QIV_UI_TRACE="$TRACE"
-export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 
 start_window_manager "realwindow save"
 APP=
@@ -69,11 +50,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
-}
 geometry_of() {
     xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
 }
@@ -93,12 +69,13 @@ X=$1 Y=$2 W=$3
 shot opened
 pass "the work copy NLIST is open"
 
-# File > Save by its key; the converter starts and takes five seconds.
+# File > Save by its key; the converter starts (within 30 s on a loaded
+# machine under the sanitizers) and takes five seconds.
 touch "$OUT/before-save"
 sleep 1.1
 key ctrl+s
 n=0
-while [ ! -f "$OUT/converter.args" ] && [ "$n" -lt 50 ]; do
+while [ ! -f "$OUT/converter.args" ] && [ "$n" -lt 300 ]; do
     n=$((n + 1))
     sleep 0.1
 done

@@ -1,0 +1,213 @@
+#!/bin/sh
+# Drives the tree pane on a real X display (Xvfb at 96 dpi, openbox, Qt on
+# xcb, real input through xdotool) with a new summary form from the wizard:
+# a record-only item inserted in the record tree and dragged onto the form,
+# where the kind dialog and the item sheet make it an output item, and
+# dragged again, where it is placed a second time as a shared item; then a
+# partition of the fixed layout dragged from the group tree onto the form,
+# which lays it out. Screenshots of each step stay in the output folder.
+#
+#   run_treedrops.sh <qivdesign> <sample folder> <output folder>
+#
+# Exits 77 (skipped) when the X tools are not installed.
+set -u
+
+DESIGNER=$1
+SAMPLE=$2
+OUT=$3
+
+. "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
+need_tools "realwindow tree drops" xvfb-run Xvfb xdotool openbox xprop import compare convert
+on_display "$0" "$OUT" "$@"
+mkdir -p "$OUT"
+
+LOG=$OUT/trace.log
+: >"$LOG"
+designer_installation "$OUT/install" "$SAMPLE" "$DESIGNER"
+export QIV_UI_TRACE="$LOG"
+
+start_window_manager "realwindow tree drops"
+APP=
+cleanup() {
+    [ -n "$APP" ] && kill "$APP" 2>/dev/null
+    kill "$WM" 2>/dev/null
+}
+trap cleanup EXIT
+
+m=$(mark)
+"$DESIGNER" NSAMPLE >"$OUT/designer.out" 2>"$OUT/designer.err" &
+APP=$!
+# The wizard: its defaults, but a summary form (a fixed layout beside the
+# preview) in place of the card.
+if ! wait_for "$m" '^modal dialog shown' 100; then
+    echo "the form wizard did not open"
+    exit 1
+fi
+sleep 0.8
+for page in interface paper formtype; do
+    key alt+n
+    sleep 0.3
+done
+key alt+m
+for page in layout card infochoice assign finish extra; do
+    key alt+n
+    sleep 0.3
+done
+key Return
+
+main_window() {
+    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
+    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
+}
+MAIN=
+n=0
+while [ "$n" -lt 100 ]; do
+    MAIN=$(main_window)
+    if [ -n "$MAIN" ]; then
+        area=$(xdotool getwindowgeometry --shell "$MAIN" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')
+        [ "$area" -gt 300000 ] && break
+    fi
+    n=$((n + 1))
+    sleep 0.1
+done
+[ -n "$MAIN" ] || { echo "the designer's window did not show"; exit 1; }
+sleep 1.5
+xdotool key --delay 60 Escape
+sleep 1
+MAIN=$(main_window)
+kill -0 "$APP" 2>/dev/null || { echo "the designer ended at the start"; exit 1; }
+xdotool windowactivate --sync "$MAIN" 2>/dev/null
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+OX=$X
+OY=$Y
+
+at() { xdotool mousemove --sync $((OX + $1)) $((OY + $2)); sleep 0.2; }
+# A drag by the left button in ten steps, with a picture before the release.
+drag() {
+    at "$1" "$2"
+    xdotool mousedown 1
+    sleep 0.3
+    i=1
+    while [ "$i" -le 10 ]; do
+        xdotool mousemove --sync $((OX + $1 + ($3 - $1) * i / 10)) $((OY + $2 + ($4 - $2) * i / 10))
+        sleep 0.08
+        i=$((i + 1))
+    done
+    sleep 0.3
+    snap "$5"
+    xdotool mouseup 1
+    sleep 1
+}
+snap() { import -window root -crop "${WIDTH}x$HEIGHT+$OX+$OY" +repage "$OUT/$1.png" 2>/dev/null; }
+part() { convert "$OUT/$2.png" -crop "$5x$6+$3+$4" +repage "$OUT/$1.png"; }
+differs() { [ "$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]; }
+
+# The tree pane's tabs lie above the bottom bars of the screen-filling
+# window (which may reach below the screen): partitions, records.
+SCREENH=$(xdotool getdisplaygeometry | cut -d' ' -f2)
+TABY=$((SCREENH - 60 - OY))
+# The first rows of the tree: the root, then its first child.
+ROOTY=95
+CHILDY=113
+
+# The record tree: a record-only item inserted below the root (menu 133).
+at 115 "$TABY"
+xdotool click 1
+sleep 0.8
+at 70 "$ROOTY"
+xdotool click 3
+sleep 0.8
+key f
+sleep 0.8
+snap record-inserted
+part record-inserted-tree record-inserted 0 85 240 60
+# Dragged onto the form: the kind dialog opens; its default, a text item,
+# and the item sheet's OK make the output item at the drop point.
+part before-drop-form record-inserted 420 220 260 120
+m=$(mark)
+drag 100 "$CHILDY" 480 275 record-dragging
+if wait_for "$m" 'modal dialog shown title="ﾚｺｰﾄﾞのみ項目から出力項目を定義する"' 50; then
+    pass "the dropped record-only item opens the kind dialog"
+else
+    fail "the dropped record-only item opens the kind dialog"
+fi
+sleep 0.5
+snap kind-dialog
+m=$(mark)
+key Return
+expect "$m" 'modal dialog shown title="テキスト項目"' "the text item's sheet follows" 50
+sleep 0.5
+snap item-sheet
+key Return
+sleep 1
+at 700 600
+sleep 0.5
+snap output-item
+part after-drop-form output-item 420 220 260 120
+part output-item-tree output-item 0 85 240 60
+if differs before-drop-form after-drop-form; then
+    pass "the output item stands at the drop point"
+else
+    fail "the output item stands at the drop point"
+fi
+if differs record-inserted-tree output-item-tree; then
+    pass "the record tree shows the field as an output item"
+else
+    fail "the record tree shows the field as an output item"
+fi
+
+# The field prints now: dragged again, it is offered a shared placement
+# (message 1995), which OK makes at the new drop point.
+part before-share-form output-item 500 300 200 100
+drag 100 "$CHILDY" 560 340 share-dragging
+sleep 0.5
+snap share-question
+key Return
+sleep 1
+at 700 600
+sleep 0.5
+snap shared-item
+part after-share-form shared-item 500 300 200 100
+if differs before-share-form after-share-form; then
+    pass "OK to the question makes a shared placement at the drop point"
+else
+    fail "OK to the question makes a shared placement at the drop point"
+fi
+
+# The group tree in the fixed layout: RH, not yet laid out, dragged onto
+# the form is laid out (its node turns bold).
+at 45 "$TABY"
+xdotool click 1
+sleep 0.8
+at 58 69
+xdotool click 1
+sleep 1
+at 700 600
+snap fixed-layout
+part fixed-tree fixed-layout 0 85 240 140
+drag 75 "$CHILDY" 540 315 partition-dragging
+at 700 600
+sleep 0.5
+snap partition-dropped
+part dropped-tree partition-dropped 0 85 240 140
+if differs fixed-tree dropped-tree; then
+    pass "the dropped partition is laid out in the fixed layout"
+else
+    fail "the dropped partition is laid out in the fixed layout"
+fi
+# Laid out, RH shows the output item made above.
+part fixed-form fixed-layout 420 220 260 120
+part dropped-form partition-dropped 420 220 260 120
+if differs fixed-form dropped-form; then
+    pass "the laid-out partition shows its item"
+else
+    fail "the laid-out partition shows its item"
+fi
+
+kill "$APP" 2>/dev/null
+APP=
+sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
+echo "$FAILURES failures"
+[ "$FAILURES" -eq 0 ]
