@@ -264,7 +264,7 @@ PENDING=${WALK_PENDING-"insert resize undo align group copy summary overlay"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
-KNOWN=${WALK_KNOWN-"sheet-area wizard-behind"}
+KNOWN=${WALK_KNOWN-"sheet-area"}
 known() {
     case " $KNOWN " in
         *" $1 "*)
