@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../src/windows/windowtexts.h"
@@ -365,6 +366,28 @@ TEST_F(WndPropSheet, ModelessSheetKeepsItsPages) {
     EXPECT_EQ(sheet.GetActivePage(), &name);
     EXPECT_EQ(size.m_hWnd, nullptr);
     EXPECT_TRUE(name.IsWindowVisible());
+    sheet.DestroyWindow();
+}
+
+// Alt and a label's letter on the shown page move the focus to the control
+// after the label, also while one of the sheet's own buttons has it.
+TEST_F(WndPropSheet, APagesLabelMnemonicAnswersFromTheSheetsButtons) {
+    CPropertySheet sheet("mnemonics");
+    sheet.AddPage(&size);
+    ASSERT_TRUE(sheet.Create());
+    CWnd* ok = sheet.GetDlgItem(IDOK);
+    ASSERT_NE(ok, nullptr);
+    ok->SetFocus();
+    for (const auto& [letter, id] : {std::pair{'h', IDC_HEIGHT}, std::pair{'w', IDC_WIDTH}}) {
+        MSG m{};
+        m.hwnd = ::GetFocus();
+        m.message = WM_SYSCHAR;
+        m.wParam = static_cast<WPARAM>(letter);
+        m.lParam = 1 << 29;  // Alt held
+        EXPECT_TRUE(sheet.PreTranslateMessage(&m));
+        ASSERT_NE(CWnd::GetFocus(), nullptr);
+        EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), id) << letter;
+    }
     sheet.DestroyWindow();
 }
 

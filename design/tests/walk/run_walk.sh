@@ -86,9 +86,6 @@ drag_in() {
     xdotool mouseup 1
     sleep 0.4
 }
-geometry_of() {
-    xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
-}
 # The visible window of the designer whose title matches.
 window_named() {
     for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
@@ -102,11 +99,6 @@ window_named() {
 origin_of() {
     set -- $(geometry_of "$1")
     WX=${1:-0} WY=${2:-0} WW=${3:-0} WH=${4:-0}
-}
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
 }
 # ink_share SHOT X Y W H: the share (percent) of a screenshot rectangle
 # drawn darker than the paper (grid dots are too few to count).
@@ -221,14 +213,33 @@ step1_wizard() {
     sleep 0.5
     step_shot wizard-finish
     # The finish page: headings for the items, Finish. The main window came
-    # up under the wizard.
+    # up under the wizard, unless it came later and over it.
+    WIZ=$(window_named 'ｳｨｻﾞｰﾄﾞ')
+    WIZ_BEHIND=0
+    if [ -n "$WIZ" ] && [ "$(xdotool getactivewindow 2>/dev/null)" != "$WIZ" ]; then
+        WIZ_BEHIND=1
+        known wizard-behind "1: the main window came up over the open wizard, which lost the keyboard" ||
+            fail "1: the main window came up over the open wizard"
+        xdotool windowactivate --sync "$WIZ" 2>/dev/null
+        sleep 0.5
+    fi
     key Return
     if ! designer_up "$m"; then
         fail "1: the designer did not come up after the wizard"
         return 1
     fi
+    n=0
+    while [ -n "$(window_named 'ｳｨｻﾞｰﾄﾞ')" ] && [ "$n" -lt 50 ]; do
+        n=$((n + 1))
+        sleep 0.2
+    done
     if [ -n "$(window_named 'ｳｨｻﾞｰﾄﾞ')" ]; then
-        fail "1: the wizard stays open after Finish"
+        step_shot wizard-stays
+        if [ "$WIZ_BEHIND" = 1 ] && known wizard-behind "1: the wizard under the main window does not finish"; then
+            skip "2 to 6: the wizard made no form"
+        else
+            fail "1: the wizard stays open after Finish"
+        fi
         return 1
     fi
     sleep 0.5
@@ -249,7 +260,7 @@ step1_wizard() {
 # The sub-steps that wait for work the designer has not got yet (the insert
 # tools, the view's command table and the document's command states) are
 # named here and skipped; each is enabled by taking its name out.
-PENDING=${WALK_PENDING-"insert undo align group copy tree summary overlay"}
+PENDING=${WALK_PENDING-"insert resize undo align group copy summary overlay"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
@@ -364,6 +375,11 @@ step2_sheet() {
     pass "2: the amount takes IPAGothic, 9 points and a signed format"
 }
 
+step2_resize() {
+    pending resize "2: resizing an item by its handles" \
+        "a drag on the selected date item's right handle moved it instead (not yet looked into)" && return
+}
+
 step2_undo() {
     pending undo "2: undo and redo of the move" "the document's undo command states are not served yet" && return
     click_in 205 52
@@ -372,12 +388,43 @@ step2_undo() {
 step2_align() { pending align "2: aligning two items" "the view has no command table yet"; }
 step2_group() { pending group "2: grouping and ungrouping" "the view has no command table yet"; }
 step2_copy() { pending copy "2: copy and paste of an item" "the view has no command table yet"; }
-step2_tree() { pending tree "2: renaming an item in the tree pane" "the tree's label edit is not served yet"; }
+# The tree pane: DE opened by its button, CODE (its first item) renamed
+# ITEMCD by a second click on its label; the saved print script shows the
+# new name (step 4).
+RENAMED=0
+step2_tree() {
+    click_in 31 168
+    sleep 0.4
+    shot tree-before
+    convert "$OUT/tree-before.png" -crop 150x16+80+180 +repage "$OUT/tree-label-before.png"
+    click_in 105 188
+    sleep 0.9
+    m=$(mark)
+    click_in 105 188
+    if ! wait_for "$m" '^focus class=Edit .*parent=SysTreeView32' 30; then
+        fail "2: a second click on the item's label in the tree opened no editor"
+        return
+    fi
+    key ctrl+a
+    xdotool type --delay 80 ITEMCD
+    key Return
+    sleep 0.5
+    step_shot tree-renamed
+    convert "$OUT/$LAST_SHOT.png" -crop 150x16+80+180 +repage "$OUT/tree-label-after.png"
+    diff=$(compare -metric AE "$OUT/tree-label-before.png" "$OUT/tree-label-after.png" null: 2>&1 | cut -d' ' -f1)
+    if [ "${diff%.*}" -gt 20 ]; then
+        RENAMED=1
+        pass "2: the tree pane renames CODE to ITEMCD ($diff pixels of the label changed)"
+    else
+        fail "2: the tree's label did not change after the rename"
+    fi
+}
 
 step2_view() {
     m=$(mark)
     step2_insert
     step2_move
+    step2_resize
     step2_sheet
     step2_undo
     step2_align
@@ -460,6 +507,10 @@ step4_save() {
     fi
     grep -q '^SDATE' "$FORMS/WALK.qiv" && pass "4: the published print script names the record's items" ||
         fail "4: the print script lacks the items: $(tr '\n' ' ' <"$FORMS/WALK.qiv")"
+    if [ "$RENAMED" = 1 ]; then
+        grep -q '^ITEMCD' "$FORMS/WALK.qiv" && pass "4: the name given in the tree reaches the print script (ITEMCD)" ||
+            fail "4: the print script keeps the old name: $(tr '\n' ' ' <"$FORMS/WALK.qiv")"
+    fi
     form_part made
     restart "after the first save" || return 1
     step_shot reopened
@@ -482,7 +533,8 @@ step4_save() {
     diff=$(differ reopened reopened-again)
     [ "${diff%.*}" -le 20 ] && pass "4: the form reopened again looks the same ($diff pixels differ)" ||
         fail "4: the form reopened again looks different ($diff pixels; form-reopened.png, form-reopened-again.png)"
-    save_form "the third save" || fail "4: the third save published nothing"
+    # An unchanged form may save nothing: the bytes stay the same either way.
+    save_form "the third save" || echo "note: 4: the unchanged form's save wrote nothing"
     same=1
     for f in WALK.pmd WALK.psf WALK.qiv; do
         cmp -s "$OUT/second-save/$f" "$FORMS/$f" || {

@@ -361,7 +361,8 @@ INT_PTR RunModalDialog(HWND hwnd, plat::wnd::ScriptedDialog& adapter, const std:
                 if (auto* dlg = dynamic_cast<CDialog*>(obj)) dlg->EndDialog(IDCANCEL);
             }
         } else {
-            if (plat::trace::On()) plat::trace::Line("modal dialog shown title=" + plat::trace::Quoted(w->text));
+            if (plat::trace::On())
+                plat::trace::Line("modal dialog shown title=" + plat::trace::Quoted(w->text));
             loop();
         }
     }
@@ -522,11 +523,27 @@ LRESULT DefDlgProc(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
 
 namespace {
 
+// The controls of a dialog in z-order, with those of the child dialogs that
+// are part of it (DS_CONTROL: a property sheet's or a wizard's page) in
+// their place: a mnemonic of a page answers while a sheet's button has the
+// focus, and a page's label gives the focus to the control after it.
+void CollectControls(Window* d, std::vector<Window*>& out) {
+    for (Window* c : d->children) {
+        if (c->isDialog && (c->style & DS_CONTROL)) {
+            if ((c->style & WS_VISIBLE) && !(c->style & WS_DISABLED)) CollectControls(c, out);
+            continue;
+        }
+        out.push_back(c);
+    }
+}
+
 bool HandleMnemonic(HWND hDlg, int key) {
     Window* d = Find(hDlg);
     if (!d) return false;
-    for (size_t i = 0; i < d->children.size(); ++i) {
-        Window* c = d->children[i];
+    std::vector<Window*> controls;
+    CollectControls(d, controls);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        Window* c = controls[i];
         if (!(c->style & WS_VISIBLE) || (c->style & WS_DISABLED)) continue;
         char buf[512];
         GetWindowText(H(c), buf, sizeof buf);
@@ -539,8 +556,8 @@ bool HandleMnemonic(HWND hDlg, int key) {
             return true;
         }
         // A label gives the focus to the control after it.
-        for (size_t k = i + 1; k < d->children.size(); ++k) {
-            Window* n = d->children[k];
+        for (size_t k = i + 1; k < controls.size(); ++k) {
+            Window* n = controls[k];
             if ((n->style & WS_VISIBLE) && !(n->style & WS_DISABLED) && (n->style & WS_TABSTOP)) {
                 SendMessage(hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(H(n)), TRUE);
                 return true;

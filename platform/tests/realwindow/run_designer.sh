@@ -85,15 +85,6 @@ ended() {
     APP=
     return 0
 }
-# The designer's largest visible window.
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
-}
-geometry_of() {
-    xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
-}
 exit_by_menu() {
     w=$(main_window)
     [ -n "$w" ] && xdotool windowactivate --sync "$w" 2>/dev/null

@@ -124,6 +124,17 @@ end_app() {
     kill "$WM" 2>/dev/null
 }
 
+# The designer's largest visible window.
+main_window() {
+    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
+    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
+}
+# A window's X, Y, WIDTH and HEIGHT, blank-separated.
+geometry_of() {
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
+}
+
 # designer_installation ROOT SAMPLE PROGRAM: an installation of the designer
 # of its own under ROOT (machine registry, config.qiv, the user's settings)
 # with the sample's forms, where a new form's work files go; NSAMPLE is a new
