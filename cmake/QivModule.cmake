@@ -69,7 +69,10 @@ function(qiv_add_script_test name script)
         set(ARG_TIMEOUT 180)
     endif()
     add_test(NAME ${name} COMMAND ${script} ${ARG_ARGS})
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT})
+    # A script drives a whole program (most on their own X display, with
+    # waits bounded in time): it counts as three of ctest's parallel slots,
+    # so that a loaded machine runs few of them at once.
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT} PROCESSORS 3)
     set(env ${ARG_ENVIRONMENT})
     if(QIV_SANITIZE)
         list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/sanitizers/lsan.supp:print_suppressions=0")
