@@ -119,9 +119,12 @@ fi
 [ -f "$ROOT/forms/LIST.pmd" ] && cmp -s "$ROOT/forms/LIST.pmd" "$FORMS/LIST.pmd" &&
     pass "the save before the editor published nothing" || fail "the save before the editor published the form"
 
-# File > Open of the overlay file: an overlay document, no message.
+# File > Open of the overlay file through the menu: an overlay document, no
+# message.
 xdotool windowactivate --sync "$MAIN" 2>/dev/null
-key ctrl+o
+key alt+f
+sleep 0.5
+key o
 # The open dialog takes the focus; under the sanitizers on a loaded machine
 # that may take several seconds.
 n=0
