@@ -254,14 +254,14 @@ BOOL CKladeView::InsertFormItem(CDC* pDC, CPoint r) {
         RefuseWithRetry(doc, 502);
         return TRUE;
     }
-    const FormTool* spec = FormToolOf(tool);
-    if (!spec) return TRUE;
-    if (spec->editor) {
+    const FormTool* toolInfo = FormToolOf(tool);
+    if (!toolInfo) return TRUE;
+    if (toolInfo->editor) {
         DrawTrack(pDC, p, r, TRUE);
-        SetLtrEdit(spec->kind, nullptr, nullptr, CRect(p, r));
+        SetLtrEdit(toolInfo->kind, nullptr, nullptr, CRect(p, r));
         return TRUE;
     }
-    CMedItem* item = mng->CreateNewItem(spec->kind, 0, doc->GetRegData(), 0, spec->textBox);
+    CMedItem* item = mng->CreateNewItem(toolInfo->kind, 0, doc->GetRegData(), 0, toolInfo->textBox);
     if (!item) {
         doc->SetTool(kNoTool);
         SetRulerSelect(none, FALSE);
