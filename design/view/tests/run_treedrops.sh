@@ -21,73 +21,34 @@ need_tools "realwindow tree drops" xvfb-run Xvfb xdotool openbox xprop import co
 on_display "$0" "$OUT" "$@"
 mkdir -p "$OUT"
 
-LOG=$OUT/trace.log
-: >"$LOG"
-# A fresh installation each run: a kept one holds the last run's work files.
-rm -rf "$OUT/install"
-designer_installation "$OUT/install" "$SAMPLE" "$DESIGNER"
-export QIV_UI_TRACE="$LOG"
-
-start_window_manager "realwindow tree drops"
-APP=
-cleanup() {
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
-}
-trap cleanup EXIT
-
-m=$(mark)
-"$DESIGNER" NSAMPLE >"$OUT/designer.out" 2>"$OUT/designer.err" &
-APP=$!
 # The wizard: its defaults, but a summary form (a fixed layout beside the
 # preview) in place of the card.
-if ! wait_for "$m" '^modal dialog shown' 100; then
-    echo "the form wizard did not open"
-    exit 1
-fi
-sleep 0.8
-for page in interface paper formtype; do
-    key alt+n
-    sleep 0.3
-done
-key alt+m
-for page in layout card infochoice assign finish extra; do
-    key alt+n
-    sleep 0.3
-done
-key Return
-
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
-}
-MAIN=
-n=0
-while [ "$n" -lt 100 ]; do
-    MAIN=$(main_window)
-    if [ -n "$MAIN" ]; then
-        area=$(xdotool getwindowgeometry --shell "$MAIN" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')
-        [ "$area" -gt 300000 ] && break
+summary_wizard() {
+    if ! wait_for "$1" '^modal dialog shown' 100; then
+        echo "the form wizard did not open"
+        exit 1
     fi
-    n=$((n + 1))
-    sleep 0.1
-done
-[ -n "$MAIN" ] || { echo "the designer's window did not show"; exit 1; }
-sleep 1.5
-xdotool key --delay 60 Escape
-sleep 1
-MAIN=$(main_window)
-kill -0 "$APP" 2>/dev/null || { echo "the designer ended at the start"; exit 1; }
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-OX=$X
-OY=$Y
+    sleep 0.8
+    for page in interface paper formtype; do
+        key alt+n
+        sleep 0.3
+    done
+    key alt+m
+    for page in layout card infochoice assign finish extra; do
+        key alt+n
+        sleep 0.3
+    done
+    key Return
+}
 
-at() { xdotool mousemove --sync $((OX + $1)) $((OY + $2)); sleep 0.2; }
+# A fresh installation each run: a kept one holds the last run's work files.
+rm -rf "$OUT/install"
+. "$(dirname "$0")/viewdriver.sh"
+WIZARD=summary_wizard
+start_designer "realwindow tree drops"
+
 # A drag by the left button in ten steps, with a picture before the release.
-drag() {
+drag_snap() {
     at "$1" "$2"
     xdotool mousedown 1
     sleep 0.3
@@ -102,9 +63,6 @@ drag() {
     xdotool mouseup 1
     sleep 1
 }
-snap() { import -window root -crop "${WIDTH}x$HEIGHT+$OX+$OY" +repage "$OUT/$1.png" 2>/dev/null; }
-part() { convert "$OUT/$2.png" -crop "$5x$6+$3+$4" +repage "$OUT/$1.png"; }
-differs() { [ "$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]; }
 
 # The tree pane's tabs lie above the bottom bars of the screen-filling
 # window (which may reach below the screen): partitions, records.
@@ -129,7 +87,7 @@ part record-inserted-tree record-inserted 0 85 240 60
 # and the item sheet's OK make the output item at the drop point.
 part before-drop-form record-inserted 420 220 260 120
 m=$(mark)
-drag 100 "$CHILDY" 480 275 record-dragging
+drag_snap 100 "$CHILDY" 480 275 record-dragging
 if wait_for "$m" 'modal dialog shown title="ﾚｺｰﾄﾞのみ項目から出力項目を定義する"' 50; then
     pass "the dropped record-only item opens the kind dialog"
 else
@@ -163,7 +121,7 @@ fi
 # The field prints now: dragged again, it is offered a shared placement
 # (message 1995), which OK makes at the new drop point.
 part before-share-form output-item 500 300 200 100
-drag 100 "$CHILDY" 560 340 share-dragging
+drag_snap 100 "$CHILDY" 560 340 share-dragging
 sleep 0.5
 snap share-question
 key Return
@@ -189,7 +147,7 @@ sleep 1
 at 700 600
 snap fixed-layout
 part fixed-tree fixed-layout 0 85 240 140
-drag 75 "$CHILDY" 540 315 partition-dragging
+drag_snap 75 "$CHILDY" 540 315 partition-dragging
 at 700 600
 sleep 0.5
 snap partition-dropped

@@ -4,17 +4,11 @@
 # pointer, screenshot and comparison helpers over that window. Sourced after
 # platform/tests/realwindow/xdriver.sh with DESIGNER, SAMPLE and OUT set.
 
-# The designer's largest visible window.
-main_window() {
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
-    done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
-}
-
 # start_designer NAME [FORMS FORM]: the designer running with its main window
 # filling the screen at OX, OY (WIDTH x HEIGHT); APP is its process, WM the
 # window manager's. With FORMS and FORM it opens that folder's stored form
-# FORM through its work copy NFORM, without the wizard.
+# FORM through its work copy NFORM, without the wizard; else the wizard is
+# answered by the function WIZARD names (finish_wizard: its defaults).
 start_designer() {
     LOG=$OUT/trace.log
     : >"$LOG"
@@ -43,8 +37,8 @@ start_designer() {
     m=$(mark)
     "$DESIGNER" "$form" >"$OUT/designer.out" 2>"$OUT/designer.err" &
     APP=$!
-    # A new form opens the form wizard first: its defaults to Finish.
-    [ -z "${3:-}" ] && finish_wizard "$m"
+    # A new form opens the form wizard first.
+    [ -z "${3:-}" ] && "${WIZARD:-finish_wizard}" "$m"
 
     MAIN=
     n=0
