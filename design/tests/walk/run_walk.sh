@@ -435,10 +435,7 @@ step2_view() {
 }
 
 # --- 3. a summary partition: a control foot with a total and its break key ---------------------------------
-step3_summary() {
-    pending summary "3: a control foot with a total item and its break key" \
-        "partitions and record items dropped from the tree pane make nothing yet" && return
-}
+. "$(dirname "$0")/walk_summary.sh"
 
 # --- 4. save, publish, close, restart on the name: the same form -------------------------------------------
 exit_designer() {
@@ -563,7 +560,8 @@ records() {
 print_script() {
     awk '/^\[ENVIRONMENT\]/ { print; print "FIELDTYPE CSV"; print "DELIMITER ,"; print "OUTPRINT 1"; next } { print }' \
         "$FORMS/WALK.qiv" >"$OUT/WALK.qiv"
-    printf '[CONTROL]\nPAGE-HEAD\nDETAIL\nPAGE-FOOT\n' >>"$OUT/WALK.qiv"
+    printf '[CONTROL]\n' >>"$OUT/WALK.qiv"
+    for part in $CONTROL_PARTS; do echo "$part"; done >>"$OUT/WALK.qiv"
     cp "$OUT/WALK.qiv" "$FORMS/WALK.qiv"
 }
 step5_print() {
@@ -606,15 +604,13 @@ step5_print() {
     else
         fail "5: the PDF's fonts: $(tr '\n' ' ' <"$OUT/fonts.txt")"
     fi
+    step5_totals
     pdftoppm -r 60 -png -f 1 -l 1 "$PDF" "$OUT/page-first"
     pdftoppm -r 60 -png -f "$pages" -l "$pages" "$PDF" "$OUT/page-last"
 }
 
 # --- 6. an overlay made in the designer, printed under the data ------------------------------------------
-step6_overlay() {
-    pending overlay "6: an overlay with a frame, a rounded rectangle, a Japanese text and an image" \
-        "the insert tools draw nothing on release yet" && return
-}
+. "$(dirname "$0")/walk_overlay.sh"
 
 # WALK_UPTO=1 stops after the wizard (with WALK_HOLD, for a look by hand).
 step1_wizard && [ "${WALK_UPTO:-6}" -gt 1 ] && {
