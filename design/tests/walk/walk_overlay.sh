@@ -89,7 +89,7 @@ step6_text() {
     sleep 0.4
     click_in $FACE_BOX
     key ctrl+a
-    xdotool type --delay 60 IPAGothic
+    xdotool type --delay 60 IPAPMincho
     key Return
     sleep 0.4
     click_in 700 690
@@ -200,7 +200,7 @@ step6_print() {
         pass "6: the printed page holds the overlay's Japanese text" ||
         fail "6: the overlay's text is not in the printed page's text"
     pdffonts "$pdf" >"$OUT/fonts-overlay.txt" 2>&1
-    grep -q 'IPAGothic' "$OUT/fonts-overlay.txt" && pass "6: the overlay text prints in the face chosen for it (IPAGothic)" ||
+    grep -q "IPAPMincho" "$OUT/fonts-overlay.txt" && pass "6: the overlay text prints in the face chosen for it (IPAPMincho)" ||
         fail "6: the overlay text's face is not in the PDF: $(awk 'NR > 2 { print $1 }' "$OUT/fonts-overlay.txt" | tr '\n' ' ')"
     # The data still prints over it: every record's code, in order.
     pdftotext -layout "$pdf" "$OUT/walk-overlay.txt"
