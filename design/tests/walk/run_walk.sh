@@ -260,7 +260,7 @@ step1_wizard() {
 # The sub-steps that wait for work the designer has not got yet (the insert
 # tools, the view's command table and the document's command states) are
 # named here and skipped; each is enabled by taking its name out.
-PENDING=${WALK_PENDING-"resize summary overlay"}
+PENDING=${WALK_PENDING-"resize summary"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
