@@ -478,8 +478,9 @@ step2_align() {
 }
 
 # Grouped, a click on the title selects both: the group's frame reaches
-# down to the heading, with a handle halfway; ungrouped, the title alone.
-group_handle() { ink_share "$LAST_SHOT" 306 262 8 8; }
+# down to the heading, with a handle halfway down its right side; ungrouped,
+# the title alone.
+group_handle() { ink_share "$LAST_SHOT" 499 261 9 9; }
 step2_group() {
     select_two 330
     if ! menu_pick $EDIT_MENU "ｸﾞﾙｰﾌﾟ化"; then
