@@ -260,7 +260,7 @@ step1_wizard() {
 # The sub-steps that wait for work the designer has not got yet (the insert
 # tools, the view's command table and the document's command states) are
 # named here and skipped; each is enabled by taking its name out.
-PENDING=${WALK_PENDING-"resize summary"}
+PENDING=${WALK_PENDING-"summary"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
@@ -421,9 +421,20 @@ step2_sheet() {
     pass "2: the amount takes IPAGothic, 9 points and a signed format"
 }
 
+# The date item, selected where the move left it (x 752 to 848), widened by
+# its right handle: its left edge stays, its right one follows the pointer.
 step2_resize() {
-    pending resize "2: resizing an item by its handles" \
-        "a drag on the selected date item's right handle moved it instead (not yet looked into)" && return
+    click_in 800 373
+    drag_in 848 373 896 373
+    sleep 0.3
+    step_shot resized
+    left=$(ink_share "$LAST_SHOT" 750 366 16 14)
+    right=$(ink_share "$LAST_SHOT" 884 366 22 14)
+    if [ "${left%.*}" -ge 10 ] && [ "${right%.*}" -ge 5 ]; then
+        pass "2: the date item's right handle widens it, its left edge staying ($left% ink at the left, $right% at the new right)"
+    else
+        fail "2: the resize by the right handle ($left% ink at the left edge, $right% at the new right edge)"
+    fi
 }
 
 # Ctrl+Z puts the moved date item back, Ctrl+Y moves it again.
