@@ -183,7 +183,7 @@ step6_print() {
     edges_seen pdf-page $(shift_points "$FRAME") && pass "6: the frame is printed" ||
         fail "6: the frame is not printed where it stands (pdf-page.png)"
     if edges_seen pdf-page $(shift_points "$ROUNDED") && corners_round pdf-page $(shift_points "$ROUNDED"); then
-        pass "6: the rounded rectangle is printed around the first details row"
+        pass "6: the rounded rectangle is printed around the headings and the first details row"
     else
         fail "6: the rounded rectangle is not printed as drawn (pdf-page.png)"
     fi
