@@ -32,6 +32,7 @@ public:
     std::vector<UINT> codes;
     int wheels = 0;
     std::vector<CScrollBar*> scrollBars;  // the bar each WM_VSCROLL named
+    std::vector<bool> controlAtKeyDown;   // GetKeyState(VK_CONTROL) in each WM_KEYDOWN
 
     BOOL Make() {
         return CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
@@ -50,6 +51,7 @@ protected:
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_MOUSEWHEEL) ++wheels;
+        if (message == WM_KEYDOWN) controlAtKeyDown.push_back(GetKeyState(VK_CONTROL) < 0);
         return CWnd::WindowProc(message, wParam, lParam);
     }
     afx_msg void OnVScroll(UINT, UINT, CScrollBar* pScrollBar) { scrollBars.push_back(pScrollBar); }
@@ -159,6 +161,23 @@ TEST_F(WndControlInput, WheelScrollsTheControlAndWhatItCannotUseGoesToTheParent)
     plat::wnd::InjectWheel(button.m_hWnd, -120, POINT{5, 5});
     plat::wnd::PumpMessages();
     EXPECT_EQ(parent.wheels, 1);
+}
+
+// A quick chord lets go of Ctrl before its key message is read: the message
+// is handled with the modifiers held when the key went down.
+TEST_F(WndControlInput, KeyMessagesKeepTheModifiersOfTheirPress) {
+    parent.SetFocus();
+    QWidget* widget = plat::wnd::WidgetOf(parent.m_hWnd);
+    ASSERT_NE(widget, nullptr);
+    for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers()}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, held);
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+    }
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(parent.controlAtKeyDown, (std::vector<bool>{true, false}));
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0);  // after the messages: the live state
 }
 
 // The open popup of a combo box as the X server sees it: keys go to its focus.

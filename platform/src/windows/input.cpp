@@ -34,6 +34,9 @@ POINT g_cursorPos{0, 0};
 
 // Keys: what Qt's input said, and what the tests injected.
 std::array<BYTE, 256> g_realKeys{};
+// The modifiers of the real key message being handled (kKeyModifiersKnown
+// set), else 0.
+DWORD g_messageModifiers = 0;
 std::array<BYTE, 256> g_injectedKeys{};
 // Injected keys as they are pressed now (g_injectedKeys follows the queue).
 std::array<BYTE, 256> g_injectedAsync{};
@@ -137,8 +140,10 @@ bool MouseActivate(Window* target, UINT msg) {
     if (!target->IsChild() && !inactive) return true;
     HWND h = target->handle();
     HWND top = root ? root->handle() : nullptr;
-    LRESULT answer = SendMessage(h, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, msg));
-    if (inactive && Find(top) && answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT) SetActiveWindow(top);
+    LRESULT answer =
+        SendMessage(h, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top), MAKELPARAM(HTCLIENT, msg));
+    if (inactive && Find(top) && answer != MA_NOACTIVATE && answer != MA_NOACTIVATEANDEAT)
+        SetActiveWindow(top);
     return Find(h) && answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
 
@@ -212,6 +217,9 @@ bool FilterKey(Window* w, QKeyEvent* ke) {
     m.time = Now();
     m.pt = g_cursorPos;
     if (press && !ke->text().isEmpty()) m.lPrivate = StoreKeyText(FromQt(ke->text()));
+    const Qt::KeyboardModifiers held = ke->modifiers();
+    m.lPrivate |= kKeyModifiersKnown | (held & Qt::ShiftModifier ? kKeyShift : 0) |
+                  (held & Qt::ControlModifier ? kKeyControl : 0) | (alt ? kKeyAlt : 0);
     Post(m);
     return true;
 }
@@ -377,6 +385,12 @@ void SetKeyDown(UINT vk, bool down) {
 }
 
 void KeyMessageTaken(const MSG& m) {
+    // A character made from a key keeps the modifiers of its key.
+    if (m.lPrivate & kKeyModifiersKnown) {
+        g_messageModifiers = m.lPrivate & (kKeyModifiersKnown | kKeyShift | kKeyControl | kKeyAlt);
+    } else if (m.message != WM_CHAR && m.message != WM_SYSCHAR) {
+        g_messageModifiers = 0;
+    }
     if (!(m.lPrivate & kInjectedKey)) return;
     bool down = m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN;
     PressIn(g_injectedKeys, static_cast<UINT>(m.wParam) & 0xFF, down);
@@ -392,9 +406,11 @@ UINT MouseKeyFlags() {
     return f;
 }
 
+void OtherMessageTaken() { g_messageModifiers = 0; }
+
 DWORD StoreKeyText(const std::string& sjis) {
     DWORD token = g_nextToken++;
-    if (g_nextToken == 0) g_nextToken = 1;
+    if (g_nextToken > kKeyTextMask) g_nextToken = 1;
     g_keyTexts.push_back(KeyText{token, sjis});
     while (g_keyTexts.size() > 64) g_keyTexts.pop_front();
     return token;
@@ -759,7 +775,16 @@ SHORT GetKeyState(int nVirtKey) {
             real = m & Qt::AltModifier;
         else
             real = (g_realKeys[vk] & 0x80) != 0;
-        // Modifiers are taken from Qt (a release may have gone to another program).
+        // While a real key message is handled its own modifiers hold.
+        if (g_messageModifiers & kKeyModifiersKnown) {
+            if (vk == VK_SHIFT || vk == VK_LSHIFT || vk == VK_RSHIFT)
+                real = g_messageModifiers & kKeyShift;
+            else if (vk == VK_CONTROL || vk == VK_LCONTROL || vk == VK_RCONTROL)
+                real = g_messageModifiers & kKeyControl;
+            else if (vk == VK_MENU || vk == VK_LMENU || vk == VK_RMENU)
+                real = g_messageModifiers & kKeyAlt;
+        }
+        // Otherwise modifiers are taken from Qt (a release may have gone to another program).
         if (vk == VK_SHIFT || vk == VK_CONTROL || vk == VK_MENU || vk == VK_LSHIFT || vk == VK_RSHIFT ||
             vk == VK_LCONTROL || vk == VK_RCONTROL || vk == VK_LMENU || vk == VK_RMENU)
             b = static_cast<BYTE>((g_injectedKeys[vk] & 0x81) | (real ? 0x80 : 0));
@@ -794,7 +819,8 @@ UINT MapVirtualKey(UINT uCode, UINT uMapType) {
 BOOL TranslateMessage(const MSG* lpMsg) {
     if (!lpMsg || (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN)) return FALSE;
     std::string text;
-    if (!((lpMsg->lPrivate & ~kInjectedKey) && TakeKeyText(lpMsg->lPrivate & ~kInjectedKey, text))) {
+    const DWORD token = lpMsg->lPrivate & kKeyTextMask;
+    if (!(token && TakeKeyText(token, text))) {
         bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
         bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
         int ch = CharOfKey(static_cast<UINT>(lpMsg->wParam), shift, control);

@@ -256,7 +256,10 @@ bool Take(MSG* out, HWND hwnd, UINT lo, UINT hi, bool remove) {
     if (found) {
         if (remove) {
             ClearPendingTimer(*out);
-            if (out->message >= WM_KEYFIRST && out->message <= WM_KEYLAST) KeyMessageTaken(*out);
+            if (out->message >= WM_KEYFIRST && out->message <= WM_KEYLAST)
+                KeyMessageTaken(*out);
+            else
+                OtherMessageTaken();
         }
         return true;
     }

@@ -273,7 +273,18 @@ bool ActivateOwnedPopup(Window& root);
 // Injected key messages carry this mark; when one is taken from the queue the
 // key state follows it, as the real state follows the input queue.
 constexpr DWORD kInjectedKey = 0x80000000u;
+// Real key messages carry the modifiers held when the key was pressed: while
+// such a message is handled, GetKeyState answers for Shift, Ctrl and Alt as
+// they were then (a quick chord has let go of Ctrl before its key is read).
+constexpr DWORD kKeyModifiersKnown = 0x08000000u;
+constexpr DWORD kKeyShift = 0x40000000u;
+constexpr DWORD kKeyControl = 0x20000000u;
+constexpr DWORD kKeyAlt = 0x10000000u;
+// The rest of MSG::lPrivate: the token of the key's text.
+constexpr DWORD kKeyTextMask = 0x07FFFFFFu;
 void KeyMessageTaken(const MSG& m);
+// Any other message taken from the queue: the key state is the live one again.
+void OtherMessageTaken();
 UINT MouseKeyFlags();
 // The text a queued key press carries (token in MSG::lPrivate).
 DWORD StoreKeyText(const std::string& sjis);
