@@ -523,10 +523,10 @@ step2_copy() {
     key ctrl+c
     key ctrl+v
     sleep 0.4
-    drag_in 330 150 730 250
+    drag_in 330 150 830 290
     click_in 700 640
     step_shot pasted
-    ink=$(ink_share "$LAST_SHOT" 705 245 80 14)
+    ink=$(ink_share "$LAST_SHOT" 805 285 80 14)
     [ "${ink%.*}" -ge 5 ] && pass "2: Ctrl+C, Ctrl+V and a drag put a copy of the title at the right ($ink% ink)" ||
         fail "2: no copy of the title where it was dragged ($ink% ink)"
 }

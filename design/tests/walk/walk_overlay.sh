@@ -14,7 +14,7 @@ FACE_BOX="80 78" ROUNDING="557 78"
 # The objects, screen points: the frame in the page head's free area with
 # the text inside it, the image beside it, the rounded rectangle around the
 # headings and the first details row (their data prints inside it).
-FRAME="330 170 560 250" TEXT_AT="350 196" IMAGE="620 170 780 250"
+FRAME="330 200 560 280" TEXT_AT="350 226" IMAGE="620 200 780 280"
 ROUNDED="312 338 866 398"
 OVD_TEXT="御請求書在中"
 PAGE_X=307 PAGE_Y=143
