@@ -142,6 +142,12 @@ launch() {
     QIV_DESIGNER_ROOT=$ROOT sh "$SAMPLE/run-designer.sh" "$BUILD" "$1" >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
     APP=$!
 }
+# A click on the designer's caption, as a person brings a window to the front
+# (one click: the maximised window stays as it is).
+click_caption() {
+    xdotool mousemove --sync 512 9 click 1
+    sleep 0.3
+}
 # Waits for the main window with its idle prompt; takes it into MAIN, WX, WY.
 designer_up() {
     if ! wait_for "$1" '^status pane=0 text="ﾚﾃﾞｨ"' 150; then
@@ -149,7 +155,7 @@ designer_up() {
     fi
     sleep 1.5 # the splash goes
     MAIN=$(main_window)
-    xdotool windowactivate --sync "$MAIN" 2>/dev/null
+    click_caption
     # The designer fills the screen (maximised): its points are the screen's.
     WX=0 WY=0
     return 0
@@ -264,7 +270,7 @@ PENDING=${WALK_PENDING-"summary"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
-KNOWN=${WALK_KNOWN-"dialog-focus"}
+KNOWN=${WALK_KNOWN-""}
 known() {
     case " $KNOWN " in
         *" $1 "*)
@@ -302,23 +308,15 @@ menu_pick() {
     click_in $((x + w / 2)) $((y + h / 2))
 }
 EDIT_MENU=82
-# dialog_keyboard TITLE: the dialog just shown has the keyboard; where the
-# window manager left no window active (a race of the activations a closing
-# menu and the new dialog ask for), a click on its caption, as a person
-# would, gives it the keyboard.
+# dialog_keyboard TITLE: waits until the dialog just shown is the active
+# window, so that keys reach it.
 dialog_keyboard() {
     n=0
     while [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" != "$1" ] && [ "$n" -lt 30 ]; do
         n=$((n + 1))
         sleep 0.1
     done
-    [ "$n" -lt 30 ] && return 0
-    known dialog-focus "2: the dialog \"$1\" came up without the keyboard" ||
-        fail "2: the dialog \"$1\" came up without the keyboard"
-    origin_of "$(window_named "$1")"
-    xdotool mousemove --sync $((WX + 60)) $((WY - 10)) click 1
-    sleep 0.4
-    WX=0 WY=0
+    [ "$n" -lt 30 ] || fail "2: the dialog \"$1\" came up without the keyboard"
 }
 
 # The literal tool (the item bar's first button) dragged in the page head
@@ -581,7 +579,7 @@ step2_view() {
 
 # --- 4. save, publish, close, restart on the name: the same form -------------------------------------------
 exit_designer() {
-    xdotool windowactivate --sync "$MAIN" 2>/dev/null
+    click_caption
     m=$(mark)
     key alt+f
     wait_for "$m" '^popup shown' 30

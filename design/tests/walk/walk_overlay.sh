@@ -140,7 +140,7 @@ step6_image() {
 
 step6_overlay() {
     m=$(mark)
-    xdotool windowactivate --sync "$MAIN" 2>/dev/null
+    click_caption
     WX=0 WY=0
     step6_frame
     step6_rounded
