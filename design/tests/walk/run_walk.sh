@@ -226,7 +226,8 @@ step1_wizard() {
         WIZ_BEHIND=1
         known wizard-behind "1: the main window came up over the open wizard, which lost the keyboard" ||
             fail "1: the main window came up over the open wizard"
-        xdotool windowactivate --sync "$WIZ" 2>/dev/null
+        origin_of "$WIZ"
+        xdotool mousemove --sync $((WX + 60)) $((WY - 10)) click 1
         sleep 0.5
     fi
     key Return
