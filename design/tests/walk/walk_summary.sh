@@ -1,16 +1,288 @@
 # Step 3 of the walk (sourced by run_walk.sh): a control foot with a total
 # item and its break key, added by hand to the wizard's list form; step 5
 # checks the printed totals.
+#
+# As a person does it: 挿入 > 集計表のパーティションの挿入 makes the control
+# foot CF1 under the details; its properties (the group tree's context menu)
+# make it one line high; the numeric tool draws the total in it, named TOTAL;
+# ﾂｰﾙ > ﾃﾞｰﾀ定義 gives SDATE the operator BREAK and TOTAL SUM(AMOUNT) in the
+# print script. (The break dialog of the record tree serves forms of the
+# class interface only; the wizard's form is of the file interface, whose
+# breaks are the print script's.) The records' dates change from each record
+# to the next, so each foot closes a group of one record.
 
-# The partitions the print script's control section names, in order.
-CONTROL_PARTS="PAGE-HEAD DETAIL PAGE-FOOT"
+# The lines of the print script's control section, one a line: the
+# paragraphs and, once the foot is made, the total's COMPUTE in the details
+# and the foot on the break of SDATE.
+CONTROL_PARTS="PAGE-HEAD
+DETAIL
+PAGE-FOOT"
+SUMMARY=0
+TOTAL_SIGNED=0
+
+# The group tree's rows, 18 pixels apart from the root's: after step 2 the
+# root, PH, DE with its five items, then the new foot.
+TREE_ROW0=133
+tree_row() { echo $((TREE_ROW0 + 18 * $1)); }
+# The numeric tool of the item toolbar.
+NUMERIC_TOOL="43 733"
+# The foot's height typed into its properties (inches, the form's unit): one
+# line of the total.
+FOOT_HEIGHT=0.30
+
+# part_lines SHOT FROM TO: the screen rows between FROM and TO that a line
+# spans across the page (a partition's edge), one a line; a band of
+# adjacent rows (a selected partition's hatched edge) counts once, by its
+# first row.
+part_lines() {
+    convert "$OUT/$1.png" -crop "600x$(($3 - $2))+330+$2" +repage -colorspace gray -scale "1x$(($3 - $2))!" \
+        -depth 8 txt:- 2>/dev/null |
+        awk -F'[,:]' -v from="$2" 'NR > 1 {
+            split($0, g, "gray\\("); level = g[2] + 0
+            if (index($0, "%") == 0) level = level * 100 / 255
+            y = $2 + from
+            if (level < 70) { if (y != last + 1) print y; last = y }
+        }'
+}
+
+# The row of the tree whose label changes from shot A to shot B at row Y.
+label_changed() {
+    convert "$OUT/$1.png" -crop "150x16+60+$(($3 - 8))" +repage "$OUT/label-a.png"
+    convert "$OUT/$2.png" -crop "150x16+60+$(($3 - 8))" +repage "$OUT/label-b.png"
+    compare -metric AE "$OUT/label-a.png" "$OUT/label-b.png" null: 2>&1 | cut -d' ' -f1
+}
+
+step3_insert_foot() {
+    shot foot-before
+    m=$(mark)
+    key alt+i
+    wait_for "$m" '^popup item index=0 .*集計表のパーティションの挿入' 30 ||
+        fail "3: the Insert menu offers no summary partition"
+    key p
+    if ! wait_for "$m" '^modal dialog shown title="ﾊﾟｰﾃｨｼｮﾝ挿入"' 30; then
+        fail "3: the partition insertion dialog did not open"
+        return 1
+    fi
+    sleep 0.4
+    # The control foot, number 1: CF1.
+    key alt+t
+    step_shot foot-kind
+    key Return
+    sleep 0.8
+    FOOT_ROW=$(tree_row 8)
+    shot foot-inserted
+    diff=$(label_changed foot-before foot-inserted "$FOOT_ROW")
+    if [ "${diff%.*}" -gt 20 ]; then
+        pass "3: the control foot CF1 stands in the group tree under the details ($diff pixels of its row)"
+    else
+        fail "3: the group tree shows no new partition under the details"
+        return 1
+    fi
+}
+
+# The foot's properties from the group tree: its height one line.
+step3_foot_height() {
+    DE_END=$(part_lines foot-inserted 380 705 | head -n 1)
+    click_in 78 "$FOOT_ROW"
+    m=$(mark)
+    click_in 78 "$FOOT_ROW" 3
+    item=$(line_of "$m" '^popup item .*text="ﾌﾟﾛﾊﾟﾃｨ(&P)..."')
+    # The entry's point from the trace: its left edge and top.
+    [ -n "$item" ] && click_in $(($(value "$item" x) + 20)) $(($(value "$item" y) + 9))
+    if [ -z "$item" ] || ! wait_for "$m" '^modal dialog shown title="パーティションのプロパティ"' 30; then
+        fail "3: the foot's context menu opened no properties"
+        key Escape
+        return 1
+    fi
+    sleep 0.5
+    key alt+h ctrl+a
+    xdotool type --delay 60 "$FOOT_HEIGHT"
+    step_shot foot-properties
+    key Return
+    sleep 0.8
+    shot foot-height
+    FOOT_END=$(part_lines foot-height "$((DE_END + 2))" 705 | head -n 1)
+    # 0.3 inch at 96 dpi: 29 pixels.
+    if [ -n "$DE_END" ] && [ -n "$FOOT_END" ] && [ $((FOOT_END - DE_END)) -ge 24 ] &&
+        [ $((FOOT_END - DE_END)) -le 34 ]; then
+        pass "3: the foot stands one line high under the details (rows $DE_END to $FOOT_END)"
+    else
+        fail "3: the foot's edges are not where its height puts them (rows ${DE_END:-none} to ${FOOT_END:-none})"
+        return 1
+    fi
+}
+
+# The total: drawn by the numeric tool under the amount's column, inside the
+# foot; then named TOTAL with a signed format in its sheet, or, while the
+# sheet refuses items below the first partition, named in the tree.
+step3_total() {
+    m=$(mark)
+    click_in $NUMERIC_TOOL
+    y=$((DE_END + (FOOT_END - DE_END) / 2))
+    drag_in 560 $((y - 6)) 710 $((y + 6))
+    sleep 0.5
+    made=$(line_of "$m" '^status pane=4 text="NUM')
+    step_shot total-drawn
+    ink=$(ink_share "$LAST_SHOT" 560 $((DE_END + 3)) 150 $((FOOT_END - DE_END - 5)))
+    if [ -n "$made" ] && [ "${ink%.*}" -ge 8 ]; then
+        pass "3: the numeric tool drew $(value "$made" text | tr -d '"') in the foot ($ink% ink)"
+    else
+        fail "3: no numeric item in the foot (${made:-no new item}; $ink% ink)"
+        return 1
+    fi
+    m=$(mark)
+    xdotool mousemove --sync 640 "$y" click --repeat 2 --delay 120 1
+    if ! wait_for "$m" '^modal dialog shown title="数字項目"' 60; then
+        fail "3: a double click on the total opened no sheet"
+        return 1
+    fi
+    sleep 0.6
+    origin_of "$(window_named '数字項目')"
+    key alt+n ctrl+a
+    xdotool type --delay 80 TOTAL
+    # The format page: "-9999", two rows (of 15 pixels) above the amount's
+    # "-9,999".
+    click_in $SHEET_FORMAT_TAB
+    click_in "${SHEET_SIGNED% *}" $((${SHEET_SIGNED#* } - 30))
+    click_in $SHEET_PROPERTY_TAB
+    click_in $SHEET_RECALC
+    m=$(mark)
+    click_in $SHEET_OK
+    sleep 0.8
+    if line_of "$m" '^message box' | grep -q 'number=2605'; then
+        known sheet-area "3: the sheet refuses OK for the total in the foot with message 2605" ||
+            fail "3: the total's sheet refuses OK with message 2605"
+        key Return
+        BOX_MARK=$(mark)
+        origin_of "$(window_named '数字項目')"
+        click_in $SHEET_CANCEL
+        WX=0 WY=0
+        step3_total_renamed
+        return
+    fi
+    WX=0 WY=0
+    if [ -n "$(window_named '数字項目')" ]; then
+        fail "3: the total's sheet stays open after OK"
+        key Escape
+        return 1
+    fi
+    TOTAL_SIGNED=1
+    pass "3: the total's sheet names it TOTAL with a signed format"
+}
+
+# The total renamed in the group tree: the foot opened, its item's label
+# clicked twice.
+step3_total_renamed() {
+    click_in 32 "$FOOT_ROW"
+    sleep 0.4
+    row=$((FOOT_ROW + 18))
+    shot total-before-rename
+    click_in 115 "$row"
+    sleep 0.9
+    m=$(mark)
+    click_in 115 "$row"
+    if ! wait_for "$m" '^focus class=Edit .*parent=SysTreeView32' 30; then
+        fail "3: the total's label in the tree opened no editor"
+        return 1
+    fi
+    key ctrl+a
+    xdotool type --delay 80 TOTAL
+    key Return
+    sleep 0.5
+    shot total-renamed
+    diff=$(label_changed total-before-rename total-renamed "$row")
+    [ "${diff%.*}" -gt 20 ] && pass "3: the tree names the total TOTAL ($diff pixels of its label)" ||
+        fail "3: the total's label did not change after the rename"
+}
+
+# The data definition: SDATE the break key, TOTAL the sum of AMOUNT. The
+# list holds the print script's entries in the form's order: the record's
+# five items, then TOTAL.
+step3_definitions() {
+    m=$(mark)
+    key alt+t
+    wait_for "$m" '^popup item .*ﾃﾞｰﾀ定義' 30
+    key t
+    if ! wait_for "$m" '^modal dialog shown title="データ定義"' 100; then
+        fail "3: ﾂｰﾙ > ﾃﾞｰﾀ定義 opened no data definition"
+        return 1
+    fi
+    sleep 0.5
+    # データ定義(D) takes the keyboard back to the list after each change.
+    key alt+d Home Down Down Down Down alt+e ctrl+a
+    xdotool type --delay 60 BREAK
+    key alt+c alt+d End alt+e ctrl+a
+    xdotool type --delay 60 'SUM(AMOUNT)'
+    key alt+c
+    sleep 0.3
+    step_shot definitions
+    key Return
+    sleep 1.0
+    if grep -q '^SDATE  *BREAK *$' "$FORMS/NWALK.qiv" && grep -q '^TOTAL  *SUM(AMOUNT) *$' "$FORMS/NWALK.qiv"; then
+        pass "3: the data definition writes SDATE BREAK and TOTAL SUM(AMOUNT) into the print script"
+    else
+        fail "3: the print script lacks the definitions: $(sed -n '/^\[DATA FORMAT\]/,$p' "$FORMS/NWALK.qiv" | tr '\n' ' ')"
+        return 1
+    fi
+}
 
 step3_summary() {
-    pending summary "3: a control foot with a total item and its break key" \
-        "partitions and record items dropped from the tree pane make nothing yet" && return
+    pending summary "3: a control foot with a total item and its break key" "taken out by WALK_PENDING" && return
+    m=$(mark)
+    step3_insert_foot && step3_foot_height && step3_total && step3_definitions || return
+    # Nothing selected: the form as it stands.
+    click_in 700 "$((FOOT_END + 60))"
+    sleep 0.4
+    step_shot summary
+    ink=$(ink_share "$LAST_SHOT" 560 $((DE_END + 3)) 150 $((FOOT_END - DE_END - 5)))
+    [ "${ink%.*}" -ge 8 ] && pass "3: the total stands in the foot under the amounts ($ink% ink)" ||
+        fail "3: the foot shows no total ($ink% ink)"
+    boxes_since "$m" "3: the control foot"
+    SUMMARY=1
+    CONTROL_PARTS="PAGE-HEAD
+DETAIL
+COMPUTE TOTAL
+CNTL-FOOT SDATE CF1
+PAGE-FOOT"
 }
 
 # Called by step 5 on the printed text ($OUT/walk.txt): the totals exact.
+# Walking the text in order, each detail line adds its record's amount (by
+# its code) and each foot line (a number alone) must show the sum since the
+# foot before; without a signed format the foot shows the sum's digits
+# only. Every break of SDATE prints one foot.
 step5_totals() {
-    pending summary "5: the totals" "step 3 made no control foot" && return
+    pending summary "5: the totals" "taken out by WALK_PENDING" && return
+    if [ "$SUMMARY" != 1 ]; then
+        skip "5: the totals: step 3 made no control foot"
+        return
+    fi
+    records >"$OUT/records.csv"
+    groups=$(records | cut -d, -f5 | uniq | wc -l)
+    result=$(awk -v signed="$TOTAL_SIGNED" -F, '
+        FNR == NR { amount[$1] = $4; next }
+        {
+            line = $0
+            if (match(line, /A ?[0-9] ?[0-9] ?[0-9] ?[0-9] ?[0-9]/)) {
+                code = substr(line, RSTART, RLENGTH); gsub(/ /, "", code)
+                sum += amount[code]; details++
+                next
+            }
+            packed = line; gsub(/[ ,]/, "", packed)
+            if (packed !~ /^-?[0-9]+$/) next
+            feet++
+            want = signed ? sum : (sum < 0 ? -sum : sum)
+            if (packed + 0 != want) { bad++; if (!first) first = "foot " feet ": " packed " for " want }
+            sum = 0
+        }
+        END { printf "%d %d %d %s\n", feet, details, bad, first }' "$OUT/records.csv" "$OUT/walk.txt")
+    set -- $result
+    feet=$1 details=$2 bad=$3
+    shift 3
+    if [ "$feet" = "$groups" ] && [ "$bad" = 0 ] && [ "$details" = 500 ]; then
+        pass "5: every control foot shows the exact total of its group ($feet feet after 500 details)"
+    else
+        fail "5: the totals: $feet feet of $groups after $details details, $bad wrong ($*)"
+    fi
+    [ "$TOTAL_SIGNED" = 1 ] || skip "5: the totals' signs: the total's signed format could not be set in step 3"
 }
