@@ -150,10 +150,9 @@ step3_total() {
     origin_of "$(window_named '数字項目')"
     key alt+n ctrl+a
     xdotool type --delay 80 "$TOTAL"
-    # The format page: "-9999", two rows (of 15 pixels) above the amount's
-    # "-9,999".
+    # The format page: the amount's signed format.
     click_in $SHEET_FORMAT_TAB
-    click_in "${SHEET_SIGNED% *}" $((${SHEET_SIGNED#* } - 30))
+    click_in $SHEET_SIGNED
     click_in $SHEET_PROPERTY_TAB
     click_in $SHEET_RECALC
     m=$(mark)
