@@ -58,6 +58,10 @@ label_changed() {
 
 # step3_insert_foot NUMBER: the control foot CF<NUMBER>, which goes right
 # under the details (a foot of a higher number stands above one of a lower).
+# foot_ink SHOT TOP: the ink share of a one-line foot from row TOP under
+# the amount's column, where the totals stand.
+foot_ink() { ink_share "$1" 560 $(($2 + 3)) 200 $((FOOT_END - DE_END - 5)); }
+
 step3_insert_foot() {
     FOOT=CF$1
     shot foot-before
@@ -110,6 +114,7 @@ step3_foot_height() {
     sleep 0.8
     shot foot-height
     FOOT_END=$(part_lines foot-height "$((DE_END + 2))" 705 | head -n 1)
+    [ -n "$FOOT_END" ] && EMPTY_INK=$(foot_ink foot-height "$DE_END")
     # 0.3 inch at 96 dpi: 29 pixels.
     if [ -n "$DE_END" ] && [ -n "$FOOT_END" ] && [ $((FOOT_END - DE_END)) -ge 24 ] &&
         [ $((FOOT_END - DE_END)) -le 34 ]; then
@@ -204,9 +209,11 @@ step3_total_renamed() {
         fail "3: the label of $TOTAL did not change after the rename"
 }
 
-# The data definition: SDATE the break key, TOTAL and GRAND the sums of
-# AMOUNT. The list holds the print script's entries in the form's order: the
-# record's five items, then the two totals.
+# The data definition: SDATE the break key, TOTAL and GRAND the sums of the
+# amount. The list holds the print script's entries in the form's order:
+# the record's five items, then the two totals. The amount is the fourth,
+# by whatever name step 2 left it (the list shows it as the script does,
+# which the command has just written).
 step3_definitions() {
     m=$(mark)
     key alt+t
@@ -217,6 +224,8 @@ step3_definitions() {
         return 1
     fi
     sleep 0.5
+    AMOUNT=$(awk '/^\[/ { body = ($0 ~ /^\[DATA FORMAT\]/); next } body && NF && ++n == 4 { print $1; exit }' \
+        "$FORMS/NWALK.qiv")
     # データ定義(D) takes the keyboard back to the list after each change.
     key alt+d Home Down Down Down Down alt+e ctrl+a
     xdotool type --delay 60 BREAK
@@ -224,16 +233,16 @@ step3_definitions() {
         key alt+c alt+d End
         [ "$last" = Up ] && key Up
         key alt+e ctrl+a
-        xdotool type --delay 60 'SUM(AMOUNT)'
+        xdotool type --delay 60 "SUM($AMOUNT)"
     done
     key alt+c
     sleep 0.3
     step_shot definitions
     key Return
     sleep 1.0
-    if grep -q '^SDATE  *BREAK *$' "$FORMS/NWALK.qiv" && grep -q '^TOTAL  *SUM(AMOUNT) *$' "$FORMS/NWALK.qiv" &&
-        grep -q '^GRAND  *SUM(AMOUNT) *$' "$FORMS/NWALK.qiv"; then
-        pass "3: the data definition writes SDATE BREAK, TOTAL and GRAND SUM(AMOUNT) into the print script"
+    if [ -n "$AMOUNT" ] && grep -q '^SDATE  *BREAK *$' "$FORMS/NWALK.qiv" &&
+        grep -q "^TOTAL  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv" && grep -q "^GRAND  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv"; then
+        pass "3: the data definition writes SDATE BREAK, TOTAL and GRAND SUM($AMOUNT) into the print script"
     else
         fail "3: the print script lacks the definitions: $(sed -n '/^\[DATA FORMAT\]/,$p' "$FORMS/NWALK.qiv" | tr '\n' ' ')"
         return 1
@@ -258,9 +267,12 @@ step3_summary() {
     step_shot summary
     top=$DE_END
     for foot in CF2 CF1; do
-        ink=$(ink_share "$LAST_SHOT" 560 $((top + 3)) 150 $((FOOT_END - DE_END - 5)))
-        [ "${ink%.*}" -ge 8 ] && pass "3: $foot shows its total under the amounts ($ink% ink at row $top)" ||
-            fail "3: $foot shows no total ($ink% ink at row $top)"
+        ink=$(foot_ink "$LAST_SHOT" "$top")
+        if awk -v ink="$ink" -v empty="${EMPTY_INK:-0}" 'BEGIN { exit !(ink >= empty + 1) }'; then
+            pass "3: $foot shows its total under the amounts ($ink% ink at row $top, $EMPTY_INK% empty)"
+        else
+            fail "3: $foot shows no total ($ink% ink at row $top, $EMPTY_INK% empty)"
+        fi
         top=$((top + FOOT_END - DE_END))
     done
     boxes_since "$m" "3: the control feet"
