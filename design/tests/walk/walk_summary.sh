@@ -58,9 +58,10 @@ label_changed() {
 
 # step3_insert_foot NUMBER: the control foot CF<NUMBER>, which goes right
 # under the details (a foot of a higher number stands above one of a lower).
-# foot_ink SHOT TOP: the ink share of a one-line foot from row TOP under
-# the amount's column, where the totals stand.
-foot_ink() { ink_share "$1" 560 $(($2 + 3)) 200 $((FOOT_END - DE_END - 5)); }
+# foot_ink SHOT TOP: the ink share of the text line of a one-line foot from
+# row TOP under the amount's column, where the totals stand, clear of the
+# foot's edges (an empty foot has none).
+foot_ink() { ink_share "$1" 565 $(($2 + 6)) 195 16; }
 
 step3_insert_foot() {
     FOOT=CF$1
@@ -114,7 +115,6 @@ step3_foot_height() {
     sleep 0.8
     shot foot-height
     FOOT_END=$(part_lines foot-height "$((DE_END + 2))" 705 | head -n 1)
-    [ -n "$FOOT_END" ] && EMPTY_INK=$(foot_ink foot-height "$DE_END")
     # 0.3 inch at 96 dpi: 29 pixels.
     if [ -n "$DE_END" ] && [ -n "$FOOT_END" ] && [ $((FOOT_END - DE_END)) -ge 24 ] &&
         [ $((FOOT_END - DE_END)) -le 34 ]; then
@@ -268,11 +268,8 @@ step3_summary() {
     top=$DE_END
     for foot in CF2 CF1; do
         ink=$(foot_ink "$LAST_SHOT" "$top")
-        if awk -v ink="$ink" -v empty="${EMPTY_INK:-0}" 'BEGIN { exit !(ink >= empty + 1) }'; then
-            pass "3: $foot shows its total under the amounts ($ink% ink at row $top, $EMPTY_INK% empty)"
-        else
-            fail "3: $foot shows no total ($ink% ink at row $top, $EMPTY_INK% empty)"
-        fi
+        [ "${ink%.*}" -ge 2 ] && pass "3: $foot shows its total under the amounts ($ink% ink at row $top)" ||
+            fail "3: $foot shows no total ($ink% ink at row $top)"
         top=$((top + FOOT_END - DE_END))
     done
     boxes_since "$m" "3: the control feet"
