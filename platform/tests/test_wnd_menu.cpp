@@ -382,7 +382,8 @@ TEST_F(WndMenu, TheOwnerHearsWhichItemIsSelectedAndWhenTheMenuCloses) {
 
     // A scripted choice selects the item, and the menu closes before the command.
     owner.selected.clear();
-    plat::wnd::SetPopupMenuScript([](const plat::wnd::PopupMenu&) { return static_cast<UINT>(ID_TEST_THIRD); });
+    plat::wnd::SetPopupMenuScript(
+        [](const plat::wnd::PopupMenu&) { return static_cast<UINT>(ID_TEST_THIRD); });
     ::TrackPopupMenu(::GetSubMenu(menu.m_hMenu, 1), 0, 0, 0, 0, owner.m_hWnd, nullptr);
     EXPECT_EQ(owner.selected, (std::vector<Sel>{{ID_TEST_THIRD, 0, true}, closed}));
     EXPECT_TRUE(owner.commands.empty());
@@ -493,6 +494,24 @@ TEST_F(WndMenu, AcceleratorsTurnKeysIntoCommands) {
     run(VK_DELETE, false, false);  // no Shift: no command
     run(VK_DELETE, true, false);
     EXPECT_EQ(owner.commands, (std::vector<UINT>{ID_TEST_SECOND, ID_TEST_FIRST, ID_TEST_THIRD}));
+
+    // With a menu, the item's state is asked for before the key counts: an
+    // item greyed when the menu was last shown does not hold the command back
+    // once its handler enables it, nor does a stale enabled item let it pass.
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDM_BAR));
+    ::SetMenu(owner.m_hWnd, menu.m_hMenu);
+    for (BOOL enabled : {TRUE, FALSE}) {
+        owner.commands.clear();
+        owner.initIndexes.clear();
+        menu.EnableMenuItem(ID_TEST_SECOND, MF_BYCOMMAND | (enabled ? MF_GRAYED : MF_ENABLED));
+        owner.secondEnabled = enabled;
+        run(VK_F2, false, false);
+        EXPECT_EQ(owner.commands, enabled ? std::vector<UINT>{ID_TEST_SECOND} : std::vector<UINT>{})
+            << enabled;
+        EXPECT_EQ(owner.initIndexes, std::vector<UINT>{0u}) << enabled;
+    }
+    ::SetMenu(owner.m_hWnd, nullptr);
 
     ACCEL mine[] = {{FVIRTKEY | FCONTROL, 'Q', 77}};
     HACCEL made = CreateAcceleratorTable(mine, 1);

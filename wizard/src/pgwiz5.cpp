@@ -5,6 +5,8 @@
 // type, the file choice, the file or the groups changed since the last visit.
 // Tree nodes are resolved through their item data, never through their text,
 // so that items of the same name never stand for each other.
+#include <algorithm>
+
 #include "cmnmessage.h"
 #include "mngwizitem.h"
 #include "wizpages.h"
@@ -37,6 +39,19 @@ int SelectedRow(const CListCtrl& list) {
 }
 
 const CWizItemRec* AsRecord(const CWizItem* item) { return dynamic_cast<const CWizItemRec*>(item); }
+
+// The four columns start a quarter of the list wide each; the names, with
+// their pictures, take more when they need it, at most half the list, so
+// that a name of a few letters can be read (the list scrolls sideways to
+// the other columns).
+void FitNameColumn(CListCtrl& list) {
+    CRect client;
+    list.GetClientRect(&client);
+    const int quarter = client.Width() / 4;
+    list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
+    const int wanted = list.GetColumnWidth(0);
+    list.SetColumnWidth(0, std::clamp(wanted, quarter, std::max(quarter, client.Width() / 2)));
+}
 
 }  // namespace
 
@@ -167,6 +182,7 @@ void CPpgWiz5::FillList(CWizItem* only) {
         }
         ++row;
     }
+    FitNameColumn(m_ItemList);
     if (m_ItemList.GetItemCount() > 0) {
         int focused = m_ItemList.GetNextItem(-1, LVNI_FOCUSED);
         if (focused < 0) focused = 0;
@@ -466,6 +482,7 @@ void CPpgWiz5::OnListProperty() {
         const int kind = item->GetKind();
         const bool choice = kind == WIZKIND_RADIO || kind == WIZKIND_CHECK;
         m_ItemList.SetItemText(row, 0, item->GetName());
+        FitNameColumn(m_ItemList);
         CString text;
         if (!choice) {
             text.Format("%d", item->GetLength());

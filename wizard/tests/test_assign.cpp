@@ -319,6 +319,36 @@ TEST_F(Assign, AGroupHoldsAHundredItems) {
     });
 }
 
+// The list's name column is a quarter of the list wide, wider where the
+// names with their pictures need it, at most half; the other columns stay a
+// quarter each.
+TEST_F(Assign, TheNameColumnFitsTheNames) {
+    Catalogue(
+        "[GROUP]\nShort=1\nSales=2\nLong=3\n[Short]\nA=Text,4\n[Sales]\nCODE=Text,6\n"
+        "AMOUNT=Numeric,9\nSDATE=Text,10\n[Long]\nNAMEOFTHIRTYTWOLETTERSINCAPITALS=Text,4\n");
+    OnPage(WIZFORM_SLIP, [&](Sheet&, CPpgWiz5& page) {
+        CListCtrl& list = page.m_ItemList;
+        CRect client;
+        list.GetClientRect(&client);
+        const int quarter = client.Width() / 4;
+        ASSERT_GT(quarter, 0);
+        auto category = [&](int index) {
+            page.SendDlgItemMessage(IDC_WIZ_CATEGORY, CB_SETCURSEL, index, 0);
+            page.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_WIZ_CATEGORY, CBN_SELCHANGE),
+                             reinterpret_cast<LPARAM>(page.GetDlgItem(IDC_WIZ_CATEGORY)->m_hWnd));
+        };
+        EXPECT_EQ(ListText(list), "A");
+        EXPECT_EQ(list.GetColumnWidth(0), quarter);
+        category(1);
+        EXPECT_EQ(ListText(list), "CODE,AMOUNT,SDATE");
+        EXPECT_GE(list.GetColumnWidth(0), list.GetStringWidth("AMOUNT") + 16);
+        EXPECT_LE(list.GetColumnWidth(0), client.Width() / 2);
+        category(2);
+        EXPECT_EQ(list.GetColumnWidth(0), client.Width() / 2);
+        for (int column = 1; column < 4; ++column) EXPECT_EQ(list.GetColumnWidth(column), quarter) << column;
+    });
+}
+
 TEST_F(Assign, ANameTheTreeShowsIsAskedFor) {
     // X of the second category is named like X of the first, T like a text box of the first.
     Catalogue("[GROUP]\nOne=1\nTwo=2\n[One]\nX=Text,4\nT=RectText,4\n[Two]\nX=Numeric,4\nT=Text,4\n");

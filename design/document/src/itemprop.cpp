@@ -65,6 +65,10 @@ int CKladeDoc::ItemPropertyDlg(CMedItem* item, BOOL addonPage, CRect editRect, C
     CPropertyData data;
     CStringList names;
     FillItemData(data, item, names);
+    // The caller gives the partition's area on the layout; the sheet checks
+    // the item's own position, which is relative to its partition, so the
+    // area is handed over with the partition's corner as its origin.
+    editRect.OffsetRect(-editRect.left, -editRect.top);
     data.SetEditRect(editRect);
     data.SetRecCnt(static_cast<WORD>(m_MedMng.GetItemCount(1)));
     data.SetAddProperty(addonPage ? 1 : 0);

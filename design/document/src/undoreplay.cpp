@@ -223,6 +223,16 @@ void CKladeDoc::UndoRecordGroupInsert(CUndoRecord* r, BOOL redo) {
     UpdateAllViews(nullptr, HINT_RECTREE);
 }
 
+// Where a redone share placement goes back: behind the last placement of
+// its source's share set, where the view put it, or behind the source when
+// that is not shared yet (its flags come back only after the placement).
+static CMedItem* ShareSetEnd(CManageMedItm& mng, CMedItem* source) {
+    if (source == nullptr || !source->GetShareItem()) return source;
+    CMedItemList set;
+    mng.SearchShareItem(source->GetItemName(), set);
+    return set.IsEmpty() ? source : set.GetTail();
+}
+
 void CKladeDoc::UndoShareItem(CUndoRecord* r, BOOL redo) {
     CMedItem* shared = Last(r->m_list1);
     CMedItem* item = Last(r->m_list0);
@@ -231,7 +241,7 @@ void CKladeDoc::UndoShareItem(CUndoRecord* r, BOOL redo) {
         CMedGroup* part = Last(r->m_list6);
         if (redo) {
             if (part) part->AddItem(shared, 0);
-            if (UndoInsertItem(r, shared, item, 0)) {
+            if (UndoInsertItem(r, shared, ShareSetEnd(m_MedMng, item), 0)) {
                 SelectItemForUndo(shared, part);
                 UpdateAllViews(nullptr, HINT_MEDITEM, shared);
             }

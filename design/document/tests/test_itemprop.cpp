@@ -1,9 +1,11 @@
 // Property editing of the form document through the sheet seams: share sets
 // following a rename, a length, decimals and the separator; add-on records;
 // a locked item; the tree pane's hints; initial values taken from a sheet;
-// overlay objects and partition lines; ID and postal-code items.
+// the item's own sheet checking it against its partition; overlay objects
+// and partition lines; ID and postal-code items.
 #include <functional>
 
+#include "cmnsettings.h"
 #include "formfixture.h"
 #include "itemsheet.h"
 #include "medbarcode.h"
@@ -343,6 +345,63 @@ TEST(ItemProperty, ABodyOfOneBlockDropsTheBlockBreaks) {
     ASSERT_EQ(record->m_list0.GetCount(), 2);  // the body and the item that lost its break
     EXPECT_EQ(record->m_list0.GetTail(), f.d);
     EXPECT_TRUE(record->m_list2.GetTail()->IsBreak());
+}
+
+// The item's own sheet checks the item against its partition: an item of the
+// lower partition stands relative to it and passes, one that runs past the
+// partition's right edge or its bottom is refused and keeps its values.
+TEST(ItemProperty, TheSheetChecksTheItemAgainstItsOwnPartition) {
+    constexpr UINT kAnkFirstPage = 753;  // the alphanumeric item's first page
+    constexpr int kNameField = 4049;     // its name field
+    plat::wnd::EnsureApplication();
+    seam::SetMode(seam::Mode::Record);
+    const int width = GetEditSize().cx;
+    struct Case {
+        const char* what;
+        CPoint pos;  // in the lower partition, 1200 high
+        UINT message;
+    };
+    const Case cases[] = {
+        {"inside", {1000, 100}, 0},
+        {"past the right edge", {width - 400, 100}, 1955},
+        {"past the bottom", {1000, 1100}, 1951},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        seam::Clear();
+        FormFixture f;
+        CRect bodyRect;
+        ASSERT_TRUE(f.doc.GetMedMng()->GetPartRect(f.body, bodyRect));
+        ASSERT_GT(bodyRect.top, 0);
+        CPoint pos = c.pos;
+        CSize frame(800, 200);
+        f.e->SetItmPos(pos);
+        f.e->SetItmFrame(frame);
+        f.e->SetLength(5);
+        bool ended = false;
+        seam::SetDialogScript(kAnkFirstPage, [&](seam::ModalDialog& d) {
+            d.SetText(kNameField, "E2");
+            d.PressButton(IDOK);
+            ended = d.IsEnded();
+        });
+        f.doc.EditItemProperty(f.e, FALSE);
+        seam::ClearDialogScripts();
+        const std::vector<seam::RecordedMessage> shown = seam::Recorded();
+        if (c.message == 0) {
+            EXPECT_TRUE(ended);
+            EXPECT_TRUE(shown.empty());
+            EXPECT_EQ(f.e->GetItemName(), CString("E2"));
+            CUndoRecord* record = LastRecord(f.doc);
+            EXPECT_TRUE(record && record->GetKind() == UNDO_PROPERTY);
+        } else {
+            EXPECT_FALSE(ended);
+            ASSERT_FALSE(shown.empty());
+            EXPECT_EQ(shown.front().number, c.message);
+            EXPECT_EQ(f.e->GetItemName(), CString("E"));
+            EXPECT_EQ(LastRecord(f.doc), nullptr);
+        }
+    }
+    seam::Clear();
 }
 
 TEST(CompositeItem, AFullFormRefusesTheNewItem) {

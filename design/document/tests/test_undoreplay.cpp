@@ -174,6 +174,51 @@ TEST(UndoRedo, ChangeExchangesAndMovesBetweenPartitions) {
     EXPECT_NE(other->GetItemList().Find(b), nullptr);
 }
 
+// Share placements of A as the form view records them: the first makes A
+// the share origin and follows it, the second follows the first. Undone and
+// redone, each goes back to where it stood.
+TEST(UndoRedo, SharePlacementsComeBackInTheirOrder) {
+    Form f;
+    CMedItem* a = f.items[0];
+    auto share = [&](CMedItem* after) {
+        CUndoRecord* r = f.doc.NewUndoRecord(UNDO_SHAREITEM);
+        r->AddToList2(f.mng->CreateCopyItem(a, 0));
+        a->SetShareItem(1);
+        a->SetShareOrg(1);
+        CMedItem* placed = f.mng->CreateCopyItem(a, 0);
+        placed->SetShareOrg(0);
+        f.part->AddItem(placed, 0);
+        f.mng->InsertMedItemListAfter(placed, after, 0);
+        r->AddToList1Part(placed, f.part);
+        r->AddToList0(a);
+        f.doc.PushUndoRecord(r);
+        return placed;
+    };
+    auto order = [&] {
+        std::vector<CMedItem*> items;
+        for (POSITION pos = f.mng->GetItemList().GetHeadPosition(); pos;)
+            items.push_back(f.mng->GetItemList().GetNext(pos));
+        return items;
+    };
+    CMedItem* first = share(a);
+    CMedItem* second = share(first);
+    const std::vector<CMedItem*> made = order();
+    ASSERT_EQ(made, (std::vector<CMedItem*>{a, first, second, f.items[1], f.items[2]}));
+
+    f.doc.UndoRedo(FALSE);
+    f.doc.UndoRedo(TRUE);
+    EXPECT_EQ(order(), made);
+    f.doc.UndoRedo(FALSE);
+    f.doc.UndoRedo(FALSE);
+    EXPECT_EQ(order(), (std::vector<CMedItem*>{a, f.items[1], f.items[2]}));
+    EXPECT_FALSE(a->GetShareItem());
+    f.doc.UndoRedo(TRUE);
+    f.doc.UndoRedo(TRUE);
+    EXPECT_EQ(order(), made);
+    EXPECT_TRUE(a->GetShareItem() && a->GetShareOrg());
+    EXPECT_TRUE(f.InPartition(first) && f.InPartition(second));
+}
+
 TEST(UndoRedo, OtherEditModeIsAnnouncedFirst) {
     Form f;
     CUndoRecord* r = f.doc.NewUndoRecord(UNDO_LAYOUTEDIT);

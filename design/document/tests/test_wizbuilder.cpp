@@ -406,6 +406,39 @@ TEST(WizBuilder, SummaryTablePartitions) {
     EXPECT_EQ(pf->GetPosInPage(), 20000 - pf->GetHeight());
 }
 
+// A list of one details row on A4: the page head and foot take a fifth of
+// the form, the details a seventh, whatever rows the items fill; the row's
+// items stand side by side, each as wide as its data or its heading, with
+// their headings on the page head's last line.
+TEST(WizBuilder, SummaryListHeightsAndDetailRow) {
+    Build b(5954, 8416);
+    b.wiz.m_bHeading = 1;
+    const char* names[] = {"RH",  "PH",  "CH1", "CH2", "CH3", "CH4", "DE",
+                           "CF4", "CF3", "CF2", "CF1", "PF",  "RF"};
+    std::vector<CWizGroup*> groups;
+    for (int i = 0; i < 13; ++i)
+        groups.push_back(b.Group(names[i], i >= 2 && i <= 10, i == 1 || i == 6 || i == 11));
+    b.Item(groups[6], "CODE", WIZKIND_TEXT, 6);
+    b.Item(groups[6], "QTY", WIZKIND_NUMERIC, 5);
+    b.Item(groups[6], "AMOUNT", WIZKIND_NUMERIC, 9);
+    CMedGroupPtrList parts;
+    ASSERT_TRUE(b.builder.BuildSummary(parts));
+    std::vector<int> heights;
+    for (POSITION p = parts.GetHeadPosition(); p;)
+        heights.push_back(static_cast<int>(b.Keep(parts.GetNext(p))->GetHeight()));
+    EXPECT_EQ(heights, (std::vector<int>{1680, 1200, 1680}));
+    EXPECT_EQ(b.parts[2]->GetPosInPage(), 8416 - 1680);
+    std::vector<std::pair<int, int>> row, headings;
+    for (CMedItem* item : b.Items(b.parts[1].get()))
+        row.emplace_back(item->GetItmPos().x, item->GetItmFrame().cx);
+    for (CMedItem* item : b.Items(b.parts[0].get())) {
+        EXPECT_EQ(item->GetItmPos().y, 1680 - 120);
+        headings.emplace_back(item->GetItmPos().x, item->GetItmFrame().cx);
+    }
+    EXPECT_EQ(row, (std::vector<std::pair<int, int>>{{0, 432}, {432, 360}, {792, 648}}));
+    EXPECT_EQ(headings, (std::vector<std::pair<int, int>>{{0, 288}, {432, 216}, {792, 432}}));
+}
+
 TEST(WizBuilder, RecordItemsFromAnItemInformationFile) {
     Build b(5954, 8416);
     b.wiz.m_bItemInfo = 1;

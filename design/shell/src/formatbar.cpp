@@ -100,6 +100,9 @@ BOOL CFormatToolBar::Create(CFrameWnd* pFrame, int nShow, LPCRECT pDockRect) {
 
 int CFormatToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CBaseToolBar::OnCreate(lpCreateStruct) == -1) return -1;
+    // The rounding button stays down while its tool is on: a click checks
+    // it before its command asks whether it is checked.
+    SetButtonStyle(CommandToIndex(kRounding), TBBS_CHECKBOX);
     CreateCombos();
     return 0;
 }

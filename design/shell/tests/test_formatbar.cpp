@@ -273,6 +273,27 @@ TEST(ShellFormatBar, ChoicesReachTheDocument) {
     EXPECT_EQ(d.Commands(), (std::vector<UINT>{224, 227}));
 }
 
+// A click on the rounding button arms the rounded-corner tool (44); a
+// second click ends it. The button shows the tool's state in between.
+TEST(ShellFormatBar, RoundingButtonArmsAndEndsItsTool) {
+    Designer d;
+    ASSERT_TRUE(d.run->started);
+    CRect rc;
+    d.fmt->GetItemRect(d.fmt->CommandToIndex(32877), &rc);
+    auto click = [&] {
+        d.fmt->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+        d.fmt->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(rc.CenterPoint().x, rc.CenterPoint().y));
+        plat::wnd::PumpMessages();
+        d.run->app->OnIdle(0);
+    };
+    click();
+    EXPECT_EQ(d.doc->GetTool(), 44);
+    EXPECT_TRUE(d.fmt->GetToolBarCtrl().IsButtonChecked(32877));
+    click();
+    EXPECT_EQ(d.doc->GetTool(), 0);
+    EXPECT_FALSE(d.fmt->GetToolBarCtrl().IsButtonChecked(32877));
+}
+
 TEST(ShellFormatBar, WellsOpenInTheDocumentsMode) {
     Designer d;
     ASSERT_TRUE(d.run->started);

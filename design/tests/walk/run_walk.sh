@@ -260,11 +260,11 @@ step1_wizard() {
 # The sub-steps that wait for work the designer has not got yet (the insert
 # tools, the view's command table and the document's command states) are
 # named here and skipped; each is enabled by taking its name out.
-PENDING=${WALK_PENDING-"insert resize undo align group copy summary overlay"}
+PENDING=${WALK_PENDING-"summary"}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
-KNOWN=${WALK_KNOWN-"sheet-area"}
+KNOWN=${WALK_KNOWN-"dialog-focus"}
 known() {
     case " $KNOWN " in
         *" $1 "*)
@@ -284,21 +284,67 @@ pending() {
     return 1
 }
 
+# menu_pick TITLE_X TEXT: opens the menu bar's drop-down whose title stands
+# at TITLE_X and clicks its item whose text begins with TEXT, found in the
+# screen trace; fails (closing the drop-down) when it is missing or grey.
+menu_pick() {
+    m=$(mark)
+    click_in "$1" 27
+    if ! wait_for "$m" '^popup shown' 30; then
+        return 1
+    fi
+    item=$(tail -n +$((m + 1)) "$LOG" | grep '^popup item' | grep -F -- "text=\"$2" | tail -n 1)
+    if [ -z "$item" ] || [ "$(value "$item" enabled)" != 1 ]; then
+        key Escape
+        return 1
+    fi
+    x=$(value "$item" x) y=$(value "$item" y) w=$(value "$item" w) h=$(value "$item" h)
+    click_in $((x + w / 2)) $((y + h / 2))
+}
+EDIT_MENU=82
+# dialog_keyboard TITLE: the dialog just shown has the keyboard; where the
+# window manager left no window active (a race of the activations a closing
+# menu and the new dialog ask for), a click on its caption, as a person
+# would, gives it the keyboard.
+dialog_keyboard() {
+    n=0
+    while [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" != "$1" ] && [ "$n" -lt 30 ]; do
+        n=$((n + 1))
+        sleep 0.1
+    done
+    [ "$n" -lt 30 ] && return 0
+    known dialog-focus "2: the dialog \"$1\" came up without the keyboard" ||
+        fail "2: the dialog \"$1\" came up without the keyboard"
+    origin_of "$(window_named "$1")"
+    xdotool mousemove --sync $((WX + 60)) $((WY - 10)) click 1
+    sleep 0.4
+    WX=0 WY=0
+}
+
+# The literal tool (the item bar's first button) dragged in the page head
+# opens the editor for the title; the page head's partition line tool draws
+# a rule under it.
 step2_insert() {
-    pending insert "2: a literal title and a ruled line from the toolbars" \
-        "the insert tools draw nothing on release yet" && return
-    # The literal text tool, a drag in the page head, the title typed.
-    click_in 546 733
+    m=$(mark)
+    click_in 20 733
     drag_in 420 170 620 190
+    if ! wait_for "$m" '^focus class=Edit id=240 parent=QivFormView' 30; then
+        fail "2: the literal tool's drag opened no editor for the title"
+        return
+    fi
     xdotool type --delay 80 "売上一覧"
     key Return
-    click_in 592 733
-    drag_in 310 330 780 330
+    click_in 307 733
+    drag_in 330 330 780 330
+    click_in 700 640
     sleep 0.5
     step_shot inserted
-    ink=$(ink_share "$LAST_SHOT" 420 170 200 20)
-    [ "${ink%.*}" -ge 5 ] && pass "2: the title stands in the page head ($ink% ink)" ||
+    ink=$(ink_share "$LAST_SHOT" 420 170 80 14)
+    [ "${ink%.*}" -ge 5 ] && pass "2: the literal tool put the title 売上一覧 in the page head ($ink% ink)" ||
         fail "2: no title where it was drawn ($ink% ink)"
+    ink=$(ink_share "$LAST_SHOT" 340 329 430 3)
+    [ "${ink%.*}" -ge 20 ] && pass "2: the partition line tool drew a rule under it ($ink% ink)" ||
+        fail "2: no rule where it was drawn ($ink% ink)"
 }
 
 step2_move() {
@@ -318,10 +364,10 @@ step2_move() {
 }
 
 # The amount's sheet, points from its window's origin: the tabs, the Latin
-# face list and the size field of the font page, the signed format "-9,999"
+# face list and the size field of the font page, the floating minus "--,--9"
 # of the format page, the area length's recalculation, OK and Cancel.
 SHEET_FONT_TAB="99 4" SHEET_FORMAT_TAB="173 4" SHEET_PROPERTY_TAB="42 4"
-SHEET_FACE="246 64" SHEET_SIZE="151 106" SHEET_SIGNED="66 182" SHEET_RECALC="132 247"
+SHEET_FACE="246 64" SHEET_SIZE="151 106" SHEET_SIGNED="66 152" SHEET_RECALC="132 247"
 SHEET_OK="309 349" SHEET_CANCEL="390 349"
 SIGNED=0
 step2_sheet() {
@@ -375,19 +421,115 @@ step2_sheet() {
     pass "2: the amount takes IPAGothic, 9 points and a signed format"
 }
 
+# The date item, selected where the move left it (x 752 to 848), widened by
+# its right handle: its left edge stays, its right one follows the pointer.
 step2_resize() {
-    pending resize "2: resizing an item by its handles" \
-        "a drag on the selected date item's right handle moved it instead (not yet looked into)" && return
+    click_in 800 373
+    drag_in 848 373 896 373
+    sleep 0.3
+    step_shot resized
+    left=$(ink_share "$LAST_SHOT" 750 366 16 14)
+    right=$(ink_share "$LAST_SHOT" 884 366 22 14)
+    if [ "${left%.*}" -ge 10 ] && [ "${right%.*}" -ge 5 ]; then
+        pass "2: the date item's right handle widens it, its left edge staying ($left% ink at the left, $right% at the new right)"
+    else
+        fail "2: the resize by the right handle ($left% ink at the left edge, $right% at the new right edge)"
+    fi
 }
 
+# Ctrl+Z puts the moved date item back, Ctrl+Y moves it again.
 step2_undo() {
-    pending undo "2: undo and redo of the move" "the document's undo command states are not served yet" && return
-    click_in 205 52
-    click_in 228 52
+    key ctrl+z
+    sleep 0.4
+    step_shot move-undone
+    back=$(ink_share "$LAST_SHOT" 800 366 40 14)
+    key ctrl+y
+    sleep 0.4
+    step_shot move-redone
+    again=$(ink_share "$LAST_SHOT" 800 366 40 14)
+    if [ "${back%.*}" -lt 18 ] && [ "${again%.*}" -gt $((${back%.*} + 5)) ]; then
+        pass "2: Ctrl+Z puts the date item back and Ctrl+Y moves it again ($back% -> $again% ink at the new place)"
+    else
+        fail "2: undo and redo of the move ($back% after Ctrl+Z, $again% after Ctrl+Y at the new place)"
+    fi
 }
-step2_align() { pending align "2: aligning two items" "the view has no command table yet"; }
-step2_group() { pending group "2: grouping and ungrouping" "the view has no command table yet"; }
-step2_copy() { pending copy "2: copy and paste of an item" "the view has no command table yet"; }
+
+# The title and the CODE heading: a click and a Shift+click select both,
+# and the automatic alignment ("自動整列") lines their left edges up.
+# select_two X: a click on the title (its text at X), a Shift+click on the
+# heading.
+select_two() {
+    click_in 700 640
+    click_in "$1" 176
+    xdotool keydown shift
+    click_in 325 356
+    xdotool keyup shift
+}
+step2_align() {
+    select_two 460
+    m=$(mark)
+    if ! menu_pick $EDIT_MENU "自動配置" || ! wait_for "$m" '^modal dialog shown title="自動整列"' 30; then
+        fail "2: Edit > automatic alignment did not open for two items"
+        return
+    fi
+    sleep 0.5
+    dialog_keyboard "自動整列"
+    # Along on, across off (one of the two stays on), the left edges.
+    key alt+h
+    key alt+v
+    key alt+l
+    step_shot align-dialog
+    key Return
+    sleep 0.6
+    click_in 700 640
+    step_shot aligned
+    ink=$(ink_share "$LAST_SHOT" 309 170 60 14)
+    [ "${ink%.*}" -ge 5 ] && pass "2: the title's left edge moved to the CODE heading's ($ink% ink at x 309)" ||
+        fail "2: the title did not move to the heading's left edge ($ink% ink at x 309)"
+}
+
+# Grouped, a click on the title selects both: the group's frame reaches
+# down to the heading, with a handle halfway down its right side; ungrouped,
+# the title alone.
+group_handle() { ink_share "$LAST_SHOT" 499 261 9 9; }
+step2_group() {
+    select_two 330
+    if ! menu_pick $EDIT_MENU "ｸﾞﾙｰﾌﾟ化"; then
+        fail "2: Edit > Group is grey with the two items selected"
+        return
+    fi
+    click_in 700 640
+    click_in 330 176
+    step_shot grouped
+    grouped=$(group_handle)
+    if ! menu_pick $EDIT_MENU "ｸﾞﾙｰﾌﾟ解除"; then
+        fail "2: Edit > Ungroup is grey with the group selected"
+        return
+    fi
+    click_in 700 640
+    click_in 330 176
+    step_shot ungrouped
+    ungrouped=$(group_handle)
+    if [ "${grouped%.*}" -ge 10 ] && [ "${ungrouped%.*}" -lt 5 ]; then
+        pass "2: grouped, a click on the title selects both; ungrouped, the title alone ($grouped% -> $ungrouped% ink at the group's handle)"
+    else
+        fail "2: group and ungroup ($grouped% grouped, $ungrouped% ungrouped at the group's handle)"
+    fi
+}
+
+# The title copied and pasted (the copy comes at the page head's top-left,
+# selected), then dragged to the right.
+step2_copy() {
+    key ctrl+c
+    key ctrl+v
+    sleep 0.4
+    drag_in 330 150 730 250
+    click_in 700 640
+    step_shot pasted
+    ink=$(ink_share "$LAST_SHOT" 705 245 80 14)
+    [ "${ink%.*}" -ge 5 ] && pass "2: Ctrl+C, Ctrl+V and a drag put a copy of the title at the right ($ink% ink)" ||
+        fail "2: no copy of the title where it was dragged ($ink% ink)"
+}
 # The tree pane: DE opened by its button, CODE (its first item) renamed
 # ITEMCD by a second click on its label; the saved print script shows the
 # new name (step 4).
@@ -424,9 +566,9 @@ step2_view() {
     m=$(mark)
     step2_insert
     step2_move
+    step2_undo
     step2_resize
     step2_sheet
-    step2_undo
     step2_align
     step2_group
     step2_copy

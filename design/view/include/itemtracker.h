@@ -101,6 +101,10 @@ public:
     UINT GetHandleMask() const override;
 
     // Inner operations, public for the view's paint and the tests.
+    // The handles the tracked kind has (GetHandleMask further drops the
+    // side handles of short sides by the platform's rule).
+    UINT GetKindMask() const;
+    // -1 outside, 0-7 a handle (a side handle also on a short side), 8 inside.
     int FindHandle(CPoint point) const;
     void GetHandleRect(int nHandle, CRect* pHandleRect) const;
     // The snap zone under a point: 0-7 a corner or side, 8 inside, -1 outside.

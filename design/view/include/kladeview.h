@@ -591,4 +591,8 @@ protected:
     BOOL GridMoveForms(GridRun& r);
     BOOL GridMoveLines(GridRun& r);
     BOOL GridMoveOverlay(GridRun& r);
+
+    // --- resizing by the handles (viewmouse.cpp): whether a device point lies
+    // on a resize handle of the tracker of one object or group.
+    BOOL OnTrackerHandle(CPoint device) const;
 };

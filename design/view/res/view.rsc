@@ -39,7 +39,7 @@ icon IDI_ITEMLIST_RADIO "tree/item_304.ico"
 icon IDI_ITEMLIST_CHECK "tree/item_303.ico"
 
 // The record tree's icons (those the item-list tree shares are above) and
-// its context menu.
+// its context menu, whose last entry is the one way to the break settings.
 #include "../include/recordtree.h"
 icon IDI_REC_GROUP "tree/record_174.ico"
 icon IDI_REC_FILLER "tree/record_172.ico"
@@ -63,6 +63,8 @@ menu IDR_RECORDTREE_POPUP {
         separator
         item 32816 "ﾌﾟﾛﾊﾟﾃｨ(&P)..."
         item 32934 "定義情報変更(C)..."
+        separator
+        item 32893 "ﾌﾞﾚｰｸ情報の設定(&B)..."
     }
 }
 

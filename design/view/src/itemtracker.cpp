@@ -88,6 +88,12 @@ int BaseBottomOption() {
     return app && app->m_pOptions ? app->m_pOptions->IsBaseBottom : 0;
 }
 
+// The application's TrackerHandleOption (on without the designer's application).
+int SideHandleOption() {
+    auto* app = dynamic_cast<CKladeApp*>(AfxGetApp());
+    return app && app->m_pOptions ? app->m_pOptions->TrackerHandleOption : 1;
+}
+
 // Moves each side of a rectangle inwards by its margin (outwards for a
 // negative sign): a group's frame and its group rectangle.
 void Shrink(CRect& r, int top, int bottom, int left, int right, int sign = 1) {
@@ -133,7 +139,7 @@ BOOL CItemTracker::IsForced() const { return m_pGrid && m_pGrid->m_force; }
 
 // --- handles and hit tests ------------------------------------------------------------
 
-UINT CItemTracker::GetHandleMask() const {
+UINT CItemTracker::GetKindMask() const {
     if (!m_bHandles) return 0;
     if (m_byKind == TRACKER_LINE) return 0x0F;
     if (m_byKind == TRACKER_IMAGE && m_byOvdType == 1) return 0;
@@ -142,7 +148,12 @@ UINT CItemTracker::GetHandleMask() const {
         static const UINT open[8] = {239, 127, 223, 191, 110, 55, 205, 155};
         return open[m_byKind - 34];
     }
-    return CRectTracker::GetHandleMask();
+    return 0xFF;
+}
+
+UINT CItemTracker::GetHandleMask() const {
+    const UINT mask = GetKindMask();
+    return mask == 0xFF ? CRectTracker::GetHandleMask() : mask;
 }
 
 void CItemTracker::GetHandleRect(int nHandle, CRect* pHandleRect) const {
@@ -191,6 +202,16 @@ int CItemTracker::FindHandle(CPoint point) const {
         UINT mask = GetHandleMask();
         for (int i = 0; i < 8; ++i) {
             if (!(mask & (1u << i))) continue;
+            GetHandleRect(i, &r);
+            if (r.PtInRect(point)) return i;
+        }
+        // The platform leaves out the side handles of a short side (a text
+        // item one line high has none on its left and right), which made a
+        // press on the middle of that edge a move. The point between the
+        // corners there is the side's handle still; the corners go first.
+        const UINT sides = SideHandleOption() ? GetKindMask() & ~mask : 0;
+        for (int i = hitTop; i <= hitLeft; ++i) {
+            if (!(sides & (1u << i))) continue;
             GetHandleRect(i, &r);
             if (r.PtInRect(point)) return i;
         }

@@ -70,6 +70,13 @@ void CKladeView::OnLButtonDown(UINT nFlags, CPoint point) {
     CView::OnLButtonDown(nFlags, point);
 }
 
+BOOL CKladeView::OnTrackerHandle(CPoint device) const {
+    const BYTE kind = m_tracker.m_byKind;
+    if (kind == TRACKER_NONE || kind == TRACKER_MULTI) return FALSE;
+    const int hit = m_tracker.HitTestHandle(device);
+    return hit >= 0 && hit < CRectTracker::hitMiddle;
+}
+
 CPoint CKladeView::SelectionPress(CDC* pDC, CPoint device, CPoint p, CPoint q, UINT nFlags) {
     CKladeDoc* doc = GetDocument();
     CManageMedItm* mng = doc->GetMedMng();
@@ -89,8 +96,10 @@ CPoint CKladeView::SelectionPress(CDC* pDC, CPoint device, CPoint p, CPoint q, U
         }
         ClearTrackers();
     }
+    // The handles stand one pixel out of the item (on its frame line): a
+    // press there takes the selected item as well.
     if (k == 1 && !mng->GetSelectRootList().IsEmpty() &&
-        mng->HitTest(mng->GetSelectRootList().GetHead(), q)) {
+        (mng->HitTest(mng->GetSelectRootList().GetHead(), q) || OnTrackerHandle(device))) {
         doc->SetMouseState(MOUSE_MED);
         SetDragMode(1);
         SetMedTracker(pDC, mng->GetSelectRootList().GetHead());

@@ -379,6 +379,50 @@ TEST_F(ItemTracker, HitTestsFindHandlesUnlessLocked) {
     EXPECT_EQ(h.TopLeft(), CPoint(102, 102));
 }
 
+TEST_F(ItemTracker, ShortSidesKeepTheirSideHandlesBetweenTheCorners) {
+    // A one-line form item, 14 pixels high: (100, 100)-(200, 114). The
+    // platform's rule leaves its left and right handles out of the mask.
+    Put(TRACKER_MEDITEM, CRect(1000, 1000, 2000, 1140));
+    EXPECT_EQ(t.GetHandleMask(), 0x5Fu);
+    EXPECT_EQ(t.GetKindMask(), 0xFFu);
+    struct Case {
+        BYTE kind;
+        CRect lp;
+        CPoint p;
+        int hit;
+    };
+    const CRect flat(1000, 1000, 2000, 1140), narrow(1000, 1000, 1140, 2000);
+    const Case cases[] = {
+        {TRACKER_MEDITEM, flat, {199, 107}, 5},  // the middle of the right edge
+        {TRACKER_MEDITEM, flat, {200, 107}, 5},  // its frame line
+        {TRACKER_MEDITEM, flat, {100, 107}, 7},
+        {TRACKER_MEDITEM, flat, {199, 101}, 1},  // the corners go first
+        {TRACKER_MEDITEM, flat, {199, 113}, 2},
+        {TRACKER_MEDITEM, flat, {150, 113}, 6},
+        {TRACKER_MEDITEM, flat, {190, 107}, 8},  // inside: a move
+        {TRACKER_MEDITEM, narrow, {107, 100}, 4},
+        {TRACKER_MEDITEM, narrow, {107, 199}, 6},
+        {TRACKER_MEDITEM, narrow, {107, 150}, 8},
+        {TRACKER_GROUP, flat, {199, 107}, 5},
+        {36, flat, {199, 107}, 8},  // an open frame without its right side
+        {TRACKER_MEDITEM, CRect(1000, 1000, 2000, 1040), {199, 102}, 1},  // no room between the corners
+    };
+    for (const Case& c : cases) {
+        Put(c.kind, c.lp);
+        EXPECT_EQ(t.HitTestHandle(c.p), c.hit) << int(c.kind) << " at " << c.p.x << "," << c.p.y;
+    }
+    // Locked: the edge moves the item like its inside.
+    Put(TRACKER_MEDITEM, flat);
+    t.m_byLock = 1;
+    EXPECT_EQ(t.HitTestHandle(199, 107), 8);
+    // The right handle's track moves the right side only.
+    Put(TRACKER_MEDITEM, flat);
+    Drag({{205, 108}, {230, 110}});
+    EXPECT_TRUE(t.Track(&w, CPoint(199, 107), TRUE));
+    EXPECT_EQ(t.m_nHandle, 5);
+    EXPECT_EQ(t.m_rectLP, CRect(1000, 1000, 2310, 1140));
+}
+
 TEST_F(ItemTracker, SnapZonesAndCursors) {
     Put(33, CRect(1000, 1000, 3000, 2000));  // pixels (100, 100)-(300, 200)
     auto cursorAt = [&](CPoint p) {

@@ -4,6 +4,7 @@
 // information, each change one undo step with its lists.
 #include <algorithm>
 
+#include "dlgbreak.h"
 #include "dlgres.h"
 #include "goldenimage.h"
 #include "kladetreeview.h"
@@ -424,10 +425,12 @@ TEST(RecordTree, ContextMenuByKeyRunsItsCommandOnTheSelection) {
     EXPECT_TRUE(f.tree->PreTranslateMessage(&msg));
     plat::wnd::PumpMessages();
     plat::wnd::SetPopupMenuScript(nullptr);
-    ASSERT_EQ(seen.size(), 6u);  // separators are not listed
+    ASSERT_EQ(seen.size(), 7u);  // separators are not listed
     EXPECT_EQ(seen[0].id, 32807u);
     EXPECT_EQ(seen[5].id, 32934u);
+    EXPECT_EQ(seen[6].id, 32893u);
     EXPECT_EQ(seen[0].state & MF_GRAYED, 0u);
+    EXPECT_NE(seen[6].state & MF_GRAYED, 0u);  // breaks belong to list forms
     // The chosen delete reached the tree through the pane.
     EXPECT_EQ(f.mng->SearchItem("RecA", 1), nullptr);
     // While a label is edited the key opens no menu.
@@ -435,6 +438,37 @@ TEST(RecordTree, ContextMenuByKeyRunsItsCommandOnTheSelection) {
     ASSERT_NE(f.tree->EditLabel(f.tree->GetSelectedItem()), nullptr);
     EXPECT_FALSE(f.tree->PreTranslateMessage(&msg));
     f.tree->EndEditLabelNow(TRUE);
+}
+
+// The break settings of a list form's item are chosen from the context
+// menu: their dialog opens on the selected item and its answer is stored.
+TEST(RecordTree, BreakSettingsAreChosenFromTheMenu) {
+    RecordForm f;
+    ASSERT_NE(f.tree, nullptr);
+    if (CFrameWnd* frame = f.pane->GetParentFrame()) frame->SetActiveView(f.pane);
+    f.mng->SetFormatType(5);
+    tagmedConst& constants = f.mng->GetMedConstMng()->GetMedConst();
+    constants.SetByte(MEDCONST_FLAG36, constants.Byte(MEDCONST_FLAG36) | MEDC36_CLASSIF);
+    f.Select("RecA");
+    plat::msgseam::SetDialogScript(IDD_BREAKINFO, [](plat::msgseam::ModalDialog& d) {
+        d.SetCheck(IDC_BRK_BREAK, BST_CHECKED);
+        d.PressButton(IDOK);
+    });
+    std::vector<plat::wnd::PopupMenu::Item> seen;
+    plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
+        seen = p.items;
+        return 32893u;
+    });
+    MSG msg{};
+    msg.hwnd = f.tree->m_hWnd;
+    msg.message = WM_CONTEXTMENU;
+    EXPECT_TRUE(f.tree->PreTranslateMessage(&msg));
+    plat::wnd::PumpMessages();
+    plat::wnd::SetPopupMenuScript(nullptr);
+    ASSERT_EQ(seen.size(), 7u);
+    EXPECT_EQ(seen[6].state & MF_GRAYED, 0u);
+    EXPECT_EQ(f.recA->IsBreak(), 1);
+    EXPECT_EQ(f.recA->GetBreakCtrl(), BREAK_PAGE);
 }
 
 TEST(RecordTree, LooksAsDrawn) {

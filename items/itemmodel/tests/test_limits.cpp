@@ -5,8 +5,10 @@
 #include <cstring>
 #include <set>
 
+#include "cmnmessage.h"
 #include "itemlimits.h"
 #include "plat/wnd.h"
+#include "sampletext.h"
 
 TEST(Limits, PositionsAndSizesByUnit) {
     struct Case {
@@ -161,6 +163,27 @@ TEST(Tables, NumericFormatLists) {
     const Fmt fmts[] = {{0x8500, 3}, {0xE800, 2}, {0x4000, 1}, {0x0001, 3},
                         {0x0002, 3}, {0xF108, 2}, {0x9999, 1}, {0x0C00, 3}};
     for (const Fmt& f : fmts) EXPECT_EQ(GetNumFmt(f.attribute), f.want) << std::hex << f.attribute;
+}
+
+// The format lists of the numeric sheet name each format by the sample it
+// prints: a label that names another format makes the user pick a format
+// the item does not get (a zero-filled number listed as zero-suppressed).
+TEST(Tables, NumericFormatListsNameTheirFormats) {
+    for (BYTE list : {1, 2, 3}) {
+        for (const nump_inf* row = GetNumTbl(list); row->lMsg != -1; ++row) {
+            const WORD a = row->wEdatr;
+            // Digit groups: their sample shows no separators.
+            if (a & 0x0001) continue;
+            // Four digits, a time's six, a date's eight; the currency sign
+            // shows as the yen sign.
+            const short length = (a & 0x0400) ? 6 : (a & 0x0006) ? 8 : 4;
+            std::string want = GetNumDspStr(length, a, 0, 0, 0, 0).str();
+            for (char& c : want)
+                if (c == '$') c = '\\';
+            EXPECT_EQ(MyLoadString(static_cast<UINT>(row->lMsg)), want)
+                << "string " << row->lMsg << " names attribute 0x" << std::hex << a;
+        }
+    }
 }
 
 TEST(Tables, BarcodeKinds) {

@@ -36,6 +36,35 @@ HACCEL NewTable(std::vector<ACCEL> entries) {
 
 bool Down(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
+// The drop-down of a menu (at any depth) that holds the command, with the
+// drop-down's place in its parent; null where no item has the command.
+HMENU PopupHolding(HMENU menu, UINT cmd, UINT& index) {
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        HMENU sub = GetSubMenu(menu, i);
+        if (!sub) continue;
+        const int n = GetMenuItemCount(sub);
+        for (int j = 0; j < n; ++j)
+            if (!GetSubMenu(sub, j) && GetMenuItemID(sub, j) == cmd) {
+                index = static_cast<UINT>(i);
+                return sub;
+            }
+        if (HMENU deeper = PopupHolding(sub, cmd, index)) return deeper;
+    }
+    return nullptr;
+}
+
+// Brings the menu item of an accelerator's command up to date, as if the
+// user opened its menu: its state is what the menu's owner says now, not
+// what it said when the menu was last shown.
+void RefreshMenuItem(HWND hWnd, HMENU menu, UINT cmd) {
+    UINT index = 0;
+    HMENU popup = PopupHolding(menu, cmd, index);
+    if (!popup) return;
+    SendMessage(hWnd, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+    SendMessage(hWnd, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), MAKELPARAM(index, FALSE));
+}
+
 }  // namespace
 }  // namespace plat::wnd::detail
 
@@ -103,8 +132,10 @@ int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, MSG* lpMsg) {
                     ((a.fVirt & FALT) != 0) == (msg == WM_SYSCHAR);
         }
         if (!match) continue;
-        // A command whose item of the window's menu is disabled is not sent.
+        // A command whose item of the window's menu is disabled is not sent;
+        // the item's state is asked for first.
         if (HMENU menu = GetMenu(hWnd)) {
+            RefreshMenuItem(hWnd, menu, a.cmd);
             UINT state = GetMenuState(menu, a.cmd, MF_BYCOMMAND);
             if (state != 0xFFFFFFFF && (state & (MF_GRAYED | MF_DISABLED))) return 1;
         }
