@@ -322,6 +322,9 @@ public:
 
 protected:
     afx_msg void OnDestroy();
+    // The focus given to the main frame goes on to the active child (and
+    // from there to its view).
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     // The menu's mnemonics are the menu bar's own business; 0 lets it go on.
     afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
     afx_msg BOOL OnMDIWindowCmd(UINT nID);

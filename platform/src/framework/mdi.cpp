@@ -306,6 +306,7 @@ MdiClient* ClientOf(const CMDIFrameWnd* frame) {
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_WM_DESTROY()
+    ON_WM_SETFOCUS()
     ON_COMMAND_EX(ID_WINDOW_ARRANGE, OnMDIWindowCmd)
     ON_COMMAND_EX(ID_WINDOW_CASCADE, OnMDIWindowCmd)
     ON_COMMAND_EX(ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
@@ -505,6 +506,15 @@ void CMDIFrameWnd::OnDestroy() {
     // The frame's own menu goes with it; a template's menu stays the template's.
     if (m_hMenuDefault && ::GetMenu(m_hWnd) != m_hMenuDefault) ::SetMenu(m_hWnd, m_hMenuDefault);
     CFrameWnd::OnDestroy();
+}
+
+void CMDIFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    // A view of the frame's own (the print preview) keeps it.
+    CMDIChildWnd* child = GetActiveView() ? nullptr : MDIGetActive();
+    if (child && child->m_hWnd && child->IsWindowVisible())
+        child->SetFocus();
+    else
+        CFrameWnd::OnSetFocus(pOldWnd);
 }
 
 LRESULT CMDIFrameWnd::OnMenuChar(UINT, UINT, CMenu*) { return 0; }

@@ -316,12 +316,14 @@ LRESULT DefWindowProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED: NotifyGeometry(*w); return 0;
     case WM_GETDLGCODE: return w->behavior ? w->behavior->DlgCode(*w) : 0;
     case WM_ACTIVATE:
+        // A window activated again gives the focus back to the window inside
+        // it that had it last.
         if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
             Window* f = FocusWindow();
             bool inside = false;
             for (Window* p = f; p; p = p->IsChild() ? p->parent : nullptr)
                 if (p == w) inside = true;
-            if (!inside) SetFocus(hWnd);
+            if (!inside) GiveFocusBack(*w);
         }
         return 0;
     case WM_CANCELMODE:

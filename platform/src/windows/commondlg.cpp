@@ -258,6 +258,7 @@ BOOL FileDialog(LPOPENFILENAME ofn, bool open) {
         QWidget* owner = OwnerWidget(ofn->hwndOwner);
         QFileDialog::Options opts;
         if (!(ofn->Flags & OFN_OVERWRITEPROMPT)) opts |= QFileDialog::DontConfirmOverwrite;
+        ModalFocusReturn focusBack(ofn->hwndOwner);
         NestedQtLoop nested;  // the layer's queue goes on while Qt's box runs
         if (open && (ofn->Flags & OFN_ALLOWMULTISELECT)) {
             for (const QString& f :
@@ -319,6 +320,7 @@ INT_PTR RunPrintDialog(CPrintDialog& dlg) {
         int n = std::atoi(d.GetText(QIV_IDC_COPIES).c_str());
         if (n > 0 && n < 10000) dlg.m_pd.nCopies = static_cast<WORD>(n);
     } else if (ShowsDialogs()) {
+        ModalFocusReturn focusBack(dlg.m_pd.hwndOwner);
         if (!ShowPrinterDialog(dlg, setup, OwnerWidget(dlg.m_pd.hwndOwner))) return IDCANCEL;
     }
     // The settings chosen (or, unattended, as they are) and the context asked for.
@@ -365,6 +367,7 @@ BOOL ChooseColor(CHOOSECOLOR* lpcc) {
             }
         QColor q;
         {
+            ModalFocusReturn focusBack(lpcc->hwndOwner);
             NestedQtLoop nested;
             q = QColorDialog::getColor(QColor(GetRValue(initial), GetGValue(initial), GetBValue(initial)),
                                        OwnerWidget(lpcc->hwndOwner));
@@ -416,6 +419,7 @@ BOOL ChooseFont(CHOOSEFONT* lpcf) {
         bool ok = false;
         QFont f;
         {
+            ModalFocusReturn focusBack(lpcf->hwndOwner);
             NestedQtLoop nested;
             f = QFontDialog::getFont(&ok, initial, OwnerWidget(lpcf->hwndOwner));
         }

@@ -420,6 +420,7 @@ INT_PTR DialogBoxParam(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndPare
     plat::wnd::EnsureApplication();
     HWND owner = hWndParent ? GetAncestor(hWndParent, GA_ROOT) : nullptr;
     bool disable = owner && ::IsWindowEnabled(owner);
+    ModalFocusReturn focusBack(owner);
     HWND h = CreateDialogWindow(t, hInstance, owner, lpDialogFunc, dwInitParam, nullptr, true);
     if (!h) return -1;
     if (disable) ::EnableWindow(owner, FALSE);
@@ -721,6 +722,7 @@ INT_PTR CDialog::DoModal() {
     if (!parent) parent = AfxGetMainWnd();
     HWND owner = parent && parent->m_hWnd ? GetAncestor(parent->m_hWnd, GA_ROOT) : nullptr;
     bool disable = owner && ::IsWindowEnabled(owner);
+    ModalFocusReturn focusBack(owner);
     if (!CreateFromTemplate(owner ? CWnd::FromHandle(owner) : nullptr, true)) return -1;
     if (disable) ::EnableWindow(owner, FALSE);
     RunModal();

@@ -361,6 +361,44 @@ void DropFocusFrom(Window& w, Window* fallback) {
     }
 }
 Window* FocusWindow() { return Find(H(g_focus)) ? g_focus : nullptr; }
+
+namespace {
+
+// Whether w can have the keyboard: alive, shown and reachable by input.
+bool CanTakeFocus(const Window* w) {
+    return w && Find(H(w)) && !w->destroyed && IsVisibleChain(*w) && !Blocked(w);
+}
+
+bool FocusInside(const Window& root) {
+    for (Window* p = FocusWindow(); p; p = p->IsChild() ? p->parent : nullptr)
+        if (p == &root) return true;
+    return false;
+}
+
+}  // namespace
+
+void GiveFocusBack(Window& root) {
+    Window* last = Find(root.lastFocus);
+    if (last && TopLevel(last) == &root && CanTakeFocus(last))
+        SetFocusTo(last, false);
+    else if (!FocusInside(root))
+        SetFocus(H(&root));
+}
+
+ModalFocusReturn::ModalFocusReturn(HWND owner) : m_owner(owner), m_focus(H(FocusWindow())) {}
+
+ModalFocusReturn::~ModalFocusReturn() {
+    Window* before = Find(m_focus);
+    if (before && !CanTakeFocus(before)) before = nullptr;
+    Window* root = TopLevel(before ? before : Find(m_owner));
+    if (!root || !CanTakeFocus(root)) return;
+    if (GetActiveWindow() != H(root)) SetActiveWindow(H(root));
+    if (!Find(H(root))) return;
+    if (before && Find(H(before)))
+        SetFocusTo(before, false);
+    else if (!FocusInside(*root))
+        GiveFocusBack(*root);
+}
 Window* CaptureWindow() { return Find(H(g_capture)) ? g_capture : nullptr; }
 
 void ForgetWindowInput(Window& w) {
@@ -465,6 +503,19 @@ bool FilterInput(QObject* object, QEvent* event) {
             QTimer::singleShot(0, QCoreApplication::instance(), [h] {
                 if (Window* still = Find(h); still && (still->style & WS_DISABLED))
                     ActivateOwnedPopup(*still);
+            });
+        } else if (w && wgt == w->host && !w->IsChild()) {
+            // The window manager activated the layer's active window after the
+            // program had lost the activation (a dialog or box that closed
+            // left no window of the program active for a moment): once Qt has
+            // given the focus out, a window that was left without it gets it
+            // back where it was.
+            HWND h = w->handle();
+            QTimer::singleShot(0, QCoreApplication::instance(), [h] {
+                Window* still = Find(h);
+                if (!still || still->destroyed || GetActiveWindow() != h || FocusWindow()) return;
+                if (still->host && still->host->isActiveWindow() && CanTakeFocus(still))
+                    GiveFocusBack(*still);
             });
         }
         return false;
@@ -611,9 +662,9 @@ HWND SetFocusTo(Window* w, bool fromQt) {
     if (w && !Find(H(w))) w = nullptr;
     g_focus = w;
     if (plat::trace::On()) TraceFocus(w);
-    // Dialogs remember the control that had the focus last.
+    // Dialogs and top-level windows remember the window that had the focus last.
     for (Window* p = w ? w->parent : nullptr; p; p = p->IsChild() ? p->parent : nullptr)
-        if (p->isDialog) p->lastFocus = H(w);
+        if (p->isDialog || !p->IsChild()) p->lastFocus = H(w);
     if (w) {
         if (!fromQt && w->behavior) {
             if (QWidget* fw = w->behavior->FocusWidget(*w)) {

@@ -101,6 +101,7 @@ int ShowBox(const plat::msgseam::Request& r) {
     }
     box.FitCaption();  // last: setting texts and buttons lays the box out afresh
     {
+        ModalFocusReturn focusBack(ownerWnd);
         NestedQtLoop nested;
         box.exec();
     }

@@ -863,6 +863,7 @@ INT_PTR CPropertySheet::DoModal() {
     plat::wnd::EnsureApplication();
     CWnd* parent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     HWND owner = parent && parent->m_hWnd ? ::GetAncestor(parent->m_hWnd, GA_ROOT) : nullptr;
+    ModalFocusReturn focusBack(owner);
     if (!MakeWindow(owner ? CWnd::FromHandle(owner) : nullptr, true, static_cast<DWORD>(-1), 0)) return -1;
     bool disable = owner && ::IsWindowEnabled(owner);
     if (disable) ::EnableWindow(owner, FALSE);

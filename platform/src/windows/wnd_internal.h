@@ -116,7 +116,10 @@ struct Window {
     HMENU menu = nullptr;
     QPointer<QWidget> menuBar;  // top-level windows: the bar that shows menu
     HICON icons[2] = {nullptr, nullptr};
-    HWND lastFocus = nullptr;  // dialogs: the control that had the focus
+    // Dialogs and top-level windows: the window inside that had the focus
+    // last, which gets it back when the dialog takes the focus or the window
+    // is activated again.
+    HWND lastFocus = nullptr;
     UINT defId = IDOK;         // dialogs: the default push button
     bool isDialog = false;
     DWORD thread = 0;            // the thread that made the window
@@ -267,6 +270,28 @@ Window* CaptureWindow();
 void ForgetWindowInput(Window& w);
 // Key state kept by the layer (set by Qt input and by injected input).
 void SetKeyDown(UINT vk, bool down);
+// The window inside the top-level window root that had the focus last gets
+// it back, when it still can (visible, enabled, inside root); else root
+// itself (a frame hands it on to its view).
+void GiveFocusBack(Window& root);
+// Held while a modal run (a dialog, a property sheet, a box or a common
+// dialog of Qt's own) takes the keyboard from its owner: when the run ends,
+// the owner's top-level window is the active one again and the focus goes
+// back to the window that had it when the run began, when that one can
+// still take it, else to the owner (whose frame hands it on to its view).
+// Nothing changes when the owner cannot take the activation (gone, hidden,
+// or disabled by the modal loop of another dialog still running).
+class ModalFocusReturn {
+public:
+    explicit ModalFocusReturn(HWND owner);
+    ~ModalFocusReturn();
+    ModalFocusReturn(const ModalFocusReturn&) = delete;
+    ModalFocusReturn& operator=(const ModalFocusReturn&) = delete;
+
+private:
+    HWND m_owner;
+    HWND m_focus;
+};
 // A top-level window disabled for a modal loop hands its activation to the
 // enabled window it owns (the dialog of the loop); false when it owns none.
 bool ActivateOwnedPopup(Window& root);

@@ -250,6 +250,10 @@ protected:
         PostMessage(WM_CLOSE);
     }
     afx_msg void OnLButtonDown(UINT, CPoint p) { Report("main click %d %d", p.x, p.y); }
+    // A key the main window hears, and whether it has the focus.
+    afx_msg void OnKeyDown(UINT nChar, UINT, UINT) {
+        Report("main key %u focus=%d", nChar, ::GetFocus() == m_hWnd ? 1 : 0);
+    }
     afx_msg void OnContextMenu(CWnd*, CPoint p) {
         Report("contextmenu ticks=%d", m_ticks);
         CMenu menu;
@@ -312,6 +316,7 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_COMMAND(ID_SAMPLE_CONTEXT, OnContextItem)
     ON_COMMAND(ID_SAMPLE_EXIT, OnExit)
     ON_WM_LBUTTONDOWN()
+    ON_WM_KEYDOWN()
     ON_WM_CONTEXTMENU()
     ON_WM_PAINT()
     ON_WM_DESTROY()

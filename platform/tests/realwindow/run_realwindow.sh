@@ -23,6 +23,15 @@ LOG=$OUT/events.log
 
 last_tick() { grep '^tick ' "$LOG" | tail -n 1 | awk '{ print $2 }'; }
 
+# keyboard_back WHAT: a key typed after a modal run ended reaches the main
+# window, which has the focus again.
+keyboard_back() {
+    k=$(mark)
+    sleep 0.3
+    key k
+    expect "$k" '^main key 75 focus=1' "the main window has the keyboard again after $1" 30
+}
+
 click() {
     xdotool mousemove --sync "$1" "$2"
     sleep 0.1
@@ -117,6 +126,7 @@ if wait_for "$m" '^command message' 30; then
     if ticks_advance "$start"; then pass "timers are delivered while a message box is open"; else fail "no timer while a message box is open"; fi
     key Return
     expect "$m" '^message ended 1' "the box ends with Enter"
+    keyboard_back "the box"
 else
     fail "the mnemonic of an item chooses it"
 fi
@@ -262,6 +272,7 @@ else
             key Escape
         fi
     fi
+    keyboard_back "the dialog"
 fi
 
 # --- the property sheet -----------------------------------------------------------------------------------
@@ -287,6 +298,7 @@ if wait_for "$m" '^sheet shown' 50; then
     done <"$OUT/tabs.txt"
     key Escape
     expect "$m" '^sheet ended 2' "Esc cancels the sheet"
+    keyboard_back "the sheet"
 else
     fail "the property sheet did not show"
 fi

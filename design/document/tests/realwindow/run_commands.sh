@@ -108,6 +108,7 @@ fi
 sleep 0.8
 shot datadef
 [ -n "$(message_box)" ] && fail "a message box came with the editor"
+m=$(mark)
 key Escape
 sleep 1.0
 shot datadef-closed
@@ -116,15 +117,20 @@ if kill -0 "$APP" 2>/dev/null && [ -z "$(message_box)" ]; then
 else
     fail "the designer did not come back from the editor"
 fi
+# The keyboard is back on the form view that had it before the editor.
+focus=$(tail -n +$((m + 1)) "$TRACE" | grep '^focus ' | tail -n 1)
+if echo "$focus" | grep -q '^focus class=QivFormView id=59649'; then
+    pass "the form view has the keyboard again after the editor closed"
+else
+    fail "the keyboard went to '$focus' after the editor closed, not to the form view"
+fi
 [ -f "$ROOT/forms/LIST.pmd" ] && cmp -s "$ROOT/forms/LIST.pmd" "$FORMS/LIST.pmd" &&
     pass "the save before the editor published nothing" || fail "the save before the editor published the form"
 
-# File > Open of the overlay file through the menu: an overlay document, no
-# message.
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
-key alt+f
-sleep 0.5
-key o
+# File > Open of the overlay file by its accelerator, straight after the
+# editor closed: the keyboard is back in the designer. An overlay document,
+# no message.
+key ctrl+o
 # The open dialog takes the focus; under the sanitizers on a loaded machine
 # that may take several seconds.
 n=0
@@ -132,6 +138,11 @@ while [ "$(xdotool getactivewindow 2>/dev/null)" = "$MAIN" ] && [ "$n" -lt 150 ]
     n=$((n + 1))
     sleep 0.1
 done
+if [ "$(xdotool getactivewindow 2>/dev/null)" != "$MAIN" ]; then
+    pass "Ctrl+O straight after the editor closed opens the open dialog"
+else
+    fail "Ctrl+O after the editor closed did nothing (the designer has no keyboard)"
+fi
 sleep 0.5
 shot open-dialog
 xdotool type --delay 20 "$ROOT/overlays/PLAIN.ovd"
