@@ -7,7 +7,7 @@
 # make it one line high; the numeric tool draws the total in it, named
 # TOTAL. A second foot, CF2 (which goes over CF1), gets the GRAND total the
 # same way. ﾂｰﾙ > ﾃﾞｰﾀ定義 gives SDATE the operator BREAK and both totals
-# SUM(AMOUNT) in the print script. (The break dialog of the record tree
+# the sum of the amount (SUM with the amount's name) in the print script. (The break dialog of the record tree
 # serves forms of the class interface only; the wizard's form is of the file
 # interface, whose breaks are the print script's.) The records' dates
 # change from each record to the next, so each date's foot closes a group of
