@@ -267,7 +267,7 @@ step1_wizard() {
 # The sub-steps that wait for work the designer has not got yet (the insert
 # tools, the view's command table and the document's command states) are
 # named here and skipped; each is enabled by taking its name out.
-PENDING=${WALK_PENDING-"summary"}
+PENDING=${WALK_PENDING-""}
 # Faults the walk found that are not mended yet, each with what it shows: a
 # check that meets one says so and is not counted; its name comes out of the
 # list with the mend.
@@ -697,12 +697,13 @@ records() {
 }
 # The print script's data and control sections as its writer adds them (the
 # designer writes the record's items): CSV input, print output, the
-# partitions in order.
+# control section's lines (CONTROL_PARTS, one a line: the partitions in
+# order and the statements the steps add).
 print_script() {
     awk '/^\[ENVIRONMENT\]/ { print; print "FIELDTYPE CSV"; print "DELIMITER ,"; print "OUTPRINT 1"; next } { print }' \
         "$FORMS/WALK.qiv" >"$OUT/WALK.qiv"
     printf '[CONTROL]\n' >>"$OUT/WALK.qiv"
-    for part in $CONTROL_PARTS; do echo "$part"; done >>"$OUT/WALK.qiv"
+    printf '%s\n' "$CONTROL_PARTS" >>"$OUT/WALK.qiv"
     cp "$OUT/WALK.qiv" "$FORMS/WALK.qiv"
 }
 step5_print() {

@@ -409,15 +409,13 @@ TEST(RecordTree, DragsEndOnEveryButtonAndEscape) {
     EXPECT_EQ(f.tree->m_bDragging, 0);
 }
 
-TEST(RecordTree, ContextMenuByKeyRunsItsCommandOnTheSelection) {
-    RecordForm f;
-    ASSERT_NE(f.tree, nullptr);
-    if (CFrameWnd* frame = f.pane->GetParentFrame()) frame->SetActiveView(f.pane);
-    f.Select("RecA");
+// The context menu opened by its key on the tree, the command chosen in it;
+// the items it offered.
+std::vector<plat::wnd::PopupMenu::Item> ChooseByKey(RecordForm& f, UINT command) {
     std::vector<plat::wnd::PopupMenu::Item> seen;
     plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
         seen = p.items;
-        return 32807u;
+        return command;
     });
     MSG msg{};
     msg.hwnd = f.tree->m_hWnd;
@@ -425,6 +423,15 @@ TEST(RecordTree, ContextMenuByKeyRunsItsCommandOnTheSelection) {
     EXPECT_TRUE(f.tree->PreTranslateMessage(&msg));
     plat::wnd::PumpMessages();
     plat::wnd::SetPopupMenuScript(nullptr);
+    return seen;
+}
+
+TEST(RecordTree, ContextMenuByKeyRunsItsCommandOnTheSelection) {
+    RecordForm f;
+    ASSERT_NE(f.tree, nullptr);
+    if (CFrameWnd* frame = f.pane->GetParentFrame()) frame->SetActiveView(f.pane);
+    f.Select("RecA");
+    const std::vector<plat::wnd::PopupMenu::Item> seen = ChooseByKey(f, 32807);
     ASSERT_EQ(seen.size(), 7u);  // separators are not listed
     EXPECT_EQ(seen[0].id, 32807u);
     EXPECT_EQ(seen[5].id, 32934u);
@@ -436,6 +443,9 @@ TEST(RecordTree, ContextMenuByKeyRunsItsCommandOnTheSelection) {
     // While a label is edited the key opens no menu.
     f.Select("RecB");
     ASSERT_NE(f.tree->EditLabel(f.tree->GetSelectedItem()), nullptr);
+    MSG msg{};
+    msg.hwnd = f.tree->m_hWnd;
+    msg.message = WM_CONTEXTMENU;
     EXPECT_FALSE(f.tree->PreTranslateMessage(&msg));
     f.tree->EndEditLabelNow(TRUE);
 }
@@ -454,17 +464,7 @@ TEST(RecordTree, BreakSettingsAreChosenFromTheMenu) {
         d.SetCheck(IDC_BRK_BREAK, BST_CHECKED);
         d.PressButton(IDOK);
     });
-    std::vector<plat::wnd::PopupMenu::Item> seen;
-    plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
-        seen = p.items;
-        return 32893u;
-    });
-    MSG msg{};
-    msg.hwnd = f.tree->m_hWnd;
-    msg.message = WM_CONTEXTMENU;
-    EXPECT_TRUE(f.tree->PreTranslateMessage(&msg));
-    plat::wnd::PumpMessages();
-    plat::wnd::SetPopupMenuScript(nullptr);
+    const std::vector<plat::wnd::PopupMenu::Item> seen = ChooseByKey(f, 32893);
     ASSERT_EQ(seen.size(), 7u);
     EXPECT_EQ(seen[6].state & MF_GRAYED, 0u);
     EXPECT_EQ(f.recA->IsBreak(), 1);

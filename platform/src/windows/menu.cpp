@@ -314,6 +314,14 @@ public:
     bool Live() const { return LiveMenus().count(m_menu) && IsWindow(m_owner); }
     HWND Owner() const { return m_owner; }
     MenuObject* Menu() const { return m_menu; }
+    // An item chosen as Return chooses it: a command closes the menu and,
+    // tracked, the menu gives it back (a widget's own trigger would close
+    // the menu with nothing chosen); a submenu opens.
+    void Choose(QAction* a) {
+        setActiveAction(a);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QMenu::keyPressEvent(&enter);
+    }
 
 protected:
     // Submenu items the owner draws: Qt lays them out (so they open their
@@ -387,13 +395,11 @@ private:
             return true;
         }
         if ((answer != MNC_EXECUTE && answer != MNC_SELECT) || !a || !a->isEnabled()) return false;
-        setActiveAction(a);
-        if (answer == MNC_EXECUTE) {
-            // Chosen as Return would choose it: a command ends the menu, a
-            // submenu opens.
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QMenu::keyPressEvent(&enter);
-        }
+        // Executed, a command ends the menu and a submenu opens.
+        if (answer == MNC_EXECUTE)
+            Choose(a);
+        else
+            setActiveAction(a);
         return true;
     }
 
@@ -426,7 +432,8 @@ protected:
     }
     void leaveEvent(QEvent*) override { update(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton && m_action && m_action->isEnabled()) m_action->trigger();
+        if (e->button() == Qt::LeftButton && m_popup && m_action && m_action->isEnabled())
+            m_popup->Choose(m_action);
     }
 
 private:

@@ -245,6 +245,20 @@ protected:
         Report("message ended %d ticks=%d", r, m_ticks);
     }
     afx_msg void OnContextItem() { Report("command context"); }
+    afx_msg void OnContextDrawnItem() { Report("command context drawn"); }
+    // The context menu's item that this window draws itself.
+    afx_msg void OnMeasureItem(int, LPMEASUREITEMSTRUCT m) {
+        m->itemWidth = 140;
+        m->itemHeight = 20;
+    }
+    afx_msg void OnDrawItem(int, LPDRAWITEMSTRUCT d) {
+        CDC* dc = CDC::FromHandle(d->hDC);
+        CRect r(d->rcItem);
+        dc->FillSolidRect(&r, (d->itemState & ODS_SELECTED) ? RGB(0, 0, 128) : RGB(255, 255, 255));
+        dc->SetTextColor((d->itemState & ODS_SELECTED) ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        dc->SetBkMode(TRANSPARENT);
+        dc->TextOut(r.left + 20, r.top + 2, plat::sjis::FromUtf8Lossy("描く項目").c_str());
+    }
     afx_msg void OnExit() {
         Report("command exit");
         PostMessage(WM_CLOSE);
@@ -258,6 +272,7 @@ protected:
         Report("contextmenu ticks=%d", m_ticks);
         CMenu menu;
         menu.LoadMenu(IDM_CONTEXT);
+        menu.GetSubMenu(0)->AppendMenu(MF_OWNERDRAW, ID_SAMPLE_CONTEXT_DRAWN, reinterpret_cast<LPCTSTR>(1));
         menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, p.x, p.y, this);
         Report("contextmenu closed ticks=%d", m_ticks);
     }
@@ -314,6 +329,9 @@ BEGIN_MESSAGE_MAP(MainWindow, CWnd)
     ON_COMMAND(ID_SAMPLE_SHEET, OnSheet)
     ON_COMMAND(ID_SAMPLE_MESSAGE, OnMessage)
     ON_COMMAND(ID_SAMPLE_CONTEXT, OnContextItem)
+    ON_COMMAND(ID_SAMPLE_CONTEXT_DRAWN, OnContextDrawnItem)
+    ON_WM_MEASUREITEM()
+    ON_WM_DRAWITEM()
     ON_COMMAND(ID_SAMPLE_EXIT, OnExit)
     ON_WM_LBUTTONDOWN()
     ON_WM_KEYDOWN()

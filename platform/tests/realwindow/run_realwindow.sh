@@ -157,6 +157,16 @@ if wait_for "$m" '^popup item 40007' 30; then
 else
     fail "the right button opens the context menu"
 fi
+# The same for an item its owner draws.
+m=$(mark)
+click "$cx" "$cy" 3
+if wait_for "$m" '^popup item 40008' 30; then
+    item=$(line_of "$m" '^popup item 40008')
+    click "$(field "$item" 4)" "$(field "$item" 5)"
+    expect "$m" '^command context drawn' "a click chooses the context menu's item that its owner draws"
+else
+    fail "the context menu lacks the item its owner draws"
+fi
 
 # --- a modal dialog ---------------------------------------------------------------------------------------
 m=$(mark)
