@@ -13,8 +13,8 @@
 #      the data.
 # Each step is a function of its own and leaves a screenshot in the output
 # folder; a message box that no step expects, or a step whose object cannot
-# be seen where it was put, fails the walk. A step that needs what the
-# designer does not do yet says so and is skipped.
+# be seen where it was put, fails the walk. WALK_PENDING names sub-steps
+# to leave out (each says so and is skipped); by default none is.
 #
 #   run_walk.sh <build folder> <designer sample folder> <window helpers folder>
 #               <output folder>
@@ -264,13 +264,11 @@ step1_wizard() {
 # --- 2. editing in the view ------------------------------------------------------------------------------
 # The view at 100 %, as the wizard leaves it: the details row at y 373, the
 # date item SDATE from x 692 to 786.
-# The sub-steps that wait for work the designer has not got yet (the insert
-# tools, the view's command table and the document's command states) are
-# named here and skipped; each is enabled by taking its name out.
+# Sub-steps left out by name (for a look at one part by hand): none by
+# default.
 PENDING=${WALK_PENDING-""}
-# Faults the walk found that are not mended yet, each with what it shows: a
-# check that meets one says so and is not counted; its name comes out of the
-# list with the mend.
+# Faults the walk found and that are not mended yet, by name: a check that
+# meets one says so and is not counted. None is left.
 KNOWN=${WALK_KNOWN-""}
 known() {
     case " $KNOWN " in
@@ -368,6 +366,36 @@ step2_move() {
 SHEET_FONT_TAB="99 4" SHEET_FORMAT_TAB="173 4" SHEET_PROPERTY_TAB="42 4"
 SHEET_FACE="246 64" SHEET_SIZE="151 106" SHEET_SIGNED="66 152" SHEET_RECALC="132 247"
 SHEET_OK="309 349" SHEET_CANCEL="390 349"
+# sheet_signed_ok STEP [SHOT]: on the open numeric sheet, the signed format
+# of the format page (shot as SHOT), the area length recalculated, then OK;
+# false, after a failure, when a message box refused OK (the sheet is
+# cancelled) or the sheet stayed open.
+sheet_signed_ok() {
+    click_in $SHEET_FORMAT_TAB
+    click_in $SHEET_SIGNED
+    [ -n "${2:-}" ] && step_shot "$2"
+    click_in $SHEET_PROPERTY_TAB
+    click_in $SHEET_RECALC
+    m=$(mark)
+    click_in $SHEET_OK
+    sleep 0.8
+    box=$(line_of "$m" '^message box')
+    if [ -n "$box" ]; then
+        fail "$1: the sheet refuses OK: $box"
+        key Return
+        BOX_MARK=$(mark)
+        origin_of "$(window_named '数字項目')"
+        click_in $SHEET_CANCEL
+        WX=0 WY=0
+        return 1
+    fi
+    WX=0 WY=0
+    if [ -n "$(window_named '数字項目')" ]; then
+        fail "$1: the sheet stays open after OK"
+        key Escape
+        return 1
+    fi
+}
 SIGNED=0
 step2_sheet() {
     # A double click on the amount item opens its property sheet.
@@ -391,30 +419,7 @@ step2_sheet() {
     xdotool type 9
     sleep 0.3
     step_shot amount-font
-    click_in $SHEET_FORMAT_TAB
-    click_in $SHEET_SIGNED
-    step_shot amount-format
-    click_in $SHEET_PROPERTY_TAB
-    click_in $SHEET_RECALC
-    m=$(mark)
-    click_in $SHEET_OK
-    sleep 0.8
-    if line_of "$m" '^message box' | grep -q 'number=2605'; then
-        known sheet-area "2: the sheet refuses OK for the wizard's amount with message 2605 (the item outside its area)" ||
-            fail "2: the sheet refuses OK with message 2605"
-        key Return
-        BOX_MARK=$(mark)
-        origin_of "$(window_named '数字項目')"
-        click_in $SHEET_CANCEL
-        WX=0 WY=0
-        return
-    fi
-    WX=0 WY=0
-    if [ -n "$(window_named '数字項目')" ]; then
-        fail "2: the amount's sheet stays open after OK"
-        key Escape
-        return
-    fi
+    sheet_signed_ok 2 amount-format || return
     SIGNED=1
     step_shot amount-set
     pass "2: the amount takes IPAGothic, 9 points and a signed format"
@@ -529,19 +534,22 @@ step2_copy() {
     [ "${ink%.*}" -ge 5 ] && pass "2: Ctrl+C, Ctrl+V and a drag put a copy of the title at the right ($ink% ink)" ||
         fail "2: no copy of the title where it was dragged ($ink% ink)"
 }
-# The tree pane: DE opened by its button, CODE (its first item) renamed
-# ITEMCD by a second click on its label; the saved print script shows the
-# new name (step 4).
+# The tree pane: DE opened by its button, CODE renamed ITEMCD by a second
+# click on its label; the saved print script shows the new name (step 4).
+# The tree lists a partition's items in reading order, by the line they
+# are read on: the amount, at 9 points once its sheet took them, reads a
+# line higher than the others and comes first, CODE second.
 RENAMED=0
 step2_tree() {
+    row=$((188 + 18 * SIGNED))
     click_in 31 168
     sleep 0.4
     shot tree-before
-    convert "$OUT/tree-before.png" -crop 150x16+80+180 +repage "$OUT/tree-label-before.png"
-    click_in 105 188
+    convert "$OUT/tree-before.png" -crop 150x16+80+$((row - 8)) +repage "$OUT/tree-label-before.png"
+    click_in 105 $row
     sleep 0.9
     m=$(mark)
-    click_in 105 188
+    click_in 105 $row
     if ! wait_for "$m" '^focus class=Edit .*parent=SysTreeView32' 30; then
         fail "2: a second click on the item's label in the tree opened no editor"
         return
@@ -551,7 +559,7 @@ step2_tree() {
     key Return
     sleep 0.5
     step_shot tree-renamed
-    convert "$OUT/$LAST_SHOT.png" -crop 150x16+80+180 +repage "$OUT/tree-label-after.png"
+    convert "$OUT/$LAST_SHOT.png" -crop 150x16+80+$((row - 8)) +repage "$OUT/tree-label-after.png"
     diff=$(compare -metric AE "$OUT/tree-label-before.png" "$OUT/tree-label-after.png" null: 2>&1 | cut -d' ' -f1)
     if [ "${diff%.*}" -gt 20 ]; then
         RENAMED=1
@@ -562,7 +570,8 @@ step2_tree() {
 }
 
 step2_view() {
-    m=$(mark)
+    # Its own mark: the sub-steps set m for their own waits.
+    view_mark=$(mark)
     step2_insert
     step2_move
     step2_undo
@@ -572,7 +581,7 @@ step2_view() {
     step2_group
     step2_copy
     step2_tree
-    boxes_since "$m" "2: editing"
+    boxes_since "$view_mark" "2: editing"
 }
 
 # --- 3. a summary partition: a control foot with a total and its break key ---------------------------------
@@ -646,7 +655,9 @@ step4_save() {
     grep -q '^SDATE' "$FORMS/WALK.qiv" && pass "4: the published print script names the record's items" ||
         fail "4: the print script lacks the items: $(tr '\n' ' ' <"$FORMS/WALK.qiv")"
     if [ "$RENAMED" = 1 ]; then
-        grep -q '^ITEMCD' "$FORMS/WALK.qiv" && pass "4: the name given in the tree reaches the print script (ITEMCD)" ||
+        # The record's first field, the code, now carries the new name.
+        first=$(awk '/^\[/ { body = ($0 ~ /^\[DATA FORMAT\]/); next } body && NF { print $1; exit }' "$FORMS/WALK.qiv")
+        [ "$first" = ITEMCD ] && pass "4: the name given in the tree reaches the print script (ITEMCD for the code)" ||
             fail "4: the print script keeps the old name: $(tr '\n' ' ' <"$FORMS/WALK.qiv")"
     fi
     form_part made

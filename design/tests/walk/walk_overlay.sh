@@ -139,14 +139,14 @@ step6_image() {
 }
 
 step6_overlay() {
-    m=$(mark)
+    overlay_mark=$(mark)
     click_caption
     WX=0 WY=0
     step6_frame
     step6_rounded
     step6_text
     step6_image
-    boxes_since "$m" "6: drawing the overlay"
+    boxes_since "$overlay_mark" "6: drawing the overlay"
     if ! save_form "the save of the overlay" || ! [ -s "$FORMS/WALK.ovd" ]; then
         fail "6: the save published no overlay ($(ls "$FORMS" | tr '\n' ' '))"
         return 1

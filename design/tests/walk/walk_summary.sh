@@ -7,7 +7,7 @@
 # make it one line high; the numeric tool draws the total in it, named
 # TOTAL. A second foot, CF2 (which goes over CF1), gets the GRAND total the
 # same way. ﾂｰﾙ > ﾃﾞｰﾀ定義 gives SDATE the operator BREAK and both totals
-# SUM(AMOUNT) in the print script. (The break dialog of the record tree
+# the sum of the amount (SUM with the amount's name) in the print script. (The break dialog of the record tree
 # serves forms of the class interface only; the wizard's form is of the file
 # interface, whose breaks are the print script's.) The records' dates
 # change from each record to the next, so each date's foot closes a group of
@@ -155,30 +155,11 @@ step3_total() {
     origin_of "$(window_named '数字項目')"
     key alt+n ctrl+a
     xdotool type --delay 80 "$TOTAL"
-    # The format page: the amount's signed format.
-    click_in $SHEET_FORMAT_TAB
-    click_in $SHEET_SIGNED
-    click_in $SHEET_PROPERTY_TAB
-    click_in $SHEET_RECALC
-    m=$(mark)
-    click_in $SHEET_OK
-    sleep 0.8
-    if line_of "$m" '^message box' | grep -q 'number=2605'; then
-        known sheet-area "3: the sheet refuses OK for $TOTAL in $FOOT with message 2605" ||
-            fail "3: the sheet of $TOTAL refuses OK with message 2605"
-        key Return
-        BOX_MARK=$(mark)
-        origin_of "$(window_named '数字項目')"
-        click_in $SHEET_CANCEL
-        WX=0 WY=0
+    # The format page: the amount's signed format; a refused sheet leaves the
+    # naming to the tree.
+    if ! sheet_signed_ok 3; then
         step3_total_renamed
         return
-    fi
-    WX=0 WY=0
-    if [ -n "$(window_named '数字項目')" ]; then
-        fail "3: the sheet of $TOTAL stays open after OK"
-        key Escape
-        return 1
     fi
     TOTAL_SIGNED=1
     pass "3: the sheet names the total $TOTAL with a signed format"
@@ -257,7 +238,7 @@ step3_foot() {
 
 step3_summary() {
     pending summary "3: a control foot with a total item and its break key" "taken out by WALK_PENDING" && return
-    m=$(mark)
+    summary_mark=$(mark)
     FEET=
     step3_foot 1 TOTAL && step3_foot 2 GRAND && step3_definitions || return
     # Nothing selected: the form as it stands, the two feet under the
@@ -272,7 +253,7 @@ step3_summary() {
             fail "3: $foot shows no total ($ink% ink at row $top)"
         top=$((top + FOOT_END - DE_END))
     done
-    boxes_since "$m" "3: the control feet"
+    boxes_since "$summary_mark" "3: the control feet"
     SUMMARY=1
     CONTROL_PARTS='PAGE-HEAD
 DETAIL
