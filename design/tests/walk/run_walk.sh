@@ -221,11 +221,8 @@ step1_wizard() {
     # The finish page: headings for the items, Finish. The main window came
     # up under the wizard, unless it came later and over it.
     WIZ=$(window_named 'ｳｨｻﾞｰﾄﾞ')
-    WIZ_BEHIND=0
     if [ -n "$WIZ" ] && [ "$(xdotool getactivewindow 2>/dev/null)" != "$WIZ" ]; then
-        WIZ_BEHIND=1
-        known wizard-behind "1: the main window came up over the open wizard, which lost the keyboard" ||
-            fail "1: the main window came up over the open wizard"
+        fail "1: the main window came up over the open wizard"
         origin_of "$WIZ"
         xdotool mousemove --sync $((WX + 60)) $((WY - 10)) click 1
         sleep 0.5
@@ -242,11 +239,7 @@ step1_wizard() {
     done
     if [ -n "$(window_named 'ｳｨｻﾞｰﾄﾞ')" ]; then
         step_shot wizard-stays
-        if [ "$WIZ_BEHIND" = 1 ] && known wizard-behind "1: the wizard under the main window does not finish"; then
-            skip "2 to 6: the wizard made no form"
-        else
-            fail "1: the wizard stays open after Finish"
-        fi
+        fail "1: the wizard stays open after Finish"
         return 1
     fi
     sleep 0.5
@@ -267,18 +260,6 @@ step1_wizard() {
 # Sub-steps left out by name (for a look at one part by hand): none by
 # default.
 PENDING=${WALK_PENDING-""}
-# Faults the walk found and that are not mended yet, by name: a check that
-# meets one says so and is not counted. None is left.
-KNOWN=${WALK_KNOWN-""}
-known() {
-    case " $KNOWN " in
-        *" $1 "*)
-            echo "KNOWN FAULT ($1): $2"
-            return 0
-            ;;
-    esac
-    return 1
-}
 pending() {
     case " $PENDING " in
         *" $1 "*)
