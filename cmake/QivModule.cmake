@@ -71,8 +71,17 @@ function(qiv_add_script_test name script)
     add_test(NAME ${name} COMMAND ${script} ${ARG_ARGS})
     # A script drives a whole program (most on their own X display, with
     # waits bounded in time): it counts as three of ctest's parallel slots,
-    # so that a loaded machine runs few of them at once.
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT} PROCESSORS 3)
+    # so that a loaded machine runs few of them at once. The longest start
+    # first (a fresh tree has no times of earlier runs to order by), so that
+    # none is left to run alone at the end.
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT} PROCESSORS 3
+        COST ${ARG_TIMEOUT})
+    # Under the sanitizers each program is several times slower: the
+    # scripts run one at a time, so that they do not starve each other of
+    # the processor while the unit tests run beside them.
+    if(QIV_SANITIZE)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK qiv_realwindow)
+    endif()
     set(env ${ARG_ENVIRONMENT})
     if(QIV_SANITIZE)
         list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/sanitizers/lsan.supp:print_suppressions=0")

@@ -113,6 +113,20 @@ step_shot() {
     shot "$(printf '%02d' "$STEP_SHOT")-$1"
     LAST_SHOT=$(printf '%02d' "$STEP_SHOT")-$1
 }
+# shot_until NAME TENTHS CHECK...: the step's screenshot, taken again until
+# CHECK holds on it or the deadline passes (a slow machine draws late); the
+# check prints what it measured, left in $seen for the step's message.
+reshot_check() {
+    shot "$LAST_SHOT"
+    "$@"
+}
+shot_until() {
+    name=$1
+    tenths=$2
+    shift 2
+    step_shot "$name"
+    wait_until "$tenths" "$* on $LAST_SHOT.png" reshot_check "$@"
+}
 # boxes_since MARK WHAT: fails on every message box shown since MARK (or
 # since BOX_MARK, where a step answered a box it expected).
 BOX_MARK=0
@@ -148,14 +162,22 @@ click_caption() {
     xdotool mousemove --sync 512 9 click 1
     sleep 0.3
 }
+caption_clicked() {
+    MAIN=$(main_window)
+    click_caption
+    active_window "$MAIN"
+}
 # Waits for the main window with its idle prompt; takes it into MAIN, WX, WY.
 designer_up() {
     if ! wait_for "$1" '^status pane=0 text="ﾚﾃﾞｨ"' 150; then
         return 1
     fi
-    sleep 1.5 # the splash goes
+    # The main window is the active one once a click on its caption brought
+    # it to the front (while the splash still stands over it, the click may
+    # go to the splash: it is given again until the main window is active).
     MAIN=$(main_window)
-    click_caption
+    wait_until 100 "the main window $MAIN to come to the front" caption_clicked ||
+        fail "the designer's main window does not take the keyboard"
     # The designer fills the screen (maximised): its points are the screen's.
     WX=0 WY=0
     return 0
@@ -167,12 +189,11 @@ WIZ_NEXT="334 295"
 step1_wizard() {
     m=$(mark)
     launch NWALK
-    if ! wait_for "$m" '^modal dialog shown' 150; then
+    if ! wait_for "$m" '^modal dialog shown' 150 || ! wait_window "$WIZARD_TITLE" 100; then
         fail "1: the wizard did not open for the new name"
         return 1
     fi
-    sleep 0.8
-    WIZ=$(window_named 'ｳｨｻﾞｰﾄﾞ')
+    WIZ=$WINDOW
     origin_of "$WIZ"
     step_shot wizard-welcome
     click_in $WIZ_NEXT # the interface: the file interface
@@ -232,26 +253,25 @@ step1_wizard() {
         fail "1: the designer did not come up after the wizard"
         return 1
     fi
-    n=0
-    while [ -n "$(window_named 'ｳｨｻﾞｰﾄﾞ')" ] && [ "$n" -lt 50 ]; do
-        n=$((n + 1))
-        sleep 0.2
-    done
-    if [ -n "$(window_named 'ｳｨｻﾞｰﾄﾞ')" ]; then
+    if ! wait_until 100 "the wizard to close" no_wizard; then
         step_shot wizard-stays
         fail "1: the wizard stays open after Finish"
         return 1
     fi
-    sleep 0.5
-    step_shot form-made
-    boxes_since 0 "1: the wizard"
     # The details row holds the five items under their headings.
-    ink=$(ink_share "$LAST_SHOT" 300 360 470 14)
-    if [ "${ink%.*}" -ge 8 ]; then
-        pass "1: the wizard made the form; its details row shows the items ($ink% ink)"
+    if shot_until form-made 50 details_inked 8; then
+        pass "1: the wizard made the form; its details row shows the items ($seen% ink)"
     else
-        fail "1: the details row shows no items ($ink% ink where they stand)"
+        fail "1: the details row shows no items ($seen% ink where they stand)"
     fi
+    boxes_since 0 "1: the wizard"
+}
+no_wizard() { [ -z "$(window_named "$WIZARD_TITLE")" ]; }
+# details_inked SHARE: the details row holds at least SHARE percent of ink.
+details_inked() {
+    ink=$(ink_share "$LAST_SHOT" 300 360 470 14)
+    echo "$ink"
+    [ "${ink%.*}" -ge "$1" ]
 }
 
 # --- 2. editing in the view ------------------------------------------------------------------------------
@@ -746,13 +766,21 @@ step5_print() {
 # --- 6. an overlay made in the designer, printed under the data ------------------------------------------
 . "$(dirname "$0")/walk_overlay.sh"
 
+# timed STEP...: runs a step and says how long it took.
+timed() {
+    started=$(tenths_now)
+    "$@"
+    took=$?
+    echo "time: $1 took $((($(tenths_now) - started) / 10)) s"
+    return $took
+}
 # WALK_UPTO=1 stops after the wizard (with WALK_HOLD, for a look by hand).
-step1_wizard && [ "${WALK_UPTO:-6}" -gt 1 ] && {
-    step2_view
-    step3_summary
-    step4_save
-    [ -s "$FORMS/WALK.pmd" ] && step5_print
-    step6_overlay
+timed step1_wizard && [ "${WALK_UPTO:-6}" -gt 1 ] && {
+    timed step2_view
+    timed step3_summary
+    timed step4_save
+    [ -s "$FORMS/WALK.pmd" ] && timed step5_print
+    timed step6_overlay
 }
 # WALK_HOLD=SECONDS keeps the designer open at the end, for a look by hand.
 [ -n "${WALK_HOLD:-}" ] && sleep "$WALK_HOLD"

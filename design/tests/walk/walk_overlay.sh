@@ -59,10 +59,11 @@ draw_frame() {
 step6_frame() {
     draw_frame $FRAME
     click_in 700 690
-    step_shot overlay-frame
-    edges_seen "$LAST_SHOT" $FRAME && pass "6: the frame tool draws a frame where it was dragged" ||
+    shot_until overlay-frame 30 edges_seen_now $FRAME && pass "6: the frame tool draws a frame where it was dragged" ||
         fail "6: no frame where the frame tool was dragged ($LAST_SHOT.png)"
 }
+edges_seen_now() { edges_seen "$LAST_SHOT" "$@"; }
+rounded_now() { edges_seen "$LAST_SHOT" "$@" && corners_round "$LAST_SHOT" "$@"; }
 
 # The rounding button, then a click on each corner of the selected frame.
 step6_rounded() {
@@ -71,33 +72,50 @@ step6_rounded() {
     click_in $ROUNDING
     for corner in "$1 $2" "$3 $2" "$3 $4" "$1 $4"; do click_in $corner; done
     click_in 700 690
-    step_shot overlay-rounded
-    if edges_seen "$LAST_SHOT" $ROUNDED && corners_round "$LAST_SHOT" $ROUNDED; then
+    if shot_until overlay-rounded 30 rounded_now $ROUNDED; then
         pass "6: the rounding tool rounds the four corners of a frame"
     else
         fail "6: the frame around the details row is not a rounded rectangle ($LAST_SHOT.png)"
     fi
 }
 
-# The text tool, a click, the text typed into the editor and Return; then
-# the face chosen in the format bar's box while the text is selected.
+# The text tool, a click, the text typed into the editor once it has the
+# keyboard, and Return, which gives the keyboard back to the view; then the
+# face typed into the format bar's box once it has the keyboard, while the
+# text is selected.
 step6_text() {
     click_in $OVD_TEXT_TOOL
+    m=$(mark)
     click_in $TEXT_AT
+    if ! wait_for "$m" '^focus class=Edit .*parent=QivFormView' 50; then
+        fail "6: a click with the text tool opened no editor for the overlay text"
+        return
+    fi
     xdotool type --delay 80 "$OVD_TEXT"
+    m=$(mark)
     key Return
-    sleep 0.4
+    wait_for "$m" '^focus class=QivFormView' 50 || fail "6: Return did not end the overlay text's editor"
+    m=$(mark)
     click_in $FACE_BOX
+    if ! wait_for "$m" '^focus class=\(ComboBox\|Edit .*parent=ComboBox\)' 50; then
+        fail "6: a click in the face box did not give it the keyboard"
+        return
+    fi
     key ctrl+a
     xdotool type --delay 60 IPAPMincho
     key Return
-    sleep 0.4
     click_in 700 690
-    step_shot overlay-text
+    if shot_until overlay-text 30 text_inked; then
+        pass "6: the overlay text stands where it was typed ($seen% ink)"
+    else
+        fail "6: no overlay text where it was typed ($seen% ink)"
+    fi
+}
+text_inked() {
     set -- $TEXT_AT
     ink=$(band "$LAST_SHOT" "$1" $(($2 - 6)) 80 16)
-    [ "$ink" -ge 10 ] && pass "6: the overlay text stands where it was typed ($ink% ink)" ||
-        fail "6: no overlay text where it was typed ($ink% ink)"
+    echo "$ink"
+    [ "$ink" -ge 10 ]
 }
 
 # The image tool's drag places the built-in picture; its sheet (a double
@@ -113,29 +131,38 @@ step6_image() {
         fail "6: a double click on the image opened no sheet"
         return
     fi
-    sleep 0.6
+    sheet=$(line_of "$m" '^modal dialog shown' | sed 's/.*title="\(.*\)"$/\1/')
+    if ! wait_window "^$sheet\$" 50; then
+        fail "6: the image's sheet \"$sheet\" came up without the keyboard"
+        return
+    fi
     key alt+b
-    n=0
-    while [ -z "$(xdotool search --onlyvisible --name '^開く$' 2>/dev/null)" ] && [ "$n" -lt 50 ]; do
-        n=$((n + 1))
-        sleep 0.1
-    done
-    sleep 0.5
+    if ! wait_window '^開く$' 100; then
+        fail "6: the sheet's browse button opened no file dialog"
+        return
+    fi
     xdotool type --delay 30 "$OUT/overlay-image.bmp"
     key Return
-    sleep 1.0
+    if ! wait_gone '^開く$' 100 || ! wait_active "^$sheet\$" 50; then
+        fail "6: the file dialog did not give the picture back to the sheet"
+        return
+    fi
+    m=$(mark)
     key Return
-    sleep 0.8
+    wait_for "$m" "^modal dialog ended title=\"$sheet\"" 50 || fail "6: Return did not end the image's sheet"
     click_in 700 690
-    step_shot overlay-image
+    if shot_until overlay-image 30 image_shown; then
+        pass "6: the image shows the picture loaded from its file"
+    else
+        fail "6: the image does not show the loaded picture ($seen)"
+    fi
+}
+image_shown() {
     set -- $IMAGE
     ink=$(band "$LAST_SHOT" $(($1 + 4)) $(($2 + 4)) 30 20)
     centre=$(band "$LAST_SHOT" $((($1 + $3) / 2 - 5)) $((($2 + $4) / 2 - 5)) 10 10)
-    if [ "$ink" -ge 90 ] && [ "$centre" -le 10 ]; then
-        pass "6: the image shows the picture loaded from its file"
-    else
-        fail "6: the image does not show the loaded picture ($ink% ink at its corner, $centre% at its centre)"
-    fi
+    echo "$ink% ink at its corner, $centre% at its centre"
+    [ "$ink" -ge 90 ] && [ "$centre" -le 10 ]
 }
 
 step6_overlay() {

@@ -363,7 +363,13 @@ INT_PTR RunModalDialog(HWND hwnd, plat::wnd::ScriptedDialog& adapter, const std:
         } else {
             if (plat::trace::On())
                 plat::trace::Line("modal dialog shown title=" + plat::trace::Quoted(w->text));
+            const std::string title = w->text;
             loop();
+            if (plat::trace::On()) {
+                Window* ended = Find(hwnd);
+                plat::trace::Line("modal dialog ended title=" + plat::trace::Quoted(title) +
+                                  " result=" + std::to_string(ended ? ended->dlgModalResult : IDCANCEL));
+            }
         }
     }
     w = Find(hwnd);

@@ -7,6 +7,7 @@
 #include "plat/msgseam.h"
 #include "plat/propsheet.h"
 #include "plat/resource.h"
+#include "plat/trace.h"
 #include "plat/winapp.h"
 #include "windows/controls_internal.h"
 #include "windows/dialog_internal.h"
@@ -756,6 +757,10 @@ BOOL CPropertySheet::Activate(int index, int direction, bool killed) {
                 ::SetWindowText(self, title.c_str());
             }
             UpdateHelpButton();
+            // The page a person now sees, for the real-window tests.
+            if (plat::trace::On())
+                plat::trace::Line("sheet page index=" + std::to_string(target) +
+                                  " template=" + std::to_string(TemplateIdOf(page->m_psp.pszTemplate)));
             if (!tabHadFocus && ::IsWindowVisible(self)) {
                 if (HWND f = FirstStopOf(page->m_hWnd)) ::SetFocus(f);
             }

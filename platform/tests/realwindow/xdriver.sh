@@ -8,6 +8,14 @@
 # A driver may set, before it waits: WAIT_TENTHS, how long a wait lasts by
 # default (tenths of a second, 80 unless set); REPORT_KIND, what a failed
 # check names the file ("report" unless set).
+#
+# Every wait polls for the state it needs and ends at a deadline; a wait that
+# is met costs no more than the state takes to come. The deadlines a driver
+# names are those of an idle machine: QIV_WAIT_SCALE (4 unless set) stretches
+# them all, so that a sanitizer build on a loaded machine still makes them.
+# A failed check says what the last wait that ran out waited for and what it
+# saw last, and leaves a screenshot of that moment (fail-NN.png in $OUT).
+WAIT_SCALE=${QIV_WAIT_SCALE:-4}
 
 # need_tools NAME TOOL...: exits 77 (skipped) when a tool is missing.
 need_tools() {
@@ -52,10 +60,21 @@ start_window_manager() {
 }
 
 FAILURES=0
+# What the last wait that ran out waited for and saw last; a wait that is
+# met clears it.
+WAIT_NOTE=
 
 fail() {
-    echo "FAIL: $*"
     FAILURES=$((FAILURES + 1))
+    echo "FAIL: $*"
+    if [ -n "$WAIT_NOTE" ]; then
+        echo "      ($WAIT_NOTE)"
+        WAIT_NOTE=
+    fi
+    if command -v import >/dev/null 2>&1; then
+        picture=$(printf 'fail-%02d' "$FAILURES")
+        import -window root "$OUT/$picture.png" 2>/dev/null && echo "      (the screen then: $picture.png)"
+    fi
 }
 
 pass() { echo "ok: $*"; }
@@ -69,18 +88,101 @@ shot() {
 # The number of report lines so far: later waits look only at what follows.
 mark() { wc -l <"$LOG"; }
 
-# wait_for MARK PATTERN [TENTHS]: waits until a line after MARK matches.
-wait_for() {
-    n=0
-    limit=${3:-${WAIT_TENTHS:-80}}
-    while ! tail -n +$(($1 + 1)) "$LOG" | grep -q -- "$2"; do
-        n=$((n + 1))
-        if [ "$n" -gt "$limit" ]; then
+# The time since the machine started, in tenths of a second: deadlines are
+# set in real time, whatever each poll itself costs on a loaded machine.
+tenths_now() {
+    read -r up _ </proc/uptime
+    echo $((${up%.*} * 10 + $(echo "${up#*.}" | cut -c1)))
+}
+
+# wait_until TENTHS WHAT COMMAND...: polls the command until it succeeds,
+# for TENTHS (stretched by WAIT_SCALE) at most; on a timeout WAIT_NOTE
+# names WHAT and the command's last output.
+wait_until() {
+    _wu_tenths=$1
+    _wu_what=$2
+    shift 2
+    _wu_deadline=$(($(tenths_now) + _wu_tenths * WAIT_SCALE))
+    while :; do
+        if seen=$("$@" 2>/dev/null); then
+            WAIT_NOTE=
+            return 0
+        fi
+        if [ "$(tenths_now)" -gt "$_wu_deadline" ]; then
+            WAIT_NOTE="waited $((_wu_tenths * WAIT_SCALE / 10)) s for $_wu_what; saw last: ${seen:-nothing}"
             return 1
         fi
         sleep 0.1
     done
+}
+
+# A line after MARK matching PATTERN; else, for the note, the last line.
+report_has() {
+    tail -n +$(($1 + 1)) "$LOG" | grep -m1 -- "$2" && return 0
+    tail -n +$(($1 + 1)) "$LOG" | tail -n 1
+    return 1
+}
+
+# wait_for MARK PATTERN [TENTHS]: waits until a line after MARK matches.
+wait_for() {
+    wait_until "${3:-${WAIT_TENTHS:-80}}" "\"$2\" in the ${REPORT_KIND:-report} after line $1" report_has "$1" "$2" >/dev/null
+}
+
+# The active window's id and name, and whether it is WINDOW (an id) or has
+# a name matching WINDOW.
+active_window() {
+    id=$(xdotool getactivewindow 2>/dev/null) || return 1
+    name=$(xdotool getwindowname "$id" 2>/dev/null)
+    echo "$id \"$name\""
+    [ "$id" = "$1" ] || echo "$name" | grep -q -- "$1"
+}
+
+# wait_active WINDOW [TENTHS]: waits until the window (an id, or a pattern
+# of its name) is the active one, so that keys typed now reach it.
+wait_active() {
+    wait_until "${2:-${WAIT_TENTHS:-80}}" "the window $1 to be active" active_window "$1" >/dev/null
+}
+
+# visible_window PATTERN: the id of a visible window whose name matches.
+visible_window() {
+    for id in $(xdotool search --onlyvisible --name -- "$1" 2>/dev/null); do
+        echo "$id"
+        return 0
+    done
+    return 1
+}
+
+# wait_window PATTERN [TENTHS]: waits until a window whose name matches is
+# mapped and active; its id is left in WINDOW.
+wait_window() {
+    WINDOW=
+    if wait_until "${2:-${WAIT_TENTHS:-80}}" "a visible window named $1" visible_window "$1"; then
+        WINDOW=$seen
+        wait_active "$WINDOW" "${2:-${WAIT_TENTHS:-80}}"
+    else
+        return 1
+    fi
+}
+
+# wait_gone PATTERN [TENTHS]: waits until no visible window's name matches
+# (the dialog ended).
+no_window() {
+    visible_window "$1" && return 1
     return 0
+}
+wait_gone() {
+    wait_until "${2:-${WAIT_TENTHS:-80}}" "the window $1 to close" no_window "$1"
+}
+
+# wait_file_newer FILE REFERENCE [TENTHS]: waits until FILE was written after
+# REFERENCE was.
+file_newer() {
+    [ "$1" -nt "$2" ] && return 0
+    ls -l --time-style=full-iso "$1" 2>&1
+    return 1
+}
+wait_file_newer() {
+    wait_until "${3:-${WAIT_TENTHS:-80}}" "$1 written after $2" file_newer "$1" "$2"
 }
 
 # expect MARK PATTERN WHAT [TENTHS]: a check that a line after MARK matches.
@@ -166,17 +268,24 @@ REG
 # A new form opens the form wizard: through its pages by keys to Finish
 # (welcome, interface, paper, form type with the card chosen, card,
 # item-information choice, item assignment, finish). SHOTS=1 keeps pictures.
+# The keys go to the wizard once it is the active window: one window, whose
+# pages take the keys in the order they come. Finish ends it: the wizard
+# closes.
+WIZARD_TITLE='ｳｨｻﾞｰﾄﾞ'
 finish_wizard() {
     if ! wait_for "$1" '^modal dialog shown' 100; then
         fail "the form wizard did not open for the new form"
         return
     fi
-    sleep 0.8
+    if ! wait_window "$WIZARD_TITLE" 100; then
+        fail "the form wizard opened but never took the keyboard"
+        return
+    fi
     [ "${SHOTS:-0}" = 1 ] && shot wizard-welcome
     for page in interface paper formtype card infochoice assign finish; do
         key alt+n
-        sleep 0.3
         [ "${SHOTS:-0}" = 1 ] && shot "wizard-$page"
     done
     key Return
+    wait_gone "$WIZARD_TITLE" 100 || fail "Finish did not end the form wizard"
 }

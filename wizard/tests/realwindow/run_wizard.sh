@@ -62,36 +62,58 @@ tree_after() {
     fi
 }
 
-# click_ctl MARK NAME: clicks the centre the driver reported for a control of the page.
+# click_ctl MARK NAME: clicks the centre the driver reported last for a
+# control of the page, once it is shown and enabled.
 click_ctl() {
-    l=$(line_of "$1" "^ctl $2 ")
-    if [ -z "$l" ]; then
+    if ! wait_for "$1" "^ctl $2 " 60; then
         fail "no control $2 reported"
         return
     fi
+    l=$(tail -n +$(($1 + 1)) "$LOG" | grep -- "^ctl $2 " | tail -n 1)
     click "$(field "$l" 3)" "$(field "$l" 4)"
 }
-# page_after MARK ID WHAT: the page ID is shown next.
+# page_after MARK ID WHAT: the page ID is shown next, with its controls
+# reported after it (its "ready"); PAGE_MARK is then the line of the page.
 page_after() {
-    if wait_for "$1" "^page $2\$" 60 && wait_for "$1" '^ready' 30; then
-        pass "$3"
-        sleep 0.3
-        shot "page$2"
-    else
-        fail "$3 (page $2 did not come; $(tail -n +$(($1 + 1)) "$LOG" | grep '^page' | tr '\n' ' '))"
+    if wait_for "$1" "^page $2\$" 60; then
+        PAGE_MARK=$(($1 + $(tail -n +$(($1 + 1)) "$LOG" | grep -n -m1 -- "^page $2\$" | cut -d: -f1) - 1))
+        if wait_for "$PAGE_MARK" '^ready' 30; then
+            pass "$3"
+            shot "page$2"
+            return
+        fi
     fi
+    fail "$3 (page $2 did not come; $(tail -n +$(($1 + 1)) "$LOG" | grep '^page' | tr '\n' ' '))"
 }
+# The window layer's screen trace (popups, focus), beside the driver's report.
+TRACE=$OUT/trace.log
+trace_wait() {
+    report=$LOG
+    LOG=$TRACE
+    wait_for "$@"
+    found=$?
+    LOG=$report
+    return $found
+}
+trace_mark() { wc -l <"$TRACE"; }
 
 start_window_manager wizard
 
 printf '[GROUP]\nForms=1\n[Forms]\nCode=Numeric,6\nTitle=Text,20\nNote=JText,10\n' >"$OUT/catalogue.ini"
-start_app driver.err env QIV_WIZARD_CATALOGUE="$OUT/catalogue.ini" QIV_PRINTERS= "$DRIVER"
+: >"$TRACE"
+start_app driver.err env QIV_WIZARD_CATALOGUE="$OUT/catalogue.ini" QIV_PRINTERS= QIV_UI_TRACE="$TRACE" "$DRIVER"
 
 m=0
 page_after "$m" 437 "the wizard opens on the welcome page"
-SHEET=$(xdotool search --sync --onlyvisible --pid "$APP" 2>/dev/null | tail -n 1)
-[ -n "$SHEET" ] && xdotool windowactivate --sync "$SHEET" 2>/dev/null
-sleep 0.3
+# The keys go to the sheet once it is the active window.
+sheet_of() { xdotool search --onlyvisible --pid "$APP" 2>/dev/null | tail -n 1 | grep .; }
+if wait_until 100 "a visible window of the driver" sheet_of; then
+    SHEET=$seen
+    xdotool windowactivate "$SHEET" 2>/dev/null
+    wait_active "$SHEET" 100 || fail "the wizard never became the active window"
+else
+    fail "the wizard shows no window"
+fi
 
 # Enter presses Next, the default button.
 m=$(mark)
@@ -146,10 +168,11 @@ shot assigned-code
 # The tree's context menu on an item removes it.
 m=$(mark)
 set -- $(at "$m2" node Title)
+t=$(trace_mark)
 xdotool mousemove --sync "$1" "$2"
 sleep 0.1
 xdotool click 3
-sleep 0.5
+trace_wait "$t" '^popup shown' 60 || fail "a right click on the tree's item opened no menu"
 shot tree-menu
 key Down Return
 tree_after "$m" '0\[Code\]' "the tree's menu removes the item it was opened on"
@@ -164,11 +187,10 @@ page_after "$m2" 442 "then the finish page"
 
 # The headings box cleared by a click, then Finish by a click.
 click_ctl "$m2" 2077
-sleep 0.3
 shot headings-cleared
 m=$(mark)
 click_ctl "$m2" finish
-if wait_for "$m" '^result ' 60; then
+if wait_for "$m" '^result ' 100; then
     RESULT=$(line_of "$m" '^result ')
     if [ "$RESULT" = "result 12325 type 0 classif 1 heading 0 groups 1 items 1" ]; then
         pass "Finish ends the wizard with 12325 and the answers ($RESULT)"

@@ -1,8 +1,9 @@
 // The wizard on a real X display, for run_wizard.sh: it runs the wizard
 // sheet modally and writes what it shows, one line an event, to standard
 // output: each page as it becomes active, with the screen centres of the
-// sheet's buttons and of the controls the script clicks, and at the end the
-// sheet's result and the answers the designer would read. On the item
+// sheet's buttons and of the controls the script clicks (again whenever they
+// change), and at the end the sheet's result and the answers the designer
+// would read. On the item
 // assignment page it also writes the tree's groups and items whenever they
 // change, with the screen centres of the list's rows and the tree's nodes.
 // QIV_WIZARD_CATALOGUE names the item catalogue to load.
@@ -30,12 +31,28 @@ void Report(const char* format, ...) {
     std::fflush(stdout);
 }
 
-// A push button by its centre, a check box or radio button by its box at the left.
-void ReportCentre(const char* name, CWnd* wnd, bool box = false) {
-    if (wnd == nullptr || wnd->m_hWnd == nullptr || !wnd->IsWindowVisible()) return;
+// A push button by its centre, a check box or radio button by its box at the
+// left, as a report line; empty while it is hidden or disabled.
+std::string CentreOf(const std::string& name, CWnd* wnd, bool box = false) {
+    if (wnd == nullptr || wnd->m_hWnd == nullptr || !wnd->IsWindowVisible() || !wnd->IsWindowEnabled()) return {};
     CRect r;
     wnd->GetWindowRect(&r);
-    Report("ctl %s %d %d", name, box ? r.left + 7 : r.left + r.Width() / 2, r.top + r.Height() / 2);
+    return "ctl " + name + " " + std::to_string(box ? r.left + 7 : r.left + r.Width() / 2) + " " +
+           std::to_string(r.top + r.Height() / 2) + "\n";
+}
+
+// The active page and the controls a click can reach on it. The sheet sets
+// its buttons in the page's activation and may move or show them later:
+// the lines are written again whenever they change, ending with "ready".
+std::string PageText(CPpsWizard& wizard, CPropertyPage* page) {
+    std::string out = "page " + std::to_string(static_cast<unsigned>(
+                                    reinterpret_cast<uintptr_t>(page->m_psp.pszTemplate))) + "\n";
+    out += CentreOf("back", wizard.GetDlgItem(ID_WIZBACK));
+    out += CentreOf("next", wizard.GetDlgItem(ID_WIZNEXT));
+    out += CentreOf("finish", wizard.GetDlgItem(ID_WIZFINISH));
+    for (int id : {IDC_WIZ_CLASSIF, IDC_WIZ_CARD, IDC_WIZ_SUMMARY, IDC_WIZ_HEADING})
+        if (CWnd* ctl = page->GetDlgItem(id)) out += CentreOf(std::to_string(id), ctl, true);
+    return out + "ready";
 }
 
 // The tree as "0[A,B] 1[]": each group by its position, its items by name.
@@ -89,6 +106,7 @@ public:
         // Reports each newly active page once the sheet has laid it out.
         QTimer watch;
         CPropertyPage* shown = nullptr;
+        std::string shownText;
         std::string assignment;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             CPropertyPage* page = wizard.m_hWnd != nullptr ? wizard.GetActivePage() : nullptr;
@@ -97,15 +115,12 @@ public:
                 assignment = TreeText(wizard.m_PgWiz5.m_GroupTree);
                 ReportAssignment(wizard.m_PgWiz5);
             }
-            if (page == nullptr || page == shown || page->m_hWnd == nullptr) return;
+            if (page == nullptr || page->m_hWnd == nullptr) return;
+            const std::string text = PageText(wizard, page);
+            if (page == shown && text == shownText) return;
             shown = page;
-            Report("page %u", static_cast<unsigned>(reinterpret_cast<uintptr_t>(page->m_psp.pszTemplate)));
-            ReportCentre("back", wizard.GetDlgItem(ID_WIZBACK));
-            ReportCentre("next", wizard.GetDlgItem(ID_WIZNEXT));
-            ReportCentre("finish", wizard.GetDlgItem(ID_WIZFINISH));
-            for (int id : {IDC_WIZ_CLASSIF, IDC_WIZ_CARD, IDC_WIZ_SUMMARY, IDC_WIZ_HEADING})
-                if (CWnd* ctl = page->GetDlgItem(id)) ReportCentre(std::to_string(id).c_str(), ctl, true);
-            Report("ready");
+            shownText = text;
+            Report("%s", text.c_str());
         });
         watch.start(100);
         const INT_PTR result = wizard.DoModal();
