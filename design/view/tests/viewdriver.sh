@@ -40,31 +40,34 @@ start_designer() {
     # A new form opens the form wizard first.
     [ -z "${3:-}" ] && "${WIZARD:-finish_wizard}" "$m"
 
-    MAIN=
-    n=0
-    while [ "$n" -lt 100 ]; do
-        MAIN=$(main_window)
-        if [ -n "$MAIN" ]; then
-            area=$(xdotool getwindowgeometry --shell "$MAIN" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')
-            [ "$area" -gt 300000 ] && break
-        fi
-        n=$((n + 1))
-        sleep 0.1
-    done
-    [ -n "$MAIN" ] || { echo "the designer's window did not show"; exit 1; }
-    # The splash goes with the first key; the designer fills the screen, where
-    # the places below lie.
-    sleep 1.5
+    if ! wait_until 100 "the designer's main window filling the screen" big_main_window ||
+        ! wait_for "$m" '^status pane=0 text="ﾚﾃﾞｨ"' 150; then
+        echo "the designer's window did not show ($WAIT_NOTE)"
+        exit 1
+    fi
+    # The splash goes with the first key, given to the main window once it is
+    # the active one; the designer fills the screen, where the places below
+    # lie.
     import -window root "$OUT/boot.png" 2>/dev/null
+    MAIN=$(main_window)
+    activate "$MAIN" 100 || { echo "the designer's window never took the keyboard ($WAIT_NOTE)"; exit 1; }
     xdotool key --delay 60 Escape
     sleep 1
-    MAIN=$(main_window)
     kill -0 "$APP" 2>/dev/null || { echo "the designer ended at the start"; exit 1; }
-    xdotool windowactivate --sync "$MAIN" 2>/dev/null
-    sleep 1
+    MAIN=$(main_window)
+    activate "$MAIN" 100 || { echo "the designer's window lost the keyboard ($WAIT_NOTE)"; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$MAIN")"
     OX=$X
     OY=$Y
+}
+
+# The main window, once it fills (most of) the screen.
+big_main_window() {
+    id=$(main_window)
+    [ -n "$id" ] || return 1
+    area=$(xdotool getwindowgeometry --shell "$id" | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')
+    echo "$id ($area pixels)"
+    [ "$area" -gt 300000 ]
 }
 
 at() { xdotool mousemove --sync $((OX + $1)) $((OY + $2)); sleep 0.2; }

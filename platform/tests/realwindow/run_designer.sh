@@ -87,7 +87,7 @@ ended() {
 }
 exit_by_menu() {
     w=$(main_window)
-    [ -n "$w" ] && xdotool windowactivate --sync "$w" 2>/dev/null
+    [ -n "$w" ] && activate "$w" || fail "the designer's main window cannot be activated"
     m=$(mark)
     key alt+f
     wait_for "$m" '^popup shown' 30
@@ -166,7 +166,7 @@ fi
 pass "the message pane shows the idle prompt ﾚﾃﾞｨ"
 sleep 1.2  # the splash has gone
 MAIN=$(main_window)
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
+activate "$MAIN" || fail "the main window cannot be activated"
 set -- $(geometry_of "$MAIN")
 ORIGIN_X=$1
 ORIGIN_Y=$2
@@ -420,7 +420,7 @@ else
 fi
 
 # --- an initial-value sheet: Tools > Initial values > Items, then Cancel -------------------------------------
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
+activate "$MAIN" || fail "the main window cannot be activated"
 main_id=$(main_window)
 m=$(mark)
 key alt+t

@@ -86,7 +86,7 @@ else
     fail "style or interface font: $LOOK"
 fi
 BAR1=$(line_of 0 '^menubar item 1')
-xdotool windowactivate --sync "$(dec "$MAIN")" 2>/dev/null
+activate "$(dec "$MAIN")" || fail "the main window cannot be activated"
 sleep 0.3
 shot main
 

@@ -143,6 +143,17 @@ wait_active() {
     wait_until "${2:-${WAIT_TENTHS:-80}}" "the window $1 to be active" active_window "$1" >/dev/null
 }
 
+# activate WINDOW [TENTHS]: asks the window manager to activate the window
+# (an id) until it is the active one.
+activate_now() {
+    xdotool windowactivate "$1" 2>/dev/null
+    sleep 0.2
+    active_window "$1"
+}
+activate() {
+    wait_until "${2:-${WAIT_TENTHS:-80}}" "the window $1 to be activated" activate_now "$1"
+}
+
 # visible_window PATTERN: the id of a visible window whose name matches.
 visible_window() {
     for id in $(xdotool search --onlyvisible --name -- "$1" 2>/dev/null); do
@@ -284,7 +295,8 @@ finish_wizard() {
     [ "${SHOTS:-0}" = 1 ] && shot wizard-welcome
     for page in interface paper formtype card infochoice assign finish; do
         key alt+n
-        [ "${SHOTS:-0}" = 1 ] && shot "wizard-$page"
+        # (a moment for the page to be drawn, for the eye only)
+        [ "${SHOTS:-0}" = 1 ] && sleep 0.3 && shot "wizard-$page"
     done
     key Return
     wait_gone "$WIZARD_TITLE" 100 || fail "Finish did not end the form wizard"

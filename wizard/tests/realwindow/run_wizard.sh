@@ -109,8 +109,7 @@ page_after "$m" 437 "the wizard opens on the welcome page"
 sheet_of() { xdotool search --onlyvisible --pid "$APP" 2>/dev/null | tail -n 1 | grep .; }
 if wait_until 100 "a visible window of the driver" sheet_of; then
     SHEET=$seen
-    xdotool windowactivate "$SHEET" 2>/dev/null
-    wait_active "$SHEET" 100 || fail "the wizard never became the active window"
+    activate "$SHEET" 100 || fail "the wizard never became the active window"
 else
     fail "the wizard shows no window"
 fi

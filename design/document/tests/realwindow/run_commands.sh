@@ -60,7 +60,7 @@ if ! wait_for 0 '^status pane=0 text="ﾚﾃﾞｨ"' 100; then
 fi
 sleep 1.5 # the splash has gone
 MAIN=$(main_window)
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
+activate "$MAIN" || fail "the main window cannot be activated"
 shot opened
 expect 0 '^status pane=5 text="桁数:"' "the length pane shows its label"
 

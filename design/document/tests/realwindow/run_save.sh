@@ -63,7 +63,7 @@ if ! wait_for 0 '^status pane=0 text="ﾚﾃﾞｨ"' 100; then
 fi
 sleep 1.5 # the splash has gone
 MAIN=$(main_window)
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
+activate "$MAIN" || fail "the main window cannot be activated"
 set -- $(geometry_of "$MAIN")
 X=$1 Y=$2 W=$3
 shot opened
@@ -130,7 +130,7 @@ ls "$ROOT/forms/"*.bak >/dev/null 2>&1 && fail "backups were left behind" || pas
 
 # The designer takes input again, and the same close request ends it now
 # with exit code 0 (saved).
-xdotool windowactivate --sync "$MAIN" 2>/dev/null
+activate "$MAIN" || fail "the main window cannot be activated"
 m=$(mark)
 key alt+f
 if wait_for "$m" '^popup shown' 30; then
