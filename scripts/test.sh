@@ -5,21 +5,35 @@
 #   build-asan/  Clang, warnings as errors, AddressSanitizer and
 #                UndefinedBehaviorSanitizer: the same tests again, then a short
 #                run of every fuzz target.
-# QIV_JOBS sets the job count (default: every core).
+# QIV_JOBS sets the job count (default: every core). Each phase says how long
+# it took, so that a slow run shows where its time went.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=${QIV_BUILD_DIR:-$ROOT/build}
 ASAN_BUILD=${QIV_ASAN_BUILD_DIR:-$BUILD-asan}
 JOBS=${QIV_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+STARTED=$(date +%s)
+PHASE_STARTED=$STARTED
+phase_done() {
+    now=$(date +%s)
+    echo "time: $1 took $((now - PHASE_STARTED)) s ($((now - STARTED)) s in all)"
+    PHASE_STARTED=$now
+}
+
 "$ROOT/scripts/build.sh"
+phase_done "the GCC build"
 
 status=0
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600 || status=1
+phase_done "the GCC tree's tests"
 
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIV_WERROR=ON -DQIV_SANITIZE=ON -DQIV_FUZZ=ON \
     -DQIV_BENCH=OFF >/dev/null
 cmake --build "$ASAN_BUILD" --target all fuzz_all -j "$JOBS"
+phase_done "the sanitizer build"
 ctest --test-dir "$ASAN_BUILD" --output-on-failure -j "$JOBS" --timeout 600 || status=1
+phase_done "the sanitizer tree's tests"
 exit $status

@@ -21,8 +21,17 @@ on_display "$0" "$OUT" "$@"
 . "$(dirname "$0")/viewdriver.sh"
 start_designer "realwindow insert"
 
-# check BEFORE AFTER NAME X Y W H changes|stays TEXT
+# check BEFORE AFTER NAME X Y W H changes|stays TEXT: a change is waited
+# for, the screenshot AFTER taken again until the part differs (a slow
+# machine draws late).
+region_changed() {
+    snap "$2"
+    part "$1-$3" "$1" "$4" "$5" "$6" "$7"
+    part "$2-$3" "$2" "$4" "$5" "$6" "$7"
+    differs "$1-$3" "$2-$3"
+}
 check() {
+    [ "$8" = changes ] && wait_until 30 "the part $3 of $2.png to differ from $1.png" region_changed "$@"
     part "$1-$3" "$1" "$4" "$5" "$6" "$7"
     part "$2-$3" "$2" "$4" "$5" "$6" "$7"
     if differs "$1-$3" "$2-$3"; then

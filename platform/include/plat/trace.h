@@ -1,7 +1,8 @@
 // What a person would see on the screen, written line by line to the file
 // QIV_UI_TRACE names (the real-window tests read it beside the screenshots):
 // popups and their items, the keyboard focus, tooltips, status texts, message
-// boxes, texts cut by their box. Nothing is written when the variable is not set.
+// boxes, modal dialogs shown and ended, the pages of property sheets, texts cut
+// by their box. Nothing is written when the variable is not set.
 #pragma once
 
 #include <string>

@@ -64,22 +64,25 @@ launch() {
     "$DESIGNER" NSAMPLE >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
     APP=$!
 }
+# START_MARK: the trace's line before the start, for the waits on what the
+# start shows.
 start() {
     m=$(mark)
+    START_MARK=$m
     launch
     finish_wizard "$m"
 }
+# The designer idle after a start: the message pane's prompt.
+started() {
+    wait_for "$START_MARK" '^status pane=0 text="ﾚﾃﾞｨ"' 100 || fail "the designer did not come up idle after the start"
+}
 # Waits for the program to end; its exit status in STATUS.
+app_gone() { ! kill -0 "$APP" 2>/dev/null; }
 ended() {
-    n=0
-    while kill -0 "$APP" 2>/dev/null; do
-        n=$((n + 1))
-        if [ "$n" -gt 50 ]; then
-            STATUS=timeout
-            return 1
-        fi
-        sleep 0.1
-    done
+    if ! wait_until 50 "the designer to end" app_gone; then
+        STATUS=timeout
+        return 1
+    fi
     wait "$APP"
     STATUS=$?
     APP=
@@ -92,14 +95,18 @@ exit_by_menu() {
     key alt+f
     wait_for "$m" '^popup shown' 30
     key x
-    # The wizard's new form is not saved: its save question is answered No.
-    sleep 1
+    # The wizard's new form is not saved: its save question, once its box has
+    # the keyboard, is answered No.
+    wait_until 50 "the save question or the designer's end" question_or_end "$m"
     if kill -0 "$APP" 2>/dev/null; then
+        wait_until 50 "the save question's box to take the keyboard" not_active "$w"
         shot save-question
         key alt+n
     fi
     ended
 }
+question_or_end() { line_of "$1" '^message box' || ! kill -0 "$APP" 2>/dev/null; }
+not_active() { ! active_window "$1"; }
 
 # --- the start: the splash in the middle of the screen, above the main window -----------------------
 launch
@@ -461,7 +468,7 @@ fi
 
 # --- the window's place over restarts -------------------------------------------------------------------------
 start
-wait_for "$(mark)" '^status pane=0 text="ﾚﾃﾞｨ"' 100
+started
 sleep 1.5
 MAIN=$(main_window)
 # Out of the maximised state (the title bar's middle button), then a place of its own.
@@ -484,7 +491,7 @@ all="$first"
 same=1
 for run in 1 2 3; do
     start
-    wait_for "$(mark)" '^status pane=0 text="ﾚﾃﾞｨ"' 100
+    started
     sleep 1.5
     g=$(geometry_of "$(main_window)")
     all="$all| $g"
