@@ -165,9 +165,11 @@ void CKladeDoc::NormaliseRecords() {
     }
 }
 
+// The merge names the script file itself: the work base path with ".qiv",
+// which every later write of the script data goes to as well.
 BOOL CKladeDoc::MergeScript() {
     int changed = 0;
-    if (!m_MedMng.MargeScriptData(m_strWorkBase, changed)) {
+    if (!m_MedMng.MargeScriptData(m_strWorkBase + ".qiv", changed)) {
         frMessageBox(7004, 0);
         SetHostSaveState(0x10);
         return FALSE;

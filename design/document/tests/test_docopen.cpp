@@ -194,3 +194,25 @@ TEST(OpenDocument, OverlayBesideTheDefinition) {
         EXPECT_FALSE(again.IsModified());
     }
 }
+
+// A reopened form reads its work print script and writes the printer
+// section back into it: a paper change after the reopen reaches the script
+// and the published one, and no file without an extension appears.
+TEST(OpenDocument, ReopenedFormKeepsItsPrintScript) {
+    Files f;
+    SaveForm(f);
+    std::string script = Read(f.Work(".qiv"));
+    const size_t kind = script.find("PAPERKIND F");
+    ASSERT_NE(kind, std::string::npos);
+    script[kind + 10] = 'C';
+    Write(f.Work(".qiv"), script);
+    FormDoc doc(&f.tmpl);
+    ASSERT_TRUE(doc.OnOpenDocument(f.Work(".pmd").c_str()));
+    doc.SetPathName(f.Work(".pmd").c_str(), FALSE);
+    EXPECT_EQ(doc.GetMedMng()->GetMngScript()->GetScriptPkind(), 1);
+    doc.GetMedMng()->GetMngScript()->SetScriptPkind(0);
+    ASSERT_TRUE(doc.OnSaveDocument(f.Work(".pmd").c_str()));
+    EXPECT_FALSE(fs::exists(f.host.folder / "XFORM1"));
+    EXPECT_NE(Read(f.Work(".qiv")).find("PAPERKIND F"), std::string::npos);
+    EXPECT_NE(Read(f.Target(".qiv")).find("PAPERKIND F"), std::string::npos);
+}
