@@ -1,9 +1,6 @@
-// Publishing the work files under the target form name with ".bak" copies
-// that put every replaced target back when a later kind fails, and the Save
-// As command.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// Publishing the work files under the target form name as one step, and the
+// Save As command.
+#include <string>
 #include <vector>
 
 #include "cmnmessage.h"
@@ -13,6 +10,7 @@
 #include "plat/file.h"
 #include "plat/kernel.h"
 #include "plat/winapp.h"
+#include "qivpublish.h"
 
 namespace {
 
@@ -20,26 +18,6 @@ BOOL Exists(const CString& path) {
     CFileStatus status;
     return CFile::GetStatus(path, status);
 }
-
-// A symbolic link planted where a copy goes is removed, so that the copy
-// replaces the link instead of writing where it points.
-void DropLink(const CString& path) {
-    std::string native;
-    struct stat st;
-    if (plat::ToNativePath(static_cast<LPCTSTR>(path), native) && lstat(native.c_str(), &st) == 0 &&
-        S_ISLNK(st.st_mode))
-        unlink(native.c_str());
-}
-
-BOOL CopyOver(const CString& from, const CString& to) {
-    DropLink(to);
-    return CopyFileA(from, to, FALSE);
-}
-
-struct Published {
-    CString target;
-    CString backup;
-};
 
 }  // namespace
 
@@ -58,44 +36,19 @@ BOOL CKladeDoc::DeleteFile(CString path) {
     return ::DeleteFileA(path);
 }
 
+// The work files are published as one step (qivpublish): a killed save
+// leaves a journal that the next start, open, save or print run completes
+// or rolls back, so the published form is always wholly the old or wholly
+// the new one. On failure the targets are as they were.
 BOOL CKladeDoc::BackupFiles(BOOL withScript) {
     const CString folder = MakePmdPath(m_strWorkBase);
-    std::vector<CString> kinds = {".pmd"};
+    std::vector<std::string> kinds = {".pmd"};
     if (Exists(m_strWorkBase + ".ovd")) kinds.push_back(".ovd");
     kinds.push_back(".psf");
     if (withScript) kinds.push_back(".qiv");
-    std::vector<Published> done;
-    // Every kind already published goes back to what it was; a target that
-    // did not exist before is removed again.
-    auto restore = [this, &done] {
-        for (const Published& p : done) {
-            if (p.backup.IsEmpty())
-                DeleteFile(p.target);
-            else
-                RenameFile(p.backup, p.target);
-        }
-    };
-    for (const CString& ext : kinds) {
-        const CString source = m_strWorkBase + ext;
-        const CString target = folder + m_strTargetName + ext;
-        Published step{target, CString()};
-        if (Exists(target)) {
-            step.backup = source + ".bak";
-            if (!CopyOver(target, step.backup)) {
-                restore();
-                return FALSE;
-            }
-        }
-        if (!CopyOver(source, target)) {
-            restore();
-            if (!step.backup.IsEmpty()) DeleteFile(step.backup);
-            return FALSE;
-        }
-        done.push_back(step);
-    }
-    for (const Published& p : done)
-        if (!p.backup.IsEmpty()) DeleteFile(p.backup);
-    return TRUE;
+    const CString target = folder + m_strTargetName;
+    return qivpublish::PublishSet(static_cast<LPCTSTR>(m_strWorkBase), static_cast<LPCTSTR>(target), kinds) ? TRUE
+                                                                                                            : FALSE;
 }
 
 void CKladeDoc::OnFileSaveAs() {

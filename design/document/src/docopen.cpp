@@ -15,6 +15,7 @@
 #include "ovdline.h"
 #include "plat/file.h"
 #include "posmng.h"
+#include "qivpublish.h"
 #include "registrydata.h"
 
 namespace {
@@ -100,6 +101,9 @@ BOOL CKladeDoc::TakeOpenNames(LPCTSTR path) {
     m_strWorkBase = (host ? host->GetResourceDir() : CString()) + StripKnownExt(path);
     m_strTargetName = GetFileName(m_strWorkBase).Mid(1);
     SetFormName(m_strTargetName);
+    // A publishing step that a killed save left is finished first, so that
+    // the form read here is one whole set.
+    qivpublish::Recover(static_cast<LPCTSTR>(MakePmdPath(m_strWorkBase) + m_strTargetName));
     CFileStatus status;
     if (CFile::GetStatus(m_strWorkBase + ".qiv", status)) return TRUE;
     frMessageBox(7004, 0);
