@@ -53,6 +53,7 @@ BOOL CKladeDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     if (!TakeOpenNames(lpszPathName)) return FALSE;
     if (!CDocument::OnOpenDocument(lpszPathName)) return FALSE;
     if (!ProbeOpenFile(lpszPathName)) return FALSE;
+    m_bOpenedFromFile = TRUE;
     wait.Begin(this);
     BYTE refType = 0;
     CString refName;

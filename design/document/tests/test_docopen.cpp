@@ -216,3 +216,51 @@ TEST(OpenDocument, ReopenedFormKeepsItsPrintScript) {
     EXPECT_NE(Read(f.Work(".qiv")).find("PAPERKIND F"), std::string::npos);
     EXPECT_NE(Read(f.Target(".qiv")).find("PAPERKIND F"), std::string::npos);
 }
+
+// Publishing under a name the user did not choose asks first: a new form
+// whose target already exists (208), and a published form opened as a work
+// file, whose target is a new name (7031). No publishes nothing.
+TEST(OpenDocument, PublishingUnderANameNotChosenAsksFirst) {
+    {
+        SCOPED_TRACE("new form over a published one");
+        Files f;
+        f.Converter(0);
+        Write(f.Target(".pmd"), "OLD");
+        auto doc = f.NewForm();
+        ASSERT_TRUE(doc);
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(IDNO);
+        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{208});
+        EXPECT_EQ(Read(f.Target(".pmd")), "OLD");
+        EXPECT_EQ(f.host.saveState, 0x20u);
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(IDYES);
+        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{208});
+        EXPECT_EQ(Read(f.Target(".pmd")), Read(f.Work(".pmd")));
+        plat::msgseam::Clear();
+        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));  // asked once
+        EXPECT_TRUE(Messages().empty());
+    }
+    {
+        SCOPED_TRACE("published form opened");
+        Files f;
+        SaveForm(f);
+        FormDoc doc(&f.tmpl);
+        ASSERT_TRUE(doc.OnOpenDocument(f.Target(".pmd").c_str()));
+        doc.SetPathName(f.Target(".pmd").c_str(), FALSE);
+        const fs::path renamed = f.host.folder / "ORM1.pmd";
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(IDCANCEL);
+        ASSERT_TRUE(doc.OnSaveDocument(f.Target(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{7031});
+        ASSERT_FALSE(plat::msgseam::Recorded().empty());
+        EXPECT_EQ(plat::msgseam::Recorded()[0].args, std::vector<std::string>{"ORM1"});
+        EXPECT_FALSE(fs::exists(renamed));
+        plat::msgseam::Clear();
+        ASSERT_TRUE(doc.OnSaveDocument(f.Target(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{7031});
+        EXPECT_TRUE(fs::exists(renamed));
+    }
+}

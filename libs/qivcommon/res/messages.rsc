@@ -329,4 +329,5 @@ messages style = MB_OK | MB_ICONEXCLAMATION {
     7028  "印刷スクリプトを開けません。"
     7029  "一部の設定は用紙に合わせて変更しました。"  style = MB_OK | MB_ICONINFORMATION
     7030  "明細にレコード項目がありません。"
+    7031  "帳票を %s の名前で保存します。よろしいですか?"  style = MB_OKCANCEL | MB_ICONQUESTION
 }
