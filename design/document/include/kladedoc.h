@@ -275,6 +275,7 @@ public:
     afx_msg void OnFileSaveAs();
     // The save under the chosen name of Save As.
     BOOL SaveAsTo(const CString& name);
+    BOOL TakeSaveAsNames(const CString& name, BOOL& newScript);
     // Starts the converter on the saved work files and waits for it; TRUE
     // when it exited with 0.
     BOOL RunConverter();

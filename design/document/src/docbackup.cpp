@@ -11,6 +11,7 @@
 #include "plat/kernel.h"
 #include "plat/winapp.h"
 #include "qivpublish.h"
+#include "startname.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ BOOL Exists(const CString& path) {
     CFileStatus status;
     return CFile::GetStatus(path, status);
 }
+
+// The names a failed Save As puts back.
+struct SaveAsNames {
+    CString workBase;
+    CString target;
+    CString script;
+    BOOL confirmed;
+};
 
 }  // namespace
 
@@ -81,7 +90,49 @@ BOOL CKladeDoc::SaveAsTo(const CString& name) {
         }
         m_tmMed = status.m_mtime;
     }
-    if (!OnSaveDocument(name)) return FALSE;
+    const SaveAsNames before{m_strWorkBase, m_strTargetName, m_MedMng.GetMngScript()->GetScriptFileName(),
+                             m_bPublishConfirmed};
+    BOOL newScript = FALSE;
+    if (!TakeSaveAsNames(name, newScript)) return FALSE;
+    if (!OnSaveDocument(name)) {
+        if (newScript) ::DeleteFileA(m_strWorkBase + ".qiv");
+        m_strWorkBase = before.workBase;
+        m_strTargetName = before.target;
+        m_MedMng.GetMngScript()->SetScriptFileName(before.script);
+        m_bPublishConfirmed = before.confirmed;
+        SetFormName(m_strTargetName);
+        return FALSE;
+    }
     SetPathName(name, TRUE);
+    return TRUE;
+}
+
+// The definition chosen in Save As becomes the form's work file: its folder
+// and name give the work base path and the target form name, so that the
+// converter and the publishing that follow work on what this save writes,
+// and the work print script goes with it. FALSE after a message.
+BOOL CKladeDoc::TakeSaveAsNames(const CString& name, BOOL& newScript) {
+    newScript = FALSE;
+    const CString base = MakePmdPath(name) + StripKnownExt(name);
+    if (base == m_strWorkBase) return TRUE;
+    CString target;
+    if (!SplitStartName(GetFileName(base), target)) {
+        frMessageBox(203, 0);
+        RequestSaveAs();
+        return FALSE;
+    }
+    const CString script = base + ".qiv";
+    if (!IsSameFile(script, m_strWorkBase + ".qiv")) {
+        newScript = !Exists(script);
+        if (!CopyFileA(m_strWorkBase + ".qiv", script, FALSE)) {
+            frMessageBox(7002, 0);
+            return FALSE;
+        }
+    }
+    m_strWorkBase = base;
+    m_strTargetName = target;
+    m_MedMng.GetMngScript()->SetScriptFileName(script);
+    m_bPublishConfirmed = FALSE;
+    SetFormName(m_strTargetName);
     return TRUE;
 }

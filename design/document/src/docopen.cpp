@@ -100,6 +100,12 @@ void CKladeDoc::TakeEditMask() {
 BOOL CKladeDoc::TakeOpenNames(LPCTSTR path) {
     CKladeDocHost* host = GetKladeDocHost();
     m_strWorkBase = (host ? host->GetResourceDir() : CString()) + StripKnownExt(path);
+    // A definition saved outside the forms folder keeps its print script
+    // beside it (Save As to another folder): it is edited there.
+    const CString beside = MakePmdPath(path) + StripKnownExt(path);
+    CFileStatus script;
+    if (!IsSameFile(MakePmdPath(path), MakePmdPath(m_strWorkBase)) && CFile::GetStatus(beside + ".qiv", script))
+        m_strWorkBase = beside;
     m_strTargetName = GetFileName(m_strWorkBase).Mid(1);
     SetFormName(m_strTargetName);
     // A publishing step that a killed save left is finished first, so that

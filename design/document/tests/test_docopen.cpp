@@ -264,3 +264,4 @@ TEST(OpenDocument, PublishingUnderANameNotChosenAsksFirst) {
         EXPECT_TRUE(fs::exists(renamed));
     }
 }
+
