@@ -125,7 +125,11 @@ BOOL CKladeDoc::TakeSaveAsNames(const CString& name, BOOL& newScript) {
     if (!IsSameFile(script, m_strWorkBase + ".qiv")) {
         newScript = !Exists(script);
         if (!CopyFileA(m_strWorkBase + ".qiv", script, FALSE)) {
-            frMessageBox(7002, 0);
+            // The folder refuses the files: said as the save's own access
+            // probe says it, with the path.
+            const LONG error = static_cast<LONG>(GetLastError());
+            CFileException cause(CFileException::OsErrorToException(error), error, script);
+            ReportSaveLoadException(script, &cause, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
             return FALSE;
         }
     }
