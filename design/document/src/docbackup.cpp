@@ -126,10 +126,10 @@ BOOL CKladeDoc::TakeSaveAsNames(const CString& name, BOOL& newScript) {
         newScript = !Exists(script);
         if (!CopyFileA(m_strWorkBase + ".qiv", script, FALSE)) {
             // The folder refuses the files: said as the save's own access
-            // probe says it, with the path.
+            // probe says it, with the path the user chose.
             const LONG error = static_cast<LONG>(GetLastError());
-            CFileException cause(CFileException::OsErrorToException(error), error, script);
-            ReportSaveLoadException(script, &cause, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+            CFileException cause(CFileException::OsErrorToException(error), error, name);
+            ReportSaveLoadException(name, &cause, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
             return FALSE;
         }
     }

@@ -107,17 +107,25 @@ open_properties() {
     return 0
 }
 
-# Presses Return in the file dialog once it is there (Qt's own dialog: it
-# has the focus in its name box).
-file_dialog_return() {
+# Opens a file dialog through keys on the main window and waits until the
+# dialog of that title is shown (Qt's own dialog: its name box has the focus).
+file_dialog() {
+    title=$1
+    shift
+    xdotool windowactivate --sync "$MAIN" 2>/dev/null
+    sleep 0.3
+    key "$@"
     n=0
-    while [ "$n" -lt 100 ]; do
-        win=$(xdotool getactivewindow 2>/dev/null)
-        [ -n "$win" ] && [ "$win" != "$MAIN" ] && break
+    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
         n=$((n + 1))
+        if [ "$n" -gt 150 ]; then
+            fail "the dialog $title did not open"
+            return 1
+        fi
         sleep 0.1
     done
     sleep 0.8
+    return 0
 }
 
 # 1. The paper: 連帳 (continuous forms) in place of the sample's cut sheets.
@@ -164,8 +172,7 @@ open_properties && {
 touch "$OUT/mark"
 sleep 1.1
 m=$(mark)
-key alt+f a
-file_dialog_return
+file_dialog 名前を付けて保存 alt+f a
 shot saveas-offered
 key Return
 sleep 0.8
@@ -182,8 +189,7 @@ sleep 1
 # 4. Save As into another folder.
 touch "$OUT/mark"
 sleep 1.1
-key alt+f a
-file_dialog_return
+file_dialog 名前を付けて保存 alt+f a
 key ctrl+a
 xdotool type --delay 30 "$ROOT/other/NCOPY.pmd"
 sleep 0.3
@@ -210,8 +216,7 @@ done
 sleep 1
 
 # 5. Save As into a read-only folder: the message shows the path with "/".
-key alt+f a
-file_dialog_return
+file_dialog 名前を付けて保存 alt+f a
 key ctrl+a
 xdotool type --delay 30 "$ROOT/readonly/NRO.pmd"
 sleep 0.3
@@ -237,8 +242,7 @@ end_designer
 # 6. The form saved in the other folder opens from there (File > Open, which
 # starts in the forms folder), and again from the recent-file list.
 start_designer || exit 1
-key ctrl+o
-file_dialog_return
+file_dialog ファイルを開く ctrl+o
 shot open-offered
 key ctrl+a
 xdotool type --delay 30 "$ROOT/other/NCOPY.pmd"
