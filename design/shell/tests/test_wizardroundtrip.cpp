@@ -26,7 +26,16 @@ TEST(WizardRoundTrip, ReopenedCardSavesTheSameBytes) {
     inst.AddForm("NCARD", false);
     seam::SetMode(seam::Mode::Record);
     seam::Clear();
-    RunningApp run("NCARD");
+    // The card wizard with a main title: a literal at the top.
+    RunningApp run("NCARD", [](seam::ModalDialog& dialog) {
+        auto& sheet = dynamic_cast<plat::wnd::ScriptedSheet&>(dialog);
+        for (int i = 0; i < 10 && sheet.ActivePageTemplate() != IDD_WIZ_FINISH && !sheet.IsEnded(); ++i) {
+            if (sheet.ActivePageTemplate() == IDD_WIZ_FORMTYPE) sheet.SetCheck(IDC_WIZ_CARD, BST_CHECKED);
+            if (sheet.ActivePageTemplate() == IDD_WIZ_CARD) sheet.SetText(IDC_WIZ_TITLE, "TITLE");
+            sheet.PressButton(ID_WIZNEXT);
+        }
+        sheet.PressButton(ID_WIZFINISH);
+    });
     ASSERT_TRUE(run.started);
     CKladeDoc* doc = run.OpenDocument();
     ASSERT_NE(doc, nullptr);
@@ -41,6 +50,7 @@ TEST(WizardRoundTrip, ReopenedCardSavesTheSameBytes) {
     ASSERT_NE(again, nullptr);
     CMedGroupList& parts = again->GetMedMng()->GetGroupList();
     ASSERT_EQ(parts.GetCount(), 1);
+    EXPECT_GE(again->GetMedMng()->GetItemList().GetCount(), 1);  // the title
     ASSERT_TRUE(again->OnSaveDocument(path.c_str()));
     EXPECT_EQ(Read(inst.resources / "NCARD.pmd"), pmd);
     EXPECT_EQ(Read(inst.resources / "NCARD.psf"), psf);
