@@ -27,6 +27,7 @@
 #include "qivgetopt.h"
 #include "qivlib.h"
 #include "qivmethod.h"
+#include "qivpublish.h"
 #include "qivscript.h"
 #include "qivwin32.h"
 
@@ -480,6 +481,9 @@ void ScriptPath(Call& c, int argc, char** argv) {
     else KeConnectPath(env.kecAssetsDir, std::string(name).c_str(), path, sizeof path);
     env.kecScriptPath = KeStrDup(path);
     if (!env.kecScriptPath) RefuseWith(10);
+    // A form that the designer was killed while publishing is finished (or
+    // put back) before its script and definition are read.
+    qivpublish::Recover(path);
     ke::CopyCut(g_scriptTitle, sizeof g_scriptTitle, name);
     env.kecScriptTitle = g_scriptTitle;
     env.kecStartPageCopy = env.kecStartPageIdx;

@@ -627,3 +627,19 @@ TEST_F(EngineRun, DivisionTitleLines) {
 }
 
 }  // namespace
+
+// A print run finishes a publishing step that a killed designer left
+// committed: the script it reads is the new one, and the step's journal,
+// staged copy and backup are gone.
+TEST_F(EngineRun, FinishesAPublishingStepLeftByAKilledSave) {
+    // The old script names a form that is not there.
+    std::string old = CardScript("MEDDIR " + m_assets + "\n");
+    Script("LIST", old.replace(old.find("CARD"), 4, "GONE"));
+    enginetest::WriteFile("assets/LIST.qiv.new", enginetest::Sjis(CardScript("MEDDIR " + m_assets + "\n")));
+    enginetest::WriteFile("assets/NLIST.qiv.bak", "old");
+    enginetest::WriteFile("assets/LIST.publish", "QIV PUBLISH 1\nSTATE COMMITTED\nFILE .qiv NLIST.qiv.bak\n");
+    EXPECT_EQ(0, Run({})) << ::testing::PrintToString(Numbers());
+    EXPECT_EQ(3, Pages());
+    for (const char* left : {"LIST.publish", "LIST.qiv.new", "NLIST.qiv.bak"})
+        EXPECT_FALSE(std::filesystem::exists(enginetest::NativePath(std::string("assets/") + left))) << left;
+}

@@ -275,6 +275,7 @@ public:
     afx_msg void OnFileSaveAs();
     // The save under the chosen name of Save As.
     BOOL SaveAsTo(const CString& name);
+    BOOL TakeSaveAsNames(const CString& name, BOOL& newScript);
     // Starts the converter on the saved work files and waits for it; TRUE
     // when it exited with 0.
     BOOL RunConverter();
@@ -525,6 +526,9 @@ protected:
     BOOL WriteOverlay(const CString& ovdPath);
     BOOL RunConverterStep();
     void Publish();
+    // TRUE when the save may publish under the target name: a user who
+    // did not open the target is asked first (see docsave.cpp).
+    BOOL ConfirmPublishName();
     CString ChooseOverlayName(const CString& saveName, BOOL sameName, CString& folder);
     int CheckConvertData();
     UINT ConverterFailure() const;
@@ -614,6 +618,8 @@ protected:
     int m_nLeftSpace = 0;
     CString m_strWorkBase;
     CString m_strTargetName;
+    BOOL m_bOpenedFromFile = FALSE;     // opened from a definition (not a new form)
+    BOOL m_bPublishConfirmed = FALSE;  // the user agreed to the target name
     int m_nBackupFlag = 1;
     int m_nConvFlag[2] = {0, 0};
     BOOL m_bDataDefActive = FALSE;

@@ -1,9 +1,6 @@
-// Publishing the work files under the target form name with ".bak" copies
-// that put every replaced target back when a later kind fails, and the Save
-// As command.
-#include <sys/stat.h>
-#include <unistd.h>
-
+// Publishing the work files under the target form name as one step, and the
+// Save As command.
+#include <string>
 #include <vector>
 
 #include "cmnmessage.h"
@@ -13,6 +10,8 @@
 #include "plat/file.h"
 #include "plat/kernel.h"
 #include "plat/winapp.h"
+#include "qivpublish.h"
+#include "startname.h"
 
 namespace {
 
@@ -21,24 +20,12 @@ BOOL Exists(const CString& path) {
     return CFile::GetStatus(path, status);
 }
 
-// A symbolic link planted where a copy goes is removed, so that the copy
-// replaces the link instead of writing where it points.
-void DropLink(const CString& path) {
-    std::string native;
-    struct stat st;
-    if (plat::ToNativePath(static_cast<LPCTSTR>(path), native) && lstat(native.c_str(), &st) == 0 &&
-        S_ISLNK(st.st_mode))
-        unlink(native.c_str());
-}
-
-BOOL CopyOver(const CString& from, const CString& to) {
-    DropLink(to);
-    return CopyFileA(from, to, FALSE);
-}
-
-struct Published {
+// The names a failed Save As puts back.
+struct SaveAsNames {
+    CString workBase;
     CString target;
-    CString backup;
+    CString script;
+    BOOL confirmed;
 };
 
 }  // namespace
@@ -58,44 +45,19 @@ BOOL CKladeDoc::DeleteFile(CString path) {
     return ::DeleteFileA(path);
 }
 
+// The work files are published as one step (qivpublish): a killed save
+// leaves a journal that the next start, open, save or print run completes
+// or rolls back, so the published form is always wholly the old or wholly
+// the new one. On failure the targets are as they were.
 BOOL CKladeDoc::BackupFiles(BOOL withScript) {
     const CString folder = MakePmdPath(m_strWorkBase);
-    std::vector<CString> kinds = {".pmd"};
+    std::vector<std::string> kinds = {".pmd"};
     if (Exists(m_strWorkBase + ".ovd")) kinds.push_back(".ovd");
     kinds.push_back(".psf");
     if (withScript) kinds.push_back(".qiv");
-    std::vector<Published> done;
-    // Every kind already published goes back to what it was; a target that
-    // did not exist before is removed again.
-    auto restore = [this, &done] {
-        for (const Published& p : done) {
-            if (p.backup.IsEmpty())
-                DeleteFile(p.target);
-            else
-                RenameFile(p.backup, p.target);
-        }
-    };
-    for (const CString& ext : kinds) {
-        const CString source = m_strWorkBase + ext;
-        const CString target = folder + m_strTargetName + ext;
-        Published step{target, CString()};
-        if (Exists(target)) {
-            step.backup = source + ".bak";
-            if (!CopyOver(target, step.backup)) {
-                restore();
-                return FALSE;
-            }
-        }
-        if (!CopyOver(source, target)) {
-            restore();
-            if (!step.backup.IsEmpty()) DeleteFile(step.backup);
-            return FALSE;
-        }
-        done.push_back(step);
-    }
-    for (const Published& p : done)
-        if (!p.backup.IsEmpty()) DeleteFile(p.backup);
-    return TRUE;
+    const CString target = folder + m_strTargetName;
+    return qivpublish::PublishSet(static_cast<LPCTSTR>(m_strWorkBase), static_cast<LPCTSTR>(target), kinds) ? TRUE
+                                                                                                            : FALSE;
 }
 
 void CKladeDoc::OnFileSaveAs() {
@@ -128,7 +90,53 @@ BOOL CKladeDoc::SaveAsTo(const CString& name) {
         }
         m_tmMed = status.m_mtime;
     }
-    if (!OnSaveDocument(name)) return FALSE;
+    const SaveAsNames before{m_strWorkBase, m_strTargetName, m_MedMng.GetMngScript()->GetScriptFileName(),
+                             m_bPublishConfirmed};
+    BOOL newScript = FALSE;
+    if (!TakeSaveAsNames(name, newScript)) return FALSE;
+    if (!OnSaveDocument(name)) {
+        if (newScript) ::DeleteFileA(m_strWorkBase + ".qiv");
+        m_strWorkBase = before.workBase;
+        m_strTargetName = before.target;
+        m_MedMng.GetMngScript()->SetScriptFileName(before.script);
+        m_bPublishConfirmed = before.confirmed;
+        SetFormName(m_strTargetName);
+        return FALSE;
+    }
     SetPathName(name, TRUE);
+    return TRUE;
+}
+
+// The definition chosen in Save As becomes the form's work file: its folder
+// and name give the work base path and the target form name, so that the
+// converter and the publishing that follow work on what this save writes,
+// and the work print script goes with it. FALSE after a message.
+BOOL CKladeDoc::TakeSaveAsNames(const CString& name, BOOL& newScript) {
+    newScript = FALSE;
+    const CString base = MakePmdPath(name) + StripKnownExt(name);
+    if (base == m_strWorkBase) return TRUE;
+    CString target;
+    if (!SplitStartName(GetFileName(base), target)) {
+        frMessageBox(203, 0);
+        RequestSaveAs();
+        return FALSE;
+    }
+    const CString script = base + ".qiv";
+    if (!IsSameFile(script, m_strWorkBase + ".qiv")) {
+        newScript = !Exists(script);
+        if (!CopyFileA(m_strWorkBase + ".qiv", script, FALSE)) {
+            // The folder refuses the files: said as the save's own access
+            // probe says it, with the path the user chose.
+            const LONG error = static_cast<LONG>(GetLastError());
+            CFileException cause(CFileException::OsErrorToException(error), error, name);
+            ReportSaveLoadException(name, &cause, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+            return FALSE;
+        }
+    }
+    m_strWorkBase = base;
+    m_strTargetName = target;
+    m_MedMng.GetMngScript()->SetScriptFileName(script);
+    m_bPublishConfirmed = FALSE;
+    SetFormName(m_strTargetName);
     return TRUE;
 }

@@ -15,6 +15,7 @@
 #include "ovdline.h"
 #include "plat/file.h"
 #include "posmng.h"
+#include "qivpublish.h"
 #include "registrydata.h"
 
 namespace {
@@ -52,6 +53,7 @@ BOOL CKladeDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     if (!TakeOpenNames(lpszPathName)) return FALSE;
     if (!CDocument::OnOpenDocument(lpszPathName)) return FALSE;
     if (!ProbeOpenFile(lpszPathName)) return FALSE;
+    m_bOpenedFromFile = TRUE;
     wait.Begin(this);
     BYTE refType = 0;
     CString refName;
@@ -98,8 +100,17 @@ void CKladeDoc::TakeEditMask() {
 BOOL CKladeDoc::TakeOpenNames(LPCTSTR path) {
     CKladeDocHost* host = GetKladeDocHost();
     m_strWorkBase = (host ? host->GetResourceDir() : CString()) + StripKnownExt(path);
+    // A definition saved outside the forms folder keeps its print script
+    // beside it (Save As to another folder): it is edited there.
+    const CString beside = MakePmdPath(path) + StripKnownExt(path);
+    CFileStatus script;
+    if (!IsSameFile(MakePmdPath(path), MakePmdPath(m_strWorkBase)) && CFile::GetStatus(beside + ".qiv", script))
+        m_strWorkBase = beside;
     m_strTargetName = GetFileName(m_strWorkBase).Mid(1);
     SetFormName(m_strTargetName);
+    // A publishing step that a killed save left is finished first, so that
+    // the form read here is one whole set.
+    qivpublish::Recover(static_cast<LPCTSTR>(MakePmdPath(m_strWorkBase) + m_strTargetName));
     CFileStatus status;
     if (CFile::GetStatus(m_strWorkBase + ".qiv", status)) return TRUE;
     frMessageBox(7004, 0);
@@ -165,9 +176,11 @@ void CKladeDoc::NormaliseRecords() {
     }
 }
 
+// The merge names the script file itself: the work base path with ".qiv",
+// which every later write of the script data goes to as well.
 BOOL CKladeDoc::MergeScript() {
     int changed = 0;
-    if (!m_MedMng.MargeScriptData(m_strWorkBase, changed)) {
+    if (!m_MedMng.MargeScriptData(m_strWorkBase + ".qiv", changed)) {
         frMessageBox(7004, 0);
         SetHostSaveState(0x10);
         return FALSE;

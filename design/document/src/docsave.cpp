@@ -185,12 +185,30 @@ BOOL CKladeDoc::RunConverterStep() {
 // success; a failure to publish is 0x20 alone.
 void CKladeDoc::Publish() {
     if (m_nBackupFlag != 1) return;
-    if (!BackupFiles(TRUE)) {
+    if (!ConfirmPublishName() || !BackupFiles(TRUE)) {
         SetHostSaveState(0x20);
         return;
     }
     SetHostSaveState(1 | (GetHostSaveState() & 4));
     if (CKladeDocHost* host = GetKladeDocHost()) host->SetWorkFileName("");
+}
+
+// Publishing writes under the target name, which the user did not choose:
+// a new form whose target already exists asks before it replaces that
+// published form (208), and an opened form whose target does not exist yet
+// (a published form opened as a work file) names the new form first (7031).
+// An answer other than Yes or OK publishes nothing; the work files stay.
+BOOL CKladeDoc::ConfirmPublishName() {
+    if (m_bPublishConfirmed) return TRUE;
+    const BOOL exists = Exists(MakePmdPath(m_strWorkBase) + m_strTargetName + ".pmd");
+    int answer = IDOK;
+    if (!m_bOpenedFromFile && exists)
+        answer = frMessageBox(208, 0);
+    else if (m_bOpenedFromFile && !exists)
+        answer = frMessageBox3(7031, m_strTargetName);
+    if (answer != IDOK && answer != IDYES) return FALSE;
+    m_bPublishConfirmed = TRUE;
+    return TRUE;
 }
 
 BOOL CKladeDoc::SaveOvdToMemory(LPCTSTR lpszPathName) {

@@ -321,8 +321,8 @@ void CKladeDoc::PrepareFonts() {
 }
 
 // After an open or a save. A definition of an older level takes its ".pmd"
-// name; otherwise the recent-file list gets the work base path, the path
-// name is the path itself and the title the target form name.
+// name; otherwise the recent-file list and the path name get the path
+// itself and the title is the target form name.
 void CKladeDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
     if (m_MedMng.GetOldLevelFlag()) {
         CString name = GetFileName(lpszPathName);
@@ -336,7 +336,9 @@ void CKladeDoc::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU) {
         }
         return;
     }
-    CDocument::SetPathName(m_strWorkBase, bAddToMRU);
+    // The recent-file list gets the definition's own path, with its
+    // extension, so that choosing the entry opens that file again.
+    CDocument::SetPathName(lpszPathName, bAddToMRU);
     m_strPathName = lpszPathName;
     CDocument::SetTitle(m_strTargetName);
 }

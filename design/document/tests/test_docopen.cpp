@@ -194,3 +194,74 @@ TEST(OpenDocument, OverlayBesideTheDefinition) {
         EXPECT_FALSE(again.IsModified());
     }
 }
+
+// A reopened form reads its work print script and writes the printer
+// section back into it: a paper change after the reopen reaches the script
+// and the published one, and no file without an extension appears.
+TEST(OpenDocument, ReopenedFormKeepsItsPrintScript) {
+    Files f;
+    SaveForm(f);
+    std::string script = Read(f.Work(".qiv"));
+    const size_t kind = script.find("PAPERKIND F");
+    ASSERT_NE(kind, std::string::npos);
+    script[kind + 10] = 'C';
+    Write(f.Work(".qiv"), script);
+    FormDoc doc(&f.tmpl);
+    ASSERT_TRUE(doc.OnOpenDocument(f.Work(".pmd").c_str()));
+    doc.SetPathName(f.Work(".pmd").c_str(), FALSE);
+    EXPECT_EQ(doc.GetMedMng()->GetMngScript()->GetScriptPkind(), 1);
+    doc.GetMedMng()->GetMngScript()->SetScriptPkind(0);
+    ASSERT_TRUE(doc.OnSaveDocument(f.Work(".pmd").c_str()));
+    EXPECT_FALSE(fs::exists(f.host.folder / "XFORM1"));
+    EXPECT_NE(Read(f.Work(".qiv")).find("PAPERKIND F"), std::string::npos);
+    EXPECT_NE(Read(f.Target(".qiv")).find("PAPERKIND F"), std::string::npos);
+}
+
+// Publishing under a name the user did not choose asks first: a new form
+// whose target already exists (208), and a published form opened as a work
+// file, whose target is a new name (7031). No publishes nothing.
+TEST(OpenDocument, PublishingUnderANameNotChosenAsksFirst) {
+    {
+        SCOPED_TRACE("new form over a published one");
+        Files f;
+        f.Converter(0);
+        Write(f.Target(".pmd"), "OLD");
+        auto doc = f.NewForm();
+        ASSERT_TRUE(doc);
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(IDNO);
+        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{208});
+        EXPECT_EQ(Read(f.Target(".pmd")), "OLD");
+        EXPECT_EQ(f.host.saveState, 0x20u);
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(IDYES);
+        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{208});
+        EXPECT_EQ(Read(f.Target(".pmd")), Read(f.Work(".pmd")));
+        plat::msgseam::Clear();
+        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));  // asked once
+        EXPECT_TRUE(Messages().empty());
+    }
+    {
+        SCOPED_TRACE("published form opened");
+        Files f;
+        SaveForm(f);
+        FormDoc doc(&f.tmpl);
+        ASSERT_TRUE(doc.OnOpenDocument(f.Target(".pmd").c_str()));
+        doc.SetPathName(f.Target(".pmd").c_str(), FALSE);
+        const fs::path renamed = f.host.folder / "ORM1.pmd";
+        plat::msgseam::Clear();
+        plat::msgseam::PushAnswer(IDCANCEL);
+        ASSERT_TRUE(doc.OnSaveDocument(f.Target(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{7031});
+        ASSERT_FALSE(plat::msgseam::Recorded().empty());
+        EXPECT_EQ(plat::msgseam::Recorded()[0].args, std::vector<std::string>{"ORM1"});
+        EXPECT_FALSE(fs::exists(renamed));
+        plat::msgseam::Clear();
+        ASSERT_TRUE(doc.OnSaveDocument(f.Target(".pmd").c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{7031});
+        EXPECT_TRUE(fs::exists(renamed));
+    }
+}
+

@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <set>
+
 #include "docfiles.h"
 #include "ovdimage.h"
 #include "ovdline.h"
@@ -101,6 +105,116 @@ TEST(RoundTrip, KilledPublishLeavesWholeFiles) {
                 << ext << " has " << now.size() << " bytes";
         }
     }
+}
+
+namespace {
+
+// The version mark ("V" and two digits, the item's name) that a published
+// file carries; empty when it carries none.
+std::string VersionOf(const fs::path& path) {
+    const std::string bytes = Read(path);
+    for (size_t at = bytes.find('V'); at != std::string::npos; at = bytes.find('V', at + 1))
+        if (at + 3 <= bytes.size() && isdigit(static_cast<unsigned char>(bytes[at + 1])) &&
+            isdigit(static_cast<unsigned char>(bytes[at + 2])) &&
+            (at + 3 == bytes.size() || !isdigit(static_cast<unsigned char>(bytes[at + 3]))))
+            return bytes.substr(at, 3);
+    return {};
+}
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+// Saves killed at random moments, each followed by a start (the open that
+// the start makes): the published definition and print script are always of
+// one save, and nothing of the killed step stays in the folder.
+TEST(RoundTrip, KilledSavesLeaveWholeSets) {
+    Files f;
+    InstallFolder(f.host.folder / "install");
+    f.host.installPath = QIVCONVERT_DIR;
+    std::unique_ptr<FormDoc> doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    // A large overlay image, so that publishing takes long enough to be
+    // killed inside.
+    const int width = 1000, height = 1000;
+    std::vector<BYTE> dib(40 + 4 * 256 + static_cast<size_t>(width) * height);
+    BITMAPINFOHEADER info{};
+    info.biSize = 40;
+    info.biWidth = width;
+    info.biHeight = height;
+    info.biPlanes = 1;
+    info.biBitCount = 8;
+    std::memcpy(dib.data(), &info, 40);
+    for (size_t i = 40; i < dib.size(); ++i) dib[i] = static_cast<BYTE>(i * 7 + 3);
+    auto* image = new COvdItemImage;
+    CPoint from(100, 200), to(2300, 2200);
+    image->SetItmStrPos(from);
+    image->SetItmEndPos(to);
+    image->SetImgType(OVD_IMG_DIB);
+    ASSERT_TRUE(image->SetPackedBitmap(dib.data(), dib.size()));
+    doc->GetManageOvdItm()->AddOvdItem(image);
+    doc->GetManageOvdItm()->SetZqOvd(1);
+    auto save = [&f](FormDoc& form, int version) {
+        char name[8];
+        snprintf(name, sizeof name, "V%02d", version);
+        form.GetMedMng()->GetItemList().GetHead()->SetItemName(name);
+        return form.OnSaveDocument(f.Work(".pmd").c_str());
+    };
+    // One save timed whole, one publish timed alone: the kill moments.
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(save(*doc, 0));
+    const double saveTime = Seconds(start);
+    start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(doc->BackupFiles(TRUE));
+    const double publishTime = Seconds(start) + 0.0005;
+    ASSERT_EQ(VersionOf(f.Target(".pmd")), "V00");
+    ASSERT_EQ(VersionOf(f.Target(".qiv")), "V00");
+    std::srand(64);
+    int mixed = 0;
+    std::set<std::string> published;
+    for (int round = 1; round <= 30; ++round) {
+        SCOPED_TRACE(round);
+        for (const char* ext : {".pmd", ".ovd", ".psf", ".qiv"}) fs::remove(f.Work(ext) + ".bak");
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            save(*doc, round);
+            _exit(0);
+        }
+        const double fraction = static_cast<double>(std::rand()) / RAND_MAX;
+        if (round % 2) {
+            usleep(static_cast<useconds_t>(fraction * saveTime * 1e6));
+        } else {
+            // Into the publishing itself: from its first file on.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!fs::exists(f.host.folder / "FORM1.publish") && !fs::exists(f.Work(".pmd") + ".bak") &&
+                   std::chrono::steady_clock::now() < deadline && waitpid(child, nullptr, WNOHANG) == 0)
+                usleep(50);
+            usleep(static_cast<useconds_t>(fraction * publishTime * 1e6));
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        // The next start opens the form again; the next round saves it.
+        doc = std::make_unique<FormDoc>(&f.tmpl);
+        ASSERT_TRUE(doc->OnOpenDocument(f.Work(".pmd").c_str()));
+        doc->SetPathName(f.Work(".pmd").c_str(), FALSE);
+        const std::string pmd = VersionOf(f.Target(".pmd")), qiv = VersionOf(f.Target(".qiv"));
+        EXPECT_FALSE(pmd.empty());
+        if (pmd != qiv) ++mixed;
+        published.insert(pmd);
+        for (const auto& e : fs::directory_iterator(f.host.folder)) {
+            const std::string name = e.path().filename().string();
+            const bool stray = name.find(".bak") != std::string::npos || name.find(".new") != std::string::npos ||
+                               name.find(".publish") != std::string::npos;
+            EXPECT_FALSE(stray) << name;
+        }
+    }
+    EXPECT_EQ(mixed, 0);
+    // The kills fell before, inside and after publishing: saves of several
+    // rounds were published whole.
+    EXPECT_GT(published.size(), 3u);
 }
 
 // The overlay is never cut short: a block larger than the first million

@@ -19,9 +19,11 @@
 #include "plat/kernel.h"
 #include "plat/registry.h"
 #include "plat/resource.h"
+#include "qivpublish.h"
 #include "qivscript.h"
 #include "shellres.h"
 #include "splash.h"
+#include "startname.h"
 
 #ifndef HELP_CONTEXTMENU
 #define HELP_CONTEXTMENU 0x000AL
@@ -271,6 +273,10 @@ BOOL CKladeApp::ResolveFormName(CKladeCommandLineInfo& info) {
     if (length < 1 || length > MAX_PATH || !filePart) return TRUE;
     CString name = filePart;
     if (!SetResourceDirFromScript(name)) return FALSE;
+    // A publishing step that a killed save left is finished before the
+    // form's files are looked at.
+    CString target;
+    if (SplitStartName(name, target)) qivpublish::Recover(static_cast<LPCTSTR>(m_strResourceDir + target));
     info.m_strFileName = m_strResourceDir + name + ".pmd";
     if (!FileExists(m_strResourceDir + name + ".qiv")) {
         frMessageBox(7004);

@@ -183,7 +183,10 @@ void CKladeApp::OnFileOpen() {
         m_pStartRequest->Open();
         return;
     }
-    CWinApp::OnFileOpen();
+    // The dialog starts in the forms folder, where the work files are.
+    CString name = m_strResourceDir;
+    if (!DoPromptFileName(name, AFX_IDS_OPENFILE, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, TRUE, nullptr)) return;
+    OpenDocumentFile(name);
 }
 
 BOOL CKladeApp::OnOpenRecentFile(UINT nID) {

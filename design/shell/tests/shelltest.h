@@ -144,9 +144,11 @@ inline void FinishCardWizard(plat::msgseam::ModalDialog& dialog) {
 // The designer's application object started in this process on a command line.
 class RunningApp {
 public:
-    explicit RunningApp(const std::string& commandLine) : m_line(commandLine) {
+    explicit RunningApp(const std::string& commandLine,
+                        plat::msgseam::DialogScript wizard = FinishCardWizard)
+        : m_line(commandLine) {
         plat::wnd::EnsureApplication();
-        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, FinishCardWizard);
+        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, std::move(wizard));
         app = std::make_unique<CKladeApp>();
         app->m_lpCmdLine = m_line.data();
         started = app->InitInstance();

@@ -93,8 +93,9 @@ TEST(ShellTemplates, SaveOutsideTheRequestFolderAsksFirst) {
     ASSERT_EQ(seam::Recorded().size(), 1u);
     EXPECT_EQ(seam::Recorded()[0].number, 6000u);
     ASSERT_EQ(proposed.size(), 2u);
-    EXPECT_EQ(proposed[0], "D:\\f\\form.pmd");
-    EXPECT_EQ(proposed[1], "D:\\f\\y.pmd");
+    // The dialog shows the paths with "/".
+    EXPECT_EQ(proposed[0], "D:/f/form.pmd");
+    EXPECT_EQ(proposed[1], "D:/f/y.pmd");
 }
 
 // File > Open of an overlay file through the open dialog opens it in an

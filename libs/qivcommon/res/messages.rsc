@@ -22,6 +22,7 @@ messages style = MB_OK | MB_ICONEXCLAMATION {
     119   "オーバレイ ファイルを読み込めません。"
     120   "%s を読み込めません。"  style = MB_OK | MB_ICONSTOP
     121   "帳票様式定義ファイルの内容が壊れています。"  style = MB_OK | MB_ICONSTOP
+    122   "この帳票様式定義は新しいバージョンで作成されているため開けません。"  style = MB_OK | MB_ICONSTOP
     124   "レコードの階層が深すぎます。"  style = MB_OK | MB_ICONSTOP
     133   "電子帳票の定義を通常の帳票様式定義として開きます。"  style = MB_OK | MB_ICONINFORMATION
     170   "オーバレイ ファイルの内容が正しくありません。"  style = MB_OK | MB_ICONSTOP
@@ -328,4 +329,5 @@ messages style = MB_OK | MB_ICONEXCLAMATION {
     7028  "印刷スクリプトを開けません。"
     7029  "一部の設定は用紙に合わせて変更しました。"  style = MB_OK | MB_ICONINFORMATION
     7030  "明細にレコード項目がありません。"
+    7031  "帳票を %s の名前で保存します。よろしいですか?"  style = MB_OKCANCEL | MB_ICONQUESTION
 }

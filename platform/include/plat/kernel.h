@@ -506,6 +506,10 @@ bool FromNativePath(std::string_view nativePath, std::string& out);
 // Lossy forms for messages and logs (unconvertible characters become "?").
 std::string ToNativePath(std::string_view systemPath);
 std::string FromNativePath(std::string_view nativePath);
+// A system path as a user sees it in menus, messages, titles and dialogs:
+// Shift-JIS with "/" separators (a "\" that is the second byte of a
+// double-byte character stays). Stored paths keep their bytes.
+std::string ShownPath(std::string_view systemPath);
 
 // The process's private temporary folder (native path, no trailing "/"),
 // mode 0700 under $TMPDIR, created on first use and removed with everything in

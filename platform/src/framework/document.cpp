@@ -224,7 +224,7 @@ void CDocument::ReportSaveLoadException(LPCTSTR lpszPathName, CException* e, BOO
             nID = AFX_IDP_ARCH_BADFORMAT;
         else if (ae->m_cause != CArchiveException::none) nID = AFX_IDP_ARCH_GENERIC;
     }
-    AfxFormatString1(prompt, nID, lpszPathName ? lpszPathName : "");
+    AfxFormatString1(prompt, nID, plat::ShownPath(lpszPathName ? lpszPathName : "").c_str());
     AfxMessageBox(prompt, MB_ICONEXCLAMATION, nID);
 }
 

@@ -3,6 +3,7 @@
 
 #include "framework_internal.h"
 #include "plat/doc.h"
+#include "plat/kernel.h"
 #include "plat/menu.h"
 #include "plat/winapp.h"
 
@@ -75,6 +76,8 @@ BOOL CRecentFileList::GetDisplayName(CString& strName, int nIndex, LPCTSTR lpszC
     } else {
         strName = path;
     }
+    // The menu shows the path as a user writes it; the list keeps its bytes.
+    strName = plat::ShownPath(static_cast<LPCTSTR>(strName)).c_str();
     return TRUE;
 }
 

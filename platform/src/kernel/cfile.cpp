@@ -85,7 +85,7 @@ BOOL CFileException::GetErrorMessage(LPSTR lpszError, UINT nMaxError, UINT* pnHe
         "%s の終わりを越えて読み込もうとしました。",
     };
     int cause = (m_cause >= none && m_cause <= endOfFile) ? m_cause : genericException;
-    CString name = m_strFileName.IsEmpty() ? SJ("ファイル") : m_strFileName;
+    CString name = m_strFileName.IsEmpty() ? SJ("ファイル") : CString(plat::ShownPath(static_cast<LPCTSTR>(m_strFileName)).c_str());
     CString text;
     text.Format(static_cast<const char*>(SJ(kTexts[cause])), static_cast<const char*>(name));
     size_t cut = plat::sjis::CutLength(text.str(), nMaxError - 1);

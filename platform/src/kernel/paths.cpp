@@ -67,6 +67,8 @@ bool FromNativePath(std::string_view nativePath, std::string& out) {
     return true;
 }
 
+std::string ShownPath(std::string_view systemPath) { return SlashSeparators(systemPath); }
+
 std::string ToNativePath(std::string_view systemPath) {
     std::string slashed = SlashSeparators(systemPath);
     return IsAscii(slashed) ? slashed : sjis::ToUtf8Lossy(slashed);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "plat/dialog.h"
+#include "plat/kernel.h"
 #include "plat/msgseam.h"
 #include "plat/print.h"
 #include "plat/sjis.h"
@@ -240,7 +241,9 @@ BOOL FileDialog(LPOPENFILENAME ofn, bool open) {
     if (ofn->lpstrInitialDir && *ofn->lpstrInitialDir && LastSeparator(initial) == std::string::npos)
         initial = std::string(ofn->lpstrInitialDir) + (initial.empty() ? "" : "/" + initial);
     ValueDialog d(open ? QIV_IDD_FILEOPEN : QIV_IDD_FILESAVE);
-    d.texts[QIV_IDC_PATH] = initial;
+    // The user sees the path with "/"; Qt gets the file system's path, so
+    // that it opens in the path's folder with its name in the box.
+    d.texts[QIV_IDC_PATH] = plat::ShownPath(initial);
     d.checks[1040 /* read only */] = (ofn->Flags & OFN_READONLY) ? BST_CHECKED : BST_UNCHECKED;
     Outcome o = RunScripted(d);
     std::vector<std::string> chosen;
@@ -254,7 +257,7 @@ BOOL FileDialog(LPOPENFILENAME ofn, bool open) {
         QString selected;
         QString filters = QtFilters(ofn->lpstrFilter, static_cast<int>(ofn->nFilterIndex), &selected);
         QString title = ofn->lpstrTitle ? ToQt(ofn->lpstrTitle) : QString();
-        QString start = ToQt(initial);
+        QString start = QString::fromUtf8(plat::ToNativePath(initial).c_str());
         QWidget* owner = OwnerWidget(ofn->hwndOwner);
         QFileDialog::Options opts;
         if (!(ofn->Flags & OFN_OVERWRITEPROMPT)) opts |= QFileDialog::DontConfirmOverwrite;
