@@ -480,6 +480,9 @@ void CKladeView::OnInitialUpdate() {
         record.SetByte(MEDCONST_FLAG28, record.Byte(MEDCONST_FLAG28) | MEDC28_PACKED);
     }
 
+    // Partitions that cannot be shown one by one: the first one is shown.
+    if (!mng->EnableDspPart() && !mng->GetGroupList().IsEmpty()) mng->GetGroupList().GetHead()->SetDspFlag(1);
+
     m_tracker.m_pGrid = grid;
     mng->GetMngGroupItem()->ResetGroupInfo();
     ovdMng->GroupMng.ResetGroupInfo();

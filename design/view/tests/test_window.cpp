@@ -202,3 +202,24 @@ TEST(ViewWindow, InitialUpdateSetsUpRulersDisplayAndFormConstants) {
     frame->DestroyWindow();
     plat::wnd::PumpMessages();
 }
+
+// A form whose partitions cannot be shown one by one (format types other
+// than 0 and 5) shows its first partition once a window opens on it.
+TEST(ViewWindow, InitialUpdateShowsTheFirstPartitionOfAFixedForm) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    for (int type : {0, 2, 5, 3}) {
+        f.mng->SetFormatType(type);
+        CMedGroup* first = f.mng->GetGroupList().GetHead();
+        ASSERT_NE(first, nullptr);
+        first->SetDspFlag(0);
+        CDocTemplate* tmpl = f.doc->GetDocTemplate();
+        CFrameWnd* frame = tmpl->CreateNewFrame(f.doc, nullptr);
+        ASSERT_NE(frame, nullptr);
+        tmpl->InitialUpdateFrame(frame, f.doc, TRUE);
+        plat::wnd::PumpMessages();
+        EXPECT_EQ(first->GetDspFlag(), f.mng->EnableDspPart() ? 0 : 1) << "format type " << type;
+        frame->DestroyWindow();
+        plat::wnd::PumpMessages();
+    }
+}
