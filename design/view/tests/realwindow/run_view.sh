@@ -40,11 +40,20 @@ same() {
     done
     return 1
 }
-# settled NAME: the ruler's picture once two shots in a row agree.
+# settled NAME: the ruler's picture once it has left its picture before the
+# last typed zoom (before.png) and two shots in a row agree.
 settled() {
-    ruler "$1-a"
     n=0
     while [ "$n" -lt 100 ]; do
+        ruler "$1"
+        differs "$1" before || break
+        n=$((n + 1))
+        sleep 0.1
+    done
+    cp "$OUT/$1.png" "$OUT/$1-a.png"
+    n=0
+    while [ "$n" -lt 100 ]; do
+        sleep 0.1
         ruler "$1"
         differs "$1" "$1-a" || {
             rm -f "$OUT/$1-a.png"
@@ -52,13 +61,13 @@ settled() {
         }
         cp "$OUT/$1.png" "$OUT/$1-a.png"
         n=$((n + 1))
-        sleep 0.1
     done
     return 1
 }
 ZOOM_BOX="280 15"
 # typed TEXT: the zoom box's text replaced by TEXT, then Enter.
 typed() {
+    ruler before
     at $ZOOM_BOX
     xdotool click 1
     m=$(mark)
@@ -145,7 +154,7 @@ else
     fail "the text-box tool's drag opened no editor"
 fi
 
-rm -f "$OUT/shot.png"
+rm -f "$OUT/shot.png" "$OUT/before.png"
 kill "$APP" 2>/dev/null
 APP=
 sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
