@@ -271,7 +271,8 @@ int CKladeView::LtrEditEnd(BOOL commit, CInPlaceEdit* edit) {
     const CString text = edit->m_strText;
     auto* existing = dynamic_cast<CMedItemLtr*>(edit->m_pMedItem);
     if (edit->m_bHasItem && !existing) return EndUnchanged(this, edit);
-    if (IsUnchanged(edit, text, existing ? existing->GetPltdata() : CString())) return EndUnchanged(this, edit);
+    if (IsUnchanged(edit, text, existing ? existing->GetPltdata() : CString()))
+        return EndUnchanged(this, edit);
 
     if (!edit->m_bHasItem) {
         const int kind = edit->m_nKind == INPLACE_DATE ? 6 : edit->m_nKind == INPLACE_TIME ? 7 : 5;
@@ -347,7 +348,8 @@ int CKladeView::StrEditEnd(BOOL commit, CInPlaceEdit* edit) {
     const CString text = edit->m_strText;
     COvdItemStr* existing = edit->m_pOvdItem;
     if (edit->m_bHasItem && !existing) return EndUnchanged(this, edit);
-    if (IsUnchanged(edit, text, existing ? existing->GetString() : CString())) return EndUnchanged(this, edit);
+    if (IsUnchanged(edit, text, existing ? existing->GetString() : CString()))
+        return EndUnchanged(this, edit);
 
     std::unique_ptr<COvdItem> fresh;
     COvdItemStr* item = existing;

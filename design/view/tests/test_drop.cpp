@@ -67,8 +67,8 @@ TEST(ViewDrop, MoveIsOneUndoStepAndARefusalPutsEverythingBack) {
     // Down by 450 the lower item crosses the partition's bottom: 1601, and
     // the upper one, already moved, goes back too. Down by 1000 its corner
     // lies below every partition: 1602, for a copy too.
-    for (const auto& [dy, copy, message] : {std::tuple{450, FALSE, 1601u}, std::tuple{1000, FALSE, 1602u},
-                                            std::tuple{1000, TRUE, 1602u}}) {
+    for (const auto& [dy, copy, message] :
+         {std::tuple{450, FALSE, 1601u}, std::tuple{1000, FALSE, 1602u}, std::tuple{1000, TRUE, 1602u}}) {
         plat::msgseam::Clear();
         f.mng->ClearSelect();
         f.mng->AddMedItemSelect(f.amount);

@@ -76,8 +76,10 @@ TEST(ViewMedMove, MoveAcrossPartitionsAndTheStraddleRule) {
         CSize by;
         BOOL copy;
         UINT message;
-    } outside[] = {{{0, 9000}, FALSE, 1602}, {{width, 0}, FALSE, 1602},
-                   {{0, 9000}, TRUE, 1902},  {{width, 0}, TRUE, 1902}};
+    } outside[] = {{{0, 9000}, FALSE, 1602},
+                   {{width, 0}, FALSE, 1602},
+                   {{0, 9000}, TRUE, 1902},
+                   {{width, 0}, TRUE, 1902}};
     for (const auto& c : outside) {
         f.Drop(f.amount, f.Moved(f.amount, c.by.cx, c.by.cy), 8, c.copy);
         EXPECT_EQ(f.Messages(), std::vector<UINT>{c.message}) << c.by.cx << " copy " << c.copy;

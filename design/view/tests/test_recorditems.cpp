@@ -637,8 +637,8 @@ TEST(EditArea, PlacementsAndLimitsAreFormUnitsAtEveryZoom) {
             seam::Clear();
             const std::string start = f.Model();
             EXPECT_EQ(c.run(), c.expected) << c.what << " at " << zoom << " %";
-            EXPECT_TRUE(f.Messages().empty()) << c.what << " at " << zoom << " %: "
-                                              << testing::PrintToString(f.Messages());
+            EXPECT_TRUE(f.Messages().empty())
+                << c.what << " at " << zoom << " %: " << testing::PrintToString(f.Messages());
             EXPECT_EQ(f.Model(), start) << c.what << " at " << zoom << " %";
         }
         // The scroll range is the edit area in pixels at the zoom.

@@ -247,8 +247,10 @@ TEST(ViewWindow, CtrlWheelOverTheViewZoomsWhereverTheFocusIs) {
         int zoom, delta, result;
     };
     const Case cases[] = {
-        {"view", f.view->m_hWnd, 130, -120, 115},  {"zoom box", box->m_hWnd, 130, -120, 115},
-        {"zoom box", box->m_hWnd, 130, 120, 145},  {"zoom box", box->m_hWnd, 100, -120, 85},
+        {"view", f.view->m_hWnd, 130, -120, 115},
+        {"zoom box", box->m_hWnd, 130, -120, 115},
+        {"zoom box", box->m_hWnd, 130, 120, 145},
+        {"zoom box", box->m_hWnd, 100, -120, 85},
         {"tree pane", tree ? tree->m_hWnd : nullptr, 500, 120, 500},
         {"tree pane", tree ? tree->m_hWnd : nullptr, 44, -120, 30},
     };
