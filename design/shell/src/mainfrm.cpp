@@ -73,6 +73,7 @@ static bool IsEditBoxKey(const MSG* pMsg) {
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg) {
     if (IsEditBoxKey(pMsg)) return FALSE;
+    if (CKladeView::RouteWheelToView(pMsg)) return TRUE;
     return CMDIFrameWnd::PreTranslateMessage(pMsg);
 }
 

@@ -582,8 +582,10 @@ step2_view() {
     step2_group
     step2_copy
     step2_tree
+    step2_textbox_zoom
     boxes_since "$view_mark" "2: editing"
 }
+. "$(dirname "$0")/walk_textzoom.sh"
 
 # --- 3. a summary partition: a control foot with a total and its break key ---------------------------------
 . "$(dirname "$0")/walk_summary.sh"

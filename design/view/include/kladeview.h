@@ -87,6 +87,9 @@ public:
     // --- framework overrides
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A wheel message turned over a form view goes to that view, wherever the
+    // keyboard focus is; TRUE when it went there.
+    static BOOL RouteWheelToView(MSG* pMsg);
     void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

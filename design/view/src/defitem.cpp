@@ -143,10 +143,8 @@ void CKladeView::FillDefItem(CDC* pDC, CMedItem* item, CMedItemRec* rec, CMedGro
     if (grid->m_force) {
         CRect partRect;
         mng->GetPartRect(part, partRect);
-        CSize edit(0, 0);
-        GetEditSize(&edit);
         at += partRect.TopLeft();
-        grid->Compulsion(at, CRect(CPoint(0, 0), edit));
+        grid->Compulsion(at, GetEditRect());
         at -= partRect.TopLeft();
     }
     if (viewdrop::BaseBottomOption() && text && !item->IsTextBox()) at.y -= text->GetFontSize();
@@ -225,9 +223,8 @@ int CKladeView::CreateDefItem(CMedItem* recordItem, CMedGroup* part, int x, int 
     }
     CRect partRect;
     mng->GetPartRect(part, partRect);
-    CSize edit(0, 0);
-    GetEditSize(&edit);
-    const CRect band(partRect.left, partRect.top, edit.cx,
+    // The partition's band in form units: the sheet's limit and the fit check.
+    const CRect band(partRect.left, partRect.top, GetEditRect().right,
                      partRect.top + static_cast<int>(part->GetHeight()));
     if (recordedKind == 0 && !(doc->ItemPropertyDlg(item, FALSE, band, part) & 1)) {
         PutBackRecItem(item, rec, previous);

@@ -44,12 +44,13 @@ int LiteralKind(CMedItem* item, int& multiLine) {
     return multiLine ? INPLACE_RECTLITERAL : INPLACE_LITERAL;
 }
 
-// The layout check of an overlay text holding 'text' at 'start'.
-int CheckOverlayText(COvdItemStr* item, const CString& text, CPoint start, CDC* dc) {
+// The layout check of an overlay text holding 'text' at 'start'; a text box
+// is checked over the rectangle from 'start' to 'end'.
+int CheckOverlayText(COvdItemStr* item, const CString& text, CPoint start, CPoint end, CDC* dc) {
     CStrLayChk check;
     if (item->IsTextBox()) {
-        check.SetStrPos(item->GetItmStrPos());
-        check.SetEndPos(item->GetItmEndPos());
+        check.SetStrPos(start);
+        check.SetEndPos(end);
         return check.ChkOvdRectString(dc);
     }
     const bool own = item->GetOvdType() == 0;
@@ -248,11 +249,11 @@ CString ReadText(CInPlaceEdit* edit) {
     return typed;
 }
 
-// Whether a commit leaves the item as it is: an empty text, or the text the
-// editor showed for an existing item. Comparing with what was shown keeps a
-// stored text the single-line editor showed only in part.
-bool IsUnchanged(CInPlaceEdit* edit, const CString& text, const CString& shownCommitted) {
-    return text.IsEmpty() || (edit->m_bHasItem && text == shownCommitted);
+// Whether a commit leaves the item as it is: an empty text, or for an
+// existing item its own text. A text of several lines that the single-line
+// editor showed as its first line is stored as that line.
+bool IsUnchanged(CInPlaceEdit* edit, const CString& text, const CString& stored) {
+    return text.IsEmpty() || (edit->m_bHasItem && text == stored);
 }
 
 }  // namespace
@@ -270,11 +271,7 @@ int CKladeView::LtrEditEnd(BOOL commit, CInPlaceEdit* edit) {
     const CString text = edit->m_strText;
     auto* existing = dynamic_cast<CMedItemLtr*>(edit->m_pMedItem);
     if (edit->m_bHasItem && !existing) return EndUnchanged(this, edit);
-    const CString shown = InPlaceCommitText(
-        edit->m_bHasItem ? InPlaceShownText(existing->GetPltdata(), edit->m_nKind, edit->m_bMultiLine)
-                         : CString(),
-        INPLACE_LIMIT, TRUE);
-    if (IsUnchanged(edit, text, shown) || (existing && text == existing->GetPltdata()))
+    if (IsUnchanged(edit, text, existing ? existing->GetPltdata() : CString()))
         return EndUnchanged(this, edit);
 
     if (!edit->m_bHasItem) {
@@ -351,30 +348,29 @@ int CKladeView::StrEditEnd(BOOL commit, CInPlaceEdit* edit) {
     const CString text = edit->m_strText;
     COvdItemStr* existing = edit->m_pOvdItem;
     if (edit->m_bHasItem && !existing) return EndUnchanged(this, edit);
-    const CString shown =
-        existing
-            ? InPlaceCommitText(InPlaceShownText(existing->GetString(), edit->m_nKind, edit->m_bMultiLine),
-                                limit, FALSE)
-            : CString();
-    if (IsUnchanged(edit, text, shown) || (existing && text == existing->GetString()))
+    if (IsUnchanged(edit, text, existing ? existing->GetString() : CString()))
         return EndUnchanged(this, edit);
 
     std::unique_ptr<COvdItem> fresh;
     COvdItemStr* item = existing;
-    CPoint start;
+    // A new item has no points yet: it is checked where it will be placed,
+    // over the rectangle that was drawn.
+    CPoint start, end;
     if (!existing) {
         fresh.reset(mng->CreateNewItem(4, 0, doc->GetRegData(), mng->GetOvdColorHead(),
                                        edit->m_nKind == INPLACE_OVDTEXTBOX ? 1 : 0, 0));
         item = dynamic_cast<COvdItemStr*>(fresh.get());
         if (!item) return 2;
         start = edit->m_rcItem.TopLeft();
+        end = edit->m_rcItem.BottomRight();
     } else {
         start = existing->GetItmStrPos();
+        end = existing->GetItmEndPos();
     }
     int result = 0;
     {
         viewprinter::PrinterDC printer(GetZoom());
-        result = CheckOverlayText(item, text, start, printer.DC() ? printer.DC() : dc.get());
+        result = CheckOverlayText(item, text, start, end, printer.DC() ? printer.DC() : dc.get());
     }
     if (result == 6) return 1007;  // a new item goes with 'fresh'
     if (result != 0) return 5000;

@@ -480,6 +480,9 @@ void CKladeView::OnInitialUpdate() {
         record.SetByte(MEDCONST_FLAG28, record.Byte(MEDCONST_FLAG28) | MEDC28_PACKED);
     }
 
+    // Partitions that cannot be shown one by one: the first one is shown.
+    if (!mng->EnableDspPart() && !mng->GetGroupList().IsEmpty()) mng->GetGroupList().GetHead()->SetDspFlag(1);
+
     m_tracker.m_pGrid = grid;
     mng->GetMngGroupItem()->ResetGroupInfo();
     ovdMng->GroupMng.ResetGroupInfo();
@@ -506,6 +509,23 @@ BOOL CKladeView::OnEraseBkgnd(CDC* pDC) {
 void CKladeView::OnKillFocus(CWnd* pNewWnd) {
     CView::OnKillFocus(pNewWnd);
     CancelDrawTrack();
+}
+
+BOOL CKladeView::RouteWheelToView(MSG* pMsg) {
+    if (pMsg->message != WM_MOUSEWHEEL) return FALSE;
+    // The window system sends the wheel to the focus (a toolbar's box after
+    // typing, the tree pane): over a view it zooms or scrolls the view.
+    CKladeView* view = nullptr;
+    for (HWND h = ::WindowFromPoint(pMsg->pt); h && !view; h = ::GetParent(h)) {
+        view = dynamic_cast<CKladeView*>(CWnd::FromHandlePermanent(h));
+        if (!(::GetWindowLong(h, GWL_STYLE) & WS_CHILD)) break;
+    }
+    if (!view || view->m_hWnd == pMsg->hwnd || ::IsChild(view->m_hWnd, pMsg->hwnd)) return FALSE;
+    // Not while a modal window keeps the view's frame disabled.
+    CWnd* top = view->GetTopLevelParent();
+    if (top && !top->IsWindowEnabled()) return FALSE;
+    view->SendMessage(WM_MOUSEWHEEL, pMsg->wParam, pMsg->lParam);
+    return TRUE;
 }
 
 BOOL CKladeView::PreTranslateMessage(MSG* pMsg) {

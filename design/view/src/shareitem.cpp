@@ -113,10 +113,10 @@ BOOL CKladeView::PlaceShare(CMedItem* source, CMedGroup* part, int x, int y, int
         y = std::max(y, 0);
         if (y + h > height) y = height - h;
     }
-    CSize edit(0, 0);
-    GetEditSize(&edit);
+    // The right edge of the edit area in form units, whatever the zoom.
+    const int editWidth = GetEditRect().right;
     x = std::max(x, 0);
-    if (x + w > edit.cx) x = edit.cx - w;
+    if (x + w > editWidth) x = editWidth - w;
     CGrid* grid = doc->GetGrid();
     if (dropped && grid->m_force) {
         CRect partRect;

@@ -40,12 +40,9 @@ UINT BandMessage(const CRect& r, const CRect& band, BOOL copy) {
     return topOrBottom ? (copy ? 1901 : 1601) : (copy ? 1902 : 1602);
 }
 
-// A group whose corner lies in no partition: the right-edge message only
-// when it passes a side of the page, else the partition message.
-UINT NoPartitionMessage(const CRect& r, int pageRight, BOOL copy) {
-    const bool sides = r.left < 0 || r.right > pageRight;
-    return sides ? (copy ? 1902 : 1602) : (copy ? 1901 : 1601);
-}
+// An item (or its group) whose new corner lies in no partition, for a move,
+// a copy and a resize alike.
+constexpr UINT kNoPartition = 1602;
 
 }  // namespace
 
@@ -134,7 +131,7 @@ BOOL CKladeView::MoveFormItems(DropState& s, CSize delta, BOOL bCopy, BOOL bByMo
         CRect block;
         CMedGroup* to = PartitionAt(mng, ref.TopLeft(), block);
         if (!to) {
-            if (bByMouse) frMessageBox(NoPartitionMessage(ref, s.page.right, bCopy), 0);
+            if (bByMouse) frMessageBox(kNoPartition, 0);
             return FALSE;
         }
         const CRect band(block.left, block.top, s.page.right, block.top + static_cast<int>(to->GetHeight()));
@@ -215,7 +212,7 @@ BOOL CKladeView::ResizeFormItems(DropState& s, CDC* pDC, const CDropScale& scale
         CRect block;
         CMedGroup* to = PartitionAt(mng, ref.TopLeft(), block);
         if (!to) {
-            if (bByMouse) after = NoPartitionMessage(ref, s.page.right, FALSE);
+            if (bByMouse) after = kNoPartition;
             return FALSE;
         }
         const CRect band(block.left, block.top, s.page.right, block.top + static_cast<int>(to->GetHeight()));

@@ -161,10 +161,9 @@ void CKladeView::MedItemMove(CDC* pDC, CMedItem* item, CRect rcNew, CRect rcOld,
     CRect block = fromRect;
     CMedGroup* to = bSearch ? PartitionAt(mng, r.TopLeft(), block) : from;
     if (!to) {
-        // The right-edge message only when the item passes a side of the
-        // paper; below the last partition it leaves the partitions.
-        const bool sides = r.left < 0 || r.right > editWidth;
-        if (bSearch) frMessageBox(sides ? (bCopy ? 1902 : 1602) : (bCopy ? 1901 : 1601), 0);
+        // No partition under the corner, beside the paper or below the last
+        // partition alike.
+        if (bSearch) frMessageBox(bCopy ? 1902 : 1602, 0);
         closing();
         return;
     }

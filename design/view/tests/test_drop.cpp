@@ -2,6 +2,8 @@
 // partition-relative places, a copy leaves the sources and moves the copies,
 // each success is one undo step with its hints, and a refused object puts
 // everything back with its message and no undo step.
+#include <tuple>
+
 #include "plat/msgseam.h"
 #include "undomng.h"
 #include "viewfixture.h"
@@ -64,11 +66,35 @@ TEST(ViewDrop, MoveIsOneUndoStepAndARefusalPutsEverythingBack) {
     EXPECT_TRUE(f.Messages().empty());
     // Down by 450 the lower item crosses the partition's bottom: 1601, and
     // the upper one, already moved, goes back too. Down by 1000 its corner
-    // lies below every partition: 1601 as well, not the right-edge message.
-    for (int dy : {450, 1000}) {
+    // lies below every partition: 1602, for a copy too.
+    for (const auto& [dy, copy, message] :
+         {std::tuple{450, FALSE, 1601u}, std::tuple{1000, FALSE, 1602u}, std::tuple{1000, TRUE, 1602u}}) {
         plat::msgseam::Clear();
-        f.Drop(0, dy, FALSE);
-        EXPECT_EQ(f.Messages(), std::vector<UINT>{1601u}) << dy;
+        f.mng->ClearSelect();
+        f.mng->AddMedItemSelect(f.amount);
+        f.mng->AddMedItemSelect(f.total);
+        f.Drop(0, dy, copy);
+        EXPECT_EQ(f.Messages(), std::vector<UINT>{message}) << dy << " copy " << copy;
+    }
+    // A resize whose scaled corner lies below every partition: 1602 too.
+    plat::msgseam::Clear();
+    {
+        CRect old = f.Selection();
+        f.view->SetSelectionTracker(f.dc.get(), old);
+        CRect below(old.left, 5000, old.right, 5000 + old.Height());
+        CRect device = below;
+        f.dc->LPtoDP(&device);
+        f.view->DropSelection(f.dc.get(), device, below, old, 0, FALSE, TRUE);
+        EXPECT_EQ(f.Messages(), std::vector<UINT>{1602u});
+        // The same by the keys is silent.
+        plat::msgseam::Clear();
+        f.view->SetSelectionTracker(f.dc.get(), old);
+        CRect moved = old;
+        moved.OffsetRect(0, 1000);
+        device = moved;
+        f.dc->LPtoDP(&device);
+        f.view->DropSelection(f.dc.get(), device, moved, old, 8, FALSE, FALSE);
+        EXPECT_TRUE(f.Messages().empty());
     }
     EXPECT_EQ(f.amount->GetItmPos(), amountAt + CPoint(720, 0));
     EXPECT_EQ(f.total->GetItmPos(), totalAt + CPoint(720, 0));

@@ -96,25 +96,49 @@ TEST(InPlaceEdit, NewLiteralEscLeavesNothingEnterStoresIt) {
     EXPECT_TRUE(f.Messages().empty());
 }
 
-TEST(InPlaceEdit, ExistingLiteralKeepsAnUnchangedTwoLineTextAndRecordsAChange) {
+// The single-line editor shows a literal's first line; Enter stores what it
+// shows, that line alone, as one property step, whether or not the line was
+// changed. An untouched one-line text records nothing.
+TEST(InPlaceEdit, SingleLineCommitOfATwoLineLiteralStoresItsFirstLine) {
     EditForm f;
     ASSERT_TRUE(f.view && f.caption);
-    f.caption->SetPltdata("line one\nline two");
-    const int undos = f.UndoSteps();
-    f.view->SetLtrEdit(0, f.caption, nullptr, CRect());
-    ASSERT_NE(f.Editor(), nullptr);
-    CString shown;
-    f.view->m_pEdit->GetWindowText(shown);
-    EXPECT_STREQ(shown, "line one");
-    f.Key(VK_RETURN);
-    EXPECT_STREQ(f.caption->GetPltdata(), "line one\nline two");
-    EXPECT_EQ(f.UndoSteps(), undos);
+    struct Case {
+        const char* stored;
+        const char* typed;  // null: left as shown
+        const char* after;
+        int steps;
+    } cases[] = {
+        {"line one\nline two", nullptr, "line one", 1},
+        {"line one\nline two", "line 1", "line 1", 1},
+        {"one line", nullptr, "one line", 0},
+        {"line one\nline two", "", "line one\nline two", 0},
+    };
+    for (const Case& c : cases) {
+        f.caption->SetPltdata(c.stored);
+        const int undos = f.UndoSteps();
+        f.view->SetLtrEdit(0, f.caption, nullptr, CRect());
+        ASSERT_NE(f.Editor(), nullptr);
+        CString shown;
+        f.view->m_pEdit->GetWindowText(shown);
+        EXPECT_EQ(shown.Find('\n'), -1) << c.stored;
+        if (c.typed) f.Type(c.typed);
+        f.Key(VK_RETURN);
+        EXPECT_EQ(f.view->m_pEdit, nullptr);
+        EXPECT_STREQ(f.caption->GetPltdata(), c.after) << c.stored << " / " << (c.typed ? c.typed : "-");
+        EXPECT_EQ(f.UndoSteps(), undos + c.steps) << c.stored;
+        // Undone, the literal has its two lines again.
+        if (c.steps) {
+            EXPECT_EQ(f.NewestKind(), UNDO_PROPERTY);
+            f.doc->UndoRedo(FALSE);
+            EXPECT_STREQ(f.caption->GetPltdata(), c.stored);
+        }
+    }
+    EXPECT_TRUE(f.Messages().empty());
 
     f.view->SetLtrEdit(0, f.caption, nullptr, CRect());
     f.Type(std::string(1200, 'z').c_str());
     f.view->EditEnd(TRUE);
     EXPECT_EQ(f.caption->GetPltdata().GetLength(), 999);
-    EXPECT_EQ(f.UndoSteps(), undos + 1);
     EXPECT_EQ(f.NewestKind(), UNDO_PROPERTY);
     EXPECT_EQ(f.view->EditEnd(TRUE), 0);  // none open any more
 }
@@ -134,12 +158,12 @@ TEST(InPlaceEdit, TextBoxOverlayTextBreaksLinesOnCtrlEnter) {
     COvdItemStr* made = nullptr;
     for (POSITION at = f.ovd->OvdItemList.GetHeadPosition(); at;)
         if (auto* s = dynamic_cast<COvdItemStr*>(f.ovd->OvdItemList.GetNext(at))) made = s;
-    if (f.Messages().empty()) {
-        ASSERT_NE(made, nullptr);
-        EXPECT_STREQ(made->GetString(), "north\r\nsouth");
-        EXPECT_EQ(f.UndoSteps(), undos + 1);
-    } else {
-        EXPECT_EQ(made, nullptr);  // refused by the layout check: nothing made
-        EXPECT_EQ(f.UndoSteps(), undos);
-    }
+    EXPECT_TRUE(f.Messages().empty());
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsTextBox());
+    EXPECT_STREQ(made->GetString(), "north\r\nsouth");
+    EXPECT_EQ(made->GetItmStrPos(), CPoint(3900, 2200));
+    EXPECT_EQ(made->GetItmEndPos(), CPoint(5400, 3000));
+    EXPECT_EQ(f.UndoSteps(), undos + 1);
+    EXPECT_EQ(f.NewestKind(), UNDO_NEW);
 }

@@ -10,6 +10,7 @@
 #include "medbarcode.h"
 #include "medchoice.h"
 #include "medrecord.h"
+#include "ovdtext.h"
 #include "plat/msgseam.h"
 #include "registrydata.h"
 #include "viewfixture.h"
@@ -168,6 +169,31 @@ TEST(ViewInsert, LiteralToolsOpenTheEditorAndKeepTheTool) {
     EXPECT_EQ(f.view->m_pEdit->m_nKind, 28);
     EXPECT_EQ(f.view->GetDragMode(), 0);
     f.CloseEditor();
+}
+
+// The two overlay text tools make their text with Enter: the text box over
+// the rectangle drawn, the plain text at the press; one undo step, no message.
+TEST(ViewInsert, OverlayTextToolsMakeTheirTextOnEnter) {
+    InsertForm f;
+    ASSERT_NE(f.view, nullptr);
+    for (int tool : {29, 28}) {
+        plat::msgseam::Clear();
+        const int figures = f.Figures(), steps = f.UndoSteps();
+        f.Draw(tool, f.Body(500, 300), f.Body(1600, 600));
+        ASSERT_NE(f.view->m_pEdit, nullptr) << tool;
+        f.view->m_pEdit->SetWindowText("Total");
+        plat::wnd::InjectKeyStroke(VK_RETURN, false, false, f.view->m_pEdit->m_hWnd);
+        plat::wnd::PumpMessages();
+        EXPECT_EQ(f.view->m_pEdit, nullptr) << tool;
+        EXPECT_TRUE(f.Messages().empty()) << tool;
+        ASSERT_EQ(f.Figures(), figures + 1) << tool;
+        auto* made = dynamic_cast<COvdItemStr*>(f.ovd->OvdItemList.GetTail());
+        ASSERT_NE(made, nullptr) << tool;
+        EXPECT_STREQ(made->GetString(), "Total");
+        EXPECT_EQ(made->IsTextBox(), tool == 29 ? 1 : 0);
+        EXPECT_EQ(f.UndoSteps(), steps + 1) << tool;
+        EXPECT_EQ(f.doc->GetTool(), 0) << tool;  // none
+    }
 }
 
 TEST(ViewInsert, RefusalsShowTheirMessageAndRetryKeepsTheTool) {

@@ -66,20 +66,26 @@ TEST(ViewMedMove, MoveAcrossPartitionsAndTheStraddleRule) {
     EXPECT_EQ(f.mng->SearchGroup(f.title), f.body);
     EXPECT_EQ(f.title->GetItmPos().y, 0);
     EXPECT_TRUE(f.Messages().empty());
-    // A corner outside every partition: below the paper's bottom 1601 (the
-    // item leaves the partitions), past its right edge 1602; nothing changes.
+    // A corner outside every partition, below the last one or past the
+    // right edge: 1602 for a move, 1902 for a copy; nothing changes.
     const int now = f.UndoSteps();
+    const int items = f.mng->GetItemList().GetCount();
     const CPoint kept = f.amount->GetItmPos();
     const int width = ::GetEditSize().cx;
     const struct {
         CSize by;
+        BOOL copy;
         UINT message;
-    } outside[] = {{{0, 9000}, 1601}, {{width, 0}, 1602}};
+    } outside[] = {{{0, 9000}, FALSE, 1602},
+                   {{width, 0}, FALSE, 1602},
+                   {{0, 9000}, TRUE, 1902},
+                   {{width, 0}, TRUE, 1902}};
     for (const auto& c : outside) {
-        f.Drop(f.amount, f.Moved(f.amount, c.by.cx, c.by.cy));
-        EXPECT_EQ(f.Messages(), std::vector<UINT>{c.message}) << c.by.cx;
+        f.Drop(f.amount, f.Moved(f.amount, c.by.cx, c.by.cy), 8, c.copy);
+        EXPECT_EQ(f.Messages(), std::vector<UINT>{c.message}) << c.by.cx << " copy " << c.copy;
         EXPECT_EQ(f.amount->GetItmPos(), kept);
         EXPECT_EQ(f.UndoSteps(), now);
+        EXPECT_EQ(f.mng->GetItemList().GetCount(), items);
     }
 }
 

@@ -138,10 +138,8 @@ TEST(ShareItem, PlacementsFollowTheirSetAndUndoGivesTheFlagsBack) {
     const std::string one = f.Model();
     ASSERT_EQ(f.view->CreateShareitem(amount, f.body, 100000, 1400, 1), 1);
     CMedItem* second = f.Selected();
-    CSize edit;
-    f.view->GetEditSize(&edit);
     EXPECT_EQ(second->GetItmPos(),
-              CPoint(edit.cx - amount->GetItmFrame().cx, 1440 - amount->GetItmFrame().cy));
+              CPoint(::GetEditSize().cx - amount->GetItmFrame().cx, 1440 - amount->GetItmFrame().cy));
     at = list.Find(first);
     list.GetNext(at);
     EXPECT_EQ(list.GetAt(at), second);
@@ -534,5 +532,118 @@ TEST(DropGroup, APartitionIsLaidOutByEditMode) {
             EXPECT_EQ(f.NewestKind(), 76);
             f.ExpectUndoRedo(start, "partition shown");
         }
+    }
+}
+
+// Every use of the edit area's size by the view, at 100 % and at 200 %: the
+// placements, limits and snap areas are form units and give the same result
+// at each zoom; only the scroll range is in pixels and grows with the zoom.
+TEST(EditArea, PlacementsAndLimitsAreFormUnitsAtEveryZoom) {
+    RecordDrops f;
+    ASSERT_NE(f.view, nullptr);
+    const int right = ::GetEditSize().cx;  // 32400: 45 inches
+    CMedItem* amount = viewtest::FindItem(f.mng, "Amount");
+    const int w = amount->GetItmFrame().cx;
+    CGrid* grid = f.doc->GetGrid();
+    f.code->SetLength(20);  // an item of 20 characters fits on the right part
+    int sheetWidth = 0;
+    doctest::SheetEdit() = [&](CPropertyData& d) {
+        sheetWidth = d.GetEditRect().Width();
+        return IDOK;
+    };
+    // Each case gives a number, then the form is put back as it was.
+    struct Case {
+        const char* what;
+        std::function<int()> run;
+        int expected;
+    };
+    auto undoOnce = [&](int result) {
+        f.doc->UndoRedo(FALSE);
+        return result;
+    };
+    auto placedX = [&]() { return f.Selected() ? static_cast<int>(f.Selected()->GetItmPos().x) : -1; };
+    const Case cases[] = {
+        {"the share command 50 right of an item at x 6000",
+         [&] {
+             CPoint at(6000, 200), home(400, 200);
+             amount->SetItmPos(at);
+             f.doc->ClearSelect(1);
+             f.mng->AddMedItemSelect(amount);
+             f.view->SendMessage(WM_COMMAND, ID_VIEW_SHAREITEM, 0);
+             const int x = undoOnce(placedX());
+             amount->SetItmPos(home);
+             return x;
+         },
+         6050},
+        {"a share past the right edge comes back inside it",
+         [&] { return f.view->CreateShareitem(amount, f.body, 100000, 250, 0) ? undoOnce(placedX()) : -1; },
+         right - w},
+        {"a share dropped on the right part with the grid's force on",
+         [&] {
+             grid->m_force = 1;
+             const int done = f.view->CreateShareitem(amount, f.body, 20000, 250, 1);
+             grid->m_force = 0;
+             return done ? undoOnce(placedX() / 1000) : -1;
+         },
+         20},
+        {"a record item dropped on the right part",
+         [&] {
+             f.KindDialog(IDC_DEFITEM_ANK);
+             return f.view->CreateDefItem(f.code, f.body, 20000, 300) ? undoOnce(placedX()) : -1;
+         },
+         20000},
+        {"the item sheet's limit for a record item",
+         [&] {
+             f.KindDialog(IDC_DEFITEM_ANK);
+             sheetWidth = 0;
+             f.view->CreateDefItem(f.code, f.body, 300, 300);
+             return undoOnce(sheetWidth);
+         },
+         right},
+        {"a record item of a form built by records on the right part",
+         [&] {
+             f.mng->GetMngScript()->SetCrtbyRec(1);
+             f.code->SetRecItmKind(MEDKIND_ANK);
+             const int done = f.view->CreateDefItem(f.code, f.body, 20000, 300);
+             f.mng->GetMngScript()->SetCrtbyRec(0);
+             f.code->SetRecItmKind(0);
+             return done ? undoOnce(placedX()) : -1;
+         },
+         20000},
+        {"a record item dropped on the right part with the grid's force on",
+         [&] {
+             grid->m_force = 1;
+             f.KindDialog(IDC_DEFITEM_ANK);
+             const int done = f.view->CreateDefItem(f.code, f.body, 20000, 300);
+             grid->m_force = 0;
+             return done ? undoOnce(placedX() / 1000) : -1;
+         },
+         20},
+        {"an item moved to the right part",
+         [&] {
+             std::unique_ptr<CClientDC> dc = f.view->CreateDrawDC();
+             f.view->SetMedTracker(dc.get(), amount);
+             CRect to = f.view->m_tracker.m_rectLP;
+             to.OffsetRect(20000 - to.left, 0);
+             f.view->MedItemMove(dc.get(), amount, to, f.view->m_tracker.m_rectLP, 8, FALSE, TRUE);
+             const int x = static_cast<int>(amount->GetItmPos().x);
+             return x == 20000 ? undoOnce(x) : x;
+         },
+         20000},
+    };
+    for (int zoom : {100, 200}) {
+        f.view->SetZoom(zoom);
+        for (const Case& c : cases) {
+            seam::Clear();
+            const std::string start = f.Model();
+            EXPECT_EQ(c.run(), c.expected) << c.what << " at " << zoom << " %";
+            EXPECT_TRUE(f.Messages().empty())
+                << c.what << " at " << zoom << " %: " << testing::PrintToString(f.Messages());
+            EXPECT_EQ(f.Model(), start) << c.what << " at " << zoom << " %";
+        }
+        // The scroll range is the edit area in pixels at the zoom.
+        int low = 0, high = 0;
+        f.view->GetScrollRange(SB_HORZ, &low, &high);
+        EXPECT_EQ(high, viewtest::EditPixels().cx * zoom / 100 - f.view->GetViewRect(0).Width() + 1) << zoom;
     }
 }

@@ -1,6 +1,11 @@
 // The form view's window: the drawing origin under the rulers, the scroll
 // ranges and steps, the Ctrl+wheel zoom and the auto-scroll timer, driven
 // by input through the window system's queue.
+#include <cstdlib>
+
+#include "kladetreeview.h"
+#include "mainfrm.h"
+#include "toolbars.h"
 #include "viewfixture.h"
 
 using viewtest::ViewForm;
@@ -201,4 +206,66 @@ TEST(ViewWindow, InitialUpdateSetsUpRulersDisplayAndFormConstants) {
     EXPECT_EQ(second->m_rulers.IsShow(), f.run->app->GetRulerShow());
     frame->DestroyWindow();
     plat::wnd::PumpMessages();
+}
+
+// A form whose partitions cannot be shown one by one (format types other
+// than 0 and 5) shows its first partition once a window opens on it.
+TEST(ViewWindow, InitialUpdateShowsTheFirstPartitionOfAFixedForm) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    for (int type : {0, 2, 5, 3}) {
+        f.mng->SetFormatType(type);
+        CMedGroup* first = f.mng->GetGroupList().GetHead();
+        ASSERT_NE(first, nullptr);
+        first->SetDspFlag(0);
+        CDocTemplate* tmpl = f.doc->GetDocTemplate();
+        CFrameWnd* frame = tmpl->CreateNewFrame(f.doc, nullptr);
+        ASSERT_NE(frame, nullptr);
+        tmpl->InitialUpdateFrame(frame, f.doc, TRUE);
+        plat::wnd::PumpMessages();
+        EXPECT_EQ(first->GetDspFlag(), f.mng->EnableDspPart() ? 0 : 1) << "format type " << type;
+        frame->DestroyWindow();
+        plat::wnd::PumpMessages();
+    }
+}
+
+// The wheel turned over the view zooms it by the view's rule also while the
+// keyboard focus is in the standard bar's zoom box (after typing a zoom)
+// or in the tree pane; the box's list is left alone.
+TEST(ViewWindow, CtrlWheelOverTheViewZoomsWhereverTheFocusIs) {
+    ViewForm f;
+    ASSERT_NE(f.view, nullptr);
+    f.Resize(400, 300);
+    auto* frame = dynamic_cast<CMainFrame*>(f.run->app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    CZoomCombo* box = frame->GetToolBarSet()->m_pStandardBar->GetZoomCombo();
+    ASSERT_NE(box, nullptr);
+    CKladeTreeView* tree = f.view->GetTreeView();
+    struct Case {
+        const char* focus;
+        HWND window;
+        int zoom, delta, result;
+    };
+    const Case cases[] = {
+        {"view", f.view->m_hWnd, 130, -120, 115},
+        {"zoom box", box->m_hWnd, 130, -120, 115},
+        {"zoom box", box->m_hWnd, 130, 120, 145},
+        {"zoom box", box->m_hWnd, 100, -120, 85},
+        {"tree pane", tree ? tree->m_hWnd : nullptr, 500, 120, 500},
+        {"tree pane", tree ? tree->m_hWnd : nullptr, 44, -120, 30},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.window, nullptr) << c.focus;
+        f.view->SetZoom(c.zoom);
+        ::SetFocus(c.window);
+        plat::wnd::PumpMessages();
+        const int row = box->GetCurSel();
+        plat::wnd::InjectWheel(f.view->m_hWnd, c.delta, CPoint(200, 150), MK_CONTROL);
+        plat::wnd::PumpMessages();
+        EXPECT_EQ(f.doc->GetZoom(), c.result) << c.focus << " " << c.zoom << " " << c.delta;
+        EXPECT_EQ(box->GetCurSel(), row) << c.focus;
+        CString shown;
+        box->GetWindowText(shown);
+        EXPECT_EQ(std::atoi(shown), c.result) << c.focus;
+    }
 }

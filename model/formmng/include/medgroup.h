@@ -144,6 +144,10 @@ public:
     int IsOwnGrid() const { return m_ownGrid; }
     void SetOwnGrid(int flag) { m_ownGrid = flag; }
     CGrid* GetGrid() { return &m_grid; }
+    // The partition is shown (1): a form whose partitions cannot be shown
+    // one by one shows its first one. The definition does not store it.
+    int GetDspFlag() const { return m_dspFlag; }
+    void SetDspFlag(int flag) { m_dspFlag = flag; }
     // The partition's node in the designer's group tree is expanded (1).
     int GetTreeExpand() const { return m_treeExpand; }
     void SetTreeExpand(int expanded) { m_treeExpand = expanded; }
@@ -195,7 +199,7 @@ private:
     CTypedPtrList<CPtrList, CMedItem*> m_defItems;
     CTypedPtrList<CPtrList, CMedItem*> m_saveItems;
     CTypedPtrList<CPtrList, COvdItemGraph*> m_graphItems;
-    int m_reserveFlag;
+    int m_dspFlag;
     int m_treeExpand = 0;
 };
 

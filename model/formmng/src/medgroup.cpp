@@ -115,7 +115,7 @@ void CMedGroup::SetDefault() {
     m_height = 1440;
     m_name.Empty();
     m_ownGrid = 0;
-    m_reserveFlag = 1;
+    m_dspFlag = 1;
     m_kind = 1;
     m_posInPage = 0;
     m_chgPageOutput = 0;

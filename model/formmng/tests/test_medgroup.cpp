@@ -389,6 +389,19 @@ TEST(MedGroupDefaults, CopyKeepsPartKindAndOptionallyName) {
     EXPECT_EQ(to.GetGrid()->GetColor(), 3);
     to.CopyGrp(&from, 0);
     EXPECT_EQ(to.GetName(), CString("A"));
+    // The display flag starts set, comes back with the defaults and is
+    // neither copied nor stored in the record.
+    EXPECT_EQ(CMedGroup().GetDspFlag(), 1);
+    from.SetDspFlag(0);
+    to.CopyGrp(&from, 0);
+    EXPECT_EQ(to.GetDspFlag(), 1);
+    medGroup plain, hidden;
+    to.GetContent(plain);
+    to.SetDspFlag(0);
+    to.GetContent(hidden);
+    EXPECT_EQ(std::memcmp(&plain, &hidden, sizeof plain), 0);
+    to.SetDefault();
+    EXPECT_EQ(to.GetDspFlag(), 1);
 }
 
 TEST(MedGroupRegistry, InitialValuesRoundTrip) {

@@ -1,0 +1,162 @@
+#!/bin/sh
+# The form view on a real X display (Xvfb at 96 dpi, openbox, Qt on xcb, real
+# input through xdotool) with the sample's new form: the Ctrl+wheel zoom over
+# the view after a zoom was typed into the standard bar's zoom box (the
+# keyboard focus stays in the box), typed zooms the box refuses, and a text
+# box drawn with the graphics bar's text-box tool and typed in place.
+# Each check waits for what it looks for; screenshots stay in the output
+# folder.
+#
+#   run_view.sh <qivdesign> <sample folder> <output folder>
+#
+# Exits 77 (skipped) when the X tools are not installed.
+set -u
+
+DESIGNER=$1
+SAMPLE=$2
+OUT=$3
+
+. "$(dirname "$0")/../../../../platform/tests/realwindow/xdriver.sh"
+need_tools "realwindow view" xvfb-run Xvfb xdotool openbox xprop import compare convert
+on_display "$0" "$OUT" "$@"
+
+. "$(dirname "$0")/../viewdriver.sh"
+start_designer "realwindow view"
+REPORT_KIND=trace
+
+# The top ruler shows the zoom: its picture at a zoom is the same whatever
+# set it. ruler NAME takes it; same NAME REF waits until it equals REF.
+ruler() {
+    snap shot
+    part "$1" shot 310 86 690 17
+}
+same() {
+    n=0
+    while [ "$n" -lt 100 ]; do
+        ruler "$1"
+        differs "$1" "$2" || return 0
+        n=$((n + 1))
+        sleep 0.1
+    done
+    return 1
+}
+# settled NAME: the ruler's picture once it has left its picture before the
+# last typed zoom (before.png) and two shots in a row agree.
+settled() {
+    n=0
+    while [ "$n" -lt 100 ]; do
+        ruler "$1"
+        differs "$1" before || break
+        n=$((n + 1))
+        sleep 0.1
+    done
+    cp "$OUT/$1.png" "$OUT/$1-a.png"
+    n=0
+    while [ "$n" -lt 100 ]; do
+        sleep 0.1
+        ruler "$1"
+        differs "$1" "$1-a" || {
+            rm -f "$OUT/$1-a.png"
+            return 0
+        }
+        cp "$OUT/$1.png" "$OUT/$1-a.png"
+        n=$((n + 1))
+    done
+    return 1
+}
+ZOOM_BOX="280 15"
+# typed TEXT: the zoom box's text replaced by TEXT, then Enter.
+typed() {
+    ruler before
+    at $ZOOM_BOX
+    xdotool click 1
+    m=$(mark)
+    wait_for "$m" '^focus class=ComboBox id=32872' 30 || true
+    key End shift+Home
+    xdotool type --delay 60 "$1"
+    key Return
+}
+# wheel BUTTON: one notch with Ctrl held over the form (4 up, 5 down).
+wheel() {
+    at 600 380
+    xdotool keydown ctrl click "$1" keyup ctrl
+}
+
+# Zooms typed into the box, each ruler taken as the reference for its zoom.
+for z in 115 145 130; do
+    typed "$z"
+    settled "zoom$z" || fail "the ruler did not settle at $z %"
+done
+# The focus stays in the box; a notch down over the form steps from 130 %
+# to 115 %, one up to 145 %, as with the focus in the form.
+m=$(mark)
+wheel 5
+if same wheel-down zoom115; then
+    pass "Ctrl+wheel down over the form after typing 130 in the zoom box gives 115 %"
+else
+    fail "Ctrl+wheel down after typing 130 did not give 115 % (wheel-down.png, zoom115.png)"
+fi
+line_of "$m" '^focus' | grep -q . && fail "the wheel moved the keyboard focus: $(line_of "$m" '^focus')"
+snap wheel-down-window
+typed 130
+same back130 zoom130 || fail "typing 130 again did not give the 130 % ruler"
+wheel 4
+if same wheel-up zoom145; then
+    pass "Ctrl+wheel up over the form after typing 130 in the zoom box gives 145 %"
+else
+    fail "Ctrl+wheel up after typing 130 did not give 145 % (wheel-up.png, zoom145.png)"
+fi
+
+# Refused zooms: message 3001, the zoom stays.
+for bad in abc 29 501 100x; do
+    m=$(mark)
+    typed "$bad"
+    if wait_for "$m" '^message box number=3001' 50; then
+        pass "the zoom box refuses \"$bad\" with message 3001"
+    else
+        fail "the zoom box took \"$bad\" without message 3001"
+    fi
+    snap "refused-$bad"
+    key Return
+    same "after-$bad" zoom145 || fail "the zoom changed after \"$bad\" was refused"
+done
+snap refused-answered
+part zoom-box-refused refused-answered 245 2 80 26
+
+# The graphics bar's text-box tool: a rectangle drawn in the form opens the
+# editor; the text typed there becomes a text box with no message.
+typed 100
+settled zoom100 || true
+at 569 695
+xdotool click 1
+m=$(mark)
+drag 420 200 640 300
+if wait_for "$m" '^focus class=Edit id=240 parent=QivFormView' 50; then
+    pass "the text-box tool's drag opens the editor"
+    xdotool type --delay 60 "Total box"
+    snap textbox-typing
+    key Return
+    m2=$(mark)
+    wait_for "$m2" '^focus class=QivFormView' 50 || true
+    snap textbox-made
+    box=$(tail -n +$((m + 1)) "$LOG" | grep '^message box' | head -n 1)
+    if [ -z "$box" ]; then
+        pass "the text box is made without a message"
+    else
+        fail "the text box was refused: $box"
+        key Return
+    fi
+    ink=$(convert "$OUT/textbox-made.png" -crop 70x14+426+199 +repage -colorspace gray -threshold 60% \
+        -negate -format '%[fx:int(mean*1000)/10]' info: 2>/dev/null)
+    [ "${ink%.*}" -ge 4 ] && pass "the text box's text shows where it was drawn ($ink% ink)" ||
+        fail "nothing shows where the text box was drawn ($ink% ink)"
+else
+    fail "the text-box tool's drag opened no editor"
+fi
+
+rm -f "$OUT/shot.png" "$OUT/before.png"
+kill "$APP" 2>/dev/null
+APP=
+sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
+echo "$FAILURES failures"
+[ "$FAILURES" -eq 0 ]
