@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cmnpaper.h"
+#include "cmnunit.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "ppswizard.h"
@@ -475,6 +476,33 @@ TEST_F(Flow, ThePaperPageGivesTheFormSize) {
     });
     SetMargin(0, 0);
     SetMargin(1, 0);
+}
+
+// A form on a user-defined paper with no printer paper name: the page opens
+// on that size, not on a form of the default printer, and Next hands it on.
+TEST_F(Flow, AUserDefinedPaperWithoutANameKeepsItsSize) {
+    CPpsWizard w;
+    w.SetIFMode(1);
+    w.m_MngWizItem.m_nUnit = 2;
+    w.m_PgWiz2.m_PaperIndex = 9;
+    w.m_PgWiz2.m_Orientation = 0;
+    w.m_PgWiz2.m_WidthText = "100.0";
+    w.m_PgWiz2.m_LengthText = "150.0";
+    w.m_MngWizItem.m_OrgSize = CSize(2700, 4100);
+    const CSize user(UNITtoLP(UNIT_MM, 100.0f), UNITtoLP(UNIT_MM, 150.0f));
+    RunWizard(w, [&](Sheet& s, CPpsWizard&) {
+        Walk(s, {{'N', IDD_WIZ_PAPER}});
+        EXPECT_EQ(s.GetSelection(IDC_WIZ_PAPERNAME), CB_ERR);
+        EXPECT_EQ(s.GetText(IDC_WIZ_PAPERNAME), "");
+        EXPECT_EQ(s.GetText(IDC_WIZ_PAPER_WIDTH), "100.0");
+        EXPECT_EQ(s.GetText(IDC_WIZ_PAPER_LENGTH), "150.0");
+        Walk(s, {{'N', IDD_WIZ_FORMTYPE}});
+        s.PressButton(IDCANCEL);
+    });
+    EXPECT_TRUE(plat::msgseam::Recorded().empty());
+    EXPECT_EQ(w.m_MngWizItem.m_UserSize, user);
+    EXPECT_EQ(w.m_MngWizItem.m_FormSize, CSize(2700, 4100));  // nothing changed: the form keeps its size
+    EXPECT_EQ(w.m_PgWiz2.m_PaperName, CString());
 }
 
 // A page that notes how the platform asks it to be left.
