@@ -1,7 +1,9 @@
 // Dialogs of the wizard on a real X display, for run_dialogs.sh. The first
 // argument says which:
-//   item   the property dialog of a numeric catalogue item (name "abc",
-//          length 5); at the end it writes "item name=<name> length=<n>".
+//   item   the wizard's item assignment page ("page <id>", "row <name> x y",
+//          "ctl property x y"), then the property dialog of an item opened
+//          from it ("ctl name x y", "ctl length x y", "dialog"); at the end
+//          the catalogue's items ("item name=<name> length=<n>").
 //   paper  the wizard on a user-defined paper of 100 x 150 mm without a
 //          printer paper name; each page as it comes ("page <id>"), on the
 //          paper page its fields ("paper sel=<n> name=<text> width=<text>
@@ -12,6 +14,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <string>
@@ -19,7 +22,6 @@
 #include "plat/winapp.h"
 #include "plat/wnd.h"
 #include "ppswizard.h"
-#include "wizitemdlg.h"
 #include "wizres.h"
 
 namespace {
@@ -43,32 +45,55 @@ void ReportCentre(const char* name, CWnd* wnd) {
 
 const char* g_mode = "item";
 
-class ItemDialog : public CDlgWizItemProp {
-protected:
-    BOOL OnInitDialog() override {
-        const BOOL result = CDlgWizItemProp::OnInitDialog();
-        // Reported once the dialog is on the screen where the script clicks.
-        QTimer::singleShot(300, [this] {
-            ReportCentre("length", GetDlgItem(IDC_WIZ_LENGTH));
-            ReportCentre("name", GetDlgItem(IDC_WIZ_NAME));
-            Report("ready");
-        });
-        return result;
-    }
-};
-
+// The item dialog as a user opens it: the wizard on its item assignment page
+// (a card form, the catalogue's items in the list), a row chosen, then the
+// property button. The script is told the row, the button and, once the
+// dialog is up, its two fields; at the end the item's name and length.
 int RunItem() {
-    CStringList names1, names2;
-    ItemDialog dlg;
-    dlg.m_bNumeric = 1;
-    dlg.m_strKind = "Numeric";
-    dlg.m_pNames1 = &names1;
-    dlg.m_pNames2 = &names2;
-    dlg.m_nMaxLength = 18;
-    dlg.m_strName = "";
-    dlg.m_nLength = 5;
-    const INT_PTR result = dlg.DoModal();
-    Report("item result=%d name=%s length=%d", static_cast<int>(result), dlg.m_strName.c_str(), dlg.m_nLength);
+    CPpsWizard wizard;
+    wizard.SetIFMode(1);
+    wizard.m_PgWiz2.m_PaperIndex = 1;
+    wizard.m_PgWiz2.m_Orientation = 0;
+    if (const char* catalogue = std::getenv("QIV_WIZARD_CATALOGUE"))
+        wizard.m_MngWizItem.LoadIniFile(catalogue);
+    QTimer watch;
+    CPropertyPage* shown = nullptr;
+    HWND dialog = nullptr;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        CPropertyPage* page = wizard.m_hWnd != nullptr ? wizard.GetActivePage() : nullptr;
+        if (page != nullptr && page != shown && page->m_hWnd != nullptr) {
+            shown = page;
+            Report("page %u", static_cast<unsigned>(reinterpret_cast<uintptr_t>(page->m_psp.pszTemplate)));
+            if (page == &wizard.m_PgWiz5) {
+                CListCtrl& list = wizard.m_PgWiz5.m_ItemList;
+                for (int row = 0; row < list.GetItemCount(); ++row) {
+                    CRect r;
+                    list.GetItemRect(row, &r, LVIR_LABEL);
+                    list.ClientToScreen(&r);
+                    Report("row %s %d %d", list.GetItemText(row, 0).c_str(), r.left + 8, r.CenterPoint().y);
+                }
+                ReportCentre("property", page->GetDlgItem(IDC_WIZ_PROPERTY));
+            }
+            Report("ready");
+        }
+        // The item dialog: the active window with a name field, not the sheet.
+        HWND active = ::GetActiveWindow();
+        if (active != nullptr && active != dialog && active != wizard.m_hWnd &&
+            ::GetDlgItem(active, IDC_WIZ_NAME) != nullptr && ::IsWindowVisible(active)) {
+            dialog = active;
+            CWnd* wnd = CWnd::FromHandle(active);
+            ReportCentre("length", wnd->GetDlgItem(IDC_WIZ_LENGTH));
+            ReportCentre("name", wnd->GetDlgItem(IDC_WIZ_NAME));
+            Report("dialog");
+        }
+    });
+    watch.start(100);
+    wizard.DoModal();
+    watch.stop();
+    for (POSITION pos = wizard.m_MngWizItem.m_ItemList.GetHeadPosition(); pos != nullptr;) {
+        CWizItem* item = wizard.m_MngWizItem.m_ItemList.GetNext(pos);
+        Report("item name=%s length=%d", item->GetName().c_str(), item->GetLength());
+    }
     return 0;
 }
 

@@ -66,39 +66,58 @@ start_window_manager wizard-dialogs
 printf '[Dialog Printer]\ndefault = yes\npapers = A4, Slip=2100x1400\n' >"$OUT/printers.txt"
 
 # --- the item dialog: Tab, Alt+I and a click each take the keyboard to the length ---------------
+# The assignment page through the card form's pages by Next's mnemonic, a
+# row of the list, its property dialog by the button.
 NAME=2007
 LENGTH=2008
-if run_driver item; then
-    LENGTH_AT=$(line_of 0 '^ctl length ')
-    NAME_AT=$(line_of 0 '^ctl name ')
-    m=$(tmark)
-    focus_after 0 "$NAME" "the item dialog opens with the keyboard in the name"
-    key a b c
-    m=$(tmark)
-    key Tab
-    focus_after "$m" "$LENGTH" "Tab moves the keyboard from the name to the length"
-    key ctrl+a 7
-    m=$(tmark)
-    click "$(field "$NAME_AT" 3)" "$(field "$NAME_AT" 4)"
-    focus_after "$m" "$NAME" "a click into the name takes the keyboard back"
-    m=$(tmark)
-    key alt+i
-    focus_after "$m" "$LENGTH" "Alt+I takes the keyboard to the length"
-    key End 1
-    m=$(tmark)
-    click "$(field "$NAME_AT" 3)" "$(field "$NAME_AT" 4)"
-    focus_after "$m" "$NAME" "the name again"
-    m=$(tmark)
-    click "$(field "$LENGTH_AT" 3)" "$(field "$LENGTH_AT" 4)"
-    focus_after "$m" "$LENGTH" "a click into the length takes the keyboard there"
-    key End BackSpace 2
-    shot item-typed
-    key Return
-    RESULT=$(result_of item)
-    if [ "$RESULT" = "item result=1 name=abc length=72" ]; then
-        pass "what was typed went where the keyboard was ($RESULT)"
+printf '[GROUP]\nForms=1\n[Forms]\nCode=Numeric,6\nTitle=Text,20\n' >"$OUT/catalogue.ini"
+if QIV_WIZARD_CATALOGUE="$OUT/catalogue.ini" run_driver item; then
+    for page in 438 439 451 515 441; do
+        m=$(mark)
+        key alt+n
+        wait_for "$m" "^page $page\$" 150 && wait_for "$m" '^ready' 100 || fail "page $page did not come"
+    done
+    ROW=$(line_of 0 '^row Code ')
+    BUTTON=$(line_of 0 '^ctl property ')
+    m=$(mark)
+    click "$(field "$ROW" 3)" "$(field "$ROW" 4)"
+    click "$(field "$BUTTON" 3)" "$(field "$BUTTON" 4)"
+    if wait_for "$m" '^dialog' 150; then
+        NAME_AT=$(line_of "$m" '^ctl name ')
+        LENGTH_AT=$(line_of "$m" '^ctl length ')
+        m=$(tmark)
+        focus_after 0 "$NAME" "the item dialog opens with the keyboard in the name"
+        key ctrl+a a b c
+        m=$(tmark)
+        key Tab
+        focus_after "$m" "$LENGTH" "Tab moves the keyboard from the name to the length"
+        key ctrl+a 7
+        m=$(tmark)
+        click "$(field "$NAME_AT" 3)" "$(field "$NAME_AT" 4)"
+        focus_after "$m" "$NAME" "a click into the name takes the keyboard back"
+        m=$(tmark)
+        key alt+i
+        focus_after "$m" "$LENGTH" "Alt+I takes the keyboard to the length"
+        key End BackSpace 1
+        m=$(tmark)
+        click "$(field "$NAME_AT" 3)" "$(field "$NAME_AT" 4)"
+        focus_after "$m" "$NAME" "the name again"
+        m=$(tmark)
+        click "$(field "$LENGTH_AT" 3)" "$(field "$LENGTH_AT" 4)"
+        focus_after "$m" "$LENGTH" "a click into the length takes the keyboard there"
+        key End 2
+        shot item-typed
+        key Return
+        wait_for 0 '^row abc ' 1 || true
+        key Escape
+        RESULT=$(result_of "item name=abc")
+        if [ "$RESULT" = "item name=abc length=12" ]; then
+            pass "what was typed went where the keyboard was ($RESULT)"
+        else
+            fail "the item dialog's answers: $(grep '^item ' "$LOG" | tr '\n' ' ')"
+        fi
     else
-        fail "the item dialog's answers: $RESULT"
+        fail "the item dialog did not open"
     fi
 fi
 end_app_only() { kill "$APP" 2>/dev/null; wait "$APP" 2>/dev/null; }
