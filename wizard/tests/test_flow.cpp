@@ -348,13 +348,16 @@ TEST_F(Flow, TheFormTypeKeepsOrRebuildsItsGroups) {
         EXPECT_EQ(m.m_GroupList.GetAt(pos)->m_strName.str(), plat::sjis::FromUtf8Lossy("制御頭書き(4)"));
         EXPECT_EQ(m.m_GroupList.GetAt(pos)->m_bRepeat, 1);
         EXPECT_EQ(m.m_GroupList.GetTail()->m_bRepeat, 0);
-        // A click on the tack-seal picture checks its radio button.
+        // A click on the tack-seal picture, the top of its radio button, checks it.
         Walk(s, {{'B', IDD_WIZ_FORMTYPE}});
         auto& sd = dynamic_cast<plat::wnd::ScriptedDialog&>(s);
-        CWnd* page = w.GetActivePage();
-        HWND picture = ::GetDlgItem(page->m_hWnd, IDC_WIZ_TACK_PIC);
-        ::SendMessage(page->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_WIZ_TACK_PIC, STN_CLICKED),
-                      reinterpret_cast<LPARAM>(picture));
+        CWnd* tack = w.GetActivePage()->GetDlgItem(IDC_WIZ_TACK);
+        ASSERT_NE(tack, nullptr);
+        EXPECT_NE(tack->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        CRect r;
+        tack->GetClientRect(&r);
+        plat::wnd::InjectMouse(tack->m_hWnd, WM_LBUTTONDOWN, CPoint(r.Width() / 2, 10));
+        plat::wnd::InjectMouse(tack->m_hWnd, WM_LBUTTONUP, CPoint(r.Width() / 2, 10));
         sd.Pump();
         EXPECT_EQ(s.GetCheck(IDC_WIZ_TACK), BST_CHECKED);
         EXPECT_EQ(s.GetCheck(IDC_WIZ_SUMMARY), BST_UNCHECKED);
