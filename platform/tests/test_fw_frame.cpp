@@ -235,11 +235,20 @@ TEST_F(Program, AMaximisedChildKeepsNewChildrenMaximised) {
     SampleDoc* second = app.NewDoc();
     auto* next = static_cast<CMDIChildWnd*>(app.ViewOf(second)->GetParentFrame());
     EXPECT_TRUE(next->IsMaximized());
+    // With no caption of its own, the maximised child's title stands in the
+    // main frame's, after the frame's own text, which stays as it is.
+    auto shown = [&] {
+        return plat::sjis::FromUtf8Lossy(
+            plat::wnd::WidgetOf(app.m_pMain->m_hWnd)->window()->windowTitle().toStdString());
+    };
+    EXPECT_EQ(shown(), TextOf(app.m_pMain) + " - [" + TextOf(next) + "]");
+    EXPECT_EQ(TextOf(app.m_pMain).find('['), std::string::npos);
     WINDOWPLACEMENT wp{};
     ASSERT_TRUE(next->GetWindowPlacement(&wp));
     EXPECT_EQ(wp.showCmd, static_cast<UINT>(SW_SHOWMAXIMIZED));
     next->MDIRestore();
     EXPECT_FALSE(next->IsMaximized());
+    EXPECT_EQ(shown(), TextOf(app.m_pMain));
     app.m_pMain->MDIGetActive(&maximized);
     EXPECT_FALSE(maximized);
 }

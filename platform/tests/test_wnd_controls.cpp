@@ -190,6 +190,104 @@ TEST_F(WndControls, ListAndComboBoxesKeepTheirStrings) {
     EXPECT_EQ(combo.GetCurSel(), CB_ERR);
 }
 
+// The selection of a combo box as the desktop keeps it: strings added to a
+// box with no selection leave it without one, a text set in (or typed into)
+// the edit is no choice from the list, and deleting the chosen string leaves
+// none; an empty text matches no string. Each case runs on an editable box and on a drop-down list.
+TEST_F(WndControls, ComboSelectionFollowsTheDesktopsRules) {
+    enum Step { Add, InsertFirst, Select1, SelectEmpty, SetText, Type, DeleteSelected, DeleteOther };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int editableSel;     // GetCurSel of the editable box at the end
+        const char* edited;  // its window text
+        int listSel;         // GetCurSel of the drop-down list
+        const char* listed;  // its window text
+    };
+    const Case cases[] = {
+        {"strings added to an empty box", {Add}, CB_ERR, "", CB_ERR, ""},
+        {"a text set before the strings", {SetText, Add}, CB_ERR, "typed", CB_ERR, ""},
+        {"a choice in code", {Add, Select1}, 1, "b", 1, "b"},
+        {"an empty text chooses nothing", {Add, SelectEmpty}, CB_ERR, "", CB_ERR, ""},
+        {"strings added after a choice", {Add, Select1, Add}, 1, "b", 1, "b"},
+        {"a string inserted before the choice", {Add, Select1, InsertFirst}, 2, "b", 2, "b"},
+        {"a text set after a choice", {Add, Select1, SetText}, CB_ERR, "typed", 1, "b"},
+        {"typing after a choice", {Add, Select1, Type}, CB_ERR, "bx", 1, "b"},
+        {"the chosen string deleted", {Add, Select1, DeleteSelected}, CB_ERR, "b", CB_ERR, ""},
+        {"another string deleted", {Add, Select1, DeleteOther}, 0, "b", 0, "b"},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        for (const bool editable : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (editable ? " (editable)" : " (drop-down list)"));
+            CComboBox combo;
+            ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL |
+                                         static_cast<DWORD>(editable ? CBS_DROPDOWN : CBS_DROPDOWNLIST),
+                                     CRect(5, 5, 150, 100), &parent, static_cast<UINT>(++id)));
+            for (const Step step : c.steps) {
+                switch (step) {
+                case Add:
+                    for (const char* s : {"a", "b", "c"}) combo.AddString(s);
+                    break;
+                case InsertFirst: combo.InsertString(0, "z"); break;
+                case Select1: combo.SetCurSel(1); break;
+                case SelectEmpty: EXPECT_EQ(combo.SelectString(-1, ""), CB_ERR); break;
+                case SetText: combo.SetWindowText("typed"); break;
+                case Type:
+                    if (editable) {
+                        combo.SetFocus();
+                        combo.SetEditSel(-1, -1);
+                        plat::wnd::InjectText("x");
+                        plat::wnd::PumpMessages();
+                    }
+                    break;
+                case DeleteSelected: combo.DeleteString(static_cast<UINT>(combo.GetCurSel())); break;
+                case DeleteOther: combo.DeleteString(0); break;
+                }
+            }
+            CString text;
+            combo.GetWindowText(text);
+            EXPECT_EQ(combo.GetCurSel(), editable ? c.editableSel : c.listSel);
+            EXPECT_EQ(text, CString(editable ? c.edited : c.listed));
+            combo.DestroyWindow();
+        }
+    }
+}
+
+// A row selected in code in a single-selection list view is the only one
+// selected, and the old row's loss is told first; a multiple-selection list
+// adds to its selection.
+TEST_F(WndControls, ListViewSelectionInCodeKeepsOneRowInASingleSelectionList) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        std::vector<int> selected;  // the rows selected at the end
+    };
+    const Case cases[] = {
+        {"single selection", LVS_SINGLESEL, {2}},
+        {"multiple selection", 0, {0, 2}},
+    };
+    int id = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CListCtrl list;
+        ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | c.style, CRect(5, 5, 300, 200), &parent,
+                                static_cast<UINT>(++id)));
+        list.InsertColumn(0, "name", LVCFMT_LEFT, 100);
+        for (int i = 0; i < 3; ++i) list.InsertItem(i, std::to_string(i).c_str());
+        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        parent.itemChanges.clear();
+        list.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        std::vector<int> selected;
+        for (POSITION pos = list.GetFirstSelectedItemPosition(); pos != nullptr;)
+            selected.push_back(list.GetNextSelectedItem(pos));
+        EXPECT_EQ(selected, c.selected);
+        ASSERT_FALSE(parent.itemChanges.empty());
+        EXPECT_EQ(parent.itemChanges.back().first, 2);  // the new row is told last
+        list.DestroyWindow();
+    }
+}
+
 TEST_F(WndControls, ButtonsClickAndCheck) {
     CButton push, check, radio1, radio2;
     ASSERT_TRUE(push.Create("OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 80, 30), &parent, 30));

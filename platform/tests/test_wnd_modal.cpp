@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -11,6 +12,7 @@
 
 #include <vector>
 
+#include "plat/controls.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "plat/tracker.h"
@@ -359,6 +361,89 @@ protected:
 BEGIN_MESSAGE_MAP(DyingOwner, CWnd)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
+
+// A window of two fields run modally; Tab goes from field to field.
+class Fields : public CWnd {
+public:
+    CEdit first, second;
+    BOOL Make() {
+        return CreateEx(0, AfxRegisterWndClass(0), "fields", WS_POPUP | WS_VISIBLE, 60, 60, 200, 80, nullptr,
+                        nullptr) &&
+               first.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 5, 150, 25), this, 2) &&
+               second.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 35, 150, 55), this, 3);
+    }
+    BOOL PreTranslateMessage(MSG* pMsg) override {
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB) ++tabs;
+        return ::IsDialogMessage(m_hWnd, pMsg);
+    }
+    int tabs = 0;
+
+protected:
+    // Not a dialog: the dialog manager's move to the next field is done here.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NEXTDLGCTL && lParam) {
+            ::SetFocus(reinterpret_cast<HWND>(wParam));
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A button whose click opens the fields modally, as a property button opens
+// its dialog; a Tab typed meanwhile is noted with the field it left the
+// keyboard in.
+class Opener : public CWnd {
+public:
+    CButton button;
+    HWND focusAfterTab = nullptr;
+    HWND second = nullptr;
+    int tabs = 0;
+    BOOL Make() {
+        return CreateEx(0, AfxRegisterWndClass(0), "opener", WS_POPUP | WS_VISIBLE, 0, 0, 200, 60, nullptr,
+                        nullptr) &&
+               button.Create("open", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(5, 5, 90, 30), this, 1);
+    }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (LOWORD(wParam) != 1 || HIWORD(wParam) != BN_CLICKED) return CWnd::OnCommand(wParam, lParam);
+        Fields fields;
+        if (!fields.Make()) return TRUE;
+        second = fields.second.m_hWnd;
+        fields.first.SetFocus();
+        QWidget* field = plat::wnd::WidgetOf(fields.first.m_hWnd);
+        // The user's Tab comes as Qt's key events while the loop waits.
+        QTimer::singleShot(20, [field] {
+            QWidget* target = field->focusWidget() ? field->focusWidget() : field;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &release);
+        });
+        QTimer::singleShot(200, [this, &fields] {
+            focusAfterTab = ::GetFocus();
+            tabs = fields.tabs;
+            fields.EndModalLoop(IDOK);
+        });
+        fields.RunModalLoop(0);
+        fields.DestroyWindow();
+        return TRUE;
+    }
+};
+
+TEST_F(WndModal, AModalLoopOpenedByAClickTakesTheKeyboardAsMessages) {
+    Opener opener;
+    ASSERT_TRUE(opener.Make());
+    CRect r;
+    opener.button.GetClientRect(&r);
+    plat::wnd::InjectMouse(opener.button.m_hWnd, WM_LBUTTONDOWN, r.CenterPoint());
+    plat::wnd::InjectMouse(opener.button.m_hWnd, WM_LBUTTONUP, r.CenterPoint());
+    plat::wnd::PumpMessages();
+    ASSERT_NE(opener.second, nullptr) << "the click did not open the fields";
+    EXPECT_EQ(opener.tabs, 1);
+    EXPECT_EQ(opener.focusAfterTab, opener.second);
+    opener.DestroyWindow();
+}
 
 TEST_F(WndModal, MessageBoxOutlivesItsDestroyedOwner) {
     DyingOwner w;

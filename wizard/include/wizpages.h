@@ -121,8 +121,6 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    afx_msg void OnPicture(UINT id);
-    DECLARE_MESSAGE_MAP()
 };
 
 // The card page: the form title, its picture marking the title while it is typed.

@@ -45,16 +45,11 @@ dialog IDD_WIZ_PAPER rect = (0, 0, 300, 180) caption = "Tessaline ｳｨｻﾞ�
 
 dialog IDD_WIZ_FORMTYPE rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {
     groupbox IDC_WIZ_TYPE_FRAME "帳票に定義したいﾀｲﾌﾟはどれですか？" rect = (7, 4, 286, 168)
-    radio IDC_WIZ_CARD "ｶｰﾄﾞ形式(&C)" rect = (16, 72, 80, 10) group = 1 tabstop = 1
-    radio IDC_WIZ_SLIP "伝票形式(&S)" rect = (110, 72, 80, 10)
-    radio IDC_WIZ_LABEL "矩形繰返し形式(&L)" rect = (204, 72, 84, 10)
-    radio IDC_WIZ_TACK "ﾀｯｸｼｰﾙ形式(&T)" rect = (16, 152, 80, 10)
-    radio IDC_WIZ_SUMMARY "集計表形式(&M)" rect = (110, 152, 80, 10)
-    picture IDC_WIZ_CARD_PIC rect = (16, 18, 64, 48) image = IDB_WIZ_CARD style = SS_NOTIFY group = 1
-    picture IDC_WIZ_SLIP_PIC rect = (110, 18, 64, 48) image = IDB_WIZ_SLIP style = SS_NOTIFY
-    picture IDC_WIZ_LABEL_PIC rect = (204, 18, 64, 48) image = IDB_WIZ_LABEL style = SS_NOTIFY
-    picture IDC_WIZ_SUMMARY_PIC rect = (110, 98, 64, 48) image = IDB_WIZ_SUMMARY style = SS_NOTIFY
-    picture IDC_WIZ_TACK_PIC rect = (16, 98, 64, 48) image = IDB_WIZ_TACK style = SS_NOTIFY
+    radio IDC_WIZ_CARD "ｶｰﾄﾞ形式(&C)" rect = (16, 20, 84, 62) group = 1 tabstop = 1
+    radio IDC_WIZ_SLIP "伝票形式(&S)" rect = (110, 20, 84, 62)
+    radio IDC_WIZ_LABEL "矩形繰返し形式(&L)" rect = (204, 20, 84, 62)
+    radio IDC_WIZ_TACK "ﾀｯｸｼｰﾙ形式(&T)" rect = (16, 100, 84, 62)
+    radio IDC_WIZ_SUMMARY "集計表形式(&M)" rect = (110, 100, 84, 62)
 }
 
 dialog IDD_WIZ_OVDTYPE rect = (0, 0, 300, 180) caption = "帳票様式定義 ｳｨｻﾞｰﾄﾞ" style = PAGE_STYLE font = (9, "ＭＳ Ｐゴシック") {

@@ -5,10 +5,6 @@
 
 IMPLEMENT_DYNAMIC(CPpgWiz3, CWizPage)
 
-BEGIN_MESSAGE_MAP(CPpgWiz3, CWizPage)
-    ON_CONTROL_RANGE(STN_CLICKED, IDC_WIZ_CARD_PIC, IDC_WIZ_TACK_PIC, OnPicture)
-END_MESSAGE_MAP()
-
 namespace {
 
 struct GroupRow {
@@ -49,31 +45,20 @@ BOOL CPpgWiz3::OnInitDialog() {
     const struct {
         CBitmap& bitmap;
         UINT id;
-    } images[] = {{m_bmpCard, IDB_WIZ_CARD},
-                  {m_bmpSlip, IDB_WIZ_SLIP},
-                  {m_bmpLabel, IDB_WIZ_LABEL},
-                  {m_bmpTack, IDB_WIZ_TACK},
-                  {m_bmpSummary, IDB_WIZ_SUMMARY}};
-    // The pictures beside the buttons show the bitmaps. Given to the buttons
-    // as their images too, they would take the place of the buttons' texts
-    // here (the window layer draws a button's image instead of its text).
-    for (const auto& image : images)
+        int button;
+    } images[] = {{m_bmpCard, IDB_WIZ_CARD, IDC_WIZ_CARD},
+                  {m_bmpSlip, IDB_WIZ_SLIP, IDC_WIZ_SLIP},
+                  {m_bmpLabel, IDB_WIZ_LABEL, IDC_WIZ_LABEL},
+                  {m_bmpTack, IDB_WIZ_TACK, IDC_WIZ_TACK},
+                  {m_bmpSummary, IDB_WIZ_SUMMARY, IDC_WIZ_SUMMARY}};
+    // Each picture is its radio button's own image: a click on it chooses the type.
+    for (const auto& image : images) {
         if (image.bitmap.GetSafeHandle() == nullptr)
             image.bitmap.Attach(::LoadBitmap(module, MAKEINTRESOURCE(image.id)));
-    return TRUE;
-}
-
-void CPpgWiz3::OnPicture(UINT id) {
-    int button = IDC_WIZ_CARD;
-    switch (id) {
-    case IDC_WIZ_SLIP_PIC: button = IDC_WIZ_SLIP; break;
-    case IDC_WIZ_LABEL_PIC: button = IDC_WIZ_LABEL; break;
-    case IDC_WIZ_SUMMARY_PIC: button = IDC_WIZ_SUMMARY; break;
-    case IDC_WIZ_TACK_PIC: button = IDC_WIZ_TACK; break;
-    default: break;
+        SendDlgItemMessage(image.button, BM_SETIMAGE, IMAGE_BITMAP,
+                           reinterpret_cast<LPARAM>(image.bitmap.GetSafeHandle()));
     }
-    CheckRadioButton(IDC_WIZ_CARD, IDC_WIZ_SUMMARY, button);
-    if (CWnd* wnd = GetDlgItem(button)) GotoDlgCtrl(wnd);
+    return TRUE;
 }
 
 LRESULT CPpgWiz3::OnWizardNext() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cmnpaper.h"
+#include "cmnunit.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
 #include "ppswizard.h"
@@ -347,13 +348,16 @@ TEST_F(Flow, TheFormTypeKeepsOrRebuildsItsGroups) {
         EXPECT_EQ(m.m_GroupList.GetAt(pos)->m_strName.str(), plat::sjis::FromUtf8Lossy("制御頭書き(4)"));
         EXPECT_EQ(m.m_GroupList.GetAt(pos)->m_bRepeat, 1);
         EXPECT_EQ(m.m_GroupList.GetTail()->m_bRepeat, 0);
-        // A click on the tack-seal picture checks its radio button.
+        // A click on the tack-seal picture, the top of its radio button, checks it.
         Walk(s, {{'B', IDD_WIZ_FORMTYPE}});
         auto& sd = dynamic_cast<plat::wnd::ScriptedDialog&>(s);
-        CWnd* page = w.GetActivePage();
-        HWND picture = ::GetDlgItem(page->m_hWnd, IDC_WIZ_TACK_PIC);
-        ::SendMessage(page->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_WIZ_TACK_PIC, STN_CLICKED),
-                      reinterpret_cast<LPARAM>(picture));
+        CWnd* tack = w.GetActivePage()->GetDlgItem(IDC_WIZ_TACK);
+        ASSERT_NE(tack, nullptr);
+        EXPECT_NE(tack->SendMessage(BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
+        CRect r;
+        tack->GetClientRect(&r);
+        plat::wnd::InjectMouse(tack->m_hWnd, WM_LBUTTONDOWN, CPoint(r.Width() / 2, 10));
+        plat::wnd::InjectMouse(tack->m_hWnd, WM_LBUTTONUP, CPoint(r.Width() / 2, 10));
         sd.Pump();
         EXPECT_EQ(s.GetCheck(IDC_WIZ_TACK), BST_CHECKED);
         EXPECT_EQ(s.GetCheck(IDC_WIZ_SUMMARY), BST_UNCHECKED);
@@ -475,6 +479,33 @@ TEST_F(Flow, ThePaperPageGivesTheFormSize) {
     });
     SetMargin(0, 0);
     SetMargin(1, 0);
+}
+
+// A form on a user-defined paper with no printer paper name: the page opens
+// on that size, not on a form of the default printer, and Next hands it on.
+TEST_F(Flow, AUserDefinedPaperWithoutANameKeepsItsSize) {
+    CPpsWizard w;
+    w.SetIFMode(1);
+    w.m_MngWizItem.m_nUnit = 2;
+    w.m_PgWiz2.m_PaperIndex = 9;
+    w.m_PgWiz2.m_Orientation = 0;
+    w.m_PgWiz2.m_WidthText = "100.0";
+    w.m_PgWiz2.m_LengthText = "150.0";
+    w.m_MngWizItem.m_OrgSize = CSize(2700, 4100);
+    const CSize user(UNITtoLP(UNIT_MM, 100.0f), UNITtoLP(UNIT_MM, 150.0f));
+    RunWizard(w, [&](Sheet& s, CPpsWizard&) {
+        Walk(s, {{'N', IDD_WIZ_PAPER}});
+        EXPECT_EQ(s.GetSelection(IDC_WIZ_PAPERNAME), CB_ERR);
+        EXPECT_EQ(s.GetText(IDC_WIZ_PAPERNAME), "");
+        EXPECT_EQ(s.GetText(IDC_WIZ_PAPER_WIDTH), "100.0");
+        EXPECT_EQ(s.GetText(IDC_WIZ_PAPER_LENGTH), "150.0");
+        Walk(s, {{'N', IDD_WIZ_FORMTYPE}});
+        s.PressButton(IDCANCEL);
+    });
+    EXPECT_TRUE(plat::msgseam::Recorded().empty());
+    EXPECT_EQ(w.m_MngWizItem.m_UserSize, user);
+    EXPECT_EQ(w.m_MngWizItem.m_FormSize, CSize(2700, 4100));  // nothing changed: the form keeps its size
+    EXPECT_EQ(w.m_PgWiz2.m_PaperName, CString());
 }
 
 // A page that notes how the platform asks it to be left.

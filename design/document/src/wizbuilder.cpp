@@ -79,7 +79,9 @@ void CWizFormBuilder::AddTitle(CMedGroup* part, int x, int y, int cross, BOOL pa
     title->SetItmFrame(frame);
     m_pForm->SetAutoName(title, m_pInitValues, 0);
     title->SetPltdata(text);
-    title->CItemFont::SetFontSize(210);
+    // The text's own size: its box becomes one line of it, as the form file
+    // keeps a literal, and lies over nothing placed below it.
+    title->SetFontSize(210);
     title->SetAlignment(16);
     // Fixed spacing keeps the proportions of the larger characters.
     if (title->GetFontisspace()) {

@@ -114,7 +114,9 @@ TEST(WizBuilder, CardPlacesItsTitleAndItemsBetweenItsLines) {
     ASSERT_EQ(items.size(), 4u);
     CMedItem* title = b.OfKind(MEDKIND_LTR).at(0);
     EXPECT_EQ(title->GetItmPos(), CPoint(1897, 120));
-    EXPECT_EQ(title->GetItmFrame(), CSize(2160, 1080));
+    // One line of its 21-point text, as the form file keeps it: the items
+    // below lie under no part of the title's box.
+    EXPECT_EQ(title->GetItmFrame(), CSize(2160, 210));
     EXPECT_EQ(static_cast<CMedItemLtr*>(title)->GetFontSize(), 210);
     int y = 600;
     for (CMedItem* item : b.OfKind(MEDKIND_ANK)) {

@@ -1,6 +1,8 @@
 // The application object: how a start ends, the exit code the status word
 // gives, the work files kept or removed, the template order, help and the
 // longest paths the designer opens.
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "kladetempl.h"
 #include "plat/htmlhelp.h"
 #include "plat/kernel.h"
+#include "plat/sjis.h"
 #include "shellres.h"
 #include "shelltest.h"
 
@@ -159,6 +162,27 @@ TEST(ShellApp, NewFormLeavesAWorkFileThatIsDeletedUnlessSaved) {
         EXPECT_EQ(shelltest::fs::exists(work), c.kept);
         if (c.kept) remove(path(work));
     }
+}
+
+// The wizard of a new form opens over the main window, which is on the
+// screen already; the form made, the main window's caption names it.
+TEST(ShellApp, TheWizardOpensOverTheMainWindowWhoseCaptionNamesTheForm) {
+    Installation inst;
+    inst.AddForm("NSHOWN", false);
+    bool mainShown = false;
+    RunningApp run("NSHOWN", [&](plat::msgseam::ModalDialog& d) {
+        CWnd* main = AfxGetMainWnd();
+        mainShown = main != nullptr && main->IsWindowVisible();
+        shelltest::FinishCardWizard(d);
+    });
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(mainShown);
+    plat::wnd::PumpMessages();
+    run.app->OnIdle(0);
+    const std::string caption = plat::sjis::FromUtf8Lossy(
+        plat::wnd::WidgetOf(run.app->m_pMainWnd->m_hWnd)->window()->windowTitle().toStdString());
+    EXPECT_NE(caption.find("SHOWN"), std::string::npos) << caption;
+    run.Exit();
 }
 
 TEST(ShellApp, FailedNewEndsWithTheDocumentsStatusWord) {

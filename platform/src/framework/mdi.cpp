@@ -5,10 +5,14 @@
 // maximised (laid over the whole client area). Activating a child sends
 // WM_MDIACTIVATE to the child that loses and to the one that gains the
 // activation; the child then puts its document's menu on the main frame.
+#include <QString>
+#include <QWidget>
+
 #include <algorithm>
 #include <vector>
 
 #include "framework_internal.h"
+#include "plat/sjis.h"
 #include "plat/view.h"
 #include "plat/winapp.h"
 
@@ -24,10 +28,27 @@ struct MdiClientAccess {
 
 namespace {
 
+// A maximised child has no caption of its own: its title stands in the main
+// frame's, in brackets after the frame's own text, as the window system shows
+// it. The frame's window text stays its own.
+void ShowFrameCaption(CWnd* frame, CWnd* maximizedChild) {
+    QWidget* host = frame && frame->m_hWnd ? plat::wnd::WidgetOf(frame->m_hWnd) : nullptr;
+    if (!host) return;
+    CString text;
+    frame->GetWindowText(text);
+    if (maximizedChild && maximizedChild->m_hWnd) {
+        CString child;
+        maximizedChild->GetWindowText(child);
+        if (!child.IsEmpty()) text += CString(" - [") + child + "]";
+    }
+    host->window()->setWindowTitle(QString::fromStdString(plat::sjis::ToUtf8Lossy(text.str())));
+}
+
 class MdiClient : public CWnd {
 public:
     CMDIChildWnd* Active() const { return m_active; }
     bool MaximizedMode() const { return m_maximized && m_active; }
+    void ShowCaption() { ShowFrameCaption(GetParent(), MaximizedMode() ? m_active : nullptr); }
     const std::vector<CMDIChildWnd*>& Children() const { return m_children; }
 
     void Add(CMDIChildWnd* child) {
@@ -41,6 +62,7 @@ public:
         m_children.erase(it);
         if (m_active != child) return;
         m_active = nullptr;
+        ShowCaption();
         CMDIChildWnd* next = m_children.empty() ? nullptr : m_children.back();
         if (activateNext && next) {
             Activate(next);
@@ -70,6 +92,7 @@ public:
         if (old && old->m_hWnd) old->SendMessage(WM_MDIACTIVATE, losing, gaining);
         if (child->m_hWnd) child->SendMessage(WM_MDIACTIVATE, losing, gaining);
         if (child->m_hWnd && child->IsWindowVisible()) child->SetFocus();
+        ShowCaption();
     }
 
     void MaximizeChild(CMDIChildWnd* child) {
@@ -93,6 +116,7 @@ public:
                           rc.Width() + outer.Width() - inner.Width(), rc.Height() + outer.Height() - inner.Height());
         if (!child->IsWindowVisible()) child->ShowWindow(SW_SHOW);
         child->SendMessage(WM_SIZE, SIZE_MAXIMIZED, MAKELPARAM(rc.Width(), rc.Height()));
+        ShowCaption();
     }
 
     void RestoreChild(CMDIChildWnd* child, bool leaveMaximizedMode) {
@@ -104,6 +128,7 @@ public:
         if (r.IsRectEmpty()) r = DefaultRect(0);
         child->MoveWindow(&r);
         child->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(r.Width(), r.Height()));
+        ShowCaption();
     }
 
     // The child becomes an icon: its caption alone, in the first free place
@@ -124,6 +149,7 @@ public:
         child->MoveWindow(IconSlot(FreeSlot(child)));
         if (!child->IsWindowVisible()) child->ShowWindow(SW_SHOWNA);
         child->SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+        ShowCaption();
         if (!activateNext || child != m_active) return;
         for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
             if (!MdiClientAccess::Minimized(*it)) {
@@ -458,10 +484,12 @@ CFrameWnd* CMDIFrameWnd::GetActiveFrame() {
 void CMDIFrameWnd::RecalcLayout(BOOL bNotify) { CFrameWnd::RecalcLayout(bNotify); }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
-    if (!m_bAddToTitle) return;
-    CMDIChildWnd* child = MDIGetActive();
-    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
-    UpdateFrameTitleForDocument(bAddToTitle && doc ? static_cast<LPCTSTR>(doc->GetTitle()) : nullptr);
+    if (m_bAddToTitle) {
+        CMDIChildWnd* child = MDIGetActive();
+        CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+        UpdateFrameTitleForDocument(bAddToTitle && doc ? static_cast<LPCTSTR>(doc->GetTitle()) : nullptr);
+    }
+    if (MdiClient* client = ClientOf(this)) client->ShowCaption();
 }
 
 void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt) {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "plat/trace.h"
 #include "windows/controls_internal.h"
@@ -42,6 +43,39 @@ protected:
     }
 };
 
+// A radio button with an image: where its window has room for the image
+// above a line of text, the image stands at the top and the circle with the
+// text below it, and a click anywhere on the button chooses it; else it is
+// drawn as Qt draws it (the image before the text).
+class PictureRadio : public QRadioButton {
+public:
+    explicit PictureRadio(const QString& text) : QRadioButton(text) {}
+
+protected:
+    bool Stacked() const {
+        return !icon().isNull() && height() >= iconSize().height() + fontMetrics().height() + 2;
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!Stacked()) {
+            QRadioButton::paintEvent(e);
+            return;
+        }
+        QPainter p(this);
+        const QSize size = iconSize();
+        p.drawPixmap((width() - size.width()) / 2, 0,
+                     icon().pixmap(size, isEnabled() ? QIcon::Normal : QIcon::Disabled));
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.icon = QIcon();
+        opt.iconSize = QSize();
+        opt.rect = QRect(0, size.height() + 2, width(), height() - size.height() - 2);
+        style()->drawControl(QStyle::CE_RadioButton, &opt, &p, this);
+    }
+    bool hitButton(const QPoint& pos) const override {
+        return Stacked() ? rect().contains(pos) : QRadioButton::hitButton(pos);
+    }
+};
+
 class ButtonBehavior : public Behavior {
 public:
     explicit ButtonBehavior(DWORD style) : m_type(style & BS_TYPEMASK) {}
@@ -69,7 +103,7 @@ public:
                 m_button = new QPushButton(text);
                 m_button->setCheckable(true);
             } else {
-                m_button = new QRadioButton(text);
+                m_button = new PictureRadio(text);
             }
             m_button->setAutoExclusive(false);
             break;

@@ -49,7 +49,7 @@ public:
     // The first entry after 'after' (wrapping) whose text starts with or equals s.
     int Find(int after, const std::string& s, bool exact) const {
         int n = Count();
-        if (n == 0) return -1;
+        if (n == 0 || s.empty()) return -1;  // an empty text matches no entry
         int start = after < -1 || after >= n ? -1 : after;
         for (int k = 1; k <= n; ++k) {
             int i = (start + k) % n;
@@ -196,6 +196,8 @@ public:
         m_combo = new Combo(&w, m_ownerDraw);
         m_combo->entries = &m_entries;
         m_combo->setEditable(m_editable);
+        // The edit completes nothing by itself: what is typed stays as typed.
+        if (m_editable) m_combo->setCompleter(nullptr);
         m_combo->setInsertPolicy(QComboBox::NoInsert);
         m_combo->setMaxVisibleItems(12);
         // The style's own popup (all items, over the field) would ignore the
@@ -236,6 +238,14 @@ public:
                     return;
                 }
                 m_lastEdit = FromQt(t);
+                // Typing makes the text the box's own: nothing in the list is
+                // selected any more.
+                if (m_combo->currentIndex() >= 0) {
+                    QSignalBlocker b(m_combo);
+                    const int cursor = m_combo->lineEdit()->cursorPosition();
+                    Unselect(t);
+                    m_combo->lineEdit()->setCursorPosition(cursor);
+                }
                 HWND h = host->win->handle();
                 NotifyParent(*host->win, CBN_EDITUPDATE);
                 if (Find(h)) NotifyParent(*host->win, CBN_EDITCHANGE);
@@ -295,16 +305,26 @@ public:
             m_entries.Insert(at, text);
             if (m_ownerDraw && !(w.style & CBS_HASSTRINGS))
                 m_entries.At(at).data = static_cast<ULONG_PTR>(lParam);
+            // A new string never becomes the selection: a box with none keeps
+            // none (Qt would make the first string added current).
+            const bool none = m_combo->currentIndex() < 0;
+            const QString field = FieldText();
             QSignalBlocker b(m_combo);
             m_combo->insertItem(at, ToQt(text));
+            if (none) Unselect(field);
             return at;
         }
         case CB_DELETESTRING: {
             int i = static_cast<int>(wParam);
             if (!m_entries.Valid(i)) return CB_ERR;
+            // Deleting the selected string leaves no selection; the edit keeps
+            // its text (Qt would move the selection to a neighbour).
+            const bool selected = m_combo->currentIndex() == i;
+            const QString field = FieldText();
             m_entries.Erase(i);
             QSignalBlocker b(m_combo);
             m_combo->removeItem(i);
+            if (selected) Unselect(m_combo->lineEdit() ? field : QString());
             return m_entries.Count();
         }
         case CB_RESETCONTENT: {
@@ -430,8 +450,9 @@ public:
             const char* s = reinterpret_cast<const char*>(lParam);
             std::string text = s ? s : "";
             if (m_combo->lineEdit()) {
-                QSignalBlocker b(m_combo->lineEdit());
-                m_combo->lineEdit()->setText(ToQt(text));
+                // A text set in the edit is no longer a choice from the list.
+                QSignalBlocker b(m_combo);
+                Unselect(ToQt(text));
                 m_lastEdit = text;
                 return TRUE;
             }
@@ -473,6 +494,17 @@ public:
     }
 
 private:
+    // The edit's text; empty for a drop-down list.
+    QString FieldText() const { return m_combo->lineEdit() ? m_combo->lineEdit()->text() : QString(); }
+    // No entry selected; the edit (if any) shows the given text.
+    void Unselect(const QString& field) {
+        m_combo->setCurrentIndex(-1);
+        if (QLineEdit* le = m_combo->lineEdit()) {
+            QSignalBlocker b(le);
+            le->setText(field);
+        }
+    }
+
     static constexpr LRESULT CB_OKAY = 0;
     Window* m_win = nullptr;
     Entries m_entries;

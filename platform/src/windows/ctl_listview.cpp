@@ -434,7 +434,14 @@ private:
     void SetState(int i, UINT state, UINT mask) {
         LvItem& it = *m_items[static_cast<size_t>(i)];
         Quiet q(m_quiet);
-        if (mask & LVIS_SELECTED) it.q->setSelected((state & LVIS_SELECTED) != 0);
+        if (mask & LVIS_SELECTED) {
+            // A single-selection list holds one selected row: selecting
+            // another unselects the old one, as a click does.
+            if ((state & LVIS_SELECTED) && (m_win->style & LVS_SINGLESEL))
+                for (const auto& other : m_items)
+                    if (other.get() != &it && other->q->isSelected()) other->q->setSelected(false);
+            it.q->setSelected((state & LVIS_SELECTED) != 0);
+        }
         if (mask & LVIS_FOCUSED) {
             if (state & LVIS_FOCUSED)
                 m_view->setCurrentItem(it.q, 0, QItemSelectionModel::NoUpdate);

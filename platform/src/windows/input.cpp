@@ -331,6 +331,9 @@ bool ReinjectChar(Window& w, QWidget* target, WPARAM wParam) {
 
 bool Reinjecting() { return g_reinjecting > 0; }
 
+ReinjectionPause::ReinjectionPause() : m_saved(g_reinjecting) { g_reinjecting = 0; }
+ReinjectionPause::~ReinjectionPause() { g_reinjecting = m_saved; }
+
 bool ActivateOwnedPopup(Window& root) {
     // The last made of the enabled, visible windows the root owns (through
     // owned windows too): the dialog of the innermost modal loop.

@@ -295,7 +295,10 @@ bool PeekImpl(MSG* msg, HWND hwnd, UINT lo, UINT hi, UINT flags, bool runQt) {
     }
     if (hwnd == reinterpret_cast<HWND>(static_cast<intptr_t>(-1))) hwnd = nullptr;
     FlushGraveyard();
-    if (runQt && QCoreApplication::instance() && !(flags & PM_NOYIELD)) QCoreApplication::processEvents();
+    if (runQt && QCoreApplication::instance() && !(flags & PM_NOYIELD)) {
+        ReinjectionPause user;
+        QCoreApplication::processEvents();
+    }
     MSG m{};
     if (!Take(&m, hwnd, lo, hi, (flags & PM_REMOVE) != 0)) return false;
     if (msg) *msg = m;
@@ -425,6 +428,7 @@ BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) 
     for (;;) {
         if (PeekImpl(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE, true))
             return lpMsg->message == WM_QUIT ? FALSE : TRUE;
+        ReinjectionPause user;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     }
 }
@@ -432,8 +436,10 @@ BOOL GetMessage(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) 
 BOOL WaitMessage() {
     plat::wnd::EnsureApplication();
     MSG m;
-    while (!PeekImpl(&m, nullptr, 0, 0, PM_NOREMOVE, true))
+    while (!PeekImpl(&m, nullptr, 0, 0, PM_NOREMOVE, true)) {
+        ReinjectionPause user;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    }
     return TRUE;
 }
 

@@ -329,8 +329,15 @@ HWND CreateWindowImpl(DWORD exStyle, const char* className, const char* name, DW
 
     if (x == CW_USEDEFAULT) x = parent ? 0 : 80;
     if (y == CW_USEDEFAULT) y = parent ? 0 : 60;
-    if (cx == CW_USEDEFAULT) cx = parent ? 0 : 640;
-    if (cy == CW_USEDEFAULT) cy = parent ? 0 : 480;
+    // A top-level window of the default size reaches three quarters across
+    // and down the screen's free area, as the window system sizes it, and is
+    // never smaller than 640 by 480.
+    if (cx == CW_USEDEFAULT || cy == CW_USEDEFAULT) {
+        QRect area(0, 0, 1024, 768);
+        if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+        if (cx == CW_USEDEFAULT) cx = parent ? 0 : std::max(640, area.left() + area.width() * 3 / 4 - x);
+        if (cy == CW_USEDEFAULT) cy = parent ? 0 : std::max(480, area.top() + area.height() * 3 / 4 - y);
+    }
     {
         OwnGeometry own;
         w->host->setGeometry(x, y, std::max(0, cx), std::max(0, cy));

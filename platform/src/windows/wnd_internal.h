@@ -261,6 +261,19 @@ bool FilterInput(QObject* object, QEvent* event);
 // the widget used it.
 bool Reinject(Window& w, UINT msg, WPARAM wParam, LPARAM lParam);
 bool Reinjecting();
+// While a message loop waits for Qt's events, input is the user's again, not
+// the reinjected message's: a modal loop that a reinjected click started (a
+// button that opens a dialog) gets its keys and clicks as messages.
+class ReinjectionPause {
+public:
+    ReinjectionPause();
+    ~ReinjectionPause();
+    ReinjectionPause(const ReinjectionPause&) = delete;
+    ReinjectionPause& operator=(const ReinjectionPause&) = delete;
+
+private:
+    int m_saved;
+};
 // The focus window changes (sends WM_KILLFOCUS / WM_SETFOCUS).
 HWND SetFocusTo(Window* w, bool fromQt);
 Window* FocusWindow();
