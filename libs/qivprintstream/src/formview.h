@@ -3,6 +3,8 @@
 // the overlay drawn under each page.
 #pragma once
 
+#include <ctime>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +73,9 @@ public:
     int Height() const;
     // The media folder the form's images must come from.
     void SetMediaFolder(const std::string& dir) { m_mediaDir = dir; }
+    // The date the date items print, before Load: the day the view was
+    // made unless set, so every page of a job carries one date.
+    void SetPrintDate(const std::tm& day) { m_printDate = day; }
 
     // Draws one page (device units set up by the caller: 1/720 inch):
     // overlay first, then every record's values in their items. 0, or a
@@ -102,6 +107,7 @@ private:
     std::string m_mediaDir;
     int m_linePitch = 120;
     int m_codeType = 0;
+    std::tm m_printDate{};
 };
 
 }  // namespace qivps
