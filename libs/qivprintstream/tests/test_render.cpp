@@ -165,6 +165,11 @@ TEST_F(Render, EveryPagesValuesReachThePdf) {
     struct stat st {};
     ASSERT_EQ(stat(pdf.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
+    // Written over a file its owner made private, the PDF stays private.
+    ASSERT_EQ(chmod(pdf.c_str(), 0600), 0);
+    ASSERT_EQ(Run(Attr(), pages), 0);
+    ASSERT_EQ(stat(pdf.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
     const std::string text = Shell("pdftotext -enc UTF-8 -layout '" + pdf + "' -");
     const size_t page2 = text.find('\f');
     ASSERT_NE(page2, std::string::npos) << text;
