@@ -81,6 +81,18 @@ void Arrange(CMedItemText* text, CDC* dc) {
     text->CalcArrage(reference, dc);
 }
 
+}  // namespace
+
+CPoint OccurrenceOffset(const CMedItem* repeater, size_t k) {
+    if (!repeater || k == 0) return CPoint(0, 0);
+    const size_t limit = repeater->GetReplim();
+    const size_t along = limit ? k % limit : k, across = limit ? k / limit : 0;
+    const bool columnsFirst = repeater->GetRepdir() == 1;
+    const size_t row = columnsFirst ? across : along, column = columnsFirst ? along : across;
+    return CPoint(static_cast<int>(column) * repeater->GetRepw(),
+                  static_cast<int>(row) * repeater->GetReph());
+}
+
 // A number as its item's numeric edit prints it. The picture is edited
 // with its own '$' and ':' places; an edit character the item gives stands
 // in for them afterwards (a currency sign such as the yen, or a separator
@@ -100,17 +112,6 @@ std::string EditedNumber(CItemFormat& fmt, size_t length, const SlotValue& v) {
     return shown;
 }
 
-}  // namespace
-
-CPoint OccurrenceOffset(const CMedItem* repeater, size_t k) {
-    if (!repeater || k == 0) return CPoint(0, 0);
-    const size_t limit = repeater->GetReplim();
-    const size_t along = limit ? k % limit : k, across = limit ? k / limit : 0;
-    const bool columnsFirst = repeater->GetRepdir() == 1;
-    const size_t row = columnsFirst ? across : along, column = columnsFirst ? along : across;
-    return CPoint(static_cast<int>(column) * repeater->GetRepw(),
-                  static_cast<int>(row) * repeater->GetReph());
-}
 
 FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {
     const std::time_t now = std::time(nullptr);

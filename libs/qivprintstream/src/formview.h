@@ -18,6 +18,7 @@
 #include "plat/geometry.h"
 
 class CDC;
+class CItemFormat;
 class CManageMedItm;
 class CManageOvdItm;
 class CMedItem;
@@ -48,6 +49,11 @@ struct Field {
 // width; the repeat direction says which advances first and the repeat
 // limit (0: none) when it wraps.
 CPoint OccurrenceOffset(const CMedItem* repeater, size_t k);
+
+// A number slot's value as the item's numeric edit prints it (the picture
+// of its edit attribute, length and decimals; its edit character in place
+// of the picture's currency sign or separator).
+std::string EditedNumber(CItemFormat& fmt, size_t length, const SlotValue& v);
 
 class FormView {
 public:

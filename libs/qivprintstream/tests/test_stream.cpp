@@ -9,6 +9,8 @@
 
 #include "cupsjob.h"
 #include "datepicture.h"
+#include "formview.h"
+#include "itembase.h"
 #include "plat/sjis.h"
 #include "qivprintstream.h"
 #include "slotdecode.h"
@@ -238,6 +240,34 @@ TEST(SlotDecode, EditPictures) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(qivps::ApplyEditMask(c.number, c.negative, c.picture), c.shown) << c.picture << " " << c.number;
+}
+
+// An item's edit character stands in for its picture's currency sign or
+// separators once the number is edited, wherever they land.
+TEST(SlotDecode, EditCharacterTakesThePicturesPlace) {
+    struct Case {
+        WORD attribute;
+        size_t length;
+        BYTE edit;
+        const char* number;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0xE000, 5, '\\', "01234", " \\1,234"},
+        {0xE000, 5, '\\', "00012", "    \\12"},
+        {0xE000, 5, 0, "01234", " $1,234"},
+        {0x8400, 6, '.', "010203", " 1.02.03"},
+        {0x0004, 8, '/', "20261228", "2026/12/28"},
+        {0xC000, 7, '.', "0001234", "    1,234"},  // no place of its own: the edit character is unused
+    };
+    for (const Case& c : cases) {
+        CItemFormat fmt;
+        fmt.SetEdatr(c.attribute);
+        fmt.SetEdchar(c.edit);
+        qivps::SlotValue v;
+        v.text = c.number;
+        EXPECT_EQ(qivps::EditedNumber(fmt, c.length, v), c.shown) << std::hex << c.attribute << " " << c.number;
+    }
 }
 
 // The date pictures of the designer's samples on a Sunday, a weekday in
