@@ -1,11 +1,14 @@
 // The print stream's reading of outside input: the lines of its attribute
 // file (the printer section the engine copies from the print script) and
-// the slots of a page record decoded and edited by a picture. The input is
-// the attribute lines, a NUL, the page bytes, a NUL and the picture.
+// the slots of a page record decoded and edited by a picture, and the
+// picture taken as a date item's (it comes from the form file). The input
+// is the attribute lines, a NUL, the page bytes, a NUL and the picture.
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
+#include "datepicture.h"
 #include "slotdecode.h"
 #include "streamattr.h"
 
@@ -41,5 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (qivps::DecodeSlot(page.data(), page.size(), field, v) && kind == 3)
             qivps::ApplyEditMask(v.text, v.negative, picture);
     }
+    // Any day, in or out of the calendar's ranges, by any picture.
+    std::tm day{};
+    day.tm_year = static_cast<int>(byte(5)) * 8 - 900;
+    day.tm_mon = static_cast<int>(byte(6)) % 14 - 1;
+    day.tm_mday = static_cast<int>(byte(7)) % 33;
+    day.tm_wday = static_cast<int>(byte(8)) % 9 - 1;
+    qivps::FormatDatePicture(picture, day, (byte(9) & 1) != 0);
     return 0;
 }

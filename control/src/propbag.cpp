@@ -8,6 +8,7 @@
 
 #include "plat/atomicfile.h"
 #include "plat/kernel.h"
+#include "plat/secrets.h"
 
 namespace {
 
@@ -83,6 +84,29 @@ bool ParseVersion(std::string_view line, int& major, int& minor)
            ParseInt(v.substr(dot + 1), minor);
 }
 
+// A connection string's text in a bag without passwords: its password
+// attributes keep their keys and lose their values.
+std::string Persisted(int index, const CString& value, bool withPasswords)
+{
+    const std::string text = value.str();
+    if (index != qivprop::kDBName || withPasswords)
+        return text;
+    return plat::MaskConnectionPasswords(text, "");
+}
+
+// True when the bag written with these settings holds a secret: a
+// password property, or a connection string with its password.
+bool HoldsSecret(const CQivCtrlProps& props, bool withPasswords)
+{
+    if (!withPasswords)
+        return false;
+    for (int i = 0; i < qivprop::kCount; ++i)
+        if (qivprop::IsPassword(i) && !props.Text(i).IsEmpty())
+            return true;
+    const std::string db = props.Text(qivprop::kDBName).str();
+    return plat::MaskConnectionPasswords(db, "") != db;
+}
+
 const QivPropDef* FindBagName(std::string_view name)
 {
     const QivPropDef* t = qivprop::Table();
@@ -107,7 +131,7 @@ std::string Write(const CQivCtrlProps& props, bool withPasswords)
         out += t[i].bagName;
         out += '=';
         if (t[i].type == QivPropType::Text)
-            AppendEscaped(out, props.Text(i).str());
+            AppendEscaped(out, Persisted(i, props.Text(i), withPasswords));
         else
             out += std::to_string(props.Number(i));
         out += '\n';
@@ -165,12 +189,12 @@ bool Read(std::string_view bag, CQivCtrlProps& props)
 
 bool WriteFile(const char* path, const CQivCtrlProps& props, bool withPasswords)
 {
-    // A bag that holds a password is readable by its owner alone.
-    bool secret = false;
-    for (int i = 0; withPasswords && i < qivprop::kCount; ++i)
-        secret = secret || (qivprop::IsPassword(i) && !props.Text(i).IsEmpty());
+    // A bag that holds a password is readable by its owner alone, and a
+    // link planted at its path is replaced, not written through.
     return plat::ReplaceFileAtomically(path, Write(props, withPasswords),
-                                       secret ? plat::FileSecrecy::Secret : plat::FileSecrecy::Plain);
+                                       HoldsSecret(props, withPasswords) ? plat::FileSecrecy::Secret
+                                                                        : plat::FileSecrecy::Plain,
+                                       plat::FileLinks::Replace);
 }
 
 bool ReadFile(const char* path, CQivCtrlProps& props)

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "plat/kernel.h"
@@ -157,6 +160,50 @@ TEST(CtrlBag, ASavedBagWithPasswordsIsPrivate) {
     struct stat st {};
     ASSERT_EQ(stat(native.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// A connection string keeps its password only in a bag with passwords,
+// which is then private; without them the password's value is left out.
+TEST(CtrlBag, AConnectionStringsPasswordIsASecret) {
+    const std::string native = qivtest::PrivateRoot() + "/dsn.bag";
+    const std::string path = plat::FromNativePath(native);
+    CQivCtrlProps p;
+    p.SetDBName("DSN=x; PWD = SecretK1;UID=ann");
+    const mode_t mask = umask(022);
+    for (bool withPasswords : {false, true}) {
+        std::remove(native.c_str());
+        ASSERT_TRUE(qivbag::WriteFile(path.c_str(), p, withPasswords));
+        std::ifstream in(native, std::ios::binary);
+        const std::string bag((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bag.find("SecretK1") != std::string::npos, withPasswords) << bag;
+        if (!withPasswords) {
+            EXPECT_NE(bag.find("\nDBName=DSN=x; PWD = ;UID=ann\n"), std::string::npos) << bag;
+        }
+        struct stat st {};
+        ASSERT_EQ(stat(native.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, withPasswords ? 0600u : 0644u) << withPasswords;
+    }
+    umask(mask);
+}
+
+// A symbolic link planted at the bag's path is replaced by the bag; the
+// file it pointed to stays as it was.
+TEST(CtrlBag, ALinkAtTheBagsPathIsReplacedNotFollowed) {
+    const std::string root = qivtest::PrivateRoot();
+    const std::string victim = root + "/victim.txt", native = root + "/linked.bag";
+    std::ofstream(victim, std::ios::binary) << "keep\n";
+    chmod(victim.c_str(), 0644);
+    std::remove(native.c_str());
+    ASSERT_EQ(symlink(victim.c_str(), native.c_str()), 0);
+    ASSERT_TRUE(qivbag::WriteFile(plat::FromNativePath(native).c_str(), Filled(), true));
+    std::ifstream in(victim, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "keep\n");
+    struct stat st {};
+    ASSERT_EQ(lstat(native.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(stat(victim.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
 // A bag of an older version keeps the 1.1 block at its defaults but still

@@ -2,7 +2,9 @@
 // installation is registered, the one beside the program (share/qiv next to
 // its bin folder, in the build tree as in an installed tree) is named in a
 // private registry file for the process, so that the engine finds its
-// config.qiv there.
+// config.qiv there. The file lies in the process's private temporary
+// folder: it goes with the folder at exit, and a killed run's folder is
+// cleared by the next run that makes its own.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "plat/kernel.h"
 #include "plat/registry.h"
 #include "qivengine.h"
 
@@ -38,25 +41,21 @@ std::string DefaultInstallation() {
 
 std::string g_registryFile;
 
-void RemoveRegistryFile() {
-    if (!g_registryFile.empty()) std::remove(g_registryFile.c_str());
-}
-
 }  // namespace
 
 extern "C" QIV_ENGINE_API int QivUseDefaultInstallation(void) {
     if (!g_registryFile.empty() || InstallationRegistered()) return 0;
     const std::string folder = DefaultInstallation();
     if (folder.empty()) return 0;  // the run says what is missing
-    const char* tmp = std::getenv("TMPDIR");
-    std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/qiv-install-XXXXXX";
+    const std::string& temp = plat::PrivateTempFolder();
+    if (temp.empty()) return 0;
+    std::string name = temp + "/install-XXXXXX";
     const int fd = mkostemp(name.data(), O_CLOEXEC);  // mode 0600
     if (fd < 0) return 0;
     const std::string text = "QIVREG 1\n[Software\\Tarvex\\QIV2000]\n\"InstallPath\"=sz:\"" + folder + "/\"\n";
     const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     close(fd);
     g_registryFile = name;
-    std::atexit(RemoveRegistryFile);
     if (!written) return 0;
     setenv("QIV_MACHINE_REGISTRY", name.c_str(), 1);
     return 1;

@@ -16,6 +16,7 @@
 #include "ketext.h"
 #include "plat/kernel.h"
 #include "plat/registry.h"
+#include "plat/secrets.h"
 #include "plat/sjis.h"
 #include "prmaparam.h"
 #include "qivcmnutil.h"
@@ -495,51 +496,7 @@ bool KeIsPasswordOption(const std::string& word) {
     return false;
 }
 
-namespace {
-
-// End of a connection-string value that starts at pos: a braced value runs
-// to its closing brace ("}}" stands for one brace inside), a plain one to
-// the next ';' or quote.
-size_t ConnectionValueEnd(std::string_view s, size_t pos) {
-    if (pos < s.size() && s[pos] == '{') {
-        for (size_t i = pos + 1; i < s.size(); ++i) {
-            if (s[i] != '}') continue;
-            if (i + 1 < s.size() && s[i + 1] == '}') {
-                ++i;
-                continue;
-            }
-            return i + 1;
-        }
-        return s.size();
-    }
-    const size_t end = s.find_first_of(";\"", pos);
-    return end == std::string_view::npos ? s.size() : end;
-}
-
-}  // namespace
-
-std::string KeMaskConnectionPasswords(std::string_view text) {
-    std::string out;
-    size_t i = 0;
-    bool keyStart = true;  // a key may start here: at the start, after ';', a quote or a blank
-    while (i < text.size()) {
-        if (keyStart) {
-            for (std::string_view key : {std::string_view("PWD="), std::string_view("PASSWORD=")}) {
-                if (text.size() - i < key.size() || strncasecmp(text.data() + i, key.data(), key.size()) != 0)
-                    continue;
-                out.append(text.substr(i, key.size()));
-                out += "********";
-                i = ConnectionValueEnd(text, i + key.size());
-                break;
-            }
-            if (i >= text.size()) break;
-        }
-        const char c = text[i++];
-        out += c;
-        keyStart = c == ';' || c == '"' || c == ' ';
-    }
-    return out;
-}
+std::string KeMaskConnectionPasswords(std::string_view text) { return plat::MaskConnectionPasswords(text); }
 
 std::string KeMaskPassword(const std::vector<std::string>& words) {
     std::string line;

@@ -267,6 +267,9 @@ TEST(MessageCommandLine, ConnectionStringPasswordIsMasked) {
         {"DSN=x;PWD=", "DSN=x;PWD=********"},
         {"DSN=x;UID=PWD=", "DSN=x;UID=PWD="},  // a value, not a key
         {"DSN=x;OLDPWD=keep", "DSN=x;OLDPWD=keep"},
+        {"DSN=x; PWD = SecretB3", "DSN=x; PWD = ********"},
+        {"DSN=x;\tPWD=SecretB4", "DSN=x;\tPWD=********"},
+        {"DSN=x;PWD=\"SecretF1\"", "DSN=x;PWD=********"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string("qiv -b ") + c.logged + " x.qiv",

@@ -24,6 +24,8 @@ namespace {
 
 // Height of a text item in the default face, 1/1440 inch.
 constexpr int kTextHeight = 120;
+// Digits of the page numbers and counts.
+constexpr int kPageDigits = 6;
 // Size of a title's face.
 constexpr unsigned short kTitleSize = 240;
 
@@ -78,6 +80,14 @@ public:
             std::fprintf(stderr, "qivsamplemaker: item %s refused\n", name);
         }
         m_last = item;
+        return item;
+    }
+
+    // A page number or a page count: room for the runs of a million pages
+    // less one, its leading zeros suppressed, no thousands separators.
+    CMedItem* PageNumber(CMedGroup* group, const char* name, CRect at) {
+        CMedItem* item = Item(MEDKIND_NUM, group, name, at, kPageDigits);
+        if (auto* number = dynamic_cast<CItemFormat*>(item)) number->SetEdatr(0x9000);
         return item;
     }
 
@@ -165,9 +175,9 @@ std::unique_ptr<CManageMedItm> BuildListForm() {
     CMedGroup* head = f.Partition("PAGE", 900);
     CMedGroup* body = f.Partition("DE", kListLines * kLineHeight);
     f.Title(head, CRect(kLeft, 350, 3400, 590), "商品一覧表");
-    f.Item(MEDKIND_NUM, head, "PAGENO", CRect(4500, 420, 4800, 520), 3);
+    f.PageNumber(head, "PAGENO", CRect(4200, 420, 4800, 520));
     f.Literal(head, "CAPOF", CRect(4850, 420, 5000, 520), "／");
-    f.Item(MEDKIND_NUM, head, "PAGES", CRect(5000, 420, 5250, 520), 3);
+    f.PageNumber(head, "PAGES", CRect(5000, 420, 5500, 520));
     f.Literal(head, "CAPCODE", CRect(kLeft, 700, 900, 800), "コード");
     f.Literal(head, "CAPNAME", CRect(1000, 700, 2900, 800), "商品名");
     f.Literal(head, "CAPQTY", CRect(3000, 700, 3600, 800), "数量");
@@ -204,7 +214,7 @@ std::unique_ptr<CManageMedItm> BuildSummaryForm() {
     CMedGroup* cf3 = f.Partition("CF3", 2 * kLineHeight, 1);
     CMedGroup* pf = f.Partition("PF", 300);
     f.Title(ph, CRect(kLeft, 350, 3400, 590), "支店別売上集計表");
-    f.Item(MEDKIND_NUM, ph, "PAGENO", CRect(4900, 420, 5400, 520), 4);
+    f.PageNumber(ph, "PAGENO", CRect(4900, 420, 5500, 520));
     f.Literal(ph, "CAPSTAFF", CRect(2300, 630, 3500, 730), "担当者");
     f.Literal(ph, "CAPAMOUNT", CRect(4400, 630, 5000, 730), "売上");
     f.Item(MEDKIND_MIX, ch, "BRANCH", CRect(kLeft, 20, 2200, 120), 20);

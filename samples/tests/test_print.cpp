@@ -183,6 +183,26 @@ TEST_F(SamplePrint, ListPrintsEveryRecordOnItsPage) {
     ExpectFirstPage(samples::kListForm);
 }
 
+// A run longer than a thousand pages: the page number and the page count
+// print whole on its first and last pages.
+TEST_F(SamplePrint, ListNumbersAThousandPagesAndMore) {
+    constexpr int kPages = 1234, kLines = 20;
+    const std::string data = qivtest::PrivateRoot() + "/long.csv";
+    {
+        std::ofstream out(data, std::ios::binary);
+        for (int i = 0; i < kPages * kLines; ++i) out << "A" << i << ",X,1,100,\n";
+    }
+    ASSERT_EQ(Print(samples::kListForm, data, false), 0);
+    for (int page : {1, kPages}) {
+        const std::string text = Shell("pdftotext -enc UTF-8 -layout -f " + std::to_string(page) + " -l " +
+                                       std::to_string(page) + " '" + Pdf(samples::kListForm) + "' -");
+        std::istringstream line(text.substr(0, text.find('\n')));
+        std::vector<std::string> words;
+        for (std::string w; line >> w;) words.push_back(w);
+        EXPECT_EQ(words, (std::vector<std::string>{"商品一覧表", std::to_string(page), "／", std::to_string(kPages)}));
+    }
+}
+
 // A preview of one page of the list, as the print control asks for each:
 // the page goes into the metafile the call record names, and no PDF. The
 // second page, of five lines, records fewer drawing commands than the

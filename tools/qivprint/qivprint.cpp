@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "plat/sjis.h"
 #include "qivengine.h"
 #include "qivmain.h"
+#include "qivpstream.h"
 
 namespace {
 
@@ -139,38 +139,22 @@ std::string Option(const std::vector<std::string>& args, const char* name) {
     return value;
 }
 
-// The TITLE of the script's [PRINTER] section, as the PDF file's name.
-std::string ScriptTitle(const std::string& script) {
-    std::ifstream in(script);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind("TITLE ", 0) != 0) continue;
-        std::string title = plat::sjis::ToUtf8Lossy(line.substr(6));
-        while (!title.empty() && (title.back() == '\r' || title.back() == ' ')) title.pop_back();
-        if (title.size() >= 2 && title.front() == '"' && title.back() == '"')
-            title = title.substr(1, title.size() - 2);
-        return title;
-    }
-    return {};
-}
-
-// What the run wrote: the PDF file, or the printer.
+// What the run wrote: the PDF files the print stream says it wrote (none
+// when it wrote no page), or the printer.
 std::string Output(const std::vector<std::string>& args) {
     const std::string printer = Option(args, "-n");
     if (!printer.empty() && printer != "PDF") return "printer " + printer;
-    const std::string assets = Option(args, "-assetsdir");
-    std::string folder = Option(args, "-visualdir");
-    if (folder.empty()) folder = assets.empty() ? "." : assets;
-    std::string title = Option(args, "-title");
-    if (title.empty() && args.size() > 1) {
-        const std::string script = args.back();
-        title = ScriptTitle((assets.empty() ? std::string(".") : assets) + "/" + script + ".qiv");
-        if (title.empty()) title = std::filesystem::path(script).filename().string();
+    std::string files;
+    using WrittenFile = const char* (*)(int);
+    HMODULE stream = GetModuleHandleA(KE_PS_LIBRARY);
+    const auto written = reinterpret_cast<WrittenFile>(stream ? GetProcAddress(stream, "ps_written_file") : nullptr);
+    for (int i = 0; written && written(i); ++i) {
+        std::error_code ec;
+        const std::filesystem::path pdf = std::filesystem::absolute(written(i), ec);
+        if (!files.empty()) files += ", ";
+        files += ec ? std::string(written(i)) : pdf.lexically_normal().string();
     }
-    std::error_code ec;
-    const std::filesystem::path pdf =
-        std::filesystem::absolute(std::filesystem::path(folder) / (title + ".pdf"), ec);
-    return ec ? folder + "/" + title + ".pdf" : pdf.lexically_normal().string();
+    return files;
 }
 
 bool GivesMessageMode(const std::vector<std::string>& args) {
@@ -224,6 +208,10 @@ int main(int argc, char** argv) {
     if (rc < 0) return 1;
     int pages = 0;
     for (int n : record.pages) pages += n;
-    std::fprintf(stderr, "qivprint: %d page%s to %s\n", pages, pages == 1 ? "" : "s", Output(given).c_str());
+    const std::string output = Output(given);
+    if (output.empty())
+        std::fprintf(stderr, "qivprint: %d page%s, no file written\n", pages, pages == 1 ? "" : "s");
+    else
+        std::fprintf(stderr, "qivprint: %d page%s to %s\n", pages, pages == 1 ? "" : "s", output.c_str());
     return 0;
 }

@@ -507,6 +507,8 @@ protected:
     void TakeEditMask();
     BOOL TakeOpenNames(LPCTSTR path);
     BOOL ProbeOpenFile(LPCTSTR path);
+    // Message 120 naming the side file the load dropped as damaged, once.
+    void TellDroppedSideFile() const;
     void NormaliseNames(BOOL older);
     void ApplyAddByte();
     void NormaliseRecords();

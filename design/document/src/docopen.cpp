@@ -81,10 +81,23 @@ BOOL CKladeDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     AddFaces(faces);
     if (CKladeDocHost* host = GetKladeDocHost()) host->NotifyOpen(lpszPathName, IsMedDoc());
     const BOOL namesOverlay = !refName.IsEmpty();
-    if (!OpenOverlayBeside(lpszPathName, refType, namesOverlay)) return TRUE;
+    if (!OpenOverlayBeside(lpszPathName, refType, namesOverlay)) {
+        TellDroppedSideFile();
+        return TRUE;
+    }
     FinishOpen(older, namesOverlay);
     TakeOverlayPage();
+    TellDroppedSideFile();
     return TRUE;
+}
+
+// The form and its overlay share one side file: a damaged one was dropped by
+// both loads and is named once. The open goes on without it, and the next
+// save writes a new one in its place.
+void CKladeDoc::TellDroppedSideFile() const {
+    CString dropped = m_MedMng.GetDroppedSideFile();
+    if (dropped.IsEmpty()) dropped = m_OvdMng.GetDroppedSideFile();
+    if (!dropped.IsEmpty()) frMessageBox3(120, dropped);
 }
 
 // The form may be edited under the current overlay type only when its mask

@@ -107,6 +107,7 @@ BOOL CKlOvdDoc::OnOpenDocument(LPCTSTR lpszPathName) {
     if (host) host->InitFormatBar(GetToolBarMode());
     EndWaitCursor();
     if (host) host->NotifyOpen(lpszPathName, 0);
+    TellDroppedSideFile();
     return TRUE;
 }
 

@@ -45,6 +45,41 @@ TEST(OpenDocument, OpensWhatWasSaved) {
     EXPECT_EQ(Read(f.Target(".pmd")), saved);
 }
 
+// A damaged side file does not stop the open: the form opens without it,
+// and the user is told once (message 120 naming the file) before a save
+// writes a new one in its place. A missing one, or one of another form,
+// is passed over without a word.
+TEST(OpenDocument, ADamagedSideFileIsNamedOnce) {
+    struct Case {
+        const char* name;
+        const char* psf;  // nullptr: no side file
+        bool told;
+    } cases[] = {
+        {"damaged", "PSF\x01\x02 not a side file", true},
+        {"missing", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files f;
+        SaveForm(f);
+        fs::remove(f.Target(".psf"));
+        if (c.psf) Write(f.Target(".psf"), c.psf);
+        FormDoc doc(&f.tmpl);
+        plat::msgseam::Clear();
+        ASSERT_TRUE(doc.OnOpenDocument(f.Target(".pmd").c_str()));
+        const std::vector<plat::msgseam::RecordedMessage> shown = plat::msgseam::Recorded();
+        if (!c.told) {
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].number, 120u);
+        ASSERT_FALSE(shown[0].args.empty());
+        EXPECT_NE(shown[0].args[0].find("FORM1.psf"), std::string::npos) << shown[0].args[0];
+        EXPECT_EQ(doc.GetMedMng()->GetItemList().GetCount(), 1);
+    }
+}
+
 TEST(OpenDocument, Refusals) {
     struct Case {
         const char* name;

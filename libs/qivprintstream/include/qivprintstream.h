@@ -25,6 +25,10 @@ int ps_write(void* stream, const void* reserved, const char* recordName, const c
 int ps_write_partition(void* stream, const char* shortName, int mode, int position, const char* page);
 uint16_t ps_get_return_code(void* stream);
 int ps_close(void* stream, uint16_t* rc);
+// The PDF files this process's streams have written, in their order: the
+// path (in the file system's own UTF-8) of the index-th one, or null past
+// the last. A front end names what was written by it rather than guessing.
+const char* ps_written_file(int index);
 }
 
 // Return codes (two characters, high byte first), each one the engine's

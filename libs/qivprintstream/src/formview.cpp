@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "datepicture.h"
 #include "fontmng.h"
 #include "managemeditm.h"
 #include "manageovditm.h"
@@ -92,7 +93,30 @@ CPoint OccurrenceOffset(const CMedItem* repeater, size_t k) {
                   static_cast<int>(row) * repeater->GetReph());
 }
 
-FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {}
+// A number as its item's numeric edit prints it. The picture is edited
+// with its own '$' and ':' places; an edit character the item gives stands
+// in for them afterwards (a currency sign such as the yen, or a separator
+// of a time, a date or digit groups), where the item's picture has it.
+std::string EditedNumber(CItemFormat& fmt, size_t length, const SlotValue& v) {
+    const auto n = static_cast<short>(length);
+    const std::string plain = static_cast<const char*>(
+        GetNumDspStr(n, fmt.GetEdatr(), fmt.GetUnder0(), fmt.GetExtsepa(), 0, 0));
+    std::string shown = ApplyEditMask(v.text, v.negative, plain);
+    const char edit = static_cast<char>(fmt.GetEdchar());
+    if (edit == 0) return shown;
+    const std::string own = static_cast<const char*>(
+        GetNumDspStr(n, fmt.GetEdatr(), fmt.GetUnder0(), fmt.GetExtsepa(), fmt.GetEdchar(), 0));
+    for (char place : {'$', ':'})
+        if (plain.find(place) != std::string::npos && own.find(place) == std::string::npos)
+            std::replace(shown.begin(), shown.end(), place, edit);
+    return shown;
+}
+
+
+FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {
+    const std::time_t now = std::time(nullptr);
+    localtime_r(&now, &m_printDate);
+}
 FormView::~FormView() = default;
 
 uint16_t FormView::Load(const std::string& path, size_t pageLength) {
@@ -114,7 +138,14 @@ uint16_t FormView::Load(const std::string& path, size_t pageLength) {
     CMedItemList& items = m_mng->GetItemList();
     for (POSITION pos = items.GetHeadPosition(); pos;) {
         CMedItem* item = items.GetNext(pos);
-        if (item->IsLtr()) m_literals.emplace_back(item, nullptr);
+        if (!item->IsLtr()) continue;
+        m_literals.emplace_back(item, nullptr);
+        // A date item shows its picture in the designer and prints the date
+        // of the job written by it.
+        if (auto* date = dynamic_cast<CMedItemLtr*>(item); date && date->GetKind() == MEDKIND_DATE)
+            date->SetPltdata(FormatDatePicture(static_cast<const char*>(date->GetPltdata()), m_printDate,
+                                               (date->GetEdatr() & kDateZeroSuppress) != 0)
+                                 .c_str());
     }
     std::vector<slotlayout::FormSlot> placed;
     if (!slotlayout::FormSlots(*m_mng, pageLength, placed)) return QIVPS_RC_BADFORM;
@@ -246,10 +277,7 @@ uint16_t FormView::DrawField(CDC* dc, const Field& f, const SlotValue& v, CPoint
     std::string shown = v.text;
     if (f.slot.kind == SlotKind::Number && shown.empty()) return 0;  // a blank number prints nothing
     if (f.slot.kind == SlotKind::Number) {
-        auto* fmt = static_cast<CItemFormat*>(text);
-        const CString picture = GetNumDspStr(static_cast<short>(f.slot.length), fmt->GetEdatr(),
-                                             fmt->GetUnder0(), fmt->GetExtsepa(), fmt->GetEdchar(), 0);
-        shown = ApplyEditMask(v.text, v.negative, static_cast<const char*>(picture));
+        shown = EditedNumber(*static_cast<CItemFormat*>(text), f.slot.length, v);
     }
     text->SetDspString(shown.c_str());
     Arrange(text, dc);

@@ -3,6 +3,8 @@
 // the overlay drawn under each page.
 #pragma once
 
+#include <ctime>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "plat/geometry.h"
 
 class CDC;
+class CItemFormat;
 class CManageMedItm;
 class CManageOvdItm;
 class CMedItem;
@@ -47,6 +50,11 @@ struct Field {
 // limit (0: none) when it wraps.
 CPoint OccurrenceOffset(const CMedItem* repeater, size_t k);
 
+// A number slot's value as the item's numeric edit prints it (the picture
+// of its edit attribute, length and decimals; its edit character in place
+// of the picture's currency sign or separator).
+std::string EditedNumber(CItemFormat& fmt, size_t length, const SlotValue& v);
+
 class FormView {
 public:
     FormView();
@@ -71,6 +79,9 @@ public:
     int Height() const;
     // The media folder the form's images must come from.
     void SetMediaFolder(const std::string& dir) { m_mediaDir = dir; }
+    // The date the date items print, before Load: the day the view was
+    // made unless set, so every page of a job carries one date.
+    void SetPrintDate(const std::tm& day) { m_printDate = day; }
 
     // Draws one page (device units set up by the caller: 1/720 inch):
     // overlay first, then every record's values in their items. 0, or a
@@ -102,6 +113,7 @@ private:
     std::string m_mediaDir;
     int m_linePitch = 120;
     int m_codeType = 0;
+    std::tm m_printDate{};
 };
 
 }  // namespace qivps

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <mutex>
 
 #include "cupsjob.h"
 #include "formview.h"
@@ -343,7 +345,25 @@ uint16_t Job::Finish(const Stream& s) {
         return Fail(rc, JobFailure("end of document"));
     }
     m_dc.reset();
+    if (IsPdfPrinter(s.attr.device) && m_pages > 0) NoteWrittenFile(PdfPath(s));
     return 0;
+}
+
+namespace {
+
+std::mutex g_writtenLock;
+std::deque<std::string> g_written;  // a deque: texts handed out stay where they are
+
+}  // namespace
+
+void NoteWrittenFile(const std::string& nativePath) {
+    std::lock_guard<std::mutex> lock(g_writtenLock);
+    g_written.push_back(nativePath);
+}
+
+const char* WrittenFile(size_t index) {
+    std::lock_guard<std::mutex> lock(g_writtenLock);
+    return index < g_written.size() ? g_written[index].c_str() : nullptr;
 }
 
 void Job::Abort() {

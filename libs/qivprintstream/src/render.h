@@ -76,4 +76,9 @@ private:
 // is none) in the output folder, as a UTF-8 path.
 std::string PdfPath(const Stream& stream);
 
+// The PDF files the jobs of this process have written, in their order.
+void NoteWrittenFile(const std::string& nativePath);
+// The index-th one, or null past the last; the text stays for the process.
+const char* WrittenFile(size_t index);
+
 }  // namespace qivps

@@ -88,6 +88,36 @@ bool DecodeSlot(const char* page, size_t pageLength, const SlotField& field, Slo
 namespace {
 
 bool IsDigitPlace(char m) { return m == '9' || m == 'Z' || m == '*' || m == '$' || m == '-' || m == '+'; }
+bool IsSeparator(char m) { return m == ',' || m == ':'; }
+
+// The sign that stands at the end of a picture ("CR", "DB", '-', '+'),
+// taken off the picture and given as printed.
+std::string TrailingSign(std::string& m, bool negative) {
+    for (const char* pair : {"CR", "DB"})
+        if (m.size() >= 2 && m.compare(m.size() - 2, 2, pair) == 0) {
+            m.resize(m.size() - 2);
+            return negative ? pair : "  ";
+        }
+    if (m.size() < 2) return std::string();
+    const char last = m.back(), before = m[m.size() - 2];
+    // A sign that ends a run of the same sign is the last digit place of a
+    // floating sign, not a trailing one.
+    if ((last == '-' || last == '+') && before != last) {
+        m.pop_back();
+        if (last == '-') return negative ? "-" : " ";
+        return negative ? "-" : "+";
+    }
+    return std::string();
+}
+
+// The sign a single '-' or '+' in front of the picture carries.
+std::string LeadingSign(std::string& m, bool negative) {
+    if (m.size() < 2 || (m[0] != '-' && m[0] != '+') || m[1] == m[0]) return std::string();
+    const char sign = m[0];
+    m.erase(0, 1);
+    if (negative) return "-";
+    return sign == '+' ? "+" : " ";
+}
 
 }  // namespace
 
@@ -102,16 +132,13 @@ std::string ApplyEditMask(const std::string& number, bool negative, const std::s
         if (!frac.empty()) s += "." + frac;
         return negative ? "-" + s : s;
     }
-    // A sign at the end of the picture ("-" or "CR") or at its front.
     std::string m = mask;
-    std::string tail;
-    if (m.size() >= 2 && m.compare(m.size() - 2, 2, "CR") == 0) tail = negative ? "CR" : "  ", m.resize(m.size() - 2);
-    else if (!m.empty() && m.back() == '-') tail = negative ? "-" : " ", m.pop_back();
-    const bool fixedSign = !m.empty() && (m[0] == '-' || m[0] == '+') && m.size() > 1 && m[1] != m[0];
-    std::string head;
-    if (fixedSign) head = (negative ? "-" : (m[0] == '+' ? "+" : " ")), m.erase(0, 1);
+    const std::string tail = TrailingSign(m, negative);
+    const std::string head = LeadingSign(m, negative);
+    const bool checkProtect = m.find('*') != std::string::npos;
     const bool floatingCurrency = m.find('$') != std::string::npos;
-    const bool floatingSign = m.find('-') != std::string::npos;
+    const bool floatingMinus = m.find('-') != std::string::npos;
+    const bool floatingPlus = m.find('+') != std::string::npos;
 
     size_t mdot = m.find('.');
     std::string mWhole = m.substr(0, mdot);
@@ -120,29 +147,43 @@ std::string ApplyEditMask(const std::string& number, bool negative, const std::s
     for (size_t i = 0, k = 0; i < mFrac.size(); ++i)
         outFrac.push_back(IsDigitPlace(mFrac[i]) ? (k < frac.size() ? frac[k++] : '0') : mFrac[i]);
 
-    // The whole part fills from the right; a place without a digit left is
-    // filled by its suppression character.
-    std::string outWhole(mWhole.size(), ' ');
-    size_t k = whole.size();
-    size_t firstShown = mWhole.size();
-    for (size_t i = mWhole.size(); i-- > 0;) {
-        const char c = mWhole[i];
-        if (IsDigitPlace(c)) {
-            if (k) outWhole[i] = whole[--k], firstShown = i;
-            else if (c == '9') outWhole[i] = '0', firstShown = i;
-            else outWhole[i] = c == '*' ? '*' : ' ';
-        } else if (c == ',') {
-            outWhole[i] = k ? ',' : (mWhole.find('*') != std::string::npos ? '*' : ' ');
-        } else {
-            outWhole[i] = c;
-        }
+    // The digits fill the digit places from the right (a number longer
+    // than its picture keeps its rightmost digits). Suppression ends at the
+    // first significant digit or at the first '9' place, whichever is
+    // further left; everything from there on is shown as it stands, the
+    // separators among shown zeros included.
+    std::string digits(mWhole.size(), '0');
+    size_t first = mWhole.size();
+    for (size_t i = mWhole.size(), k = whole.size(); i-- > 0;) {
+        if (!IsDigitPlace(mWhole[i])) continue;
+        if (k) digits[i] = whole[--k], first = i;
     }
-    // Floating currency and minus sit just left of the first digit shown.
-    if ((floatingCurrency || (floatingSign && negative)) && firstShown > 0 && firstShown <= mWhole.size())
-        outWhole[firstShown - 1] = floatingCurrency ? '$' : '-';
-    if (floatingCurrency && floatingSign && negative && firstShown > 1) outWhole[firstShown - 2] = '-';
-    std::string s = head + outWhole + (mdot == std::string::npos ? std::string() : "." + outFrac) + tail;
-    return s;
+    for (size_t i = 0; i < mWhole.size(); ++i)
+        if (mWhole[i] == '9') {
+            first = std::min(first, i);
+            break;
+        }
+    std::string outWhole(mWhole.size(), ' ');
+    const char fill = checkProtect ? '*' : ' ';
+    for (size_t i = 0; i < mWhole.size(); ++i) {
+        const char c = mWhole[i];
+        if (i >= first) outWhole[i] = IsDigitPlace(c) ? digits[i] : c;
+        else if (IsDigitPlace(c) || IsSeparator(c)) outWhole[i] = fill;
+        else outWhole[i] = c;
+    }
+    // A floating currency or sign stands just left of the first digit shown,
+    // the sign left of the currency.
+    size_t at = first;
+    if (floatingCurrency && at > 0) outWhole[--at] = '$';
+    if (at > 0) {
+        if (floatingPlus) outWhole[at - 1] = negative ? '-' : '+';
+        else if (floatingMinus && negative) outWhole[at - 1] = '-';
+    }
+    std::string shown = head + outWhole + (mdot == std::string::npos ? std::string() : "." + outFrac) + tail;
+    // A picture without a '9' place shows nothing at all for zero.
+    const bool zero = whole.empty() && frac.find_first_not_of('0') == std::string::npos;
+    if (zero && m.find('9') == std::string::npos && !checkProtect) shown.assign(shown.size(), ' ');
+    return shown;
 }
 
 }  // namespace qivps

@@ -39,12 +39,16 @@ struct SlotValue {
 bool DecodeSlot(const char* page, size_t pageLength, const SlotField& field, SlotValue& out);
 
 // Edits a number (digits and point, no sign) by the picture of its item's
-// numeric edit: '9' a digit always shown; 'Z', '*', '$' and '-' digits
-// shown from the first significant one, blank ('*' for '*') before it, with
-// a floating '$' or '-' just left of the first digit; ',' shown after a
-// significant digit; a leading '-' or '+' and a trailing '-' or "CR" carry
-// the sign. An empty picture gives the number with its leading zeros
-// dropped and a '-' when negative.
+// numeric edit. '9' is a digit always shown; 'Z', '*', '$', '-' and '+'
+// are digit places that suppress leading zeros: blank ('*' in a picture
+// with '*') up to the first significant digit or the first '9' place, and
+// so are the separators (',' and ':') among them; from there on every
+// place and separator is shown. A floating '$', '-' or '+' stands just left
+// of the first digit shown. A single '-' or '+' in front and a trailing
+// '-', '+', "CR" or "DB" carry the sign. A number longer than its picture
+// keeps its rightmost digits. A picture without a '9' place prints zero as
+// blanks. An empty picture gives the number with its leading zeros dropped
+// and a '-' when negative.
 std::string ApplyEditMask(const std::string& number, bool negative, const std::string& mask);
 
 }  // namespace qivps

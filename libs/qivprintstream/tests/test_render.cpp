@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -164,6 +165,11 @@ TEST_F(Render, EveryPagesValuesReachThePdf) {
     struct stat st {};
     ASSERT_EQ(stat(pdf.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0644u);
+    // Written over a file its owner made private, the PDF stays private.
+    ASSERT_EQ(chmod(pdf.c_str(), 0600), 0);
+    ASSERT_EQ(Run(Attr(), pages), 0);
+    ASSERT_EQ(stat(pdf.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
     const std::string text = Shell("pdftotext -enc UTF-8 -layout '" + pdf + "' -");
     const size_t page2 = text.find('\f');
     ASSERT_NE(page2, std::string::npos) << text;
@@ -516,6 +522,42 @@ TEST_F(Render, TheOverlayDrawsUnderThePage) {
     EXPECT_EQ(ps_close(s, &rc), -1);
     EXPECT_EQ(rc, QIVPS_RC_BADFORM);
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// A date item keeps its picture in the form and prints the day of the
+// job written by it; the card's data items print beside it as before.
+TEST_F(Render, ADateItemPrintsTheDayOfTheJob) {
+    formloadtest::Area a;
+    a.LongName("NUM001", "Amount");
+    a.LongName("ANK001", "Code");
+    a.LongName("JPN001", "Name");
+    const char* picture = "YYYY/MM/DD";
+    const size_t textAt = a.Put(smd::kSlotItemExt, picture, std::strlen(picture));
+    const auto date = a.Item("DAT001", 0x4B, 1000, 1000, 1600, static_cast<WORD>(std::strlen(picture)),
+                             formloadtest::Half(textAt));
+    const auto num = a.Item("NUM001", 0x01, 1000, 2000, 1600, 6);
+    const auto ank = a.Item("ANK001", 0x02, 1000, 3000, 1600, 8);
+    const auto jpn = a.Item("JPN001", 0x03, 1000, 4000, 2400, 8);
+    a.Partition("HEADER", {date, num, ank, jpn});
+    DataRecord(a, "NUM001", 6);
+    DataRecord(a, "ANK001", 8);
+    DataRecord(a, "JPN001", 8);
+    ASSERT_TRUE(a.Write(Root() + "/CARD.pmd"));
+    auto today = [] {
+        const std::time_t now = std::time(nullptr);
+        std::tm day{};
+        localtime_r(&now, &day);
+        char text[16];
+        std::strftime(text, sizeof text, "%Y/%m/%d", &day);
+        return std::string(text);
+    };
+    const std::string before = today();
+    ASSERT_EQ(Run(Attr(), {Page("00012D", "A-100", "\x8e\x52\x93\x63\x81\x40\x81\x40")}), 0);
+    const std::string after = today();
+    const std::string text = Shell("pdftotext -enc UTF-8 '" + m_out + "/card.pdf' -");
+    EXPECT_EQ(text.find(picture), std::string::npos) << text;
+    EXPECT_TRUE(text.find(before) != std::string::npos || text.find(after) != std::string::npos) << text;
+    EXPECT_NE(text.find("A-100"), std::string::npos) << text;
 }
 
 }  // namespace

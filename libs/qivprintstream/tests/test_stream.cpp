@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
 #include "cupsjob.h"
+#include "datepicture.h"
+#include "formview.h"
+#include "itembase.h"
+#include "plat/sjis.h"
 #include "qivprintstream.h"
 #include "slotdecode.h"
 #include "stream.h"
@@ -173,6 +178,9 @@ TEST(SlotDecode, Values) {
     EXPECT_FALSE(qivps::DecodeSlot("ABC", 3, {1, 1, 3, SlotKind::Text, 0, false}, v));
 }
 
+// The pictures of the numeric edit table, cut to the item's length as the
+// designer shows them, and what each prints: zeros among shown digits keep
+// their separators, suppressed ones do not.
 TEST(SlotDecode, EditPictures) {
     struct Case {
         const char* number;
@@ -181,23 +189,120 @@ TEST(SlotDecode, EditPictures) {
         const char* shown;
     };
     const Case cases[] = {
+        // 9: every digit and separator shown
+        {"00000000000005", false, "99,999,999,999,999", "00,000,000,000,005"},
+        {"00098765432109", false, "99,999,999,999,999", "00,098,765,432,109"},
+        {"1234567", false, "999,999,999", "001,234,567"},
+        {"000005", false, "999999", "000005"},
+        // Z: blanks up to the first significant digit or '9' place
         {"0001234", false, "ZZZ,ZZ9", "  1,234"},
         {"0000000", false, "ZZZ,ZZ9", "      0"},
-        {"1234567", false, "999,999,999", "001,234,567"},
+        {"00000000000005", false, "ZZ,ZZZ,ZZZ,ZZZ,ZZ9", "                 5"},
+        {"0001234", false, "ZZZZZZ", "  1234"},
+        {"0000000", false, "ZZZZZZ", "      "},
+        // *: check protection
         {"0001234", false, "***,**9", "**1,234"},
+        {"0000000", false, "***,**9", "******0"},
+        // $: floating currency
         {"0001234", false, "$$$$,$$9", "  $1,234"},
+        {"0000123", false, "$$$$,$$9", "    $123"},
+        // signs: trailing, leading, floating
         {"0001234", true, "ZZZ,ZZ9-", "  1,234-"},
+        {"0001234", false, "ZZZ,ZZ9-", "  1,234 "},
         {"0001234", false, "ZZZ,ZZ9CR", "  1,234  "},
         {"0001234", true, "ZZZ,ZZ9CR", "  1,234CR"},
+        {"0001234", true, "999,999DB", "001,234DB"},
+        {"0001234", false, "999,999+", "001,234+"},
+        {"0001234", true, "999,999+", "001,234-"},
         {"0001234", true, "-ZZZ,ZZ9", "-  1,234"},
+        {"0001234", false, "+ZZZ,ZZ9", "+  1,234"},
         {"0001234", true, "----,--9", "  -1,234"},
+        {"0001234", false, "----,--9", "   1,234"},
+        {"0000012", true, "----,--9", "     -12"},
+        {"0001234", false, "++++,++9", "  +1,234"},
+        {"0001234", true, "-----,-$9", "  -$1,234"},
+        {"000012", true, "-ZZZZZ", "-   12"},
+        {"000012", true, "ZZZZZ-", "   12-"},
+        // decimals
         {"00012.50", false, "ZZZ,ZZ9.99", "     12.50"},
         {"00012.5", false, "ZZ9.99", " 12.50"},
+        {"00000.05", false, "99,999.99", "00,000.05"},
+        // times, dates and digit groups: the colon as the separator
+        {"010203", false, "Z9:Z9:Z9", " 1:02:03"},
+        {"000005", false, "Z9:Z9:Z9", " 0:00:05"},
+        {"20261228", false, "9999:99:99", "2026:12:28"},
+        {"000001234", false, "ZZZ:ZZZ:ZZ9", "      1:234"},
+        // a number longer than its picture keeps its rightmost digits
+        {"1234", false, "ZZ9", "234"},
+        // no picture
         {"0012", true, "", "-12"},
         {"0000", false, "", "0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(qivps::ApplyEditMask(c.number, c.negative, c.picture), c.shown) << c.picture << " " << c.number;
+}
+
+// An item's edit character stands in for its picture's currency sign or
+// separators once the number is edited, wherever they land.
+TEST(SlotDecode, EditCharacterTakesThePicturesPlace) {
+    struct Case {
+        WORD attribute;
+        size_t length;
+        BYTE edit;
+        const char* number;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0xE000, 5, '\\', "01234", " \\1,234"},
+        {0xE000, 5, '\\', "00012", "    \\12"},
+        {0xE000, 5, 0, "01234", " $1,234"},
+        {0x8400, 6, '.', "010203", " 1.02.03"},
+        {0x0004, 8, '/', "20261228", "2026/12/28"},
+        {0xC000, 7, '.', "0001234", "    1,234"},  // no place of its own: the edit character is unused
+    };
+    for (const Case& c : cases) {
+        CItemFormat fmt;
+        fmt.SetEdatr(c.attribute);
+        fmt.SetEdchar(c.edit);
+        qivps::SlotValue v;
+        v.text = c.number;
+        EXPECT_EQ(qivps::EditedNumber(fmt, c.length, v), c.shown) << std::hex << c.attribute << " " << c.number;
+    }
+}
+
+// The date pictures of the designer's samples on a Sunday, a weekday in
+// the first days of an era, and the day before it.
+TEST(DatePicture, EveryPartOfThePictures) {
+    auto day = [](int y, int m, int d) {
+        std::tm t{};
+        t.tm_year = y - 1900, t.tm_mon = m - 1, t.tm_mday = d;
+        std::mktime(&t);
+        return t;
+    };
+    struct Case {
+        std::tm day;
+        const char* picture;  // UTF-8
+        bool suppress;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {day(2026, 12, 27), "YY/MM/DD", false, "26/12/27"},
+        {day(2026, 1, 5), "YYYY.MM.DD", false, "2026.01.05"},
+        {day(2026, 1, 5), "YY年MM月DD日", true, "26年 1月 5日"},
+        {day(2026, 12, 27), "YY/MMM/DD(WWW)", false, "26/Dec/27(Sun)"},
+        {day(2026, 9, 2), "YYYY MMMM DD (WWWW)", false, "2026 September 02 (Wednesday)"},
+        {day(2026, 12, 27), "GGGG ZZ年MM月DD日(SS)", false, "令和 08年12月27日(日)"},
+        {day(2019, 5, 1), "G ZZ.MM.DD", false, "R 01.05.01"},
+        {day(2019, 4, 30), "GGGG ZZ年", true, "平成 31年"},
+        {day(1989, 1, 7), "GGGGZZ", false, "昭和64"},
+        {day(2026, 12, 27), "MM-DD-YYYY", false, "12-27-2026"},
+        {day(2026, 12, 27), "", false, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string got =
+            qivps::FormatDatePicture(plat::sjis::FromUtf8Lossy(c.picture), c.day, c.suppress);
+        EXPECT_EQ(plat::sjis::ToUtf8Lossy(got), c.shown) << c.picture;
+    }
 }
 
 // The calls in their order, and the codes of calls made out of it.

@@ -44,10 +44,24 @@ bool ReadHeader(ViewerForm& f) {
 // A two-character stream code as text.
 std::string CodeText(uint16_t rc) { return {static_cast<char>(rc >> 8), static_cast<char>(rc & 0xFF)}; }
 
+// True when the text can stand as a value of the attribute file: the file
+// has a line per key, values in double quotes and no escapes, so a control
+// character or a double quote would end the value or add lines of its own.
+// (Neither byte can be the second byte of a Shift-JIS character.)
+bool FitsAttributeFile(const std::string& text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F || b == '"';
+    });
+}
+
 // One run of the stream over a blank page of the form. `metafile` records
-// the page for the window; without it the page goes to the printer.
+// the page for the window; without it the page goes to the printer. A
+// name, folder or printer the attribute file cannot hold is refused.
 uint16_t RunStream(const ViewerForm& f, const std::string& metafile) {
     const std::string attr = plat::PrivateTempFolder() + "/viewer.atr";
+    for (const std::string* value : {&f.name, &f.folder, &f.printer, &metafile, &attr})
+        if (!FitsAttributeFile(*value)) return QIVPS_RC_BADATTR;
     {
         std::ofstream out(attr, std::ios::binary | std::ios::trunc);
         out << "TITLE \"" << f.name << "\"\nMEDDIR " << f.folder << "\nMEDSUF pmd\nOVLPDIR " << f.folder

@@ -97,3 +97,35 @@ TEST_F(Viewer, ShowsASummaryTable) {
     EXPECT_TRUE(seam::Recorded().empty());
     EXPECT_EQ(seam::RecordedDialogs(), std::vector<UINT>{IDD_VIEWER});
 }
+
+// A name or a printer that would end its value in the stream's attribute
+// file, or add lines to it, is refused with the viewer's message; no
+// window opens and nothing is written elsewhere.
+TEST_F(Viewer, NamesTheAttributeFileCannotHoldAreRefused) {
+    auto card = savedforms::BuildCard();
+    ASSERT_FALSE(savedforms::Save(*card, m_native, "CARD").empty());
+    ASSERT_FALSE(savedforms::Save(*card, m_native, "Q\"X").empty());
+    const std::string elsewhere = m_native + "/elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    struct Case {
+        const char* name;
+        std::string printer;
+    } cases[] = {
+        {"Q\"X", ""},
+        {"CARD", "PDF\nVISUALDIR " + elsewhere},
+        {"CARD", "PDF\"\rTITLE \"other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" / ") + c.printer);
+        seam::Clear();
+        seam::SetDialogScript(IDD_VIEWER, [](seam::ModalDialog& d) {
+            d.PressButton(IDC_VW_PRINT);
+            d.PressButton(IDCANCEL);
+        });
+        EXPECT_EQ(Show(c.name, c.printer.c_str()), 0);
+        EXPECT_TRUE(seam::RecordedDialogs().empty());
+        ASSERT_EQ(seam::Recorded().size(), 1u);
+        EXPECT_EQ(seam::Recorded()[0].number, static_cast<UINT>(QIVVIEWER_MSG_FORM));
+        EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+    }
+}

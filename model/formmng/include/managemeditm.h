@@ -451,6 +451,13 @@ public:
     // a definition path.
     CString GetPSFCheckID();
     static CString GetPSFPath(const CString& path);
+    // Reads a side file into the store. A file that is there but damaged
+    // is dropped (the store stays empty), named on the error output with
+    // what it held, and its path kept in `dropped` so that the program can
+    // tell its user before a save replaces it. 0 when nothing was read.
+    static int ReadSideFile(CPsfio* store, const CString& file, CString& dropped);
+    // The side file the last load dropped as damaged; empty when none.
+    const CString& GetDroppedSideFile() const { return m_droppedSideFile; }
     // --- attribute dialogs over the selection (managemeditm_attrdlg.cpp)
     // ---------------------------------------------------------------------------
     // The sheets change many selected objects at once. A selected object in a
@@ -582,6 +589,7 @@ private:
     int m_formatType = 0;
     int m_denType = 1;
     int m_errDetail = 0;
+    CString m_droppedSideFile;
     int m_oldLevel = 0;
     int m_floatLineMode = 0;
     int m_colorFlag = 0;

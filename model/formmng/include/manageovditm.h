@@ -346,7 +346,11 @@ public:
     // beside it, its objects named by their identities. LoadFile and
     // SaveFile call these; the designer also uses them on their own.
     static CString GetPSFPath(const char* path);
+    // Reads the side file as the form's manager does (a damaged one is
+    // dropped and named); GetDroppedSideFile names the one the last load
+    // dropped, empty when none.
     int LoadPSFile(CPsfio* store, const char* path, int skipCheck);
+    const CString& GetDroppedSideFile() const { return m_droppedSideFile; }
     int SavePSFile(CPsfio* store, const char* path);
     int PSFComInfo(CPsfio* store);
     int PSFGroup(CPsfio* store, CPSFOvdList* list, int save);
@@ -355,6 +359,7 @@ public:
     void SetUID(CTypedPtrList<CPtrList, COvdItem*>* objects);
 
 private:
+    CString m_droppedSideFile;
     // The body being walked: its bounds and the joined lengths of its
     // image elements (model/ovdfile/src).
     struct OvdWalk* m_walk = nullptr;

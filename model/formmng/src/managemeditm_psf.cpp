@@ -5,6 +5,7 @@
 // read leaves the model as it was when it fails, every failed write removes
 // the key it was writing.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -14,6 +15,8 @@
 #include "meditem.h"
 #include "ovditem.h"
 #include "ovdline.h"
+#include "plat/file.h"
+#include "plat/kernel.h"
 #include "psflist.h"
 #include "qivpsfio.h"
 
@@ -105,8 +108,24 @@ void CManageMedItm::SetPSFList(CPSFMedList* items, CPSFOvdList* graphs) {
 
 // --- the file -----------------------------------------------------------------------------------------
 
+int CManageMedItm::ReadSideFile(CPsfio* store, const CString& file, CString& dropped) {
+    dropped.Empty();
+    if (store == nullptr) return 0;
+    if (store->FileLoad(file, 0)) return 1;
+    // A missing side file is the usual case; one that is there could not be
+    // read whole and is left out of the load.
+    CFileStatus status;
+    if (!CFile::GetStatus(file, status)) return 0;
+    dropped = file;
+    std::fprintf(stderr,
+                 "qivmodel: the side file %s (%lld bytes) is damaged and was not read; its groups, locks, "
+                 "partition layouts and repeated literals are dropped\n",
+                 plat::ToNativePath(static_cast<const char*>(file)).c_str(), static_cast<long long>(status.m_size));
+    return 0;
+}
+
 int CManageMedItm::LoadPSFile(CPsfio* psf, CString path, int skipCheck) {
-    if (psf == nullptr || !psf->FileLoad(GetPSFPath(path), 0)) return 0;
+    if (!ReadSideFile(psf, GetPSFPath(path), m_droppedSideFile)) return 0;
     if (skipCheck) return 1;
     psf->ChgKey(kCommonKey);
     CString stored;

@@ -7,6 +7,7 @@
 // they were.
 #include <vector>
 
+#include "managemeditm.h"
 #include "manageovditm.h"
 #include "ovditem.h"
 #include "psflist.h"
@@ -59,7 +60,7 @@ void CManageOvdItm::SetPSFList(CPSFOvdList* list) {
 // --- the file ----------------------------------------------------------------------------------
 
 int CManageOvdItm::LoadPSFile(CPsfio* store, const char* path, int skipCheck) {
-    if (store == nullptr || !store->FileLoad(GetPSFPath(path), 0)) return 0;
+    if (!CManageMedItm::ReadSideFile(store, GetPSFPath(path), m_droppedSideFile)) return 0;
     if (skipCheck) return 1;
     // Read without a check bracket: a file without "CheckID" belongs to any
     // overlay, one with another value to other objects.

@@ -39,13 +39,18 @@ public:
     // The new file is the owner's alone (0600) whatever the old one allowed:
     // for contents that hold a secret.
     void MakePrivate() { m_private = true; }
+    // A symbolic link at the path is replaced by the new file instead of
+    // followed, so that a link planted there never redirects the write;
+    // before Open.
+    void ReplaceLink() { m_path = m_given; }
     // Removes the temporary file; the target is untouched.
     void Abort();
 
     const std::string& path() const { return m_path; }
 
 private:
-    std::string m_path;  // native target (a symbolic link is followed)
+    std::string m_given;  // native path as given
+    std::string m_path;   // native target (a symbolic link is followed unless replaced)
     std::string m_tempPath;
     int m_fd = -1;
     bool m_failed = false;
@@ -54,10 +59,12 @@ private:
 };
 
 // One-call forms: true, or false with the last error set and the old file
-// untouched. A secret's file is made private (see MakePrivate).
+// untouched. A secret's file is made private (see MakePrivate); with
+// FileLinks::Replace a link at the path is replaced (see ReplaceLink).
 enum class FileSecrecy { Plain, Secret };
+enum class FileLinks { Follow, Replace };
 bool ReplaceFileAtomically(LPCSTR systemPath, std::string_view bytes,
-                           FileSecrecy secrecy = FileSecrecy::Plain);
+                           FileSecrecy secrecy = FileSecrecy::Plain, FileLinks links = FileLinks::Follow);
 bool ReplaceNativeFileAtomically(const std::string& nativePath, std::string_view bytes);
 
 }  // namespace plat

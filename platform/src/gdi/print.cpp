@@ -601,6 +601,13 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
+mode_t ReplacedFileMode(const QString& target) {
+    struct stat st;
+    const std::string path = QFile::encodeName(target).toStdString();
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 07777;
+    return NewFileMode();
+}
+
 // A job for a print system queue: the pages are written into a private
 // PDF file, which goes to the queue as one job when the document ends.
 struct CupsJob : PdfJob {
@@ -678,12 +685,14 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
     if (auto* pdf = dynamic_cast<PdfJob*>(job.get())) {
         pdf->writer.reset();  // finishes the file
         // The temporary is private while it is written; the finished file
-        // gets the mode of any new file. A file for the print system stays in
+        // gets the mode of the file it replaces, else that of any new file
+        // (a link at the target is replaced, not followed, and gives no
+        // mode). A file for the print system stays in
         // the private temporary folder and is gone once it is sent: only the
         // user's own PDF is forced to the disk.
         const bool durable = !plat::InPrivateTempFolder(QFile::encodeName(pdf->temp).toStdString());
         const bool written = pdf->file->flush() && (!durable || ::fsync(pdf->file->handle()) == 0) &&
-                             (abort || ::fchmod(pdf->file->handle(), NewFileMode()) == 0);
+                             (abort || ::fchmod(pdf->file->handle(), ReplacedFileMode(pdf->target)) == 0);
         pdf->file.reset();
         if (abort || pdf->pages == 0 || !written) {
             QFile::remove(pdf->temp);

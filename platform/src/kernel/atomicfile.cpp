@@ -28,7 +28,7 @@ std::string FollowLink(const std::string& native) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string nativePath) : m_path(FollowLink(nativePath)) {}
+AtomicFile::AtomicFile(std::string nativePath) : m_given(nativePath), m_path(FollowLink(nativePath)) {}
 
 AtomicFile AtomicFile::FromSystemPath(LPCSTR systemPath) {
     std::string native;
@@ -42,7 +42,7 @@ AtomicFile AtomicFile::FromSystemPath(LPCSTR systemPath) {
 }
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
-    : m_path(std::move(other.m_path)), m_tempPath(std::move(other.m_tempPath)), m_fd(other.m_fd),
+    : m_given(std::move(other.m_given)), m_path(std::move(other.m_path)), m_tempPath(std::move(other.m_tempPath)), m_fd(other.m_fd),
       m_failed(other.m_failed), m_private(other.m_private), m_error(other.m_error) {
     other.m_fd = -1;
     other.m_tempPath.clear();
@@ -56,8 +56,9 @@ bool AtomicFile::Open() {
         return false;
     }
     if (m_fd >= 0) return true;
+    // lstat: a link that is to be replaced is no file of its own to check.
     struct stat st;
-    if (stat(m_path.c_str(), &st) == 0) {
+    if (lstat(m_path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
         if (S_ISDIR(st.st_mode) || IsReadOnlyMode(st.st_mode)) {
             SetLastError(ERROR_ACCESS_DENIED);
             return false;
@@ -93,10 +94,11 @@ bool AtomicFile::Commit() {
         SetLastError(ERROR_INVALID_HANDLE);
         return false;
     }
-    // The new file keeps the old one's permission bits; a new name gets what
-    // a plain create would give it.
+    // The new file keeps the old one's permission bits; a new name, or a
+    // link the file replaces, gets what a plain create would give it.
     struct stat st;
-    mode_t mode = stat(m_path.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+    const bool old = lstat(m_path.c_str(), &st) == 0 && !S_ISLNK(st.st_mode);
+    mode_t mode = old ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
     if (m_private) mode = S_IRUSR | S_IWUSR;
     // Checked again: a handle may have been opened on the target meanwhile.
     bool conflict = ShareConflictOnPath(m_path, FILE_SHARE_WRITE | FILE_SHARE_DELETE);
@@ -141,9 +143,10 @@ bool ReplaceNativeFileAtomically(const std::string& nativePath, std::string_view
     return file.Open() && file.Write(bytes) && file.Commit();
 }
 
-bool ReplaceFileAtomically(LPCSTR systemPath, std::string_view bytes, FileSecrecy secrecy) {
+bool ReplaceFileAtomically(LPCSTR systemPath, std::string_view bytes, FileSecrecy secrecy, FileLinks links) {
     AtomicFile file = AtomicFile::FromSystemPath(systemPath);
     if (secrecy == FileSecrecy::Secret) file.MakePrivate();
+    if (links == FileLinks::Replace) file.ReplaceLink();
     return file.Open() && file.Write(bytes) && file.Commit();
 }
 

@@ -33,6 +33,17 @@ for sample in "LIST list_sjis.csv sjis" "SUMMARY summary_utf8.csv utf8" "OVERLAY
     grep -q "^qivprint: [0-9]* pages\? to $WORK/out/$1.pdf\$" "$WORK/err" || fail "no line naming $1.pdf"
 done
 
+# The end line names the file the print stream wrote, whatever the title
+# held: folder separators and ".." stay inside the output folder.
+for title in "../../victim:______victim" 'sub\x:sub_x'; do
+    given=${title%%:*} written=${title#*:}
+    run -assetsdir "$SAMPLES" -f "$SAMPLES/list_sjis.csv" -n PDF -visualdir "$WORK/out" -title "$given" LIST ||
+        fail "the title $given was not printed"
+    [ -s "$WORK/out/$written.pdf" ] || fail "no $written.pdf for the title $given"
+    grep -q "^qivprint: [0-9]* pages\? to $WORK/out/$written.pdf\$" "$WORK/err" ||
+        fail "the end line does not name $written.pdf for the title $given"
+done
+
 # A script that is not there: the engine's message with its number and the
 # path it tried, on standard error; exit code 1.
 run -assetsdir "$SAMPLES" -n PDF -visualdir "$WORK/out" NOSUCH && fail "NOSUCH printed"
