@@ -60,7 +60,8 @@ std::string OperatorFor(const std::string& name, const Sections& entries) {
 std::string SummedByName(const DataItem& item, const std::vector<DataItem>& items) {
     if (!item.numeric || !IsFoot(item.part)) return {};
     std::string x;
-    if (StartsWith(item.name, "SUM_")) x = item.name.substr(4);
+    if (StartsWith(item.name, "SUM_"))
+        x = item.name.substr(4);
     else if (item.name.size() > 4 && item.name.compare(item.name.size() - 4, 4, "_SUM") == 0)
         x = item.name.substr(0, item.name.size() - 4);
     for (const DataItem& d : items)
@@ -89,9 +90,12 @@ std::vector<std::string> DefaultControl(const FormParts& parts, const std::vecto
     std::vector<std::string> lines, breakFeet, endFeet;
     bool detail = false, pageFoot = false;
     for (const std::string& part : parts.names) {
-        if (part == "RH") lines.push_back("REPORT-HEAD");
-        else if (part == "PH") lines.push_back("PAGE-HEAD");
-        else if (StartsWith(part, "CH") && LevelOf(part)) lines.push_back("CNTL-HEAD " + key(part) + " " + part);
+        if (part == "RH")
+            lines.push_back("REPORT-HEAD");
+        else if (part == "PH")
+            lines.push_back("PAGE-HEAD");
+        else if (StartsWith(part, "CH") && LevelOf(part))
+            lines.push_back("CNTL-HEAD " + key(part) + " " + part);
         else if (IsDetail(part) && !detail) {
             // Further detail partitions print only under conditions of their own.
             detail = true;
@@ -100,8 +104,10 @@ std::vector<std::string> DefaultControl(const FormParts& parts, const std::vecto
         } else if (StartsWith(part, "CF") && LevelOf(part)) {
             // A foot of the end closes what the feet of the breaks closed.
             (key(part) == "$EOD" ? endFeet : breakFeet).push_back("CNTL-FOOT " + key(part) + " " + part);
-        } else if (part == "RF") endFeet.push_back("CNTL-FOOT $EOD RF");
-        else if (part == "PF") pageFoot = true;
+        } else if (part == "RF")
+            endFeet.push_back("CNTL-FOOT $EOD RF");
+        else if (part == "PF")
+            pageFoot = true;
     }
     if (!detail) return {};
     lines.insert(lines.end(), breakFeet.begin(), breakFeet.end());
@@ -121,7 +127,8 @@ void AddNamedSums(const std::vector<DataItem>& items, const Sections& old, bool 
         const std::string x = SummedByName(item, items);
         if (x.empty() || known(item.name)) continue;
         for (std::string& line : item.head ? result->head : result->body)
-            if (NameOf(line) == item.name && OperatorOf(line).empty()) line = EntryLine(item, fixed, "SUM(" + x + ")");
+            if (NameOf(line) == item.name && OperatorOf(line).empty())
+                line = EntryLine(item, fixed, "SUM(" + x + ")");
     }
 }
 

@@ -17,11 +17,11 @@ namespace qivconvert {
 
 namespace {
 
-constexpr int kSectionEnv = 0;      // [ENVIRONMENT]
-constexpr int kSectionPrinter = 1;  // [PRINTER]
-constexpr int kSectionHead = 2;     // [DATA FORMAT RH]
-constexpr int kSectionBody = 3;     // [DATA FORMAT]
-constexpr int kSectionControl = 4;  // [CONTROL]
+constexpr int kSectionEnv = 0;       // [ENVIRONMENT]
+constexpr int kSectionPrinter = 1;   // [PRINTER]
+constexpr int kSectionHead = 2;      // [DATA FORMAT RH]
+constexpr int kSectionBody = 3;      // [DATA FORMAT]
+constexpr int kSectionControl = 4;   // [CONTROL]
 constexpr int kSectionDatabase = 5;  // [DB CONNECT]
 constexpr int kKeyFieldType = 6;
 constexpr int kKeyDelimiter = 7;
@@ -65,7 +65,9 @@ public:
             lines.emplace_back(line);
         return lines;
     }
-    bool HasKey(int section, int key) const { return PrScriptIsKeyExist(m_handle, section, key, nullptr) == 1; }
+    bool HasKey(int section, int key) const {
+        return PrScriptIsKeyExist(m_handle, section, key, nullptr) == 1;
+    }
     bool HasSection(int section) const { return PrScriptIsSectionExist(m_handle, section) == 1; }
     bool SetKey(int section, int key, const char* value) {
         return PrScriptSetKeyValue(m_handle, section, key, nullptr, value, 0) == 0;
@@ -115,12 +117,14 @@ Completion Complete(const Script& script, const FormParts& parts, const std::vec
     }
     // No output method: printed, to a PDF file unless a printer is named.
     bool method = false;
-    for (int key = kKeyOutPrint; key <= kKeyOutLast; ++key) method = method || script.HasKey(kSectionEnv, key);
+    for (int key = kKeyOutPrint; key <= kKeyOutLast; ++key)
+        method = method || script.HasKey(kSectionEnv, key);
     if (!method) {
         add(kSectionEnv, kKeyOutPrint, "1");
         add(kSectionPrinter, kKeyPrinter, "PDF");
     }
-    if (parts.summary && !script.HasSection(kSectionControl)) c.control = DefaultControl(parts, items, entries);
+    if (parts.summary && !script.HasSection(kSectionControl))
+        c.control = DefaultControl(parts, items, entries);
     return c;
 }
 
@@ -143,9 +147,8 @@ std::string ReadBytes(const std::string& native) {
 
 // -n -e: the result goes into a private copy of the script, which is checked
 // and removed.
-bool CheckCopy(const std::string& path, const Sections& old, const Sections& result,
-               const FormParts& parts, const std::vector<DataItem>& items, const std::string& definition,
-               bool* written) {
+bool CheckCopy(const std::string& path, const Sections& old, const Sections& result, const FormParts& parts,
+               const std::vector<DataItem>& items, const std::string& definition, bool* written) {
     char folder[MAX_PATH] = "", copy[MAX_PATH] = "";
     std::string nativeSource, nativeCopy;
     *written = false;

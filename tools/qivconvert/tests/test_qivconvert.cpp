@@ -207,7 +207,8 @@ TEST_F(Convert, CardFixedAndCsv) {
     Write(qiv, "[ENVIRONMENT]\nFIELDTYPE FIXED\n");
     ASSERT_EQ(Main({pmd}), kExitDone);
     EXPECT_EQ(Read(qiv),
-              "[ENVIRONMENT]\nFIELDTYPE FIXED\nOUTPRINT 1\n\n[PRINTER]\nPRTDRV PDF\n\n[DATA FORMAT]\nNAME 12 REP 3\n"
+              "[ENVIRONMENT]\nFIELDTYPE FIXED\nOUTPRINT 1\n\n[PRINTER]\nPRTDRV PDF\n\n[DATA FORMAT]\nNAME 12 "
+              "REP 3\n"
               "CODE 6\nPRICE 9\nPG 4\nDAY 8\nZIP 7\nJAN 13\nADDON 2\n");
 }
 
@@ -261,7 +262,8 @@ TEST_F(Convert, NewScriptPrintsTheFormAsDesigned) {
         plat::msgseam::Clear();
         ASSERT_EQ(Main({"-e", pmd}), kExitDone) << ::testing::PrintToString(Numbers());
         const std::string text = Read(qiv);
-        EXPECT_EQ(Section(text, "ENVIRONMENT"), (Lines{"FIELDTYPE CSV", "DELIMITER ,", "INDATACODE utf8", "OUTPRINT 1"}));
+        EXPECT_EQ(Section(text, "ENVIRONMENT"),
+                  (Lines{"FIELDTYPE CSV", "DELIMITER ,", "INDATACODE utf8", "OUTPRINT 1"}));
         EXPECT_EQ(Section(text, "PRINTER"), (Lines{"PRTDRV PDF"}));
         EXPECT_EQ(Section(text, "DATA FORMAT"), c.data);
         EXPECT_EQ(Section(text, "CONTROL"), c.control);
