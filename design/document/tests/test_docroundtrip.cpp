@@ -40,24 +40,9 @@ std::string Describe(CKladeDoc& doc) {
 
 }  // namespace
 
-// The converter's engine check reads the installation's configuration: an
-// installation folder with an empty one.
-static void InstallFolder(const fs::path& folder) {
-    fs::create_directories(folder);
-    Write(folder / "config.qiv", "");
-    const std::string path = plat::FromNativePath(folder.string());
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_ALL_ACCESS,
-                             nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                  static_cast<DWORD>(path.size() + 1));
-    RegCloseKey(key);
-}
-
 TEST(RoundTrip, SavedConvertedPublishedAndReopened) {
     Files f;
-    InstallFolder(f.host.folder / "install");
+    docfiles::InstallFolder(f.host.folder / "install");
     f.host.installPath = QIVCONVERT_DIR;
     auto doc = f.NewForm();
     ASSERT_TRUE(doc);

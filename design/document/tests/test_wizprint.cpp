@@ -90,20 +90,6 @@ void AnswerWizard(Sheet& s) {
     s.PressButton(ID_WIZFINISH);
 }
 
-// The engine's configuration: an installation folder with an empty one.
-void InstallFolder(const fs::path& folder) {
-    fs::create_directories(folder);
-    Write(folder / "config.qiv", "");
-    const std::string path = plat::FromNativePath(folder.string());
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_ALL_ACCESS,
-                             nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                  static_cast<DWORD>(path.size() + 1));
-    RegCloseKey(key);
-}
-
 int Shell(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -113,7 +99,7 @@ int Shell(const std::string& command) {
 
 TEST(WizardPrint, ANewFormPrintsItsDataWithNoEdits) {
     Files f;
-    InstallFolder(f.host.folder / "install");
+    docfiles::InstallFolder(f.host.folder / "install");
     f.host.installPath = QIVCONVERT_DIR;
     const fs::path catalogue = f.host.folder / "Rvlnwiz.ini";
     Write(catalogue,
