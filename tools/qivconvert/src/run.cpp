@@ -108,20 +108,22 @@ Completion Complete(const Script& script, const FormParts& parts, const std::vec
     auto add = [&](int section, int key, const char* value) {
         if (!script.HasKey(section, key)) c.keys.push_back({{section, key}, value});
     };
-    // No kind of input and no database: records of comma-separated fields
-    // in UTF-8.
-    if (!script.HasKey(kSectionEnv, kKeyFieldType) && !script.HasSection(kSectionDatabase)) {
-        add(kSectionEnv, kKeyFieldType, "CSV");
-        add(kSectionEnv, kKeyDelimiter, ",");
-        add(kSectionEnv, kKeyInDataCode, "utf8");
-    }
-    // No output method: printed, to a PDF file unless a printer is named.
+    // A script that names no kind of input and no database is a new form's:
+    // records of comma-separated fields in UTF-8, printed to a PDF file
+    // unless it names a printer or a method. A script that names its input
+    // is the user's and keeps its settings as they are.
+    const bool userInput = script.HasKey(kSectionEnv, kKeyFieldType) || script.HasSection(kSectionDatabase);
     bool method = false;
     for (int key = kKeyOutPrint; key <= kKeyOutLast; ++key)
         method = method || script.HasKey(kSectionEnv, key);
-    if (!method) {
-        add(kSectionEnv, kKeyOutPrint, "1");
-        add(kSectionPrinter, kKeyPrinter, "PDF");
+    if (!userInput) {
+        add(kSectionEnv, kKeyFieldType, "CSV");
+        add(kSectionEnv, kKeyDelimiter, ",");
+        add(kSectionEnv, kKeyInDataCode, "utf8");
+        if (!method) {
+            add(kSectionEnv, kKeyOutPrint, "1");
+            add(kSectionPrinter, kKeyPrinter, "PDF");
+        }
     }
     if (parts.summary && !script.HasSection(kSectionControl))
         c.control = DefaultControl(parts, items, entries);

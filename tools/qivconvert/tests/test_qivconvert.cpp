@@ -203,13 +203,12 @@ TEST_F(Convert, CardFixedAndCsv) {
               (Lines{"NAME REP 3", "CODE", "PRICE", "PG", "DAY", "ZIP", "JAN", "ADDON"}));
     EXPECT_TRUE(Section(Read(qiv), "DATA FORMAT RH").empty());
 
-    // A script that names its input keeps it; the output it lacked is added.
+    // A script that names its input is the user's: nothing is added.
     Write(qiv, "[ENVIRONMENT]\nFIELDTYPE FIXED\n");
     ASSERT_EQ(Main({pmd}), kExitDone);
     EXPECT_EQ(Read(qiv),
-              "[ENVIRONMENT]\nFIELDTYPE FIXED\nOUTPRINT 1\n\n[PRINTER]\nPRTDRV PDF\n\n[DATA FORMAT]\nNAME 12 "
-              "REP 3\n"
-              "CODE 6\nPRICE 9\nPG 4\nDAY 8\nZIP 7\nJAN 13\nADDON 2\n");
+              "[ENVIRONMENT]\nFIELDTYPE FIXED\n\n[DATA FORMAT]\nNAME 12 REP 3\nCODE 6\nPRICE 9\nPG 4\n"
+              "DAY 8\nZIP 7\nJAN 13\nADDON 2\n");
 }
 
 // A summary table: the report head's items in [DATA FORMAT RH], the shared
