@@ -62,6 +62,14 @@ QIV_ENGINE_API void QivExecOff(void);
 // folder, holding config.qiv) for this process. 1 when it did.
 QIV_ENGINE_API int QivUseDefaultInstallation(void);
 
+// --- a print script as a run reads it ------------------------------------------
+// Parses the print script at `path` (a system path) with the engine's script
+// reader and the installation's configuration, as a print run does before it
+// opens the form, and releases what the parse built. The messages of a
+// refused script are the engine's, shown with the caption of `callerMode`
+// (1: the designer's). 0 when the script reads, -1 after the message.
+QIV_ENGINE_API int QivCheckScript(const char* path, int callerMode);
+
 // --- a host's view of a run --------------------------------------------------------
 // A host that shows the run itself (a command line) gets every message the
 // run shows or reports, with its number and its text (Shift-JIS), and the

@@ -55,6 +55,20 @@ struct Call {
 
 bool Eq(const char* a, const char* b) { return a && b && strcasecmp(a, b) == 0; }
 
+// The print script's key of the input code ([ENVIRONMENT] INDATACODE).
+constexpr int kScriptKeyInDataCode = 42;
+
+// The input codes by the names of the -indatacode option, which the print
+// script's INDATACODE takes too.
+const PrAssocStr* InputCodeNamed(std::string_view value) {
+    static const PrAssocStr kCodes[] = {{"euc", KE_CODE_EUC},
+                                        {"sjis", KE_CODE_SJIS},
+                                        {"utf8", KE_CODE_UTF8},
+                                        {"ucs2le", KE_CODE_UCS2LE},
+                                        {"ucs2be", KE_CODE_UCS2BE}};
+    return PrAssocStrGetData(kCodes, 5, std::string(ke::Unquoted(value)).c_str(), 0);
+}
+
 void RefuseWith(int number, int result = -1) {
     qiverr(number, 0);
     throw Refused{result};
@@ -238,10 +252,7 @@ void LongOption(Call& c, const std::string& name, const char* value) {
     } else if (name == "in1") {
         Replace(env.kecIn1File, Checked(value, 1, 163, 269, 270));
     } else if (name == "indatacode") {
-        static const PrAssocStr kCodes[] = {
-            {"euc", KE_CODE_EUC}, {"sjis", KE_CODE_SJIS}, {"utf8", KE_CODE_UTF8},
-            {"ucs2le", KE_CODE_UCS2LE}, {"ucs2be", KE_CODE_UCS2BE}};
-        const PrAssocStr* row = PrAssocStrGetData(kCodes, 5, std::string(ke::Unquoted(value)).c_str(), 0);
+        const PrAssocStr* row = InputCodeNamed(value);
         if (!row) RefuseWith(226);
         env.kecInDataCode = static_cast<BYTE>(row->value);
     } else if (name == "inovdfile") {
@@ -396,8 +407,37 @@ void PrintSide(Call& c) {
     c.env.kecSideChange = reinterpret_cast<const char*>(s->value);
 }
 
-void InputCode(Call& c) {
+bool IsFullPath(std::string_view p) {
+    return (!p.empty() && (p[0] == '\\' || p[0] == '/')) || (p.size() > 1 && p[1] == ':');
+}
+
+// The print script's own input code, for a run that gives none: a form made
+// in the designer names the code of its data beside the data's kind, so
+// that it prints without a switch. A script without the key leaves the
+// installation's setting; an unknown name is refused as the option's is.
+void ScriptInputCode(Call& c, int argc, char** argv) {
+    const char* given = c.env.kecScriptName ? c.env.kecScriptName
+                        : QIVoptind < argc && argv[QIVoptind] ? argv[QIVoptind]
+                                                              : nullptr;
+    if (!given) return;
+    std::string_view name = ke::Unquoted(given);
+    char path[261] = "";
+    if (IsFullPath(name)) ke::CopyField(path, sizeof path, name);
+    else KeConnectPath(c.env.kecAssetsDir, std::string(name).c_str(), path, sizeof path);
+    const int h = PrScriptOpen((std::string(path) + ".qiv").c_str(), 0x108);
+    if (h == -1) return;  // the run reports a missing script where it opens it
+    char value[16] = "";
+    const int read = PrScriptGetKeyValue(h, 0, kScriptKeyInDataCode, nullptr, value, sizeof value, 2);
+    PrScriptClose(h, 0x1000000);
+    if (read == -1 || value[0] == '\0') return;
+    const PrAssocStr* row = InputCodeNamed(value);
+    if (!row) RefuseWith(226);
+    c.env.kecInDataCode = static_cast<BYTE>(row->value);
+}
+
+void InputCode(Call& c, int argc, char** argv) {
     KEENVTbl& env = c.env;
+    if (env.kecInDataCode == KE_CODE_NONE && !env.kecMultiForm) ScriptInputCode(c, argc, argv);
     if (env.kecInDataCode == KE_CODE_NONE) {
         int code = 0;
         if (CodeReadRegist(&code) != 0) {
@@ -463,10 +503,6 @@ void ConfigKeys(Call& c) {
     if (const char* v = Config(c, "RECORDCAL")) env.kecRecordCal = v[0] == 'Y';
     if (const char* v = Config(c, "BARNLEND")) env.kecBarNlEnd = v[0] == 'Y';
     qivgetcfg0(nullptr, nullptr);
-}
-
-bool IsFullPath(std::string_view p) {
-    return (!p.empty() && (p[0] == '\\' || p[0] == '/')) || (p.size() > 1 && p[1] == ':');
 }
 
 void ScriptPath(Call& c, int argc, char** argv) {
@@ -604,7 +640,7 @@ int Run(Call& c, int argc, char** argv, int mode) {
     PrintSide(c);
     if (env.kecMultiForm && (env.kecGrpDelimit == 1 || env.kecGrpDelimit == 2) && env.kecGrpBytes == 0)
         RefuseWith(353);
-    InputCode(c);
+    InputCode(c, argc, argv);
     if (env.kecMultiForm) {
         // The first record names the first form, whose script the run starts with.
         KeLogFileLevel1(nullptr, 0, "KeMFStart");

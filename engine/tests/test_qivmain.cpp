@@ -254,6 +254,38 @@ TEST_F(EngineRun, ScriptLiteralsInTheInputCode) {
     }
 }
 
+// The script's own input code counts when the run gives none; the option
+// wins over it, and a code it does not know is message 226.
+TEST_F(EngineRun, ScriptInputCode) {
+    Data("list.dat", "12\n");
+    const struct {
+        const char* code;
+        std::vector<std::string> words;
+        int result;
+        std::string shown;
+    } cases[] = {
+        {"utf8", {}, 0, "\xE6\xBC\xA2"},
+        {"UTF8", {}, 0, "\xE6\xBC\xA2"},
+        {"utf8", {"-indatacode", "sjis"}, 0, enginetest::Sjis("\xE6\xBC\xA2")},
+        {"latin1", {}, -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code + std::to_string(c.words.size()));
+        Script("CODE", "[ENVIRONMENT]\nMEDNAME CARD\nMEDSUF pmd\nFIELDTYPE CSV\nINDATACODE " + std::string(c.code) +
+                           "\nOUTPRINT 1\nMEDDIR " + m_assets + "\n[DATA FORMAT]\nNAME SET(\"\xE6\xBC\xA2\")\nCODE\n");
+        m_journal.calls.clear();
+        m_events.events.clear();
+        ASSERT_EQ(c.result, Run(c.words, "CODE")) << ::testing::PrintToString(Numbers());
+        if (c.result != 0) {
+            EXPECT_EQ(Refusal(), 226);
+            continue;
+        }
+        auto pages = m_journal.Of("ps_write");
+        ASSERT_EQ(1u, pages.size());
+        EXPECT_NE(std::string::npos, pages[0].page.substr(0, 14).find(c.shown));
+    }
+}
+
 // A web server's run (_VZ_ID) prints every page and hands the range to the
 // print manager as PRTPAGE.
 TEST_F(EngineRun, WebRunRange) {

@@ -13,6 +13,8 @@
 #include "medgroup.h"
 #include "medtext.h"
 #include "plat/doc.h"
+#include "plat/kernel.h"
+#include "plat/registry.h"
 
 namespace docfiles {
 
@@ -56,6 +58,22 @@ inline std::string Read(const fs::path& path) {
 
 inline void Write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The engine's script reader (the converter's check, the data-definition
+// editor's) reads the installation's configuration: an installation folder
+// with an empty one.
+inline void InstallFolder(const fs::path& folder) {
+    fs::create_directories(folder);
+    Write(folder / "config.qiv", "");
+    const std::string path = plat::FromNativePath(folder.string());
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
+                  static_cast<DWORD>(path.size() + 1));
+    RegCloseKey(key);
 }
 
 struct Files {

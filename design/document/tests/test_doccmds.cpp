@@ -460,6 +460,7 @@ namespace {
 
 struct OutsideFiles : docfiles::Files {
     OutsideFiles() {
+        docfiles::InstallFolder(host.folder / "install");
         // The stand-in converter also gives the script a data definition.
         const fs::path program = host.folder / "bin" / "qivconvert";
         std::ofstream(program) << "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > '"
@@ -549,7 +550,7 @@ TEST(DataDefinition, SavesWithoutPublishingAndRunsTheEditor) {
         doc->OnCmdMsg(32910, CN_COMMAND, nullptr, nullptr);
         seam::RemoveDialogScript(IDD_DATADEF);
         EXPECT_TRUE(active);
-        EXPECT_TRUE(Messages().empty());
+        EXPECT_TRUE(Messages().empty()) << ::testing::PrintToString(Messages());
         EXPECT_EQ(f.Args(), "-f\n" + f.Work(".qiv") + "\n" + f.Work(".pmd") + "\n");  // no "-e"
         EXPECT_EQ(OutsideFiles::Flags(*doc), c.flags) << c.unsaved << c.change;
         EXPECT_EQ(f.host.saveState, 0x80u);          // not the user's save

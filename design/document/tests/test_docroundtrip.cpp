@@ -44,24 +44,9 @@ std::string Describe(CKladeDoc& doc) {
 
 }  // namespace
 
-// The converter's engine check reads the installation's configuration: an
-// installation folder with an empty one.
-static void InstallFolder(const fs::path& folder) {
-    fs::create_directories(folder);
-    Write(folder / "config.qiv", "");
-    const std::string path = plat::FromNativePath(folder.string());
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_ALL_ACCESS,
-                             nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                  static_cast<DWORD>(path.size() + 1));
-    RegCloseKey(key);
-}
-
 TEST(RoundTrip, SavedConvertedPublishedAndReopened) {
     Files f;
-    InstallFolder(f.host.folder / "install");
+    docfiles::InstallFolder(f.host.folder / "install");
     f.host.installPath = QIVCONVERT_DIR;
     auto doc = f.NewForm();
     ASSERT_TRUE(doc);
@@ -255,4 +240,38 @@ TEST(RoundTrip, LargeOverlayWrittenWhole) {
     CManageOvdItm back;
     ASSERT_EQ(back.LoadFile(path.c_str(), 1, nullptr), 0);
     EXPECT_EQ(back.OvdItemList.GetCount(), count);
+}
+
+// What the user gave the work script's other sections (as the data-definition
+// editor writes them) stays through the next saves, and the published script
+// is the work script.
+TEST(RoundTrip, TheUsersSectionsStayThroughSaves) {
+    Files f;
+    docfiles::InstallFolder(f.host.folder / "install");
+    f.host.installPath = QIVCONVERT_DIR;
+    auto doc = f.NewForm();
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+    std::string script = Read(f.Work(".qiv"));
+    for (const char* line : {"FIELDTYPE CSV\n", "OUTPRINT 1\n", "PRTDRV PDF\n"})
+        EXPECT_NE(script.find(line), std::string::npos) << line << " in\n" << script;
+    // The user's own choices: Shift-JIS input with a tab, a printer queue,
+    // a comment and the job section.
+    for (auto [from, to] : {std::pair<std::string, std::string>{"FIELDTYPE CSV\n", "FIELDTYPE VARIABLE\n"},
+                            {"DELIMITER ,\n", "DELIMITER TAB\n"},
+                            {"INDATACODE utf8\n", "INDATACODE sjis  # the host's files\n"},
+                            {"PRTDRV PDF\n", "PRTDRV Office\n"}}) {
+        const size_t at = script.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        script.replace(at, from.size(), to);
+    }
+    script += "\n[JOB PRINT]\nSPOOL @HOLD\n";
+    Write(f.Work(".qiv"), script);
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save);
+        doc->SetModifiedFlag(TRUE);
+        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+        EXPECT_EQ(Read(f.Work(".qiv")), script);
+        EXPECT_EQ(Read(f.Target(".qiv")), script);
+    }
 }

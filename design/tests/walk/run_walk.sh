@@ -8,7 +8,9 @@
 #   2. editing in the view;
 #   3. a summary partition with a control foot and a total;
 #   4. save, publish, close, restart on the name: the same form;
-#   5. 500 records printed into the published form with qivprint;
+#   5. the print script's input, break key, sums and control paragraphs set
+#      in the data-definition editor, then 500 records printed into the
+#      published form with qivprint;
 #   6. an overlay made in the designer, attached to the form, printed under
 #      the data.
 # Each step is a function of its own and leaves a screenshot in the output
@@ -709,23 +711,17 @@ records() {
         }
     }'
 }
-# The print script's data and control sections as its writer adds them (the
-# designer writes the record's items): CSV input, print output, the
-# control section's lines (CONTROL_PARTS, one a line: the partitions in
-# order and the statements the steps add).
-print_script() {
-    awk '/^\[ENVIRONMENT\]/ { print; print "FIELDTYPE CSV"; print "DELIMITER ,"; print "OUTPRINT 1"; next } { print }' \
-        "$FORMS/WALK.qiv" >"$OUT/WALK.qiv"
-    printf '[CONTROL]\n' >>"$OUT/WALK.qiv"
-    printf '%s\n' "$CONTROL_PARTS" >>"$OUT/WALK.qiv"
-    cp "$OUT/WALK.qiv" "$FORMS/WALK.qiv"
-}
+# The print script is made in the designer alone: the data definition
+# (walk_summary.sh) sets its input, break key, sums and control paragraphs,
+# a save publishes it, and the run names nothing the script names.
 step5_print() {
     records >"$OUT/records.csv"
-    print_script
+    step5_definitions
+    save_form "the save of the data definition" || fail "5: the save after the data definition published nothing"
+    cmp -s "$FORMS/NWALK.qiv" "$FORMS/WALK.qiv" && pass "5: the published print script is the work script" ||
+        fail "5: the published print script differs from the work script"
     mkdir -p "$OUT/pdf"
-    if ! "$PRINTER" -assetsdir "$FORMS" -f "$OUT/records.csv" -indatacode utf8 -n PDF -visualdir "$OUT/pdf" \
-        WALK >"$OUT/print.out" 2>&1; then
+    if ! "$PRINTER" -assetsdir "$FORMS" -f "$OUT/records.csv" -visualdir "$OUT/pdf" WALK >"$OUT/print.out" 2>&1; then
         fail "5: qivprint failed: $(tr '\n' ' ' <"$OUT/print.out")"
         return 1
     fi

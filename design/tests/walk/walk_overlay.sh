@@ -189,9 +189,9 @@ pdf_band() {
     band pdf-page $(($1 - PAGE_X)) $(($2 - PAGE_Y)) "$3" "$4"
 }
 step6_print() {
-    # The save published the designer's print script again: the run's
-    # sections are added anew.
-    grep -q '^\[CONTROL\]' "$FORMS/WALK.qiv" || print_script
+    # The save published the work script again, with what step 5 gave it.
+    grep -q '^CNTL-FOOT SDATE CF1' "$FORMS/WALK.qiv" || [ "$SUMMARY" != 1 ] ||
+        fail "6: the save of the overlay lost the print script's control paragraphs"
     records >"$OUT/records.csv"
     records | cut -d, -f1 >"$OUT/codes-expected.txt"
     mkdir -p "$OUT/pdf-overlay"

@@ -1,24 +1,19 @@
-# Step 3 of the walk (sourced by run_walk.sh): control feet with totals and
-# the break key, added by hand to the wizard's list form; step 5 checks the
-# printed totals.
+# Step 3 of the walk (sourced by run_walk.sh): control feet with totals,
+# added by hand to the wizard's list form; step 5 gives the print script its
+# input, the break key, the sums and the control paragraphs in the
+# data-definition editor, and checks the printed totals.
 #
 # As a person does it: 挿入 > 集計表のパーティションの挿入 makes the control
 # foot CF1 under the details; its properties (the group tree's context menu)
 # make it one line high; the numeric tool draws the total in it, named
 # TOTAL. A second foot, CF2 (which goes over CF1), gets the GRAND total the
-# same way. ﾂｰﾙ > ﾃﾞｰﾀ定義 gives SDATE the operator BREAK and both totals
-# the sum of the amount (SUM with the amount's name) in the print script. (The break dialog of the record tree
-# serves forms of the class interface only; the wizard's form is of the file
-# interface, whose breaks are the print script's.) The records' dates
-# change from each record to the next, so each date's foot closes a group of
-# one record; the end's foot sums all 500.
+# same way. ﾂｰﾙ > ﾃﾞｰﾀ定義 (step 5) gives SDATE the operator BREAK and both
+# totals the sum of the amount (SUM with the amount's name). (The break
+# dialog of the record tree serves forms of the class interface only; the
+# wizard's form is of the file interface, whose breaks are the print
+# script's.) The records' dates change from each record to the next, so each
+# date's foot closes a group of one record; the end's foot sums all 500.
 
-# The lines of the print script's control section, one a line: the
-# paragraphs and, once the feet are made, the totals' COMPUTE in the
-# details, the foot on the break of SDATE and the foot of the end.
-CONTROL_PARTS="PAGE-HEAD
-DETAIL
-PAGE-FOOT"
 SUMMARY=0
 TOTAL_SIGNED=0
 
@@ -190,42 +185,76 @@ step3_total_renamed() {
         fail "3: the label of $TOTAL did not change after the rename"
 }
 
-# The data definition: SDATE the break key, TOTAL and GRAND the sums of the
-# amount. The list holds the print script's entries in the form's order:
-# the record's five items, then the two totals. The amount is the fourth,
-# by whatever name step 2 left it (the list shows it as the script does,
-# which the command has just written).
-step3_definitions() {
+# The data definition (step 5): the input, SDATE the break key, TOTAL and
+# GRAND the sums of the amount, and the control paragraphs. The definitions'
+# list holds the print script's entries in the form's order: the record's
+# five items, then the two totals. The amount is the fourth, by whatever name
+# step 2 left it (the list shows it as the script does, which the command has
+# just written). The converter gave the new form's script its control
+# section: the page head, the details, both feet at the end of the data
+# (CF2, over CF1, first) and the page foot; here the details compute the
+# totals and CF1 prints at each break of SDATE, before CF2.
+step5_definitions() {
     m=$(mark)
+    click_caption
     key alt+t
     wait_for "$m" '^popup item .*ﾃﾞｰﾀ定義' 30
     key t
     if ! wait_for "$m" '^modal dialog shown title="データ定義"' 100; then
-        fail "3: ﾂｰﾙ > ﾃﾞｰﾀ定義 opened no data definition"
+        fail "5: ﾂｰﾙ > ﾃﾞｰﾀ定義 opened no data definition"
         return 1
     fi
     sleep 0.5
+    # The input: CSV in UTF-8, a comma between the fields; the output: PDF.
+    key alt+k Home Down Down Down alt+o Home Down Down alt+l ctrl+a
+    xdotool type ","
+    key alt+p ctrl+a
+    xdotool type PDF
     AMOUNT=$(awk '/^\[/ { body = ($0 ~ /^\[DATA FORMAT\]/); next } body && NF && ++n == 4 { print $1; exit }' \
         "$FORMS/NWALK.qiv")
-    # データ定義(D) takes the keyboard back to the list after each change.
-    key alt+d Home Down Down Down Down alt+e ctrl+a
-    xdotool type --delay 60 BREAK
-    for last in End Up; do
-        key alt+c alt+d End
-        [ "$last" = Up ] && key Up
-        key alt+e ctrl+a
-        xdotool type --delay 60 "SUM($AMOUNT)"
-    done
-    key alt+c
+    if [ "$SUMMARY" = 1 ]; then
+        # データ定義(D) takes the keyboard back to the list after each change.
+        key alt+d Home Down Down Down Down alt+e ctrl+a
+        xdotool type --delay 60 BREAK
+        for last in End Up; do
+            key alt+c alt+d End
+            [ "$last" = Up ] && key Up
+            key alt+e ctrl+a
+            xdotool type --delay 60 "SUM($AMOUNT)"
+        done
+        key alt+c
+        # The control paragraphs: after DETAIL (the second line) the
+        # totals' COMPUTE (the word list's third from its end); CF1 (now the
+        # fifth line) on SDATE, moved over CF2.
+        key alt+t Home Down alt+w End Up Up alt+s ctrl+a
+        xdotool type --delay 60 "TOTAL GRAND"
+        key alt+a alt+t End Up alt+w End Up Up Up Up alt+s ctrl+a
+        xdotool type --delay 60 "SDATE CF1"
+        key alt+h alt+u
+    fi
     sleep 0.3
     step_shot definitions
     key Return
     sleep 1.0
-    if [ -n "$AMOUNT" ] && grep -q '^SDATE  *BREAK *$' "$FORMS/NWALK.qiv" &&
-        grep -q "^TOTAL  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv" && grep -q "^GRAND  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv"; then
-        pass "3: the data definition writes SDATE BREAK, TOTAL and GRAND SUM($AMOUNT) into the print script"
+    boxes_since "$m" "5: the data definition"
+    qiv=$FORMS/NWALK.qiv
+    grep -q '^FIELDTYPE  *CSV *$' "$qiv" && grep -q '^INDATACODE  *utf8 *$' "$qiv" && grep -q '^DELIMITER  *, *$' "$qiv" &&
+        grep -q '^PRTDRV  *PDF *$' "$qiv" && grep -q '^OUTPRINT  *1 *$' "$qiv" &&
+        pass "5: the print script takes CSV input in UTF-8 with commas, printed to PDF" ||
+        fail "5: the print script lacks its input or output: $(sed -n '/^\[ENVIRONMENT\]/,/^\[DATA/p' "$qiv" | tr '\n' ' ')"
+    [ "$SUMMARY" = 1 ] || return 0
+    if [ -n "$AMOUNT" ] && grep -q '^SDATE  *BREAK *$' "$qiv" && grep -q "^TOTAL  *SUM($AMOUNT) *\$" "$qiv" &&
+        grep -q "^GRAND  *SUM($AMOUNT) *\$" "$qiv"; then
+        pass "5: the data definition writes SDATE BREAK, TOTAL and GRAND SUM($AMOUNT) into the print script"
     else
-        fail "3: the print script lacks the definitions: $(sed -n '/^\[DATA FORMAT\]/,$p' "$FORMS/NWALK.qiv" | tr '\n' ' ')"
+        fail "5: the print script lacks the definitions: $(sed -n '/^\[DATA FORMAT\]/,$p' "$qiv" | tr '\n' ' ')"
+        return 1
+    fi
+    control=$(sed -n '/^\[CONTROL\]/,/^\[/p' "$qiv" | grep -v '^\[' | grep . | tr '\n' '|')
+    if [ "$control" = 'PAGE-HEAD|DETAIL|COMPUTE TOTAL GRAND|CNTL-FOOT SDATE CF1|CNTL-FOOT $EOD CF2|PAGE-FOOT|' ]; then
+        pass "5: the control paragraphs compute the totals, print CF1 at each break of SDATE and CF2 at the end"
+    else
+        fail "5: the control paragraphs: $control"
         return 1
     fi
 }
@@ -240,7 +269,7 @@ step3_summary() {
     pending summary "3: a control foot with a total item and its break key" "taken out by WALK_PENDING" && return
     summary_mark=$(mark)
     FEET=
-    step3_foot 1 TOTAL && step3_foot 2 GRAND && step3_definitions || return
+    step3_foot 1 TOTAL && step3_foot 2 GRAND || return
     # Nothing selected: the form as it stands, the two feet under the
     # details (CF2 on top), each with its total.
     click_in 700 "$((FOOT_END + 90))"
@@ -255,12 +284,6 @@ step3_summary() {
     done
     boxes_since "$summary_mark" "3: the control feet"
     SUMMARY=1
-    CONTROL_PARTS='PAGE-HEAD
-DETAIL
-COMPUTE TOTAL GRAND
-CNTL-FOOT SDATE CF1
-CNTL-FOOT $EOD CF2
-PAGE-FOOT'
 }
 
 # Called by step 5 on the printed text ($OUT/walk.txt): the totals exact.

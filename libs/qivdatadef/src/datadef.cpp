@@ -1,5 +1,6 @@
-// The data-definition editor: the two data-format sections of a print
-// script in a list, one entry edited at a time, written back on OK.
+// The data-definition editor: the input and output settings of a print
+// script, the definitions of its items (both data-format sections) and its
+// control paragraphs, in one dialog, written back on OK.
 #include "qivdatadef.h"
 
 #include <new>
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kSectionHead = 2;  // [DATA FORMAT RH]
-constexpr int kSectionBody = 3;  // [DATA FORMAT]
 // What the list shows before an entry of the report head.
 constexpr char kHeadMark[] = "RH: ";
 
@@ -23,7 +22,7 @@ T* Item(const CWnd* dialog, int id) {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// An entry line split into its name and the rest (length, REP, operator).
+// A line split into its first word and the rest.
 std::pair<std::string, std::string> Split(const std::string& line) {
     size_t end = 0;
     while (end < line.size() && !IsBlank(line[end])) ++end;
@@ -39,39 +38,68 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
+std::string Join(const std::string& word, const std::string& rest) {
+    return rest.empty() ? word : word + " " + rest;
+}
+
 void ShowMessage(UINT number, const char* path) {
     plat::msgseam::ShowNumbered(number, {plat::msgseam::Arg(path != nullptr ? path : "")});
 }
 
-// The entry lines of one section, in order.
-void ReadSection(int script, int section, bool head, std::vector<DataDefEntry>& out) {
-    int end = 0;
-    for (const char* line = PrScriptGetLineAddr(script, section, 0, 0, &end); end == 0;
-         line = PrScriptGetLineAddr(script, section, 1, 0, &end))
-        out.push_back({head, line});
+// The operators that take operands get their parentheses.
+bool TakesOperands(const std::string& op) {
+    for (const char* word : {"SUM", "ADD", "SUB", "MUL", "DIV", "CAL", "ALL", "MEAN", "MAX", "MIN", "SET",
+                             "CVTZ2C", "HEADSTR", "TAILSTR", "CONNECTSTR", "CASE", "XMEDIA-B"})
+        if (op == word) return true;
+    return false;
 }
 
-// Replaces the section's entries when they changed; an emptied section goes.
-bool WriteSection(int script, int section, bool head, const std::vector<DataDefEntry>& before,
-                  const std::vector<DataDefEntry>& after) {
-    std::string old, text;
-    for (const DataDefEntry& e : before)
-        if (e.head == head) old += e.line + "\n";
-    for (const DataDefEntry& e : after)
-        if (e.head == head) text += e.line + "\n";
-    if (text == old) return true;
-    if (text.empty()) return PrScriptDeleteSection(script, section) == 0;
-    return PrScriptSetSectionData(script, section, text.c_str(), 0) == 0;
+// A list box's selection, or -1.
+int Selected(const CWnd* dialog, int id) {
+    auto* list = Item<CListBox>(dialog, id);
+    const int at = list != nullptr ? list->GetCurSel() : LB_ERR;
+    return at >= 0 ? at : -1;
+}
+
+// A combo box's text: its selected string, or what was typed into it.
+std::string ComboText(const CWnd* dialog, int id) {
+    auto* combo = Item<CComboBox>(dialog, id);
+    if (combo == nullptr) return {};
+    CString text;
+    const int at = combo->GetCurSel();
+    if ((combo->GetStyle() & 0x3) == CBS_DROPDOWNLIST) {
+        if (at >= 0) combo->GetLBText(at, text);
+    } else {
+        combo->GetWindowText(text);
+    }
+    return Trim(text.str());
+}
+
+void ShowInCombo(CWnd* dialog, int id, const std::string& value) {
+    auto* combo = Item<CComboBox>(dialog, id);
+    if (combo == nullptr) return;
+    const int at = combo->FindStringExact(-1, value.c_str());
+    if ((combo->GetStyle() & 0x3) == CBS_DROPDOWNLIST) {
+        // A value of the script that the list lacks is kept as the script has it.
+        combo->SetCurSel(at >= 0 ? at : combo->AddString(value.c_str()));
+    } else {
+        combo->SetWindowText(value.c_str());
+    }
 }
 
 }  // namespace
 
-CDataDefDlg::CDataDefDlg(std::vector<DataDefEntry> entries, CWnd* owner)
-    : CDialog(IDD_DATADEF, owner), m_entries(std::move(entries)) {}
+CDataDefDlg::CDataDefDlg(std::string path, DataDefScript script, CWnd* owner)
+    : CDialog(IDD_DATADEF, owner), m_path(std::move(path)), m_before(script), m_script(std::move(script)) {}
 
 BOOL CDataDefDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    Fill(m_entries.empty() ? -1 : 0);
+    ShowInCombo(this, IDC_DD_FIELDTYPE, m_script.fieldType);
+    ShowInCombo(this, IDC_DD_CODE, m_script.code);
+    ShowInCombo(this, IDC_DD_DELIMITER, m_script.delimiter);
+    ShowInCombo(this, IDC_DD_PRINTER, m_script.printer);
+    Fill(m_script.entries.empty() ? -1 : 0);
+    FillControl(m_script.control.empty() ? -1 : 0);
     return TRUE;
 }
 
@@ -79,49 +107,158 @@ void CDataDefDlg::Fill(int select) {
     auto* list = Item<CListBox>(this, IDC_DD_LIST);
     if (list == nullptr) return;
     list->ResetContent();
-    for (const DataDefEntry& e : m_entries) list->AddString(((e.head ? kHeadMark : "") + e.line).c_str());
+    for (const DataDefEntry& e : m_script.entries)
+        list->AddString(((e.head ? kHeadMark : "") + e.line).c_str());
     if (select >= 0) list->SetCurSel(select);
     ShowSelected();
 }
 
 void CDataDefDlg::ShowSelected() {
-    auto* list = Item<CListBox>(this, IDC_DD_LIST);
-    const int at = list != nullptr ? list->GetCurSel() : LB_ERR;
-    m_shown = at >= 0 && static_cast<size_t>(at) < m_entries.size() ? at : -1;
-    const auto parts = m_shown >= 0 ? Split(m_entries[static_cast<size_t>(m_shown)].line)
+    const int at = Selected(this, IDC_DD_LIST);
+    m_shown = at >= 0 && static_cast<size_t>(at) < m_script.entries.size() ? at : -1;
+    const auto parts = m_shown >= 0 ? Split(m_script.entries[static_cast<size_t>(m_shown)].line)
                                     : std::pair<std::string, std::string>();
     SetDlgItemText(IDC_DD_NAME, parts.first.c_str());
     SetDlgItemText(IDC_DD_DEF, parts.second.c_str());
 }
 
-void CDataDefDlg::Apply() {
-    if (m_shown < 0) return;
+void CDataDefDlg::TakeSettings(DataDefScript& script) const {
+    script.fieldType = ComboText(this, IDC_DD_FIELDTYPE);
+    script.code = ComboText(this, IDC_DD_CODE);
+    script.delimiter = ComboText(this, IDC_DD_DELIMITER);
+    script.printer = ComboText(this, IDC_DD_PRINTER);
+}
+
+bool CDataDefDlg::Take(const DataDefScript& next) {
+    if (next == m_script) return true;
+    if (!CheckDataDef(m_path.c_str(), m_before, next)) return false;
+    m_script = next;
+    return true;
+}
+
+bool CDataDefDlg::Apply() {
+    if (m_shown < 0) return true;
     CString typed;
     GetDlgItemText(IDC_DD_DEF, typed);
-    DataDefEntry& e = m_entries[static_cast<size_t>(m_shown)];
+    DataDefScript next = m_script;
+    TakeSettings(next);
+    DataDefEntry& e = next.entries[static_cast<size_t>(m_shown)];
     const auto parts = Split(e.line);
     const std::string definition = Trim(typed.str());
-    if (definition == parts.second) return;
-    e.line = definition.empty() ? parts.first : parts.first + " " + definition;
-    m_changed = true;
+    if (definition == parts.second) return true;
+    e.line = Join(parts.first, definition);
+    if (!Take(next)) return false;
     Fill(m_shown);
+    return true;
+}
+
+// The chosen operator into the definition, after the length and REP count
+// that stand there, in place of the operator that stood there.
+void CDataDefDlg::PutOperator() {
+    const std::string op = ComboText(this, IDC_DD_OPERATOR);
+    CString typed;
+    GetDlgItemText(IDC_DD_DEF, typed);
+    std::string kept, rest = Trim(typed.str());
+    while (!rest.empty()) {
+        const auto [word, after] = Split(rest);
+        if (word != "REP" && word.find_first_not_of("0123456789") != std::string::npos) break;
+        kept = kept.empty() ? word : kept + " " + word;
+        rest = after;
+    }
+    const std::string put = TakesOperands(op) ? op + "()" : op;
+    SetDlgItemText(IDC_DD_DEF, (kept.empty() ? put : put.empty() ? kept : kept + " " + put).c_str());
+}
+
+void CDataDefDlg::FillControl(int select) {
+    auto* list = Item<CListBox>(this, IDC_DD_CTRL_LIST);
+    if (list == nullptr) return;
+    list->ResetContent();
+    for (const std::string& line : m_script.control) list->AddString(line.c_str());
+    if (select >= 0 && static_cast<size_t>(select) < m_script.control.size()) list->SetCurSel(select);
+    ShowControl();
+}
+
+void CDataDefDlg::ShowControl() {
+    const int at = Selected(this, IDC_DD_CTRL_LIST);
+    if (at < 0 || static_cast<size_t>(at) >= m_script.control.size()) return;
+    const auto [word, rest] = Split(m_script.control[static_cast<size_t>(at)]);
+    if (auto* combo = Item<CComboBox>(this, IDC_DD_CTRL_WORD))
+        combo->SetCurSel(combo->FindStringExact(-1, word.c_str()));
+    SetDlgItemText(IDC_DD_CTRL_REST, rest.c_str());
+}
+
+// Add (after the selected line), change, remove, move up or down; the
+// selection follows the line.
+void CDataDefDlg::EditControl(int command) {
+    DataDefScript next = m_script;
+    TakeSettings(next);
+    std::vector<std::string>& lines = next.control;
+    const int at = Selected(this, IDC_DD_CTRL_LIST);
+    CString rest;
+    GetDlgItemText(IDC_DD_CTRL_REST, rest);
+    const std::string word = ComboText(this, IDC_DD_CTRL_WORD), line = Join(word, Trim(rest.str()));
+    int select = at;
+    const bool has = at >= 0 && static_cast<size_t>(at) < lines.size();
+    switch (command) {
+    case IDC_DD_CTRL_ADD:
+        if (word.empty()) return;
+        select = has ? at + 1 : static_cast<int>(lines.size());
+        lines.insert(lines.begin() + select, line);
+        break;
+    case IDC_DD_CTRL_CHANGE:
+        if (!has || word.empty()) return;
+        lines[static_cast<size_t>(at)] = line;
+        break;
+    case IDC_DD_CTRL_REMOVE:
+        if (!has) return;
+        lines.erase(lines.begin() + at);
+        select = std::min(at, static_cast<int>(lines.size()) - 1);
+        break;
+    case IDC_DD_CTRL_UP:
+    case IDC_DD_CTRL_DOWN: {
+        const int to = command == IDC_DD_CTRL_UP ? at - 1 : at + 1;
+        if (!has || to < 0 || static_cast<size_t>(to) >= lines.size()) return;
+        std::swap(lines[static_cast<size_t>(at)], lines[static_cast<size_t>(to)]);
+        select = to;
+        break;
+    }
+    default: return;
+    }
+    if (Take(next)) FillControl(select);
 }
 
 BOOL CDataDefDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == IDC_DD_APPLY && HIWORD(wParam) == BN_CLICKED) {
+    const int id = LOWORD(wParam), code = HIWORD(wParam);
+    if (id == IDC_DD_APPLY && code == BN_CLICKED) {
         Apply();
         return TRUE;
     }
-    if (LOWORD(wParam) == IDC_DD_LIST && HIWORD(wParam) == LBN_SELCHANGE) {
+    if (id == IDC_DD_LIST && code == LBN_SELCHANGE) {
         ShowSelected();
+        return TRUE;
+    }
+    if (id == IDC_DD_OPERATOR && code == CBN_SELCHANGE) {
+        PutOperator();
+        return TRUE;
+    }
+    if (id == IDC_DD_CTRL_LIST && code == LBN_SELCHANGE) {
+        ShowControl();
+        return TRUE;
+    }
+    if (id >= IDC_DD_CTRL_ADD && id <= IDC_DD_CTRL_DOWN && code == BN_CLICKED) {
+        EditControl(id);
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
 }
 
 void CDataDefDlg::OnOK() {
-    // A definition typed but not yet taken counts as taken.
-    Apply();
+    // A definition typed but not yet taken counts as taken; the settings
+    // count as they stand. A refused one keeps the dialog open.
+    if (!Apply()) return;
+    DataDefScript next = m_script;
+    TakeSettings(next);
+    if (!Take(next)) return;
     CDialog::OnOK();
 }
 
@@ -131,16 +268,13 @@ int CQivDataDefImpl::Run(const char* scriptPath) {
         ShowMessage(QIVDATADEF_MSG_READ, scriptPath);
         return 0;
     }
-    std::vector<DataDefEntry> before;
-    ReadSection(script, kSectionHead, true, before);
-    ReadSection(script, kSectionBody, false, before);
-    CDataDefDlg dialog(before);
+    const DataDefScript before = ReadDataDef(script);
+    CDataDefDlg dialog(scriptPath, before);
     if (dialog.DoModal() != IDOK || !dialog.Changed()) {
         PrScriptClose(script, QIVSCR_CLOSE_DISCARD);
         return 0;
     }
-    const bool staged = WriteSection(script, kSectionHead, true, before, dialog.Entries()) &&
-                        WriteSection(script, kSectionBody, false, before, dialog.Entries());
+    const bool staged = WriteDataDef(script, before, dialog.Script());
     const int closed =
         PrScriptClose(script, staged ? QIVSCR_CLOSE_WRITE | QIVSCR_CLOSE_RELEASE : QIVSCR_CLOSE_DISCARD);
     if (!staged || closed != 0) {

@@ -134,6 +134,7 @@ const MapRow kTable[] = {
     {0, 39, "CONTSPOOL", S, "spool level"},
     {0, 40, "RECORDCAL", S, "Y: calculate per record"},
     {0, 41, "BARNLEND", S, "Y: bar-code line end"},
+    {0, 42, "INDATACODE", L, "input code when the run gives none: sjis, utf8, euc, ucs2le or ucs2be"},
     {0, 46, "ORIENT", L, "PO portrait or LA landscape"},
     {0, 47, "FORMSIZE", L, "paper size: A3 A4 A5 A6 B4 B5 PS LT LG NO OT"},
     {0, 48, "FORMNAME", L, "name of a printer-defined paper (quoted)"},

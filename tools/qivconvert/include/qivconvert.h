@@ -43,10 +43,19 @@ struct DataItem {
     int length = 0;     // data length in bytes
     int repeat = 0;     // REP count of a repeating item of a card form, else 0
     bool head = false;  // an item of a summary form's report head
+    bool numeric = false;
+    std::string part;  // the name of the partition that holds it
+};
+
+// The partitions of a summary form in their order (the order it prints
+// them in); a form of another kind has none here.
+struct FormParts {
+    bool summary = false;
+    std::vector<std::string> names;
 };
 
 // The data items of a form in item order; 0, or the reader's negative code.
-int ReadFormItems(const std::string& definition, std::vector<DataItem>* items);
+int ReadFormItems(const std::string& definition, std::vector<DataItem>* items, FormParts* parts = nullptr);
 
 // The two sections before and after the synchronisation: their entry lines
 // as the script holds them (no line ends).
@@ -68,6 +77,21 @@ std::string EntryLine(const DataItem& item, bool fixed, const std::string& op);
 std::string OperatorOf(const std::string& line);
 // The name of an entry line (up to the first blank or tab).
 std::string NameOf(const std::string& line);
+
+// The control section that prints a summary form as designed: its
+// partitions in their order, a control head or foot on the break item of
+// its level (BREAK-n of the data definitions; "$EOD" when the level has
+// none, where a foot prints once at the end of the data), the feet of the
+// end after the others, the report foot as a foot of the end, and in the
+// details a COMPUTE of every numeric foot item that sums a detail item.
+std::vector<std::string> DefaultControl(const FormParts& parts, const std::vector<DataItem>& items,
+                                        const Sections& entries);
+// The detail item whose sum a foot item's name asks for ("SUM_X" or
+// "X_SUM" with X a numeric detail item), or empty.
+std::string SummedByName(const DataItem& item, const std::vector<DataItem>& items);
+
+// A new entry of a foot item whose name asks for a sum gets that sum.
+void AddNamedSums(const std::vector<DataItem>& items, const Sections& old, bool fixed, Sections* result);
 
 // Checks a script against its definition as a print run reads them: the
 // engine's script parser, MedInfo and the items' operator set-up. True when

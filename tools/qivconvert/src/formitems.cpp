@@ -1,5 +1,6 @@
 // The form's data items through the engine's form-definition reader.
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "qivconvert.h"
@@ -31,9 +32,14 @@ bool IsDataItem(const FRITEM& f) {
            f.cShare != FR_SHARE_COPY;
 }
 
+bool IsNumeric(const FRITEM& f) {
+    return f.cType == FR_TYPE_NUMERIC || f.cType == FR_TYPE_IDNUMERIC ||
+           (f.cType == FR_TYPE_SECONDARY && f.cSubType == 1);
+}
+
 }  // namespace
 
-int ReadFormItems(const std::string& definition, std::vector<DataItem>* items) {
+int ReadFormItems(const std::string& definition, std::vector<DataItem>* items, FormParts* parts) {
     OpenForm form;
     int rc = fcrmain(&form.ctl, definition.c_str(), 0, 0);
     if (rc < 0) return rc;
@@ -54,6 +60,8 @@ int ReadFormItems(const std::string& definition, std::vector<DataItem>* items) {
     // the table's partitions; the report head's members are the "RH" items.
     bool card = header.cFormat == 0, summary = false;
     std::set<std::string> headMembers;
+    std::map<std::string, std::string> partOf;  // an item's short name to its partition
+    std::vector<std::string> order;
     if ((rc = frflvchk(&form.ctl, 3, 1)) != FR_DELIVERED) return rc < 0 ? rc : FR_ERR_FORMAT;
     FRGROUP group{};
     for (bool first = true; (rc = frmdgrp(&form.ctl, 1, &group, nullptr)) == FR_DELIVERED; first = false) {
@@ -61,10 +69,15 @@ int ReadFormItems(const std::string& definition, std::vector<DataItem>* items) {
             card = std::strcmp(group.caName, "PAGE") == 0;
             summary = IsSummaryGroup(group.caName);
         }
+        const std::string part(group.caName, strnlen(group.caName, sizeof group.caName));
+        order.push_back(part);
         char member[FR_SHORT] = "";
         int m;
-        while ((m = frmdgrp(&form.ctl, 2, nullptr, member)) == FR_DELIVERED)
-            if (std::strcmp(group.caName, "RH") == 0) headMembers.emplace(member, strnlen(member, FR_SHORT));
+        while ((m = frmdgrp(&form.ctl, 2, nullptr, member)) == FR_DELIVERED) {
+            const std::string shortName(member, strnlen(member, FR_SHORT));
+            partOf.emplace(shortName, part);
+            if (part == "RH") headMembers.insert(shortName);
+        }
         if (m != FR_NOMORE) return m < 0 ? m : FR_ERR_FORMAT;
     }
     if (rc != FR_NOMORE) return rc < 0 ? rc : FR_ERR_FORMAT;
@@ -78,8 +91,15 @@ int ReadFormItems(const std::string& definition, std::vector<DataItem>* items) {
         if (!named.insert(d.name).second) continue;
         d.length = f.sDataLength;
         d.repeat = card && f.sRepeat > 1 ? f.sRepeat : 0;
-        d.head = summary && headMembers.count(std::string(f.caShort, strnlen(f.caShort, FR_SHORT))) > 0;
+        const std::string shortName(f.caShort, strnlen(f.caShort, FR_SHORT));
+        d.head = summary && headMembers.count(shortName) > 0;
+        d.numeric = IsNumeric(f);
+        if (const auto at = partOf.find(shortName); at != partOf.end()) d.part = at->second;
         items->push_back(d);
+    }
+    if (parts != nullptr) {
+        parts->summary = summary;
+        parts->names = summary ? order : std::vector<std::string>();
     }
     return 0;
 }

@@ -17,9 +17,18 @@ namespace qivconvert {
 
 namespace {
 
-constexpr int kSectionHead = 2;  // [DATA FORMAT RH]
-constexpr int kSectionBody = 3;  // [DATA FORMAT]
+constexpr int kSectionEnv = 0;       // [ENVIRONMENT]
+constexpr int kSectionPrinter = 1;   // [PRINTER]
+constexpr int kSectionHead = 2;      // [DATA FORMAT RH]
+constexpr int kSectionBody = 3;      // [DATA FORMAT]
+constexpr int kSectionControl = 4;   // [CONTROL]
+constexpr int kSectionDatabase = 5;  // [DB CONNECT]
 constexpr int kKeyFieldType = 6;
+constexpr int kKeyDelimiter = 7;
+constexpr int kKeyInDataCode = 42;
+constexpr int kKeyOutPrint = 11;  // OUTPRINT; the other methods follow to OUTAPPL
+constexpr int kKeyOutLast = 18;
+constexpr int kKeyPrinter = 1;  // PRTDRV of [PRINTER]
 
 // The engine's message for a form the reader refused.
 void ReportDefinition(const std::string& path, int rc) {
@@ -56,6 +65,13 @@ public:
             lines.emplace_back(line);
         return lines;
     }
+    bool HasKey(int section, int key) const {
+        return PrScriptIsKeyExist(m_handle, section, key, nullptr) == 1;
+    }
+    bool HasSection(int section) const { return PrScriptIsSectionExist(m_handle, section) == 1; }
+    bool SetKey(int section, int key, const char* value) {
+        return PrScriptSetKeyValue(m_handle, section, key, nullptr, value, 0) == 0;
+    }
     bool Fixed() const {
         char value[64] = "";
         return PrScriptGetKeyValue(m_handle, 0, kKeyFieldType, nullptr, value, sizeof value, 1) >= 0 &&
@@ -78,11 +94,51 @@ private:
     int m_handle;
 };
 
-// Writes the sections that changed and closes the script with a write; false
-// when it cannot be written (the file is then as it was).
-bool Store(Script& script, const Sections& old, const Sections& result) {
+// What a script lacks to print the form: the settings a user would pick
+// for its input and output, and the control section of a summary form.
+// Whatever the script has of them stays as it is.
+struct Completion {
+    std::vector<std::pair<std::pair<int, int>, std::string>> keys;  // section, key, value
+    std::vector<std::string> control;
+};
+
+Completion Complete(const Script& script, const FormParts& parts, const std::vector<DataItem>& items,
+                    const Sections& entries) {
+    Completion c;
+    auto add = [&](int section, int key, const char* value) {
+        if (!script.HasKey(section, key)) c.keys.push_back({{section, key}, value});
+    };
+    // A script that names no kind of input and no database is a new form's:
+    // records of comma-separated fields in UTF-8, printed to a PDF file
+    // unless it names a printer or a method. A script that names its input
+    // is the user's and keeps its settings as they are.
+    const bool userInput = script.HasKey(kSectionEnv, kKeyFieldType) || script.HasSection(kSectionDatabase);
+    bool method = false;
+    for (int key = kKeyOutPrint; key <= kKeyOutLast; ++key)
+        method = method || script.HasKey(kSectionEnv, key);
+    if (!userInput) {
+        add(kSectionEnv, kKeyFieldType, "CSV");
+        add(kSectionEnv, kKeyDelimiter, ",");
+        add(kSectionEnv, kKeyInDataCode, "utf8");
+        if (!method) {
+            add(kSectionEnv, kKeyOutPrint, "1");
+            add(kSectionPrinter, kKeyPrinter, "PDF");
+        }
+    }
+    if (parts.summary && !script.HasSection(kSectionControl))
+        c.control = DefaultControl(parts, items, entries);
+    return c;
+}
+
+// Writes the sections that changed and what the script lacked, and closes
+// the script with a write; false when it cannot be written (the file is
+// then as it was).
+bool Store(Script& script, const Sections& old, const Sections& result, const Completion& completion) {
     if (result.head != old.head && !script.Set(kSectionHead, result.head)) return false;
     if (result.body != old.body && !script.Set(kSectionBody, result.body)) return false;
+    for (const auto& [where, value] : completion.keys)
+        if (!script.SetKey(where.first, where.second, value.c_str())) return false;
+    if (!completion.control.empty() && !script.Set(kSectionControl, completion.control)) return false;
     return script.Commit();
 }
 
@@ -93,8 +149,8 @@ std::string ReadBytes(const std::string& native) {
 
 // -n -e: the result goes into a private copy of the script, which is checked
 // and removed.
-bool CheckCopy(const std::string& path, const Sections& old, const Sections& result,
-               const std::string& definition, bool* written) {
+bool CheckCopy(const std::string& path, const Sections& old, const Sections& result, const FormParts& parts,
+               const std::vector<DataItem>& items, const std::string& definition, bool* written) {
     char folder[MAX_PATH] = "", copy[MAX_PATH] = "";
     std::string nativeSource, nativeCopy;
     *written = false;
@@ -110,7 +166,7 @@ bool CheckCopy(const std::string& path, const Sections& old, const Sections& res
     bool ok = false;
     {
         Script script(copy, false);
-        *written = script.Open() && Store(script, old, result);
+        *written = script.Open() && Store(script, old, result, Complete(script, parts, items, result));
     }
     if (*written) ok = CheckWithEngine(copy, definition);
     DeleteFileA(copy);
@@ -126,7 +182,8 @@ int Run(const Options& options, std::string* out) {
         return kExitUsage;
     }
     std::vector<DataItem> items;
-    if (const int rc = ReadFormItems(options.definition, &items); rc < 0) {
+    FormParts parts;
+    if (const int rc = ReadFormItems(options.definition, &items, &parts); rc < 0) {
         ReportDefinition(options.definition, rc);
         return kExitDefinition;
     }
@@ -149,7 +206,8 @@ int Run(const Options& options, std::string* out) {
         fixed = script->Fixed();
     }
     std::vector<std::string> lacking;
-    const Sections result = Synchronize(items, old, fixed, options.rebuild, &lacking);
+    Sections result = Synchronize(items, old, fixed, options.rebuild, &lacking);
+    AddNamedSums(items, options.rebuild ? Sections() : old, fixed, &result);
     for (const std::string& line : lacking)
         *out += "not in the form: " + plat::sjis::ToUtf8Lossy(line) + "\n";
 
@@ -157,14 +215,14 @@ int Run(const Options& options, std::string* out) {
         script.reset();
         if (!options.check) return kExitDone;
         bool written = false;
-        const bool ok = CheckCopy(options.script, old, result, options.definition, &written);
+        const bool ok = CheckCopy(options.script, old, result, parts, items, options.definition, &written);
         if (!written) {
             ReportScript(options.script);
             return kExitScript;
         }
         return ok ? kExitDone : kExitCheck;
     }
-    if (!Store(*script, old, result)) {
+    if (!Store(*script, old, result, Complete(*script, parts, items, result))) {
         script.reset();
         ReportScript(options.script);
         return kExitScript;

@@ -98,6 +98,16 @@ protected:
         return savedforms::Save(*form, m_dir, "CARD");
     }
     std::string Summary() { return savedforms::Save(*savedforms::BuildShared(), m_dir, "TABLE"); }
+    // The table with two break levels; `sumName` renames the department's total.
+    std::string Breaks(const char* sumName = nullptr) {
+        auto form = savedforms::BuildSummary();
+        CMedItemList& items = form->GetItemList();
+        for (POSITION p = items.GetHeadPosition(); p;) {
+            CMedItem* item = items.GetNext(p);
+            if (sumName != nullptr && item->GetItemName() == "DEPTSUM") item->SetItemName(sumName);
+        }
+        return savedforms::Save(*form, m_dir, "BREAKS");
+    }
 
     int Main(std::vector<std::string> words) {
         words.insert(words.begin(), "qivconvert");
@@ -193,6 +203,7 @@ TEST_F(Convert, CardFixedAndCsv) {
               (Lines{"NAME REP 3", "CODE", "PRICE", "PG", "DAY", "ZIP", "JAN", "ADDON"}));
     EXPECT_TRUE(Section(Read(qiv), "DATA FORMAT RH").empty());
 
+    // A script that names its input is the user's: nothing is added.
     Write(qiv, "[ENVIRONMENT]\nFIELDTYPE FIXED\n");
     ASSERT_EQ(Main({pmd}), kExitDone);
     EXPECT_EQ(Read(qiv),
@@ -209,6 +220,56 @@ TEST_F(Convert, SummaryReportHeadAndShare) {
     ASSERT_EQ(Main({"-f", qiv, pmd}), kExitDone);
     EXPECT_EQ(Section(Read(qiv), "DATA FORMAT RH"), (Lines{"TITLE", "CUST"}));
     EXPECT_EQ(Section(Read(qiv), "DATA FORMAT"), (Lines{"AMT"}));
+}
+
+// A new form's script: the input and output a user would pick, and a control
+// section that prints the partitions in their order, each head and foot on
+// the break key of its level, the feet of the end last; the engine's check
+// passes it. Breaks and sums given before the control section exists make
+// their keys and the details' COMPUTE; a foot item named SUM_<detail item>
+// sums that item.
+TEST_F(Convert, NewScriptPrintsTheFormAsDesigned) {
+    const struct {
+        const char* sumName;
+        const char* entries;  // [DATA FORMAT] before the conversion
+        Lines control;
+        Lines data;
+    } cases[] = {
+        {nullptr,
+         nullptr,
+         {"PAGE-HEAD", "CNTL-HEAD $EOD CH1", "CNTL-HEAD $EOD CH2", "DETAIL", "CNTL-FOOT $EOD CF2",
+          "CNTL-FOOT $EOD CF1", "PAGE-FOOT"},
+         {"PTITLE", "BRANCH", "DEPT", "NAME", "AMT", "DEPTSUM", "BRSUM", "PAGESUM"}},
+        {nullptr,
+         "BRANCH BREAK\nDEPT BREAK-2\nDEPTSUM SUM(AMT)\nBRSUM SUM( AMT )\nPAGESUM SUM(NAME)\n",
+         {"PAGE-HEAD", "CNTL-HEAD BRANCH CH1", "CNTL-HEAD DEPT CH2", "DETAIL", "COMPUTE DEPTSUM BRSUM",
+          "CNTL-FOOT DEPT CF2", "CNTL-FOOT BRANCH CF1", "PAGE-FOOT"},
+         {"PTITLE", "BRANCH BREAK", "DEPT BREAK-2", "NAME", "AMT", "DEPTSUM SUM(AMT)", "BRSUM SUM( AMT )",
+          "PAGESUM SUM(NAME)"}},
+        {"SUM_AMT",
+         "BRANCH BREAK\n",
+         {"PAGE-HEAD", "CNTL-HEAD BRANCH CH1", "CNTL-HEAD $EOD CH2", "DETAIL", "COMPUTE SUM_AMT",
+          "CNTL-FOOT BRANCH CF1", "CNTL-FOOT $EOD CF2", "PAGE-FOOT"},
+         {"PTITLE", "BRANCH BREAK", "DEPT", "NAME", "AMT", "SUM_AMT SUM(AMT)", "BRSUM", "PAGESUM"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control.back() + " " + (c.entries ? c.entries : "new"));
+        const std::string pmd = Breaks(c.sumName);
+        const std::string qiv = m_dir + "/BREAKS.qiv";
+        fs::remove(qiv);
+        if (c.entries != nullptr) Write(qiv, std::string("[DATA FORMAT]\n") + c.entries);
+        plat::msgseam::Clear();
+        ASSERT_EQ(Main({"-e", pmd}), kExitDone) << ::testing::PrintToString(Numbers());
+        const std::string text = Read(qiv);
+        EXPECT_EQ(Section(text, "ENVIRONMENT"),
+                  (Lines{"FIELDTYPE CSV", "DELIMITER ,", "INDATACODE utf8", "OUTPRINT 1"}));
+        EXPECT_EQ(Section(text, "PRINTER"), (Lines{"PRTDRV PDF"}));
+        EXPECT_EQ(Section(text, "DATA FORMAT"), c.data);
+        EXPECT_EQ(Section(text, "CONTROL"), c.control);
+        // A second conversion changes nothing.
+        ASSERT_EQ(Main({"-e", pmd}), kExitDone);
+        EXPECT_EQ(Read(qiv), text);
+    }
 }
 
 // Existing entries keep their operators (an entry that moved to the report
