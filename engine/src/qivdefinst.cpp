@@ -2,7 +2,7 @@
 // installation is registered, the one beside the program (share/qiv next to
 // its bin folder, in the build tree as in an installed tree) is named in a
 // private registry file for the process, so that the engine finds its
-// config.qiv there.
+// config.qiv there; the forms go to the user's own folder (qivuserdir.h).
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 
 #include "plat/registry.h"
 #include "qivengine.h"
+#include "qivuserdir.h"
 
 namespace {
 
@@ -59,5 +60,6 @@ extern "C" QIV_ENGINE_API int QivUseDefaultInstallation(void) {
     std::atexit(RemoveRegistryFile);
     if (!written) return 0;
     setenv("QIV_MACHINE_REGISTRY", name.c_str(), 1);
+    QivUseUserFolder(folder);
     return 1;
 }
