@@ -86,8 +86,10 @@ macro(qiv_package)
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION misc)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # The faces the forms are drawn in.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont, fonts-ocr-b")
+    # Loaded by name, so no link names them: the driver manager of the data
+    # base input; the SQLite driver and the faces the forms are drawn in.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libodbc2")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsqliteodbc, fonts-ipafont, fonts-ocr-b")
     set(CPACK_STRIP_FILES OFF)
     include(CPack)
 endmacro()

@@ -8,6 +8,7 @@
 #   3. the designer on a new name (offscreen, answered by the driver
 #      library): the wizard makes a card form with the catalogue's sales
 #      items, the form is saved and published, the designer ends with 0;
+#      qivconvert started by hand checks the saved work files;
 #   4. the saved form printed with qivprint;
 #   5. an installation without an item catalogue: the new form says so
 #      (message 464) and the designer ends with 8.
@@ -95,6 +96,15 @@ else
     fail "3: the designer ended with $status: $(tr '\n' ' ' <"$OUT/designer.out")"
 fi
 if grep -q '\[[0-9]' "$OUT/messages.log"; then fail "3: messages: $(cat "$OUT/messages.log")"; fi
+
+# The converter started by hand checks the saved work files (-e).
+mkdir -p "$OUT/convert" && cp "$FORMS"/NSAMPLE.* "$OUT/convert/"
+if (cd "$OUT" && run "$USR/bin/qivconvert" -e -f "$OUT/convert/NSAMPLE.qiv" "$OUT/convert/NSAMPLE.pmd") \
+    >"$OUT/convert.out" 2>&1; then
+    pass "3: qivconvert checked the saved form"
+else
+    fail "3: qivconvert by hand: $(cat "$OUT/convert.out")"
+fi
 
 # 4. The saved form printed: its input and output added to the script.
 sed 's/^\[ENVIRONMENT\]$/[ENVIRONMENT]\nFIELDTYPE CSV\nDELIMITER ,\nOUTPRINT 1/' "$FORMS/SAMPLE.qiv" >"$OUT/SAMPLE.qiv" &&
