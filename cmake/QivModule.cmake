@@ -2,7 +2,8 @@
 #
 # qiv_add_library(<name> SOURCES ... [LINKS ...] [RESOURCES <file.rc.txt> ...])
 #   Builds lib<name>.so from the module folder's src/, exposes include/, and
-#   compiles the module's resource files into it.
+#   compiles the module's resource files into it; the library is installed
+#   with the others (see QivInstall.cmake).
 #
 # qiv_add_test(<name> SOURCES ... LINKS ...)
 #   A GoogleTest program registered with CTest; it runs headless and with a
@@ -46,6 +47,7 @@ function(qiv_add_library name)
         endif()
         qiv_compile_resources(${name} ${ARG_MODULE} ${ARG_RESOURCES})
     endif()
+    qiv_install_library(${name})
 endfunction()
 
 function(qiv_add_test name)

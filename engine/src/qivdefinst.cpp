@@ -2,9 +2,10 @@
 // installation is registered, the one beside the program (share/qiv next to
 // its bin folder, in the build tree as in an installed tree) is named in a
 // private registry file for the process, so that the engine finds its
-// config.qiv there. The file lies in the process's private temporary
-// folder: it goes with the folder at exit, and a killed run's folder is
-// cleared by the next run that makes its own.
+// config.qiv there; the forms go to the user's own folder (qivuserdir.h).
+// The file lies in the process's private temporary folder: it goes with the
+// folder at exit, and a killed run's folder is cleared by the next run that
+// makes its own.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "plat/kernel.h"
 #include "plat/registry.h"
 #include "qivengine.h"
+#include "qivuserdir.h"
 
 namespace {
 
@@ -58,5 +60,6 @@ extern "C" QIV_ENGINE_API int QivUseDefaultInstallation(void) {
     g_registryFile = name;
     if (!written) return 0;
     setenv("QIV_MACHINE_REGISTRY", name.c_str(), 1);
+    QivUseUserFolder(folder);
     return 1;
 }

@@ -1,6 +1,7 @@
 // The installation configuration reader (module qivgetcf).
 #include "qivgetcf.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -245,6 +246,9 @@ char* FormatError(int lineNo) {
     return KE_CFG_ERROR;
 }
 
+// The open file is the installation's own (not an operating-environment file).
+bool g_installationFile = false;
+
 bool OpenFile(const char* file) {
     std::string path;
     if (file) {
@@ -260,6 +264,7 @@ bool OpenFile(const char* file) {
     }
     size_t n = ke::CopyCut(caQivCfgPath, MAX_PATH + 1, path);
     if (!path.empty() && n == path.size()) pQivCfgFile = Qiv1Win32_fopen(caQivCfgPath, "r");
+    g_installationFile = file == nullptr;
     if (!pQivCfgFile) {
         KE_FUNC_TRACE(KE_EV_OPENERR, caQivCfgPath);
         qiverr(91, 0);
@@ -267,6 +272,16 @@ bool OpenFile(const char* file) {
     }
     iQivCfgOpen = 1;
     return true;
+}
+
+// The default installation's resource folder: its settings name none (the
+// installed tree is read-only), and the start of a program of the default
+// installation names the user's own folder here.
+char* DefaultValue(const char* keyword) {
+    if (std::strcmp(keyword, "RESOURCEDIR") != 0) return nullptr;
+    const char* folder = std::getenv("QIV_RESOURCEDIR");
+    if (folder == nullptr || folder[0] == '\0') return nullptr;
+    return SetText(folder, 260) == Parsed::Ok ? caQivCfgResult : nullptr;
 }
 
 }  // namespace
@@ -304,7 +319,7 @@ char* qivgetcfg0(const char* keyword, const char* file) {
         case Parsed::Bad: return FormatError(lineNo);
         }
     }
-    return nullptr;
+    return g_installationFile ? DefaultValue(keyword) : nullptr;
 }
 
 extern "C" QIV_ENGINE_API char* qivgetcfg(const char* keyword) { return qivgetcfg0(keyword, nullptr); }

@@ -505,12 +505,17 @@ void ConfigKeys(Call& c) {
     qivgetcfg0(nullptr, nullptr);
 }
 
-void ScriptPath(Call& c, int argc, char** argv) {
+void ScriptName(Call& c, int argc, char** argv) {
     KEENVTbl& env = c.env;
     if (!env.kecScriptName) {
         if (QIVoptind >= argc || !argv[QIVoptind]) RefuseWith(1);
         env.kecScriptName = Copy(argv[QIVoptind]);
     }
+}
+
+// After the configuration keys: the assets folder may be the configured one.
+void ScriptPath(Call& c) {
+    KEENVTbl& env = c.env;
     std::string_view name = ke::Unquoted(env.kecScriptName);
     char path[261] = "";
     if (IsFullPath(name)) ke::CopyField(path, sizeof path, name);
@@ -648,8 +653,9 @@ int Run(Call& c, int argc, char** argv, int mode) {
         Replace(env.kecScriptName, Copy(env.kecMFName));
     }
     ReportAttributes(c);
-    ScriptPath(c, argc, argv);
+    ScriptName(c, argc, argv);
     ConfigKeys(c);
+    ScriptPath(c);
     return Dispatch(c, argc, argv, runMode);
 }
 

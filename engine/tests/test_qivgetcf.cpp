@@ -181,3 +181,22 @@ TEST_F(ConfigReader, OperatingEnvironmentFile) {
     EXPECT_EQ(nullptr, qivgetcfg0(KE_CFG_OPEN, env.c_str()));
     EXPECT_EQ("C:\\run", Get("RESOURCEDIR"));
 }
+
+// The default installation names its resource folder in QIV_RESOURCEDIR: it
+// answers for the installation's settings that name none, never over a
+// configured one nor for an operating-environment file.
+TEST_F(ConfigReader, DefaultInstallationResourceFolder) {
+    setenv("QIV_RESOURCEDIR", "/home/u/.local/share/qiv/forms/", 1);
+    Write("ERRMSG N\n");
+    EXPECT_EQ("/home/u/.local/share/qiv/forms/", Get("RESOURCEDIR"));
+    EXPECT_EQ("<null>", Get("MEDDIR"));
+    Write("RESOURCEDIR C:\\install\n");
+    EXPECT_EQ("C:\\install", Get("RESOURCEDIR"));
+    qivgetcfg0(nullptr, nullptr);
+    std::string env = enginetest::WriteFile("env0.txt", "ERRMSG N\n");
+    EXPECT_EQ(nullptr, qivgetcfg0(KE_CFG_OPEN, env.c_str()));
+    EXPECT_EQ("<null>", Get("RESOURCEDIR"));
+    unsetenv("QIV_RESOURCEDIR");
+    Write("ERRMSG N\n");
+    EXPECT_EQ("<null>", Get("RESOURCEDIR"));
+}

@@ -140,6 +140,45 @@ TEST_F(EngineRun, ListFormFromCsv) {
     EXPECT_EQ("<no file>", Key(StreamFile(), 1));
 }
 
+// Without -assetsdir the forms are those of the configured resource folder:
+// the installation's "RESOURCEDIR", else the default installation's folder
+// (QIV_RESOURCEDIR), else message 254.
+TEST_F(EngineRun, AssetsFolderFromTheConfiguration) {
+    struct Case {
+        std::string config;
+        const char* fallback;
+        int result;
+        int pages;
+        int refusal;
+    };
+    const std::string assets = m_assets + "\\";
+    const Case cases[] = {
+        {"RESOURCEDIR " + m_assets + "\n", nullptr, 0, 3, 0},
+        {"RESOURCEDIR " + m_assets + "\n", "/nowhere/", 0, 3, 0},
+        {"ERRMSG N\n", assets.c_str(), 0, 3, 0},
+        {"ERRMSG N\n", nullptr, -1, 0, 254},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config + (c.fallback ? c.fallback : "-"));
+        Config(c.config);
+        if (c.fallback)
+            setenv("QIV_RESOURCEDIR", c.fallback, 1);
+        else
+            unsetenv("QIV_RESOURCEDIR");
+        m_journal.calls.clear();
+        m_events.events.clear();
+        std::vector<std::string> all{"qiv", "-l", "e", "-f", m_assets + "\\list.dat", "LIST"};
+        std::vector<char*> argv;
+        for (auto& w : all) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        m_record = QivCallRecord{};
+        EXPECT_EQ(c.result, qivmain5020(static_cast<int>(all.size()), argv.data(), 15, &m_record));
+        EXPECT_EQ(c.pages, Pages());
+        EXPECT_EQ(c.refusal, Refusal());
+    }
+    unsetenv("QIV_RESOURCEDIR");
+}
+
 // Without a bound stream the driver loads the print-stream library by name
 // and runs through it: the renderer finds the form copy in the work folder
 // and refuses this test's stand-in form, which is no form definition, with

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     fs::create_directories(g_root + "/machine");
     fs::create_directories(g_root + "/tmp");
     setenv("XDG_CONFIG_HOME", (g_root + "/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (g_root + "/data").c_str(), 1);
     setenv("QIV_USER_REGISTRY", (g_root + "/config/user.reg").c_str(), 1);
     setenv("QIV_MACHINE_REGISTRY", (g_root + "/machine/machine.reg").c_str(), 1);
     setenv("TMPDIR", (g_root + "/tmp").c_str(), 1);

@@ -212,7 +212,7 @@ BOOL CMngWizItem::LoadIniFile(CString path) {
     CString folder;
     if (!GetAppFolder(folder, kMaxPath)) return FALSE;
     if (folder.GetLength() + static_cast<int>(sizeof kCatalogueFile) - 1 > kMaxPath) return FALSE;
-    m_strIniFile = path.IsEmpty() ? folder + kCatalogueFile : path;
+    m_strIniFile = path.IsEmpty() ? FindCatalogueFile(folder + kCatalogueFile) : path;
 
     const std::vector<CString> categories = ReadKeyNames(kGroupSection, m_strIniFile);
     if (categories.empty()) {

@@ -3,11 +3,13 @@
 // model's catalogue), and the searches and lists the pages use.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "manageentryitm.h"
 #include "mngwizitem.h"
 #include "plat/msgseam.h"
+#include "plat/registry.h"
 #include "wizfixture.h"
 
 namespace {
@@ -134,6 +136,39 @@ TEST_F(Catalogue, MissingFileOrCategoriesGive464) {
     CMngWizItem other;
     EXPECT_FALSE(other.LoadIniFile(empty.c_str()));
     EXPECT_EQ(Numbers(), (std::vector<unsigned>{464, 464}));
+}
+
+// Without a catalogue beside the program, the wizard and the designer's
+// catalogue take the user's own copy, else the installation folder's.
+TEST_F(Catalogue, WithoutOneBesideTheProgramTheUsersOwnOrTheInstallations) {
+    std::filesystem::create_directories(qivtest::PrivateRoot() + "/install");
+    std::filesystem::create_directories(qivtest::PrivateRoot() + "/data/qiv");
+    WriteFile("install/Rvlnwiz.ini", "[GROUP]\nInstalled=1\n[Installed]\nA=Text,1\n");
+    const std::string folder = qivtest::PrivateRoot() + "/install/";
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueEx(key, "InstallPath", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
+                  static_cast<DWORD>(folder.size() + 1));
+    RegCloseKey(key);
+    const auto category = [] {
+        CMngWizItem wizard;
+        CManageEntryItm designer;
+        if (!wizard.LoadIniFile("") || !designer.LoadFile() || designer.GetCategoryList().IsEmpty())
+            return std::string("<none>");
+        const std::string name = wizard.m_CategoryList.GetHead().str();
+        return designer.GetCategoryList().GetHead()->GetName().str() == name ? name : "<differ>";
+    };
+    EXPECT_EQ(category(), "Installed");
+    const std::string own = qivtest::PrivateRoot() + "/data/qiv/Rvlnwiz.ini";
+    WriteFile("data/qiv/Rvlnwiz.ini", "[GROUP]\nOwn=1\n[Own]\nB=Text,1\n");
+    EXPECT_EQ(category(), "Own");
+    std::filesystem::remove(own);
+    std::filesystem::remove(folder + "Rvlnwiz.ini");
+    plat::msgseam::Clear();
+    EXPECT_EQ(category(), "<none>");
+    EXPECT_EQ(Numbers(), (std::vector<unsigned>{464}));
 }
 
 TEST_F(Catalogue, SaveWritesTheWriterFormsThatTheModelReads) {

@@ -19,6 +19,13 @@ CString MakePmdPath(LPCSTR path);
 // (a path that does not fit is refused, never cut).
 BOOL GetAppFolder(CString& folder, int maxPath);
 
+// The item catalogue a reader takes by default, given the one in the
+// program's folder: that one where it is there; else the user's own copy
+// (in plat::DataFolder(), which the default installation seeds) or the
+// installation folder's (HKLM "InstallPath"), the first that is there; when
+// none is, the program folder's, whose reading then finds no catalogue.
+CString FindCatalogueFile(const CString& besideProgram);
+
 // Kinds of definition extension.
 #define DSCEXT_NONE 0
 #define DSCEXT_PMD 1  // ".pmd", a form definition

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "plat/inifile.h"
 #include "plat/kernel.h"
 #include "plat/profile.h"
+#include "plat/registry.h"
 #include "plat/sjis.h"
 
 namespace sj = plat::sjis;
@@ -106,4 +108,38 @@ BOOL GetAppFolder(CString& folder, int maxPath) {
     folder = full.c_str();
     folder = folder.Left(folder.ReverseFind('\\') + 1);
     return TRUE;
+}
+
+namespace {
+
+bool IsFile(const CString& path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// The installation folder, ending with its separator; empty when none is registered.
+CString InstallFolder() {
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, "SOFTWARE\\Tarvex\\QIV2000", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return CString();
+    char folder[MAX_PATH + 1] = {};
+    DWORD size = MAX_PATH, type = 0;
+    const LONG rc =
+        RegQueryValueEx(key, "InstallPath", nullptr, &type, reinterpret_cast<BYTE*>(folder), &size);
+    RegCloseKey(key);
+    CString path = rc == ERROR_SUCCESS && type == REG_SZ ? CString(folder) : CString();
+    if (!path.IsEmpty() && path.Right(1) != "\\" && path.Right(1) != "/") path += "\\";
+    return path;
+}
+
+}  // namespace
+
+CString FindCatalogueFile(const CString& besideProgram) {
+    if (IsFile(besideProgram)) return besideProgram;
+    const CString name = GetFileName(besideProgram);
+    const CString own = CString(plat::FromNativePath(plat::DataFolder()).c_str()) + "\\" + name;
+    if (IsFile(own)) return own;
+    const CString folder = InstallFolder();
+    if (!folder.IsEmpty() && IsFile(folder + name)) return folder + name;
+    return besideProgram;
 }

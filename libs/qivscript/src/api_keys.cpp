@@ -1,5 +1,6 @@
 // Keys: existence, reading, writing, deleting, renaming, copying and map
 // entries.
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -21,10 +22,26 @@ bool CopyOut(std::string_view text, char* buffer, int size) {
     return n == text.size();
 }
 
+// The default installation's resource folder (its settings name none: the
+// installed tree is read-only, the forms go to the user's own folder, which
+// the start of a program of the default installation puts here).
+bool DefaultValue(const Handle* h, const Target& t, std::string& value) {
+    if (!(h->openFlags & QIVSCR_OPEN_SETTINGS) || t.key != "RESOURCEDIR") return false;
+    const char* folder = std::getenv("QIV_RESOURCEDIR");
+    if (folder == nullptr || folder[0] == '\0') return false;
+    value = folder;
+    return true;
+}
+
+bool HasKey(const Handle* h, const Target& t) {
+    std::string unused;
+    return h->doc.FindKey(t.section, t.key, t.prefix) != Document::npos || DefaultValue(h, t, unused);
+}
+
 // The value of the key as a read mode gives it; false when absent.
 bool ReadValue(Handle* h, const Target& t, int mode, std::string& value) {
     size_t index = h->doc.FindKey(t.section, t.key, t.prefix);
-    if (index == Document::npos) return false;
+    if (index == Document::npos) return DefaultValue(h, t, value);
     value = h->doc.ValueAt(index, t.key);
     if (mode != QIVSCR_READ_RAW) value = std::string(Unquoted(value));
     return true;
@@ -57,7 +74,7 @@ extern "C" int PrScriptIsKeyExist(int hScript, int nSection, int nKey, const cha
         Target t;
         if (!ResolveKey(h, nSection, nKey, pszKeyName, t)) return -1;
         Succeed(h);
-        return h->doc.FindKey(t.section, t.key, t.prefix) == Document::npos ? 0 : 1;
+        return HasKey(h, t) ? 1 : 0;
     });
 }
 

@@ -169,6 +169,26 @@ TEST(AttributeFiles, InstallationSettingsComeFromTheInstallFolder) {
     EXPECT_EQ(PrScriptSetKeyValue(h, 0, 33, nullptr, std::string(250, 'x').c_str(), 0), -1);
     EXPECT_EQ(PrScriptGetLastError(h, 0, 0), QIVSCR_ERR_TOOLONG);
     EXPECT_EQ(PrScriptClose(h, 0), 0);
+
+    // The default installation's resource folder (QIV_RESOURCEDIR) answers
+    // where the settings name none, and is never written into them.
+    setenv("QIV_RESOURCEDIR", "/home/u/forms/", 1);
+    h = PrScriptOpen(nullptr, 520);
+    EXPECT_EQ(Value(h, 0, 30), "/srv/forms/");
+    PrScriptClose(h, 0);
+    const std::string without = "ERRMSG N\n";
+    WriteFile("install/config.qiv", without);
+    h = PrScriptOpen(nullptr, 520);
+    EXPECT_EQ(PrScriptIsKeyExist(h, 30, 0, "RESOURCEDIR"), 1);
+    EXPECT_EQ(Value(h, 30, 0, "RESOURCEDIR"), "/home/u/forms/");
+    EXPECT_EQ(Value(h, 0, 30), "/home/u/forms/");
+    EXPECT_EQ(PrScriptSetKeyValue(h, 0, 1, nullptr, "X", 0), 0);
+    EXPECT_EQ(PrScriptClose(h, 0x6000000), 0);
+    EXPECT_EQ(ReadFile(PathOf("install/config.qiv")).find("RESOURCEDIR"), std::string::npos);
+    unsetenv("QIV_RESOURCEDIR");
+    h = PrScriptOpen(nullptr, 520);
+    EXPECT_EQ(PrScriptIsKeyExist(h, 30, 0, "RESOURCEDIR"), 0);
+    PrScriptClose(h, 0);
 }
 
 TEST(AttributeFiles, AFailedWriteLeavesTheOldFile) {

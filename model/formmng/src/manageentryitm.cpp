@@ -172,7 +172,7 @@ int CManageEntryItm::LoadFile() {
         m_errorText = MyLoadCString(kMsgNoCatalogue);
         return 0;
     }
-    return LoadFile(folder + kCatalogueFile);
+    return LoadFile(FindCatalogueFile(folder + kCatalogueFile));
 }
 
 int CManageEntryItm::LoadFile(LPCSTR path) {

@@ -62,6 +62,9 @@ namespace plat {
 // The folder of the user's settings: $XDG_CONFIG_HOME/qiv, by default
 // ~/.config/qiv (no trailing slash; created when a file is written there).
 std::string SettingsFolder();
+// The folder of the user's own data: $XDG_DATA_HOME/qiv (an absolute
+// XDG_DATA_HOME only), by default ~/.local/share/qiv (no trailing slash).
+std::string DataFolder();
 
 // Reads a value of any length (no buffer limit); false when the file, the
 // section or the key is missing.

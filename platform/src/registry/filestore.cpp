@@ -255,8 +255,12 @@ int UpdateFile(const std::string& requested, const UpdateFn& fn, const UpdateOpt
     return 0;
 }
 
-std::string SettingsFolder() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+namespace {
+
+// A folder of the XDG base directories: the variable's when it is absolute,
+// else the default under the home folder.
+std::string XdgFolder(const char* variable, const char* underHome) {
+    const char* xdg = std::getenv(variable);
     if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/qiv";
     const char* home = std::getenv("HOME");
     std::string base;
@@ -266,8 +270,14 @@ std::string SettingsFolder() {
         struct passwd* pw = getpwuid(getuid());
         base = pw != nullptr && pw->pw_dir != nullptr ? pw->pw_dir : "/tmp";
     }
-    return base + "/.config/qiv";
+    return base + underHome + "/qiv";
 }
+
+}  // namespace
+
+std::string SettingsFolder() { return XdgFolder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string DataFolder() { return XdgFolder("XDG_DATA_HOME", "/.local/share"); }
 
 bool ProfilePath(const char* sjisName, std::string& path) {
     if (sjisName == nullptr || sjisName[0] == '\0') return false;

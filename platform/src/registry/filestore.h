@@ -59,6 +59,7 @@ int UpdateFile(const std::string& path, const UpdateFn& fn, const UpdateOptions&
 // The folder of the user's settings: $XDG_CONFIG_HOME/qiv, by default
 // ~/.config/qiv (no trailing slash).
 std::string SettingsFolder();
+std::string DataFolder();
 
 // Turns a file name of the system's code (Shift-JIS, '\' or '/' separators)
 // into a path of the file system (UTF-8, '/'). A relative name lies in the

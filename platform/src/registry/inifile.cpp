@@ -472,3 +472,4 @@ BOOL WriteProfileString(LPCSTR lpAppName, LPCSTR lpKeyName, LPCSTR lpString) {
 }
 
 std::string plat::SettingsFolder() { return plat::filestore::SettingsFolder(); }
+std::string plat::DataFolder() { return plat::filestore::DataFolder(); }

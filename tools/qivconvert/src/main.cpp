@@ -1,5 +1,6 @@
 // qivconvert's program: UTF-8 arguments become the system's Shift-JIS paths;
-// outside a desktop session the messages go to the error output as log lines.
+// outside a desktop session the messages go to the error output as log lines;
+// without a registered installation it takes the default one beside it.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,9 +8,13 @@
 #include "plat/msgseam.h"
 #include "plat/sjis.h"
 #include "qivconvert.h"
+#include "qivengine.h"
 #include "qivwinhlp.h"
 
 int main(int argc, char** argv) {
+    // Where no installation is registered (started by hand, not by the
+    // designer), the one beside the program holds the engine's settings.
+    QivUseDefaultInstallation();
     if (plat::msgseam::GetMode() == plat::msgseam::Mode::Show && !KeIsDesktopSession())
         plat::msgseam::SetMode(plat::msgseam::Mode::Log);
     std::vector<std::string> words;
