@@ -591,6 +591,76 @@ void CLumadriveCtrl::OnPreviewEnd()
     EnableButton(0);
 }
 
+// --- keys and wheel ------------------------------------------------------------------------
+
+namespace {
+
+// The toolbar command a key stands for, 0 for none.
+int CommandOfKey(UINT vk)
+{
+    switch (vk) {
+    case VK_PRIOR: return kIdBefore;
+    case VK_NEXT: return kIdNext;
+    case VK_HOME: return kIdStart;
+    case VK_END: return kIdEnd;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: return kIdSml;
+    case VK_ADD:
+    case VK_OEM_PLUS: return kIdLrg;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+BOOL CLumadriveCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg == nullptr || m_pPreView == nullptr || m_pPreView->GetSafeHwnd() == nullptr)
+        return CWnd::PreTranslateMessage(pMsg);
+    // The zoom box takes its own keys and wheel (typing a zoom, its list).
+    const HWND box = m_cmbRate.GetSafeHwnd();
+    const bool inBox = box != nullptr && (pMsg->hwnd == box || ::IsChild(box, pMsg->hwnd));
+    const bool mine = pMsg->hwnd == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), pMsg->hwnd);
+    if (mine && !inBox) {
+        if (pMsg->message == WM_KEYDOWN && PreviewKey(static_cast<UINT>(pMsg->wParam)))
+            return TRUE;
+        if (pMsg->message == WM_MOUSEWHEEL &&
+            PreviewWheel(GET_WHEEL_DELTA_WPARAM(pMsg->wParam), GET_KEYSTATE_WPARAM(pMsg->wParam)))
+            return TRUE;
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+bool CLumadriveCtrl::PreviewKey(UINT vk)
+{
+    if (m_pPreView == nullptr || !m_pPreView->HasPage())
+        return false;
+    if (const int command = CommandOfKey(vk)) {
+        // A key does what its button does, and only while the button may.
+        CWnd* button = ToolbarWindow(command);
+        if (button != nullptr && button->GetSafeHwnd() != nullptr && button->IsWindowEnabled())
+            SendMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+        return true;
+    }
+    switch (vk) {
+    case VK_UP: m_pPreView->SendMessage(WM_VSCROLL, SB_LINEUP, 0); return true;
+    case VK_DOWN: m_pPreView->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); return true;
+    case VK_LEFT: m_pPreView->SendMessage(WM_HSCROLL, SB_LINELEFT, 0); return true;
+    case VK_RIGHT: m_pPreView->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); return true;
+    default: return false;
+    }
+}
+
+bool CLumadriveCtrl::PreviewWheel(short delta, UINT keys)
+{
+    if (m_pPreView == nullptr || !m_pPreView->HasPage() || delta == 0)
+        return false;
+    if (keys & MK_CONTROL)
+        return PreviewKey(delta > 0 ? VK_ADD : VK_SUBTRACT);
+    m_pPreView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<WORD>(delta)), 0);
+    return true;
+}
+
 // --- printing from the preview ----------------------------------------------------------------
 
 void CLumadriveCtrl::OnPrint()
