@@ -117,8 +117,10 @@ public:
     // scroll by a line; the wheel scrolls, and zooms with Ctrl held. TRUE
     // when the message was taken.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     bool PreviewKey(UINT vk);
     bool PreviewWheel(short delta, UINT keys);
+    void TracePreview() const;
 
 protected:
     void FireStatusInfo(short flg);

@@ -8,6 +8,7 @@
 #include "dspmessage.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
+#include "plat/trace.h"
 #include "preview.h"
 #include "prtdlg.h"
 #include "qivctrl.h"
@@ -447,7 +448,20 @@ int CLumadriveCtrl::SetMetaFile(const CString& path)
     Invalidate();
     EnableButton(1);
     CDspMessage::DspTraceLog(0, kModule, kFn, __LINE__, J("メタファイルを表示しました。").c_str());
+    TracePreview();
     return 0;
+}
+
+// What the preview shows, for the screen trace: the page, the pages, the
+// zoom in percent and the page view's scroll position.
+void CLumadriveCtrl::TracePreview() const
+{
+    if (!plat::trace::On() || m_pPreView == nullptr || m_pPreView->GetSafeHwnd() == nullptr)
+        return;
+    const CPoint at = m_pPreView->GetDeviceScrollPosition();
+    plat::trace::Line("preview page=" + std::to_string(m_lCurPage) + " pages=" + std::to_string(m_lShownPages) +
+                      " zoom=" + std::to_string(GetNowViewRate()) + " scroll=" + std::to_string(at.x) + "," +
+                      std::to_string(at.y));
 }
 
 void CLumadriveCtrl::SetCmbText()
@@ -463,6 +477,7 @@ void CLumadriveCtrl::SetZoom(double zoom)
     m_dRate = zoom;
     if (m_pPreView != nullptr)
         m_pPreView->SetRate(zoom);
+    TracePreview();
 }
 
 void CLumadriveCtrl::ChangePage(long page)
@@ -631,6 +646,20 @@ BOOL CLumadriveCtrl::PreTranslateMessage(MSG* pMsg)
     return CWnd::PreTranslateMessage(pMsg);
 }
 
+BOOL CLumadriveCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const BOOL done = CWnd::OnCommand(wParam, lParam);
+    // A button that its own command disabled (first page on the first page)
+    // hands the keyboard to the page view, where the preview's keys go on
+    // working, not to whatever control comes next.
+    const int id = LOWORD(wParam);
+    CWnd* button = id != kIdRate ? ToolbarWindow(id) : nullptr;
+    if (button != nullptr && button != m_pPreView && button->GetSafeHwnd() != nullptr && !button->IsWindowEnabled() &&
+        m_pPreView != nullptr && m_pPreView->GetSafeHwnd() != nullptr)
+        m_pPreView->SetFocus();
+    return done;
+}
+
 bool CLumadriveCtrl::PreviewKey(UINT vk)
 {
     if (m_pPreView == nullptr || !m_pPreView->HasPage())
@@ -643,12 +672,14 @@ bool CLumadriveCtrl::PreviewKey(UINT vk)
         return true;
     }
     switch (vk) {
-    case VK_UP: m_pPreView->SendMessage(WM_VSCROLL, SB_LINEUP, 0); return true;
-    case VK_DOWN: m_pPreView->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); return true;
-    case VK_LEFT: m_pPreView->SendMessage(WM_HSCROLL, SB_LINELEFT, 0); return true;
-    case VK_RIGHT: m_pPreView->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); return true;
+    case VK_UP: m_pPreView->SendMessage(WM_VSCROLL, SB_LINEUP, 0); break;
+    case VK_DOWN: m_pPreView->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); break;
+    case VK_LEFT: m_pPreView->SendMessage(WM_HSCROLL, SB_LINELEFT, 0); break;
+    case VK_RIGHT: m_pPreView->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); break;
     default: return false;
     }
+    TracePreview();
+    return true;
 }
 
 bool CLumadriveCtrl::PreviewWheel(short delta, UINT keys)
@@ -658,6 +689,7 @@ bool CLumadriveCtrl::PreviewWheel(short delta, UINT keys)
     if (keys & MK_CONTROL)
         return PreviewKey(delta > 0 ? VK_ADD : VK_SUBTRACT);
     m_pPreView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<WORD>(delta)), 0);
+    TracePreview();
     return true;
 }
 
