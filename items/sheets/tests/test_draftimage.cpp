@@ -102,6 +102,39 @@ TEST_F(DraftImage, ThePageShowsTheUnderlayAndAChosenPictureTakesItsNaturalSize) 
     }
 }
 
+// Only a black-and-white picture can be converted: a grey or colour one is
+// taken as the underlay, and the user is told so when choosing it.
+TEST_F(DraftImage, AGreyPictureIsTakenWithTheNoticeThatItCannotBeConverted) {
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        size_t notices;
+    };
+    for (const Case& c : {Case{"grey.png", QImage::Format_Grayscale8, 1}, Case{"colour.png", QImage::Format_RGB32, 1},
+                          Case{"mono.png", QImage::Format_Mono, 0}}) {
+        SCOPED_TRACE(c.name);
+        seam::Clear();
+        QImage img(64, 32, c.format);
+        img.fill(Qt::white);
+        const std::string path = qivtest::PrivateRoot() + "/" + c.name;
+        ASSERT_TRUE(img.save(QString::fromStdString(path), "PNG"));
+        ChooseFile(path);
+        std::vector<seam::RecordedMessage> whenChosen;
+        CDraftImage image;
+        seam::SetDialogScript(IDD_PAGE_DRAFTIMAGE, [&](seam::ModalDialog& d) {
+            d.PressButton(IDC_DRAFT_CHOOSE);
+            whenChosen = seam::Recorded();
+            d.PressButton(IDOK);
+        });
+        ASSERT_EQ(image.PropertyDlg(1), 1);
+        ASSERT_EQ(whenChosen.size(), c.notices);
+        if (c.notices) {
+            EXPECT_EQ(whenChosen[0].number, 3505u);
+        }
+        EXPECT_NE(image.GetBitmap(), nullptr);  // the underlay all the same
+    }
+}
+
 TEST_F(DraftImage, ThePictureBelongsToThePageUntilOk) {
     struct Case {
         const char* name;
