@@ -322,6 +322,24 @@ TEST_F(DraftImage, ConversionOptionsByOverlayType) {
         EXPECT_EQ(text, c.text ? 1 : 0);
         EXPECT_EQ(show, c.show && c.text ? 1 : 0);
     }
+    // The recognition screen's tick is as it was left at the next opening
+    // (text conversion is always offered ticked).
+    CDraftImage kept;
+    int last = BST_UNCHECKED;
+    for (const int tick : {BST_CHECKED, BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED}) {
+        int seen = -1;
+        seam::SetDialogScript(IDD_OVL_CONVERT, [&](seam::ModalDialog& d) {
+            seen = d.GetCheck(IDC_OVLCNV_SHOW);
+            d.SetCheck(IDC_OVLCNV_SHOW, tick);
+            d.PressButton(IDOK);
+        });
+        unsigned short s = 0, r = 0;
+        int show = 9, text = 9;
+        ASSERT_EQ(kept.MessageOvlgen(0, &s, &r, &show, &text), IDOK);
+        EXPECT_EQ(seen, last);
+        EXPECT_EQ(show, tick == BST_CHECKED ? 1 : 0);
+        last = tick;
+    }
     // Cancel writes nothing.
     seam::SetDialogScript(IDD_OVL_CONVERT, [](seam::ModalDialog& d) { d.PressButton(IDCANCEL); });
     CDraftImage image;

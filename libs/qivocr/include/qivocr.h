@@ -78,7 +78,10 @@ int SEL_ocr_end(void);
 int SEL_ocr_table(tagOCRIMAGE image, tagOCRCOUNT* count);
 int SEL_ocr_result(tagOCRRESULT* result);
 // showScreen: 1 shows a box with the progress and a Cancel button while
-// the text is recognised (made on the user-interface thread).
+// the text is recognised, then the recognition screen: the picture with the
+// lines, boxes and texts found marked on it, whose OK takes them and whose
+// Cancel ends the conversion (QIVOCR_CANCELLED). Both are made on the
+// user-interface thread, whose event loop must run meanwhile.
 int SEL_ocr_textrst(tagOCRIMAGE image, QIVOCRTEXT* text, int showScreen);
 int SEL_ocr_textend(QIVOCRTEXT text);
 // shade: the overlay's shade code for every box (0 none); radius: 0 the

@@ -11,6 +11,7 @@
 #include "detect.h"
 #include "ovdwriter.h"
 #include "qivocr.h"
+#include "recogscreen.h"
 #include "textrecog.h"
 
 namespace {
@@ -29,6 +30,13 @@ struct Session {
 Session& session() {
     static Session s;
     return s;
+}
+
+// The lines and boxes of the conversion's table step, for the screen.
+qivocr::Detection FoundSoFar() {
+    Session& s = session();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.tabled ? s.found : qivocr::Detection();
 }
 
 int Resolution(const tagOCRIMAGE& image) { return image.resolution == 0 ? 400 : image.resolution; }
@@ -201,6 +209,11 @@ __attribute__((visibility("default"))) int SEL_ocr_textrst(tagOCRIMAGE image, QI
         // Lines and boxes are still converted; only the text is missing.
         std::fprintf(stderr, "qivocr: text recognition is not available; no text is converted\n");
         rc = QIVOCR_NOTEXT;
+    }
+    if (rc == QIVOCR_OK || rc == QIVOCR_NOTEXT) {
+        // The recognition screen: what was found, before it is taken.
+        if (showScreen && qivocr::AskRecognitionScreen(image, FoundSoFar(), *result) == QIVOCR_CANCELLED)
+            rc = QIVOCR_CANCELLED;
     }
     if (rc != QIVOCR_OK && rc != QIVOCR_NOTEXT) {
         delete result;

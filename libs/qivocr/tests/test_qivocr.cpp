@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QWidget>
@@ -206,23 +208,67 @@ TEST_F(Qivocr, TextOfTheScanBecomesOverlayTextsSizedFromTheirBoxes) {
     std::remove(plat::ToNativePath(path).c_str());
 }
 
-TEST_F(Qivocr, TheProgressBoxAskedFromAWorkerIsMadeAndRemovedOnTheApplicationThread) {
+// The recognition screen of a conversion asked from a worker thread, as the
+// underlay conversion asks it: the progress box and then the screen are made
+// on the application's thread; the screen shows the picture with the rule,
+// the boxes and the words marked; OK takes the texts, Cancel ends with 159.
+// Neither window is left behind.
+TEST_F(Qivocr, TheRecognitionScreenShowsWhatWasFoundAndItsAnswerDecides) {
     scan::Picture pic = scan::FromImage(scan::DrawForm(100, true), 100);
     tagOCRIMAGE image = pic.Record();
-    std::atomic<bool> done{false};
-    QIVOCRTEXT text = nullptr;
-    int rc = -1;
-    std::thread worker([&] {
-        rc = SEL_ocr_textrst(image, &text, 1);
-        done = true;
-    });
-    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    worker.join();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(rc == QIVOCR_OK || rc == QIVOCR_NOTEXT) << rc;
-    SEL_ocr_textend(text);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_NE(w->objectName(), QStringLiteral("qivocrProgress"));
+    Lists lists;
+    ASSERT_EQ(Tabulate(image, lists), 0);
+    for (bool take : {true, false}) {
+        SCOPED_TRACE(take);
+        std::atomic<bool> done{false};
+        QIVOCRTEXT text = nullptr;
+        int rc = -1;
+        std::thread worker([&] {
+            rc = SEL_ocr_textrst(image, &text, 1);
+            done = true;
+        });
+        bool shown = false, marked = false;
+        while (!done) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != QStringLiteral("qivocrScreen") || !w->isVisible()) continue;
+                shown = true;
+                auto* picture = w->findChild<QLabel*>(QStringLiteral("qivocrScreenPicture"));
+                if (picture != nullptr) {
+                    // The rule is marked in blue, the frame and the table in green.
+                    const QImage seen = picture->pixmap().toImage();
+                    bool blue = false, green = false;
+                    for (int y = 0; y < seen.height(); ++y)
+                        for (int x = 0; x < seen.width(); ++x) {
+                            const QRgb c = seen.pixel(x, y);
+                            blue = blue || (qBlue(c) > 200 && qRed(c) < 60);
+                            green = green || (qGreen(c) > 140 && qRed(c) < 60 && qBlue(c) < 60);
+                        }
+                    marked = blue && green;
+                }
+                auto* buttons = w->findChild<QDialogButtonBox*>();
+                ASSERT_NE(buttons, nullptr);
+                buttons->button(take ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            }
+        }
+        worker.join();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(marked);
+        if (take) {
+            EXPECT_TRUE(rc == QIVOCR_OK || rc == QIVOCR_NOTEXT) << rc;
+            EXPECT_NE(text, nullptr);
+        } else {
+            EXPECT_EQ(rc, QIVOCR_CANCELLED);
+            EXPECT_EQ(text, nullptr);
+        }
+        SEL_ocr_textend(text);
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            EXPECT_NE(w->objectName(), QStringLiteral("qivocrProgress"));
+            EXPECT_FALSE(w->objectName() == QStringLiteral("qivocrScreen") && w->isVisible());
+        }
+    }
 }
 
 TEST_F(Qivocr, CancelOnTheBoxStopsTheRecognition) {
