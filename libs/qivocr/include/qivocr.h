@@ -18,6 +18,11 @@
 
 #define QIVOCR_LIBRARY_NAME "qivocr.dll"
 
+// The recognition screen as the modal seam of the window layer knows it: a
+// test's script presses IDOK (take what was found) or IDCANCEL. Without a
+// script and without a person at a display it ends with IDCANCEL.
+#define QIVOCR_IDD_SCREEN 0xFF40
+
 // Codes of the entry points (the low 16 bits of their results).
 #define QIVOCR_OK 0
 #define QIVOCR_NOMEMORY 1         // a block could not be had

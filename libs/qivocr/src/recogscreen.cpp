@@ -2,6 +2,7 @@
 #include "recogscreen.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -17,7 +18,9 @@
 #include <memory>
 #include <mutex>
 
+#include "plat/msgseam.h"
 #include "plat/sjis.h"
+#include "plat/wnd.h"
 
 namespace qivocr {
 
@@ -91,10 +94,49 @@ struct Answer {
     }
 };
 
-// Made and shown on the application's thread; answers when it closes.
+// The screen as a test's script sees it: OK and Cancel.
+class ScriptedScreen : public plat::msgseam::ModalDialog {
+public:
+    UINT TemplateId() const override { return QIVOCR_IDD_SCREEN; }
+    bool HasControl(int id) const override { return id == IDOK || id == IDCANCEL; }
+    std::string GetText(int) const override { return std::string(); }
+    bool SetText(int, std::string_view) override { return false; }
+    int GetCheck(int) const override { return 0; }
+    bool SetCheck(int, int) override { return false; }
+    int GetSelection(int) const override { return -1; }
+    bool SetSelection(int, int) override { return false; }
+    bool IsEnabled(int id) const override { return HasControl(id); }
+    bool PressButton(int id) override {
+        if (!HasControl(id) || m_ended) return false;
+        m_ended = true;
+        m_result = id;
+        return true;
+    }
+    bool IsEnded() const override { return m_ended; }
+    int Result() const override { return m_ended ? m_result : IDCANCEL; }
+
+private:
+    bool m_ended = false;
+    int m_result = IDCANCEL;
+};
+
+// Whether a person sees the screen: a display, and dialogs shown.
+bool PersonAtDisplay() {
+    return plat::msgseam::DialogsShown() && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+           QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// Made and shown on the application's thread; answers when it closes. A
+// test's script answers in place of the user; with neither a script nor a
+// person, what was found is not taken, as an unanswered dialog is cancelled.
 void Show(const std::shared_ptr<Answer>& answer, const QImage& picture) {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
-        answer->Give(QIVOCR_OK);
+    ScriptedScreen scripted;
+    if (plat::msgseam::RunDialogScript(scripted)) {
+        answer->Give(scripted.Result() == IDOK ? QIVOCR_OK : QIVOCR_CANCELLED);
+        return;
+    }
+    if (!PersonAtDisplay()) {
+        answer->Give(QIVOCR_CANCELLED);
         return;
     }
     auto* box = new QDialog;

@@ -16,8 +16,9 @@ namespace qivocr {
 QImage MarkedPicture(const tagOCRIMAGE& image, const Detection& found, const TextResult& texts);
 
 // Shows the screen and waits for the answer: QIVOCR_OK when what was found
-// is taken (also when there is nobody to ask: no application with windows),
-// QIVOCR_CANCELLED when it is refused. Asked from any thread: the screen is
+// is taken, QIVOCR_CANCELLED when it is refused (or nobody answers: no
+// script of the modal seam and no person at a display). Without an
+// application there is no screen and what was found is taken. Asked from any thread: the screen is
 // made, shown and destroyed on the application's thread, and a caller on
 // another thread waits there for the answer.
 int AskRecognitionScreen(const tagOCRIMAGE& image, const Detection& found, const TextResult& texts);

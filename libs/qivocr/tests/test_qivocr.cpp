@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +15,8 @@
 #include <thread>
 
 #include "detect.h"
+#include "plat/msgseam.h"
+#include "recogscreen.h"
 #include "ovdwriter.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
@@ -209,17 +210,25 @@ TEST_F(Qivocr, TextOfTheScanBecomesOverlayTextsSizedFromTheirBoxes) {
 }
 
 // The recognition screen of a conversion asked from a worker thread, as the
-// underlay conversion asks it: the progress box and then the screen are made
-// on the application's thread; the screen shows the picture with the rule,
-// the boxes and the words marked; OK takes the texts, Cancel ends with 159.
-// Neither window is left behind.
-TEST_F(Qivocr, TheRecognitionScreenShowsWhatWasFoundAndItsAnswerDecides) {
+// underlay conversion asks it: it runs on the application's thread; OK takes
+// the texts, Cancel ends with 159, and so does nobody answering. The
+// progress box is not left behind.
+TEST_F(Qivocr, TheRecognitionScreenDecidesWhetherWhatWasFoundIsTaken) {
     scan::Picture pic = scan::FromImage(scan::DrawForm(100, true), 100);
     tagOCRIMAGE image = pic.Record();
     Lists lists;
     ASSERT_EQ(Tabulate(image, lists), 0);
-    for (bool take : {true, false}) {
-        SCOPED_TRACE(take);
+    struct Case {
+        int press;  // 0: no script
+        int rc;
+    };
+    for (const Case& c : {Case{IDOK, QIVOCR_OK}, Case{IDCANCEL, QIVOCR_CANCELLED}, Case{0, QIVOCR_CANCELLED}}) {
+        SCOPED_TRACE(c.press);
+        plat::msgseam::ClearDialogScripts();
+        plat::msgseam::Clear();
+        if (c.press != 0)
+            plat::msgseam::SetDialogScript(QIVOCR_IDD_SCREEN,
+                                           [&c](plat::msgseam::ModalDialog& d) { d.PressButton(c.press); });
         std::atomic<bool> done{false};
         QIVOCRTEXT text = nullptr;
         int rc = -1;
@@ -227,48 +236,41 @@ TEST_F(Qivocr, TheRecognitionScreenShowsWhatWasFoundAndItsAnswerDecides) {
             rc = SEL_ocr_textrst(image, &text, 1);
             done = true;
         });
-        bool shown = false, marked = false;
-        while (!done) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                if (w->objectName() != QStringLiteral("qivocrScreen") || !w->isVisible()) continue;
-                shown = true;
-                auto* picture = w->findChild<QLabel*>(QStringLiteral("qivocrScreenPicture"));
-                if (picture != nullptr) {
-                    // The rule is marked in blue, the frame and the table in green.
-                    const QImage seen = picture->pixmap().toImage();
-                    bool blue = false, green = false;
-                    for (int y = 0; y < seen.height(); ++y)
-                        for (int x = 0; x < seen.width(); ++x) {
-                            const QRgb c = seen.pixel(x, y);
-                            blue = blue || (qBlue(c) > 200 && qRed(c) < 60);
-                            green = green || (qGreen(c) > 140 && qRed(c) < 60 && qBlue(c) < 60);
-                        }
-                    marked = blue && green;
-                }
-                auto* buttons = w->findChild<QDialogButtonBox*>();
-                ASSERT_NE(buttons, nullptr);
-                buttons->button(take ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
-            }
-        }
+        while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         worker.join();
         QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(shown);
-        EXPECT_TRUE(marked);
-        if (take) {
-            EXPECT_TRUE(rc == QIVOCR_OK || rc == QIVOCR_NOTEXT) << rc;
-            EXPECT_NE(text, nullptr);
-        } else {
-            EXPECT_EQ(rc, QIVOCR_CANCELLED);
-            EXPECT_EQ(text, nullptr);
-        }
+        const int expected = c.rc == QIVOCR_OK && !qivocr::TextEngineAvailable() ? QIVOCR_NOTEXT : c.rc;
+        EXPECT_EQ(rc, expected);
+        EXPECT_EQ(text != nullptr, c.rc == QIVOCR_OK);
+        const std::vector<UINT> ran = plat::msgseam::RecordedDialogs();
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), UINT{QIVOCR_IDD_SCREEN}), 1);
         SEL_ocr_textend(text);
-        for (QWidget* w : QApplication::topLevelWidgets()) {
+        for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_NE(w->objectName(), QStringLiteral("qivocrProgress"));
-            EXPECT_FALSE(w->objectName() == QStringLiteral("qivocrScreen") && w->isVisible());
-        }
     }
+    plat::msgseam::ClearDialogScripts();
+}
+
+// What the screen shows: the picture with the rule and the boxes found, and
+// the texts read, marked in their colours where they lie.
+TEST_F(Qivocr, TheScreensPictureMarksWhatWasFound) {
+    scan::Picture pic = scan::FromImage(scan::DrawForm(100, true), 100);
+    qivocr::Detection found;
+    ASSERT_TRUE(qivocr::Detect(pic.Record(), found));
+    qivocr::TextResult texts;
+    texts.lines.push_back({50, 20, 150, 40, "INVOICE"});
+    const QImage seen = qivocr::MarkedPicture(pic.Record(), found, texts);
+    ASSERT_EQ(seen.size(), QSize(pic.width, pic.height));  // small enough to show whole
+    auto colour = [&](int x, int y) {
+        const QRgb c = seen.pixel(x, y);
+        return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80 ? 'r'
+               : qBlue(c) > 200 && qRed(c) < 60                ? 'b'
+               : qGreen(c) > 140 && qRed(c) < 60 && qBlue(c) < 60 ? 'g'
+                                                                  : '-';
+    };
+    EXPECT_EQ(colour(200, 50), 'b');  // the lone rule at 0.5 inch
+    EXPECT_EQ(colour(50, 120), 'g');  // the frame's left side at 0.5 inch
+    EXPECT_EQ(colour(50, 30), 'r');  // the left side of the text's box
 }
 
 TEST_F(Qivocr, CancelOnTheBoxStopsTheRecognition) {
