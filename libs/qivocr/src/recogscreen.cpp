@@ -2,9 +2,9 @@
 #include "recogscreen.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPainter>
@@ -42,14 +42,16 @@ QImage Picture(const tagOCRIMAGE& image) {
 
 QImage MarkedPicture(const tagOCRIMAGE& image, const Detection& found, const TextResult& texts) {
     if (!ImageUsable(image)) return QImage();
-    const double scale =
-        std::min({1.0, static_cast<double>(kFitWidth) / image.width, static_cast<double>(kFitHeight) / image.height});
+    const double scale = std::min(
+        {1.0, static_cast<double>(kFitWidth) / image.width, static_cast<double>(kFitHeight) / image.height});
     QImage picture = Picture(image).scaled(std::max(1, static_cast<int>(image.width * scale)),
-                                           std::max(1, static_cast<int>(image.height * scale)), Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation);
+                                           std::max(1, static_cast<int>(image.height * scale)),
+                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter p(&picture);
     auto at = [scale](int v) { return static_cast<int>(v * scale); };
-    auto rect = [&](int x0, int y0, int x1, int y1) { return QRect(QPoint(at(x0), at(y0)), QPoint(at(x1), at(y1))); };
+    auto rect = [&](int x0, int y0, int x1, int y1) {
+        return QRect(QPoint(at(x0), at(y0)), QPoint(at(x1), at(y1)));
+    };
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0, 90, 255), 2));
     for (const Line& l : found.lines) p.drawLine(at(l.x0), at(l.y0), at(l.x1), at(l.y1));
@@ -122,7 +124,8 @@ private:
 
 // Whether a person sees the screen: a display, and dialogs shown.
 bool PersonAtDisplay() {
-    return plat::msgseam::DialogsShown() && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
+    return plat::msgseam::DialogsShown() &&
+           qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
            QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
@@ -145,14 +148,16 @@ void Show(const std::shared_ptr<Answer>& answer, const QImage& picture) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(new QLabel(QString::fromUtf8(
-        "認識した罫線(青)、枠(緑)と文字(赤)です。これをオーバーレイに変換しますか？"), box));
+    layout->addWidget(new QLabel(
+        QString::fromUtf8("認識した罫線(青)、枠(緑)と文字(赤)です。これをオーバーレイに変換しますか？"),
+        box));
     auto* view = new QLabel(box);
     view->setObjectName(QStringLiteral("qivocrScreenPicture"));
     view->setPixmap(QPixmap::fromImage(picture));
     auto* scroll = new QScrollArea(box);
     scroll->setWidget(view);
-    scroll->setMinimumSize(std::min(picture.width() + 4, kFitWidth + 4), std::min(picture.height() + 4, kFitHeight + 4));
+    scroll->setMinimumSize(std::min(picture.width() + 4, kFitWidth + 4),
+                           std::min(picture.height() + 4, kFitHeight + 4));
     layout->addWidget(scroll);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, box);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
@@ -177,7 +182,8 @@ int AskRecognitionScreen(const tagOCRIMAGE& image, const Detection& found, const
         Show(answer, picture);
         while (!answer->Done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } else {
-        QMetaObject::invokeMethod(app, [answer, picture] { Show(answer, picture); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [answer, picture] { Show(answer, picture); }, Qt::QueuedConnection);
         std::unique_lock<std::mutex> lock(answer->mutex);
         answer->given.wait(lock, [&] { return answer->done; });
     }

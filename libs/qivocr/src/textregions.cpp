@@ -73,7 +73,8 @@ bool Runs(const tagOCRIMAGE& image, std::vector<Run>& runs, std::vector<int>& pa
             runs.push_back({y, x, end, index});
             parent.push_back(index);
             while (above < aboveEnd && runs[above].x1 < x - 1) ++above;
-            for (size_t k = above; k < aboveEnd && runs[k].x0 <= end + 1; ++k) Join(parent, runs[k].piece, index);
+            for (size_t k = above; k < aboveEnd && runs[k].x0 <= end + 1; ++k)
+                Join(parent, runs[k].piece, index);
             x = end + 1;
         }
         above = rowStart;

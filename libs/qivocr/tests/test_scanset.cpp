@@ -107,11 +107,11 @@ std::multiset<std::string> Figures(const std::vector<qivocr::OvlObject>& objects
 }
 
 const std::multiset<std::string> kFigures = {
-    "rect 3 3 57 42",   // the frame
-    "line 6 13 54 13",  // the rule
-    "rect 6 18 54 34",  // the table's outline
-    "line 6 26 54 26",  // its rule across
-    "line 30 18 30 34", // and down
+    "rect 3 3 57 42",    // the frame
+    "line 6 13 54 13",   // the rule
+    "rect 6 18 54 34",   // the table's outline
+    "line 6 26 54 26",   // its rule across
+    "line 30 18 30 34",  // and down
 };
 
 bool Inside(const qivocr::OvlObject& f, const qivocr::OvlObject& t) {
@@ -165,9 +165,8 @@ TEST_P(ScanSet, FiguresStayFiguresAndEveryWordIsOneTextOfItsSize) {
 
 // The title above the rule, the table's cells with a label each.
 std::vector<Word> Form(int title, int cells) {
-    return {{0.6, 1.05, "INVOICE", title},   {3.6, 1.05, "請求書", title},
-            {0.8, 2.35, "Customer", cells},  {3.2, 2.35, "顧客名", cells},
-            {0.8, 3.15, "Amount", cells},    {3.2, 3.15, "合計金額", cells}};
+    return {{0.6, 1.05, "INVOICE", title}, {3.6, 1.05, "請求書", title}, {0.8, 2.35, "Customer", cells},
+            {3.2, 2.35, "顧客名", cells},  {0.8, 3.15, "Amount", cells}, {3.2, 3.15, "合計金額", cells}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Scans, ScanSet,
