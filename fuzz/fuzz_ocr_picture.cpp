@@ -1,7 +1,8 @@
 // Fuzz target of the underlay's preparation for the recognition library and
 // of the library's detection over what it is given: any one-bit picture at
 // any origin is refused or prepared within its block, and the lines, boxes
-// and tables found lie inside the prepared picture.
+// and tables found lie inside the prepared picture, as do the regions of
+// text, whose ink and the rest's make up the picture's.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "detect.h"
 #include "ovlprep.h"
+#include "textregions.h"
 
 namespace {
 
@@ -52,5 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!Inside(b.x0, b.y0, b.x1, b.y1, image) || b.radius < 0) std::abort();
     for (const qivocr::Table& t : found.tables)
         if (!Inside(t.x0, t.y0, t.x1, t.y1, image)) std::abort();
+    // The text and the rest share out the ink: every bit of ink is in one
+    // of them, and each region of text lies inside the picture.
+    const qivocr::TextLayout layout = qivocr::FindTextLayout(image);
+    const size_t bytes = size_t(image.bytesPerRow) * image.height;
+    if (layout.textInk.size() != bytes || layout.otherInk.size() != bytes) std::abort();
+    for (int py = 0; py < image.height; ++py)
+        for (int px = 0; px < image.width; ++px) {
+            const size_t at = size_t(py) * image.bytesPerRow + size_t(px >> 3);
+            const int bit = 0x80 >> (px & 7);
+            const bool text = layout.textInk[at] & bit, other = layout.otherInk[at] & bit;
+            if ((text || other) != ((block[at] & bit) != 0) || (text && other)) std::abort();
+        }
+    for (const qivocr::TextRegion& r : layout.regions)
+        if (!Inside(r.x0, r.y0, r.x1, r.y1, image)) std::abort();
     return 0;
 }

@@ -23,6 +23,8 @@ public:
 protected:
     void OnDraw(CDC* pDC) override;
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    // A click on the page gives it the keyboard, as a view takes it.
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -111,6 +111,17 @@ public:
     void SetCmbText();
     void ChangePage(long page);
 
+    // The preview's keys and wheel, wherever in the control the focus is
+    // (the zoom box keeps its own): Page Up and Page Down, Home and End page
+    // as the toolbar's buttons do; minus and plus zoom out and in; the arrows
+    // scroll by a line; the wheel scrolls, and zooms with Ctrl held. TRUE
+    // when the message was taken.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    bool PreviewKey(UINT vk);
+    bool PreviewWheel(short delta, UINT keys);
+    void TracePreview() const;
+
 protected:
     void FireStatusInfo(short flg);
 

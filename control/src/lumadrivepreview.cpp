@@ -8,6 +8,7 @@
 #include "dspmessage.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
+#include "plat/trace.h"
 #include "preview.h"
 #include "prtdlg.h"
 #include "qivctrl.h"
@@ -447,7 +448,20 @@ int CLumadriveCtrl::SetMetaFile(const CString& path)
     Invalidate();
     EnableButton(1);
     CDspMessage::DspTraceLog(0, kModule, kFn, __LINE__, J("メタファイルを表示しました。").c_str());
+    TracePreview();
     return 0;
+}
+
+// What the preview shows, for the screen trace: the page, the pages, the
+// zoom in percent and the page view's scroll position.
+void CLumadriveCtrl::TracePreview() const
+{
+    if (!plat::trace::On() || m_pPreView == nullptr || m_pPreView->GetSafeHwnd() == nullptr)
+        return;
+    const CPoint at = m_pPreView->GetDeviceScrollPosition();
+    plat::trace::Line("preview page=" + std::to_string(m_lCurPage) + " pages=" + std::to_string(m_lShownPages) +
+                      " zoom=" + std::to_string(GetNowViewRate()) + " scroll=" + std::to_string(at.x) + "," +
+                      std::to_string(at.y));
 }
 
 void CLumadriveCtrl::SetCmbText()
@@ -463,6 +477,7 @@ void CLumadriveCtrl::SetZoom(double zoom)
     m_dRate = zoom;
     if (m_pPreView != nullptr)
         m_pPreView->SetRate(zoom);
+    TracePreview();
 }
 
 void CLumadriveCtrl::ChangePage(long page)
@@ -589,6 +604,93 @@ void CLumadriveCtrl::OnPreviewEnd()
     if (m_cmbRate.GetSafeHwnd() != nullptr)
         m_cmbRate.SetWindowText("");
     EnableButton(0);
+}
+
+// --- keys and wheel ------------------------------------------------------------------------
+
+namespace {
+
+// The toolbar command a key stands for, 0 for none.
+int CommandOfKey(UINT vk)
+{
+    switch (vk) {
+    case VK_PRIOR: return kIdBefore;
+    case VK_NEXT: return kIdNext;
+    case VK_HOME: return kIdStart;
+    case VK_END: return kIdEnd;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS: return kIdSml;
+    case VK_ADD:
+    case VK_OEM_PLUS: return kIdLrg;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+BOOL CLumadriveCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg == nullptr || m_pPreView == nullptr || m_pPreView->GetSafeHwnd() == nullptr)
+        return CWnd::PreTranslateMessage(pMsg);
+    // The zoom box takes its own keys and wheel (typing a zoom, its list).
+    const HWND box = m_cmbRate.GetSafeHwnd();
+    const bool inBox = box != nullptr && (pMsg->hwnd == box || ::IsChild(box, pMsg->hwnd));
+    const bool mine = pMsg->hwnd == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), pMsg->hwnd);
+    if (mine && !inBox) {
+        if (pMsg->message == WM_KEYDOWN && PreviewKey(static_cast<UINT>(pMsg->wParam)))
+            return TRUE;
+        if (pMsg->message == WM_MOUSEWHEEL &&
+            PreviewWheel(GET_WHEEL_DELTA_WPARAM(pMsg->wParam), GET_KEYSTATE_WPARAM(pMsg->wParam)))
+            return TRUE;
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CLumadriveCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const BOOL done = CWnd::OnCommand(wParam, lParam);
+    // A button that its own command disabled (first page on the first page)
+    // hands the keyboard to the page view, where the preview's keys go on
+    // working, not to whatever control comes next.
+    const int id = LOWORD(wParam);
+    CWnd* button = id != kIdRate ? ToolbarWindow(id) : nullptr;
+    if (button != nullptr && button != m_pPreView && button->GetSafeHwnd() != nullptr && !button->IsWindowEnabled() &&
+        m_pPreView != nullptr && m_pPreView->GetSafeHwnd() != nullptr)
+        m_pPreView->SetFocus();
+    return done;
+}
+
+bool CLumadriveCtrl::PreviewKey(UINT vk)
+{
+    if (m_pPreView == nullptr || !m_pPreView->HasPage())
+        return false;
+    if (const int command = CommandOfKey(vk)) {
+        // A key does what its button does, and only while the button may.
+        CWnd* button = ToolbarWindow(command);
+        if (button != nullptr && button->GetSafeHwnd() != nullptr && button->IsWindowEnabled())
+            SendMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+        return true;
+    }
+    switch (vk) {
+    case VK_UP: m_pPreView->SendMessage(WM_VSCROLL, SB_LINEUP, 0); break;
+    case VK_DOWN: m_pPreView->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0); break;
+    case VK_LEFT: m_pPreView->SendMessage(WM_HSCROLL, SB_LINELEFT, 0); break;
+    case VK_RIGHT: m_pPreView->SendMessage(WM_HSCROLL, SB_LINERIGHT, 0); break;
+    default: return false;
+    }
+    TracePreview();
+    return true;
+}
+
+bool CLumadriveCtrl::PreviewWheel(short delta, UINT keys)
+{
+    if (m_pPreView == nullptr || !m_pPreView->HasPage() || delta == 0)
+        return false;
+    if (keys & MK_CONTROL)
+        return PreviewKey(delta > 0 ? VK_ADD : VK_SUBTRACT);
+    m_pPreView->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(keys, static_cast<WORD>(delta)), 0);
+    TracePreview();
+    return true;
 }
 
 // --- printing from the preview ----------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 BEGIN_MESSAGE_MAP(CPreView, CScrollView)
     ON_WM_ERASEBKGND()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace {
@@ -119,4 +120,10 @@ BOOL CPreView::OnEraseBkgnd(CDC* pDC)
     brush.CreateSolidBrush(GetSysColor(COLOR_SCROLLBAR));
     FillOutsideRect(pDC, &brush);
     return TRUE;
+}
+
+void CPreView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    SetFocus();
+    CScrollView::OnLButtonDown(nFlags, point);
 }

@@ -251,6 +251,67 @@ TEST_F(Preview, ZoomStepsBoxAndTypedRate)
     EXPECT_EQ(text, CString((std::to_string(m_ctrl.GetNowViewRate()) + "%").c_str()));
 }
 
+// The keys and the wheel page, zoom and scroll as the toolbar does, with the
+// focus on the control or on its page view; the zoom box keeps its keys.
+TEST_F(Preview, KeysAndWheelPageZoomAndScroll)
+{
+    Open();
+    m_ctrl.Props().SetPreviewRate("100");
+    ASSERT_EQ(m_ctrl.View(), 0);
+    auto key = [](UINT vk, bool control = false) {
+        plat::wnd::InjectKeyStroke(vk, false, control);
+        plat::wnd::PumpMessages();
+    };
+    struct Case {
+        UINT vk;
+        long page;
+        short rate;
+    };
+    const Case cases[] = {
+        {VK_NEXT, 2, 100},     {VK_NEXT, 3, 100},      {VK_NEXT, 3, 100},  // no page beyond the last
+        {VK_HOME, 1, 100},     {VK_PRIOR, 1, 100},     {VK_END, 3, 100},
+        {VK_PRIOR, 2, 100},    {VK_OEM_MINUS, 2, 75},  {VK_SUBTRACT, 2, 50},
+        {VK_OEM_PLUS, 2, 75},  {VK_ADD, 2, 100},
+    };
+    for (bool onView : {false, true}) {
+        (onView ? static_cast<CWnd*>(m_ctrl.GetPreView()) : &m_ctrl)->SetFocus();
+        ASSERT_EQ(m_ctrl.SetViewPage(1), 0);
+        for (const Case& c : cases) {
+            key(c.vk);
+            EXPECT_EQ(m_ctrl.GetNowViewPage(), c.page) << c.vk << " view " << onView;
+            EXPECT_EQ(m_ctrl.GetNowViewRate(), c.rate) << c.vk << " view " << onView;
+        }
+    }
+    // At 100 % the page is larger than the window: arrows and wheel scroll it.
+    CPreView* view = m_ctrl.GetPreView();
+    view->SetFocus();
+    ASSERT_EQ(view->GetDeviceScrollPosition(), CPoint(0, 0));
+    key(VK_DOWN);
+    key(VK_RIGHT);
+    const CPoint lined = view->GetDeviceScrollPosition();
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_GT(lined.y, 0);
+    EXPECT_EQ(lined.x > 0, view->PageExtent().cx > client.Width()) << view->PageExtent().cx;
+    key(VK_UP);
+    key(VK_LEFT);
+    EXPECT_EQ(view->GetDeviceScrollPosition(), CPoint(0, 0));
+    plat::wnd::InjectWheel(view->GetSafeHwnd(), -WHEEL_DELTA, POINT{100, 100});
+    plat::wnd::PumpMessages();
+    EXPECT_GT(view->GetDeviceScrollPosition().y, 0);
+    // Ctrl with the wheel zooms.
+    plat::wnd::InjectWheel(view->GetSafeHwnd(), WHEEL_DELTA, POINT{100, 100}, MK_CONTROL);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(m_ctrl.GetNowViewRate(), 150);
+    plat::wnd::InjectWheel(view->GetSafeHwnd(), -WHEEL_DELTA, POINT{100, 100}, MK_CONTROL);
+    plat::wnd::PumpMessages();
+    EXPECT_EQ(m_ctrl.GetNowViewRate(), 100);
+    // In the zoom box a minus is typed, not a zoom.
+    m_ctrl.ToolbarWindow(4)->SetFocus();
+    key(VK_OEM_MINUS);
+    EXPECT_EQ(m_ctrl.GetNowViewRate(), 100);
+}
+
 TEST_F(Preview, FailedPageChangeRestoresThePageOnShow)
 {
     Open();

@@ -2,6 +2,11 @@
 // browse and print answered by scripts, cancelled when nobody answers.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
 #include <cstring>
 #include <string>
 
@@ -47,6 +52,50 @@ TEST_F(WndCommonDialogs, OpenDialogGivesThePathTheScriptChose) {
     // The filter reached the structure with NUL separators.
     EXPECT_STREQ(dlg.m_ofn.lpstrFilter, J("帳票 (*.pmd)").c_str());
     EXPECT_STREQ(dlg.m_ofn.lpstrFilter + std::strlen(dlg.m_ofn.lpstrFilter) + 1, "*.pmd");
+}
+
+// What Qt's file dialog makes of a name filter: the patterns in its last
+// parentheses, separated by spaces.
+QStringList QtPatterns(const QString& filter) {
+    QRegularExpressionMatch m = QRegularExpression(QStringLiteral("\\(([^()]*)\\)$")).match(filter);
+    return m.hasMatch() ? m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts) : QStringList{filter};
+}
+
+TEST_F(WndCommonDialogs, FiltersListTheFilesOfEveryPatternOfTheirColumn) {
+    struct Case {
+        const char* filter;  // as CFileDialog takes it
+        const char* qt;      // what Qt's dialog gets
+        std::vector<std::string> listed;  // of a.bmp b.png c.tif d.tiff e.pmd README
+    };
+    const Case cases[] = {
+        {"イメージ ファイル (*.bmp;*.png;*.tif;*.tiff)|*.bmp;*.png;*.tif;*.tiff||",
+         "イメージ ファイル (*.bmp *.png *.tif *.tiff)", {"a.bmp", "b.png", "c.tif", "d.tiff"}},
+        {"帳票 (*.pmd)|*.pmd||", "帳票 (*.pmd)", {"e.pmd"}},
+        {"Pictures|*.png; *.bmp ||", "Pictures (*.png *.bmp)", {"a.bmp", "b.png"}},
+        {"すべてのファイル (*.*)|*.*||", "すべてのファイル (*)",
+         {"README", "a.bmp", "b.png", "c.tif", "d.tiff", "e.pmd"}},
+        // the pattern column decides, whatever the description shows
+        {"Forms (*.txt)|*.pmd||", "Forms (*.pmd)", {"e.pmd"}},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"a.bmp", "b.png", "c.tif", "d.tiff", "e.pmd", "README"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const Case& c : cases) {
+        CFileDialog dlg(TRUE, nullptr, nullptr, 0, J(c.filter).c_str());
+        std::string qt = plat::dlg::QtNameFilters(dlg.m_ofn.lpstrFilter);
+        EXPECT_EQ(qt, c.qt) << c.filter;
+        QStringList files = QDir(dir.path()).entryList(QtPatterns(QString::fromStdString(qt)), QDir::Files,
+                                                       QDir::Name);
+        std::vector<std::string> listed;
+        for (const QString& f : files) listed.push_back(f.toStdString());
+        EXPECT_EQ(listed, c.listed) << c.filter;
+    }
+    // Two filters stay two, in their order.
+    CFileDialog two(TRUE, nullptr, nullptr, 0, J("帳票 (*.pmd)|*.pmd|すべて (*.*)|*.*||").c_str());
+    EXPECT_EQ(plat::dlg::QtNameFilters(two.m_ofn.lpstrFilter), "帳票 (*.pmd);;すべて (*)");
 }
 
 TEST_F(WndCommonDialogs, SaveDialogAddsTheDefaultExtension) {

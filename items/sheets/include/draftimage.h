@@ -68,4 +68,7 @@ private:
     CString m_strFileName;
     CBitmap* m_pBitmap = nullptr;
     int m_nResolution = 0;
+    // The conversion's "show the recognition screen" tick, as the user left
+    // it, for the next conversion of this form.
+    int m_nShowScreen = 0;
 };

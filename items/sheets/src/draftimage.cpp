@@ -88,8 +88,10 @@ int CDraftImage::MessageOvlgen(unsigned char ovdType, unsigned short* shade, uns
                                int* showScreen, int* convertText) {
     OvlConvertDlg dialog;
     dialog.m_ovdType = ovdType;
+    dialog.m_bShowScreen = m_nShowScreen;
     const int result = static_cast<int>(dialog.DoModal());
     if (result != IDOK) return result;
+    m_nShowScreen = dialog.m_bShowScreen;
     if (shade) *shade = dialog.ShadeValue();
     if (radius) *radius = dialog.RadiusValue();
     if (showScreen) *showScreen = dialog.m_bShowScreen;

@@ -89,6 +89,10 @@ void CPageDraftImage::OnChoose() {
     SetDlgItemText(IDC_DRAFT_FILE, m_strFileName);
     BITMAP bm{};
     if (m_pBitmap == nullptr || !m_pBitmap->GetBitmap(&bm)) return;
+    // A colour or grey picture lies under the form as it is, but only a
+    // black-and-white one becomes overlay data: the user learns it now, not
+    // when the conversion refuses it.
+    if (bm.bmPlanes != 1 || bm.bmBitsPixel != 1) frMessageBox(3505, m_nUnit);
     if (CWnd* show = GetDlgItem(IDC_DRAFT_SHOW)) show->EnableWindow(TRUE);
     CheckDlgButton(IDC_DRAFT_SHOW, BST_CHECKED);
     const int64_t resolution = m_nResolution == 0 ? 400 : m_nResolution;

@@ -102,6 +102,39 @@ TEST_F(DraftImage, ThePageShowsTheUnderlayAndAChosenPictureTakesItsNaturalSize) 
     }
 }
 
+// Only a black-and-white picture can be converted: a grey or colour one is
+// taken as the underlay, and the user is told so when choosing it.
+TEST_F(DraftImage, AGreyPictureIsTakenWithTheNoticeThatItCannotBeConverted) {
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        size_t notices;
+    };
+    for (const Case& c : {Case{"grey.png", QImage::Format_Grayscale8, 1}, Case{"colour.png", QImage::Format_RGB32, 1},
+                          Case{"mono.png", QImage::Format_Mono, 0}}) {
+        SCOPED_TRACE(c.name);
+        seam::Clear();
+        QImage img(64, 32, c.format);
+        img.fill(Qt::white);
+        const std::string path = qivtest::PrivateRoot() + "/" + c.name;
+        ASSERT_TRUE(img.save(QString::fromStdString(path), "PNG"));
+        ChooseFile(path);
+        std::vector<seam::RecordedMessage> whenChosen;
+        CDraftImage image;
+        seam::SetDialogScript(IDD_PAGE_DRAFTIMAGE, [&](seam::ModalDialog& d) {
+            d.PressButton(IDC_DRAFT_CHOOSE);
+            whenChosen = seam::Recorded();
+            d.PressButton(IDOK);
+        });
+        ASSERT_EQ(image.PropertyDlg(1), 1);
+        ASSERT_EQ(whenChosen.size(), c.notices);
+        if (c.notices) {
+            EXPECT_EQ(whenChosen[0].number, 3505u);
+        }
+        EXPECT_NE(image.GetBitmap(), nullptr);  // the underlay all the same
+    }
+}
+
 TEST_F(DraftImage, ThePictureBelongsToThePageUntilOk) {
     struct Case {
         const char* name;
@@ -288,6 +321,24 @@ TEST_F(DraftImage, ConversionOptionsByOverlayType) {
         EXPECT_EQ(radius, c.radius);
         EXPECT_EQ(text, c.text ? 1 : 0);
         EXPECT_EQ(show, c.show && c.text ? 1 : 0);
+    }
+    // The recognition screen's tick is as it was left at the next opening
+    // (text conversion is always offered ticked).
+    CDraftImage kept;
+    int last = BST_UNCHECKED;
+    for (const int tick : {BST_CHECKED, BST_CHECKED, BST_UNCHECKED, BST_UNCHECKED}) {
+        int seen = -1;
+        seam::SetDialogScript(IDD_OVL_CONVERT, [&](seam::ModalDialog& d) {
+            seen = d.GetCheck(IDC_OVLCNV_SHOW);
+            d.SetCheck(IDC_OVLCNV_SHOW, tick);
+            d.PressButton(IDOK);
+        });
+        unsigned short s = 0, r = 0;
+        int show = 9, text = 9;
+        ASSERT_EQ(kept.MessageOvlgen(0, &s, &r, &show, &text), IDOK);
+        EXPECT_EQ(seen, last);
+        EXPECT_EQ(show, tick == BST_CHECKED ? 1 : 0);
+        last = tick;
     }
     // Cancel writes nothing.
     seam::SetDialogScript(IDD_OVL_CONVERT, [](seam::ModalDialog& d) { d.PressButton(IDCANCEL); });

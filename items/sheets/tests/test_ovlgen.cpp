@@ -388,7 +388,10 @@ TEST_F(Conversion, TheRealLibraryFindsTheScansLinesAndBoxesWhereTheyLieOnTheForm
         }
         image.SetArea(c.x, c.y, pic.width * 720 / res, pic.height * 720 / res);
         CString path;
+        // The recognition screen is answered: what was found is taken.
+        seam::SetDialogScript(QIVOCR_IDD_SCREEN, [](seam::ModalDialog& d) { d.PressButton(IDOK); });
         ASSERT_EQ(image.CreateImageFile(path, nullptr, 3, 0, c.show, 1), 1);
+        seam::RemoveDialogScript(QIVOCR_IDD_SCREEN);
         Written w = ReadOverlay(path);
         DeleteFileA(path);
         EXPECT_TRUE(Messages().empty());

@@ -18,6 +18,11 @@
 
 #define QIVOCR_LIBRARY_NAME "qivocr.dll"
 
+// The recognition screen as the modal seam of the window layer knows it: a
+// test's script presses IDOK (take what was found) or IDCANCEL. Without a
+// script and without a person at a display it ends with IDCANCEL.
+#define QIVOCR_IDD_SCREEN 0xFF40
+
 // Codes of the entry points (the low 16 bits of their results).
 #define QIVOCR_OK 0
 #define QIVOCR_NOMEMORY 1         // a block could not be had
@@ -78,7 +83,10 @@ int SEL_ocr_end(void);
 int SEL_ocr_table(tagOCRIMAGE image, tagOCRCOUNT* count);
 int SEL_ocr_result(tagOCRRESULT* result);
 // showScreen: 1 shows a box with the progress and a Cancel button while
-// the text is recognised (made on the user-interface thread).
+// the text is recognised, then the recognition screen: the picture with the
+// lines, boxes and texts found marked on it, whose OK takes them and whose
+// Cancel ends the conversion (QIVOCR_CANCELLED). Both are made on the
+// user-interface thread, whose event loop must run meanwhile.
 int SEL_ocr_textrst(tagOCRIMAGE image, QIVOCRTEXT* text, int showScreen);
 int SEL_ocr_textend(QIVOCRTEXT text);
 // shade: the overlay's shade code for every box (0 none); radius: 0 the

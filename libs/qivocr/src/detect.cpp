@@ -1,6 +1,8 @@
 // Finding ruled lines, boxes and tables in a one-bit picture.
 #include "detect.h"
 
+#include "textregions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -299,9 +301,13 @@ bool Detect(const tagOCRIMAGE& image, Detection& out) {
     out = Detection();
     if (!ImageUsable(image)) return false;
     Params p = ParamsFor(image.resolution == 0 ? 400 : image.resolution);
+    // Lines are traced in what is left when the text is taken away, so that
+    // no stroke of a letter becomes a line.
+    const TextLayout layout = FindTextLayout(image);
+    const tagOCRIMAGE rest = WithBits(image, layout.otherInk);
     std::vector<Line> horizontal, vertical;
-    for (const Segment& s : Segments(View{image, false}, p)) horizontal.push_back(ToLine(s, false));
-    for (const Segment& s : Segments(View{image, true}, p)) vertical.push_back(ToLine(s, true));
+    for (const Segment& s : Segments(View{rest, false}, p)) horizontal.push_back(ToLine(s, false));
+    for (const Segment& s : Segments(View{rest, true}, p)) vertical.push_back(ToLine(s, true));
     FindBoxes(horizontal, vertical, p, out.boxes);
     out.lines = horizontal;
     out.lines.insert(out.lines.end(), vertical.begin(), vertical.end());

@@ -7,7 +7,8 @@
 // when the horizontal lines stop short of the verticals by about as much as
 // the verticals stop short of them, the corners are rounded by that
 // distance. Lines of a box are not lines of their own. A table is a group
-// of lines and boxes that touch one another.
+// of lines and boxes that touch one another. Lines are traced only in the
+// ink that is not text (textregions.h).
 #pragma once
 
 #include <vector>

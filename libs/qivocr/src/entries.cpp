@@ -1,5 +1,6 @@
 // The entry points of the recognition library.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "detect.h"
 #include "ovdwriter.h"
 #include "qivocr.h"
+#include "recogscreen.h"
 #include "textrecog.h"
 
 namespace {
@@ -28,6 +30,13 @@ struct Session {
 Session& session() {
     static Session s;
     return s;
+}
+
+// The lines and boxes of the conversion's table step, for the screen.
+qivocr::Detection FoundSoFar() {
+    Session& s = session();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.tabled ? s.found : qivocr::Detection();
 }
 
 int Resolution(const tagOCRIMAGE& image) { return image.resolution == 0 ? 400 : image.resolution; }
@@ -67,11 +76,47 @@ qivocr::OvlObject BoxObject(const qivocr::Box& b, int res, unsigned short shade,
     return o;
 }
 
+// How far a line's ink reaches above and below its baseline, in ems of the
+// face the texts are written in: full-width characters from 0.83 above to
+// 0.08 below; Latin capitals, digits and tall letters 0.77 above, small
+// letters 0.53; letters with a descender 0.10 below.
+struct InkReach {
+    double above, below;
+};
+
+InkReach ReachOf(const std::string& sjis) {
+    bool wide = false, tall = false, descends = false;
+    for (size_t i = 0; i < sjis.size(); ++i) {
+        const auto c = static_cast<unsigned char>(sjis[i]);
+        if ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) {
+            wide = true;
+            ++i;
+        } else if (c >= 0x80) {
+            tall = true;  // half-width kana stand as high as capitals
+        } else if (std::strchr("gjpqy,;()[]{}|_", c) != nullptr && c != 0) {
+            descends = true;
+            if (c != 'g' && c != 'p' && c != 'q' && c != 'y' && c != ',' && c != ';') tall = true;
+        } else if (std::isupper(c) || std::isdigit(c) || std::strchr("bdfhiklt/\\'\"!?#$%&@", c) != nullptr) {
+            tall = true;
+        }
+    }
+    if (wide) return {0.83, descends ? 0.10 : 0.08};
+    return {tall ? 0.77 : 0.53, descends ? 0.10 : 0.0};
+}
+
+// A recognised line as an overlay text of the size its ink shows: the
+// character height is the em whose ink is as high as the line's box, and
+// the text's baseline lies where the line's does.
 qivocr::OvlObject TextObject(const qivocr::TextLine& t, int res) {
     qivocr::OvlObject o;
     o.kind = qivocr::kOvlText;
     o.x0 = ToLp(t.x0, res), o.y0 = ToLp(t.y0, res), o.x1 = ToLp(t.x1 + 1, res), o.y1 = ToLp(t.y1 + 1, res);
-    o.fontSize = std::clamp(o.y1 - o.y0, 40, 2880);
+    const InkReach reach = ReachOf(t.text);
+    const double inkHeight = o.y1 - o.y0;
+    const double em = inkHeight / (reach.above + reach.below);
+    o.fontSize = std::clamp(static_cast<int>(em + 0.5), 40, 2880);
+    const int baseline = o.y1 - static_cast<int>(reach.below * o.fontSize + 0.5);
+    o.y0 = baseline - o.fontSize;
     o.text = t.text;
     return o;
 }
@@ -164,6 +209,11 @@ __attribute__((visibility("default"))) int SEL_ocr_textrst(tagOCRIMAGE image, QI
         // Lines and boxes are still converted; only the text is missing.
         std::fprintf(stderr, "qivocr: text recognition is not available; no text is converted\n");
         rc = QIVOCR_NOTEXT;
+    }
+    if (rc == QIVOCR_OK || rc == QIVOCR_NOTEXT) {
+        // The recognition screen: what was found, before it is taken.
+        if (showScreen && qivocr::AskRecognitionScreen(image, FoundSoFar(), *result) == QIVOCR_CANCELLED)
+            rc = QIVOCR_CANCELLED;
     }
     if (rc != QIVOCR_OK && rc != QIVOCR_NOTEXT) {
         delete result;

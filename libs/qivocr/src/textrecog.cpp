@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "plat/sjis.h"
+#include "textregions.h"
 
 #ifdef QIVOCR_HAVE_TESSERACT
 #include <tesseract/baseapi.h>
@@ -21,41 +22,26 @@ namespace qivocr {
 
 namespace {
 
-// The picture as 8-bit grey (255 paper, 0 ink) with every run of ink of at
-// least 0.2 inch, across or down, turned to paper: those are ruled lines.
-std::vector<unsigned char> GreyWithoutLines(const tagOCRIMAGE& image) {
-    const int w = image.width, h = image.height;
-    const int minLength = std::max(8, (image.resolution == 0 ? 400 : image.resolution) / 5);
-    std::vector<unsigned char> ink(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            uint8_t byte = image.bits[static_cast<size_t>(y) * image.bytesPerRow + static_cast<size_t>(x >> 3)];
-            ink[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = (byte >> (7 - (x & 7))) & 1;
+// One region of text as 8-bit grey (255 paper, 0 ink) with a margin of
+// paper around it, from the picture's text ink only: no ruled line that
+// passes near the text reaches the engine.
+struct Crop {
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<unsigned char> grey;
+};
+
+Crop CropOf(const tagOCRIMAGE& image, const std::vector<uint8_t>& ink, const TextRegion& r, int margin) {
+    Crop c;
+    c.left = r.x0 - margin, c.top = r.y0 - margin;
+    c.width = r.x1 - r.x0 + 1 + 2 * margin, c.height = r.y1 - r.y0 + 1 + 2 * margin;
+    c.grey.assign(static_cast<size_t>(c.width) * static_cast<size_t>(c.height), 255);
+    for (int y = std::max(0, r.y0); y <= std::min(r.y1, image.height - 1); ++y)
+        for (int x = std::max(0, r.x0); x <= std::min(r.x1, image.width - 1); ++x) {
+            const uint8_t byte = ink[static_cast<size_t>(y) * image.bytesPerRow + static_cast<size_t>(x >> 3)];
+            if (((byte >> (7 - (x & 7))) & 1) != 0)
+                c.grey[static_cast<size_t>(y - c.top) * static_cast<size_t>(c.width) + static_cast<size_t>(x - c.left)] = 0;
         }
-    std::vector<unsigned char> grey(ink.size());
-    for (size_t i = 0; i < ink.size(); ++i) grey[i] = ink[i] ? 0 : 255;
-    auto at = [&](int x, int y) { return static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x); };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0, start = -1; x <= w; ++x) {
-            bool on = x < w && ink[at(x, y)];
-            if (on && start < 0) start = x;
-            if (!on && start >= 0) {
-                if (x - start >= minLength)
-                    for (int i = start; i < x; ++i) grey[at(i, y)] = 255;
-                start = -1;
-            }
-        }
-    for (int x = 0; x < w; ++x)
-        for (int y = 0, start = -1; y <= h; ++y) {
-            bool on = y < h && ink[at(x, y)];
-            if (on && start < 0) start = y;
-            if (!on && start >= 0) {
-                if (y - start >= minLength)
-                    for (int i = start; i < y; ++i) grey[at(x, i)] = 255;
-                start = -1;
-            }
-        }
-    return grey;
+    return c;
 }
 
 #ifdef QIVOCR_HAVE_TESSERACT
@@ -93,40 +79,65 @@ bool TextEngineAvailable() {
 #endif
 }
 
+#ifdef QIVOCR_HAVE_TESSERACT
+namespace {
+
+// The lines of text of one region, in the picture's pixels.
+void RecogniseRegion(tesseract::TessBaseAPI& api, const Crop& c, int resolution, tesseract::ETEXT_DESC& monitor,
+                     TextResult& out) {
+    api.SetImage(c.grey.data(), c.width, c.height, 1, c.width);
+    api.SetSourceResolution(resolution);
+    if (api.Recognize(&monitor) != 0) return;
+    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
+    if (!it) return;
+    do {
+        int l, t, r, b;
+        if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b)) continue;
+        std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
+        std::string utf8 = Trimmed(text.get());
+        if (utf8.empty()) continue;
+        out.lines.push_back({c.left + l, c.top + t, c.left + r - 1, c.top + b - 1, plat::sjis::FromUtf8Lossy(utf8)});
+    } while (it->Next(tesseract::RIL_TEXTLINE));
+}
+
+}  // namespace
+#endif
+
 int RecogniseText(const tagOCRIMAGE& image, const std::atomic<bool>& cancel, TextResult& out) {
     out.lines.clear();
 #ifdef QIVOCR_HAVE_TESSERACT
     tesseract::TessBaseAPI api;
     if (api.Init(nullptr, kLanguages) != 0) return QIVOCR_NOENGINE;
-    std::vector<unsigned char> grey = GreyWithoutLines(image);
-    // Text on a form stands scattered in its cells and beside its rules: as
-    // much text as can be found, in no particular order.
-    api.SetPageSegMode(tesseract::PSM_SPARSE_TEXT);
-    api.SetImage(grey.data(), image.width, image.height, 1, image.width);
-    api.SetSourceResolution(image.resolution == 0 ? 400 : image.resolution);
+    const int resolution = image.resolution == 0 ? 400 : image.resolution;
+    const TextLayout layout = FindTextLayout(image);
+    // Each region is a block of one or more lines of text.
     tesseract::ETEXT_DESC monitor;
     monitor.cancel = &CancelCheck;
     monitor.cancel_this = const_cast<std::atomic<bool>*>(&cancel);
-    int rc = api.Recognize(&monitor);
-    if (cancel.load()) return QIVOCR_CANCELLED;
-    if (rc != 0) return QIVOCR_NOTEXT;
-    std::unique_ptr<tesseract::ResultIterator> it(api.GetIterator());
-    if (it) {
-        do {
-            int l, t, r, b;
-            if (!it->BoundingBox(tesseract::RIL_TEXTLINE, &l, &t, &r, &b)) continue;
-            std::unique_ptr<char[]> text(it->GetUTF8Text(tesseract::RIL_TEXTLINE));
-            std::string utf8 = Trimmed(text.get());
-            if (utf8.empty()) continue;
-            out.lines.push_back({l, t, r - 1, b - 1, plat::sjis::FromUtf8Lossy(utf8)});
-        } while (it->Next(tesseract::RIL_TEXTLINE));
+    for (const TextRegion& r : layout.regions) {
+        if (cancel.load()) break;
+        const Crop crop = CropOf(image, layout.textInk, r, std::max(4, resolution / 10));
+        const size_t before = out.lines.size();
+        api.SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
+        RecogniseRegion(api, crop, resolution, monitor, out);
+        // A short word alone is sometimes no block to the engine, nor a
+        // line that its layout analysis finds; taken as a raw line, it is read.
+        for (tesseract::PageSegMode mode : {tesseract::PSM_SINGLE_LINE, tesseract::PSM_RAW_LINE}) {
+            if (out.lines.size() != before || cancel.load()) break;
+            api.SetPageSegMode(mode);
+            RecogniseRegion(api, crop, resolution, monitor, out);
+        }
     }
     api.End();
+    if (cancel.load()) {
+        out.lines.clear();
+        return QIVOCR_CANCELLED;
+    }
     return out.lines.empty() ? QIVOCR_NOTEXT : QIVOCR_OK;
 #else
     (void)image;
     (void)cancel;
-    (void)&GreyWithoutLines;
+    (void)&CropOf;
     return QIVOCR_NOENGINE;
 #endif
 }

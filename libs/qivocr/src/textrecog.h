@@ -23,8 +23,8 @@ struct TextResult {
 // True when the engine is built in and its Japanese and Latin data load.
 bool TextEngineAvailable();
 
-// Recognises the picture's text. Ruled lines are erased first, so that the
-// engine sees only the text. 'cancel' is polled while the engine works.
+// Recognises the picture's text: each region of text (textregions.h) is
+// given to the engine alone, so that it sees no ruled line. 'cancel' is polled while the engine works.
 // QIVOCR_OK, QIVOCR_NOTEXT, QIVOCR_NOENGINE, QIVOCR_CANCELLED or
 // QIVOCR_BADIMAGE.
 int RecogniseText(const tagOCRIMAGE& image, const std::atomic<bool>& cancel, TextResult& out);

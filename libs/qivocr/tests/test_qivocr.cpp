@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,8 @@
 #include <thread>
 
 #include "detect.h"
+#include "plat/msgseam.h"
+#include "recogscreen.h"
 #include "ovdwriter.h"
 #include "plat/kernel.h"
 #include "plat/sjis.h"
@@ -206,23 +209,68 @@ TEST_F(Qivocr, TextOfTheScanBecomesOverlayTextsSizedFromTheirBoxes) {
     std::remove(plat::ToNativePath(path).c_str());
 }
 
-TEST_F(Qivocr, TheProgressBoxAskedFromAWorkerIsMadeAndRemovedOnTheApplicationThread) {
+// The recognition screen of a conversion asked from a worker thread, as the
+// underlay conversion asks it: it runs on the application's thread; OK takes
+// the texts, Cancel ends with 159, and so does nobody answering. The
+// progress box is not left behind.
+TEST_F(Qivocr, TheRecognitionScreenDecidesWhetherWhatWasFoundIsTaken) {
     scan::Picture pic = scan::FromImage(scan::DrawForm(100, true), 100);
     tagOCRIMAGE image = pic.Record();
-    std::atomic<bool> done{false};
-    QIVOCRTEXT text = nullptr;
-    int rc = -1;
-    std::thread worker([&] {
-        rc = SEL_ocr_textrst(image, &text, 1);
-        done = true;
-    });
-    while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    worker.join();
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(rc == QIVOCR_OK || rc == QIVOCR_NOTEXT) << rc;
-    SEL_ocr_textend(text);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_NE(w->objectName(), QStringLiteral("qivocrProgress"));
+    Lists lists;
+    ASSERT_EQ(Tabulate(image, lists), 0);
+    struct Case {
+        int press;  // 0: no script
+        int rc;
+    };
+    for (const Case& c : {Case{IDOK, QIVOCR_OK}, Case{IDCANCEL, QIVOCR_CANCELLED}, Case{0, QIVOCR_CANCELLED}}) {
+        SCOPED_TRACE(c.press);
+        plat::msgseam::ClearDialogScripts();
+        plat::msgseam::Clear();
+        if (c.press != 0)
+            plat::msgseam::SetDialogScript(QIVOCR_IDD_SCREEN,
+                                           [&c](plat::msgseam::ModalDialog& d) { d.PressButton(c.press); });
+        std::atomic<bool> done{false};
+        QIVOCRTEXT text = nullptr;
+        int rc = -1;
+        std::thread worker([&] {
+            rc = SEL_ocr_textrst(image, &text, 1);
+            done = true;
+        });
+        while (!done) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        worker.join();
+        QCoreApplication::processEvents();
+        const int expected = c.rc == QIVOCR_OK && !qivocr::TextEngineAvailable() ? QIVOCR_NOTEXT : c.rc;
+        EXPECT_EQ(rc, expected);
+        EXPECT_EQ(text != nullptr, c.rc == QIVOCR_OK);
+        const std::vector<UINT> ran = plat::msgseam::RecordedDialogs();
+        EXPECT_EQ(std::count(ran.begin(), ran.end(), UINT{QIVOCR_IDD_SCREEN}), 1);
+        SEL_ocr_textend(text);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_NE(w->objectName(), QStringLiteral("qivocrProgress"));
+    }
+    plat::msgseam::ClearDialogScripts();
+}
+
+// What the screen shows: the picture with the rule and the boxes found, and
+// the texts read, marked in their colours where they lie.
+TEST_F(Qivocr, TheScreensPictureMarksWhatWasFound) {
+    scan::Picture pic = scan::FromImage(scan::DrawForm(100, true), 100);
+    qivocr::Detection found;
+    ASSERT_TRUE(qivocr::Detect(pic.Record(), found));
+    qivocr::TextResult texts;
+    texts.lines.push_back({50, 20, 150, 40, "INVOICE"});
+    const QImage seen = qivocr::MarkedPicture(pic.Record(), found, texts);
+    ASSERT_EQ(seen.size(), QSize(pic.width, pic.height));  // small enough to show whole
+    auto colour = [&](int x, int y) {
+        const QRgb c = seen.pixel(x, y);
+        return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80 ? 'r'
+               : qBlue(c) > 200 && qRed(c) < 60                ? 'b'
+               : qGreen(c) > 140 && qRed(c) < 60 && qBlue(c) < 60 ? 'g'
+                                                                  : '-';
+    };
+    EXPECT_EQ(colour(200, 50), 'b');  // the lone rule at 0.5 inch
+    EXPECT_EQ(colour(50, 120), 'g');  // the frame's left side at 0.5 inch
+    EXPECT_EQ(colour(50, 30), 'r');  // the left side of the text's box
 }
 
 TEST_F(Qivocr, CancelOnTheBoxStopsTheRecognition) {

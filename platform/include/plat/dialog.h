@@ -254,6 +254,15 @@ typedef tagCHOOSEFONTA CHOOSEFONT;
 #define QIV_IDC_POINTS 1138  // font dialog: the size in tenths of a point
 #define QIV_IDC_COPIES 1154  // print dialog: the number of copies
 
+namespace plat::dlg {
+// The filters of an OPENFILENAME ("Forms (*.pmd)\0*.pmd\0All\0*.*\0\0") as
+// the name filters of Qt's file dialog, in UTF-8 with ";;" between them. Qt
+// reads a filter's patterns from its last parentheses, separated by spaces:
+// each filter shows its description with the patterns of its pattern column,
+// split at ";", in those parentheses ("*.*" matches every file).
+std::string QtNameFilters(LPCSTR filter);
+}  // namespace plat::dlg
+
 class CCommonDialog : public CDialog {
     DECLARE_DYNAMIC(CCommonDialog)
 public:

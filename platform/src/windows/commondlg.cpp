@@ -144,13 +144,30 @@ std::vector<std::pair<std::string, std::string>> FilterPairs(LPCSTR filter) {
     return out;
 }
 
+// One filter as Qt reads it: the description without the patterns it shows
+// in parentheses, then the pattern column's patterns split at ";".
+QString QtFilter(const std::string& desc, const std::string& patterns) {
+    QStringList pats;
+    for (const QString& p : ToQt(patterns).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QString t = p.trimmed();
+        if (t == QLatin1String("*.*")) t = QStringLiteral("*");  // every file, with a dot or not
+        if (!t.isEmpty() && !pats.contains(t)) pats << t;
+    }
+    if (pats.isEmpty()) pats << QStringLiteral("*");
+    QString text = ToQt(desc).trimmed();
+    if (text.endsWith(QLatin1Char(')'))) {
+        qsizetype open = text.lastIndexOf(QLatin1Char('('));
+        if (open >= 0) text = text.left(open).trimmed();
+    }
+    if (text.isEmpty()) return QStringLiteral("(%1)").arg(pats.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 (%2)").arg(text, pats.join(QLatin1Char(' ')));
+}
+
 QString QtFilters(LPCSTR filter, int index, QString* selected) {
     QStringList list;
     auto pairs = FilterPairs(filter);
     for (size_t i = 0; i < pairs.size(); ++i) {
-        QString desc = ToQt(pairs[i].first);
-        QString pats = ToQt(pairs[i].second).replace(QLatin1Char(';'), QLatin1Char(' '));
-        QString f = desc.contains(QLatin1Char('(')) ? desc : QStringLiteral("%1 (%2)").arg(desc, pats);
+        QString f = QtFilter(pairs[i].first, pairs[i].second);
         list << f;
         if (static_cast<int>(i) + 1 == index && selected) *selected = f;
     }
@@ -281,6 +298,14 @@ BOOL FileDialog(LPOPENFILENAME ofn, bool open) {
         for (std::string& c : chosen) c = WithDefaultExtension(c, ofn->lpstrDefExt);
     return StoreFiles(ofn, chosen) ? TRUE : FALSE;
 }
+
+}  // namespace
+
+std::string plat::dlg::QtNameFilters(LPCSTR filter) {
+    return QtFilters(filter, 0, nullptr).toStdString();
+}
+
+namespace {
 
 COLORREF g_customColors[16] = {
     RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 255),

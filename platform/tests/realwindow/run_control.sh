@@ -111,14 +111,18 @@ fi
 dialog_of 'send "call SelectPrinter"' printer-dialog
 dialog_of 'send "call AboutBox"' about-dialog
 
+# With its window open on a display the front end outlives its input; it
+# ends when the window is closed.
 exec 3>&-
+WID=$(xdotool search --onlyvisible --name '^qivctrl$' 2>/dev/null | head -n 1)
+[ -n "$WID" ] && xdotool windowactivate --sync "$WID" key --clearmodifiers alt+F4 2>/dev/null
 n=0
-while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 50 ]; do
+while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 100 ]; do
     n=$((n + 1))
     sleep 0.1
 done
 if kill -0 "$APP" 2>/dev/null; then
-    fail "the front end did not end at the end of its input"
+    fail "the front end did not end when its window was closed after its input"
 else
     wait "$APP"
     echo "note: the front end ended with $?"
