@@ -1,0 +1,33 @@
+// Joining PDF files that printer contexts of CreatePdfDC wrote (the parts of
+// one print run drawn by several processes) into one PDF file.
+//
+// Each part's objects are copied as they are, stream data byte for byte,
+// with their numbers moved into one numbering; only the parts' catalogues,
+// page trees and document information are left out. The joined file has one
+// page tree whose pages follow the runs in order, and the first part's
+// document information. Nothing is decoded or compressed again, so a join
+// costs little more than copying the bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace plat::gdi {
+
+// `pages` consecutive pages of one part, the next ones of that part.
+struct PdfPageRun {
+    size_t part = 0;
+    size_t pages = 0;
+};
+
+// Writes the pages of the parts (native paths), in the order of the runs,
+// to the file at targetNative, replacing it atomically (the old file stays
+// when anything fails). The runs of a part must take each of its pages
+// once, in its order. False with the last error set: ERROR_INVALID_DATA
+// when a part is not such a file or the runs do not match its pages, else
+// the error of the file system.
+bool JoinPdfFiles(const std::vector<std::string>& partsNative, const std::vector<PdfPageRun>& runs,
+                  const std::string& targetNative);
+
+}  // namespace plat::gdi
