@@ -4,6 +4,8 @@
 // damaged part fails the join instead of giving a damaged file.
 #include "plat/pdfjoin.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -240,41 +242,120 @@ bool LoadPart(const std::string& path, Part& part, std::vector<size_t>& sorted) 
     return good;
 }
 
-// The joined file: written in large blocks, objects numbered as they come.
+// The joined file, written in large blocks. Objects without stream data go
+// into compressed object streams of up to 100 objects; the cross-reference
+// table is a compressed stream too. Per page that saves the text of the
+// page's dictionaries and its table entries, about a third of a card's page.
 class Writer {
 public:
-    explicit Writer(const std::string& target) : m_file(target) {}
+    Writer(const std::string& target, uint64_t& next) : m_file(target), m_next(next) {}
     bool Open() { return m_file.Open(); }
+    // Object n as it is written: "n 0 obj", then the text (up to and with
+    // "endobj").
+    void Plain(uint64_t n, std::string_view text) {
+        Entry(n) = {1, m_written, 0};
+        Put(std::to_string(n));
+        Put(" 0 obj");
+        Put(text);
+    }
+    // Object n without stream data: its value alone, into an object stream.
+    void Packed(uint64_t n, std::string_view value) {
+        m_packedNumbers.push_back(n);
+        m_packedIndex += std::to_string(n) + " " + std::to_string(m_packed.size()) + " ";
+        m_packed.append(value);
+        m_packed += '\n';
+        if (m_packedNumbers.size() == 100) FlushPacked();
+    }
+    bool Finish() {
+        FlushPacked();
+        WriteTable();
+        Flush();
+        return m_good && m_file.Commit();
+    }
     void Put(std::string_view bytes) {
         m_buffer.append(bytes);
         m_written += bytes.size();
         if (m_buffer.size() >= (1u << 20)) Flush();
     }
-    // Starts object n here.
-    void Mark(uint64_t n) {
-        if (m_offsets.size() <= n) m_offsets.resize(n + 1, 0);
-        m_offsets[n] = m_written;
-    }
-    bool Finish() {
-        Flush();
-        return m_good && m_file.Commit();
-    }
-    const std::vector<size_t>& Offsets() const { return m_offsets; }
-    size_t Written() const { return m_written; }
 
 private:
+    struct XrefEntry {
+        int type = 0;        // 0 free, 1 at an offset, 2 in an object stream
+        uint64_t field = 0;  // the offset or the object stream's number
+        uint64_t index = 0;  // the place in the object stream
+    };
+    XrefEntry& Entry(uint64_t n) {
+        if (m_entries.size() <= n) m_entries.resize(n + 1);
+        return m_entries[n];
+    }
+    // Deflate as FlateDecode reads it: qCompress puts the length before a
+    // zlib stream.
+    static QByteArray Deflate(const std::string& bytes) {
+        return qCompress(reinterpret_cast<const uchar*>(bytes.data()), static_cast<qsizetype>(bytes.size()), 6)
+            .mid(4);
+    }
+    void PutStream(uint64_t n, const std::string& dictionary, const std::string& bytes) {
+        const QByteArray data = Deflate(bytes);
+        Plain(n, "\n<<\n" + dictionary + "/Filter /FlateDecode\n/Length " + std::to_string(data.size()) +
+                     "\n>>\nstream\n");
+        Put(std::string_view(data.constData(), static_cast<size_t>(data.size())));
+        Put("\nendstream\nendobj\n");
+    }
+    void FlushPacked() {
+        if (m_packedNumbers.empty()) return;
+        const uint64_t stream = m_next++;
+        for (size_t i = 0; i < m_packedNumbers.size(); ++i) Entry(m_packedNumbers[i]) = {2, stream, i};
+        PutStream(stream,
+                  "/Type /ObjStm\n/N " + std::to_string(m_packedNumbers.size()) + "\n/First " +
+                      std::to_string(m_packedIndex.size()) + "\n",
+                  m_packedIndex + m_packed);
+        m_packedNumbers.clear();
+        m_packedIndex.clear();
+        m_packed.clear();
+    }
+    void WriteTable() {
+        const uint64_t table = m_next++;
+        Entry(0) = {0, 0, 65535};
+        const uint64_t at = m_written;
+        Entry(table) = {1, at, 0};
+        std::string rows;
+        for (const XrefEntry& e : m_entries) {
+            rows += static_cast<char>(e.type);
+            for (int shift = 32; shift >= 0; shift -= 8) rows += static_cast<char>((e.field >> shift) & 0xFF);
+            rows += static_cast<char>((e.index >> 8) & 0xFF);
+            rows += static_cast<char>(e.index & 0xFF);
+        }
+        PutStream(table,
+                  "/Type /XRef\n/Size " + std::to_string(m_entries.size()) +
+                      "\n/W [1 5 2]\n/Root 2 0 R\n/Info 1 0 R\n",
+                  rows);
+        Put("startxref\n" + std::to_string(at) + "\n%%EOF\n");
+    }
     void Flush() {
         if (m_good && !m_buffer.empty()) m_good = m_file.Write(m_buffer);
         m_buffer.clear();
     }
     AtomicFile m_file;
+    uint64_t& m_next;
     std::string m_buffer;
-    size_t m_written = 0;
-    std::vector<size_t> m_offsets;
+    uint64_t m_written = 0;
+    std::vector<XrefEntry> m_entries;
+    std::vector<uint64_t> m_packedNumbers;
+    std::string m_packedIndex, m_packed;
     bool m_good = true;
 };
 
 constexpr uint64_t kInfo = 1, kCatalog = 2, kPageTree = 3;
+
+// The value of an object's text: what stands between "obj" and "endobj".
+std::string_view Value(std::string_view text) {
+    size_t end = text.rfind("endobj");
+    if (end == std::string_view::npos) end = text.size();
+    size_t begin = 0;
+    while (begin < end && IsSpace(text[begin])) ++begin;
+    while (end > begin && IsSpace(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
 
 // Copies object n of the part as object number[n], its references moved
 // into the new numbering (the part's page tree becomes the joined one).
@@ -283,21 +364,25 @@ bool CopyObject(const Part& part, uint64_t n, const std::vector<uint64_t>& numbe
     const std::string_view text = ObjectText(part, n, sorted);
     const size_t body = BodyStart(text, n);
     if (body == kNone) return false;
-    out.Mark(number[n]);
-    out.Put(std::to_string(number[n]));
-    out.Put(" 0 obj");
+    std::string moved;
     size_t copied = body;
     bool good = true;
     const size_t end = WalkText(text, body, [&](size_t begin, size_t refEnd, uint64_t ref) {
         const uint64_t to = ref == part.pages ? kPageTree : ref < number.size() ? number[ref] : 0;
         if (to == 0) good = false;
-        out.Put(text.substr(copied, begin - copied));
-        out.Put(std::to_string(to));
-        out.Put(" 0 R");
+        moved.append(text.substr(copied, begin - copied));
+        moved += std::to_string(to);
+        moved += " 0 R";
         copied = refEnd;
     });
     if (end == kNone || !good) return false;
-    out.Put(text.substr(copied));  // the rest of the text and any stream data, as they are
+    moved.append(text.substr(copied));
+    // An object with stream data is copied whole, the data as it is; the
+    // others go into an object stream.
+    if (end < text.size())
+        out.Plain(number[n], moved);
+    else
+        out.Packed(number[n], Value(moved));
     return true;
 }
 
@@ -318,42 +403,25 @@ bool CopyPart(const Part& part, const std::vector<size_t>& sorted, uint64_t& nex
 // The first part's document information as object 1 (an empty one when it
 // has none).
 bool CopyInformation(const Part& part, const std::vector<size_t>& sorted, Writer& out) {
-    out.Mark(kInfo);
     if (part.info == 0) {
-        out.Put("1 0 obj\n<<\n>>\nendobj\n");
+        out.Plain(kInfo, "\n<<\n>>\nendobj\n");
         return true;
     }
     const std::string_view text = ObjectText(part, part.info, sorted);
     const size_t body = BodyStart(text, part.info);
     if (body == kNone || WalkText(text, body, [](size_t, size_t, uint64_t) {}) == kNone) return false;
-    out.Put("1 0 obj");
-    out.Put(text.substr(body));
+    out.Plain(kInfo, text.substr(body));
     return true;
 }
 
 void WritePageTree(const std::vector<uint64_t>& kids, Writer& out) {
-    out.Mark(kPageTree);
-    out.Put("3 0 obj\n<<\n/Type /Pages\n/Kids\n[\n");
+    std::string tree = "\n<<\n/Type /Pages\n/Kids\n[\n";
     for (size_t i = 0; i < kids.size(); ++i) {
-        out.Put(std::to_string(kids[i]));
-        out.Put((i + 1) % 16 == 0 ? " 0 R\n" : " 0 R ");
+        tree += std::to_string(kids[i]);
+        tree += (i + 1) % 16 == 0 ? " 0 R\n" : " 0 R ";
     }
-    out.Put("\n]\n/Count ");
-    out.Put(std::to_string(kids.size()));
-    out.Put("\n>>\nendobj\n");
-}
-
-void WriteTable(Writer& out) {
-    const size_t xref = out.Written();
-    const std::vector<size_t>& offsets = out.Offsets();
-    out.Put("xref\n0 " + std::to_string(offsets.size()) + "\n0000000000 65535 f \n");
-    char entry[32];
-    for (size_t n = 1; n < offsets.size(); ++n) {
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offsets[n]);
-        out.Put(entry);
-    }
-    out.Put("trailer\n<<\n/Size " + std::to_string(offsets.size()) + "\n/Info 1 0 R\n/Root 2 0 R\n>>\nstartxref\n" +
-            std::to_string(xref) + "\n%%EOF\n");
+    tree += "\n]\n/Count " + std::to_string(kids.size()) + "\n>>\nendobj\n";
+    out.Plain(kPageTree, tree);
 }
 
 }  // namespace
@@ -364,11 +432,11 @@ bool JoinPdfFiles(const std::vector<std::string>& partsNative, const std::vector
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    Writer out(targetNative);
-    if (!out.Open()) return false;
-    out.Put("%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
     // Object numbers 1 to 3 are the joined file's own; the parts' follow.
     uint64_t next = kPageTree + 1;
+    Writer out(targetNative, next);
+    if (!out.Open()) return false;
+    out.Put("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n");
     std::vector<std::vector<uint64_t>> pages(partsNative.size());
     std::vector<size_t> sorted;
     for (size_t i = 0; i < partsNative.size(); ++i) {
@@ -378,10 +446,7 @@ bool JoinPdfFiles(const std::vector<std::string>& partsNative, const std::vector
             SetLastError(ERROR_INVALID_DATA);
             return false;
         }
-        if (i == 0) {
-            out.Mark(kCatalog);
-            out.Put("2 0 obj\n<<\n/Type /Catalog\n/Pages 3 0 R\n>>\nendobj\n");
-        }
+        if (i == 0) out.Plain(kCatalog, "\n<<\n/Type /Catalog\n/Pages 3 0 R\n>>\nendobj\n");
         if (!CopyPart(part, sorted, next, out, pages[i])) {
             SetLastError(ERROR_INVALID_DATA);
             return false;
@@ -405,7 +470,6 @@ bool JoinPdfFiles(const std::vector<std::string>& partsNative, const std::vector
             return false;
         }
     WritePageTree(kids, out);
-    WriteTable(out);
     return out.Finish();
 }
 
