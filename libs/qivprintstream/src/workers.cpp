@@ -1,6 +1,7 @@
 #include "workers.h"
 
 #include <dirent.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -162,9 +163,9 @@ uint16_t PageWorkers::Broadcast(char type, const std::string& payload) {
 
 uint16_t PageWorkers::SendChunk() {
     if (m_code || m_kept.empty()) return m_code;
-    const size_t index = m_chunks % m_count;
-    if (index == m_workers.size())
+    if (m_workers.size() < m_count)
         if (const uint16_t rc = Start()) return rc;
+    const size_t index = m_workers.size() < m_count ? m_workers.size() - 1 : ReadyWorker();
     std::string bytes;
     for (const Page& page : m_kept) EncodePage(page, bytes);
     Worker& w = m_workers[index];
@@ -173,6 +174,26 @@ uint16_t PageWorkers::SendChunk() {
     m_kept.clear();
     ++m_chunks;
     return Send(w, bytes);
+}
+
+// The worker to take the next chunk: the first, from the one after the last
+// taker, whose socket has room, so that a worker slowed by the machine holds
+// up no other. Waits while every socket is full.
+size_t PageWorkers::ReadyWorker() {
+    std::vector<pollfd> fds;
+    for (const Worker& w : m_workers) fds.push_back({w.fd, POLLOUT, 0});
+    for (;;) {
+        const int n = poll(fds.data(), fds.size(), -1);
+        if (n < 0 && errno == EINTR) continue;
+        const size_t start = m_runs.empty() ? 0 : m_runs.back().part + 1;
+        for (size_t k = 0; n > 0 && k < fds.size(); ++k) {
+            const size_t i = (start + k) % fds.size();
+            // A worker that has ended takes the chunk too: the send finds
+            // out why.
+            if (fds[i].revents != 0) return i;
+        }
+        if (n < 0) return start % fds.size();
+    }
 }
 
 uint16_t PageWorkers::Start() {

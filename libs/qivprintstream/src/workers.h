@@ -7,8 +7,9 @@
 //
 // A worker is a fork of the printing process made when its first chunk is
 // ready, so it holds the forms and fonts loaded so far; later form and
-// overlay changes reach every worker in order with the pages. Chunks go to
-// the workers in turn, so a chunk's place in the file follows from its number.
+// overlay changes reach every worker in order with the pages. Each chunk goes
+// to a worker that can take it at once (in turn while all can); the order of
+// the chunks and their workers makes the order of the pages in the file.
 // A worker that fails reports its code and ends; the job then fails with that
 // code, the other workers are killed and no part is kept. A worker dies with
 // its parent (a killed run leaves only its private folder, which the next run
@@ -96,6 +97,7 @@ private:
         size_t pages = 0;
     };
     uint16_t SendChunk();
+    size_t ReadyWorker();
     uint16_t Broadcast(char type, const std::string& payload);
     uint16_t Start();
     uint16_t Send(Worker& w, const std::string& bytes);

@@ -224,13 +224,16 @@ bool ReadPageTree(Part& part, const std::vector<size_t>& sorted) {
 }
 
 bool LoadPart(const std::string& path, Part& part, std::vector<size_t>& sorted) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return false;
     }
-    part.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    bool good = !in.bad() && ReadTable(part);
+    const std::streamoff size = in.tellg();
+    part.bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    in.seekg(0);
+    in.read(part.bytes.data(), static_cast<std::streamsize>(part.bytes.size()));
+    bool good = in.gcount() == static_cast<std::streamsize>(part.bytes.size()) && ReadTable(part);
     if (good) {
         sorted.clear();
         for (size_t offset : part.offset)
