@@ -6,11 +6,14 @@
 
 #include <QByteArray>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -125,8 +128,28 @@ std::optional<uint64_t> KeyReference(std::string_view s, std::string_view key) {
     return std::nullopt;
 }
 
+// A part's file, mapped: read once, front to back, and its pages given back
+// behind the copy as it goes, so that a join's memory stays flat however
+// long the parts are.
 struct Part {
-    std::string bytes;
+    Part() = default;
+    Part(const Part&) = delete;
+    Part& operator=(const Part&) = delete;
+    ~Part() {
+        if (map != nullptr) munmap(map, size);
+    }
+    // Nothing before offset is needed soon again: its memory goes back (a
+    // later read maps it in again from the file).
+    void Release(size_t offset) {
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        const size_t end = offset / page * page;
+        if (map == nullptr || end < released + (8u << 20)) return;
+        madvise(static_cast<char*>(map) + released, end - released, MADV_DONTNEED);
+        released = end;
+    }
+    void* map = nullptr;
+    size_t size = 0, released = 0;
+    std::string_view bytes;
     std::vector<size_t> offset;  // by object number; kNone: none
     size_t xref = 0;
     uint64_t root = 0, info = 0, pages = 0;
@@ -138,7 +161,7 @@ std::string_view ObjectText(const Part& part, uint64_t n, const std::vector<size
     const size_t begin = part.offset[n];
     const auto next = std::upper_bound(sortedOffsets.begin(), sortedOffsets.end(), begin);
     const size_t end = next == sortedOffsets.end() ? part.xref : *next;
-    return std::string_view(part.bytes).substr(begin, end - begin);
+    return part.bytes.substr(begin, end - begin);
 }
 
 // After "n 0 obj" of object n at the start of text; kNone when it is not there.
@@ -215,8 +238,6 @@ bool ReadPageTree(Part& part, const std::vector<size_t>& sorted) {
     while (pos < tree.size() && tree[pos] != ']') {
         const auto kid = Reference(tree, pos);
         if (!kid || *kid >= part.offset.size() || part.offset[*kid] == kNone) return false;
-        // A flat tree only: every kid is a page.
-        if (!IsPageObject(ObjectText(part, *kid, sorted))) return false;
         part.kids.push_back(*kid);
         pos = SkipSpace(tree, pos);
     }
@@ -224,16 +245,24 @@ bool ReadPageTree(Part& part, const std::vector<size_t>& sorted) {
 }
 
 bool LoadPart(const std::string& path, Part& part, std::vector<size_t>& sorted) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        SetLastError(ERROR_FILE_NOT_FOUND);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0 || st.st_size <= 0) {
+        if (fd >= 0) close(fd);
+        SetLastError(fd < 0 ? ERROR_FILE_NOT_FOUND : ERROR_INVALID_DATA);
         return false;
     }
-    const std::streamoff size = in.tellg();
-    part.bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
-    in.seekg(0);
-    in.read(part.bytes.data(), static_cast<std::streamsize>(part.bytes.size()));
-    bool good = in.gcount() == static_cast<std::streamsize>(part.bytes.size()) && ReadTable(part);
+    part.size = static_cast<size_t>(st.st_size);
+    part.map = mmap(nullptr, part.size, PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (part.map == MAP_FAILED) {
+        part.map = nullptr;
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return false;
+    }
+    madvise(part.map, part.size, MADV_SEQUENTIAL);
+    part.bytes = std::string_view(static_cast<const char*>(part.map), part.size);
+    bool good = ReadTable(part);
     if (good) {
         sorted.clear();
         for (size_t offset : part.offset)
@@ -391,13 +420,20 @@ bool CopyObject(const Part& part, uint64_t n, const std::vector<uint64_t>& numbe
 
 // Copies every object of a part but its catalogue, page tree and
 // information; *pages gets the new numbers of its pages in order.
-bool CopyPart(const Part& part, const std::vector<size_t>& sorted, uint64_t& next, Writer& out,
+bool CopyPart(Part& part, const std::vector<size_t>& sorted, uint64_t& next, Writer& out,
               std::vector<uint64_t>& pages) {
     std::vector<uint64_t> number(part.offset.size(), 0);
     for (uint64_t n = 1; n < part.offset.size(); ++n)
         if (part.offset[n] != kNone && n != part.root && n != part.pages && n != part.info) number[n] = next++;
-    for (uint64_t n = 1; n < part.offset.size(); ++n)
-        if (number[n] != 0 && !CopyObject(part, n, number, sorted, out)) return false;
+    std::vector<bool> isKid(part.offset.size(), false);
+    for (uint64_t kid : part.kids) isKid[kid] = true;
+    for (uint64_t n = 1; n < part.offset.size(); ++n) {
+        if (number[n] == 0) continue;
+        // A flat tree only: every kid is a page.
+        if (isKid[n] && !IsPageObject(ObjectText(part, n, sorted))) return false;
+        if (!CopyObject(part, n, number, sorted, out)) return false;
+        part.Release(part.offset[n]);
+    }
     pages.clear();
     for (uint64_t kid : part.kids) pages.push_back(number[kid]);
     return true;
