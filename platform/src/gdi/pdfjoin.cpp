@@ -285,7 +285,7 @@ public:
     // Object n as it is written: "n 0 obj", then the text (up to and with
     // "endobj").
     void Plain(uint64_t n, std::string_view text) {
-        Entry(n) = {1, m_written, 0};
+        SetEntry(n, 1, m_written, 0);
         Put(std::to_string(n));
         Put(" 0 obj");
         Put(text);
@@ -311,14 +311,17 @@ public:
     }
 
 private:
-    struct XrefEntry {
-        int type = 0;        // 0 free, 1 at an offset, 2 in an object stream
-        uint64_t field = 0;  // the offset or the object stream's number
-        uint64_t index = 0;  // the place in the object stream
-    };
-    XrefEntry& Entry(uint64_t n) {
-        if (m_entries.size() <= n) m_entries.resize(n + 1);
-        return m_entries[n];
+    // Row n of the cross-reference stream, 8 bytes as its /W [1 5 2] says:
+    // the type (0 free, 1 at an offset, 2 in an object stream), the offset
+    // or the object stream's number, and the generation or the place in the
+    // object stream, big-endian.
+    void SetEntry(uint64_t n, int type, uint64_t field, uint64_t index) {
+        if (m_rows.size() < (n + 1) * 8) m_rows.resize((n + 1) * 8, '\0');
+        char* row = m_rows.data() + n * 8;
+        row[0] = static_cast<char>(type);
+        for (int i = 0; i < 5; ++i) row[1 + i] = static_cast<char>((field >> (8 * (4 - i))) & 0xFF);
+        row[6] = static_cast<char>((index >> 8) & 0xFF);
+        row[7] = static_cast<char>(index & 0xFF);
     }
     // Deflate as FlateDecode reads it: qCompress puts the length before a
     // zlib stream.
@@ -336,7 +339,7 @@ private:
     void FlushPacked() {
         if (m_packedNumbers.empty()) return;
         const uint64_t stream = m_next++;
-        for (size_t i = 0; i < m_packedNumbers.size(); ++i) Entry(m_packedNumbers[i]) = {2, stream, i};
+        for (size_t i = 0; i < m_packedNumbers.size(); ++i) SetEntry(m_packedNumbers[i], 2, stream, i);
         PutStream(stream,
                   "/Type /ObjStm\n/N " + std::to_string(m_packedNumbers.size()) + "\n/First " +
                       std::to_string(m_packedIndex.size()) + "\n",
@@ -347,20 +350,13 @@ private:
     }
     void WriteTable() {
         const uint64_t table = m_next++;
-        Entry(0) = {0, 0, 65535};
+        SetEntry(0, 0, 0, 65535);
         const uint64_t at = m_written;
-        Entry(table) = {1, at, 0};
-        std::string rows;
-        for (const XrefEntry& e : m_entries) {
-            rows += static_cast<char>(e.type);
-            for (int shift = 32; shift >= 0; shift -= 8) rows += static_cast<char>((e.field >> shift) & 0xFF);
-            rows += static_cast<char>((e.index >> 8) & 0xFF);
-            rows += static_cast<char>(e.index & 0xFF);
-        }
+        SetEntry(table, 1, at, 0);
         PutStream(table,
-                  "/Type /XRef\n/Size " + std::to_string(m_entries.size()) +
+                  "/Type /XRef\n/Size " + std::to_string(m_rows.size() / 8) +
                       "\n/W [1 5 2]\n/Root 2 0 R\n/Info 1 0 R\n",
-                  rows);
+                  m_rows);
         Put("startxref\n" + std::to_string(at) + "\n%%EOF\n");
     }
     void Flush() {
@@ -371,7 +367,7 @@ private:
     uint64_t& m_next;
     std::string m_buffer;
     uint64_t m_written = 0;
-    std::vector<XrefEntry> m_entries;
+    std::string m_rows;  // the cross-reference stream's rows by object number
     std::vector<uint64_t> m_packedNumbers;
     std::string m_packedIndex, m_packed;
     bool m_good = true;
