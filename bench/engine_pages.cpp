@@ -1,6 +1,7 @@
 #include "engine_pages.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -245,12 +246,21 @@ void PlainCard(const std::string& data, const std::string& path) {
 }
 
 // The high-water mark of a process's memory in MB (VmHWM), 0 when gone.
-double HighWater(pid_t pid) {
+double OwnHighWater(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
         if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
     return 0;
+}
+
+// The peak memory of the process or of the largest of its children (a
+// print run's workers), in MB: what one process of the run needs.
+double HighWater(pid_t pid) {
+    double peak = OwnHighWater(pid);
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
+    for (pid_t child; children >> child;) peak = std::max(peak, OwnHighWater(child));
+    return peak;
 }
 
 }  // namespace
@@ -296,29 +306,34 @@ std::string EnginePdf(const std::string& root, Page page) {
     return Folder(root, std::string("out/engine_") + PageName(page) + ".pdf");
 }
 
-bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb,
-               double* cpuSeconds) {
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    std::string program = (self.parent_path() / "qivprint").string();
-    std::vector<std::string> words = {"-assetsdir", Folder(root, "samples"),
-                                      "-visualdir", Folder(root, "out"),
-                                      "-title",     std::string("engine_") + PageName(page),
-                                      "-n",         "PDF",
-                                      "-l",         "e",
-                                      "-f",         data};
-    if (page == Page::kCard) words.insert(words.end(), {"-indatacode", "utf8"});
-    words.push_back(page == Page::kList ? samples::kListForm : samples::kCardForm);
-    std::vector<char*> args{program.data()};
+namespace {
+
+// Runs a program with the given words in a process of its own started in
+// dir, with the environment of this one and `extra` ("NAME=value") over it.
+// False when it did not end with 0; *peakMb its peak memory in MB and, when
+// given, *cpuSeconds the processor time it took (user and system).
+bool RunProcess(const std::string& program, std::vector<std::string> words, const std::string& dir,
+                const std::vector<std::string>& extra, double* peakMb, double* cpuSeconds) {
+    std::vector<char*> args{const_cast<char*>(program.c_str())};
     for (std::string& w : words) args.push_back(w.data());
     args.push_back(nullptr);
-    // The scripts name their forms without a folder: the run starts in the
-    // samples' folder, as a user's run starts beside its forms.
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string& x) {
+            return entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+        });
+        if (!replaced) env.push_back(entry);
+    }
+    env.insert(env.end(), extra.begin(), extra.end());
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    const std::string dir = Folder(root, "samples");
     posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), environ);
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
     // The peak is read from the running process every 20 ms: the resource
@@ -351,6 +366,42 @@ bool EngineRun(const std::string& root, Page page, const std::string& data, doub
     }
     if (exited >= 0) close(exited);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+
+}  // namespace
+
+bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb,
+               double* cpuSeconds, int workers) {
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<std::string> words = {"-assetsdir", Folder(root, "samples"),
+                                      "-visualdir", Folder(root, "out"),
+                                      "-title",     std::string("engine_") + PageName(page),
+                                      "-n",         "PDF",
+                                      "-l",         "e",
+                                      "-f",         data};
+    if (page == Page::kCard) words.insert(words.end(), {"-indatacode", "utf8"});
+    words.push_back(page == Page::kList ? samples::kListForm : samples::kCardForm);
+    std::vector<std::string> extra;
+    if (workers > 0) extra.push_back("QIV_PRINT_WORKERS=" + std::to_string(workers));
+    // The scripts name their forms without a folder: the run starts in the
+    // samples' folder, as a user's run starts beside its forms.
+    return RunProcess((self.parent_path() / "qivprint").string(), words, Folder(root, "samples"), extra, peakMb,
+                      cpuSeconds);
+}
+
+bool PlainProcessRun(Page page, const std::string& data, const std::string& pdf, double* peakMb,
+                     double* cpuSeconds) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    return RunProcess(self, {kPlainRunSwitch, PageName(page), data, pdf}, ".", {}, peakMb, cpuSeconds);
+}
+
+int PlainMain(int argc, char** argv) {
+    if (argc != 5 || std::string(argv[1]) != kPlainRunSwitch) return -1;
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    PlainRun(std::string(argv[2]) == "list" ? Page::kList : Page::kCard, argv[3], argv[4]);
+    return 0;
 }
 
 void PlainRun(Page page, const std::string& data, const std::string& pdf) {

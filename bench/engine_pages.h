@@ -26,15 +26,25 @@ std::string Install();
 std::string DataFile(const std::string& root, Page page, int pages);
 
 // Prints the data through qivprint (beside the running program) in a process
-// of its own started in <root>/samples, into <root>/out/engine_<page>.pdf.
-// False when the run failed; *peakMb the process's peak memory in MB and,
-// when given, *cpuSeconds the processor time it took (user and system).
+// of its own started in <root>/samples, into <root>/out/engine_<page>.pdf,
+// on `workers` workers (0: as many as the engine takes by itself). False when
+// the run failed; *peakMb the process's peak memory in MB and, when given,
+// *cpuSeconds the processor time it took (user and system).
 bool EngineRun(const std::string& root, Page page, const std::string& data, double* peakMb,
-               double* cpuSeconds = nullptr);
+               double* cpuSeconds = nullptr, int workers = 0);
 std::string EnginePdf(const std::string& root, Page page);
 
 // The baseline: the same pages from the same file with QPainter alone, into
 // `pdf` (written beside it and renamed over it, as the engine's file is).
 void PlainRun(Page page, const std::string& data, const std::string& pdf);
+
+// The baseline measured as the engine is: this program started again, in a
+// process of its own, with the switch below; as EngineRun.
+constexpr const char* kPlainRunSwitch = "--plain-run";
+bool PlainProcessRun(Page page, const std::string& data, const std::string& pdf, double* peakMb,
+                     double* cpuSeconds = nullptr);
+// The start of such a process: runs the baseline and returns 0 when the
+// arguments are the switch's, else -1.
+int PlainMain(int argc, char** argv);
 
 }  // namespace enginebench

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -102,6 +103,35 @@ TEST_P(EnginePages, BaselineDrawsTheEnginesWords) {
         EXPECT_NEAR(e.xMax, b.xMax, 0.1);
         EXPECT_NEAR(e.yMin, b.yMin, 0.1);
         EXPECT_NEAR(e.yMax - e.yMin, b.yMax - b.yMin, 0.01);  // the size
+    }
+}
+
+// A run on several workers prints the pages of a run on one: the same text,
+// the same pictures of the first, a middle and the last page, and a file at
+// most a tenth larger (each worker embeds the fonts of its own pages).
+TEST_P(EnginePages, WorkersPrintTheSamePagesAsOne) {
+    ASSERT_FALSE(s_root.empty());
+    const enginebench::Page page = GetParam();
+    const std::string data = enginebench::DataFile(s_root, page, 1000);
+    auto run = [&](int workers) {
+        double peak = 0;
+        EXPECT_TRUE(enginebench::EngineRun(s_root, page, data, &peak, nullptr, workers)) << workers;
+        const std::string pdf = s_root + "/out/workers" + std::to_string(workers) + ".pdf";
+        std::filesystem::rename(enginebench::EnginePdf(s_root, page), pdf);
+        return pdf;
+    };
+    const std::string one = run(1);
+    const std::string text = Shell("pdftotext -enc UTF-8 '" + one + "' -");
+    ASSERT_EQ(std::count(text.begin(), text.end(), '\f'), 1000);
+    for (int workers : {2, 4}) {
+        const std::string pdf = run(workers);
+        EXPECT_EQ(Shell("pdftotext -enc UTF-8 '" + pdf + "' -"), text) << workers;
+        for (const char* at : {"1", "500", "1000"}) {
+            const std::string range = std::string(" -r 72 -png -f ") + at + " -l " + at + " '";
+            EXPECT_EQ(Shell("pdftoppm" + range + pdf + "' | md5sum"), Shell("pdftoppm" + range + one + "' | md5sum"))
+                << workers << " workers, page " << at;
+        }
+        EXPECT_LE(std::filesystem::file_size(pdf), std::filesystem::file_size(one) * 11 / 10) << workers;
     }
 }
 

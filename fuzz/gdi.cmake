@@ -1,11 +1,12 @@
 # The drawing layer's readers of outside data: metafile files, packed bitmaps
 # (bitmap resources and clipboard blocks), the printer list and font
-# substitution files, and Shift-JIS text as it is measured and drawn. The
+# substitution files, Shift-JIS text as it is measured and drawn, and the
+# PDF parts of a print run that the join reads. The
 # whole drawing family is compiled into each target so that it is
 # instrumented.
 find_package(Cups REQUIRED)
 file(GLOB QIV_GDI_FUZZ_SOURCES ${CMAKE_CURRENT_LIST_DIR}/../platform/src/gdi/*.cpp)
-foreach(target fuzz_gdi_metafile fuzz_gdi_dib fuzz_gdi_settings fuzz_gdi_text)
+foreach(target fuzz_gdi_metafile fuzz_gdi_dib fuzz_gdi_settings fuzz_gdi_text fuzz_gdi_pdfjoin)
     add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/${target}.cpp ${QIV_GDI_FUZZ_SOURCES})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../platform/src)
     target_compile_options(${target} PRIVATE ${QIV_FUZZ_FLAGS})

@@ -85,6 +85,9 @@ const char kHelp[] =
     "else ~/.local/state/qiv/trace.log. Without a registered installation the\n"
     "default one beside the program (share/qiv) is used.\n"
     "\n"
+    "A PDF run draws its pages on every core it may use (QIV_PRINT_WORKERS=N\n"
+    "limits it to N processes; 1 draws them in the run's own process).\n"
+    "\n"
     "The exit status is 0 after a run that printed, 1 after a failure.\n";
 
 // --- the terminal's encoding -------------------------------------------------------

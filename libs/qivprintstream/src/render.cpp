@@ -17,9 +17,11 @@
 #include "plat/dc.h"
 #include "plat/metafile.h"
 #include "plat/kernel.h"
+#include "plat/pdfjoin.h"
 #include "plat/print.h"
 #include "plat/sjis.h"
 #include "qivprintstream.h"
+#include "workers.h"
 
 namespace qivps {
 namespace {
@@ -61,6 +63,10 @@ bool IsFolder(const std::string& path) {
 
 std::string OutFolder(const Stream& s) { return s.attr.outDir.empty() ? "." : s.attr.outDir; }
 
+// The pages a worker is given at a time: enough to keep its start and the
+// join small beside the drawing, few enough that short jobs use every core.
+constexpr size_t kWorkerChunkPages = 32;
+
 int TenthMm(int units720) { return (units720 * 254 + 360) / 720; }
 
 bool IsPdfPrinter(const std::string& device) { return device.empty() || device == plat::gdi::kPdfPrinterName; }
@@ -101,20 +107,25 @@ short NamedBin(const std::string& device, const std::string& name) {
     return 0;
 }
 
+// A folder that is missing or that this user cannot write into is the
+// output folder's fault, not the driver's.
+bool OutFolderWritable(const Stream& s) {
+    const std::string dir = OutFolder(s);
+    return IsFolder(dir) && access(plat::ToNativePath(dir).c_str(), W_OK | X_OK) == 0;
+}
+
 // The job's context on sheets of the given size (1/720 inch): a PDF file
-// for the built-in printer, else the printer.
-HDC OpenDevice(const Stream& s, const CompactSheet& sheet, uint16_t& code) {
+// (the stream's, or the part file a worker draws) for the built-in printer,
+// else the printer.
+HDC OpenDevice(const Stream& s, const CompactSheet& sheet, const std::string& partPath, uint16_t& code) {
     const int w = TenthMm(sheet.width);
     const int h = TenthMm(sheet.height);
     if (IsPdfPrinter(s.attr.device)) {
-        // A folder that is missing or that this user cannot write into is
-        // the output folder's fault, not the driver's.
-        const std::string dir = OutFolder(s);
-        if (!IsFolder(dir) || access(plat::ToNativePath(dir).c_str(), W_OK | X_OK) != 0) {
+        if (partPath.empty() && !OutFolderWritable(s)) {
             code = QIVPS_RC_FILE;
             return nullptr;
         }
-        HDC dc = plat::gdi::CreatePdfDC(PdfPath(s).c_str(), w, h);
+        HDC dc = plat::gdi::CreatePdfDC(partPath.empty() ? PdfPath(s).c_str() : partPath.c_str(), w, h);
         if (!dc) code = QIVPS_RC_DRIVER;
         return dc;
     }
@@ -208,10 +219,21 @@ uint16_t Job::Fail(uint16_t code, const std::string& what) {
 
 uint16_t Job::LoadForm(const Stream& s) {
     if (m_code) return m_code;
+    // The pages kept for the workers were written for the form before.
+    if (m_workers)
+        if (const uint16_t rc = m_workers->Flush()) return FailQuietly(rc);
+    LoadFormAt(s.FormPath(), static_cast<size_t>(s.pageLength), s.codeType, s);
+    if (m_workers)
+        if (const uint16_t rc = m_workers->SetForm({s.FormPath(), static_cast<size_t>(s.pageLength), s.codeType}))
+            return FailQuietly(rc);
+    return 0;
+}
+
+uint16_t Job::LoadFormAt(const std::string& path, size_t pageLength, int codeType, const Stream& s) {
     m_form = std::make_unique<FormView>();
-    m_form->SetCodeType(s.codeType);
-    m_formWhat = "form " + s.FormPath();
-    m_formCode = m_form->Load(s.FormPath(), static_cast<size_t>(s.pageLength));
+    m_form->SetCodeType(codeType);
+    m_formWhat = "form " + path;
+    m_formCode = m_form->Load(path, pageLength);
     if (m_formCode) return 0;  // told when a page is to be drawn on it
     m_form->MapFonts(s.attr.mapFonts);
     // Media images come from the folder the engine checked their names
@@ -224,13 +246,22 @@ uint16_t Job::LoadForm(const Stream& s) {
 uint16_t Job::LoadOverlay(const Stream& s) {
     if (m_code) return m_code;
     if (!m_form || m_formCode) return 0;
-    if (s.OverlayPath().empty()) {
-        m_form->DropOverlay();
-        return 0;
-    }
-    m_formWhat = "overlay " + s.OverlayPath();
-    m_formCode = m_form->LoadOverlay(s.OverlayPath());
+    if (m_workers)
+        if (const uint16_t rc = m_workers->Flush()) return FailQuietly(rc);
+    LoadOverlayAt(s.OverlayPath());
+    if (m_workers)
+        if (const uint16_t rc = m_workers->SetOverlay(s.OverlayPath())) return FailQuietly(rc);
     return 0;
+}
+
+void Job::LoadOverlayAt(const std::string& path) {
+    if (!m_form || m_formCode) return;
+    if (path.empty()) {
+        m_form->DropOverlay();
+        return;
+    }
+    m_formWhat = "overlay " + path;
+    m_formCode = m_form->LoadOverlay(path);
 }
 
 CompactSheet CompactLayout(const std::string& compact, int width, int height) {
@@ -261,7 +292,7 @@ uint16_t Job::Open(const Stream& s) {
     uint16_t code = 0;
     m_sheet = CompactLayout(s.attr.compact, m_form->Width() > 0 ? m_form->Width() : 5953,
                             m_form->Height() > 0 ? m_form->Height() : 8419);
-    HDC hdc = OpenDevice(s, m_sheet, code);
+    HDC hdc = OpenDevice(s, m_sheet, m_partPath, code);
     if (!hdc)
         return Fail(code, code == QIVPS_RC_FILE
                               ? "output folder " + OutFolder(s)
@@ -308,6 +339,13 @@ uint16_t Job::DrawPage(const Stream& s, const Page& page) {
     if (m_code) return m_code;
     if (!m_form) return Fail(QIVPS_RC_ORDER, "page before its form");
     if (m_formCode) return Fail(m_formCode, m_formWhat);
+    if (!m_workersChecked)
+        if (const uint16_t rc = StartWorkers(s)) return rc;
+    if (m_workers) {
+        ++m_pages;
+        const uint16_t rc = m_workers->Add(page);
+        return rc ? FailQuietly(rc) : 0;
+    }
     if (const uint16_t rc = Open(s)) return rc;
     if (m_preview) return DrawPreview(s, page);
     CDC& dc = *m_dc;
@@ -332,6 +370,7 @@ uint16_t Job::Finish(const Stream& s) {
     if (m_code) return m_code;
     if (!m_form) return 0;  // no form was set: nothing to write
     if (m_formCode) return Fail(m_formCode, m_formWhat);
+    if (m_workers) return FinishWithWorkers(s);
     if (const uint16_t rc = Open(s)) return rc;
     if (m_preview) return 0;
     // A sheet that compact printing left part-filled.
@@ -367,9 +406,82 @@ const char* WrittenFile(size_t index) {
 }
 
 void Job::Abort() {
+    m_workers.reset();  // kills the workers, removes their parts
     if (!m_dc) return;
     m_dc->AbortDoc();
     m_dc.reset();
+}
+
+uint16_t Job::FailQuietly(uint16_t code) {
+    Abort();
+    m_code = code;
+    return code;
+}
+
+// Pages that take a sheet each, for the built-in PDF printer, go to workers
+// when more than one core may draw them; the output folder is checked at
+// the first page then, as a job drawn here checks it.
+uint16_t Job::StartWorkers(const Stream& s) {
+    m_workersChecked = true;
+    if (!m_partPath.empty() || m_dc || m_preview) return 0;
+    if (!s.attr.metaOut.empty() && !s.attr.metaFile.empty()) return 0;
+    if (!IsPdfPrinter(s.attr.device) || CompactLayout(s.attr.compact, 1, 1).cells.size() != 1) return 0;
+    const size_t workers = WorkerCount();
+    if (workers < 2 || !CanForkWorkers()) return 0;
+    if (!OutFolderWritable(s)) return Fail(QIVPS_RC_FILE, "output folder " + OutFolder(s));
+    m_workers = std::make_unique<PageWorkers>(
+        workers, kWorkerChunkPages, [this, &s](int fd, size_t index) { return RunWorker(fd, index, s); });
+    return 0;
+}
+
+uint16_t Job::FinishWithWorkers(const Stream& s) {
+    if (!m_workers->Started()) {
+        // A job shorter than a chunk is drawn here, as on one core.
+        const std::vector<Page> pages = m_workers->TakeKept();
+        m_workers.reset();
+        m_pages -= static_cast<int>(pages.size());
+        for (const Page& page : pages)
+            if (const uint16_t rc = DrawPage(s, page)) return rc;
+        return Finish(s);
+    }
+    std::vector<std::string> parts;
+    std::vector<plat::gdi::PdfPageRun> runs;
+    if (const uint16_t rc = m_workers->Finish(parts, runs)) return FailQuietly(rc);
+    const bool joined = plat::gdi::JoinPdfFiles(parts, runs, PdfPath(s));
+    const uint16_t rc = joined ? 0 : WriteFailure(s);
+    m_workers.reset();  // removes the parts
+    return rc ? Fail(rc, "page output") : 0;
+}
+
+// The fork's copy of the job draws the pages it is sent into its part, as a
+// job on one core draws them, and reports its code and pages at the end.
+int Job::RunWorker(int fd, size_t index, const Stream& s) {
+    m_workers->ForgetInWorker();
+    m_workers.reset();
+    m_partPath = PageWorkers::PartPath(index);
+    m_pages = 0;
+    uint16_t rc = 0;
+    char type = 0;
+    std::string payload;
+    while (!rc && PageWorkers::Read(fd, type, payload)) {
+        if (type == PageWorkers::kPage) {
+            Page page;
+            rc = PageWorkers::DecodePage(payload, page) ? DrawPage(s, page) : QIVPS_RC_DRIVER;
+        } else if (type == PageWorkers::kForm) {
+            WorkerFormat format;
+            if (PageWorkers::DecodeForm(payload, format))
+                LoadFormAt(format.formPath, format.pageLength, format.codeType, s);
+            else
+                rc = QIVPS_RC_DRIVER;
+        } else if (type == PageWorkers::kOverlay) {
+            LoadOverlayAt(payload);
+        } else {
+            rc = QIVPS_RC_DRIVER;
+        }
+    }
+    if (!rc) rc = Finish(s);
+    PageWorkers::Report(fd, rc, m_pages);
+    return 0;
 }
 
 }  // namespace qivps

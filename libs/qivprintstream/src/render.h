@@ -13,6 +13,7 @@ class CDC;
 namespace qivps {
 
 class FormView;
+class PageWorkers;
 
 // Compact printing: where each page of a sheet stands. A cell's place is
 // in 1/720 inch on the sheet, its scale the page's size on it.
@@ -58,9 +59,18 @@ public:
     int PagesDrawn() const { return m_pages; }
 
 private:
+    uint16_t LoadFormAt(const std::string& path, size_t pageLength, int codeType, const Stream& s);
+    void LoadOverlayAt(const std::string& path);
     uint16_t Open(const Stream& s);
     uint16_t DrawPreview(const Stream& s, const Page& page);
     uint16_t Fail(uint16_t code, const std::string& what);
+    // A worker's failure, which the worker has reported already.
+    uint16_t FailQuietly(uint16_t code);
+    // Decides at the first page whether the pages go to workers.
+    uint16_t StartWorkers(const Stream& s);
+    uint16_t FinishWithWorkers(const Stream& s);
+    // The job of worker `index`, in the forked process.
+    int RunWorker(int fd, size_t index, const Stream& s);
 
     std::unique_ptr<FormView> m_form;
     uint16_t m_formCode = 0;  // the form or its overlay could not be loaded
@@ -70,6 +80,11 @@ private:
     bool m_preview = false;  // the pages go into the preview's metafile
     uint16_t m_code = 0;
     int m_pages = 0;
+    // A PDF job on several cores: its workers (see workers.h), null while
+    // the job draws its pages itself.
+    std::unique_ptr<PageWorkers> m_workers;
+    bool m_workersChecked = false;
+    std::string m_partPath;  // in a worker: the part it writes, native
 };
 
 // The PDF file of the built-in printer: the title (the form name when there

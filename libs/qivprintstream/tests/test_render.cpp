@@ -678,3 +678,81 @@ TEST(RenderMedia, ImagesFromTheMediaFolderOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// A job of many pages on several workers: the same PDF as on one core, and
+// a page that fails in a worker fails the job with its code, leaving no
+// file and no part.
+class RenderWorkers : public Render {
+protected:
+    void TearDown() override { unsetenv("QIV_PRINT_WORKERS"); }
+
+    // Runs the pages on `workers` workers and moves the PDF to `name`.
+    uint16_t RunOn(int workers, const std::vector<std::string>& pages, const std::string& name) {
+        setenv("QIV_PRINT_WORKERS", std::to_string(workers).c_str(), 1);
+        const uint16_t rc = Run(Attr(), pages);
+        if (rc == 0) std::filesystem::rename(m_out + "/card.pdf", Root() + "/" + name);
+        return rc;
+    }
+};
+
+TEST_F(RenderWorkers, SeveralWorkersPrintTheSamePagesAsOne) {
+    // Enough pages for several chunks of every worker, and a last chunk
+    // that is not full.
+    std::vector<std::string> pages;
+    for (int i = 1; i <= 301; ++i) {
+        char amount[8], code[16];
+        std::snprintf(amount, sizeof amount, "%06d", i * 7);
+        std::snprintf(code, sizeof code, "P-%05d", i);
+        pages.push_back(Page(amount, code, i % 2 ? "\x8e\x52\x93\x63\x81\x40\x81\x40" : ""));
+    }
+    ASSERT_EQ(RunOn(1, pages, "one.pdf"), 0);
+    ASSERT_EQ(RunOn(3, pages, "three.pdf"), 0);
+    const std::string one = Root() + "/one.pdf", three = Root() + "/three.pdf";
+    EXPECT_EQ(Shell("pdftotext -enc UTF-8 '" + three + "' -"), Shell("pdftotext -enc UTF-8 '" + one + "' -"));
+    for (const char* page : {"1", "150", "301"}) {
+        const std::string range = std::string(" -f ") + page + " -l " + page + " ";
+        EXPECT_EQ(Shell("pdftoppm -r 72 -png" + range + "'" + three + "' | md5sum"),
+                  Shell("pdftoppm -r 72 -png" + range + "'" + one + "' | md5sum"))
+            << page;
+    }
+    EXPECT_LE(std::filesystem::file_size(three), std::filesystem::file_size(one) * 11 / 10);
+    // Nothing is left of the parts.
+    const std::string parts = Shell("find '" + plat::PrivateTempFolder() + "' -name '*part*'");
+    EXPECT_EQ(parts, "");
+}
+
+TEST_F(RenderWorkers, AFailingPageInAWorkerFailsTheJob) {
+    // A hundred good pages, then one whose data a JAN bar code cannot take,
+    // in the fourth chunk: the first worker's second.
+    formloadtest::Area a;
+    tagMEDAREABAREXT area{};
+    area.bSize = sizeof area;
+    area.bBc = 2;  // JAN: digits only
+    area.wHeight = 1400;
+    area.wWidth = 3000;
+    const size_t at = a.Put(smd::kSlotItemExt, area);
+    DataRecord(a, "JAN001", 12);
+    a.Partition("HEADER", {a.Item("JAN001", 0x0E, 1000, 3000, 3000, 12, formloadtest::Half(at))});
+    ASSERT_TRUE(a.Write(Root() + "/BARS.pmd"));
+    for (int workers : {1, 3}) {
+        setenv("QIV_PRINT_WORKERS", std::to_string(workers).c_str(), 1);
+        uint16_t rc = 0;
+        void* s = ps_open(Attr().c_str(), 2, &rc, 0);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(ps_set_formatsize(s, "BARS", 12), 0);
+        // The writes go on until one is refused: at once on one core, a
+        // little later from a worker.
+        for (int i = 0; i < 200; ++i) {
+            const std::string data = i == 100 ? "ABCDEFGHIJKL" : "490123456789";
+            if (ps_write(s, nullptr, "SCREEN", data.data(), nullptr) != 0) break;
+        }
+        ps_close(s, &rc);
+        EXPECT_EQ(rc, QIVPS_RC_BARCODE) << workers << " " << std::hex << rc;
+        EXPECT_TRUE(std::filesystem::is_empty(m_out)) << workers;
+        EXPECT_EQ(Shell("find '" + plat::PrivateTempFolder() + "' -name '*part*'"), "") << workers;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+#include "workers.h"
+
+#include <dirent.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "plat/kernel.h"
+#include "qivprintstream.h"
+
+namespace qivps {
+namespace {
+
+constexpr size_t kMaxWorkers = 64;
+constexpr uint32_t kMaxMessage = 256u << 20;  // far above any page
+
+void PutU32(std::string& out, uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void PutText(std::string& out, const std::string& text) {
+    PutU32(out, static_cast<uint32_t>(text.size()));
+    out += text;
+}
+
+// Reads what PutU32 and PutText wrote, bounded by the payload.
+struct Reader {
+    const std::string& in;
+    size_t pos = 0;
+    bool U32(uint32_t& v) {
+        if (in.size() - pos < 4) return false;
+        v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[pos + i])) << (8 * i);
+        pos += 4;
+        return true;
+    }
+    bool I32(int& v) {
+        uint32_t u = 0;
+        if (!U32(u)) return false;
+        std::memcpy(&v, &u, sizeof v);
+        return true;
+    }
+    bool Text(std::string& text) {
+        uint32_t n = 0;
+        if (!U32(n) || in.size() - pos < n) return false;
+        text.assign(in, pos, n);
+        pos += n;
+        return true;
+    }
+    bool Byte(char& c) {
+        if (pos >= in.size()) return false;
+        c = in[pos++];
+        return true;
+    }
+};
+
+std::string Frame(char type, const std::string& payload) {
+    std::string out(1, type);
+    PutU32(out, static_cast<uint32_t>(payload.size()));
+    return out + payload;
+}
+
+void EncodePage(const Page& page, std::string& out) {
+    std::string payload;
+    PutU32(payload, static_cast<uint32_t>(page.records.size()));
+    for (const PageRecord& r : page.records) {
+        PutText(payload, r.name);
+        payload += r.partition ? '\1' : '\0';
+        uint32_t mode, position;
+        std::memcpy(&mode, &r.mode, sizeof mode);
+        std::memcpy(&position, &r.position, sizeof position);
+        PutU32(payload, mode);
+        PutU32(payload, position);
+        PutText(payload, r.bytes);
+    }
+    out += Frame(PageWorkers::kPage, payload);
+}
+
+bool ReadFully(int fd, char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = read(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+size_t WorkerCount() {
+    if (const char* set = std::getenv("QIV_PRINT_WORKERS"); set != nullptr && *set != '\0') {
+        char* end = nullptr;
+        const long n = std::strtol(set, &end, 10);
+        if (*end == '\0' && n >= 1 && n <= static_cast<long>(kMaxWorkers)) return static_cast<size_t>(n);
+    }
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    const int cores = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
+    return std::min(kMaxWorkers, static_cast<size_t>(std::max(1, cores)));
+}
+
+bool CanForkWorkers() {
+    DIR* tasks = opendir("/proc/self/task");
+    if (tasks == nullptr) return false;
+    int threads = 0;
+    while (const dirent* e = readdir(tasks))
+        if (e->d_name[0] != '.') ++threads;
+    closedir(tasks);
+    return threads == 1;
+}
+
+PageWorkers::PageWorkers(size_t workers, size_t chunkPages, ChildMain child)
+    : m_count(std::max<size_t>(1, workers)), m_chunkPages(std::max<size_t>(1, chunkPages)), m_child(std::move(child)) {}
+
+PageWorkers::~PageWorkers() { Abort(); }
+
+std::string PageWorkers::PartPath(size_t worker) {
+    return plat::PrivateTempFolder() + "/part-" + std::to_string(worker) + ".pdf";
+}
+
+uint16_t PageWorkers::Add(const Page& page) {
+    if (m_code) return m_code;
+    m_kept.push_back(page);
+    return m_kept.size() >= m_chunkPages ? SendChunk() : 0;
+}
+
+std::vector<Page> PageWorkers::TakeKept() { return std::move(m_kept); }
+
+uint16_t PageWorkers::SetForm(const WorkerFormat& format) {
+    std::string payload;
+    PutText(payload, format.formPath);
+    PutU32(payload, static_cast<uint32_t>(format.pageLength));
+    uint32_t code;
+    std::memcpy(&code, &format.codeType, sizeof code);
+    PutU32(payload, code);
+    return Broadcast(kForm, payload);
+}
+
+uint16_t PageWorkers::SetOverlay(const std::string& overlayPath) {
+    return Broadcast(kOverlay, overlayPath);
+}
+
+uint16_t PageWorkers::Flush() { return SendChunk(); }
+
+// Every worker started so far is told; a worker started later is a fork
+// made after the change, so it holds it already.
+uint16_t PageWorkers::Broadcast(char type, const std::string& payload) {
+    if (m_code) return m_code;
+    const std::string bytes = Frame(type, payload);
+    for (Worker& w : m_workers)
+        if (const uint16_t rc = Send(w, bytes)) return rc;
+    return 0;
+}
+
+uint16_t PageWorkers::SendChunk() {
+    if (m_code || m_kept.empty()) return m_code;
+    if (m_workers.size() < m_count)
+        if (const uint16_t rc = Start()) return rc;
+    const size_t index = m_workers.size() < m_count ? m_workers.size() - 1 : ReadyWorker();
+    std::string bytes;
+    for (const Page& page : m_kept) EncodePage(page, bytes);
+    Worker& w = m_workers[index];
+    w.pages += m_kept.size();
+    m_runs.push_back({index, m_kept.size()});
+    m_kept.clear();
+    ++m_chunks;
+    return Send(w, bytes);
+}
+
+// The worker to take the next chunk: the first, from the one after the last
+// taker, whose socket has room, so that a worker slowed by the machine holds
+// up no other. Waits while every socket is full.
+size_t PageWorkers::ReadyWorker() {
+    std::vector<pollfd> fds;
+    for (const Worker& w : m_workers) fds.push_back({w.fd, POLLOUT, 0});
+    for (;;) {
+        const int n = poll(fds.data(), fds.size(), -1);
+        if (n < 0 && errno == EINTR) continue;
+        const size_t start = m_runs.empty() ? 0 : m_runs.back().part + 1;
+        for (size_t k = 0; n > 0 && k < fds.size(); ++k) {
+            const size_t i = (start + k) % fds.size();
+            // A worker that has ended takes the chunk too: the send finds
+            // out why.
+            if (fds[i].revents != 0) return i;
+        }
+        if (n < 0) return start % fds.size();
+    }
+}
+
+uint16_t PageWorkers::Start() {
+    const std::string part = PartPath(m_workers.size());  // the private folder is made before the fork
+    if (plat::PrivateTempFolder().empty()) return m_code = QIVPS_RC_FILE;
+    int fds[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return m_code = QIVPS_RC_DRIVER;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return m_code = QIVPS_RC_DRIVER;
+    }
+    if (pid == 0) {
+        // The worker: dies with the printing process, keeps only its socket.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(1);
+        close(fds[0]);
+        for (const Worker& w : m_workers) close(w.fd);
+        _exit(m_child(fds[1], m_workers.size()));
+    }
+    close(fds[1]);
+    m_workers.push_back({pid, fds[0], 0});
+    return 0;
+}
+
+uint16_t PageWorkers::Send(Worker& w, const std::string& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = send(w.fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // The worker has ended: it failed, and said with what.
+            const uint16_t rc = Result(w, nullptr);
+            return m_code = rc ? rc : QIVPS_RC_DRIVER;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+uint16_t PageWorkers::Result(Worker& w, int* pages) {
+    char report[6];
+    if (!ReadFully(w.fd, report, sizeof report)) return QIVPS_RC_DRIVER;
+    const uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(report[0]) |
+                                                static_cast<unsigned char>(report[1]) << 8);
+    int n = 0;
+    std::memcpy(&n, report + 2, sizeof n);
+    if (pages != nullptr) *pages = n;
+    return code;
+}
+
+void PageWorkers::Report(int fd, uint16_t code, int pages) {
+    char report[6] = {static_cast<char>(code & 0xFF), static_cast<char>(code >> 8)};
+    std::memcpy(report + 2, &pages, sizeof pages);
+    for (size_t done = 0; done < sizeof report;) {
+        const ssize_t n = write(fd, report + done, sizeof report - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        done += static_cast<size_t>(n);
+    }
+}
+
+uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::gdi::PdfPageRun>& runs) {
+    if (const uint16_t rc = SendChunk()) return rc;
+    for (Worker& w : m_workers) shutdown(w.fd, SHUT_WR);
+    uint16_t failed = 0;
+    for (Worker& w : m_workers) {
+        int pages = -1;
+        const uint16_t rc = Result(w, &pages);
+        if (!failed && (rc || pages < 0 || static_cast<size_t>(pages) != w.pages)) failed = rc ? rc : QIVPS_RC_DRIVER;
+        close(w.fd);
+        w.fd = -1;
+        int status = 0;
+        while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        w.pid = -1;
+    }
+    if (failed) {
+        Abort();
+        return m_code = failed;
+    }
+    parts.clear();
+    for (size_t i = 0; i < m_workers.size(); ++i) parts.push_back(PartPath(i));
+    runs = m_runs;
+    return 0;
+}
+
+void PageWorkers::Abort() {
+    for (size_t i = 0; i < m_workers.size(); ++i) {
+        Worker& w = m_workers[i];
+        if (w.pid > 0) {
+            kill(w.pid, SIGKILL);
+            int status = 0;
+            while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        if (w.fd >= 0) close(w.fd);
+        unlink(PartPath(i).c_str());
+    }
+    m_workers.clear();
+    m_kept.clear();
+    m_runs.clear();
+}
+
+bool PageWorkers::Read(int fd, char& type, std::string& payload) {
+    char header[5];
+    if (!ReadFully(fd, header, sizeof header)) return false;
+    type = header[0];
+    uint32_t n = 0;
+    for (int i = 0; i < 4; ++i) n |= static_cast<uint32_t>(static_cast<unsigned char>(header[1 + i])) << (8 * i);
+    if (n > kMaxMessage) return false;
+    payload.resize(n);
+    return ReadFully(fd, payload.data(), n);
+}
+
+bool PageWorkers::DecodePage(const std::string& payload, Page& page) {
+    Reader r{payload};
+    uint32_t count = 0;
+    if (!r.U32(count) || count > payload.size()) return false;
+    page.records.assign(count, PageRecord{});
+    for (PageRecord& rec : page.records) {
+        char partition = 0;
+        if (!r.Text(rec.name) || !r.Byte(partition) || !r.I32(rec.mode) || !r.I32(rec.position) ||
+            !r.Text(rec.bytes))
+            return false;
+        rec.partition = partition != 0;
+    }
+    return r.pos == payload.size();
+}
+
+bool PageWorkers::DecodeForm(const std::string& payload, WorkerFormat& format) {
+    Reader r{payload};
+    uint32_t length = 0;
+    if (!r.Text(format.formPath) || !r.U32(length) || !r.I32(format.codeType)) return false;
+    format.pageLength = length;
+    return r.pos == payload.size();
+}
+
+}  // namespace qivps

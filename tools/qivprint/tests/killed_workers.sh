@@ -1,0 +1,74 @@
+#!/bin/sh
+# A print run on several workers that is killed leaves nothing behind: its
+# workers end with it, no file is written into the output folder, and the
+# next run clears the private folder the killed one left in the temporary
+# folder. Killed at three moments: as the first worker starts, as the second
+# starts, and with both drawing.
+#
+#   killed_workers.sh QIVPRINT SAMPLES
+set -u
+QIVPRINT=$1
+SAMPLES=$2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/home" "$WORK/tmp" "$WORK/out" "$WORK/good"
+fail() {
+    echo "killed_workers: $*" >&2
+    cat "$WORK/err" >&2 2>/dev/null
+    exit 1
+}
+# Nothing of the caller's environment but the sanitizers' settings. The
+# function execs the program, so that a run in the background is the
+# program's own process.
+qivprint() {
+    exec env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
+        TMPDIR="$WORK/tmp" QIV_PRINT_WORKERS=2 \
+        LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+        "$QIVPRINT" -assetsdir "$SAMPLES" -indatacode sjis -n PDF "$@"
+}
+# Waits up to 120 s for a shell condition; false when it never held.
+wait_for() {
+    i=0
+    while ! eval "$1"; do
+        i=$((i + 1))
+        [ $i -gt 1200 ] && return 1
+        sleep 0.1
+    done
+}
+# Lots of pages (about 20,000): the sample's lines, doubled again and again.
+cp "$SAMPLES/list_sjis.csv" "$WORK/long.csv"
+i=0
+while [ $i -lt 14 ]; do
+    cat "$WORK/long.csv" "$WORK/long.csv" > "$WORK/longer.csv"
+    mv "$WORK/longer.csv" "$WORK/long.csv"
+    i=$((i + 1))
+done
+
+# The files of worker $1's part in the private folder of the run.
+parts() { ls -A "$WORK"/tmp/qiv-$run-*/ 2>/dev/null | grep -c "part-$1"; }
+for moment in 0 1 both; do
+    qivprint -f "$WORK/long.csv" -visualdir "$WORK/out" LIST 2> "$WORK/err" &
+    run=$!
+    case $moment in
+        0) wait_for '[ "$(parts 0)" -gt 0 ]' || fail "the first worker never began its part" ;;
+        1) wait_for '[ "$(parts 1)" -gt 0 ]' || fail "the second worker never began its part" ;;
+        both) wait_for '[ "$(parts 1)" -gt 0 ]' || fail "the second worker never began its part"
+              # Both workers have drawn for a while: their parts have grown.
+              wait_for '[ -n "$(find "$WORK"/tmp/qiv-$run-*/ -name "*part-1*" -size +20k 2>/dev/null)" ]' ||
+                  fail "the second worker's part never grew" ;;
+    esac
+    workers=$(cat /proc/$run/task/$run/children 2>/dev/null)
+    [ -n "$workers" ] || fail "no workers at moment $moment"
+    kill -9 $run
+    wait $run 2>/dev/null
+    for w in $workers; do
+        wait_for "! kill -0 $w 2>/dev/null" || fail "worker $w outlived its run"
+    done
+    [ -z "$(ls -A "$WORK/out")" ] || fail "the killed run left $(ls -A "$WORK/out") in the output folder"
+done
+
+# One good run: it prints, and clears what the killed ones left.
+(qivprint -f "$SAMPLES/list_sjis.csv" -visualdir "$WORK/good" LIST 2> "$WORK/err") || fail "the good run failed"
+[ -s "$WORK/good/LIST.pdf" ] || fail "the good run wrote no LIST.pdf"
+[ -z "$(ls -A "$WORK/tmp")" ] || fail "left in the temporary folder: $(ls -A "$WORK/tmp")"
+exit 0
