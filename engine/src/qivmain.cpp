@@ -411,6 +411,8 @@ bool IsFullPath(std::string_view p) {
     return (!p.empty() && (p[0] == '\\' || p[0] == '/')) || (p.size() > 1 && p[1] == ':');
 }
 
+const char* Config(Call& c, const char* key);
+
 // The print script's own input code, for a run that gives none: a form made
 // in the designer names the code of its data beside the data's kind, so
 // that it prints without a switch. A script without the key leaves the
@@ -423,7 +425,12 @@ void ScriptInputCode(Call& c, int argc, char** argv) {
     std::string_view name = ke::Unquoted(given);
     char path[261] = "";
     if (IsFullPath(name)) ke::CopyField(path, sizeof path, name);
-    else KeConnectPath(c.env.kecAssetsDir, std::string(name).c_str(), path, sizeof path);
+    else {
+        // The assets folder of a run that names none is the configured one,
+        // read for the script itself only later.
+        const char* dir = c.env.kecAssetsDir ? c.env.kecAssetsDir : Config(c, "RESOURCEDIR");
+        KeConnectPath(dir ? dir : "", std::string(name).c_str(), path, sizeof path);
+    }
     const int h = PrScriptOpen((std::string(path) + ".qiv").c_str(), 0x108);
     if (h == -1) return;  // the run reports a missing script where it opens it
     char value[16] = "";
