@@ -281,7 +281,12 @@ bool LoadPart(const std::string& path, Part& part, std::vector<size_t>& sorted) 
 class Writer {
 public:
     Writer(const std::string& target, uint64_t& next) : m_file(target), m_next(next) {}
-    bool Open() { return m_file.Open(); }
+    // A link at the target is replaced, not followed, as a PDF written by
+    // one printer context replaces it.
+    bool Open() {
+        m_file.ReplaceLink();
+        return m_file.Open();
+    }
     // Object n as it is written: "n 0 obj", then the text (up to and with
     // "endobj").
     void Plain(uint64_t n, std::string_view text) {
