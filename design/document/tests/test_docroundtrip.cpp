@@ -117,7 +117,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 // one save, and nothing of the killed step stays in the folder.
 TEST(RoundTrip, KilledSavesLeaveWholeSets) {
     Files f;
-    InstallFolder(f.host.folder / "install");
+    docfiles::InstallFolder(f.host.folder / "install");
     f.host.installPath = QIVCONVERT_DIR;
     std::unique_ptr<FormDoc> doc = f.NewForm();
     ASSERT_TRUE(doc);
@@ -142,7 +142,7 @@ TEST(RoundTrip, KilledSavesLeaveWholeSets) {
     doc->GetManageOvdItm()->AddOvdItem(image);
     doc->GetManageOvdItm()->SetZqOvd(1);
     auto save = [&f](FormDoc& form, int version) {
-        char name[8];
+        char name[16];
         snprintf(name, sizeof name, "V%02d", version);
         form.GetMedMng()->GetItemList().GetHead()->SetItemName(name);
         return form.OnSaveDocument(f.Work(".pmd").c_str());
