@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "plat/file.h"
+#include "plat/kernel.h"
 #include "testenv.h"
 
 namespace fs = std::filesystem;
@@ -66,7 +67,8 @@ TEST_F(KernelCFile, OpenReportsThroughTheExceptionItIsGiven) {
 
     char text[256];
     ASSERT_TRUE(error.GetErrorMessage(text, sizeof text));
-    EXPECT_NE(std::string(text).find(Sys("no/missing.pmd").c_str()), std::string::npos);
+    // The message shows the path as a user reads it, with "/".
+    EXPECT_NE(std::string(text).find(plat::ShownPath(static_cast<const char*>(Sys("no/missing.pmd")))), std::string::npos) << text;
     ASSERT_TRUE(error.GetErrorMessage(text, 5));
     EXPECT_LE(std::strlen(text), 4u);
 }
