@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -371,7 +372,8 @@ TEST_F(SamplePrint, SlipsCarryTheirDataAndBarCodes) {
 }
 
 // A thousand slips: the logo that the overlay draws on every page is
-// stored once in the file.
+// stored once in the file by a run on one core, and once by each worker of a
+// run on several.
 TEST_F(SamplePrint, ARepeatedPictureIsStoredOnce) {
     const std::string data = qivtest::PrivateRoot() + "/slips1000.csv";
     {
@@ -379,21 +381,25 @@ TEST_F(SamplePrint, ARepeatedPictureIsStoredOnce) {
         for (int i = 1; i <= 1000; ++i)
             out << "株式会社山田商店,4901234567894,SLIP-" << i << ",12345" << 10000 + i << "\n";
     }
-    ASSERT_EQ(Print(samples::kOverlayForm, data, true), 0);
-    const std::string list = Shell("pdfimages -list '" + Pdf(samples::kOverlayForm) + "'");
-    std::set<std::string> objects;
-    size_t images = 0;
-    std::istringstream lines(list);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream in(line);
-        std::vector<std::string> f;
-        for (std::string w; in >> w;) f.push_back(w);
-        if (f.size() < 12 || f[2] != "image") continue;
-        ++images;
-        objects.insert(f[10]);
+    for (const char* workers : {"1", "3"}) {
+        setenv("QIV_PRINT_WORKERS", workers, 1);
+        ASSERT_EQ(Print(samples::kOverlayForm, data, true), 0);
+        unsetenv("QIV_PRINT_WORKERS");
+        const std::string list = Shell("pdfimages -list '" + Pdf(samples::kOverlayForm) + "'");
+        std::set<std::string> objects;
+        size_t images = 0;
+        std::istringstream lines(list);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream in(line);
+            std::vector<std::string> f;
+            for (std::string w; in >> w;) f.push_back(w);
+            if (f.size() < 12 || f[2] != "image") continue;
+            ++images;
+            objects.insert(f[10]);
+        }
+        EXPECT_EQ(images, 1000u) << workers;
+        EXPECT_EQ(objects.size(), static_cast<size_t>(std::atoi(workers))) << workers;
     }
-    EXPECT_EQ(images, 1000u);
-    EXPECT_EQ(objects.size(), 1u);
 }
 
 }  // namespace
