@@ -194,7 +194,7 @@ void PlainList(const std::string& data, const std::string& path) {
         sheet.Size(120);
         sheet.Text(4800, 540, QString::number(page), true);
         sheet.Text(4850, 540, QString::fromUtf8("／"));
-        sheet.Text(5250, 540, QString::number(pages), true);
+        sheet.Text(5500, 540, QString::number(pages), true);
         for (int i = 0; i < 4; ++i) sheet.Text(left[i], 820, QString::fromUtf8(captions[i]));
     };
     int row = 0, page = 1;
