@@ -250,7 +250,8 @@ key Return
 sleep 1
 m=$(mark)
 key alt+f
-if wait_for "$m" "^popup item .*text=\"&1 $ROOT/other/NCOPY.pmd\"" 50; then
+# A long path is shortened in the menu; whole or short, it holds no backslash.
+if wait_for "$m" '^popup item .*text="&1 \([^"\\]*/\)\{0,1\}NCOPY\.pmd"' 50; then
     pass "the form saved in another folder opens again and heads the recent files, shown with /"
 else
     fail "the form saved in another folder did not open (no recent-file entry)"
