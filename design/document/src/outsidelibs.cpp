@@ -45,7 +45,7 @@ BOOL COutsideLibrary::Load(const char* name) {
         destroy = GetProcAddress(m_module, plat::OrdinalSymbolName(name, 2).c_str());
         if (create && run && destroy) return TRUE;
     }
-    frMessageBox(120, static_cast<LPCTSTR>(path));
+    frMessageBox(120, plat::ShownPath(static_cast<LPCTSTR>(path)).c_str());
     return FALSE;
 }
 

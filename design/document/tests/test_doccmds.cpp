@@ -12,6 +12,7 @@
 #include "docfiles.h"
 #include "formfixture.h"
 #include "ovdtext.h"
+#include "plat/kernel.h"
 #include "plat/menu.h"
 #include "plat/msgseam.h"
 #include "posmng.h"
@@ -486,6 +487,8 @@ struct OutsideFiles : docfiles::Files {
 TEST(DataDefinition, MissingLibraryShowsItsMessageAndChangesNothing) {
     for (UINT id : {32910u, 32933u}) {
         OutsideFiles f;
+        // The installation folder as the registry gives it, with "\\".
+        f.host.installPath = CString(plat::FromNativePath((f.host.folder / "bin").string() + "/").c_str());
         auto doc = f.NewForm();
         ASSERT_TRUE(doc);
         doc->SetModifiedFlag(FALSE);
@@ -495,6 +498,7 @@ TEST(DataDefinition, MissingLibraryShowsItsMessageAndChangesNothing) {
         ASSERT_EQ(seam::Recorded().size(), 1u);
         EXPECT_NE(seam::Recorded()[0].args.at(0).find(id == 32910 ? "qivdatadef" : "qivviewer"),
                   std::string::npos);
+        EXPECT_EQ(seam::Recorded()[0].args.at(0).find('\\'), std::string::npos);  // shown with "/"
         EXPECT_EQ(OutsideFiles::Flags(*doc), "0100") << id;
         EXPECT_EQ(f.host.saveState, 0x80u) << id;
         EXPECT_FALSE(fs::exists(f.host.folder / "args")) << id;  // not even saved

@@ -11,6 +11,7 @@
 #include "formload.h"
 #include "meditem.h"
 #include "mnggroupitem.h"
+#include "plat/kernel.h"
 #include "psflist.h"
 #include "qivpsfio.h"
 
@@ -67,7 +68,7 @@ void CManageMedItm::ErrMsgReadMain(int code, const char* path) {
     case -212:
     case -211:
     case -209: MngMessageBox(121, 0); break;
-    case -202: MngMessageBox3(120, path != nullptr ? path : ""); break;
+    case -202: MngMessageBox3(120, plat::ShownPath(path != nullptr ? path : "").c_str()); break;
     default: MngMessageBox(101, 0); break;
     }
 }

@@ -250,9 +250,9 @@ key Return
 sleep 1
 m=$(mark)
 key alt+f
-# A long path is shortened in the menu; whole or short, it holds no backslash.
-if wait_for "$m" '^popup item .*text="&1 \([^"\\]*/\)\{0,1\}NCOPY\.pmd"' 50; then
-    pass "the form saved in another folder opens again and heads the recent files, shown with /"
+# A long path shows as its file name, a short one whole.
+if wait_for "$m" "^popup item .*text=\"&1 \($ROOT/other/\)\{0,1\}NCOPY.pmd\"" 50; then
+    pass "the form saved in another folder opens again and heads the recent files ($(line_of "$m" 'text="&1 ' | sed 's/.*text=//'))"
 else
     fail "the form saved in another folder did not open (no recent-file entry)"
 fi
