@@ -31,9 +31,15 @@ walk_ruler_is() {
 }
 # walk_zoom_typed PERCENT: the zoom box's text replaced, then Enter; once the
 # ruler has changed and stopped changing it is taken as ruler-PERCENT.png.
+WALK_ZOOM_CLICKS=0
 walk_zoom_typed() {
     walk_ruler "$1-was"
-    click_in $WALK_ZOOM_BOX
+    # One pixel beside the last click: a synchronous move to where the
+    # pointer stands would wait for a motion that never comes.
+    WALK_ZOOM_CLICKS=$((1 - WALK_ZOOM_CLICKS))
+    set -- "$1" $WALK_ZOOM_BOX
+    click_in $(($2 + WALK_ZOOM_CLICKS)) "$3"
+    set -- "$1"
     key End shift+Home
     xdotool type --delay 60 "$1"
     key Return
@@ -78,7 +84,7 @@ step2_textbox_zoom() {
     # The zoom: 115, 145 and 130 % typed; then one notch down and one up over
     # the form while the box keeps the focus.
     for z in 115 145 130; do walk_zoom_typed "$z"; done
-    xdotool mousemove --sync 700 640
+    xdotool mousemove --sync 702 642
     xdotool keydown ctrl click 5 keyup ctrl
     if walk_ruler_is wheel-down 115; then
         pass "2: Ctrl+wheel down over the form after typing 130 in the zoom box gives 115 %"
@@ -87,7 +93,7 @@ step2_textbox_zoom() {
     fi
     step_shot wheel-zoom
     walk_zoom_typed 130
-    xdotool mousemove --sync 700 640
+    xdotool mousemove --sync 701 641
     xdotool keydown ctrl click 4 keyup ctrl
     if walk_ruler_is wheel-up 145; then
         pass "2: Ctrl+wheel up over the form after typing 130 in the zoom box gives 145 %"

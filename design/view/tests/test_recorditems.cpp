@@ -630,6 +630,40 @@ TEST(EditArea, PlacementsAndLimitsAreFormUnitsAtEveryZoom) {
              return x == 20000 ? undoOnce(x) : x;
          },
          20000},
+        {"the selection of two items dropped on the right part",
+         [&] {
+             std::unique_ptr<CClientDC> dc = f.view->CreateDrawDC();
+             CMedItem* total = viewtest::FindItem(f.mng, "Total");
+             f.doc->ClearSelect(1);
+             f.mng->AddMedItemSelect(amount);
+             f.mng->AddMedItemSelect(total);
+             CRect part, a = amount->GetItmRect(), t = total->GetItmRect(), old;
+             f.mng->GetPartRect(f.body, part);
+             old.UnionRect(&a, &t);
+             old.OffsetRect(part.TopLeft());
+             f.view->SetSelectionTracker(dc.get(), old);
+             CRect moved = old;
+             moved.OffsetRect(20000 - old.left, 0);
+             CRect device = moved;
+             dc->LPtoDP(&device);
+             f.view->DropSelection(dc.get(), device, moved, old, 8, FALSE, TRUE);
+             const int x = static_cast<int>(amount->GetItmPos().x);
+             f.doc->ClearSelect(1);
+             return x == 20000 ? undoOnce(x) : x;
+         },
+         20000},
+        {"an overlay object moved to the right part",
+         [&] {
+             std::unique_ptr<CClientDC> dc = f.view->CreateDrawDC();
+             COvdItem* box = f.ovd->OvdItemList.GetHead();
+             const CRect old = box->GetItmRect();
+             CRect to = old;
+             to.OffsetRect(20000 - old.left, 0);
+             f.view->OvdItemMove(dc.get(), box, to, old, 8, FALSE, TRUE);
+             const int x = static_cast<int>(box->GetItmRect().left);
+             return x == 20000 ? undoOnce(x) : x;
+         },
+         20000},
     };
     for (int zoom : {100, 200}) {
         f.view->SetZoom(zoom);

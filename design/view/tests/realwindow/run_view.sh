@@ -26,10 +26,7 @@ REPORT_KIND=trace
 
 # The top ruler shows the zoom: its picture at a zoom is the same whatever
 # set it. ruler NAME takes it; same NAME REF waits until it equals REF.
-ruler() {
-    snap shot
-    part "$1" shot 310 86 690 17
-}
+ruler() { import -window root -crop "690x17+$((OX + 310))+$((OY + 86))" +repage "$OUT/$1.png" 2>/dev/null; }
 same() {
     n=0
     while [ "$n" -lt 100 ]; do
@@ -46,7 +43,7 @@ settled() {
     n=0
     while [ "$n" -lt 100 ]; do
         ruler "$1"
-        differs "$1" before || break
+        differs "$1" before && break
         n=$((n + 1))
         sleep 0.1
     done
@@ -64,11 +61,14 @@ settled() {
     done
     return 1
 }
-ZOOM_BOX="280 15"
-# typed TEXT: the zoom box's text replaced by TEXT, then Enter.
+# typed TEXT: the zoom box's text replaced by TEXT, then Enter. The click
+# goes one pixel beside the last one: a synchronous move to where the
+# pointer stands would wait for a motion that never comes.
+TYPED=0
 typed() {
     ruler before
-    at $ZOOM_BOX
+    TYPED=$((1 - TYPED))
+    at $((280 + TYPED)) 15
     xdotool click 1
     m=$(mark)
     wait_for "$m" '^focus class=ComboBox id=32872' 30 || true
@@ -154,7 +154,7 @@ else
     fail "the text-box tool's drag opened no editor"
 fi
 
-rm -f "$OUT/shot.png" "$OUT/before.png"
+rm -f "$OUT/before.png"
 kill "$APP" 2>/dev/null
 APP=
 sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
