@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -145,11 +144,9 @@ inline void FinishCardWizard(plat::msgseam::ModalDialog& dialog) {
 // The designer's application object started in this process on a command line.
 class RunningApp {
 public:
-    explicit RunningApp(const std::string& commandLine,
-                        std::function<void(plat::msgseam::ModalDialog&)> wizard = FinishCardWizard)
-        : m_line(commandLine) {
+    explicit RunningApp(const std::string& commandLine) : m_line(commandLine) {
         plat::wnd::EnsureApplication();
-        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, std::move(wizard));
+        plat::msgseam::SetDialogScript(IDD_WIZ_WELCOME, FinishCardWizard);
         app = std::make_unique<CKladeApp>();
         app->m_lpCmdLine = m_line.data();
         started = app->InitInstance();
