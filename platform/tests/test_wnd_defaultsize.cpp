@@ -13,12 +13,13 @@ namespace {
 
 // The offscreen screen of this test, in place before the application starts.
 const bool kScreen = [] {
-    const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
-                             "/qiv_defaultsize_screen.json";
+    const std::string path =
+        std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/qiv_defaultsize_screen.json";
     if (std::FILE* f = std::fopen(path.c_str(), "w")) {
-        std::fputs("{\"screens\": [{\"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": 1600, \"height\": 1000, "
-                   "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
-                   f);
+        std::fputs(
+            "{\"screens\": [{\"name\": \"wide\", \"x\": 0, \"y\": 0, \"width\": 1600, \"height\": 1000, "
+            "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n",
+            f);
         std::fclose(f);
     }
     return setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1) == 0;
@@ -36,7 +37,8 @@ TEST(WndDefaultSize, ATopLevelWindowOfTheDefaultSizeFollowsTheScreen) {
     EXPECT_EQ(r.Height(), 1000 * 3 / 4 - r.top);
     // A size given is kept.
     CWnd small;
-    ASSERT_TRUE(small.CreateEx(0, AfxRegisterWndClass(0), "small", WS_POPUP, 10, 10, 200, 100, nullptr, nullptr));
+    ASSERT_TRUE(
+        small.CreateEx(0, AfxRegisterWndClass(0), "small", WS_POPUP, 10, 10, 200, 100, nullptr, nullptr));
     small.GetWindowRect(&r);
     EXPECT_EQ(r.Size(), CSize(200, 100));
     small.DestroyWindow();

@@ -3,6 +3,7 @@
 // column count taken into 1..3 and the paper preview's scale.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
 #include <string>
 #include <tuple>
@@ -11,6 +12,7 @@
 #include "plat/dc.h"
 #include "plat/dialog.h"
 #include "plat/msgseam.h"
+#include "plat/resource.h"
 #include "wizctrls.h"
 #include "wizres.h"
 
@@ -56,6 +58,24 @@ TEST(Previews, SlipPicturesByCode) {
     EXPECT_EQ(Handle(preview), first);
     preview.SetCodes(1, 4, 0);
     EXPECT_NE(Handle(preview), first);
+}
+
+// Slip page 2 shows one fixed picture whatever repeat count page 1 asked
+// for: it draws the first two body lines, dots and the last line, never a
+// count of lines of its own.
+TEST(Previews, TheSlipBodyPictureNamesNoLineCount) {
+    plat::wnd::EnsureApplication();
+    CBitmap bitmap;
+    bitmap.Attach(::LoadBitmap(plat::res::ModuleHandle("qivwizard"), MAKEINTRESOURCE(IDB_WIZ_SLIP_BODY)));
+    const QImage image = ImageOfBitmap(&bitmap);
+    ASSERT_EQ(image.size(), QSize(151, 179));
+    // The body lines down the picture, below the header: each a box whose
+    // border rises from the white sheet.
+    const QColor border(70, 110, 190);
+    int lines = 0;
+    for (int y = 40; y < image.height(); ++y)
+        if (image.pixelColor(30, y) == border && image.pixelColor(30, y - 1) == QColor(Qt::white)) ++lines;
+    EXPECT_EQ(lines, 3);
 }
 
 TEST(Previews, LabelSummaryAndColumnPicturesByCode) {

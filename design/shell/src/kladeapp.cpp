@@ -218,14 +218,11 @@ BOOL CKladeApp::InitInstance() {
     m_pMainWnd->DragAcceptFiles(FALSE);
     BOOL catalogueLoaded = m_entryItm.LoadFile();
 
-    // The main window is on the screen in its place before the form opens:
-    // the form wizard of a new form comes up over it, not over an empty
-    // screen.
+    if (!ProcessShellCommand(info)) return FALSE;
+    if (!m_pFormTemplate) return FALSE;
     ProfileWindow(FALSE);
     m_pMainWnd->ShowWindow(m_nCmdShow);
     m_pMainWnd->UpdateWindow();
-    if (!ProcessShellCommand(info)) return FALSE;
-    if (!m_pFormTemplate) return FALSE;
     if (m_pStartRequest) m_pStartRequest->Open();
     if (!catalogueLoaded && !m_entryItm.GetErrorText().IsEmpty())
         AfxMessageBox(m_entryItm.GetErrorText(), MB_OK | MB_ICONEXCLAMATION);

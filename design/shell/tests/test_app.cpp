@@ -164,24 +164,18 @@ TEST(ShellApp, NewFormLeavesAWorkFileThatIsDeletedUnlessSaved) {
     }
 }
 
-// The wizard of a new form opens over the main window, which is on the
-// screen already; the form made, the main window's caption names it.
-TEST(ShellApp, TheWizardOpensOverTheMainWindowWhoseCaptionNamesTheForm) {
+// The form made, the main window's caption names it: the maximised child
+// has no caption of its own.
+TEST(ShellApp, TheMainWindowsCaptionNamesTheForm) {
     Installation inst;
     inst.AddForm("NSHOWN", false);
-    bool mainShown = false;
-    RunningApp run("NSHOWN", [&](plat::msgseam::ModalDialog& d) {
-        CWnd* main = AfxGetMainWnd();
-        mainShown = main != nullptr && main->IsWindowVisible();
-        shelltest::FinishCardWizard(d);
-    });
+    RunningApp run("NSHOWN");
     ASSERT_TRUE(run.started);
-    EXPECT_TRUE(mainShown);
     plat::wnd::PumpMessages();
     run.app->OnIdle(0);
     const std::string caption = plat::sjis::FromUtf8Lossy(
         plat::wnd::WidgetOf(run.app->m_pMainWnd->m_hWnd)->window()->windowTitle().toStdString());
-    EXPECT_NE(caption.find("SHOWN"), std::string::npos) << caption;
+    EXPECT_NE(caption.find("[SHOWN]"), std::string::npos) << caption;
     run.Exit();
 }
 

@@ -410,8 +410,12 @@ def slip_body_picture():
     c = Canvas(151, 179)
     sheet(c, 20, 6, 110, 166)
     c.box(26, 12, 98, 22, PALEGREEN, GREEN)
-    for i in range(6):
-        c.box(26, 44 + i * 16, 98, 14, PALE, BLUE)
+    # The body lines: the first two, dots for however many the first page
+    # asked for, and the last; the picture names no count of its own.
+    for y in (44, 60, 108):
+        c.box(26, y, 98, 14, PALE, BLUE)
+    for y in (80, 88, 96):
+        c.fill(74, y, 3, 3, BLUE)
     # The start position and the line height as arrows at the left.
     c.fill(12, 6, 1, 38, ORANGE)
     c.fill(10, 42, 5, 1, ORANGE)

@@ -8,7 +8,9 @@
 //          printer paper name; each page as it comes ("page <id>"), on the
 //          paper page its fields ("paper sel=<n> name=<text> width=<text>
 //          length=<text>"), and at the end the sizes Next handed on ("sizes
-//          user=<w>x<l> form=<w>x<l>").
+//          user=<w>x<l> form=<w>x<l>"); the paper page's fields again
+//          whenever they change.
+//   setpaper  the same wizard on A4, for a user-defined size chosen on the page.
 // The focus and the active window are in the window layer's screen trace.
 #include <QTimer>
 
@@ -97,31 +99,42 @@ int RunItem() {
     return 0;
 }
 
-int RunPaper() {
+// userPaper: the wizard opens on a user-defined paper of 100 x 150 mm, else on A4.
+int RunPaper(bool userPaper) {
     CPpsWizard wizard;
     wizard.SetIFMode(1);
     wizard.m_MngWizItem.m_nUnit = 2;
-    wizard.m_PgWiz2.m_PaperIndex = 9;
+    wizard.m_PgWiz2.m_PaperIndex = userPaper ? 9 : 1;
     wizard.m_PgWiz2.m_Orientation = 0;
-    wizard.m_PgWiz2.m_WidthText = "100.0";
-    wizard.m_PgWiz2.m_LengthText = "150.0";
+    if (userPaper) {
+        wizard.m_PgWiz2.m_WidthText = "100.0";
+        wizard.m_PgWiz2.m_LengthText = "150.0";
+    }
     wizard.m_MngWizItem.m_OrgSize = CSize(2700, 4100);
     QTimer watch;
     CPropertyPage* shown = nullptr;
+    std::string fields;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         CPropertyPage* page = wizard.m_hWnd != nullptr ? wizard.GetActivePage() : nullptr;
-        if (page == nullptr || page == shown || page->m_hWnd == nullptr) return;
-        shown = page;
-        Report("page %u", static_cast<unsigned>(reinterpret_cast<uintptr_t>(page->m_psp.pszTemplate)));
-        if (page == &wizard.m_PgWiz2) {
+        if (page == nullptr || page->m_hWnd == nullptr) return;
+        // The paper page's fields whenever they change.
+        if (page == &wizard.m_PgWiz2 && page == shown) {
             CString name, width, length;
             page->GetDlgItemText(IDC_WIZ_PAPERNAME, name);
             page->GetDlgItemText(IDC_WIZ_PAPER_WIDTH, width);
             page->GetDlgItemText(IDC_WIZ_PAPER_LENGTH, length);
-            Report("paper sel=%d name=%s width=%s length=%s",
-                   static_cast<int>(page->SendDlgItemMessage(IDC_WIZ_PAPERNAME, CB_GETCURSEL, 0, 0)),
-                   name.c_str(), width.c_str(), length.c_str());
+            const std::string now =
+                "sel=" + std::to_string(page->SendDlgItemMessage(IDC_WIZ_PAPERNAME, CB_GETCURSEL, 0, 0)) +
+                " name=" + name.str() + " width=" + width.str() + " length=" + length.str();
+            if (now != fields) {
+                fields = now;
+                Report("paper %s", now.c_str());
+            }
         }
+        if (page == shown) return;
+        shown = page;
+        fields.clear();
+        Report("page %u", static_cast<unsigned>(reinterpret_cast<uintptr_t>(page->m_psp.pszTemplate)));
         Report("ready");
     });
     watch.start(100);
@@ -138,8 +151,8 @@ class DriverApp : public CWinApp {
 public:
     DriverApp() : CWinApp("QivWizardDialogs") {}
     BOOL InitInstance() override {
-        if (std::strcmp(g_mode, "paper") == 0)
-            RunPaper();
+        if (std::strcmp(g_mode, "paper") == 0 || std::strcmp(g_mode, "setpaper") == 0)
+            RunPaper(std::strcmp(g_mode, "paper") == 0);
         else
             RunItem();
         return FALSE;

@@ -149,6 +149,43 @@ if run_driver paper; then
     fi
 fi
 
+end_app_only
+
+# --- a user-defined size chosen on the paper page: 任意, the name cleared, Set, the sizes, OK ----------
+if run_driver setpaper; then
+    m=$(mark)
+    key alt+n
+    wait_for "$m" '^paper ' 150 || fail "the paper page did not come"
+    key alt+s End
+    # The first printer form is the name at first; cleared, the name is none.
+    m=$(mark)
+    key alt+p ctrl+a BackSpace
+    key alt+t
+    if twait 0 'modal dialog shown title="ﾕｰｻﾞ定義ｻｲｽﾞ"'; then
+        key alt+w ctrl+a 1 0 0
+        key alt+h ctrl+a 1 5 0
+        shot paper-user-size
+        key Return
+        if wait_for "$m" '^paper sel=-1 name= width=100.0 length=150.0$' 150; then
+            pass "the user-defined size set on the page shows in its fields"
+        else
+            fail "the paper page after the size dialog: $(grep '^paper ' "$LOG" | tail -n 1)"
+        fi
+        shot paper-user-size-set
+        m=$(mark)
+        key alt+n
+        wait_for "$m" '^page 439' 150 || fail "Next on the paper page did not show the form type"
+        key Escape
+        RESULT=$(result_of sizes)
+        case "$RESULT" in
+        "sizes user=2835x4252 "*) pass "Next hands on the size set on the page ($RESULT)" ;;
+        *) fail "the sizes after Next: $RESULT" ;;
+        esac
+    else
+        fail "Set did not open the user-defined size dialog"
+    fi
+fi
+
 if [ "$FAILURES" -gt 0 ]; then
     echo "$FAILURES failure(s); the driver said:"
     cat "$OUT"/driver-*.err
