@@ -177,7 +177,9 @@ std::unique_ptr<CManageMedItm> BuildListForm() {
     f.Title(head, CRect(kLeft, 350, 3400, 590), "商品一覧表");
     f.PageNumber(head, "PAGENO", CRect(4200, 420, 4800, 520));
     f.Literal(head, "CAPOF", CRect(4850, 420, 5000, 520), "／");
-    f.PageNumber(head, "PAGES", CRect(5000, 420, 5500, 520));
+    // The count stands centred after the slash, whatever its digits.
+    if (auto* pages = dynamic_cast<CMedItemText*>(f.PageNumber(head, "PAGES", CRect(5000, 420, 5450, 520))))
+        pages->SetAlignment(TEXTALIGN_CENTER);
     f.Literal(head, "CAPCODE", CRect(kLeft, 700, 900, 800), "コード");
     f.Literal(head, "CAPNAME", CRect(1000, 700, 2900, 800), "商品名");
     f.Literal(head, "CAPQTY", CRect(3000, 700, 3600, 800), "数量");

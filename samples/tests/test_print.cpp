@@ -200,7 +200,8 @@ TEST_F(SamplePrint, ListNumbersAThousandPagesAndMore) {
         std::istringstream line(text.substr(0, text.find('\n')));
         std::vector<std::string> words;
         for (std::string w; line >> w;) words.push_back(w);
-        EXPECT_EQ(words, (std::vector<std::string>{"商品一覧表", std::to_string(page), "／", std::to_string(kPages)}));
+        EXPECT_EQ(words, (std::vector<std::string>{"商品一覧表", std::to_string(page), "／",
+                                                   std::to_string(kPages)}));
     }
 }
 

@@ -150,7 +150,8 @@ std::string Output(const std::vector<std::string>& args) {
     std::string files;
     using WrittenFile = const char* (*)(int);
     HMODULE stream = GetModuleHandleA(KE_PS_LIBRARY);
-    const auto written = reinterpret_cast<WrittenFile>(stream ? GetProcAddress(stream, "ps_written_file") : nullptr);
+    const auto written =
+        reinterpret_cast<WrittenFile>(stream ? GetProcAddress(stream, "ps_written_file") : nullptr);
     for (int i = 0; written && written(i); ++i) {
         std::error_code ec;
         const std::filesystem::path pdf = std::filesystem::absolute(written(i), ec);

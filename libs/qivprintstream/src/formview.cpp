@@ -99,8 +99,8 @@ CPoint OccurrenceOffset(const CMedItem* repeater, size_t k) {
 // of a time, a date or digit groups), where the item's picture has it.
 std::string EditedNumber(CItemFormat& fmt, size_t length, const SlotValue& v) {
     const auto n = static_cast<short>(length);
-    const std::string plain = static_cast<const char*>(
-        GetNumDspStr(n, fmt.GetEdatr(), fmt.GetUnder0(), fmt.GetExtsepa(), 0, 0));
+    const std::string plain =
+        static_cast<const char*>(GetNumDspStr(n, fmt.GetEdatr(), fmt.GetUnder0(), fmt.GetExtsepa(), 0, 0));
     std::string shown = ApplyEditMask(v.text, v.negative, plain);
     const char edit = static_cast<char>(fmt.GetEdchar());
     if (edit == 0) return shown;
@@ -111,7 +111,6 @@ std::string EditedNumber(CItemFormat& fmt, size_t length, const SlotValue& v) {
             std::replace(shown.begin(), shown.end(), place, edit);
     return shown;
 }
-
 
 FormView::FormView() : m_mng(std::make_unique<CManageMedItm>()), m_ovd(std::make_unique<CManageOvdItm>()) {
     const std::time_t now = std::time(nullptr);

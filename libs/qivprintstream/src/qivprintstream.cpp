@@ -146,7 +146,9 @@ extern "C" uint16_t ps_get_return_code(void* stream) {
     return s ? s->code : g_lastCode;
 }
 
-extern "C" const char* ps_written_file(int index) { return index < 0 ? nullptr : qivps::WrittenFile(static_cast<size_t>(index)); }
+extern "C" const char* ps_written_file(int index) {
+    return index < 0 ? nullptr : qivps::WrittenFile(static_cast<size_t>(index));
+}
 
 extern "C" int ps_close(void* stream, uint16_t* rc) {
     std::unique_ptr<Stream> s;

@@ -167,17 +167,22 @@ std::string ApplyEditMask(const std::string& number, bool negative, const std::s
     const char fill = checkProtect ? '*' : ' ';
     for (size_t i = 0; i < mWhole.size(); ++i) {
         const char c = mWhole[i];
-        if (i >= first) outWhole[i] = IsDigitPlace(c) ? digits[i] : c;
-        else if (IsDigitPlace(c) || IsSeparator(c)) outWhole[i] = fill;
-        else outWhole[i] = c;
+        if (i >= first)
+            outWhole[i] = IsDigitPlace(c) ? digits[i] : c;
+        else if (IsDigitPlace(c) || IsSeparator(c))
+            outWhole[i] = fill;
+        else
+            outWhole[i] = c;
     }
     // A floating currency or sign stands just left of the first digit shown,
     // the sign left of the currency.
     size_t at = first;
     if (floatingCurrency && at > 0) outWhole[--at] = '$';
     if (at > 0) {
-        if (floatingPlus) outWhole[at - 1] = negative ? '-' : '+';
-        else if (floatingMinus && negative) outWhole[at - 1] = '-';
+        if (floatingPlus)
+            outWhole[at - 1] = negative ? '-' : '+';
+        else if (floatingMinus && negative)
+            outWhole[at - 1] = '-';
     }
     std::string shown = head + outWhole + (mdot == std::string::npos ? std::string() : "." + outFrac) + tail;
     // A picture without a '9' place shows nothing at all for zero.

@@ -266,7 +266,8 @@ TEST(SlotDecode, EditCharacterTakesThePicturesPlace) {
         fmt.SetEdchar(c.edit);
         qivps::SlotValue v;
         v.text = c.number;
-        EXPECT_EQ(qivps::EditedNumber(fmt, c.length, v), c.shown) << std::hex << c.attribute << " " << c.number;
+        EXPECT_EQ(qivps::EditedNumber(fmt, c.length, v), c.shown)
+            << std::hex << c.attribute << " " << c.number;
     }
 }
 

@@ -120,7 +120,8 @@ int CManageMedItm::ReadSideFile(CPsfio* store, const CString& file, CString& dro
     std::fprintf(stderr,
                  "qivmodel: the side file %s (%lld bytes) is damaged and was not read; its groups, locks, "
                  "partition layouts and repeated literals are dropped\n",
-                 plat::ToNativePath(static_cast<const char*>(file)).c_str(), static_cast<long long>(status.m_size));
+                 plat::ToNativePath(static_cast<const char*>(file)).c_str(),
+                 static_cast<long long>(status.m_size));
     return 0;
 }
 

@@ -42,8 +42,9 @@ AtomicFile AtomicFile::FromSystemPath(LPCSTR systemPath) {
 }
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
-    : m_given(std::move(other.m_given)), m_path(std::move(other.m_path)), m_tempPath(std::move(other.m_tempPath)), m_fd(other.m_fd),
-      m_failed(other.m_failed), m_private(other.m_private), m_error(other.m_error) {
+    : m_given(std::move(other.m_given)), m_path(std::move(other.m_path)),
+      m_tempPath(std::move(other.m_tempPath)), m_fd(other.m_fd), m_failed(other.m_failed),
+      m_private(other.m_private), m_error(other.m_error) {
     other.m_fd = -1;
     other.m_tempPath.clear();
 }
