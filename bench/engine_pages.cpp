@@ -156,6 +156,12 @@ public:
         if (right) at -= m_painter.fontMetrics().horizontalAdvance(text) * m_fontScale;
         m_painter.drawText(QPointF(at / m_fontScale, base / m_fontScale), text);
     }
+    // A text centred between left and right, as a centred item draws it.
+    void TextCentred(int left, int right, int bottom, const QString& text) {
+        const double base = bottom * kScale - m_descent;
+        const double at = (left + right) / 2.0 * kScale - m_painter.fontMetrics().horizontalAdvance(text) * m_fontScale / 2;
+        m_painter.drawText(QPointF(at / m_fontScale, base / m_fontScale), text);
+    }
     // A rule of the forms' line items: width in internal units.
     void Pen(int width) { m_painter.setPen(QPen(Qt::black, width * kScale, Qt::SolidLine, Qt::RoundCap)); }
     void Line(int x1, int y1, int x2, int y2) {
@@ -194,7 +200,7 @@ void PlainList(const std::string& data, const std::string& path) {
         sheet.Size(120);
         sheet.Text(4800, 540, QString::number(page), true);
         sheet.Text(4850, 540, QString::fromUtf8("／"));
-        sheet.Text(5500, 540, QString::number(pages), true);
+        sheet.TextCentred(5000, 5450, 540, QString::number(pages));
         for (int i = 0; i < 4; ++i) sheet.Text(left[i], 820, QString::fromUtf8(captions[i]));
     };
     int row = 0, page = 1;
