@@ -159,7 +159,8 @@ public:
     // A text centred between left and right, as a centred item draws it.
     void TextCentred(int left, int right, int bottom, const QString& text) {
         const double base = bottom * kScale - m_descent;
-        const double at = (left + right) / 2.0 * kScale - m_painter.fontMetrics().horizontalAdvance(text) * m_fontScale / 2;
+        const double advance = m_painter.fontMetrics().horizontalAdvance(text) * m_fontScale;
+        const double at = (left + right) / 2.0 * kScale - advance / 2;
         m_painter.drawText(QPointF(at / m_fontScale, base / m_fontScale), text);
     }
     // A rule of the forms' line items: width in internal units.

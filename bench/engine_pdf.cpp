@@ -153,11 +153,13 @@ void PrintFigures(const std::vector<Way>& ways, Page page, int pages) {
     for (const Way& way : ways) {
         const Figures& f = g_figures[Key(way.name, page, pages)];
         if (f.fastest <= 0 || floor.fastest <= 0) continue;
-        std::printf("  %-9s %2d worker%s %8.0f pages/s, %5.2f x the floor (median of rounds %5.2f), peak %4.0f MB a process, "
-                    "PDF %6.1f MB (%.2f x the floor's)\n",
-                    way.name, way.workers == 0 ? 1 : way.workers, way.workers > 1 ? "s" : " ", pages / f.fastest,
-                    floor.fastest / f.fastest, MedianRatio(floor.rounds, f.rounds), f.peak, f.pdf,
-                    floor.pdf > 0 ? f.pdf / floor.pdf : 0.0);
+        std::printf(
+            "  %-9s %2d worker%s %8.0f pages/s, %5.2f x the floor (median of rounds %5.2f), peak %4.0f MB a "
+            "process, "
+            "PDF %6.1f MB (%.2f x the floor's)\n",
+            way.name, way.workers == 0 ? 1 : way.workers, way.workers > 1 ? "s" : " ", pages / f.fastest,
+            floor.fastest / f.fastest, MedianRatio(floor.rounds, f.rounds), f.peak, f.pdf,
+            floor.pdf > 0 ? f.pdf / floor.pdf : 0.0);
     }
 }
 
@@ -178,8 +180,9 @@ int main(int argc, char** argv) {
         for (Page page : kinds)
             for (int pages : PageCounts())
                 for (const Way& way : ways)
-                    benchmark::RegisterBenchmark((std::string(way.name) + "_" + enginebench::PageName(page)).c_str(),
-                                                 BM_Print, page, way)
+                    benchmark::RegisterBenchmark(
+                        (std::string(way.name) + "_" + enginebench::PageName(page)).c_str(), BM_Print, page,
+                        way)
                         ->Arg(pages)
                         ->Iterations(1)
                         ->UseRealTime()

@@ -25,9 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     const std::string part = folder + "/pdfjoin-part-" + std::to_string(getpid()) + ".pdf";
     const std::string target = folder + "/pdfjoin-out-" + std::to_string(getpid()) + ".pdf";
-    std::ofstream(part, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(part, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     const size_t pages = size > 0 ? data[0] % 4 : 0;
-    const std::vector<plat::gdi::PdfPageRun> runs = {{0, pages}, {1, pages}, {0, 2 - std::min<size_t>(2, pages)}};
+    const std::vector<plat::gdi::PdfPageRun> runs = {
+        {0, pages}, {1, pages}, {0, 2 - std::min<size_t>(2, pages)}};
     plat::gdi::JoinPdfFiles({part, part}, runs, target);
     std::remove(part.c_str());
     std::remove(target.c_str());

@@ -100,8 +100,7 @@ TEST_F(PdfJoin, PagesFollowTheRunsWithTheirTextAndFonts) {
 
 TEST_F(PdfJoin, OnePartJoinsToTheSamePages) {
     ASSERT_TRUE(plat::gdi::JoinPdfFiles({parts[0]}, {{0, 4}}, target));
-    for (int page = 1; page <= 4; ++page)
-        EXPECT_EQ(PageText(target, page), PageText(parts[0], page)) << page;
+    for (int page = 1; page <= 4; ++page) EXPECT_EQ(PageText(target, page), PageText(parts[0], page)) << page;
     EXPECT_EQ(Shell("pdftoppm -r 36 -f 3 -l 3 -png '" + target + "' | md5sum"),
               Shell("pdftoppm -r 36 -f 3 -l 3 -png '" + parts[0] + "' | md5sum"));
 }

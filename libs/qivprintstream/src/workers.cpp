@@ -37,7 +37,8 @@ struct Reader {
     bool U32(uint32_t& v) {
         if (in.size() - pos < 4) return false;
         v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(static_cast<unsigned char>(in[pos + i])) << (8 * i);
+        for (int i = 0; i < 4; ++i)
+            v |= static_cast<uint32_t>(static_cast<unsigned char>(in[pos + i])) << (8 * i);
         pos += 4;
         return true;
     }
@@ -119,7 +120,8 @@ bool CanForkWorkers() {
 }
 
 PageWorkers::PageWorkers(size_t workers, size_t chunkPages, ChildMain child)
-    : m_count(std::max<size_t>(1, workers)), m_chunkPages(std::max<size_t>(1, chunkPages)), m_child(std::move(child)) {}
+    : m_count(std::max<size_t>(1, workers)), m_chunkPages(std::max<size_t>(1, chunkPages)),
+      m_child(std::move(child)) {}
 
 PageWorkers::~PageWorkers() { Abort(); }
 
@@ -145,9 +147,7 @@ uint16_t PageWorkers::SetForm(const WorkerFormat& format) {
     return Broadcast(kForm, payload);
 }
 
-uint16_t PageWorkers::SetOverlay(const std::string& overlayPath) {
-    return Broadcast(kOverlay, overlayPath);
-}
+uint16_t PageWorkers::SetOverlay(const std::string& overlayPath) { return Broadcast(kOverlay, overlayPath); }
 
 uint16_t PageWorkers::Flush() { return SendChunk(); }
 
@@ -264,12 +264,12 @@ uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::
     for (Worker& w : m_workers) {
         int pages = -1;
         const uint16_t rc = Result(w, &pages);
-        if (!failed && (rc || pages < 0 || static_cast<size_t>(pages) != w.pages)) failed = rc ? rc : QIVPS_RC_DRIVER;
+        if (!failed && (rc || pages < 0 || static_cast<size_t>(pages) != w.pages))
+            failed = rc ? rc : QIVPS_RC_DRIVER;
         close(w.fd);
         w.fd = -1;
         int status = 0;
-        while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
         w.pid = -1;
     }
     if (failed) {
@@ -288,8 +288,7 @@ void PageWorkers::Abort() {
         if (w.pid > 0) {
             kill(w.pid, SIGKILL);
             int status = 0;
-            while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
         }
         if (w.fd >= 0) close(w.fd);
         unlink(PartPath(i).c_str());
@@ -304,7 +303,8 @@ bool PageWorkers::Read(int fd, char& type, std::string& payload) {
     if (!ReadFully(fd, header, sizeof header)) return false;
     type = header[0];
     uint32_t n = 0;
-    for (int i = 0; i < 4; ++i) n |= static_cast<uint32_t>(static_cast<unsigned char>(header[1 + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        n |= static_cast<uint32_t>(static_cast<unsigned char>(header[1 + i])) << (8 * i);
     if (n > kMaxMessage) return false;
     payload.resize(n);
     return ReadFully(fd, payload.data(), n);

@@ -28,13 +28,16 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
 bool IsDelimiter(char c) { return std::strchr("()<>[]{}/%", c) != nullptr && c != '\0'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool EndsToken(std::string_view s, size_t pos) { return pos >= s.size() || IsSpace(s[pos]) || IsDelimiter(s[pos]); }
+bool EndsToken(std::string_view s, size_t pos) {
+    return pos >= s.size() || IsSpace(s[pos]) || IsDelimiter(s[pos]);
+}
 
 // A decimal number at pos (no sign), advancing pos past it.
 std::optional<uint64_t> Number(std::string_view s, size_t& pos) {
     const size_t start = pos;
     uint64_t value = 0;
-    while (pos < s.size() && IsDigit(s[pos]) && pos - start < 15) value = value * 10 + static_cast<uint64_t>(s[pos++] - '0');
+    while (pos < s.size() && IsDigit(s[pos]) && pos - start < 15)
+        value = value * 10 + static_cast<uint64_t>(s[pos++] - '0');
     if (pos == start || !EndsToken(s, pos)) return std::nullopt;
     return value;
 }
@@ -104,8 +107,8 @@ size_t WalkText(std::string_view s, size_t pos, Fn ref) {
             } else {
                 while (pos < s.size() && IsDigit(s[pos])) ++pos;
             }
-        } else if (c == 's' && s.compare(pos, 6, "stream") == 0 && (pos == 0 || IsSpace(s[pos - 1]) ||
-                                                                       s[pos - 1] == '>') && EndsToken(s, pos + 6)) {
+        } else if (c == 's' && s.compare(pos, 6, "stream") == 0 &&
+                   (pos == 0 || IsSpace(s[pos - 1]) || s[pos - 1] == '>') && EndsToken(s, pos + 6)) {
             pos += 6;
             if (pos < s.size() && s[pos] == '\r') ++pos;
             if (pos < s.size() && s[pos] == '\n') ++pos;
@@ -331,7 +334,8 @@ private:
     // Deflate as FlateDecode reads it: qCompress puts the length before a
     // zlib stream.
     static QByteArray Deflate(const std::string& bytes) {
-        return qCompress(reinterpret_cast<const uchar*>(bytes.data()), static_cast<qsizetype>(bytes.size()), 6)
+        return qCompress(reinterpret_cast<const uchar*>(bytes.data()), static_cast<qsizetype>(bytes.size()),
+                         6)
             .mid(4);
     }
     void PutStream(uint64_t n, const std::string& dictionary, const std::string& bytes) {
@@ -425,7 +429,8 @@ bool CopyPart(Part& part, const std::vector<size_t>& sorted, uint64_t& next, Wri
               std::vector<uint64_t>& pages) {
     std::vector<uint64_t> number(part.offset.size(), 0);
     for (uint64_t n = 1; n < part.offset.size(); ++n)
-        if (part.offset[n] != kNone && n != part.root && n != part.pages && n != part.info) number[n] = next++;
+        if (part.offset[n] != kNone && n != part.root && n != part.pages && n != part.info)
+            number[n] = next++;
     std::vector<bool> isKid(part.offset.size(), false);
     for (uint64_t kid : part.kids) isKid[kid] = true;
     for (uint64_t n = 1; n < part.offset.size(); ++n) {
