@@ -1,10 +1,12 @@
 #!/bin/sh
 # Drives the data-definition editor and the form viewer on a real X display:
 # Xvfb at 96 dpi with openbox as window manager, Qt on xcb, real input through
-# xdotool (XTEST). The program reports what it sees; this script types into
-# the editor, clicks its buttons and the viewer's, and checks the report.
-# Screenshots of each step are left in the output folder for a person to
-# look at.
+# xdotool (XTEST), an installation of the test's own. The program reports
+# what it sees, the window layer's screen trace the message boxes; this
+# script clicks an entry of the editor, types its definition anew, clicks
+# the editor's buttons and the viewer's, waiting at each step for the state
+# it needs, and checks the report. Screenshots of each step are left in the
+# output folder for a person to look at.
 #
 #   run_standins.sh <program> <output folder>
 #
@@ -20,18 +22,73 @@ on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log
 : >"$LOG"
+# The screen trace: the message boxes a person would see.
+TRACE=$OUT/trace.log
+: >"$TRACE"
 
-# click_ctl MARK ID: a click in the middle of the control the report placed.
+# The installation the engine reads, of the test's own as a user's designer
+# has one: the machine registry names the installation folder, whose
+# config.qiv names the folder of the forms.
+INSTALL=$OUT/install
+mkdir -p "$INSTALL/qiv" "$OUT/config"
+printf 'RESOURCEDIR %s/form/\n' "$OUT" >"$INSTALL/qiv/config.qiv"
+cat >"$INSTALL/machine.reg" <<REG
+QIVREG 1
+[Software\\Tarvex\\QIV2000]
+"InstallPath"=sz:"$INSTALL/qiv/"
+REG
+export QIV_MACHINE_REGISTRY="$INSTALL/machine.reg" QIV_USER_REGISTRY="$OUT/config/user.reg"
+export QIV_UI_TRACE="$TRACE"
+
+# click_box X Y W H: a click in the middle of the box.
+click_box() {
+    xdotool mousemove --sync $(($1 + $3 / 2)) $(($2 + $4 / 2))
+    sleep 0.1
+    xdotool click 1
+}
+
+# click_ctl MARK ID: a click on the control the report placed.
 click_ctl() {
     c=$(line_of "$1" "^ctl $2 ")
     if [ -z "$c" ]; then
         fail "control $2 was not reported"
         return 1
     fi
-    xdotool mousemove --sync $(($(field "$c" 3) + $(field "$c" 5) / 2)) $(($(field "$c" 4) + $(field "$c" 6) / 2))
-    sleep 0.1
-    xdotool click 1
-    sleep 0.3
+    click_box "$(field "$c" 3)" "$(field "$c" 4)" "$(field "$c" 5)" "$(field "$c" 6)"
+}
+
+# click_entry MARK TEXT: a click on the editor's list entry that shows TEXT.
+click_entry() {
+    c=$(line_of "$1" "^entry [0-9]* [-0-9]* [-0-9]* [0-9]* [0-9]* $2\$")
+    if [ -z "$c" ]; then
+        fail "the entry $2 was not reported"
+        return 1
+    fi
+    click_box "$(field "$c" 3)" "$(field "$c" 4)" "$(field "$c" 5)" "$(field "$c" 6)"
+}
+
+# The first message box the screen trace names.
+message_box() { grep -m1 '^message box' "$TRACE"; }
+# A report line after MARK matching PATTERN, or a message box in its way.
+state_or_box() { message_box || report_has "$1" "$2"; }
+
+# step MARK PATTERN WHAT: waits for the editor's state after MARK; a message
+# box the editor shows meanwhile (the engine refusing a change) fails the
+# step at once. The editor's steps build on each other: a failed one ends
+# the run.
+step() {
+    if wait_until "${WAIT_TENTHS:-80}" "\"$2\" in the report after line $1" state_or_box "$1" "$2" >/dev/null &&
+        ! message_box >/dev/null; then
+        pass "$3"
+        return 0
+    fi
+    if box=$(message_box); then
+        fail "$3: the editor showed a message ($box)"
+    else
+        fail "$3 (no \"$2\" in the report)"
+    fi
+    echo "standins: $FAILURES failure(s); report and screenshots in $OUT"
+    exit 1
 }
 
 start_window_manager standins
@@ -45,56 +102,72 @@ if ! wait_for 0 '^active データ定義' 150; then
     exit 1
 fi
 pass "the editor shows"
+# (a moment for the window to be drawn, for the eye only)
 sleep 0.5
 shot editor
-# The list has the focus: Down chooses the second entry, Alt+E goes to its
-# definition, which is typed anew, and Alt+C takes it.
-key Down
-key Down
+# A click on the entry PRICE chooses it and shows its definition; Alt+E
+# goes to the definition, which is typed anew, and Alt+C takes it: the
+# list shows the entry with it.
+m=$(mark)
+click_entry 0 'PRICE SUM(PRICE)' || exit 1
+step "$m" '^selected PRICE SUM(PRICE)$' "a click on the entry PRICE chooses it"
+step "$m" '^definition SUM(PRICE)$' "the definition field shows the entry's definition"
+m=$(mark)
 key alt+e
+step "$m" '^focus 3303$' "Alt+E goes to the definition"
+m=$(mark)
 key ctrl+a
 xdotool type --delay 40 "SUM(CODE)"
-sleep 0.2
+step "$m" '^definition SUM(CODE)$' "the new definition is typed"
+m=$(mark)
 key alt+c
-sleep 0.3
+step "$m" '^selected PRICE SUM(CODE)$' "Alt+C takes the definition into the entry"
 shot editor-changed
-m=0
-click_ctl "$m" 1
+m=$(mark)
+click_ctl 0 1
 expect "$m" '^editor ended 1' "OK after a change rewrites the script"
 expect "$m" '^script PRICE SUM(CODE)$' "the typed definition stands in the script"
+expect "$m" '^script CODE$' "the entry beside it keeps its line"
 expect "$m" '^script PG PAGE$' "the other entries keep theirs"
+if box=$(message_box); then
+    fail "the editor showed a message ($box)"
+fi
 
 # --- the form viewer ------------------------------------------------------------------------------------
 wait_for 0 '^viewer start' 100
 m=$(grep -n '^viewer start' "$LOG" | head -n 1 | cut -d: -f1)
 if wait_for "${m:-0}" '^active 帳票の表示' 150; then
     pass "the viewer shows"
+    # (a moment for the page to be drawn, for the eye only)
     sleep 0.8
     shot viewer
     click_ctl "$m" 3402
-    sleep 1
+    if wait_until 150 "the printed $OUT/form/CARD.pdf" test -s "$OUT/form/CARD.pdf"; then
+        pass "Print writes the built-in printer's PDF"
+    else
+        fail "Print wrote no PDF"
+    fi
     shot viewer-after-print
     click_ctl "$m" 2
-    expect "$m" '^viewer ended 1 pdf=1' "Print writes the built-in printer's PDF, Close ends the viewer"
+    expect "$m" '^viewer ended 1 pdf=1' "Close ends the viewer"
 else
     fail "the viewer did not show"
+fi
+if box=$(message_box); then
+    fail "a message was shown ($box)"
 fi
 if [ -s "$OUT/form/CARD.pdf" ] && command -v pdftoppm >/dev/null 2>&1; then
     pdftoppm -r 50 -png -singlefile "$OUT/form/CARD.pdf" "$OUT/printed"
 fi
 
-n=0
-while kill -0 "$APP" 2>/dev/null; do
-    n=$((n + 1))
-    if [ "$n" -gt 50 ]; then
-        fail "the program did not end"
-        break
-    fi
-    sleep 0.1
-done
-wait "$APP" 2>/dev/null
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+app_ended() { ! kill -0 "$APP" 2>/dev/null; }
+if wait_until 50 "the program to end" app_ended; then
+    wait "$APP" 2>/dev/null
+    status=$?
+    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+else
+    fail "the program did not end"
+fi
 if grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$OUT/program.err"; then
     fail "the sanitizers reported faults (see program.err)"
 fi

@@ -2,9 +2,12 @@
 // data-definition editor and the form viewer, loaded by name and called by
 // ordinal as the designer calls them, on a saved card form with its print
 // script and an overlay. The program writes what it sees, one event a line,
-// to standard output (the active window's controls in screen coordinates,
-// the results, the script's entries afterwards), so that a driver moving the
-// real mouse and keyboard can check what a person gets.
+// to standard output (the active window's controls and the editor's list
+// entries in screen coordinates, the control that has the keyboard, the
+// editor's chosen entry and the definition it shows, the results, the
+// script's entries afterwards), so that a driver moving the real mouse and
+// keyboard can check what a person gets. The installation the engine reads
+// is the one the environment names, as for the designer.
 //
 //   qiv_standins_window <folder>
 #include <QTimer>
@@ -15,10 +18,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "managemeditm.h"
 #include "ovdnative.h"
+#include "plat/controls.h"
 #include "plat/kernel.h"
+#include "plat/msg.h"
 #include "plat/sjis.h"
 #include "plat/wnd.h"
 #include "qivdatadef.h"
@@ -36,10 +42,65 @@ void Report(const char* format, ...) {
     std::fflush(stdout);
 }
 
-// Reports the controls of each new active window once.
+std::string ListText(HWND list, int at) {
+    const LRESULT length = ::SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(at), 0);
+    if (length < 0) return {};
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    ::SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(at), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return plat::sjis::ToUtf8Lossy(text);
+}
+
+// The editor's entries where the screen shows them: "entry INDEX X Y W H TEXT".
+void ReportEntries(HWND dialog) {
+    HWND list = ::GetDlgItem(dialog, IDC_DD_LIST);
+    if (list == nullptr) return;
+    const LRESULT count = ::SendMessage(list, LB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        RECT r{};
+        if (::SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r)) < 0)
+            continue;
+        POINT at{r.left, r.top};
+        ::ClientToScreen(list, &at);
+        Report("entry %d %ld %ld %ld %ld %s", i, static_cast<long>(at.x), static_cast<long>(at.y),
+               static_cast<long>(r.right - r.left), static_cast<long>(r.bottom - r.top), ListText(list, i).c_str());
+    }
+}
+
+// What changed in the editor since the last look: the control that has the
+// keyboard ("focus ID"), the chosen entry ("selected TEXT") and the
+// definition the edit field shows ("definition TEXT").
+void WatchEditor(HWND dialog) {
+    static HWND focus = nullptr;
+    static std::string selected = "\1", definition = "\1";
+    HWND list = ::GetDlgItem(dialog, IDC_DD_LIST);
+    if (list == nullptr) return;
+    HWND now = ::GetFocus();
+    if (now != focus) {
+        focus = now;
+        Report("focus %d", now != nullptr ? ::GetDlgCtrlID(now) : 0);
+    }
+    const LRESULT at = ::SendMessage(list, LB_GETCURSEL, 0, 0);
+    const std::string entry = at >= 0 ? ListText(list, static_cast<int>(at)) : std::string();
+    if (entry != selected) {
+        selected = entry;
+        Report("selected %s", entry.c_str());
+    }
+    char typed[512] = "";
+    ::GetDlgItemText(dialog, IDC_DD_DEF, typed, sizeof typed);
+    const std::string text = plat::sjis::ToUtf8Lossy(typed);
+    if (text != definition) {
+        definition = text;
+        Report("definition %s", text.c_str());
+    }
+}
+
+// Reports the controls of each new active window once, and the editor's
+// state as it changes.
 void WatchActiveWindow() {
     static HWND last = nullptr;
     HWND active = GetActiveWindow();
+    if (active != nullptr && active == last) WatchEditor(active);
     if (active == last) return;
     last = active;
     if (active == nullptr) return;
@@ -54,7 +115,9 @@ void WatchActiveWindow() {
     }
     char caption[256] = "";
     ::GetWindowTextA(active, caption, sizeof caption);
+    ReportEntries(active);
     Report("active %s", plat::sjis::ToUtf8Lossy(caption).c_str());
+    WatchEditor(active);
 }
 
 // The card form, its print script and an overlay of a frame, a rule and a title.
