@@ -2,6 +2,7 @@
 // script, the definitions of its items (both data-format sections) and its
 // control paragraphs, in one dialog, written back on OK.
 #include "qivdatadef.h"
+#include "words.h"
 
 #include <new>
 
@@ -20,16 +21,8 @@ T* Item(const CWnd* dialog, int id) {
     return item != nullptr ? plat::FromHandleAs<T>(item) : nullptr;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// A line split into its first word and the rest.
-std::pair<std::string, std::string> Split(const std::string& line) {
-    size_t end = 0;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    size_t rest = end;
-    while (rest < line.size() && IsBlank(line[rest])) ++rest;
-    return {line.substr(0, end), line.substr(rest)};
-}
+using qivdatadef::IsBlank;
+using qivdatadef::Split;
 
 std::string Trim(const std::string& s) {
     size_t b = 0, e = s.size();

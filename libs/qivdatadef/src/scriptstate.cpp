@@ -6,6 +6,7 @@
 
 #include "plat/kernel.h"
 #include "qivdatadef.h"
+#include "words.h"
 #include "qivengine.h"
 #include "qivscript.h"
 
@@ -48,16 +49,8 @@ std::string Value(int script, int section, int key) {
     return PrScriptGetKeyValue(script, section, key, nullptr, value, sizeof value, 1) >= 0 ? value : "";
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-// An entry line split into its name and the rest (length, REP, operator).
-std::pair<std::string, std::string> Split(const std::string& line) {
-    size_t end = 0;
-    while (end < line.size() && !IsBlank(line[end])) ++end;
-    size_t rest = end;
-    while (rest < line.size() && IsBlank(line[rest])) ++rest;
-    return {line.substr(0, end), line.substr(rest)};
-}
+using qivdatadef::IsBlank;
+using qivdatadef::Split;
 
 bool HasMethod(int script) {
     for (int key = kKeyOutPrint; key <= kKeyOutLast; ++key)
