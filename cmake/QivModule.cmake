@@ -48,9 +48,19 @@ function(qiv_add_library name)
     endif()
 endfunction()
 
+# A test program is built with line tables only for its debug information
+# (-g1, where the build type asks for -g): the sanitizers' and the test
+# framework's reports keep their files and lines, and the programs, most of
+# them GoogleTest's templates, compile a third faster and link smaller.
+# QIV_TEST_FULL_DEBUG=ON gives them the full information, for a debugger.
+option(QIV_TEST_FULL_DEBUG "Build the test programs with full debug information" OFF)
+
 function(qiv_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    if(NOT QIV_TEST_FULL_DEBUG)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} qivtestmain GTest::gtest GTest::gmock)
     # Test names carry their program's name, so `ctest -R <program>` selects
     # one module's tests.
