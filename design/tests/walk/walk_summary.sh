@@ -195,6 +195,10 @@ step3_total_renamed() {
 # the record's five items, then the two totals. The amount is the fourth,
 # by whatever name step 2 left it (the list shows it as the script does,
 # which the command has just written).
+definitions_written() {
+    grep -q '^SDATE  *BREAK *$' "$FORMS/NWALK.qiv" && grep -q "^TOTAL  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv" &&
+        grep -q "^GRAND  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv"
+}
 step3_definitions() {
     m=$(mark)
     key alt+t
@@ -204,7 +208,7 @@ step3_definitions() {
         fail "3: ﾂｰﾙ > ﾃﾞｰﾀ定義 opened no data definition"
         return 1
     fi
-    sleep 0.5
+    wait_window '^データ定義$' 50 || fail "3: the data definition came up without the keyboard"
     AMOUNT=$(awk '/^\[/ { body = ($0 ~ /^\[DATA FORMAT\]/); next } body && NF && ++n == 4 { print $1; exit }' \
         "$FORMS/NWALK.qiv")
     # データ定義(D) takes the keyboard back to the list after each change.
@@ -220,9 +224,8 @@ step3_definitions() {
     sleep 0.3
     step_shot definitions
     key Return
-    sleep 1.0
-    if [ -n "$AMOUNT" ] && grep -q '^SDATE  *BREAK *$' "$FORMS/NWALK.qiv" &&
-        grep -q "^TOTAL  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv" && grep -q "^GRAND  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv"; then
+    # OK writes the print script once the dialog has ended.
+    if [ -n "$AMOUNT" ] && wait_until 50 "the definitions in NWALK.qiv" definitions_written; then
         pass "3: the data definition writes SDATE BREAK, TOTAL and GRAND SUM($AMOUNT) into the print script"
     else
         fail "3: the print script lacks the definitions: $(sed -n '/^\[DATA FORMAT\]/,$p' "$FORMS/NWALK.qiv" | tr '\n' ' ')"
