@@ -52,7 +52,8 @@ endfunction()
 # A test program is built with line tables only for its debug information
 # (-g1, where the build type asks for -g): the sanitizers' and the test
 # framework's reports keep their files and lines, and the programs, most of
-# them GoogleTest's templates, compile a third faster and link smaller.
+# them GoogleTest's templates, compile faster (GCC a third, Clang an eighth
+# on a typical one) and link smaller.
 # QIV_TEST_FULL_DEBUG=ON gives them the full information, for a debugger.
 option(QIV_TEST_FULL_DEBUG "Build the test programs with full debug information" OFF)
 
