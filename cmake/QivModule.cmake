@@ -7,7 +7,8 @@
 #
 # qiv_add_test(<name> SOURCES ... LINKS ...)
 #   A GoogleTest program registered with CTest; it runs headless and with a
-#   private registry, profile and temporary folder (see tests/testenv).
+#   private registry, profile and temporary folder (see tests/testenv). Its
+#   debug information is line tables only unless QIV_TEST_FULL_DEBUG is on.
 #
 # qiv_add_script_test(<name> <script> [ARGS ...] [TIMEOUT <seconds>] [ENVIRONMENT ...])
 #   A test run by a driver script that starts its own display (the real-window
@@ -50,9 +51,20 @@ function(qiv_add_library name)
     qiv_install_library(${name})
 endfunction()
 
+# A test program is built with line tables only for its debug information
+# (-g1, where the build type asks for -g): the sanitizers' and the test
+# framework's reports keep their files and lines, and the programs, most of
+# them GoogleTest's templates, compile faster (GCC a third, Clang an eighth
+# on a typical one) and link smaller.
+# QIV_TEST_FULL_DEBUG=ON gives them the full information, for a debugger.
+option(QIV_TEST_FULL_DEBUG "Build the test programs with full debug information" OFF)
+
 function(qiv_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
+    if(NOT QIV_TEST_FULL_DEBUG)
+        target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+    endif()
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} qivtestmain GTest::gtest GTest::gmock)
     # Test names carry their program's name, so `ctest -R <program>` selects
     # one module's tests.
@@ -78,11 +90,13 @@ function(qiv_add_script_test name script)
     # none is left to run alone at the end.
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT} PROCESSORS 3
         COST ${ARG_TIMEOUT})
-    # Under the sanitizers each program is several times slower: the
-    # scripts run one at a time, so that they do not starve each other of
-    # the processor while the unit tests run beside them.
+    # Under the sanitizers each program is several times slower: each script
+    # takes one of the sanitizer tree's "displays" (two, in
+    # cmake/ctest-resources.json, which scripts/test.sh gives ctest), so that
+    # no more than two run at once and starve each other of the processor
+    # while the unit tests run beside them.
     if(QIV_SANITIZE)
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK qiv_realwindow)
+        set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "displays:1")
     endif()
     set(env ${ARG_ENVIRONMENT})
     if(QIV_SANITIZE)

@@ -34,6 +34,8 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja \
     -DQIV_BENCH=OFF >/dev/null
 cmake --build "$ASAN_BUILD" --target all fuzz_all -j "$JOBS"
 phase_done "the sanitizer build"
-ctest --test-dir "$ASAN_BUILD" --output-on-failure -j "$JOBS" --timeout 600 || status=1
+# At most two real-window tests at once under the sanitizers.
+ctest --test-dir "$ASAN_BUILD" --output-on-failure -j "$JOBS" --timeout 600 \
+    --resource-spec-file "$ROOT/cmake/ctest-resources.json" || status=1
 phase_done "the sanitizer tree's tests"
 exit $status

@@ -67,11 +67,19 @@ cleanup() {
 }
 trap cleanup EXIT
 
-key() { xdotool key --delay 60 "$@"; sleep 0.3; }
+# ACTION_MARK: the trace's line before the last key, click or release of
+# the input helpers; the designer's "idle" after it says it took the input.
+ACTION_MARK=0
+key() {
+    ACTION_MARK=$(mark)
+    xdotool key --delay 60 "$@"
+    sleep 0.3
+}
 # Screen points relative to the window whose client origin is WX, WY.
 click_in() {
     xdotool mousemove --sync $((WX + $1)) $((WY + $2))
     sleep 0.15
+    ACTION_MARK=$(mark)
     xdotool click "${3:-1}"
     sleep 0.35
 }
@@ -85,8 +93,21 @@ drag_in() {
         sleep 0.05
     done
     sleep 0.2
+    ACTION_MARK=$(mark)
     xdotool mouseup 1
     sleep 0.4
+}
+# tool_in X Y WHAT: a tool of the main window's bars clicked once the
+# designer took the input before (it enables its tools when it is idle),
+# then the wait until the tool is armed: the message pane asks for the drag.
+tool_in() {
+    wait_for "$ACTION_MARK" '^idle' 50 || fail "$3: the designer did not come to rest before its tool was clicked"
+    tool_mark=$(mark)
+    click_in "$1" "$2"
+    wait_for "$tool_mark" '^status pane=0 text=".*ドラッグしてください"' 50 || {
+        fail "$3: a click on the tool at $1,$2 did not arm it"
+        return 1
+    }
 }
 # The visible window of the designer whose title matches.
 window_named() {
@@ -142,13 +163,9 @@ boxes_since() {
         key Return
     fi
 }
+app_gone() { ! kill -0 "$APP" 2>/dev/null; }
 ended() {
-    n=0
-    while kill -0 "$APP" 2>/dev/null; do
-        n=$((n + 1))
-        [ "$n" -gt "${1:-100}" ] && return 1
-        sleep 0.1
-    done
+    wait_until "${1:-100}" "the designer to end" app_gone || return 1
     wait "$APP"
     STATUS=$?
     APP=
@@ -325,16 +342,16 @@ dialog_keyboard() {
 # opens the editor for the title; the page head's partition line tool draws
 # a rule under it.
 step2_insert() {
+    tool_in 20 733 "2: the literal tool" || return
     m=$(mark)
-    click_in 20 733
     drag_in 420 170 620 190
     if ! wait_for "$m" '^focus class=Edit id=240 parent=QivFormView' 30; then
         fail "2: the literal tool's drag opened no editor for the title"
         return
     fi
-    xdotool type --delay 80 "売上一覧"
+    type_text "売上一覧"
     key Return
-    click_in 307 733
+    tool_in 307 733 "2: the partition line tool" || return
     drag_in 330 330 780 330
     click_in 700 640
     sleep 0.5
@@ -607,11 +624,7 @@ save_form() {
     touch "$OUT/before-save"
     sleep 1.1
     key ctrl+s
-    n=0
-    while ! [ "$FORMS/WALK.pmd" -nt "$OUT/before-save" ] && [ "$n" -lt 150 ]; do
-        n=$((n + 1))
-        sleep 0.1
-    done
+    wait_file_newer "$FORMS/WALK.pmd" "$OUT/before-save" 150
     sleep 1.0
     boxes_since "$m" "4: $1"
     [ "$FORMS/WALK.pmd" -nt "$OUT/before-save" ]

@@ -52,7 +52,7 @@ corners_round() {
 
 # A frame drawn with the frame tool from one corner to the other.
 draw_frame() {
-    click_in $OVD_FRAME_TOOL
+    tool_in $OVD_FRAME_TOOL "6: the frame tool" || return
     drag_in "$@"
 }
 
@@ -62,8 +62,23 @@ step6_frame() {
     shot_until overlay-frame 30 edges_seen_now $FRAME && pass "6: the frame tool draws a frame where it was dragged" ||
         fail "6: no frame where the frame tool was dragged ($LAST_SHOT.png)"
 }
-edges_seen_now() { edges_seen "$LAST_SHOT" "$@"; }
-rounded_now() { edges_seen "$LAST_SHOT" "$@" && corners_round "$LAST_SHOT" "$@"; }
+# The checks on the step's screenshot, for shot_until: each prints the ink
+# it found along the four edges.
+edges_ink() {
+    x0=$1 y0=$2 x1=$3 y1=$4
+    echo "ink along the edges: $(band "$LAST_SHOT" $((x0 + 20)) $((y0 - 3)) $((x1 - x0 - 40)) 7)%" \
+        "$(band "$LAST_SHOT" $((x0 + 20)) $((y1 - 3)) $((x1 - x0 - 40)) 7)%" \
+        "$(band "$LAST_SHOT" $((x0 - 3)) $((y0 + 6)) 7 $((y1 - y0 - 12)))%" \
+        "$(band "$LAST_SHOT" $((x1 - 3)) $((y0 + 6)) 7 $((y1 - y0 - 12)))%"
+}
+edges_seen_now() {
+    edges_ink "$@"
+    edges_seen "$LAST_SHOT" "$@"
+}
+rounded_now() {
+    edges_ink "$@"
+    edges_seen "$LAST_SHOT" "$@" && corners_round "$LAST_SHOT" "$@"
+}
 
 # The rounding button, then a click on each corner of the selected frame.
 step6_rounded() {
@@ -84,14 +99,14 @@ step6_rounded() {
 # face typed into the format bar's box once it has the keyboard, while the
 # text is selected.
 step6_text() {
-    click_in $OVD_TEXT_TOOL
+    tool_in $OVD_TEXT_TOOL "6: the overlay text tool" || return
     m=$(mark)
     click_in $TEXT_AT
     if ! wait_for "$m" '^focus class=Edit .*parent=QivFormView' 50; then
         fail "6: a click with the text tool opened no editor for the overlay text"
         return
     fi
-    xdotool type --delay 80 "$OVD_TEXT"
+    type_text "$OVD_TEXT"
     m=$(mark)
     key Return
     wait_for "$m" '^focus class=QivFormView' 50 || fail "6: Return did not end the overlay text's editor"
@@ -122,7 +137,7 @@ text_inked() {
 # click) loads the step's own from a file: black with a white circle.
 step6_image() {
     convert -size 160x80 xc:black -fill white -draw "circle 80,40 80,15" BMP3:"$OUT/overlay-image.bmp"
-    click_in $OVD_IMAGE_TOOL
+    tool_in $OVD_IMAGE_TOOL "6: the image tool" || return
     drag_in $IMAGE
     set -- $IMAGE
     m=$(mark)

@@ -194,6 +194,12 @@ step3_total_renamed() {
 # section: the page head, the details, both feet at the end of the data
 # (CF2, over CF1, first) and the page foot; here the details compute the
 # totals and CF1 prints at each break of SDATE, before CF2.
+definitions_written() {
+    grep -q '^FIELDTYPE  *CSV *$' "$FORMS/NWALK.qiv" || return 1
+    [ "$SUMMARY" = 1 ] || return 0
+    grep -q '^SDATE  *BREAK *$' "$FORMS/NWALK.qiv" && grep -q "^TOTAL  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv" &&
+        grep -q "^GRAND  *SUM($AMOUNT) *\$" "$FORMS/NWALK.qiv"
+}
 step5_definitions() {
     m=$(mark)
     click_caption
@@ -204,7 +210,7 @@ step5_definitions() {
         fail "5: ﾂｰﾙ > ﾃﾞｰﾀ定義 opened no data definition"
         return 1
     fi
-    sleep 0.5
+    wait_window '^データ定義$' 50 || fail "5: the data definition came up without the keyboard"
     # The input: CSV in UTF-8, a comma between the fields; the output: PDF.
     key alt+k Home Down Down Down alt+o Home Down Down alt+l ctrl+a
     xdotool type ","
@@ -235,7 +241,9 @@ step5_definitions() {
     sleep 0.3
     step_shot definitions
     key Return
-    sleep 1.0
+    # OK writes the print script once the dialog has ended.
+    wait_for "$m" '^modal dialog ended title="データ定義"' 100 || fail "5: the data definition did not end"
+    wait_until 50 "the settings and definitions in NWALK.qiv" definitions_written
     boxes_since "$m" "5: the data definition"
     qiv=$FORMS/NWALK.qiv
     grep -q '^FIELDTYPE  *CSV *$' "$qiv" && grep -q '^INDATACODE  *utf8 *$' "$qiv" && grep -q '^DELIMITER  *, *$' "$qiv" &&

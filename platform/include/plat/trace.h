@@ -2,7 +2,8 @@
 // QIV_UI_TRACE names (the real-window tests read it beside the screenshots):
 // popups and their items, the keyboard focus, tooltips, status texts, message
 // boxes, modal dialogs shown and ended, the pages of property sheets, texts cut
-// by their box. Nothing is written when the variable is not set.
+// by their box, the message loop gone idle. Nothing is written when the
+// variable is not set.
 #pragma once
 
 #include <string>

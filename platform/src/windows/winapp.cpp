@@ -9,6 +9,7 @@
 #include "plat/kernel.h"
 #include "plat/menu.h"
 #include "plat/msgseam.h"
+#include "plat/trace.h"
 #include "plat/winapp.h"
 #include "windows/wnd_internal.h"
 
@@ -68,7 +69,11 @@ int CWinApp::Run() {
     bool idle = true;
     for (;;) {
         while (idle && !::PeekMessage(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (!OnIdle(idleCount++)) idle = false;
+            const LONG count = idleCount++;
+            if (!OnIdle(count)) idle = false;
+            // Input taken and the command states brought up to date: a
+            // real-window test may act again.
+            if (count == 0 && plat::trace::On()) plat::trace::Line("idle");
         }
         do {
             if (!PumpMessage()) return ExitInstance();

@@ -219,6 +219,25 @@ sanitizer_faults() { grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitiz
 
 key() { xdotool key --delay 60 "$@"; sleep 0.2; }
 
+# type_text TEXT: types TEXT by real keys, one character at a time, each
+# once the program has taken the one before (its "idle" in the trace, when
+# LOG is the window layer's trace; else a pause). A character the keyboard
+# lacks is bound to a spare key by xdotool only for the moment of its key:
+# the program must read the key while the binding lasts, which it does when
+# it is not busy with what came before.
+type_text() {
+    printf '%s\n' "$1" | LC_ALL=C.UTF-8 grep -o . >"$OUT/typed-chars"
+    while IFS= read -r c; do
+        typed_mark=$(mark)
+        xdotool type --delay 250 "$c"
+        if [ "${REPORT_KIND:-report}" = trace ]; then
+            wait_for "$typed_mark" '^idle' 30
+        else
+            sleep 0.2
+        fi
+    done <"$OUT/typed-chars"
+}
+
 # start_app ERR PROGRAM ARG...: starts the program under test on Qt's xcb
 # platform at scale 1 and its own settings folder, its report into $LOG and
 # its errors into $OUT/ERR; its process is $APP, ended with the window

@@ -34,7 +34,8 @@ void Report(const char* format, ...) {
 // A push button by its centre, a check box or radio button by its box at the
 // left, as a report line; empty while it is hidden or disabled.
 std::string CentreOf(const std::string& name, CWnd* wnd, bool box = false) {
-    if (wnd == nullptr || wnd->m_hWnd == nullptr || !wnd->IsWindowVisible() || !wnd->IsWindowEnabled()) return {};
+    if (wnd == nullptr || wnd->m_hWnd == nullptr || !wnd->IsWindowVisible() || !wnd->IsWindowEnabled())
+        return {};
     CRect r;
     wnd->GetWindowRect(&r);
     return "ctl " + name + " " + std::to_string(box ? r.left + 7 : r.left + r.Width() / 2) + " " +
@@ -45,8 +46,9 @@ std::string CentreOf(const std::string& name, CWnd* wnd, bool box = false) {
 // its buttons in the page's activation and may move or show them later:
 // the lines are written again whenever they change, ending with "ready".
 std::string PageText(CPpsWizard& wizard, CPropertyPage* page) {
-    std::string out = "page " + std::to_string(static_cast<unsigned>(
-                                    reinterpret_cast<uintptr_t>(page->m_psp.pszTemplate))) + "\n";
+    std::string out =
+        "page " +
+        std::to_string(static_cast<unsigned>(reinterpret_cast<uintptr_t>(page->m_psp.pszTemplate))) + "\n";
     out += CentreOf("back", wizard.GetDlgItem(ID_WIZBACK));
     out += CentreOf("next", wizard.GetDlgItem(ID_WIZNEXT));
     out += CentreOf("finish", wizard.GetDlgItem(ID_WIZFINISH));
