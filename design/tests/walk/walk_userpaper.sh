@@ -49,7 +49,7 @@ step7_user_paper() {
     paper_mark=$(mark)
     step7_grid_unit || return 1
     if exit_designer && [ "$STATUS" = 0 ]; then
-        pass "7: the grid's initial unit set to millimetres; File > Exit ends the designer with 0"
+        pass "7: with the grid's initial unit changed, File > Exit ends the designer with 0"
     else
         fail "7: the designer did not end (${STATUS:-running})"
         [ -n "$APP" ] && stop_app
@@ -120,6 +120,11 @@ step7_user_paper() {
     if ! designer_up "$launch_mark" || ! wait_until 100 "the wizard to close" no_wizard; then
         fail "7: the designer did not come up after the wizard"
         return 1
+    fi
+    if wait_for "$launch_mark" '^status pane=2 text="ミリ"' 50; then
+        pass "7: the new form measures in millimetres, the grid's initial unit (the status bar's ミリ)"
+    else
+        fail "7: the new form does not measure in millimetres: $(line_of "$launch_mark" '^status pane=2')"
     fi
     # The page's right edge, a line down the view, 100 mm (at 96 points an
     # inch) right of its left edge at x 307.
