@@ -6,13 +6,16 @@
 #   1. the designer on a new name; the wizard makes a list form on A4 with
 #      five items of the catalogue;
 #   2. editing in the view;
-#   3. a summary partition with a control foot and a total;
+#   3. a summary partition with a control foot and a total; a date item in
+#      the page head;
 #   4. save, publish, close, restart on the name: the same form;
 #   5. the print script's input, break key, sums and control paragraphs set
 #      in the data-definition editor, then 500 records printed into the
-#      published form with qivprint;
+#      published form with qivprint, the date item with the job's day;
 #   6. an overlay made in the designer, attached to the form, printed under
-#      the data.
+#      the data;
+#   7. the designer on a second new name, whose wizard takes a user-defined
+#      paper of 100 × 150 mm, which its view and its saved form keep.
 # Each step is a function of its own and leaves a screenshot in the output
 # folder; a message box that no step expects, or a step whose object cannot
 # be seen where it was put, fails the walk. WALK_PENDING names sub-steps
@@ -29,6 +32,8 @@ SAMPLE=$2
 HELPERS=$3
 OUT=$4
 PRINTER=$BUILD/bin/qivprint
+# The form information tool: a saved form's attributes as texts.
+INFO=$BUILD/bin/qivdocaccess
 
 . "$HELPERS/xdriver.sh"
 need_tools "walk" xvfb-run Xvfb xdotool openbox xprop import convert pdftotext pdffonts pdftoppm
@@ -608,6 +613,7 @@ step2_view() {
 
 # --- 3. a summary partition: a control foot with a total and its break key ---------------------------------
 . "$(dirname "$0")/walk_summary.sh"
+. "$(dirname "$0")/walk_date.sh"
 
 # --- 4. save, publish, close, restart on the name: the same form -------------------------------------------
 exit_designer() {
@@ -734,10 +740,12 @@ step5_print() {
     cmp -s "$FORMS/NWALK.qiv" "$FORMS/WALK.qiv" && pass "5: the published print script is the work script" ||
         fail "5: the published print script differs from the work script"
     mkdir -p "$OUT/pdf"
+    date_print_starts
     if ! "$PRINTER" -assetsdir "$FORMS" -f "$OUT/records.csv" -visualdir "$OUT/pdf" WALK >"$OUT/print.out" 2>&1; then
         fail "5: qivprint failed: $(tr '\n' ' ' <"$OUT/print.out")"
         return 1
     fi
+    date_print_ended
     PDF=$OUT/pdf/WALK.pdf
     pages=$(pdfinfo "$PDF" 2>/dev/null | awk '/^Pages:/ { print $2 }')
     pass "5: qivprint printed the 500 records ($(tail -n 1 "$OUT/print.out"))"
@@ -770,12 +778,16 @@ step5_print() {
         fail "5: the PDF's fonts: $(tr '\n' ' ' <"$OUT/fonts.txt")"
     fi
     step5_totals
+    step5_date_printed
     pdftoppm -r 60 -png -f 1 -l 1 "$PDF" "$OUT/page-first"
     pdftoppm -r 60 -png -f "$pages" -l "$pages" "$PDF" "$OUT/page-last"
 }
 
 # --- 6. an overlay made in the designer, printed under the data ------------------------------------------
 . "$(dirname "$0")/walk_overlay.sh"
+
+# --- 7. a form on a user-defined paper ---------------------------------------------------------------------
+. "$(dirname "$0")/walk_userpaper.sh"
 
 # timed STEP...: runs a step and says how long it took.
 timed() {
@@ -789,9 +801,11 @@ timed() {
 timed step1_wizard && [ "${WALK_UPTO:-6}" -gt 1 ] && {
     timed step2_view
     timed step3_summary
+    timed step3_date_item
     timed step4_save
     [ -s "$FORMS/WALK.pmd" ] && timed step5_print
     timed step6_overlay
+    timed step7_user_paper
 }
 # WALK_HOLD=SECONDS keeps the designer open at the end, for a look by hand.
 [ -n "${WALK_HOLD:-}" ] && sleep "$WALK_HOLD"
