@@ -148,17 +148,23 @@ void RollBack(const Place& place, const Journal& journal) {
     SyncFolder(place.folder);
 }
 
+// The step is done once the targets' renames are on the disk: the backups
+// and the journal go, and the folder is flushed again.
+void DropBackupsAndJournal(const Place& place, const Journal& journal) {
+    SyncFolder(place.folder);
+    for (const JournalEntry& e : journal.entries)
+        if (!e.backup.empty()) Remove(place.Path(e.backup));
+    Remove(place.Journal());
+    SyncFolder(place.folder);
+}
+
 // Every staged copy replaces its target; then the backups go.
 bool Complete(const Place& place, const Journal& journal) {
     for (const JournalEntry& e : journal.entries) {
         const std::string staged = place.Staged(e.ext);
         if (Exists(staged) && rename(staged.c_str(), place.Target(e.ext).c_str()) != 0) return false;
     }
-    SyncFolder(place.folder);
-    for (const JournalEntry& e : journal.entries)
-        if (!e.backup.empty()) Remove(place.Path(e.backup));
-    Remove(place.Journal());
-    SyncFolder(place.folder);
+    DropBackupsAndJournal(place, journal);
     return true;
 }
 
@@ -314,11 +320,7 @@ bool PublishSet(const std::string& workBase, const std::string& targetBase, cons
         RollBack(place, journal);
         return false;
     }
-    SyncFolder(place.folder);
-    for (const JournalEntry& e : journal.entries)
-        if (!e.backup.empty()) Remove(place.Path(e.backup));
-    Remove(place.Journal());
-    SyncFolder(place.folder);
+    DropBackupsAndJournal(place, journal);
     return true;
 }
 
