@@ -114,6 +114,12 @@ void CFormLoad::PartitionGraphics(CMedGroup* group, size_t blockOffset) {
         if (kind == 0x30) {
             auto line = Rec<tagmedDiagonal>(slot, g);
             graph = std::make_unique<COvdItemLine>(&line);
+        } else if (kind == 0x40 && size == sizeof(tagmedRectArb)) {
+            // The extended record (its first byte, the length, 0x2A) carries
+            // the dash data after the plain one: read whole, so that the
+            // rectangle reads no byte beyond the record it was given.
+            auto rect = Rec<tagmedRectArb>(slot, g);
+            graph = std::make_unique<COvdItemRect>(&rect);
         } else if (kind == 0x40) {
             auto rect = Rec<tagmedRect>(slot, g);
             graph = std::make_unique<COvdItemRect>(&rect);
