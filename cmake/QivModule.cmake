@@ -90,14 +90,11 @@ function(qiv_add_script_test name script)
     # none is left to run alone at the end.
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT} PROCESSORS 3
         COST ${ARG_TIMEOUT})
-    # Under the sanitizers each program is several times slower: each script
-    # takes one of the sanitizer tree's "displays" (two, in
-    # cmake/ctest-resources.json, which scripts/test.sh gives ctest), so that
-    # no more than two run at once and starve each other of the processor
-    # while the unit tests run beside them.
-    if(QIV_SANITIZE)
-        set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "displays:1")
-    endif()
+    # Every script carries the label "realwindow": under the sanitizers, where
+    # each program is several times slower, scripts/test.sh runs them in a
+    # ctest of their own, two at a time, beside the unit tests, so that they
+    # do not starve each other of the processor.
+    set_tests_properties(${name} PROPERTIES LABELS realwindow)
     set(env ${ARG_ENVIRONMENT})
     if(QIV_SANITIZE)
         list(APPEND env "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/sanitizers/lsan.supp:print_suppressions=0")

@@ -34,8 +34,13 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja \
     -DQIV_BENCH=OFF >/dev/null
 cmake --build "$ASAN_BUILD" --target all fuzz_all -j "$JOBS"
 phase_done "the sanitizer build"
-# At most two real-window tests at once under the sanitizers.
-ctest --test-dir "$ASAN_BUILD" --output-on-failure -j "$JOBS" --timeout 600 \
-    --resource-spec-file "$ROOT/cmake/ctest-resources.json" || status=1
+# Under the sanitizers the real-window tests run two at a time, in a ctest
+# of their own beside the one of every other test.
+ctest --test-dir "$ASAN_BUILD" --output-on-failure -j 2 --timeout 600 -L realwindow \
+    > "$ASAN_BUILD/realwindow-tests.log" 2>&1 &
+windows=$!
+ctest --test-dir "$ASAN_BUILD" --output-on-failure -j "$JOBS" --timeout 600 -LE realwindow || status=1
+wait "$windows" || status=1
+cat "$ASAN_BUILD/realwindow-tests.log"
 phase_done "the sanitizer tree's tests"
 exit $status

@@ -172,7 +172,6 @@ uint16_t PageWorkers::SendChunk() {
     w.pages += m_kept.size();
     m_runs.push_back({index, m_kept.size()});
     m_kept.clear();
-    ++m_chunks;
     return Send(w, bytes);
 }
 

@@ -108,7 +108,6 @@ private:
     std::vector<Worker> m_workers;
     std::vector<Page> m_kept;  // the chunk being filled
     std::vector<plat::gdi::PdfPageRun> m_runs;
-    size_t m_chunks = 0;
     uint16_t m_code = 0;
 };
 
