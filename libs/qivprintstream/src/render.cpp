@@ -229,18 +229,17 @@ uint16_t Job::LoadForm(const Stream& s) {
     return 0;
 }
 
-uint16_t Job::LoadFormAt(const std::string& path, size_t pageLength, int codeType, const Stream& s) {
+void Job::LoadFormAt(const std::string& path, size_t pageLength, int codeType, const Stream& s) {
     m_form = std::make_unique<FormView>();
     m_form->SetCodeType(codeType);
     m_formWhat = "form " + path;
     m_formCode = m_form->Load(path, pageLength);
-    if (m_formCode) return 0;  // told when a page is to be drawn on it
+    if (m_formCode) return;  // told when a page is to be drawn on it
     m_form->MapFonts(s.attr.mapFonts);
     // Media images come from the folder the engine checked their names
     // against: the visual folder (the assets folder when none was given);
     // the form folder lines name the form copy's work folder.
     m_form->SetMediaFolder(s.attr.outDir.empty() ? s.attr.medDir : s.attr.outDir);
-    return 0;
 }
 
 uint16_t Job::LoadOverlay(const Stream& s) {
@@ -450,7 +449,9 @@ uint16_t Job::FinishWithWorkers(const Stream& s) {
     const bool joined = plat::gdi::JoinPdfFiles(parts, runs, PdfPath(s));
     const uint16_t rc = joined ? 0 : WriteFailure(s);
     m_workers.reset();  // removes the parts
-    return rc ? Fail(rc, "page output") : 0;
+    if (rc) return Fail(rc, "page output");
+    NoteWrittenFile(PdfPath(s));
+    return 0;
 }
 
 // The fork's copy of the job draws the pages it is sent into its part, as a

@@ -59,7 +59,7 @@ public:
     int PagesDrawn() const { return m_pages; }
 
 private:
-    uint16_t LoadFormAt(const std::string& path, size_t pageLength, int codeType, const Stream& s);
+    void LoadFormAt(const std::string& path, size_t pageLength, int codeType, const Stream& s);
     void LoadOverlayAt(const std::string& path);
     uint16_t Open(const Stream& s);
     uint16_t DrawPreview(const Stream& s, const Page& page);

@@ -67,6 +67,12 @@ for moment in 0 1 both; do
     [ -z "$(ls -A "$WORK/out")" ] || fail "the killed run left $(ls -A "$WORK/out") in the output folder"
 done
 
+# A whole run on the workers names the file the join wrote.
+head -n 2000 "$WORK/long.csv" > "$WORK/hundred.csv"
+(qivprint -f "$WORK/hundred.csv" -visualdir "$WORK/out" LIST 2> "$WORK/err") || fail "the run on workers failed"
+grep -q "^qivprint: 100 pages to $WORK/out/LIST.pdf\$" "$WORK/err" || fail "no end line naming the joined LIST.pdf"
+rm -f "$WORK/out/LIST.pdf"
+
 # One good run: it prints, and clears what the killed ones left.
 (qivprint -f "$SAMPLES/list_sjis.csv" -visualdir "$WORK/good" LIST 2> "$WORK/err") || fail "the good run failed"
 [ -s "$WORK/good/LIST.pdf" ] || fail "the good run wrote no LIST.pdf"
