@@ -34,9 +34,10 @@ CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja \
     -DQIV_BENCH=OFF >/dev/null
 cmake --build "$ASAN_BUILD" --target all fuzz_all -j "$JOBS"
 phase_done "the sanitizer build"
-# Under the sanitizers the real-window tests run two at a time, in a ctest
-# of their own beside the one of every other test.
-ctest --test-dir "$ASAN_BUILD" --output-on-failure -j 2 --timeout 600 -L realwindow \
+# Under the sanitizers the real-window tests run two at a time (each counts
+# as three parallel slots), in a ctest of their own beside the one of every
+# other test.
+ctest --test-dir "$ASAN_BUILD" --output-on-failure -j 6 --timeout 600 -L realwindow \
     > "$ASAN_BUILD/realwindow-tests.log" 2>&1 &
 windows=$!
 ctest --test-dir "$ASAN_BUILD" --output-on-failure -j "$JOBS" --timeout 600 -LE realwindow || status=1
