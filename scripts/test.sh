@@ -26,14 +26,25 @@ phase_done() {
 phase_done "the GCC build"
 
 status=0
-ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600 || status=1
-phase_done "the GCC tree's tests"
+# The GCC tree's tests run while the sanitizer tree builds: the build runs at
+# a lower priority, so that the tests (the real-window ones among them) keep
+# the processor they ask for and the build takes what they leave, above all
+# during the long walk at their end.
+ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 600 \
+    > "$BUILD/tests.log" 2>&1 &
+gcc_tests=$!
 
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ASAN_BUILD" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQIV_WERROR=ON -DQIV_SANITIZE=ON -DQIV_FUZZ=ON \
     -DQIV_BENCH=OFF >/dev/null
-cmake --build "$ASAN_BUILD" --target all fuzz_all -j "$JOBS"
-phase_done "the sanitizer build"
+build_status=0
+nice -n 10 cmake --build "$ASAN_BUILD" --target all fuzz_all -j "$JOBS" || build_status=1
+phase_done "the sanitizer build (beside the GCC tree's tests)"
+wait "$gcc_tests" || status=1
+cat "$BUILD/tests.log"
+phase_done "the rest of the GCC tree's tests"
+[ "$build_status" -eq 0 ] || exit 1
+
 # Under the sanitizers the real-window tests run two at a time (each counts
 # as three parallel slots), in a ctest of their own beside the one of every
 # other test.
