@@ -7,7 +7,11 @@
 //   floor      this program again drawing the same pages from the same file
 //              with plain QPainter on QPdfWriter, on one core;
 //   engine/1   qivprint with one worker (the print run on one core);
-//   engine/N   qivprint with a worker for every core the run may use.
+//   engine/N   qivprint with a worker for every core the run may use;
+//   beside     the floor and the engine on one worker at the same moment, a
+//              core each: the ratio of two runs that met the same load, which
+//              on a shared machine (whose load drifts between one run and the
+//              next) is the one-worker figure that stands.
 // For each page and size it prints the pages per second of each, the
 // engines' ratios to the floor, their peak memory and the ratio of the PDF
 // sizes.
@@ -31,12 +35,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine_pages.h"
@@ -48,7 +54,9 @@ namespace {
 std::string g_root;  // the bench's private folder
 bool g_failed = false;
 
-// The ways a page is printed; workers 0 is the floor.
+// The ways a page is printed; workers 0 is the floor, kBeside the floor and
+// one worker side by side.
+constexpr int kBeside = -1;
 struct Way {
     const char* name;
     int workers;
@@ -73,12 +81,62 @@ double FileMb(const std::string& path) {
 struct Figures {
     double fastest = 0;  // seconds
     std::vector<double> rounds;
-    double peak = 0, pdf = 0;  // MB
+    std::vector<double> floorRounds;  // beside: the floor's own times
+    double peak = 0, pdf = 0;         // MB
 };
 std::map<std::string, Figures> g_figures;  // by way, page and size
 
 std::string Key(const std::string& way, Page page, int pages) {
     return way + "/" + enginebench::PageName(page) + "/" + std::to_string(pages);
+}
+
+// The cores this process may use, in order.
+std::vector<int> AllowedCores() {
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    std::vector<int> cores;
+    if (sched_getaffinity(0, sizeof cpus, &cpus) != 0) return cores;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &cpus)) cores.push_back(c);
+    return cores;
+}
+
+// Runs `run` on a thread bound to one core (a process it starts inherits
+// the binding); its wall time in seconds, or a negative one when it failed.
+template <class Run>
+std::thread OnCore(int core, double& seconds, Run run) {
+    return std::thread([core, &seconds, run] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        sched_setaffinity(0, sizeof one, &one);
+        const auto start = std::chrono::steady_clock::now();
+        const bool good = run();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!good) seconds = -1;
+    });
+}
+
+// The floor and the engine on one worker at once, each on a core of its own;
+// the engine's time is the benchmark's, the floor's is kept beside it.
+bool PrintBeside(Page page, const std::string& data, Figures& f, double& engineSeconds) {
+    const std::vector<int> cores = AllowedCores();
+    if (cores.size() < 2) return false;
+    double floorSeconds = 0, floorPeak = 0, enginePeak = 0;
+    std::thread floor = OnCore(cores[0], floorSeconds, [&] {
+        return enginebench::PlainProcessRun(page, data, Pdf(page, "beside-floor"), &floorPeak);
+    });
+    std::thread engine = OnCore(cores[1], engineSeconds, [&] {
+        return enginebench::EngineRun(g_root, page, data, &enginePeak, nullptr, 1);
+    });
+    floor.join();
+    engine.join();
+    if (floorSeconds < 0 || engineSeconds < 0) return false;
+    f.floorRounds.push_back(floorSeconds);
+    f.peak = std::max(f.peak, enginePeak);
+    std::error_code e;
+    std::filesystem::rename(enginebench::EnginePdf(g_root, page), Pdf(page, "beside"), e);
+    return true;
 }
 
 void BM_Print(benchmark::State& state, Page page, Way way) {
@@ -88,7 +146,11 @@ void BM_Print(benchmark::State& state, Page page, Way way) {
     for (auto _ : state) {
         double peak = 0;
         bool good;
-        if (way.workers == 0) {
+        if (way.workers == kBeside) {
+            double seconds = 0;
+            good = PrintBeside(page, data, f, seconds);
+            if (good) state.SetIterationTime(seconds);
+        } else if (way.workers == 0) {
             good = enginebench::PlainProcessRun(page, data, Pdf(page, way.name), &peak);
         } else {
             good = enginebench::EngineRun(g_root, page, data, &peak, nullptr, way.workers);
@@ -146,12 +208,28 @@ int Rounds() {
     return runs && std::atoi(runs) > 0 ? std::atoi(runs) : 3;
 }
 
+// The floor and the engine on one worker when they ran at the same moment:
+// the fastest of each, and the median of the rounds' ratios.
+void PrintBeside(const Figures& f, int pages) {
+    if (f.rounds.empty() || f.floorRounds.empty()) return;
+    const double floorFastest = *std::min_element(f.floorRounds.begin(), f.floorRounds.end());
+    std::printf(
+        "  beside     1 worker  %8.0f pages/s, %5.2f x the floor beside it at %.0f pages/s (median of rounds "
+        "%5.2f), peak %4.0f MB, PDF %6.1f MB\n",
+        pages / f.fastest, floorFastest / f.fastest, pages / floorFastest,
+        MedianRatio(f.floorRounds, f.rounds), f.peak, f.pdf);
+}
+
 void PrintFigures(const std::vector<Way>& ways, Page page, int pages) {
     const Figures& floor = g_figures[Key("floor", page, pages)];
     std::printf("%s, %7d pages (fastest of %d rounds; each a process):\n", enginebench::PageName(page), pages,
                 Rounds());
     for (const Way& way : ways) {
         const Figures& f = g_figures[Key(way.name, page, pages)];
+        if (way.workers == kBeside) {
+            PrintBeside(f, pages);
+            continue;
+        }
         if (f.fastest <= 0 || floor.fastest <= 0) continue;
         std::printf(
             "  %-9s %2d worker%s %8.0f pages/s, %5.2f x the floor (median of rounds %5.2f), peak %4.0f MB a "
@@ -174,19 +252,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "engine_pdf: the private installation could not be made\n");
         return 1;
     }
-    const std::vector<Way> ways = {{"floor", 0}, {"engine/1", 1}, {"engine/N", AllWorkers()}};
+    std::vector<Way> ways = {{"floor", 0}, {"engine/1", 1}, {"engine/N", AllWorkers()}};
+    if (AllWorkers() >= 2) ways.push_back({"beside", kBeside});
     const Page kinds[] = {Page::kList, Page::kCard};
     for (int round = 0; round < Rounds(); ++round)
         for (Page page : kinds)
             for (int pages : PageCounts())
-                for (const Way& way : ways)
-                    benchmark::RegisterBenchmark(
-                        (std::string(way.name) + "_" + enginebench::PageName(page)).c_str(), BM_Print, page,
-                        way)
-                        ->Arg(pages)
-                        ->Iterations(1)
-                        ->UseRealTime()
-                        ->Unit(benchmark::kSecond);
+                for (const Way& way : ways) {
+                    auto* b = benchmark::RegisterBenchmark(
+                                  (std::string(way.name) + "_" + enginebench::PageName(page)).c_str(),
+                                  BM_Print, page, way)
+                                  ->Arg(pages)
+                                  ->Iterations(1)
+                                  ->Unit(benchmark::kSecond);
+                    if (way.workers == kBeside)
+                        b->UseManualTime();
+                    else
+                        b->UseRealTime();
+                }
     // One short run of each first, untimed: the first start of a program
     // reads its libraries and fonts from the disk.
     for (Page page : kinds) {
@@ -203,7 +286,8 @@ int main(int argc, char** argv) {
             for (const Way& way : ways) {
                 Figures& f = g_figures[Key(way.name, page, pages)];
                 const std::string name = std::string(way.name) + "_" + enginebench::PageName(page) + "/" +
-                                         std::to_string(pages) + "/iterations:1/real_time";
+                                         std::to_string(pages) + "/iterations:1/" +
+                                         (way.workers == kBeside ? "manual_time" : "real_time");
                 f.rounds = reporter.rounds[name];
                 if (!f.rounds.empty()) f.fastest = *std::min_element(f.rounds.begin(), f.rounds.end());
             }

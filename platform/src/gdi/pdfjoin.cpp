@@ -146,7 +146,7 @@ struct Part {
     void Release(size_t offset) {
         const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
         const size_t end = offset / page * page;
-        if (map == nullptr || end < released + (8u << 20)) return;
+        if (map == nullptr || end < released + (2u << 20)) return;
         madvise(static_cast<char*>(map) + released, end - released, MADV_DONTNEED);
         released = end;
     }
@@ -433,8 +433,15 @@ bool CopyPart(Part& part, const std::vector<size_t>& sorted, uint64_t& next, Wri
             number[n] = next++;
     std::vector<bool> isKid(part.offset.size(), false);
     for (uint64_t kid : part.kids) isKid[kid] = true;
-    for (uint64_t n = 1; n < part.offset.size(); ++n) {
-        if (number[n] == 0) continue;
+    // In the order of the file, not of the numbers: the memory behind the
+    // copy can only go back when the copy never returns to it, and a writer
+    // numbers a page's font or resources before it writes them at the end.
+    std::vector<uint64_t> order;
+    for (uint64_t n = 1; n < part.offset.size(); ++n)
+        if (number[n] != 0) order.push_back(n);
+    std::sort(order.begin(), order.end(),
+              [&part](uint64_t a, uint64_t b) { return part.offset[a] < part.offset[b]; });
+    for (uint64_t n : order) {
         // A flat tree only: every kid is a page.
         if (isKid[n] && !IsPageObject(ObjectText(part, n, sorted))) return false;
         if (!CopyObject(part, n, number, sorted, out)) return false;
