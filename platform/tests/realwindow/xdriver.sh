@@ -217,7 +217,72 @@ value() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
 # Whether the sanitizers reported faults in a program's error output.
 sanitizer_faults() { grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$1"; }
 
+# key KEY...: real keys. The pause after them only spaces the input (X and
+# Qt keep its order); a check after keys waits for the state it reads.
 key() { xdotool key --delay 60 "$@"; sleep 0.2; }
+
+# settle MARK [TENTHS]: waits until the program's message loop went idle
+# after MARK (the window layer's trace): it took the input sent since and
+# brought its command states up to date. Input that reaches a nested loop (a
+# modal dialog, an open menu) brings no "idle" until that loop ends.
+settle() { wait_for "$1" '^idle' "${2:-50}"; }
+
+# key_idle KEY...: keys for the program's own message loop, each once the
+# program took the one before (its "idle" in the trace).
+key_idle() {
+    for _ki_key in "$@"; do
+        _ki_mark=$(mark)
+        xdotool key "$_ki_key"
+        settle "$_ki_mark" 30 || return 1
+    done
+}
+
+# click_idle X Y [BUTTON]: a click at a point of the screen, once the pointer
+# is there, and the wait until the program took it (its "idle").
+click_idle() {
+    _ci_mark=$(mark)
+    xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+    settle "$_ci_mark" 30
+}
+
+# shot_until NAME TENTHS CHECK...: the screenshot NAME, taken again until
+# CHECK holds on it or the deadline passes (a loaded machine draws late);
+# what the check printed last is left in $seen.
+shot_check() {
+    _sc_name=$1
+    shift
+    shot "$_sc_name"
+    "$@"
+}
+shot_until() {
+    _su_name=$1
+    _su_tenths=$2
+    shift 2
+    wait_until "$_su_tenths" "$* on $_su_name.png" shot_check "$_su_name" "$@"
+}
+
+# shot_after_idle MARK NAME: a screenshot once the program came to rest
+# after MARK (for a person to look at; no check reads it).
+shot_after_idle() {
+    settle "$1" 30 >/dev/null
+    shot "$2"
+}
+
+# app_gone: the program under test ($APP) has ended; wait_app_end [TENTHS]
+# waits for that.
+app_gone() {
+    kill -0 "$APP" 2>/dev/null || return 0
+    echo "process $APP still runs"
+    return 1
+}
+wait_app_end() { wait_until "${1:-${WAIT_TENTHS:-80}}" "the program (process $APP) to end" app_gone; }
+
+# another_active WINDOW: the active window is another one than WINDOW (an id):
+# a dialog or a box took the keyboard; wait_other_active WINDOW [TENTHS].
+another_active() { ! active_window "$1"; }
+wait_other_active() {
+    wait_until "${2:-${WAIT_TENTHS:-80}}" "a window other than $1 to be active" another_active "$1"
+}
 
 # type_text TEXT: types TEXT by real keys, one character at a time, each
 # once the program has taken the one before (its "idle" in the trace, when
@@ -262,6 +327,25 @@ main_window() {
         echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
     done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
 }
+# The designer's splash: a small window of it (the new form's wizard, as
+# small, is none); wait_splash_gone waits until it went (on its timer, or
+# with the first key or click), where no box is up.
+splash_window() {
+    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        xdotool getwindowname "$id" 2>/dev/null | grep -q "$WIZARD_TITLE" && continue
+        set -- $(geometry_of "$id")
+        if [ "${3:-0}" -gt 0 ] && [ "$3" -lt 600 ] && [ "$4" -lt 400 ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+no_splash() {
+    splash_window || return 0
+    return 1
+}
+wait_splash_gone() { wait_until "${1:-50}" "the splash to go" no_splash; }
 # A window's X, Y, WIDTH and HEIGHT, blank-separated.
 geometry_of() {
     xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
