@@ -44,7 +44,7 @@ snap start
 
 # The number tool of the item bar, then a drag across the form: the item
 # appears, selected, and the item tree shows it. A second one below it.
-tool() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
+tool() { click_on "$1" "$2"; }
 tool 43 695
 drag 400 200 620 215
 snap drawn
@@ -57,9 +57,7 @@ check drawn drawn2 row2 396 296 230 24 changes "the tool draws once more after i
 
 # The first item pressed and dragged down with Ctrl: a copy of it lands
 # below, the item stays.
-at 500 208
-xdotool click 1
-sleep 0.8
+click_on 500 208
 drag 500 208 500 408 ctrl
 snap copied
 check drawn2 copied row3 396 396 230 24 changes "a Ctrl-drag puts a copy where it was dropped"
@@ -71,6 +69,17 @@ check drawn2 copied source 440 198 180 16 stays "the Ctrl-dragged item stays whe
 drag 360 180 680 440
 snap selected
 check copied selected frame 355 176 10 10 changes "the rubber band frames the three items"
+# While the view scrolls, the outline under the pointer is the only one: no
+# edges of earlier steps stay behind between it and the old frame. The
+# picture while the view scrolls is taken until the view has moved and the
+# outline has caught up with the pointer (the pauses only space the moves).
+trail_gone() {
+    part_changed selected holding left 286 106 18 550 || return 1
+    part holding-trail holding 420 260 180 320
+    dark=$(convert "$OUT/holding-trail.png" -colorspace Gray -threshold 30% -negate -format "%[fx:round(mean*w*h)]" info:)
+    echo "$dark dark pixels"
+    [ "$dark" -eq 0 ]
+}
 at 500 308
 xdotool mousedown 1
 sleep 0.2
@@ -78,16 +87,13 @@ for y in 360 420 480 540 600 660 700 720; do
     xdotool mousemove --sync $((OX + 500)) $((OY + y))
     sleep 0.05
 done
-sleep 0.5
-snap holding
+if wait_until 30 "the view scrolled with no trail in holding.png" trail_gone; then
+    pass "the scrolling track leaves no trail"
+else
+    fail "the scrolling track leaves a trail behind ($seen)"
+fi
 xdotool mouseup 1
-sleep 0.8
 snap scrolled
-# While the view scrolls, the outline under the pointer is the only one: no
-# edges of earlier steps stay behind between it and the old frame.
-part holding-trail holding 420 260 180 320
-dark=$(convert "$OUT/holding-trail.png" -colorspace Gray -threshold 30% -negate -format "%[fx:round(mean*w*h)]" info:)
-[ "$dark" -eq 0 ] && pass "the scrolling track leaves no trail" || fail "the scrolling track leaves $dark dark pixels behind"
 check selected scrolled left 286 106 18 550 changes "the view scrolled down while the selection was dragged"
 check selected scrolled vbar 1008 100 16 560 changes "the vertical scroll bar followed"
 check selected scrolled rows 396 196 230 220 changes "the items left their old place"

@@ -382,10 +382,16 @@ REG
 # A new form opens the form wizard: through its pages by keys to Finish
 # (welcome, interface, paper, form type with the card chosen, card,
 # item-information choice, item assignment, finish). SHOTS=1 keeps pictures.
-# The keys go to the wizard once it is the active window: one window, whose
-# pages take the keys in the order they come. Finish ends it: the wizard
-# closes.
+# The keys go to the wizard once it is the active window, each once the
+# page before turned (its "sheet page" in the trace). Finish ends it: the
+# wizard closes.
 WIZARD_TITLE='ｳｨｻﾞｰﾄﾞ'
+# next_page NAME: Alt+N, and the wait until the wizard turned to its page.
+next_page() {
+    _np_mark=$(mark)
+    xdotool key alt+n
+    wait_for "$_np_mark" '^sheet page index=' 50 || fail "Alt+N did not turn the wizard to its $1 page"
+}
 finish_wizard() {
     if ! wait_for "$1" '^modal dialog shown' 100; then
         fail "the form wizard did not open for the new form"
@@ -397,9 +403,8 @@ finish_wizard() {
     fi
     [ "${SHOTS:-0}" = 1 ] && shot wizard-welcome
     for page in interface paper formtype card infochoice assign finish; do
-        key alt+n
-        # (a moment for the page to be drawn, for the eye only)
-        [ "${SHOTS:-0}" = 1 ] && sleep 0.3 && shot "wizard-$page"
+        next_page "$page"
+        [ "${SHOTS:-0}" = 1 ] && shot "wizard-$page"
     done
     key Return
     wait_gone "$WIZARD_TITLE" 100 || fail "Finish did not end the form wizard"
