@@ -11,6 +11,7 @@
 # answered by the function WIZARD names (finish_wizard: its defaults).
 start_designer() {
     LOG=$OUT/trace.log
+    REPORT_KIND=trace
     : >"$LOG"
 
     # An installation of its own. Opening a stored definition comes with the

@@ -405,8 +405,11 @@ if wait_for "$m" '^printer dialog' 40; then
     else
         fail "the printer setup lacks what it should offer: $d"
     fi
-    # Landscape and OK: the next setup starts from the settings chosen.
+    # Landscape and OK: the next setup starts from the settings chosen. The
+    # mnemonic clicks its button a moment after the key: OK once it did.
+    o=$(mark)
     key alt+a
+    wait_for "$o" '^printer orientation landscape=1' 30 || fail "Alt+A did not choose landscape"
     key Return
     wait_active "$MAIN" 50 || fail "the main window is not active again after the printer setup"
     m=$(mark)

@@ -217,25 +217,20 @@ value() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
 # Whether the sanitizers reported faults in a program's error output.
 sanitizer_faults() { grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$1"; }
 
-# key KEY...: real keys. The pause after them only spaces the input (X and
-# Qt keep its order); a check after keys waits for the state it reads.
-key() { xdotool key --delay 60 "$@"; sleep 0.2; }
+# key KEY...: real keys. X and Qt keep their order; a key meant for a window
+# just opened waits until that window is active, and a check after keys
+# waits for the state it reads. A driver that reads no trace spaces keys by
+# a pause (no check depends on it).
+key() {
+    xdotool key --delay 60 "$@"
+    [ "${REPORT_KIND:-report}" = trace ] || sleep 0.2
+}
 
 # settle MARK [TENTHS]: waits until the program's message loop went idle
 # after MARK (the window layer's trace): it took the input sent since and
 # brought its command states up to date. Input that reaches a nested loop (a
 # modal dialog, an open menu) brings no "idle" until that loop ends.
 settle() { wait_for "$1" '^idle' "${2:-50}"; }
-
-# key_idle KEY...: keys for the program's own message loop, each once the
-# program took the one before (its "idle" in the trace).
-key_idle() {
-    for _ki_key in "$@"; do
-        _ki_mark=$(mark)
-        xdotool key "$_ki_key"
-        settle "$_ki_mark" 30 || return 1
-    done
-}
 
 # click_idle X Y [BUTTON]: a click at a point of the screen, once the pointer
 # is there, and the wait until the program took it (its "idle").
@@ -259,13 +254,6 @@ shot_until() {
     _su_tenths=$2
     shift 2
     wait_until "$_su_tenths" "$* on $_su_name.png" shot_check "$_su_name" "$@"
-}
-
-# shot_after_idle MARK NAME: a screenshot once the program came to rest
-# after MARK (for a person to look at; no check reads it).
-shot_after_idle() {
-    settle "$1" 30 >/dev/null
-    shot "$2"
 }
 
 # app_gone: the program under test ($APP) has ended; wait_app_end [TENTHS]

@@ -22,7 +22,6 @@ on_display "$0" "$OUT" "$@"
 
 . "$(dirname "$0")/../viewdriver.sh"
 start_designer "realwindow view"
-REPORT_KIND=trace
 
 # The top ruler shows the zoom: its picture at a zoom is the same whatever
 # set it. ruler NAME takes it; same NAME REF waits until it equals REF.
