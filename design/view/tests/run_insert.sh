@@ -57,7 +57,12 @@ check drawn drawn2 row2 396 296 230 24 changes "the tool draws once more after i
 
 # The first item pressed and dragged down with Ctrl: a copy of it lands
 # below, the item stays.
-click_on 500 208
+# (a press on an item is tracked in a loop of the view's own, which ends
+# with no "idle": the drag after it comes in its order; the click goes one
+# pixel beside the drag's start, as a synchronous move to where the pointer
+# stands would wait for a motion that never comes)
+at 499 208
+xdotool click 1
 drag 500 208 500 408 ctrl
 snap copied
 check drawn2 copied row3 396 396 230 24 changes "a Ctrl-drag puts a copy where it was dropped"
