@@ -58,10 +58,11 @@ check drawn drawn2 row2 396 296 230 24 changes "the tool draws once more after i
 # The first item pressed and dragged down with Ctrl: a copy of it lands
 # below, the item stays.
 # (a press on an item is tracked in a loop of the view's own, which ends
-# with no "idle": the drag after it comes in its order; the click goes one
-# pixel beside the drag's start, as a synchronous move to where the pointer
-# stands would wait for a motion that never comes)
-at 499 208
+# with no "idle": the drag after it comes in its order; the click goes a
+# dozen pixels beside the drag's start, too far for the press after it to
+# make a double click, and a synchronous move to where the pointer stands
+# would wait for a motion that never comes)
+at 488 208
 xdotool click 1
 drag 500 208 500 408 ctrl
 snap copied
@@ -75,29 +76,35 @@ drag 360 180 680 440
 snap selected
 check copied selected frame 355 176 10 10 changes "the rubber band frames the three items"
 # While the view scrolls, the outline under the pointer is the only one: no
-# edges of earlier steps stay behind between it and the old frame. The
-# picture while the view scrolls is taken until the view has moved and the
-# outline has caught up with the pointer (the pauses only space the moves).
-trail_gone() {
-    part_changed selected holding left 286 106 18 550 || return 1
-    part holding-trail holding 420 260 180 320
-    dark=$(convert "$OUT/holding-trail.png" -colorspace Gray -threshold 30% -negate -format "%[fx:round(mean*w*h)]" info:)
-    echo "$dark dark pixels"
-    [ "$dark" -eq 0 ]
+# edges of earlier steps stay behind between it and the old frame. The view
+# scrolls as long as the button is held: the picture is taken, and the button
+# released, once the pointer stands 9 inches down the page (the message
+# pane's position): the old frame has scrolled out of the part looked at,
+# and the selection still lands on the paper (the pauses only space the
+# moves).
+page_y() {
+    tail -n +$(($1 + 1)) "$LOG" | grep '^status pane=3 text=' | sed -n 's/.* \([0-9.]*\) In\."$/\1/p' | sort -n | tail -n 1
+}
+pointer_low() {
+    y=$(page_y "$HOLD_MARK")
+    echo "the pointer ${y:-nowhere} inches down the page"
+    awk -v y="${y:-0}" 'BEGIN { exit !(y >= 9) }'
 }
 at 500 308
+HOLD_MARK=$(mark)
 xdotool mousedown 1
 sleep 0.2
 for y in 360 420 480 540 600 660 700 720; do
     xdotool mousemove --sync $((OX + 500)) $((OY + y))
     sleep 0.05
 done
-if wait_until 30 "the view scrolled with no trail in holding.png" trail_gone; then
-    pass "the scrolling track leaves no trail"
-else
-    fail "the scrolling track leaves a trail behind ($seen)"
-fi
+wait_until 30 "the view to scroll the pointer 9 inches down the page" pointer_low ||
+    fail "the view did not scroll while the selection was dragged below it"
+snap holding
 xdotool mouseup 1
+part holding-trail holding 420 260 180 320
+dark=$(convert "$OUT/holding-trail.png" -colorspace Gray -threshold 30% -negate -format "%[fx:round(mean*w*h)]" info:)
+[ "$dark" -eq 0 ] && pass "the scrolling track leaves no trail" || fail "the scrolling track leaves $dark dark pixels behind"
 snap scrolled
 check selected scrolled left 286 106 18 550 changes "the view scrolled down while the selection was dragged"
 check selected scrolled vbar 1008 100 16 560 changes "the vertical scroll bar followed"
