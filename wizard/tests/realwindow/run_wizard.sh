@@ -163,7 +163,10 @@ shot assigned-code
 m=$(mark)
 set -- $(at "$m2" node Title)
 t=$(trace_mark)
-xdotool mousemove --sync "$1" "$2" click 3
+# (two pixels beside the node's point, where the drag before let the
+# pointer: a synchronous move to where the pointer stands would wait for a
+# motion that never comes)
+xdotool mousemove --sync $(($1 + 2)) "$2" click 3
 trace_wait "$t" '^popup shown' 60 || fail "a right click on the tree's item opened no menu"
 shot tree-menu
 key Down Return
