@@ -60,8 +60,7 @@ check drawn drawn2 row2 396 296 230 24 changes "the tool draws once more after i
 # (a press on an item is tracked in a loop of the view's own, which ends
 # with no "idle": the drag after it comes in its order; the click goes a
 # dozen pixels beside the drag's start, too far for the press after it to
-# make a double click, and a synchronous move to where the pointer stands
-# would wait for a motion that never comes)
+# make a double click)
 at 488 208
 xdotool click 1
 drag 500 208 500 408 ctrl

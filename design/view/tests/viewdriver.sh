@@ -73,7 +73,7 @@ big_main_window() {
     [ "$area" -gt 300000 ]
 }
 
-at() { xdotool mousemove --sync $((OX + $1)) $((OY + $2)); }
+at() { pointer_to $((OX + $1)) $((OY + $2)); }
 # click_on X Y [BUTTON]: a click at a point of the main window, and the wait
 # until the designer took it (its "idle").
 click_on() { click_idle $((OX + $1)) $((OY + $2)) "${3:-1}"; }

@@ -24,7 +24,10 @@ LOG=$TRACE
 WAIT_TENTHS=50
 REPORT_KIND=trace
 : >"$TRACE"
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+click() {
+    pointer_to "$1" "$2"
+    xdotool click 1
+}
 
 export QIV_UI_TRACE="$TRACE" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
 export XDG_CONFIG_HOME="$OUT/config" QIV_USER_REGISTRY="$OUT/config/user.reg"

@@ -52,7 +52,8 @@ state_after() {
     expect "$1" "^preview .*$2" "$3"
 }
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    pointer_to "$1" "$2"
+    xdotool click 1
 }
 button() { grep "^ownerdrawn button id=$1 " "$TRACE" | tail -n 1; }
 click_button() {

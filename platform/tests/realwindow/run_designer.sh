@@ -27,12 +27,15 @@ REPORT_KIND=trace
 : >"$TRACE"
 # Clicks at a point of the main window's client area (what a click does is
 # waited for by the step after it).
-click_at() { xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)) click "${3:-1}"; }
+click_at() {
+    pointer_to $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))
+    xdotool click "${3:-1}"
+}
 # The pointer onto a point of the main window's client area, by two moves
 # (one into the widget, one inside it); the tooltip is waited for after it.
 hover_at() {
-    xdotool mousemove --sync $((ORIGIN_X + $1 - 1)) $((ORIGIN_Y + $2 - 1))
-    xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))
+    pointer_to $((ORIGIN_X + $1 - 1)) $((ORIGIN_Y + $2 - 1))
+    pointer_to $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))
 }
 # crop NAME FILE X Y W H: a part of a screenshot.
 crop() { convert "$OUT/$2.png" -crop "$5x$6+$3+$4" +repage "$OUT/$1.png"; }
@@ -159,8 +162,11 @@ else
         main=$(main_window)
         [ -n "$main" ] && [ "$main" != "$SPLASH_ID" ] && set -- $(geometry_of "$main") && [ "${3:-0}" -gt 600 ]
     }
+    # (while the splash stands: once it went, there is nothing to compare)
+    main_or_no_splash() { main_up || no_splash; }
     main=
-    wait_until 10 "the main window beside the splash" main_up || main=
+    wait_until 10 "the main window beside the splash" main_or_no_splash
+    main_up || main=
     shot splash-over-main
     stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
     above=unknown

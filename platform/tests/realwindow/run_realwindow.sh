@@ -34,7 +34,10 @@ keyboard_back() {
 
 # A click once the pointer is there; what it does is waited for by the check
 # after it.
-click() { xdotool mousemove --sync "$1" "$2" click "${3:-1}"; }
+click() {
+    pointer_to "$1" "$2"
+    xdotool click "${3:-1}"
+}
 
 # Waits for more timer ticks than NOW (delivered while a nested loop runs).
 ticked() {

@@ -232,11 +232,22 @@ key() {
 # modal dialog, an open menu) brings no "idle" until that loop ends.
 settle() { wait_for "$1" '^idle' "${2:-50}"; }
 
+# pointer_to X Y: the pointer onto a point of the screen, once it is there
+# (xdotool's synchronous move waits for a motion, which a move to where the
+# pointer stands already never brings).
+pointer_to() {
+    case " $(xdotool getmouselocation 2>/dev/null) " in
+    *" x:$1 y:$2 "*) return 0 ;;
+    esac
+    xdotool mousemove --sync "$1" "$2"
+}
+
 # click_idle X Y [BUTTON]: a click at a point of the screen, once the pointer
 # is there, and the wait until the program took it (its "idle").
 click_idle() {
     _ci_mark=$(mark)
-    xdotool mousemove --sync "$1" "$2" click "${3:-1}"
+    pointer_to "$1" "$2"
+    xdotool click "${3:-1}"
     settle "$_ci_mark" 30
 }
 

@@ -30,7 +30,10 @@ shot() {
 }
 key() { xdotool key --delay 60 "$@"; }
 # A click once the pointer is there; what it does is waited for after it.
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
+click() {
+    pointer_to "$1" "$2"
+    xdotool click 1
+}
 # at MARK KIND NAME: the screen point the driver last reported for a row or node.
 at() {
     l=$(tail -n +$(($1 + 1)) "$LOG" | grep -- "^$2 $3 " | tail -n 1)
@@ -40,7 +43,8 @@ at() {
 # steps, released (the pauses only space the moves, as a hand does; what the
 # drop did is waited for in the driver's report).
 drag() {
-    xdotool mousemove --sync "$1" "$2" mousedown 1
+    pointer_to "$1" "$2"
+    xdotool mousedown 1
     for i in 1 2 3 4 5 6 7 8; do
         xdotool mousemove --sync $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8))
         sleep 0.05
@@ -163,10 +167,8 @@ shot assigned-code
 m=$(mark)
 set -- $(at "$m2" node Title)
 t=$(trace_mark)
-# (two pixels beside the node's point, where the drag before let the
-# pointer: a synchronous move to where the pointer stands would wait for a
-# motion that never comes)
-xdotool mousemove --sync $(($1 + 2)) "$2" click 3
+pointer_to "$1" "$2"
+xdotool click 3
 trace_wait "$t" '^popup shown' 60 || fail "a right click on the tree's item opened no menu"
 shot tree-menu
 key Down Return

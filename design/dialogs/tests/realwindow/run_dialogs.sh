@@ -119,7 +119,8 @@ page "$t" 13-paper-again
 # Into the print width with the mouse (the sheet sits where the first one
 # did): the edit has the keyboard.
 t=$(tmark)
-xdotool mousemove --sync 660 288 click 1
+pointer_to 660 288
+xdotool click 1
 twait "$t" '^focus class=Edit' || fail "a click in the print width gives it no keyboard"
 key ctrl+a
 xdotool type 30

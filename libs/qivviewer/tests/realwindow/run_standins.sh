@@ -41,7 +41,10 @@ export QIV_MACHINE_REGISTRY="$INSTALL/machine.reg" QIV_USER_REGISTRY="$OUT/confi
 export QIV_UI_TRACE="$TRACE"
 
 # click_box X Y W H: a click in the middle of the box.
-click_box() { xdotool mousemove --sync $(($1 + $3 / 2)) $(($2 + $4 / 2)) click 1; }
+click_box() {
+    pointer_to $(($1 + $3 / 2)) $(($2 + $4 / 2))
+    xdotool click 1
+}
 
 # click_ctl MARK ID: a click on the control the report placed.
 click_ctl() {
