@@ -101,7 +101,10 @@ wait_until 30 "the view to scroll the pointer 9 inches down the page" pointer_lo
     fail "the view did not scroll while the selection was dragged below it"
 snap holding
 xdotool mouseup 1
-part holding-trail holding 420 260 180 320
+# (the part ends 40 pixels, one step of the scrolling, above the outline:
+# a picture taken between a step and the outline's redraw shows the outline
+# a step higher)
+part holding-trail holding 420 260 180 280
 dark=$(convert "$OUT/holding-trail.png" -colorspace Gray -threshold 30% -negate -format "%[fx:round(mean*w*h)]" info:)
 [ "$dark" -eq 0 ] && pass "the scrolling track leaves no trail" || fail "the scrolling track leaves $dark dark pixels behind"
 snap scrolled
