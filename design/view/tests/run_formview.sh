@@ -26,6 +26,21 @@ parts() {
     part "$1-left" "$1" 253 106 50 550
     part "$1-zoom" "$1" 252 6 55 18
 }
+# The place of each part: X Y W H.
+where() {
+    case $1 in
+    top) echo 310 86 690 17 ;;
+    left) echo 253 106 50 550 ;;
+    zoom) echo 252 6 55 18 ;;
+    esac
+}
+# snap_for BEFORE AFTER PART: the screenshot AFTER, taken again until its
+# PART differs from BEFORE's (the step's change drawn), then cut in parts.
+snap_for() {
+    snap_changed "$1" "$2" "$3" $(where "$3")
+    parts "$2"
+}
+# check BEFORE AFTER PART changes|stays WHAT, on the screenshots taken.
 check() {
     if differs "$2-$3" "$1-$3"; then
         [ "$4" = changes ] && pass "$5" || fail "$5"
@@ -39,37 +54,37 @@ parts start
 
 # The vertical scroll bar's thumb pulled down: the form and the left ruler move.
 drag 1015 112 1015 300
-snap vscroll
-parts vscroll
+snap_for start vscroll left
 check start vscroll left changes "the left ruler follows the vertical scroll bar"
 check start vscroll top stays "the top ruler stays while the form scrolls down"
 
 # The horizontal thumb pulled right: the top ruler follows.
 drag 278 675 500 675
-snap hscroll
-parts hscroll
+snap_for vscroll hscroll top
 check vscroll hscroll top changes "the top ruler follows the horizontal scroll bar"
 check vscroll hscroll left stays "the left ruler stays while the form scrolls across"
 
 # Ctrl and the wheel down over the form: one zoom step a notch.
+# (each notch once the designer took the one before)
 at 600 380
 xdotool keydown ctrl
+w=$(mark)
 xdotool click 5
-sleep 0.3
+settle "$w" 30
+w=$(mark)
 xdotool click 5
-sleep 0.3
+settle "$w" 30
 xdotool keyup ctrl
-sleep 0.8
-snap zoomed
-parts zoomed
+snap_for hscroll zoomed zoom
+snap_for hscroll zoomed top
 check hscroll zoomed zoom changes "the zoom box shows the new zoom"
 check hscroll zoomed top changes "the top ruler follows the zoom"
 
 # The wheel alone scrolls the form down a line.
+w=$(mark)
 xdotool click 5
-sleep 0.6
-snap wheel
-parts wheel
+settle "$w" 30
+snap_for zoomed wheel left
 check zoomed wheel left changes "the wheel scrolls the form and its left ruler"
 check zoomed wheel zoom stays "the wheel alone keeps the zoom"
 

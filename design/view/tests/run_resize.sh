@@ -32,23 +32,33 @@ marks() {
         -format '%@' info:)
     echo "$box" | awk -F'[x+]' '{ print $3 + 350, $4 + 150, $3 + 350 + $1 - 1, $4 + 150 + $2 - 1 }'
 }
-# undo: the standard bar's undo button.
-undo() {
-    at 205 13
-    xdotool click 1
-    sleep 0.8
+# undo: the standard bar's undo button, once the designer took the click.
+undo() { click_on 205 13; }
+# snap_marks NAME [NOT]: the screenshot NAME with the pointer out of the
+# way, taken again until it shows the selection marks (other ones than NOT:
+# the step's change drawn) or the deadline passes.
+marks_now() {
+    snap "$1"
+    now=$(marks "$1")
+    echo "$now"
+    [ -n "$now" ] && [ "$now" != "${2:-}" ]
+}
+snap_marks() {
+    at 700 500
+    wait_until 30 "selection marks in $1.png${2:+ other than $2}" marks_now "$1" "${2:-}"
+}
+marks_back() {
+    marks_now "$1"
+    [ "$(marks "$1")" = "$L $T $R $B" ]
 }
 # side OLD NEW same|grows: whether an edge stayed or moved out.
 side() { [ "$3" = same ] && [ "$2" -eq "$1" ] || { [ "$3" = grows ] && [ "$2" -gt "$1" ]; }; }
 
 # The number tool of the item bar and a drag across the form: a number
 # item one line high, selected.
-at 43 695
-xdotool click 1
-sleep 0.4
+click_on 43 695
 drag 400 200 620 215
-at 700 500
-snap drawn
+snap_marks drawn
 set -- $(marks drawn)
 L=$1 T=$2 R=$3 B=$4
 echo "the item's marks: $L,$T - $R,$B"
@@ -61,8 +71,7 @@ MID_Y=$(((T + B) / 2)) MID_X=$(((L + R) / 2))
 # grow as asked; the undo puts them back.
 resized() {
     drag "$2" "$3" $(($2 + $4)) $(($3 + $5))
-    at 700 500
-    snap "$1"
+    snap_marks "$1" "$L $T $R $B"
     set -- "$1" $(marks "$1") "$6" "$7"
     if side "$L" "$2" same && side "$T" "$3" same && side "$R" "$4" "$6" && side "$B" "$5" "$7"; then
         pass "the $1 handle resizes the item to $2,$3 - $4,$5, its left and top edges staying"
@@ -70,7 +79,7 @@ resized() {
         fail "the $1 handle made $2,$3 - $4,$5 of $L,$T - $R,$B (right edge wanted $6, bottom $7)"
     fi
     undo
-    snap "$1-undone"
+    wait_until 30 "the marks back at $L $T $R $B in $1-undone.png" marks_back "$1-undone"
     [ "$(marks "$1-undone")" = "$L $T $R $B" ] && pass "undo takes the $1 resize back" ||
         fail "after the undo of the $1 resize the marks stand at $(marks "$1-undone")"
 }
@@ -82,8 +91,7 @@ resized bottom-right "$R" "$B" 30 20 grows grows
 # Inside, three handle widths left of the right edge: the item moves, its
 # size stays.
 drag $((R - 18)) "$MID_Y" $((R + 22)) "$MID_Y"
-at 700 500
-snap moved
+snap_marks moved "$L $T $R $B"
 set -- $(marks moved)
 [ "$1" -gt "$L" ] && [ $(($3 - $1)) = $((R - L)) ] && [ $(($4 - $2)) = $((B - T)) ] &&
     pass "a drag inside moves the item to $1,$2 - $3,$4, its size staying" ||

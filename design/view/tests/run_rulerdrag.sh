@@ -30,7 +30,8 @@ parts() {
     part "$1-form" "$1" 310 190 690 300
 }
 # A drag of the page header's bottom edge on the left ruler, 120 pixels
-# down in steps; "esc" presses Esc before the release.
+# down in steps; "esc" presses Esc before the release. The pauses only space
+# the input, as a hand does; the designer took the release once it is idle.
 drag_edge() {
     # (A move with --sync to where the pointer already is waits in vain.)
     at 270 190
@@ -43,11 +44,11 @@ drag_edge() {
         sleep 0.08
         i=$((i + 1))
     done
-    sleep 0.3
     snap "$1-moving"
-    [ "${2:-}" = esc ] && { xdotool key Escape; sleep 0.4; }
+    [ "${2:-}" = esc ] && xdotool key Escape
+    r=$(mark)
     xdotool mouseup 1
-    sleep 0.8
+    settle "$r" 30 || fail "the designer did not come to rest after the drag"
 }
 
 snap start
@@ -62,12 +63,11 @@ expect "$m" '^popup shown' "the right button opens a context menu"
 expect "$m" 'popup item index=0 .*text="切り取り(&T)"' "the menu begins with cut"
 expect "$m" 'text="ﾌﾟﾛﾊﾟﾃｨ(&I)..."' "a single item's menu ends with its properties"
 snap menu
+m=$(mark)
 xdotool key Escape
-sleep 0.5
+settle "$m" 30 || fail "Escape did not close the context menu"
 # A click on empty paper clears the selection again.
-at 600 600
-xdotool click 1
-sleep 0.5
+click_on 600 600
 
 # Moves over the form show the pointer in the position pane.
 m=$(mark)
@@ -80,8 +80,9 @@ expect "$m" '^status pane=3 text=' "the position pane follows the pointer"
 at 270 204
 xdotool mousedown 1
 sleep 0.3
+r=$(mark)
 xdotool mouseup 1
-sleep 0.8
+settle "$r" 30
 snap before-esc
 parts before-esc
 drag_edge esc-drag esc
@@ -91,7 +92,7 @@ differs before-esc-left esc-left && fail "Esc changed the layout" || pass "Esc l
 
 # The drag itself: the header grows, the partitions below move down.
 drag_edge height
-snap height
+snap_changed esc height left 253 106 50 400
 parts height
 differs esc-left height-left && pass "the page header grew on the left ruler" || fail "the ruler shows no taller page header"
 differs esc-form height-form && pass "the partitions below moved down" || fail "the partitions below did not move"

@@ -24,19 +24,16 @@ mkdir -p "$OUT"
 # The wizard: its defaults, but a summary form (a fixed layout beside the
 # preview) in place of the card.
 summary_wizard() {
-    if ! wait_for "$1" '^modal dialog shown' 100; then
+    if ! wait_for "$1" '^modal dialog shown' 100 || ! wait_window "$WIZARD_TITLE" 100; then
         echo "the form wizard did not open"
         exit 1
     fi
-    sleep 0.8
     for page in interface paper formtype; do
-        key alt+n
-        sleep 0.3
+        next_page $page
     done
     key alt+m
-    for page in layout card infochoice assign finish extra; do
-        key alt+n
-        sleep 0.3
+    for page in layout card infochoice assign finish; do
+        next_page $page
     done
     key Return
 }
@@ -47,7 +44,9 @@ rm -rf "$OUT/install"
 WIZARD=summary_wizard
 start_designer "realwindow tree drops"
 
-# A drag by the left button in ten steps, with a picture before the release.
+# A drag by the left button in ten steps, with a picture before the release
+# (the pauses only space the moves, as a hand does); DRAG_MARK is the
+# trace's line before the release.
 drag_snap() {
     at "$1" "$2"
     xdotool mousedown 1
@@ -58,10 +57,9 @@ drag_snap() {
         sleep 0.08
         i=$((i + 1))
     done
-    sleep 0.3
     snap "$5"
+    DRAG_MARK=$(mark)
     xdotool mouseup 1
-    sleep 1
 }
 
 # The tree pane's tabs lie above the bottom bars of the screen-filling
@@ -73,15 +71,18 @@ ROOTY=95
 CHILDY=113
 
 # The record tree: a record-only item inserted below the root (menu 133).
-at 115 "$TABY"
-xdotool click 1
-sleep 0.8
+click_on 115 "$TABY"
+at 700 600
+snap record-tree
+m=$(mark)
 at 70 "$ROOTY"
 xdotool click 3
-sleep 0.8
+wait_for "$m" '^popup shown' 50 || fail "the right button opens no menu on the record tree"
+m=$(mark)
 key f
-sleep 0.8
-snap record-inserted
+settle "$m" 50
+at 700 600
+snap_changed record-tree record-inserted tree 0 85 240 60 || fail "the record tree shows no inserted item"
 part record-inserted-tree record-inserted 0 85 240 60
 # Dragged onto the form: the kind dialog opens; its default, a text item,
 # and the item sheet's OK make the output item at the drop point.
@@ -93,18 +94,18 @@ if wait_for "$m" 'modal dialog shown title="ﾚｺｰﾄﾞのみ項目から出
 else
     fail "the dropped record-only item opens the kind dialog"
 fi
-sleep 0.5
+wait_active '^ﾚｺｰﾄﾞのみ項目から出力項目を定義する$' 50
 snap kind-dialog
 m=$(mark)
 key Return
 expect "$m" 'modal dialog shown title="テキスト項目"' "the text item's sheet follows" 50
-sleep 0.5
+wait_active '^テキスト項目$' 50
 snap item-sheet
 key Return
-sleep 1
+wait_for "$m" '^modal dialog ended title="テキスト項目"' 50 && settle "$m" 50
 at 700 600
-sleep 0.5
-snap output-item
+snap_changed record-inserted output-item form 420 220 260 120
+snap_changed record-inserted output-item tree 0 85 240 60
 part after-drop-form output-item 420 220 260 120
 part output-item-tree output-item 0 85 240 60
 if differs before-drop-form after-drop-form; then
@@ -122,13 +123,14 @@ fi
 # (message 1995), which OK makes at the new drop point.
 part before-share-form output-item 500 300 200 100
 drag_snap 100 "$CHILDY" 560 340 share-dragging
-sleep 0.5
+wait_for "$DRAG_MARK" '^message box number=1995' 50 && wait_active '^qivdesign$' 50 ||
+    fail "the second drop asks no question about a shared placement"
 snap share-question
+m=$(mark)
 key Return
-sleep 1
+settle "$m" 50
 at 700 600
-sleep 0.5
-snap shared-item
+snap_changed output-item shared-item share 500 300 200 100
 part after-share-form shared-item 500 300 200 100
 if differs before-share-form after-share-form; then
     pass "OK to the question makes a shared placement at the drop point"
@@ -138,19 +140,16 @@ fi
 
 # The group tree in the fixed layout: RH, not yet laid out, dragged onto
 # the form is laid out (its node turns bold).
-at 45 "$TABY"
-xdotool click 1
-sleep 0.8
-at 58 69
-xdotool click 1
-sleep 1
+click_on 45 "$TABY"
+click_on 58 69
 at 700 600
 snap fixed-layout
 part fixed-tree fixed-layout 0 85 240 140
 drag_snap 75 "$CHILDY" 540 315 partition-dragging
+settle "$DRAG_MARK" 50
 at 700 600
-sleep 0.5
-snap partition-dropped
+snap_changed fixed-layout partition-dropped tree 0 85 240 140
+snap_changed fixed-layout partition-dropped form 420 220 260 120
 part dropped-tree partition-dropped 0 85 240 140
 if differs fixed-tree dropped-tree; then
     pass "the dropped partition is laid out in the fixed layout"

@@ -11,6 +11,7 @@
 # answered by the function WIZARD names (finish_wizard: its defaults).
 start_designer() {
     LOG=$OUT/trace.log
+    REPORT_KIND=trace
     : >"$LOG"
 
     # An installation of its own. Opening a stored definition comes with the
@@ -51,8 +52,10 @@ start_designer() {
     import -window root "$OUT/boot.png" 2>/dev/null
     MAIN=$(main_window)
     activate "$MAIN" 100 || { echo "the designer's window never took the keyboard ($WAIT_NOTE)"; exit 1; }
+    e=$(mark)
     xdotool key --delay 60 Escape
-    sleep 1
+    settle "$e" 100 || { echo "the designer did not take the first key ($WAIT_NOTE)"; exit 1; }
+    wait_splash_gone || { echo "the splash stays ($WAIT_NOTE)"; exit 1; }
     kill -0 "$APP" 2>/dev/null || { echo "the designer ended at the start"; exit 1; }
     MAIN=$(main_window)
     activate "$MAIN" 100 || { echo "the designer's window lost the keyboard ($WAIT_NOTE)"; exit 1; }
@@ -70,9 +73,15 @@ big_main_window() {
     [ "$area" -gt 300000 ]
 }
 
-at() { xdotool mousemove --sync $((OX + $1)) $((OY + $2)); sleep 0.2; }
+at() { pointer_to $((OX + $1)) $((OY + $2)); }
+# click_on X Y [BUTTON]: a click at a point of the main window, and the wait
+# until the designer took it (its "idle").
+click_on() { click_idle $((OX + $1)) $((OY + $2)) "${3:-1}"; }
 # drag X0 Y0 X1 Y1 [ctrl] [hold]: a drag by real input, the press, moves in
 # eight steps, the release after 'hold' seconds (0.1), Ctrl held with 'ctrl'.
+# The pauses inside the drag only space the moves, as a hand does. A drag the
+# view tracks in a loop of its own ends with no "idle": what it did is
+# waited for in the screenshots after it (snap_changed).
 drag() {
     at "$1" "$2"
     [ "${5:-}" = ctrl ] && xdotool keydown ctrl
@@ -87,9 +96,22 @@ drag() {
     sleep "${6:-0.1}"
     xdotool mouseup 1
     [ "${5:-}" = ctrl ] && xdotool keyup ctrl
-    sleep 0.6
 }
 # Screenshots of the main window and parts of them; whether two pictures differ.
 snap() { import -window root -crop "${WIDTH}x$HEIGHT+$OX+$OY" +repage "$OUT/$1.png" 2>/dev/null; }
 part() { convert "$OUT/$2.png" -crop "$5x$6+$3+$4" +repage "$OUT/$1.png"; }
 differs() { [ "$(compare -metric AE "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]; }
+# part_changed BEFORE AFTER NAME X Y W H: the screenshot AFTER taken anew and
+# its part NAME compared with BEFORE's: whether it differs (for wait_until:
+# a loaded machine draws late).
+part_changed() {
+    snap "$2"
+    part "$1-$3" "$1" "$4" "$5" "$6" "$7"
+    part "$2-$3" "$2" "$4" "$5" "$6" "$7"
+    differs "$1-$3" "$2-$3" && return 0
+    echo "the part $3 of $2.png as in $1.png"
+    return 1
+}
+# snap_changed BEFORE AFTER NAME X Y W H: the screenshot AFTER, taken until
+# its part NAME differs from BEFORE's or the deadline passes.
+snap_changed() { wait_until 30 "the part $3 of $2.png to differ from $1.png" part_changed "$@"; }

@@ -173,13 +173,19 @@ bool ShowPrinterDialog(CPrintDialog& dlg, bool setup, QWidget* owner) {
     printerBox->setCurrentIndex(chosen);
     fill(chosen);
     QObject::connect(printerBox, QOverload<int>::of(&QComboBox::currentIndexChanged), &box, fill);
+    // The orientation a person chose (a mnemonic clicks its button a moment
+    // after the key), for the real-window tests.
+    if (plat::trace::On())
+        QObject::connect(landscape, &QRadioButton::toggled, &box, [](bool on) {
+            plat::trace::Line(std::string("printer orientation landscape=") + (on ? "1" : "0"));
+        });
 
     if (plat::trace::On())
         QTimer::singleShot(300, &box, [&] {
             plat::trace::Line("printer dialog title=\"" + box.windowTitle().toStdString() +
                               "\" printers=" + std::to_string(printerBox->count()) +
-                              " papers=" + std::to_string(paperBox->count()) + " sources=" +
-                              std::to_string(binBox->count()) + " printer=\"" +
+                              " papers=" + std::to_string(paperBox->count()) +
+                              " sources=" + std::to_string(binBox->count()) + " printer=\"" +
                               printerBox->currentText().toStdString() + "\" paper=\"" +
                               paperBox->currentText().toStdString() +
                               "\" landscape=" + (landscape->isChecked() ? "1" : "0"));

@@ -25,10 +25,8 @@ WAIT_TENTHS=50
 REPORT_KIND=trace
 : >"$TRACE"
 click() {
-    xdotool mousemove --sync "$1" "$2"
-    sleep 0.2
+    pointer_to "$1" "$2"
     xdotool click 1
-    sleep 0.4
 }
 
 export QIV_UI_TRACE="$TRACE" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_ENABLE_HIGHDPI_SCALING=0
@@ -54,12 +52,8 @@ send() { printf '%s\n' "$1" >&3; }
 send "set MessageMode 2"
 send "open 800 600"
 send "call View"
-n=0
-until grep -q '^View = ' "$OUT/run.out" 2>/dev/null; do
-    n=$((n + 1))
-    [ "$n" -gt 100 ] && break
-    sleep 0.1
-done
+view_answered() { grep '^View = ' "$OUT/run.out" 2>/dev/null; }
+wait_until 100 "the answer to View in run.out" view_answered
 if [ -s "$OUT/run.err" ] && ! grep -q '^modal dialog shown' "$TRACE"; then
     pass "a message of the control goes to the log ($(head -n 1 "$OUT/run.err"))"
 else
@@ -71,36 +65,37 @@ send "set AssetsDir $FILES"
 send "set MessageMode 1"
 send "call View"
 send "show"
-n=0
-until grep -q '^page ' "$OUT/run.out" 2>/dev/null; do
-    n=$((n + 1))
-    if [ "$n" -gt 150 ]; then
-        fail "the control shows no preview window"
-        cat "$OUT/run.err"
-        exit 1
-    fi
-    sleep 0.1
-done
-sleep 1
+pages_told() { grep '^page ' "$OUT/run.out" 2>/dev/null; }
+if ! wait_until 150 "the preview's pages in run.out" pages_told; then
+    fail "the control shows no preview window"
+    cat "$OUT/run.err"
+    exit 1
+fi
+# The preview window is up once it is the active one, its buttons drawn.
+wait_window '^qivctrl$' 100 || fail "the preview window never took the keyboard"
+wait_for 0 '^ownerdrawn button id=1 ' 100
 shot preview
 PAGES=$(grep '^page ' "$OUT/run.out" | head -n 1)
 echo "note: the preview after View: $PAGES ($(grep '^View = ' "$OUT/run.out" | tail -n 1))"
 
-# dialog_of ACTION NAME: ACTION (a command) must put a modal dialog up; Esc ends it.
+# dialog_of ACTION NAME: ACTION (a command) must put a modal dialog up; Esc
+# ends it, once the dialog has the keyboard, and the dialog's end is waited for.
 dialog_of() {
     m=$(mark)
     eval "$1"
     if wait_for "$m" '^modal dialog shown' 30; then
-        sleep 0.4
+        wait_other_active "$PREVIEW" 50 || fail "$2: the dialog never took the keyboard"
         shot "$2"
         pass "$2: the dialog shows on the display ($(line_of "$m" '^modal dialog shown'))"
         xdotool key Escape
-        sleep 0.5
+        wait_for "$m" '^modal dialog ended' 50 || fail "$2: Escape did not end the dialog"
+        wait_active "$PREVIEW" 50 || fail "$2: the preview window is not active again after the dialog"
     else
         fail "$2: no dialog shows"
     fi
 }
 
+PREVIEW=$WINDOW
 if echo "$PAGES" | grep -q '^page [1-9]'; then
     PRINT=$(grep '^ownerdrawn button id=1 ' "$TRACE" | tail -n 1)
     dialog_of 'click $(($(value "$PRINT" x) + 10)) $(($(value "$PRINT" y) + 10))' print-dialog
@@ -116,12 +111,7 @@ dialog_of 'send "call AboutBox"' about-dialog
 exec 3>&-
 WID=$(xdotool search --onlyvisible --name '^qivctrl$' 2>/dev/null | head -n 1)
 [ -n "$WID" ] && xdotool windowactivate --sync "$WID" key --clearmodifiers alt+F4 2>/dev/null
-n=0
-while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 100 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-if kill -0 "$APP" 2>/dev/null; then
+if ! wait_app_end 100; then
     fail "the front end did not end when its window was closed after its input"
 else
     wait "$APP"

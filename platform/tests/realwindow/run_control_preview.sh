@@ -52,7 +52,8 @@ state_after() {
     expect "$1" "^preview .*$2" "$3"
 }
 click_at() {
-    xdotool mousemove --sync "$1" "$2" click 1
+    pointer_to "$1" "$2"
+    xdotool click 1
 }
 button() { grep "^ownerdrawn button id=$1 " "$TRACE" | tail -n 1; }
 click_button() {
@@ -76,14 +77,8 @@ fi
 pass "the preview shows its first page ($(last_state))"
 # From here on no line arrives: whatever the window does, it does alone.
 
-WID=
-n=0
-while [ -z "$WID" ] && [ "$n" -lt 100 ]; do
-    WID=$(xdotool search --onlyvisible --name '^qivctrl$' 2>/dev/null | head -n 1)
-    n=$((n + 1))
-    [ -z "$WID" ] && sleep 0.1
-done
-[ -n "$WID" ] || { fail "no window named qivctrl"; exit 1; }
+wait_until 100 "a visible window named qivctrl" visible_window '^qivctrl$' || { fail "no window named qivctrl"; exit 1; }
+WID=$seen
 xdotool windowactivate --sync "$WID" 2>/dev/null
 EXTENTS=$(xprop -id "$WID" _NET_FRAME_EXTENTS 2>/dev/null)
 TOP=$(echo "$EXTENTS" | sed -n 's/.*= *[0-9]*, *[0-9]*, *\([0-9]*\),.*/\1/p')
@@ -146,7 +141,8 @@ xdotool keydown ctrl click 5 keyup ctrl
 state_after "$m" 'zoom=100 ' "Ctrl with the wheel zooms out"
 shot wheel
 
-# Dragging the title bar moves the window. Where its client area lies on
+# Dragging the title bar moves the window (the pauses between the moves
+# only space the input: the window manager takes a drag from moves apart). Where its client area lies on
 # the screen, from the X server (a reparented window's own position is
 # relative to its frame).
 client_at() {
@@ -157,14 +153,13 @@ X0=$1 Y0=$2
 TX=$((X0 + 150)) TY=$((Y0 - TOP / 2))
 xdotool mousemove --sync "$TX" "$TY" mousedown 1 sleep 0.2 mousemove --sync $((TX + 20)) $((TY + 10)) sleep 0.2 \
     mousemove --sync $((TX + 80)) $((TY + 40)) sleep 0.2 mousemove --sync $((TX + 100)) $((TY + 60)) sleep 0.2 mouseup 1
-n=0
-moved=
-while [ "$n" -lt 100 ]; do
+moved_away() {
     set -- $(client_at "$WID")
-    if [ "$1" != "$X0" ] || [ "$2" != "$Y0" ]; then moved="$1,$2"; break; fi
-    n=$((n + 1))
-    sleep 0.1
-done
+    echo "$1,$2"
+    [ "$1" != "$X0" ] || [ "$2" != "$Y0" ]
+}
+moved=
+wait_until 100 "the window to leave $X0,$Y0" moved_away && moved=$seen
 if [ -n "$moved" ]; then
     pass "the title bar moves the window from $X0,$Y0 to $moved"
 else
@@ -185,12 +180,7 @@ else
 fi
 # Closing the window ends it.
 xdotool windowactivate --sync "$WID" key --clearmodifiers alt+F4 2>/dev/null
-n=0
-while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 150 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-if kill -0 "$APP" 2>/dev/null; then
+if ! wait_app_end 150; then
     fail "the front end did not end when its window was closed"
 else
     wait "$APP"

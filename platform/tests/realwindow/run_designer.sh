@@ -25,19 +25,17 @@ LOG=$TRACE
 WAIT_TENTHS=50
 REPORT_KIND=trace
 : >"$TRACE"
-key() { xdotool key --delay 80 "$@"; sleep 0.3; }
-# Clicks at a point of the main window's client area.
+# Clicks at a point of the main window's client area (what a click does is
+# waited for by the step after it).
 click_at() {
-    xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))
-    sleep 0.2
+    pointer_to $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))
     xdotool click "${3:-1}"
-    sleep 0.4
 }
+# The pointer onto a point of the main window's client area, by two moves
+# (one into the widget, one inside it); the tooltip is waited for after it.
 hover_at() {
-    xdotool mousemove --sync $((ORIGIN_X + $1 - 1)) $((ORIGIN_Y + $2 - 1))
-    sleep 0.2
-    xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))
-    sleep 0.6
+    pointer_to $((ORIGIN_X + $1 - 1)) $((ORIGIN_Y + $2 - 1))
+    pointer_to $((ORIGIN_X + $1)) $((ORIGIN_Y + $2))
 }
 # crop NAME FILE X Y W H: a part of a screenshot.
 crop() { convert "$OUT/$2.png" -crop "$5x$6+$3+$4" +repage "$OUT/$1.png"; }
@@ -107,21 +105,44 @@ exit_by_menu() {
 }
 question_or_end() { line_of "$1" '^message box' || ! kill -0 "$APP" 2>/dev/null; }
 not_active() { ! active_window "$1"; }
+# The main window's place, once it is GEOMETRY (X Y WIDTH HEIGHT).
+geometry_is() {
+    g=$(geometry_of "$1")
+    echo "$g"
+    [ "$g" = "$2" ]
+}
+# The main window's size, once it is WIDTH HEIGHT.
+size_is() {
+    set -- "$1" "$2" "$3" $(geometry_of "$1")
+    echo "$6 x $7"
+    [ "${6:-0}" = "$2" ] && [ "${7:-0}" = "$3" ]
+}
+# The main window is out of its maximised state.
+not_maximised() {
+    s=$(xprop -id "$1" _NET_WM_STATE 2>/dev/null)
+    echo "$s"
+    ! echo "$s" | grep -q MAXIMIZED
+}
+# colour_at_least SHOT X Y W H COLOUR SHARE / colour_below ...: the share of
+# COLOUR in the screenshot's rectangle, printed, and whether it is at least
+# (below) SHARE percent: checks for shot_until.
+colour_at_least() {
+    share=$(colour_share "$1" "$2" "$3" "$4" "$5" "$6")
+    echo "${share:-none}"
+    [ "${share:-0}" -ge "$7" ]
+}
+colour_below() {
+    share=$(colour_share "$1" "$2" "$3" "$4" "$5" "$6")
+    echo "${share:-none}"
+    [ "${share:-100}" -lt "$7" ]
+}
 
 # --- the start: the splash in the middle of the screen, above the main window -----------------------
 launch
 SPLASH=
-n=0
-while [ "$n" -lt 40 ] && [ -z "$SPLASH" ]; do
-    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
-        # The new form's wizard, as small, is no splash.
-        xdotool getwindowname "$id" 2>/dev/null | grep -q 'ｳｨｻﾞｰﾄﾞ' && continue
-        set -- $(geometry_of "$id")
-        [ "${3:-0}" -gt 0 ] && [ "$3" -lt 600 ] && [ "$4" -lt 400 ] && SPLASH="$id $*"
-    done
-    n=$((n + 1))
-    sleep 0.05
-done
+if wait_until 20 "the splash" splash_window; then
+    SPLASH="$seen $(geometry_of "$seen")"
+fi
 if [ -z "$SPLASH" ]; then
     fail "no splash window was seen"
 else
@@ -137,15 +158,15 @@ else
     SPLASH_ID=$1
     # Once the main window is up too, the splash must still be above it
     # (the new form's wizard, smaller, is no main window).
-    n=0
-    main=
-    while [ "$n" -lt 20 ]; do
+    main_up() {
         main=$(main_window)
-        [ -n "$main" ] && [ "$main" != "$SPLASH_ID" ] && set -- $(geometry_of "$main") && [ "${3:-0}" -gt 600 ] && break
-        main=
-        n=$((n + 1))
-        sleep 0.05
-    done
+        [ -n "$main" ] && [ "$main" != "$SPLASH_ID" ] && set -- $(geometry_of "$main") && [ "${3:-0}" -gt 600 ]
+    }
+    # (while the splash stands: once it went, there is nothing to compare)
+    main_or_no_splash() { main_up || no_splash; }
+    main=
+    wait_until 10 "the main window beside the splash" main_or_no_splash
+    main_up || main=
     shot splash-over-main
     stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | cut -d'#' -f2)
     above=unknown
@@ -171,7 +192,7 @@ if ! wait_for 0 '^status pane=0 text="ﾚﾃﾞｨ"' 100; then
     exit 1
 fi
 pass "the message pane shows the idle prompt ﾚﾃﾞｨ"
-sleep 1.2  # the splash has gone
+wait_splash_gone || fail "the splash stays"
 MAIN=$(main_window)
 activate "$MAIN" || fail "the main window cannot be activated"
 set -- $(geometry_of "$MAIN")
@@ -183,7 +204,6 @@ shot main
 m=$(mark)
 key alt+f
 if wait_for "$m" '^popup shown' 30; then
-    sleep 0.3
     shot menu-file
     items=$(tail -n +$((m + 1)) "$TRACE" | grep -c '^popup item')
     empty=$(tail -n +$((m + 1)) "$TRACE" | grep '^popup item' | grep -c 'text=""')
@@ -195,21 +215,25 @@ if wait_for "$m" '^popup shown' 30; then
     else
         fail "the submenu item has no label: $sub"
     fi
+    moved_twice() { [ "$(tail -n +$(($1 + 1)) "$TRACE" | grep -c '^popup active')" -ge 2 ]; }
+    # Each key moves the highlight: the second key's item once two moves
+    # are in the trace.
     a=$(mark)
     key Down
     key Down
-    if wait_for "$a" '^popup active' 20; then
+    if wait_until 20 "two \"popup active\" lines after line $a" moved_twice "$a"; then
         act=$(tail -n +$((a + 1)) "$TRACE" | grep '^popup active' | tail -n 1)
-        shot menu-keyboard
-        share=$(colour_share menu-keyboard "$(value "$act" x)" "$(value "$act" y)" "$(value "$act" w)" "$(value "$act" h)" '#000080')
-        if [ "${share:-0}" -ge 40 ]; then
-            pass "the keys' item is drawn highlighted ($share% of it in the highlight colour: $(echo "$act" | sed 's/.*text=//'))"
+        if shot_until menu-keyboard 20 colour_at_least menu-keyboard "$(value "$act" x)" "$(value "$act" y)" \
+            "$(value "$act" w)" "$(value "$act" h)" '#000080' 40; then
+            pass "the keys' item is drawn highlighted ($seen% of it in the highlight colour: $(echo "$act" | sed 's/.*text=//'))"
         else
-            fail "the keys moved to $(echo "$act" | sed 's/.*text=//') but it is not drawn highlighted ($share%)"
+            fail "the keys moved to $(echo "$act" | sed 's/.*text=//') but it is not drawn highlighted ($seen%)"
         fi
-        status=$(tail -n +$((a + 1)) "$TRACE" | grep '^status pane=0' | tail -n 1)
-        echo "$status" | grep -q 'ます。' && pass "the message pane shows the item's prompt ($status)" ||
-            fail "no prompt for the item in the message pane ($status)"
+        if wait_for "$a" '^status pane=0 text=".*ます。' 20; then
+            pass "the message pane shows the item's prompt ($(tail -n +$((a + 1)) "$TRACE" | grep '^status pane=0' | tail -n 1))"
+        else
+            fail "no prompt for the item in the message pane ($(tail -n +$((a + 1)) "$TRACE" | grep '^status pane=0' | tail -n 1))"
+        fi
     else
         fail "Down moved no highlight in the open menu"
     fi
@@ -242,13 +266,13 @@ fi
 key Escape Escape
 main_id=$(main_window)
 key F1
-sleep 0.8
+wait_other_active "$main_id" 30
 box=$(xdotool getactivewindow 2>/dev/null)
 if [ -n "$box" ] && [ "$box" != "$main_id" ]; then
     shot help-box
     pass "F1 asks for the help (a window of its own answers: $(xdotool getwindowname "$box" 2>/dev/null))"
     key Return
-    sleep 0.5
+    wait_active "$main_id" 30 || fail "the main window is not active again after the help's box"
 else
     fail "F1 does nothing"
 fi
@@ -260,7 +284,6 @@ wait_for "$m" '^popup shown' 30
 s=$(mark)
 key z
 if wait_for "$s" '^popup shown' 30 && wait_for "$s" '^popup item .*text="200%' 10; then
-    sleep 0.3
     shot menu-submenu
     pass "the letter Z in the open view menu opens the zoom submenu"
 else
@@ -277,13 +300,21 @@ shot tooltip
 m=$(mark)
 click_at 20 14 3
 if wait_for "$m" '^popup item .*text="標準"' 30; then
-    sleep 0.3
     shot toolbar-context
     pass "a right click on a toolbar shows its context menu"
 else
     fail "a right click on a toolbar shows no context menu"
 fi
 key Escape
+
+# The well's button in the screenshot well-closed, against button-before:
+# the pixels that differ, and whether they are few.
+button_as_before() {
+    crop button-after well-closed $((ORIGIN_X + 334)) $((ORIGIN_Y + 28)) 30 24
+    diff=$(compare -metric AE "$OUT/button-before.png" "$OUT/button-after.png" null: 2>&1)
+    echo "${diff:-999}"
+    [ "${diff:-999}" -le 10 ] 2>/dev/null
+}
 
 # --- focus and the colour well --------------------------------------------------------------------------------
 m=$(mark)
@@ -297,7 +328,6 @@ crop button-before before-well $((ORIGIN_X + 334)) $((ORIGIN_Y + 28)) 30 24
 m=$(mark)
 click_at 346 40
 if wait_for "$m" '^toolbar button id=32854 pressed=1' 20; then
-    sleep 0.3
     shot well-open
     pass "the item colour button opens its well"
     m=$(mark)
@@ -305,12 +335,11 @@ if wait_for "$m" '^toolbar button id=32854 pressed=1' 20; then
     expect "$m" '^toolbar button id=32854 pressed=0' "a click elsewhere closes the well and releases its button" 20
     expect "$m" '^focus class=QivFormView id=59649' "the form view has the keyboard after the well" 20
     xdotool mousemove 600 500
-    sleep 0.4
-    shot well-closed
-    crop button-after well-closed $((ORIGIN_X + 334)) $((ORIGIN_Y + 28)) 30 24
-    diff=$(compare -metric AE "$OUT/button-before.png" "$OUT/button-after.png" null: 2>&1)
-    [ "${diff:-999}" -le 10 ] && pass "the well's button looks as before it was pressed" ||
-        fail "the well's button still looks pressed or hot ($diff pixels differ)"
+    if shot_until well-closed 20 button_as_before; then
+        pass "the well's button looks as before it was pressed"
+    else
+        fail "the well's button still looks pressed or hot ($seen pixels differ)"
+    fi
 else
     fail "the item colour button opened no well"
 fi
@@ -319,15 +348,19 @@ fi
 m=$(mark)
 click_at 533 40
 if wait_for "$m" '^toolbar button id=32876 pressed=1' 20; then
+    # (the pauses in the press only space the input)
     xdotool mousemove --sync $((ORIGIN_X + 540)) $((ORIGIN_Y + 62)) mousedown 1
-    sleep 0.3
+    sleep 0.2
     xdotool mousemove --sync $((ORIGIN_X + 545)) $((ORIGIN_Y + 94))
-    sleep 0.5
+    sleep 0.2
     shot pattern-well
     xdotool mousemove --sync $((ORIGIN_X + 600)) $((ORIGIN_Y + 450))
-    sleep 0.2
+    r=$(mark)
     xdotool mouseup 1
-    sleep 0.4
+    # The label was drawn once the release closed the well and the designer
+    # came to rest.
+    wait_for "$m" '^toolbar button id=32876 pressed=0' 20 && settle "$r" 30 ||
+        fail "the pattern well did not close on the release"
     if tail -n +$((m + 1)) "$TRACE" | grep -q '^text cut'; then
         fail "the pattern well's label is cut: $(tail -n +$((m + 1)) "$TRACE" | grep -m1 '^text cut')"
     else
@@ -345,25 +378,24 @@ m=$(mark)
 key alt+t
 wait_for "$m" '^popup shown' 30
 key o
-sleep 1.0
+# Ctrl+PageDown turns the sheet's page once the sheet has the keyboard.
+wait_other_active "$MAIN" 50 || fail "the options sheet never took the keyboard"
 key ctrl+Next
 if wait_for "$m" '^ownerdrawn button id=1249' 30; then
-    sleep 0.5
-    shot options
     b=$(line_of "$m" '^ownerdrawn button id=1249')
     # Inside the overlay colour button's edge (its box is ticked): the colour, not the button face.
-    grey=$(colour_share options $(($(value "$b" x) + 4)) $(($(value "$b" y) + 4)) $(($(value "$b" w) - 8)) $(($(value "$b" h) - 8)) '#C0C0C0')
-    if [ "${grey:-100}" -lt 50 ]; then
-        pass "the options sheet's colour button shows a colour (only $grey% button face inside)"
+    if shot_until options 20 colour_below options $(($(value "$b" x) + 4)) $(($(value "$b" y) + 4)) \
+        $(($(value "$b" w) - 8)) $(($(value "$b" h) - 8)) '#C0C0C0' 50; then
+        pass "the options sheet's colour button shows a colour (only $seen% button face inside)"
     else
-        fail "the options sheet's colour button shows no colour ($grey% button face inside)"
+        fail "the options sheet's colour button shows no colour ($seen% button face inside)"
     fi
 else
     shot options
     fail "the options sheet's colour buttons are not drawn by their owner"
 fi
 key Escape
-sleep 0.5
+wait_active "$MAIN" 50 || fail "the main window is not active again after the options sheet"
 
 # --- the printer setup: printers, papers, sources, in Japanese --------------------------------------------------
 m=$(mark)
@@ -371,7 +403,7 @@ key alt+f
 wait_for "$m" '^popup shown' 30
 key r
 if wait_for "$m" '^printer dialog' 40; then
-    sleep 0.3
+    wait_other_active "$MAIN" 50 || fail "the printer setup never took the keyboard"
     shot printer-setup
     d=$(line_of "$m" '^printer dialog')
     if echo "$d" | grep -q 'title="プリンタの設定"' && [ "$(value "$d" printers)" -ge 1 ] && [ "$(value "$d" papers)" -ge 2 ]; then
@@ -379,10 +411,13 @@ if wait_for "$m" '^printer dialog' 40; then
     else
         fail "the printer setup lacks what it should offer: $d"
     fi
-    # Landscape and OK: the next setup starts from the settings chosen.
+    # Landscape and OK: the next setup starts from the settings chosen. The
+    # mnemonic clicks its button a moment after the key: OK once it did.
+    o=$(mark)
     key alt+a
+    wait_for "$o" '^printer orientation landscape=1' 30 || fail "Alt+A did not choose landscape"
     key Return
-    sleep 0.5
+    wait_active "$MAIN" 50 || fail "the main window is not active again after the printer setup"
     m=$(mark)
     key alt+f
     wait_for "$m" '^popup shown' 30
@@ -392,11 +427,12 @@ if wait_for "$m" '^printer dialog' 40; then
     else
         fail "the printer setup forgot the orientation chosen ($(line_of "$m" '^printer dialog'))"
     fi
+    wait_other_active "$MAIN" 50
 else
     fail "File > Printer setup showed no dialog"
 fi
 key Escape
-sleep 0.5
+wait_active "$MAIN" 50 || fail "the main window is not active again after the printer setup"
 
 # --- the print preview: the printer and paper panes, the tips of its bar ------------------------------------
 m=$(mark)
@@ -404,7 +440,6 @@ key alt+f
 wait_for "$m" '^popup shown' 30
 key v
 if wait_for "$m" '^status pane=6 text=".\+' 50; then
-    sleep 0.8
     shot preview
     pass "the preview shows the printer pane ($(line_of "$m" '^status pane=6'))"
     expect "$m" '^status pane=7 text=".\+' "the preview shows the paper pane" 10
@@ -414,7 +449,7 @@ if wait_for "$m" '^status pane=6 text=".\+' 50; then
     shot preview-tip
     c=$(mark)
     key Escape
-    sleep 0.5
+    settle "$c" 30
     click_at 70 12
     if wait_for "$c" '^status pane=6 text=""' 30; then
         pass "closing the preview gives the status bar its editing panes back"
@@ -432,17 +467,17 @@ main_id=$(main_window)
 m=$(mark)
 key alt+t
 if wait_for "$m" '^popup shown' 30; then
+    s=$(mark)
     key i
-    sleep 0.3
+    wait_for "$s" '^popup shown' 30
     key i
-    sleep 1.0
+    wait_other_active "$main_id" 50
     sheet=$(xdotool getactivewindow 2>/dev/null)
     if [ -n "$sheet" ] && [ "$sheet" != "$main_id" ]; then
         shot init-items
         pass "Tools > Initial values > Items opens its sheet ($(xdotool getwindowname "$sheet" 2>/dev/null))"
         key Escape
-        sleep 0.6
-        if [ "$(xdotool getactivewindow 2>/dev/null)" = "$main_id" ]; then
+        if wait_active "$main_id" 30; then
             pass "Escape cancels the initial-value sheet"
         else
             shot init-after-cancel
@@ -467,32 +502,37 @@ else
 fi
 
 # --- the window's place over restarts -------------------------------------------------------------------------
+maximised() { ! not_maximised "$1"; }
 start
 started
-sleep 1.5
+wait_splash_gone || fail "the splash stays after the restart"
 MAIN=$(main_window)
 # Out of the maximised state (the title bar's middle button), then a place of its own.
+wait_until 30 "the main window maximised" maximised "$MAIN"
 set -- $(geometry_of "$MAIN")
 xdotool mousemove --sync $(($1 + $3 - 29)) $(($2 - 29)) click 1
-sleep 0.8
+wait_until 30 "the main window out of its maximised state" not_maximised "$MAIN" ||
+    fail "the title bar's middle button leaves the window maximised"
 shot restored
 xdotool windowmove --sync "$MAIN" 100 80 2>/dev/null
 xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
-sleep 0.6
+wait_until 30 "the main window 720 x 520" size_is "$MAIN" 720 520 || fail "the main window does not take the size 720 x 520"
 first=$(geometry_of "$MAIN")
 # Narrow for a moment: the toolbars wrap onto more rows (kept as a screenshot).
 xdotool windowsize --sync "$MAIN" 420 520 2>/dev/null
-sleep 0.8
+wait_until 30 "the main window 420 x 520" size_is "$MAIN" 420 520
 shot narrow
 xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
-sleep 0.8
+wait_until 30 "the main window 720 x 520" size_is "$MAIN" 720 520
 exit_by_menu
 all="$first"
 same=1
 for run in 1 2 3; do
     start
     started
-    sleep 1.5
+    wait_splash_gone || fail "the splash stays after restart $run"
+    # The window comes up at its place (or else is put there just after).
+    wait_until 30 "the main window at $first" geometry_is "$(main_window)" "$first"
     g=$(geometry_of "$(main_window)")
     all="$all| $g"
     [ "$g" = "$first" ] || same=0

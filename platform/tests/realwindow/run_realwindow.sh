@@ -24,33 +24,34 @@ LOG=$OUT/events.log
 last_tick() { grep '^tick ' "$LOG" | tail -n 1 | awk '{ print $2 }'; }
 
 # keyboard_back WHAT: a key typed after a modal run ended reaches the main
-# window, which has the focus again.
+# window, which has the focus again (once it is the active window).
 keyboard_back() {
     k=$(mark)
-    sleep 0.3
+    wait_active "$(dec "$MAIN")" 30 || fail "the main window is not active again after $1"
     key k
     expect "$k" '^main key 75 focus=1' "the main window has the keyboard again after $1" 30
 }
 
+# A click once the pointer is there; what it does is waited for by the check
+# after it.
 click() {
-    xdotool mousemove --sync "$1" "$2"
-    sleep 0.1
+    pointer_to "$1" "$2"
     xdotool click "${3:-1}"
-    sleep 0.2
 }
 
 # Waits for more timer ticks than NOW (delivered while a nested loop runs).
-ticks_advance() {
-    now=$1
-    n=0
-    while [ "$(last_tick)" -lt $((now + 3)) ]; do
-        n=$((n + 1))
-        if [ "$n" -gt 40 ]; then
-            return 1
-        fi
-        sleep 0.1
-    done
-    return 0
+ticked() {
+    last_tick
+    [ "$(last_tick)" -ge $(($1 + 3)) ]
+}
+ticks_advance() { wait_until 40 "three timer ticks after tick $1" ticked "$1"; }
+# Waits until the main window's timer ticked three times after MARK: the
+# program's loop went round, past the input sent before MARK.
+ticks_after() { wait_until 40 "three timer ticks after line $1" ticks_since "$1"; }
+ticks_since() {
+    n=$(tail -n +$(($1 + 1)) "$LOG" | grep -c '^tick ')
+    echo "$n ticks"
+    [ "$n" -ge 3 ]
 }
 
 dec() { printf '%d' "$1"; }
@@ -87,7 +88,6 @@ else
 fi
 BAR1=$(line_of 0 '^menubar item 1')
 activate "$(dec "$MAIN")" || fail "the main window cannot be activated"
-sleep 0.3
 shot main
 
 # The mouse opens the second drop-down; the update handlers ran before it showed.
@@ -114,7 +114,8 @@ shot menu-mnemonic
 key m
 if wait_for "$m" '^command message' 30; then
     pass "the mnemonic of an item chooses it"
-    sleep 0.3
+    # The box is up once it took the keyboard from the main window.
+    wait_other_active "$(dec "$MAIN")" 50 || fail "the message box never took the keyboard"
     shot messagebox
     BOX=$(xdotool getactivewindow 2>/dev/null)
     if [ -n "$BOX" ] && [ "$BOX" != "$(dec "$MAIN")" ] && centred_over "$BOX" "$(dec "$MAIN")"; then
@@ -179,7 +180,8 @@ else
     DLG_LINE=$(line_of "$m" '^dialog shown')
     DLG=$(field "$DLG_LINE" 3 | sed 's/xid=//')
     OWNER=$(field "$DLG_LINE" 4 | sed 's/owner=//')
-    sleep 0.3
+    # The window manager has placed and stacked the dialog once it is active.
+    wait_active "$(dec "$DLG")" 50 || fail "the dialog never took the keyboard"
     shot dialog
     transient=$(xprop -id "$DLG" WM_TRANSIENT_FOR 2>/dev/null | awk '{ print $NF }')
     if [ -n "$transient" ] && [ "$(dec "$transient")" = "$(dec "$MAIN")" ] && [ "$(dec "$OWNER")" = "$(dec "$MAIN")" ]; then
@@ -219,15 +221,12 @@ else
         fail "stacking order: main at $main_at, dialog at $dlg_at"
     fi
 
-    # A click on the disabled owner does nothing, and the dialog keeps the keyboard.
-    c=$(mark)
+    # A click on the disabled owner does nothing, and the dialog keeps the
+    # keyboard: looked at once the program's loop went round after the click
+    # (the timer ticked), and again after the next click, in the dialog.
+    owner_click=$(mark)
     click "$(($(field "$CLIENT" 5) + 4))" "$(($(field "$CLIENT" 6) + 4))"
-    sleep 0.3
-    if tail -n +$((c + 1)) "$LOG" | grep -q '^main click'; then
-        fail "a click on the disabled owner reached it"
-    else
-        pass "a click on the disabled owner does nothing"
-    fi
+    ticks_after "$owner_click" || fail "the program's timer stopped after a click on the disabled owner"
     active=$(xdotool getactivewindow 2>/dev/null)
     if [ -n "$active" ] && [ "$active" = "$(dec "$DLG")" ]; then
         pass "the dialog stays the active window"
@@ -248,6 +247,12 @@ else
     LIST=$(line_of "$m" '^ctl list')
     click "$(($(field "$LIST" 3) + 30))" "$(($(field "$LIST" 4) + 8))"
     expect "$m" '^list sel=0' "a click selects the list box's first item"
+    # The click on the owner came before the one on the list.
+    if tail -n +$((owner_click + 1)) "$LOG" | grep -q '^main click'; then
+        fail "a click on the disabled owner reached it"
+    else
+        pass "a click on the disabled owner does nothing"
+    fi
     c=$(mark)
     key Down
     expect "$c" '^list sel=1' "Down moves the list box's selection"
@@ -257,12 +262,13 @@ else
     c=$(mark)
     click "$(($(field "$COMBO" 3) + $(field "$COMBO" 5) / 2))" "$(($(field "$COMBO" 4) + 8))"
     expect "$c" '^combo dropdown' "a click opens the combo box's list"
-    sleep 0.3
     shot combo-open
     key Down
     key Return
     expect "$c" '^combo sel=1' "Down and Enter in the open list choose the next item"
-    sleep 0.3
+    # Enter is taken once the list closed and the program's loop went round.
+    wait_for "$c" '^combo closeup' 30
+    ticks_after "$(mark)" || fail "the program's timer stopped after Enter in the open list"
     if tail -n +$((c + 1)) "$LOG" | grep -q -e '^dialog ok' -e '^dialog ended'; then
         fail "Enter in the open list ended the dialog"
     else
@@ -291,7 +297,6 @@ key alt+f
 wait_for "$m" '^popup item 40002' 20
 key p
 if wait_for "$m" '^sheet shown' 50; then
-    sleep 0.3
     shot sheet
     tail -n +$((m + 1)) "$LOG" | grep '^tab ' >"$OUT/tabs.txt"
     if [ ! -s "$OUT/tabs.txt" ]; then
@@ -325,7 +330,6 @@ else
     m=$(mark)
     click $(centre_of "$(dec "$NOTE_B")")
     expect "$m" '^note B activate 1' "a click on the second note window activates it"
-    sleep 0.3
     shot two-windows
     order=$(tail -n +$((m + 1)) "$LOG" | grep '^note [AB] \(nc\)\?activate' | tr '\n' ',')
     want='note A ncactivate 0,note A activate 0,note B ncactivate 1,note B activate 1,'
@@ -336,6 +340,7 @@ else
     fi
     # Back to the main window for the rest.
     click "$(($(field "$CLIENT" 5) + 20))" "$(($(field "$CLIENT" 6) + 40))"
+    wait_active "$(dec "$MAIN")" 30 || fail "a click on the main window does not activate it"
 fi
 
 # --- the end ---------------------------------------------------------------------------------------------------
@@ -344,15 +349,7 @@ key alt+f
 wait_for "$m" '^popup item 40004' 20
 key x
 expect "$m" '^main destroyed' "the Exit command closes the main window"
-n=0
-while kill -0 "$APP" 2>/dev/null; do
-    n=$((n + 1))
-    if [ "$n" -gt 50 ]; then
-        fail "the program did not end after its main window closed"
-        break
-    fi
-    sleep 0.1
-done
+wait_app_end 50 || fail "the program did not end after its main window closed"
 
 wait "$APP" 2>/dev/null
 status=$?

@@ -217,7 +217,71 @@ value() { echo "$1" | tr ' ' '\n' | sed -n "s/^$2=//p" | head -n 1; }
 # Whether the sanitizers reported faults in a program's error output.
 sanitizer_faults() { grep -q -e 'ERROR: AddressSanitizer' -e 'ERROR: LeakSanitizer' -e 'runtime error:' "$1"; }
 
-key() { xdotool key --delay 60 "$@"; sleep 0.2; }
+# key KEY...: real keys. X and Qt keep their order; a key meant for a window
+# just opened waits until that window is active, and a check after keys
+# waits for the state it reads. A driver that reads no trace spaces keys by
+# a pause (no check depends on it).
+key() {
+    xdotool key --delay 60 "$@"
+    [ "${REPORT_KIND:-report}" = trace ] || sleep 0.2
+}
+
+# settle MARK [TENTHS]: waits until the program's message loop went idle
+# after MARK (the window layer's trace): it took the input sent since and
+# brought its command states up to date. Input that reaches a nested loop (a
+# modal dialog, an open menu) brings no "idle" until that loop ends.
+settle() { wait_for "$1" '^idle' "${2:-50}"; }
+
+# pointer_to X Y: the pointer onto a point of the screen, once it is there
+# (xdotool's synchronous move waits for a motion, which a move to where the
+# pointer stands already never brings).
+pointer_to() {
+    case " $(xdotool getmouselocation 2>/dev/null) " in
+    *" x:$1 y:$2 "*) return 0 ;;
+    esac
+    xdotool mousemove --sync "$1" "$2"
+}
+
+# click_idle X Y [BUTTON]: a click at a point of the screen, once the pointer
+# is there, and the wait until the program took it (its "idle").
+click_idle() {
+    _ci_mark=$(mark)
+    pointer_to "$1" "$2"
+    xdotool click "${3:-1}"
+    settle "$_ci_mark" 30
+}
+
+# shot_until NAME TENTHS CHECK...: the screenshot NAME, taken again until
+# CHECK holds on it or the deadline passes (a loaded machine draws late);
+# what the check printed last is left in $seen.
+shot_check() {
+    _sc_name=$1
+    shift
+    shot "$_sc_name"
+    "$@"
+}
+shot_until() {
+    _su_name=$1
+    _su_tenths=$2
+    shift 2
+    wait_until "$_su_tenths" "$* on $_su_name.png" shot_check "$_su_name" "$@"
+}
+
+# app_gone: the program under test ($APP) has ended; wait_app_end [TENTHS]
+# waits for that.
+app_gone() {
+    kill -0 "$APP" 2>/dev/null || return 0
+    echo "process $APP still runs"
+    return 1
+}
+wait_app_end() { wait_until "${1:-${WAIT_TENTHS:-80}}" "the program (process $APP) to end" app_gone; }
+
+# another_active WINDOW: the active window is another one than WINDOW (an id):
+# a dialog or a box took the keyboard; wait_other_active WINDOW [TENTHS].
+another_active() { ! active_window "$1"; }
+wait_other_active() {
+    wait_until "${2:-${WAIT_TENTHS:-80}}" "a window other than $1 to be active" another_active "$1"
+}
 
 # type_text TEXT: types TEXT by real keys, one character at a time, each
 # once the program has taken the one before (its "idle" in the trace, when
@@ -262,6 +326,25 @@ main_window() {
         echo "$id $(xdotool getwindowgeometry --shell "$id" 2>/dev/null | awk -F= '/^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print w*h}')"
     done | sort -k2 -n -r | head -n 1 | cut -d' ' -f1
 }
+# The designer's splash: a small window of it (the new form's wizard, as
+# small, is none); wait_splash_gone waits until it went (on its timer, or
+# with the first key or click), where no box is up.
+splash_window() {
+    for id in $(xdotool search --onlyvisible --class qivdesign 2>/dev/null); do
+        xdotool getwindowname "$id" 2>/dev/null | grep -q "$WIZARD_TITLE" && continue
+        set -- $(geometry_of "$id")
+        if [ "${3:-0}" -gt 0 ] && [ "$3" -lt 600 ] && [ "$4" -lt 400 ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+no_splash() {
+    splash_window || return 0
+    return 1
+}
+wait_splash_gone() { wait_until "${1:-50}" "the splash to go" no_splash; }
 # A window's X, Y, WIDTH and HEIGHT, blank-separated.
 geometry_of() {
     xdotool getwindowgeometry --shell "$1" 2>/dev/null | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/{ printf "%s ", $2 }'
@@ -298,10 +381,16 @@ REG
 # A new form opens the form wizard: through its pages by keys to Finish
 # (welcome, interface, paper, form type with the card chosen, card,
 # item-information choice, item assignment, finish). SHOTS=1 keeps pictures.
-# The keys go to the wizard once it is the active window: one window, whose
-# pages take the keys in the order they come. Finish ends it: the wizard
-# closes.
+# The keys go to the wizard once it is the active window, each once the
+# page before turned (its "sheet page" in the trace). Finish ends it: the
+# wizard closes.
 WIZARD_TITLE='ｳｨｻﾞｰﾄﾞ'
+# next_page NAME: Alt+N, and the wait until the wizard turned to its page.
+next_page() {
+    _np_mark=$(mark)
+    xdotool key alt+n
+    wait_for "$_np_mark" '^sheet page index=' 50 || fail "Alt+N did not turn the wizard to its $1 page"
+}
 finish_wizard() {
     if ! wait_for "$1" '^modal dialog shown' 100; then
         fail "the form wizard did not open for the new form"
@@ -313,9 +402,8 @@ finish_wizard() {
     fi
     [ "${SHOTS:-0}" = 1 ] && shot wizard-welcome
     for page in interface paper formtype card infochoice assign finish; do
-        key alt+n
-        # (a moment for the page to be drawn, for the eye only)
-        [ "${SHOTS:-0}" = 1 ] && sleep 0.3 && shot "wizard-$page"
+        next_page "$page"
+        [ "${SHOTS:-0}" = 1 ] && shot "wizard-$page"
     done
     key Return
     wait_gone "$WIZARD_TITLE" 100 || fail "Finish did not end the form wizard"

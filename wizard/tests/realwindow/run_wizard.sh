@@ -29,9 +29,9 @@ shot() {
     fi
 }
 key() { xdotool key --delay 60 "$@"; }
+# A click once the pointer is there; what it does is waited for after it.
 click() {
-    xdotool mousemove --sync "$1" "$2"
-    sleep 0.1
+    pointer_to "$1" "$2"
     xdotool click 1
 }
 # at MARK KIND NAME: the screen point the driver last reported for a row or node.
@@ -39,16 +39,16 @@ at() {
     l=$(tail -n +$(($1 + 1)) "$LOG" | grep -- "^$2 $3 " | tail -n 1)
     echo "$(field "$l" 3) $(field "$l" 4)"
 }
-# drag FROM_X FROM_Y TO_X TO_Y [SHOT]: the left button pressed, moved in steps, released.
+# drag FROM_X FROM_Y TO_X TO_Y [SHOT]: the left button pressed, moved in
+# steps, released (the pauses only space the moves, as a hand does; what the
+# drop did is waited for in the driver's report).
 drag() {
-    xdotool mousemove --sync "$1" "$2"
-    sleep 0.1
+    pointer_to "$1" "$2"
     xdotool mousedown 1
     for i in 1 2 3 4 5 6 7 8; do
         xdotool mousemove --sync $(($1 + ($3 - $1) * i / 8)) $(($2 + ($4 - $2) * i / 8))
         sleep 0.05
     done
-    sleep 0.3
     [ -n "${5:-}" ] && shot "$5"
     xdotool mouseup 1
 }
@@ -56,7 +56,6 @@ drag() {
 tree_after() {
     if wait_for "$1" "^tree $2\$" 40 && wait_for "$1" '^placed' 20; then
         pass "$3"
-        sleep 0.3
     else
         fail "$3 (the tree: $(tail -n +$(($1 + 1)) "$LOG" | grep '^tree' | tail -n 1))"
     fi
@@ -168,8 +167,7 @@ shot assigned-code
 m=$(mark)
 set -- $(at "$m2" node Title)
 t=$(trace_mark)
-xdotool mousemove --sync "$1" "$2"
-sleep 0.1
+pointer_to "$1" "$2"
 xdotool click 3
 trace_wait "$t" '^popup shown' 60 || fail "a right click on the tree's item opened no menu"
 shot tree-menu

@@ -58,7 +58,7 @@ if ! wait_for 0 '^status pane=0 text="ﾚﾃﾞｨ"' 100; then
     cat "$OUT/designer.err"
     exit 1
 fi
-sleep 1.5 # the splash has gone
+wait_splash_gone || fail "the splash stays"
 MAIN=$(main_window)
 activate "$MAIN" || fail "the main window cannot be activated"
 shot opened
@@ -72,14 +72,13 @@ if wait_for "$m" '^popup shown' 30; then
 else
     fail "the View menu did not open"
 fi
-sleep 0.3
 shot view-menu
 line=$(line_of "$m" 'text="ﾌﾞﾛｯｸ(&K)"')
 if [ -n "$line" ]; then
     # Into the block submenu by its mnemonic.
     m=$(mark)
     key k
-    sleep 0.5
+    wait_for "$m" '^popup shown' 30 && wait_for "$m" 'text="ブロックはありません"' 10
     shot block-menu
     block=$(line_of "$m" 'text="ブロックはありません"')
     if [ -n "$block" ] && [ "$(value "$block" enabled)" = 0 ]; then
@@ -91,26 +90,25 @@ else
     fail "the View menu holds no block submenu"
 fi
 key Escape Escape Escape
-sleep 0.4
 
 # Tools > Data definition: the editor of the installation folder opens on
 # the saved work script, and Cancel closes it.
 m=$(mark)
 key alt+t
-sleep 0.4
+wait_for "$m" '^popup shown' 30
 shot tools-menu
 key t
-if wait_for "$m" '^modal dialog shown' 100; then
+if wait_for "$m" '^modal dialog shown' 100 && wait_other_active "$MAIN" 100; then
     pass "the data-definition editor opens ($(line_of "$m" '^modal dialog shown'))"
 else
     fail "the data-definition editor did not open"
 fi
-sleep 0.8
 shot datadef
 [ -n "$(message_box)" ] && fail "a message box came with the editor"
 m=$(mark)
 key Escape
-sleep 1.0
+# The editor has closed once its dialog ended and the designer came to rest.
+wait_for "$m" '^modal dialog ended' 100 && settle "$m" 100 || fail "Escape did not close the editor"
 shot datadef-closed
 if kill -0 "$APP" 2>/dev/null && [ -z "$(message_box)" ]; then
     pass "the editor closes and the designer goes on"
@@ -133,26 +131,18 @@ fi
 key ctrl+o
 # The open dialog takes the focus; under the sanitizers on a loaded machine
 # that may take several seconds.
-n=0
-while [ "$(xdotool getactivewindow 2>/dev/null)" = "$MAIN" ] && [ "$n" -lt 150 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-if [ "$(xdotool getactivewindow 2>/dev/null)" != "$MAIN" ]; then
+if wait_window '^ファイルを開く$' 150; then
     pass "Ctrl+O straight after the editor closed opens the open dialog"
 else
     fail "Ctrl+O after the editor closed did nothing (the designer has no keyboard)"
 fi
-sleep 0.5
 shot open-dialog
 xdotool type --delay 20 "$ROOT/overlays/PLAIN.ovd"
+m=$(mark)
 key Return
-n=0
-while [ "$(xdotool getactivewindow 2>/dev/null)" != "$MAIN" ] && [ "$n" -lt 150 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-sleep 2.0
+# The overlay is open once the main window has the keyboard again and the
+# designer came to rest (a message box would have stood in the way).
+wait_active "$MAIN" 150 && settle "$m" 150 || fail "the designer did not come back from the open dialog"
 shot overlay-opened
 if [ -n "$(message_box)" ]; then
     fail "File > Open of an overlay file showed a message"
@@ -162,7 +152,7 @@ else
 fi
 m=$(mark)
 key alt+f
-sleep 0.5
+wait_for "$m" '^popup shown' 30
 shot file-menu
 if line_of "$m" '^popup item' | grep -q . && tail -n +$((m + 1)) "$TRACE" | grep '^popup item' | grep -q 'PLAIN.ovd'; then
     pass "the overlay file is the newest recent file"
@@ -170,25 +160,19 @@ else
     fail "the overlay file did not open (no recent entry)"
 fi
 key Escape Escape
-sleep 0.3
 
 # The designer ends by Alt+F4; the form it opened with asks whether to save
-# (answered No), the overlay document asks nothing.
+# (answered No, once its box has the keyboard), the overlay document asks
+# nothing.
+question_or_end() { message_box | grep . || ! kill -0 "$APP" 2>/dev/null; }
 key alt+F4
-n=0
-while [ -z "$(message_box)" ] && kill -0 "$APP" 2>/dev/null && [ "$n" -lt 50 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-sleep 0.3
-shot close-question
-[ -n "$(message_box)" ] && key n
-n=0
-while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 100 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-if kill -0 "$APP" 2>/dev/null; then
+wait_until 50 "the save question or the designer's end" question_or_end
+if [ -n "$(message_box)" ]; then
+    wait_active '^qivdesign$' 50
+    shot close-question
+    key n
+fi
+if ! wait_app_end 100; then
     shot not-ended
     fail "the designer did not end"
 else

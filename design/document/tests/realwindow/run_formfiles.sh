@@ -60,22 +60,17 @@ start_designer() {
         fail "the designer did not come up"
         return 1
     fi
-    sleep 1.5 # the splash has gone
+    wait_splash_gone || fail "the splash stays"
     MAIN=$(main_window)
-    xdotool windowactivate --sync "$MAIN" 2>/dev/null
+    activate "$MAIN" || fail "the main window cannot be activated"
     return 0
 }
 
 # Ends the designer through File > Exit and waits for the process.
 end_designer() {
-    xdotool windowactivate --sync "$MAIN" 2>/dev/null
+    activate "$MAIN" || fail "the main window cannot be activated"
     key alt+f x
-    n=0
-    while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 300 ]; do
-        n=$((n + 1))
-        sleep 0.1
-    done
-    if kill -0 "$APP" 2>/dev/null; then
+    if ! wait_app_end 300; then
         fail "the designer did not end"
         kill "$APP"
     fi
@@ -84,14 +79,7 @@ end_designer() {
 }
 
 # Waits for a file to be newer than the mark file.
-wait_newer() {
-    n=0
-    while ! [ "$1" -nt "$OUT/mark" ] && [ "$n" -lt 300 ]; do
-        n=$((n + 1))
-        sleep 0.1
-    done
-    [ "$1" -nt "$OUT/mark" ]
-}
+wait_newer() { wait_file_newer "$1" "$OUT/mark" 300; }
 
 # Opens the form's properties (File > ﾌﾟﾛﾊﾟﾃｨ) and waits for the sheet.
 open_properties() {
@@ -99,11 +87,10 @@ open_properties() {
     # Two items of the menu share the letter I: it picks the first, Return
     # chooses it.
     key alt+f i Return
-    if ! wait_for "$m" '^modal dialog shown' 100; then
+    if ! wait_for "$m" '^modal dialog shown' 100 || ! wait_other_active "$MAIN" 100; then
         fail "the form's properties did not open"
         return 1
     fi
-    sleep 0.8
     return 0
 }
 
@@ -112,20 +99,31 @@ open_properties() {
 file_dialog() {
     title=$1
     shift
-    xdotool windowactivate --sync "$MAIN" 2>/dev/null
-    sleep 0.3
+    activate "$MAIN" || fail "the main window cannot be activated"
     key "$@"
-    n=0
-    until xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; do
-        n=$((n + 1))
-        if [ "$n" -gt 150 ]; then
-            fail "the dialog $title did not open"
-            return 1
-        fi
-        sleep 0.1
-    done
-    sleep 0.8
+    if ! wait_window "^$title\$" 150; then
+        fail "the dialog $title did not open"
+        return 1
+    fi
+    DIALOG=$WINDOW
     return 0
+}
+
+# A message box (a window named after the program) has the keyboard.
+box_active() { wait_active '^qivdesign$' 50; }
+# After a failed save the save dialog stands again, or the main window has
+# the keyboard.
+dialog_or_main() { active_window "$DIALOG" || active_window "$MAIN"; }
+
+# saved MARK FILE...: the files were written after the mark file, and the
+# designer came to rest after MARK (the save's command returned).
+saved() {
+    _sv_mark=$1
+    shift
+    for _sv_file in "$@"; do
+        wait_newer "$_sv_file" || return 1
+    done
+    settle "$_sv_mark" 100
 }
 
 # 1. The paper: 連帳 (continuous forms) in place of the sample's cut sheets.
@@ -136,20 +134,21 @@ shot opened
 open_properties && {
     shot properties-before
     key alt+f
-    sleep 0.3
     shot properties-continuous
     key Return
-    sleep 0.5
+    wait_for "$m" '^modal dialog ended' 100 || fail "Enter did not end the form's properties"
+    wait_active "$MAIN" 100 || fail "the main window is not active again after the properties"
 }
+# (file times are kept to the nanosecond: a file written after the mark is
+# newer than it)
 touch "$OUT/mark"
-sleep 1.1
+m=$(mark)
 key ctrl+s
-if wait_newer "$F/LIST.pmd"; then
+if saved "$m" "$F/LIST.pmd"; then
     pass "Ctrl+S saved and published the form"
 else
     fail "the save published nothing"
 fi
-sleep 1
 shot saved
 end_designer
 grep -q '^PAPERKIND F' "$F/NLIST.qiv" && pass "the work print script has the new paper" ||
@@ -165,47 +164,43 @@ start_designer || exit 1
 open_properties && {
     shot reopened-properties
     key Escape
-    sleep 0.5
+    wait_for "$m" '^modal dialog ended' 100 || fail "Escape did not end the form's properties"
 }
 
 # 3. Save As into the forms folder, with the name it offers.
 touch "$OUT/mark"
-sleep 1.1
-m=$(mark)
 file_dialog 名前を付けて保存 alt+f a
 shot saveas-offered
 key Return
-sleep 0.8
-# Qt asks whether to replace the existing file: Yes.
+# Qt asks whether to replace the existing file (a box over the dialog): Yes.
+wait_other_active "$DIALOG" 100 || fail "no question whether to replace the file"
 shot saveas-replace
+m=$(mark)
 key alt+y
-if wait_newer "$F/LIST.pmd"; then
+if saved "$m" "$F/LIST.pmd"; then
     pass "Save As with the offered name saved and published the form"
 else
     fail "Save As with the offered name published nothing"
 fi
-sleep 1
 
 # 4. Save As into another folder.
 touch "$OUT/mark"
-sleep 1.1
 file_dialog 名前を付けて保存 alt+f a
 key ctrl+a
 xdotool type --delay 30 "$ROOT/other/NCOPY.pmd"
-sleep 0.3
 shot saveas-other
 m=$(mark)
 key Return
 # The new form name is announced before it is published.
 if wait_for "$m" '^message box number=7031' 100; then
     pass "the save names the form it publishes ($(line_of "$m" '^message box number=7031' | sed 's/.*text=//'))"
-    sleep 0.5
+    box_active || fail "the message naming the new form never took the keyboard"
     shot saveas-other-name
     key Return
 else
     fail "no message named the new form"
 fi
-if wait_newer "$ROOT/other/COPY.pmd"; then
+if saved "$m" "$ROOT/other/COPY.pmd"; then
     pass "Save As into another folder saved and published the form there"
 else
     fail "Save As into another folder published nothing"
@@ -213,18 +208,16 @@ fi
 for ext in pmd psf qiv; do
     [ -f "$ROOT/other/NCOPY.$ext" ] && [ -f "$ROOT/other/COPY.$ext" ] || fail "other/NCOPY.$ext or COPY.$ext is missing"
 done
-sleep 1
 
 # 5. Save As into a read-only folder: the message shows the path with "/".
 file_dialog 名前を付けて保存 alt+f a
 key ctrl+a
 xdotool type --delay 30 "$ROOT/readonly/NRO.pmd"
-sleep 0.3
 m=$(mark)
 key Return
 if wait_for "$m" '^message box' 100; then
     line=$(line_of "$m" '^message box')
-    sleep 0.5
+    box_active || fail "the read-only folder's message never took the keyboard"
     shot readonly-message
     case "$line" in
     *"$ROOT/readonly/NRO.pmd"*) pass "the read-only folder's message shows the path with /" ;;
@@ -234,9 +227,10 @@ if wait_for "$m" '^message box' 100; then
 else
     fail "no message for the read-only folder"
 fi
-sleep 0.5
-key Escape
-sleep 0.5
+# The save dialog stands again: Escape ends it.
+wait_gone '^qivdesign$' 50
+wait_until 50 "the save dialog or the main window active" dialog_or_main
+active_window "$DIALOG" >/dev/null && key Escape
 end_designer
 
 # 6. The form saved in the other folder opens from there (File > Open, which
@@ -246,8 +240,10 @@ file_dialog ファイルを開く ctrl+o
 shot open-offered
 key ctrl+a
 xdotool type --delay 30 "$ROOT/other/NCOPY.pmd"
+m=$(mark)
 key Return
-sleep 1
+# The form is open once its view has the keyboard and the designer is idle.
+wait_for "$m" '^focus class=QivFormView' 100 && settle "$m" 100 || fail "the form in the other folder did not open"
 m=$(mark)
 key alt+f
 # A long path shows as its file name, a short one whole.
@@ -258,18 +254,17 @@ else
 fi
 shot other-reopened
 key Escape Escape
-sleep 0.3
 # Every form closed, then the first recent file chosen from the menu.
+c=$(mark)
 key alt+f l
-sleep 0.8
+settle "$c" 100
 m=$(mark)
 key alt+f 1
-if wait_for "$m" '^focus class=QivFormView' 100; then
+if wait_for "$m" '^focus class=QivFormView' 100 && settle "$m" 100; then
     pass "the recent file opens from the menu"
 else
     fail "the recent file did not open from the menu"
 fi
-sleep 0.5
 shot recent-opened
 grep -q 'が見つかりません' "$TRACE" && fail "a file was not found" || pass "no file was missing"
 end_designer

@@ -61,7 +61,7 @@ if ! wait_for 0 '^status pane=0 text="ﾚﾃﾞｨ"' 100; then
     cat "$OUT/designer.err"
     exit 1
 fi
-sleep 1.5 # the splash has gone
+wait_splash_gone || fail "the splash stays"
 MAIN=$(main_window)
 activate "$MAIN" || fail "the main window cannot be activated"
 set -- $(geometry_of "$MAIN")
@@ -71,54 +71,48 @@ pass "the work copy NLIST is open"
 
 # File > Save by its key; the converter starts (within 30 s on a loaded
 # machine under the sanitizers) and takes five seconds.
+# (file times are kept to the nanosecond: a file written after the mark is
+# newer than it)
 touch "$OUT/before-save"
-sleep 1.1
+s=$(mark)
 key ctrl+s
-n=0
-while [ ! -f "$OUT/converter.args" ] && [ "$n" -lt 300 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-if [ -f "$OUT/converter.args" ]; then
+converter_started() { [ -f "$OUT/converter.args" ]; }
+if wait_until 300 "the converter's note $OUT/converter.args" converter_started; then
     pass "the save starts the converter ($(head -n 1 "$OUT/converter.args"))"
 else
     fail "the save started no converter"
 fi
-sleep 0.5
 shot converting
 # A click on the File menu and on the form, then the close box: nothing may
-# answer while the converter runs.
+# answer while the converter runs. What they did is looked at once the
+# converter ended and the designer came to rest: the clicks, kept back while
+# it ran, would have come in by then.
 m=$(mark)
 xdotool mousemove --sync $((X + 15)) $((Y + 10)) click 1
-sleep 0.4
 xdotool mousemove --sync $((X + W / 2)) $((Y + 300)) click 1
-sleep 0.4
 shot converting-clicked
+# The close box at the right end of the title bar above the client area.
+xdotool mousemove --sync $((X + W - 11)) $((Y - 10)) click 1
+key alt+F4
+shot converting-close
+
+# The converter ends: the save publishes NLIST's files as LIST.
+converter_done() { grep done "$OUT/converter.args" 2>/dev/null; }
+wait_until 100 "the converter's end in $OUT/converter.args" converter_done || fail "the converter did not end"
+wait_file_newer "$ROOT/forms/LIST.pmd" "$OUT/before-save" 100
+wait_file_newer "$ROOT/forms/LIST.psf" "$OUT/before-save" 100
+settle "$s" 100 || fail "the designer did not come to rest after the save"
 if tail -n +$((m + 1)) "$TRACE" | grep -q '^popup shown'; then
     fail "a menu opened while the converter ran"
 else
     pass "clicks do nothing while the converter runs"
 fi
-# The close box at the right end of the title bar above the client area.
-xdotool mousemove --sync $((X + W - 11)) $((Y - 10)) click 1
-sleep 0.5
-key alt+F4
-sleep 1.0
-shot converting-close
 if kill -0 "$APP" 2>/dev/null && [ -n "$(main_window)" ]; then
     pass "the close box and Alt+F4 do nothing while the converter runs"
 else
     fail "the designer closed while the converter ran"
     APP=
 fi
-
-# The converter ends: the save publishes NLIST's files as LIST.
-n=0
-while ! grep -q done "$OUT/converter.args" 2>/dev/null && [ "$n" -lt 100 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-sleep 1.5
 shot saved
 if cmp -s "$ROOT/forms/NLIST.pmd" "$ROOT/forms/LIST.pmd" && cmp -s "$ROOT/forms/NLIST.psf" "$ROOT/forms/LIST.psf" &&
     [ "$ROOT/forms/LIST.pmd" -nt "$OUT/before-save" ]; then
@@ -139,14 +133,8 @@ else
     fail "the menus stay dead after the save"
 fi
 key Escape Escape
-sleep 0.4
 key alt+F4
-n=0
-while kill -0 "$APP" 2>/dev/null && [ "$n" -lt 150 ]; do
-    n=$((n + 1))
-    sleep 0.1
-done
-if kill -0 "$APP" 2>/dev/null; then
+if ! wait_app_end 150; then
     fail "the designer did not end"
 else
     wait "$APP"

@@ -22,44 +22,36 @@ on_display "$0" "$OUT" "$@"
 
 . "$(dirname "$0")/../viewdriver.sh"
 start_designer "realwindow view"
-REPORT_KIND=trace
 
 # The top ruler shows the zoom: its picture at a zoom is the same whatever
 # set it. ruler NAME takes it; same NAME REF waits until it equals REF.
 ruler() { import -window root -crop "690x17+$((OX + 310))+$((OY + 86))" +repage "$OUT/$1.png" 2>/dev/null; }
-same() {
-    n=0
-    while [ "$n" -lt 100 ]; do
-        ruler "$1"
-        differs "$1" "$2" || return 0
-        n=$((n + 1))
-        sleep 0.1
-    done
+ruler_is() {
+    ruler "$1"
+    differs "$1" "$2" || return 0
+    echo "$1.png differs from $2.png"
     return 1
 }
+same() { wait_until 30 "the ruler $1 to equal $2" ruler_is "$1" "$2"; }
 # settled NAME: the ruler's picture once it has left its picture before the
 # last typed zoom (before.png) and two shots in a row agree.
-settled() {
-    n=0
-    while [ "$n" -lt 100 ]; do
-        ruler "$1"
-        differs "$1" before && break
-        n=$((n + 1))
-        sleep 0.1
-    done
-    cp "$OUT/$1.png" "$OUT/$1-a.png"
-    n=0
-    while [ "$n" -lt 100 ]; do
-        sleep 0.1
-        ruler "$1"
-        differs "$1" "$1-a" || {
-            rm -f "$OUT/$1-a.png"
-            return 0
-        }
-        cp "$OUT/$1.png" "$OUT/$1-a.png"
-        n=$((n + 1))
-    done
+ruler_left() {
+    ruler "$1"
+    differs "$1" before && return 0
+    echo "$1.png as before.png"
     return 1
+}
+ruler_steady() {
+    cp "$OUT/$1.png" "$OUT/$1-a.png"
+    ruler "$1"
+    differs "$1" "$1-a" || return 0
+    echo "$1.png still changes"
+    return 1
+}
+settled() {
+    wait_until 30 "the ruler $1 to leave before.png" ruler_left "$1" || return 1
+    wait_until 30 "the ruler $1 to hold still" ruler_steady "$1" || return 1
+    rm -f "$OUT/$1-a.png"
 }
 # typed TEXT: the zoom box's text replaced by TEXT, then Enter. The click
 # goes one pixel beside the last one: a synchronous move to where the
@@ -68,10 +60,8 @@ TYPED=0
 typed() {
     ruler before
     TYPED=$((1 - TYPED))
-    at $((280 + TYPED)) 15
-    xdotool click 1
-    m=$(mark)
-    wait_for "$m" '^focus class=ComboBox id=32872' 30 || true
+    # The box has the keyboard once the designer took the click.
+    click_on $((280 + TYPED)) 15
     key End shift+Home
     xdotool type --delay 60 "$1"
     key Return
@@ -116,6 +106,7 @@ for bad in abc 29 501 100x; do
     else
         fail "the zoom box took \"$bad\" without message 3001"
     fi
+    wait_active '^qivdesign$' 50 || fail "the box of message 3001 never took the keyboard"
     snap "refused-$bad"
     key Return
     same "after-$bad" zoom145 || fail "the zoom changed after \"$bad\" was refused"
@@ -127,18 +118,24 @@ part zoom-box-refused refused-answered 245 2 80 26
 # editor; the text typed there becomes a text box with no message.
 typed 100
 settled zoom100 || true
-at 569 695
-xdotool click 1
+click_on 569 695
 m=$(mark)
 drag 420 200 640 300
 if wait_for "$m" '^focus class=Edit id=240 parent=QivFormView' 50; then
     pass "the text-box tool's drag opens the editor"
     xdotool type --delay 60 "Total box"
     snap textbox-typing
-    key Return
     m2=$(mark)
-    wait_for "$m2" '^focus class=QivFormView' 50 || true
-    snap textbox-made
+    key Return
+    wait_for "$m2" '^focus class=QivFormView' 50 && settle "$m2" 50 || fail "Enter did not end the text box's editor"
+    shot_until_ink() {
+        snap textbox-made
+        ink=$(convert "$OUT/textbox-made.png" -crop 70x14+426+199 +repage -colorspace gray -threshold 60% \
+            -negate -format '%[fx:int(mean*1000)/10]' info: 2>/dev/null)
+        echo "${ink:-none}"
+        [ "${ink%.*}" -ge 4 ] 2>/dev/null
+    }
+    wait_until 30 "the text box's text in textbox-made.png" shot_until_ink
     box=$(tail -n +$((m + 1)) "$LOG" | grep '^message box' | head -n 1)
     if [ -z "$box" ]; then
         pass "the text box is made without a message"

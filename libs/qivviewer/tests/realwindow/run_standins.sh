@@ -42,8 +42,7 @@ export QIV_UI_TRACE="$TRACE"
 
 # click_box X Y W H: a click in the middle of the box.
 click_box() {
-    xdotool mousemove --sync $(($1 + $3 / 2)) $(($2 + $4 / 2))
-    sleep 0.1
+    pointer_to $(($1 + $3 / 2)) $(($2 + $4 / 2))
     xdotool click 1
 }
 
@@ -102,8 +101,8 @@ if ! wait_for 0 '^active データ定義' 150; then
     exit 1
 fi
 pass "the editor shows"
-# (a moment for the window to be drawn, for the eye only)
-sleep 0.5
+# Its picture once its first control has the keyboard (for the eye only).
+wait_for 0 '^focus ' 30
 shot editor
 # A click on the entry PRICE chooses it and shows its definition; Alt+E
 # goes to the definition, which is typed anew, and Alt+C takes it: the
@@ -138,8 +137,7 @@ wait_for 0 '^viewer start' 100
 m=$(grep -n '^viewer start' "$LOG" | head -n 1 | cut -d: -f1)
 if wait_for "${m:-0}" '^active 帳票の表示' 150; then
     pass "the viewer shows"
-    # (a moment for the page to be drawn, for the eye only)
-    sleep 0.8
+    # (its picture is for the eye only)
     shot viewer
     click_ctl "$m" 3402
     if wait_until 150 "the printed $OUT/form/CARD.pdf" test -s "$OUT/form/CARD.pdf"; then
