@@ -21,8 +21,9 @@
 # Precompiled headers. Most of a translation unit's time goes to the outside
 # headers it reads (GoogleTest, Qt, the standard library), the same in every
 # file. With QIV_PCH on (the default) they are compiled once for all the test
-# programs, and once for each of the large libraries, and every file of those
-# targets starts from the result; the project's own headers are read as
+# programs, once for all the fuzz targets (fuzz/CMakeLists.txt) and once for
+# each of the large libraries (the platform library, the engine), and every
+# file of those targets starts from the result; the project's own headers are read as
 # usual. A developer who edits and rebuilds single files may turn it off.
 # A shared header may only be used by files compiled with the same options:
 # the test programs' is built by a target of its own (qiv_pch_tests) that
@@ -65,7 +66,7 @@ set(QIV_PCH_GCC12_SKIP
 
 if(QIV_PCH)
     set(pch_source ${CMAKE_BINARY_DIR}/qiv_pch/pch.cpp)
-    file(CONFIGURE OUTPUT ${pch_source} CONTENT "// Builds the test programs' precompiled header.\n")
+    file(CONFIGURE OUTPUT ${pch_source} CONTENT "// Builds a precompiled header of the outside headers (QIV_PCH).\n")
     add_library(qiv_pch_tests OBJECT ${pch_source})
     target_link_libraries(qiv_pch_tests PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
     target_precompile_headers(qiv_pch_tests PRIVATE <gtest/gtest.h> ${QIV_PCH_HEADERS})
