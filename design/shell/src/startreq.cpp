@@ -52,7 +52,7 @@ void CKladeCommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL b
 
 // --- CStartRequest ------------------------------------------------------------------------------
 
-CStartRequest::CStartRequest(CKladeApp* pApp) : m_pApp(pApp) { Reset(); }
+CStartRequest::CStartRequest(CKladeApp* /*pApp*/) { Reset(); }
 
 void CStartRequest::Reset() {
     m_strProject.Empty();
