@@ -10,9 +10,82 @@
 #   private registry, profile and temporary folder (see tests/testenv). Its
 #   debug information is line tables only unless QIV_TEST_FULL_DEBUG is on.
 #
+# qiv_add_test_support(<name> SOURCES ... LINKS ...)
+#   Helpers that several test programs of a folder share, compiled once with
+#   the test programs' flags; a program takes them with LINKS <name>.
+#
 # qiv_add_script_test(<name> <script> [ARGS ...] [TIMEOUT <seconds>] [ENVIRONMENT ...])
 #   A test run by a driver script that starts its own display (the real-window
 #   runs); exit 77 counts as skipped, where the script's tools are missing.
+
+# Precompiled headers. Most of a translation unit's time goes to the outside
+# headers it reads (GoogleTest, Qt, the standard library), the same in every
+# file. With QIV_PCH on (the default) they are compiled once for all the test
+# programs, once for all the fuzz targets (fuzz/CMakeLists.txt) and once for
+# each of the large libraries (the platform library, the engine), and every
+# file of those targets starts from the result; the project's own headers are read as
+# usual. A developer who edits and rebuilds single files may turn it off.
+# A shared header may only be used by files compiled with the same options:
+# the test programs' is built by a target of its own (qiv_pch_tests) that
+# takes only what every test program has, the Qt modules of the platform
+# library and the test framework of the test main. Definitions that a program
+# adds (its data folders) are no part of the header.
+# The Qt headers define slots, signals, emit, foreach and forever as macros:
+# a file that does not use Qt still may not use those names.
+option(QIV_PCH "Precompile the outside headers that the test programs and the large libraries share" ON)
+
+set(QIV_PCH_STD_HEADERS
+    <algorithm> <array> <atomic> <cerrno> <climits> <cmath> <cstddef> <cstdint> <cstdio>
+    <cstdlib> <cstring> <filesystem> <fstream> <functional> <map> <memory> <mutex> <new>
+    <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility> <vector>)
+set(QIV_PCH_HEADERS ${QIV_PCH_STD_HEADERS} <QApplication> <QImage> <QPainter> <QString> <QWidget>)
+
+# GCC before 13 does not keep a header's "#pragma GCC diagnostic" in its
+# precompiled form: the standard library's own silencing of GCC 12's false
+# -Warray-bounds reports on std::string's operator+ is lost, and a file where
+# the optimizer meets one fails with warnings as errors. Such files read
+# their headers as usual (a file that meets one later is added here).
+set(QIV_PCH_GCC12_SKIP
+    control/tests/test_registration.cpp
+    design/document/tests/test_clipboard_blocks.cpp
+    design/document/tests/test_ovddoc.cpp
+    libs/qivdatabase/tests/test_qivdatabase.cpp
+    libs/qivdecimal/tests/test_qivdecimal.cpp
+    libs/qivocr/tests/test_nativeoverlay.cpp
+    libs/qivscript/tests/test_damaged.cpp
+    libs/qivvector/tests/test_figures.cpp
+    model/formmng/tests/test_manageentryitm.cpp
+    model/ovdfile/tests/test_ovdlayout.cpp
+    platform/tests/test_fw_bars.cpp
+    platform/tests/test_fw_splitter.cpp
+    platform/tests/test_gdi_golden.cpp
+    platform/tests/test_gdi_metafile.cpp
+    samples/tests/test_cups_print.cpp
+    samples/tests/test_samples.cpp
+    setup/qivwebdir/tests/test_qivwebdir.cpp)
+
+if(QIV_PCH)
+    set(pch_source ${CMAKE_BINARY_DIR}/qiv_pch/pch.cpp)
+    file(CONFIGURE OUTPUT ${pch_source} CONTENT "// Builds a precompiled header of the outside headers (QIV_PCH).\n")
+    add_library(qiv_pch_tests OBJECT ${pch_source})
+    target_link_libraries(qiv_pch_tests PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
+    target_precompile_headers(qiv_pch_tests PRIVATE <gtest/gtest.h> ${QIV_PCH_HEADERS})
+endif()
+list(TRANSFORM QIV_PCH_GCC12_SKIP PREPEND ${CMAKE_SOURCE_DIR}/)
+
+# Lets the files of QIV_PCH_GCC12_SKIP among a target's sources read their
+# headers as usual, under GCC 12.
+function(_qiv_pch_skip_gcc12 target)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        get_target_property(sources ${target} SOURCES)
+        foreach(src ${sources})
+            get_filename_component(abs ${src} ABSOLUTE)
+            if(abs IN_LIST QIV_PCH_GCC12_SKIP)
+                set_source_files_properties(${src} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+            endif()
+        endforeach()
+    endif()
+endfunction()
 
 function(qiv_compile_resources target module)
     set(out_files)
@@ -28,6 +101,8 @@ function(qiv_compile_resources target module)
             VERBATIM)
         list(APPEND out_files ${out})
     endforeach()
+    # A resource file is a table of data that reads no header worth sharing.
+    set_source_files_properties(${out_files} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     target_sources(${target} PRIVATE ${out_files})
 endfunction()
 
@@ -59,12 +134,32 @@ endfunction()
 # QIV_TEST_FULL_DEBUG=ON gives them the full information, for a debugger.
 option(QIV_TEST_FULL_DEBUG "Build the test programs with full debug information" OFF)
 
-function(qiv_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+if(QIV_PCH AND NOT QIV_TEST_FULL_DEBUG)
+    target_compile_options(qiv_pch_tests PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+endif()
+
+# What a test program and its shared helpers are compiled with.
+function(_qiv_test_compile_settings name)
     if(NOT QIV_TEST_FULL_DEBUG)
         target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
     endif()
+    if(QIV_PCH)
+        set_target_properties(${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM qiv_pch_tests)
+        _qiv_pch_skip_gcc12(${name})
+    endif()
+endfunction()
+
+function(qiv_add_test_support name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} OBJECT ${ARG_SOURCES})
+    _qiv_test_compile_settings(${name})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS} qivtestmain GTest::gtest GTest::gmock)
+endfunction()
+
+function(qiv_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    _qiv_test_compile_settings(${name})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} qivtestmain GTest::gtest GTest::gmock)
     # Test names carry their program's name, so `ctest -R <program>` selects
     # one module's tests.

@@ -80,10 +80,10 @@ int HeadMode(ENVTBL* envTbl, bool* head) {
 }
 
 // The slot table: the item of every entry that takes its value from one.
-int BuildSlots(ENVTBL* envTbl, bool head, std::vector<MEDTBL*>* slots) {
+int BuildSlots(ENVTBL* envTbl, bool head, std::vector<MEDTBL*>* slotItems) {
     int count = 0;
     PrRAttrEntry* entries = Entries(&count);
-    slots->assign(static_cast<size_t>(count), nullptr);
+    slotItems->assign(static_cast<size_t>(count), nullptr);
     for (int i = 0; i < count; ++i) {
         const PrRAttrEntry& e = entries[i];
         if (!FromItem(e)) continue;
@@ -95,7 +95,7 @@ int BuildSlots(ENVTBL* envTbl, bool head, std::vector<MEDTBL*>* slots) {
         if (!plain) return qiverr(412, 0, e.option, e.info->option), -1;
         if (head && !(item->pUsr && item->pUsr->cRhFlag)) return qiverr(414, 0, e.option, e.info->option), -1;
         item->cRecFlags |= MED_REC_ATTRSOURCE;
-        (*slots)[static_cast<size_t>(i)] = item;
+        (*slotItems)[static_cast<size_t>(i)] = item;
     }
     return 0;
 }
@@ -122,11 +122,11 @@ int AttributeText(const MEDTBL* item, const std::string& field, std::string* out
 }
 
 // Checks and stores the value for every entry the item supplies.
-int StoreValue(MEDTBL* item, const std::string& value, const std::vector<MEDTBL*>& slots) {
+int StoreValue(MEDTBL* item, const std::string& value, const std::vector<MEDTBL*>& slotItems) {
     int count = 0;
     PrRAttrEntry* entries = Entries(&count);
     for (int i = 0; i < count; ++i) {
-        if (slots[static_cast<size_t>(i)] != item) continue;
+        if (slotItems[static_cast<size_t>(i)] != item) continue;
         PrRAttrEntry& e = entries[i];
         int rc = PrMACheckAttribute(e.info->checkKind, value.c_str());
         if (rc == PRMA_ERR_ATTRIBUTE) return qiverr(413, 0, e.option, e.info->option), -1;
@@ -140,7 +140,7 @@ int StoreValue(MEDTBL* item, const std::string& value, const std::vector<MEDTBL*
 
 // Walks the fields of the chosen part of the record as the record reader
 // cuts them, and takes the values of the attribute sources.
-int WalkFields(ENVTBL* envTbl, const char* text, bool head, const std::vector<MEDTBL*>& slots) {
+int WalkFields(ENVTBL* envTbl, const char* text, bool head, const std::vector<MEDTBL*>& slotItems) {
     for (int i = 0; pUsrTbl[i]; ++i) {
         USRTBL* e = pUsrTbl[i];
         if (head && !e->cRhFlag) break;
@@ -160,7 +160,7 @@ int WalkFields(ENVTBL* envTbl, const char* text, bool head, const std::vector<ME
             if (r > 0 || !(item->cRecFlags & MED_REC_ATTRSOURCE)) continue;
             field.resize(MedIsNumeric(item) ? KE_NUMFIELD : field.size() - 1);
             std::string value;
-            if (AttributeText(item, field, &value) < 0 || StoreValue(item, value, slots) < 0) return -1;
+            if (AttributeText(item, field, &value) < 0 || StoreValue(item, value, slotItems) < 0) return -1;
         }
     }
     return 0;
@@ -188,7 +188,7 @@ int KeAttrParseDataAttributes(ENVTBL* envTbl) {
     if (envTbl->cDelimiter == SCPT_DELIM_SPACES)
         while (*text == ' ') ++text;
     bool head = false;
-    std::vector<MEDTBL*> slots;
-    if (HeadMode(envTbl, &head) < 0 || BuildSlots(envTbl, head, &slots) < 0) return -1;
-    return WalkFields(envTbl, text, head, slots) < 0 ? -1 : 0;
+    std::vector<MEDTBL*> slotItems;
+    if (HeadMode(envTbl, &head) < 0 || BuildSlots(envTbl, head, &slotItems) < 0) return -1;
+    return WalkFields(envTbl, text, head, slotItems) < 0 ? -1 : 0;
 }

@@ -510,8 +510,8 @@ int StoreFields(ENVTBL* envTbl, const char* text, int mode) {
         if (e->cOpe == OPE_SHARED && mode == KE_READ_HEAD) item->cInFlags |= MED_IN_INPUT;
         if (!(item->cInFlags & MED_IN_INPUT)) continue;
         const int inLength = e->sLength ? e->sLength : item->sLength;
-        const int slots = IsLabelMode() ? 1 : (item->sRep > 1 ? item->sRep : 1);
-        for (int s = 0; s < slots; ++s) {
+        const int slotCount = IsLabelMode() ? 1 : (item->sRep > 1 ? item->sRep : 1);
+        for (int s = 0; s < slotCount; ++s) {
             const int slot = IsLabelMode() ? label : s;
             const char* next = nullptr;
             switch (MedKind(item)) {
@@ -892,8 +892,8 @@ int InputBuffer(MEDTBL* item, int index) {
             return 0;
         }
     }
-    const int slots = IsLabelMode() ? iRepeat : (item->sRep > 1 ? item->sRep : 1);
-    item->pInput = static_cast<char*>(Kefralloc(static_cast<size_t>(item->sLength) * slots + 1));
+    const int slotCount = IsLabelMode() ? iRepeat : (item->sRep > 1 ? item->sRep : 1);
+    item->pInput = static_cast<char*>(Kefralloc(static_cast<size_t>(item->sLength) * slotCount + 1));
     return item->pInput ? 0 : (qiverr(10, 0), -1);
 }
 

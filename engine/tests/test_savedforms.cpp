@@ -319,9 +319,9 @@ std::string PartitionWrite(const journalstream::Call& c) {
         const char* part;
         size_t at, length;
         bool number;
-    } slots[] = {{"CH1", 10, 6, false}, {"CH2", 16, 6, false}, {"DE", 22, 8, false}, {"DE", 30, 6, true},
+    } parts[] = {{"CH1", 10, 6, false}, {"CH2", 16, 6, false}, {"DE", 22, 8, false}, {"DE", 30, 6, true},
                  {"CF2", 36, 8, true},  {"CF1", 44, 8, true},  {"PF", 52, 8, true}};
-    for (const auto& s : slots)
+    for (const auto& s : parts)
         if (c.args.at(0) == s.part) {
             const std::string v = p.substr(s.at, s.length);
             out += " " + (s.number ? scripttest::Show(v) : v);

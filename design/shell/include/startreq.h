@@ -64,7 +64,6 @@ private:
     void SetTarget(const CString& path);
     void ApplyNewName();
 
-    CKladeApp* m_pApp = nullptr;
     CString m_strProject;
     CString m_strFolder;
     CString m_strName;

@@ -30,12 +30,12 @@ void CKladeCommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL b
         struct Slot {
             BOOL flag;
             CString* value;
-        } slots[] = {{m_bPrj, &m_strPrj},
-                     {m_bDir, &m_strDir},
-                     {m_bWiz, &m_strWiz},
-                     {m_bName, &m_strName},
-                     {m_bMode, &m_strMode}};
-        for (auto& slot : slots) {
+        } fields[] = {{m_bPrj, &m_strPrj},
+                      {m_bDir, &m_strDir},
+                      {m_bWiz, &m_strWiz},
+                      {m_bName, &m_strName},
+                      {m_bMode, &m_strMode}};
+        for (auto& slot : fields) {
             if (slot.flag && slot.value->IsEmpty()) {
                 *slot.value = param;
                 break;
@@ -52,7 +52,7 @@ void CKladeCommandLineInfo::ParseParam(const TCHAR* pszParam, BOOL bFlag, BOOL b
 
 // --- CStartRequest ------------------------------------------------------------------------------
 
-CStartRequest::CStartRequest(CKladeApp* pApp) : m_pApp(pApp) { Reset(); }
+CStartRequest::CStartRequest(CKladeApp* /*pApp*/) { Reset(); }
 
 void CStartRequest::Reset() {
     m_strProject.Empty();

@@ -106,7 +106,7 @@ int Read(tagINMEDPB* in, tagCNVCOMMON* common) {
 
     FreeRead(common);
     tagICNVWK* readTable = common->pWKTop + CNVWK_WRITE_SLOTS;
-    for (const PmdSlot& slot : image.slots) {
+    for (const PmdSlot& slot : image.slotList) {
         readTable[slot.number].pData = block + slot.dataOffset;
         readTable[slot.number].wLength = slot.length;
         readTable[slot.number].wCount = slot.count;

@@ -112,17 +112,17 @@ int DecodePmd(const BYTE* bytes, size_t size, PmdImage& image) {
     result.level = bytes[kOffLevel];
     result.data = bytes + kPmdHeaderSize + dirSize;
     result.dataLength = dataLength;
-    result.slots.reserve(slotCount);
+    result.slotList.reserve(slotCount);
     const BYTE* entry = bytes + kPmdHeaderSize;
     size_t pos = 0;
     for (size_t i = 0; i < slotCount; ++i, entry += kPmdEntrySize) {
         PmdSlot slot{GetWord(entry + kEntSlot), GetWord(entry + kEntLength), GetWord(entry + kEntCount), pos};
-        const bool ascending = result.slots.empty() || slot.number > result.slots.back().number;
+        const bool ascending = result.slotList.empty() || slot.number > result.slotList.back().number;
         if (slot.number >= CNVWK_FILE_SLOTS || !ascending || GetWord(entry + kEntReserved) != 0 ||
             slot.length > dataLength - pos)
             return FCR_ERR_DIRECTORY;
         pos += slot.length;
-        result.slots.push_back(slot);
+        result.slotList.push_back(slot);
     }
     if (pos != dataLength) return FCR_ERR_DIRECTORY;
     image = std::move(result);

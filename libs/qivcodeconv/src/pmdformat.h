@@ -30,8 +30,8 @@ struct PmdSlot {
 struct PmdImage {
     BYTE option = 0;
     BYTE level = 0;
-    std::vector<PmdSlot> slots;  // ascending slot numbers
-    const BYTE* data = nullptr;  // the data area inside the decoded bytes
+    std::vector<PmdSlot> slotList;  // ascending slot numbers
+    const BYTE* data = nullptr;     // the data area inside the decoded bytes
     size_t dataLength = 0;
 };
 

@@ -77,7 +77,7 @@ struct CFormLoadDamage {};
 // The work of one load: the slot table and the lookups built from it.
 class CFormLoad {
 public:
-    CFormLoad(CManageMedItm& mng, const tagICNVWK* slots, BYTE level);
+    CFormLoad(CManageMedItm& mng, const tagICNVWK* table, BYTE level);
 
     // The current-level loader; 0 or a FORMLOAD_ERR_ code. Throws
     // CFormLoadDamage and the memory exceptions.

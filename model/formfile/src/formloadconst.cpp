@@ -19,9 +19,9 @@ std::string Key(const CString& text) { return std::string(static_cast<LPCSTR>(te
 
 }  // namespace
 
-CFormLoad::CFormLoad(CManageMedItm& mng, const tagICNVWK* slots, BYTE level)
+CFormLoad::CFormLoad(CManageMedItm& mng, const tagICNVWK* table, BYTE level)
     : m_mng(mng), m_level(level) {
-    for (int n = 0; n < CNVWK_READ_SLOTS; ++n) m_slot[n] = CSmdSlot(slots[n]);
+    for (int n = 0; n < CNVWK_READ_SLOTS; ++n) m_slot[n] = CSmdSlot(table[n]);
     const tagmedConst& c = Const();
     m_ownSlots = (c.Byte(33) & 0x01) != 0;
     m_convertPos = (c.Byte(56) & 0x20) == 0;

@@ -21,14 +21,14 @@ bool KindHasSlot(int itemKind) {
 
 int SlotPrefix(const std::vector<SlotBlock>& blocks, size_t recordLength) {
     size_t sum = 0;
-    size_t slots = 0;
+    size_t slotCount = 0;
     for (const SlotBlock& b : blocks)
         for (size_t n : b.lengths) {
             sum += n * b.count;
-            slots += b.count;
+            slotCount += b.count;
         }
     for (size_t p : {size_t{0}, size_t{3}, size_t{5}})
-        if (sum + p * slots == recordLength) return static_cast<int>(p);
+        if (sum + p * slotCount == recordLength) return static_cast<int>(p);
     return sum <= recordLength ? 0 : -1;
 }
 

@@ -129,9 +129,9 @@ std::map<std::string, std::string> SlotNames(const cups_dest_t* d) {
     if (cupsGetPPD3(CUPS_HTTP_DEFAULT, d->name, &modified, path, sizeof path) != HTTP_STATUS_OK) return out;
     ppd_file_t* ppd = ppdOpenFile(path);
     unlink(path);
-    ppd_option_t* slots = ppd != nullptr ? ppdFindOption(ppd, "InputSlot") : nullptr;
-    for (int i = 0; slots != nullptr && i < slots->num_choices; ++i) {
-        const ppd_choice_t& c = slots->choices[i];
+    ppd_option_t* inputSlots = ppd != nullptr ? ppdFindOption(ppd, "InputSlot") : nullptr;
+    for (int i = 0; inputSlots != nullptr && i < inputSlots->num_choices; ++i) {
+        const ppd_choice_t& c = inputSlots->choices[i];
         out.emplace(SlotKeyword(c.choice, c.text), *c.text != '\0' ? c.text : c.choice);
     }
     if (ppd != nullptr) ppdClose(ppd);
