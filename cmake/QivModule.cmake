@@ -156,6 +156,23 @@ function(qiv_add_test_support name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS} qivtestmain GTest::gtest GTest::gmock)
 endfunction()
 
+# qiv_add_part_test_support(<out_var> <prefix> <part> <library>)
+#   The files of <part>/tests/ that are not test_*.cpp are helpers of the
+#   part's test programs: compiled once, as <prefix>_<part>_testsupport, when
+#   the part has programs. <out_var> gets the target to link (empty: none).
+function(qiv_add_part_test_support out prefix part library)
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${part})
+    file(GLOB tests CONFIGURE_DEPENDS ${dir}/tests/test_*.cpp)
+    file(GLOB helpers CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+    list(FILTER helpers EXCLUDE REGEX "/test_[^/]*\\.cpp$")
+    set(${out} "" PARENT_SCOPE)
+    if(tests AND helpers)
+        qiv_add_test_support(${prefix}_${part}_testsupport SOURCES ${helpers} LINKS ${library})
+        target_include_directories(${prefix}_${part}_testsupport PRIVATE ${dir}/tests ${dir}/src)
+        set(${out} ${prefix}_${part}_testsupport PARENT_SCOPE)
+    endif()
+endfunction()
+
 function(qiv_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
