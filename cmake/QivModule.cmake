@@ -20,10 +20,10 @@
 
 # Precompiled headers. Most of a translation unit's time goes to the outside
 # headers it reads (GoogleTest, Qt, the standard library), the same in every
-# file. With QIV_PCH on (the default) they are compiled once for all the test
-# programs, once for all the fuzz targets (fuzz/CMakeLists.txt) and once for
-# each of the large libraries (the platform library, the engine), and every
-# file of those targets starts from the result; the project's own headers are read as
+# file. With QIV_PCH on they are compiled once for all the test programs, once
+# for all the fuzz targets (fuzz/CMakeLists.txt) and once for each of the
+# large libraries (the platform library, the engine), and every file of those
+# targets starts from the result; the project's own headers are read as
 # usual. A developer who edits and rebuilds single files may turn it off.
 # A shared header may only be used by files compiled with the same options:
 # the test programs' is built by a target of its own (qiv_pch_tests) that
@@ -32,37 +32,24 @@
 # adds (its data folders) are no part of the header.
 # The Qt headers define slots, signals, emit, foreach and forever as macros:
 # a file that does not use Qt still may not use those names.
-option(QIV_PCH "Precompile the outside headers that the test programs and the large libraries share" ON)
+# It is off by default under GCC before 13, which does not keep a header's
+# "#pragma GCC diagnostic" in its precompiled form: the standard library's own
+# silencing of GCC 12's false -Warray-bounds reports on std::string's
+# operator+ is lost, and any file where the optimizer meets one would fail
+# with warnings as errors.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    set(qiv_pch_default OFF)
+else()
+    set(qiv_pch_default ON)
+endif()
+option(QIV_PCH "Precompile the outside headers that the test programs and the large libraries share"
+       ${qiv_pch_default})
 
 set(QIV_PCH_STD_HEADERS
     <algorithm> <array> <atomic> <cerrno> <climits> <cmath> <cstddef> <cstdint> <cstdio>
     <cstdlib> <cstring> <filesystem> <fstream> <functional> <map> <memory> <mutex> <new>
     <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility> <vector>)
 set(QIV_PCH_HEADERS ${QIV_PCH_STD_HEADERS} <QApplication> <QImage> <QPainter> <QString> <QWidget>)
-
-# GCC before 13 does not keep a header's "#pragma GCC diagnostic" in its
-# precompiled form: the standard library's own silencing of GCC 12's false
-# -Warray-bounds reports on std::string's operator+ is lost, and a file where
-# the optimizer meets one fails with warnings as errors. Such files read
-# their headers as usual (a file that meets one later is added here).
-set(QIV_PCH_GCC12_SKIP
-    control/tests/test_registration.cpp
-    design/document/tests/test_clipboard_blocks.cpp
-    design/document/tests/test_ovddoc.cpp
-    libs/qivdatabase/tests/test_qivdatabase.cpp
-    libs/qivdecimal/tests/test_qivdecimal.cpp
-    libs/qivocr/tests/test_nativeoverlay.cpp
-    libs/qivscript/tests/test_damaged.cpp
-    libs/qivvector/tests/test_figures.cpp
-    model/formmng/tests/test_manageentryitm.cpp
-    model/ovdfile/tests/test_ovdlayout.cpp
-    platform/tests/test_fw_bars.cpp
-    platform/tests/test_fw_splitter.cpp
-    platform/tests/test_gdi_golden.cpp
-    platform/tests/test_gdi_metafile.cpp
-    samples/tests/test_cups_print.cpp
-    samples/tests/test_samples.cpp
-    setup/qivwebdir/tests/test_qivwebdir.cpp)
 
 if(QIV_PCH)
     set(pch_source ${CMAKE_BINARY_DIR}/qiv_pch/pch.cpp)
@@ -71,21 +58,6 @@ if(QIV_PCH)
     target_link_libraries(qiv_pch_tests PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets GTest::gtest)
     target_precompile_headers(qiv_pch_tests PRIVATE <gtest/gtest.h> ${QIV_PCH_HEADERS})
 endif()
-list(TRANSFORM QIV_PCH_GCC12_SKIP PREPEND ${CMAKE_SOURCE_DIR}/)
-
-# Lets the files of QIV_PCH_GCC12_SKIP among a target's sources read their
-# headers as usual, under GCC 12.
-function(_qiv_pch_skip_gcc12 target)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-        get_target_property(sources ${target} SOURCES)
-        foreach(src ${sources})
-            get_filename_component(abs ${src} ABSOLUTE)
-            if(abs IN_LIST QIV_PCH_GCC12_SKIP)
-                set_source_files_properties(${src} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-            endif()
-        endforeach()
-    endif()
-endfunction()
 
 function(qiv_compile_resources target module)
     set(out_files)
@@ -145,7 +117,6 @@ function(_qiv_test_compile_settings name)
     endif()
     if(QIV_PCH)
         set_target_properties(${name} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM qiv_pch_tests)
-        _qiv_pch_skip_gcc12(${name})
     endif()
 endfunction()
 

@@ -82,7 +82,7 @@ key() {
 }
 # Screen points relative to the window whose client origin is WX, WY.
 click_in() {
-    xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+    pointer_to $((WX + $1)) $((WY + $2))
     sleep 0.15
     ACTION_MARK=$(mark)
     xdotool click "${3:-1}"
@@ -90,11 +90,11 @@ click_in() {
 }
 # drag_in FROM_X FROM_Y TO_X TO_Y: pressed, moved in steps, released.
 drag_in() {
-    xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+    pointer_to $((WX + $1)) $((WY + $2))
     sleep 0.15
     xdotool mousedown 1
     for i in 1 2 3 4 5 6; do
-        xdotool mousemove --sync $((WX + $1 + ($3 - $1) * i / 6)) $((WY + $2 + ($4 - $2) * i / 6))
+        pointer_to $((WX + $1 + ($3 - $1) * i / 6)) $((WY + $2 + ($4 - $2) * i / 6))
         sleep 0.05
     done
     sleep 0.2
@@ -183,7 +183,8 @@ launch() {
 # A click on the designer's caption, as a person brings a window to the front
 # (one click: the maximised window stays as it is).
 click_caption() {
-    xdotool mousemove --sync 512 9 click 1
+    pointer_to 512 9
+    xdotool click 1
     sleep 0.3
 }
 caption_clicked() {
@@ -233,7 +234,8 @@ step1_wizard() {
     key alt+m
     click_in $WIZ_NEXT
     for field in "156 92" "156 141"; do
-        xdotool mousemove --sync $((WX + ${field% *})) $((WY + ${field#* })) click --repeat 2 1
+        pointer_to $((WX + ${field% *})) $((WY + ${field#* }))
+        xdotool click --repeat 2 1
         sleep 0.2
         key BackSpace Delete
         xdotool type 0
@@ -269,7 +271,8 @@ step1_wizard() {
     if [ -n "$WIZ" ] && [ "$(xdotool getactivewindow 2>/dev/null)" != "$WIZ" ]; then
         fail "1: the main window came up over the open wizard"
         origin_of "$WIZ"
-        xdotool mousemove --sync $((WX + 60)) $((WY - 10)) click 1
+        pointer_to $((WX + 60)) $((WY - 10))
+        xdotool click 1
         sleep 0.5
     fi
     key Return
@@ -425,7 +428,8 @@ SIGNED=0
 step2_sheet() {
     # A double click on the amount item opens its property sheet.
     m=$(mark)
-    xdotool mousemove --sync 640 373 click --repeat 2 --delay 120 1
+    pointer_to 640 373
+    xdotool click --repeat 2 --delay 120 1
     if ! wait_for "$m" '^modal dialog shown' 60; then
         fail "2: a double click on the amount opened no sheet"
         return

@@ -24,7 +24,8 @@ step3_date_item() {
     WX=0 WY=0
     # The pointer on the tool names it in the status bar.
     m=$(mark)
-    xdotool mousemove --sync $DATE_TOOL
+    # shellcheck disable=SC2086
+    pointer_to $DATE_TOOL
     if ! wait_for "$m" '^status pane=0 text="日付項目' 50; then
         fail "3: the item bar has no date tool at ($DATE_TOOL)"
         return 1

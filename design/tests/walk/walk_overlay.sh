@@ -141,7 +141,8 @@ step6_image() {
     drag_in $IMAGE
     set -- $IMAGE
     m=$(mark)
-    xdotool mousemove --sync $(($1 + 20)) $(($2 + 20)) click --repeat 2 --delay 120 1
+    pointer_to $(($1 + 20)) $(($2 + 20))
+    xdotool click --repeat 2 --delay 120 1
     if ! wait_for "$m" '^modal dialog shown' 60; then
         fail "6: a double click on the image opened no sheet"
         return

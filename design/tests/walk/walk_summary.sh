@@ -141,7 +141,8 @@ step3_total() {
         return 1
     fi
     m=$(mark)
-    xdotool mousemove --sync 640 "$y" click --repeat 2 --delay 120 1
+    pointer_to 640 "$y"
+    xdotool click --repeat 2 --delay 120 1
     if ! wait_for "$m" '^modal dialog shown title="数字項目"' 60; then
         fail "3: a double click on the total opened no sheet"
         return 1

@@ -84,7 +84,7 @@ step2_textbox_zoom() {
     # The zoom: 115, 145 and 130 % typed; then one notch down and one up over
     # the form while the box keeps the focus.
     for z in 115 145 130; do walk_zoom_typed "$z"; done
-    xdotool mousemove --sync 702 642
+    pointer_to 702 642
     xdotool keydown ctrl click 5 keyup ctrl
     if walk_ruler_is wheel-down 115; then
         pass "2: Ctrl+wheel down over the form after typing 130 in the zoom box gives 115 %"
@@ -93,7 +93,7 @@ step2_textbox_zoom() {
     fi
     step_shot wheel-zoom
     walk_zoom_typed 130
-    xdotool mousemove --sync 701 641
+    pointer_to 701 641
     xdotool keydown ctrl click 4 keyup ctrl
     if walk_ruler_is wheel-up 145; then
         pass "2: Ctrl+wheel up over the form after typing 130 in the zoom box gives 145 %"
