@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ public:
     int wheels = 0;
     std::vector<CScrollBar*> scrollBars;  // the bar each WM_VSCROLL named
     std::vector<bool> controlAtKeyDown;   // GetKeyState(VK_CONTROL) in each WM_KEYDOWN
+    // MK_CONTROL and GetKeyState(VK_CONTROL) in each button message and wheel turn
+    std::vector<std::pair<bool, bool>> controlAtButton;
 
     BOOL Make() {
         return CreateEx(0, AfxRegisterWndClass(0), "parent", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr,
@@ -52,6 +55,8 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_MOUSEWHEEL) ++wheels;
         if (message == WM_KEYDOWN) controlAtKeyDown.push_back(GetKeyState(VK_CONTROL) < 0);
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_MOUSEWHEEL)
+            controlAtButton.emplace_back((wParam & MK_CONTROL) != 0, GetKeyState(VK_CONTROL) < 0);
         return CWnd::WindowProc(message, wParam, lParam);
     }
     afx_msg void OnVScroll(UINT, UINT, CScrollBar* pScrollBar) { scrollBars.push_back(pScrollBar); }
@@ -177,6 +182,31 @@ TEST_F(WndControlInput, KeyMessagesKeepTheModifiersOfTheirPress) {
     }
     plat::wnd::PumpMessages();
     EXPECT_EQ(parent.controlAtKeyDown, (std::vector<bool>{true, false}));
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0);  // after the messages: the live state
+}
+
+// A Ctrl-drag's press and release, and a Ctrl+wheel notch, read by a program
+// that is behind its input: Ctrl is already let go on the keyboard, the
+// messages still say it was held, in their flags and to GetKeyState while
+// they are handled.
+TEST_F(WndControlInput, MouseMessagesKeepTheModifiersOfTheirEvent) {
+    QWidget* widget = plat::wnd::WidgetOf(parent.m_hWnd);
+    ASSERT_NE(widget, nullptr);
+    const QPointF local(20, 20);
+    const QPointF global = widget->mapToGlobal(local);
+    for (Qt::KeyboardModifiers held : {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers()}) {
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, held);
+        QCoreApplication::sendEvent(widget, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, held);
+        QCoreApplication::sendEvent(widget, &release);
+        QWheelEvent notch(local, global, QPoint(), QPoint(0, 120), Qt::NoButton, held, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(widget, &notch);
+    }
+    plat::wnd::PumpMessages();
+    using Seen = std::pair<bool, bool>;
+    const Seen held{true, true}, free{false, false};
+    EXPECT_EQ(parent.controlAtButton, (std::vector<Seen>{held, held, held, free, free, free}));
     EXPECT_GE(GetKeyState(VK_CONTROL), 0);  // after the messages: the live state
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <deque>
+#include <optional>
 
 #include "plat/sjis.h"
 #include "plat/trace.h"
@@ -101,7 +102,27 @@ void SendSetCursor(Window* target, UINT mouseMsg) {
                 MAKELPARAM(HTCLIENT, mouseMsg));
 }
 
-void QueueMouse(Window* target, UINT msg, QPoint global, UINT extraFlags) {
+// What a message records of the modifiers held at its input event.
+DWORD HeldBits(Qt::KeyboardModifiers held) {
+    return kKeyModifiersKnown | (held & Qt::ShiftModifier ? kKeyShift : 0) |
+           (held & Qt::ControlModifier ? kKeyControl : 0) | (held & Qt::AltModifier ? kKeyAlt : 0);
+}
+
+// The mouse flags of a message, with Shift and Ctrl as its event held them.
+UINT MouseKeyFlagsHeld(Qt::KeyboardModifiers held) {
+    UINT flags = MouseKeyFlags() & ~static_cast<UINT>(MK_SHIFT | MK_CONTROL);
+    if (held & Qt::ShiftModifier) flags |= MK_SHIFT;
+    if (held & Qt::ControlModifier) flags |= MK_CONTROL;
+    return flags;
+}
+
+// A mouse message; `held`, where given, the modifiers of the real input
+// event it comes from: the message carries them (MK_SHIFT, MK_CONTROL), and
+// while it is handled GetKeyState answers with them, as for a key message.
+// A program that is behind its input then sees Ctrl as it was at the click,
+// not as the keyboard stands when it gets round to the click.
+void QueueMouse(Window* target, UINT msg, QPoint global, UINT extraFlags,
+                std::optional<Qt::KeyboardModifiers> held = std::nullopt) {
     QPoint client = global - ClientOrigin(*target);
     g_cursorPos = POINT{global.x(), global.y()};
     if (msg != WM_MOUSEMOVE || !g_capture) SendSetCursor(target, msg);
@@ -110,6 +131,10 @@ void QueueMouse(Window* target, UINT msg, QPoint global, UINT extraFlags) {
     m.hwnd = target->handle();
     m.message = msg;
     m.wParam = MouseKeyFlags() | extraFlags;
+    if (held) {
+        m.wParam = MouseKeyFlagsHeld(*held) | extraFlags;
+        m.lPrivate = HeldBits(*held);
+    }
     m.lParam = MAKELPARAM(static_cast<WORD>(client.x()), static_cast<WORD>(client.y()));
     m.time = Now();
     m.pt = g_cursorPos;
@@ -158,7 +183,7 @@ bool FilterMouse(Window* w, QMouseEvent* me) {
         return true;
     }
     if (me->type() == QEvent::MouseMove) {
-        QueueMouse(target, WM_MOUSEMOVE, global, 0);
+        QueueMouse(target, WM_MOUSEMOVE, global, 0, me->modifiers());
         return true;
     }
     if (me->button() == Qt::NoButton) return true;
@@ -167,7 +192,7 @@ bool FilterMouse(Window* w, QMouseEvent* me) {
     bool dbl = (target->cls->style & CS_DBLCLKS) || (target->behavior && !target->behavior->IsGeneric());
     UINT msg = ButtonMessage(me->type(), me->button(), dbl);
     if (me->type() == QEvent::MouseButtonPress && !g_capture && !MouseActivate(target, msg)) return true;
-    QueueMouse(target, msg, global, 0);
+    QueueMouse(target, msg, global, 0, me->modifiers());
     return true;
 }
 
@@ -182,7 +207,10 @@ bool FilterWheel(Window* w, QWheelEvent* we) {
     MSG m{};
     m.hwnd = target->handle();
     m.message = WM_MOUSEWHEEL;
-    m.wParam = MAKEWPARAM(MouseKeyFlags(), static_cast<WORD>(static_cast<short>(delta)));
+    // The notch's own modifiers, as for a button (QueueMouse): Ctrl+wheel
+    // stays a zoom when the program reads it after Ctrl was let go.
+    m.wParam = MAKEWPARAM(MouseKeyFlagsHeld(we->modifiers()), static_cast<WORD>(static_cast<short>(delta)));
+    m.lPrivate = HeldBits(we->modifiers());
     m.lParam = MAKELPARAM(static_cast<WORD>(global.x()), static_cast<WORD>(global.y()));
     m.time = Now();
     m.pt = POINT{global.x(), global.y()};
@@ -217,9 +245,7 @@ bool FilterKey(Window* w, QKeyEvent* ke) {
     m.time = Now();
     m.pt = g_cursorPos;
     if (press && !ke->text().isEmpty()) m.lPrivate = StoreKeyText(FromQt(ke->text()));
-    const Qt::KeyboardModifiers held = ke->modifiers();
-    m.lPrivate |= kKeyModifiersKnown | (held & Qt::ShiftModifier ? kKeyShift : 0) |
-                  (held & Qt::ControlModifier ? kKeyControl : 0) | (alt ? kKeyAlt : 0);
+    m.lPrivate |= HeldBits(ke->modifiers());
     Post(m);
     return true;
 }

@@ -256,7 +256,9 @@ bool Take(MSG* out, HWND hwnd, UINT lo, UINT hi, bool remove) {
     if (found) {
         if (remove) {
             ClearPendingTimer(*out);
-            if (out->message >= WM_KEYFIRST && out->message <= WM_KEYLAST)
+            if ((out->message >= WM_KEYFIRST && out->message <= WM_KEYLAST) ||
+                (out->message >= WM_MOUSEFIRST && out->message <= WM_MOUSELAST &&
+                 (out->lPrivate & kKeyModifiersKnown)))
                 KeyMessageTaken(*out);
             else
                 OtherMessageTaken();
