@@ -130,11 +130,8 @@ void QueueMouse(Window* target, UINT msg, QPoint global, UINT extraFlags,
     MSG m{};
     m.hwnd = target->handle();
     m.message = msg;
-    m.wParam = MouseKeyFlags() | extraFlags;
-    if (held) {
-        m.wParam = MouseKeyFlagsHeld(*held) | extraFlags;
-        m.lPrivate = HeldBits(*held);
-    }
+    m.wParam = (held ? MouseKeyFlagsHeld(*held) : MouseKeyFlags()) | extraFlags;
+    if (held) m.lPrivate = HeldBits(*held);
     m.lParam = MAKELPARAM(static_cast<WORD>(client.x()), static_cast<WORD>(client.y()));
     m.time = Now();
     m.pt = g_cursorPos;
