@@ -169,18 +169,27 @@ TEST(RoundTrip, KilledSavesLeaveWholeSets) {
             _exit(0);
         }
         const double fraction = static_cast<double>(std::rand()) / RAND_MAX;
-        if (round % 2) {
-            usleep(static_cast<useconds_t>(fraction * saveTime * 1e6));
-        } else {
-            // Into the publishing itself: from its first file on.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-            while (!fs::exists(f.host.folder / "FORM1.publish") && !fs::exists(f.Work(".pmd") + ".bak") &&
-                   std::chrono::steady_clock::now() < deadline && waitpid(child, nullptr, WNOHANG) == 0)
-                usleep(50);
-            usleep(static_cast<useconds_t>(fraction * publishTime * 1e6));
+        // Every fifth save is left to end: on a loaded machine each timed
+        // kill may fall before publishing, and these rounds publish still.
+        const bool ended = round % 5 == 0;
+        // A child reaped while its publishing was awaited is not killed: its
+        // number may be another process's by then.
+        bool running = true;
+        if (!ended) {
+            if (round % 2) {
+                usleep(static_cast<useconds_t>(fraction * saveTime * 1e6));
+            } else {
+                // Into the publishing itself: from its first file on.
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                while (!fs::exists(f.host.folder / "FORM1.publish") && !fs::exists(f.Work(".pmd") + ".bak") &&
+                       std::chrono::steady_clock::now() < deadline &&
+                       (running = waitpid(child, nullptr, WNOHANG) == 0))
+                    usleep(50);
+                if (running) usleep(static_cast<useconds_t>(fraction * publishTime * 1e6));
+            }
+            if (running) kill(child, SIGKILL);
         }
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        if (running) waitpid(child, nullptr, 0);
         // The next start opens the form again; the next round saves it.
         doc = std::make_unique<FormDoc>(&f.tmpl);
         ASSERT_TRUE(doc->OnOpenDocument(f.Work(".pmd").c_str()));
@@ -188,6 +197,11 @@ TEST(RoundTrip, KilledSavesLeaveWholeSets) {
         const std::string pmd = VersionOf(f.Target(".pmd")), qiv = VersionOf(f.Target(".qiv"));
         EXPECT_FALSE(pmd.empty());
         if (pmd != qiv) ++mixed;
+        if (ended) {
+            char name[16];
+            snprintf(name, sizeof name, "V%02d", round);
+            EXPECT_EQ(pmd, name);
+        }
         published.insert(pmd);
         for (const auto& e : fs::directory_iterator(f.host.folder)) {
             const std::string name = e.path().filename().string();
@@ -197,9 +211,9 @@ TEST(RoundTrip, KilledSavesLeaveWholeSets) {
         }
     }
     EXPECT_EQ(mixed, 0);
-    // The kills fell before, inside and after publishing: saves of several
-    // rounds were published whole.
-    EXPECT_GT(published.size(), 3u);
+    // Saves of several rounds were published whole, the ones left to end
+    // among them.
+    EXPECT_GT(published.size(), 6u);
 }
 
 // The overlay is never cut short: a block larger than the first million

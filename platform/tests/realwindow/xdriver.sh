@@ -43,20 +43,26 @@ on_display() {
 }
 
 # start_window_manager NAME: starts openbox and waits until it manages the
-# screen; its process is $WM.
+# screen; its process is $WM. A window manager that does not come says
+# whether it is still running and what it wrote.
 start_window_manager() {
     openbox --sm-disable >"$OUT/openbox.log" 2>&1 &
     WM=$!
-    n=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        n=$((n + 1))
-        if [ "$n" -gt 100 ]; then
-            echo "$1: the window manager did not start"
-            kill "$WM" 2>/dev/null
-            exit 1
-        fi
-        sleep 0.1
-    done
+    if ! wait_until 100 "the window manager to manage the screen" window_manager_up; then
+        echo "$1: the window manager did not start ($WAIT_NOTE)"
+        sed 's/^/openbox: /' "$OUT/openbox.log"
+        kill "$WM" 2>/dev/null
+        exit 1
+    fi
+}
+window_manager_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    # An openbox that ended stays a zombie until this shell waits for it.
+    case $(awk '{ print $3 }' "/proc/$WM/stat" 2>/dev/null) in
+    '' | Z) echo "openbox (process $WM) ended on $DISPLAY" ;;
+    *) echo "openbox running on $DISPLAY, no _NET_SUPPORTING_WM_CHECK yet" ;;
+    esac
+    return 1
 }
 
 FAILURES=0
