@@ -36,7 +36,7 @@ PRINTER=$BUILD/bin/qivprint
 INFO=$BUILD/bin/qivdocaccess
 
 . "$HELPERS/xdriver.sh"
-need_tools "walk" xvfb-run Xvfb xdotool openbox xprop import convert pdftotext pdffonts pdftoppm
+need_tools "walk" xauth Xvfb xdotool openbox xprop import convert pdftotext pdffonts pdftoppm
 on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/trace.log
@@ -63,12 +63,12 @@ start_window_manager walk
 APP=
 # The designer runs under the script: both end.
 stop_app() {
-    pkill -P "$APP" 2>/dev/null
-    kill "$APP" 2>/dev/null
+    child_running "$APP" && pkill -P "$APP" 2>/dev/null
+    stop_child "$APP"
 }
 cleanup() {
     [ -n "$APP" ] && stop_app
-    kill "$WM" 2>/dev/null
+    stop_child "$WM"
 }
 trap cleanup EXIT
 
@@ -168,7 +168,7 @@ boxes_since() {
         key Return
     fi
 }
-app_gone() { ! kill -0 "$APP" 2>/dev/null; }
+app_gone() { ! child_running "$APP"; }
 ended() {
     wait_until "${1:-100}" "the designer to end" app_gone || return 1
     wait "$APP"

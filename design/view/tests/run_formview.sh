@@ -14,7 +14,7 @@ SAMPLE=$2
 OUT=$3
 
 . "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
-need_tools "realwindow form view" xvfb-run Xvfb xdotool openbox xprop import compare convert
+need_tools "realwindow form view" xauth Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
 . "$(dirname "$0")/viewdriver.sh"
@@ -88,7 +88,7 @@ snap_for zoomed wheel left
 check zoomed wheel left changes "the wheel scrolls the form and its left ruler"
 check zoomed wheel zoom stays "the wheel alone keeps the zoom"
 
-kill "$APP" 2>/dev/null
+stop_child "$APP"
 APP=
 grep -q -e 'ERROR: AddressSanitizer' -e 'runtime error:' "$OUT/designer.err" && fail "sanitizer reports in designer.err"
 echo "$FAILURES failures"

@@ -15,7 +15,7 @@ SAMPLE=$2
 OUT=$3
 
 . "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
-need_tools "realwindow insert" xvfb-run Xvfb xdotool openbox xprop import compare convert
+need_tools "realwindow insert" xauth Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
 . "$(dirname "$0")/viewdriver.sh"
@@ -117,7 +117,7 @@ check selected scrolled landed 396 600 230 60 changes "the selection landed at t
     fail "a message box was left open while editing"
 [ -n "${EXPLORE2:-}" ] && exit 0
 
-kill "$APP" 2>/dev/null
+stop_child "$APP"
 APP=
 sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
 echo "$FAILURES failures"

@@ -18,7 +18,7 @@ SAMPLE=$2
 OUT=$3
 
 . "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
-need_tools "realwindow resize" xvfb-run Xvfb xdotool openbox xprop import compare convert
+need_tools "realwindow resize" xauth Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
 . "$(dirname "$0")/viewdriver.sh"
@@ -100,7 +100,7 @@ set -- $(marks moved)
 [ -z "$(xdotool search --onlyvisible --name '^qivdesign$' 2>/dev/null)" ] && pass "no message box while resizing" ||
     fail "a message box was left open while resizing"
 [ -n "${EXPLORE:-}" ] && sleep "$EXPLORE"
-kill "$APP" 2>/dev/null
+stop_child "$APP"
 APP=
 sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
 echo "$FAILURES failures"

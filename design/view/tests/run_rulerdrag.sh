@@ -17,7 +17,7 @@ FORMS=$3
 OUT=$4
 
 . "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
-need_tools "realwindow ruler drag" xvfb-run Xvfb xdotool openbox xprop import compare convert
+need_tools "realwindow ruler drag" xauth Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
 . "$(dirname "$0")/viewdriver.sh"
@@ -97,7 +97,7 @@ parts height
 differs esc-left height-left && pass "the page header grew on the left ruler" || fail "the ruler shows no taller page header"
 differs esc-form height-form && pass "the partitions below moved down" || fail "the partitions below did not move"
 
-kill "$APP" 2>/dev/null
+stop_child "$APP"
 APP=
 sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
 echo "$FAILURES failures"

@@ -17,7 +17,7 @@ SAMPLE=$2
 OUT=$3
 
 . "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
-need_tools "realwindow tree drops" xvfb-run Xvfb xdotool openbox xprop import compare convert
+need_tools "realwindow tree drops" xauth Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 mkdir -p "$OUT"
 
@@ -165,7 +165,7 @@ else
     fail "the laid-out partition shows its item"
 fi
 
-kill "$APP" 2>/dev/null
+stop_child "$APP"
 APP=
 sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
 echo "$FAILURES failures"

@@ -30,8 +30,8 @@ start_designer() {
     start_window_manager "$1"
     APP=
     cleanup() {
-        [ -n "$APP" ] && kill "$APP" 2>/dev/null
-        kill "$WM" 2>/dev/null
+        [ -n "$APP" ] && stop_child "$APP"
+        stop_child "$WM"
     }
     trap cleanup EXIT
 
@@ -56,7 +56,7 @@ start_designer() {
     xdotool key --delay 60 Escape
     settle "$e" 100 || { echo "the designer did not take the first key ($WAIT_NOTE)"; exit 1; }
     wait_splash_gone || { echo "the splash stays ($WAIT_NOTE)"; exit 1; }
-    kill -0 "$APP" 2>/dev/null || { echo "the designer ended at the start"; exit 1; }
+    child_running "$APP" || { echo "the designer ended at the start"; exit 1; }
     MAIN=$(main_window)
     activate "$MAIN" 100 || { echo "the designer's window lost the keyboard ($WAIT_NOTE)"; exit 1; }
     eval "$(xdotool getwindowgeometry --shell "$MAIN")"

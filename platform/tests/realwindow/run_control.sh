@@ -15,7 +15,7 @@ FILES=$2
 OUT=$3
 
 . "$(dirname "$0")/xdriver.sh"
-need_tools "realwindow control" xvfb-run Xvfb xdotool openbox xprop import
+need_tools "realwindow control" xauth Xvfb xdotool openbox xprop import
 on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
@@ -42,8 +42,8 @@ APP=$!
 exec 3>"$OUT/lines"
 cleanup() {
     exec 3>&-
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
+    stop_child "$APP"
+    stop_child "$WM"
 }
 trap cleanup EXIT
 send() { printf '%s\n' "$1" >&3; }

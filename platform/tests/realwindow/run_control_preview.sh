@@ -18,7 +18,7 @@ FILES=$2
 OUT=$3
 
 . "$(dirname "$0")/xdriver.sh"
-need_tools "realwindow control preview" xvfb-run Xvfb xdotool openbox xprop xwininfo import
+need_tools "realwindow control preview" xauth Xvfb xdotool openbox xprop xwininfo import
 on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
@@ -39,8 +39,8 @@ APP=$!
 exec 3>"$OUT/lines"
 cleanup() {
     exec 3>&- 2>/dev/null
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
+    stop_child "$APP"
+    stop_child "$WM"
 }
 trap cleanup EXIT
 send() { printf '%s\n' "$1" >&3; }
@@ -173,7 +173,7 @@ m=$(mark)
 exec 3>&-
 key End
 state_after "$m" 'page=2 ' "after the end of the input the window still answers"
-if kill -0 "$APP" 2>/dev/null; then
+if child_running "$APP"; then
     pass "the front end runs on while its window is open"
 else
     fail "the front end ended with its window open"

@@ -16,7 +16,7 @@ SAMPLE=$2
 OUT=$3
 
 . "$(dirname "$0")/xdriver.sh"
-need_tools "realwindow designer" xvfb-run Xvfb xdotool openbox xprop import compare convert
+need_tools "realwindow designer" xauth Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
@@ -53,8 +53,8 @@ start_window_manager realwindow
 
 APP=
 cleanup() {
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
+    [ -n "$APP" ] && stop_child "$APP"
+    stop_child "$WM"
 }
 trap cleanup EXIT
 
@@ -75,7 +75,7 @@ started() {
     wait_for "$START_MARK" '^status pane=0 text="ﾚﾃﾞｨ"' 100 || fail "the designer did not come up idle after the start"
 }
 # Waits for the program to end; its exit status in STATUS.
-app_gone() { ! kill -0 "$APP" 2>/dev/null; }
+app_gone() { ! child_running "$APP"; }
 ended() {
     if ! wait_until 50 "the designer to end" app_gone; then
         STATUS=timeout
@@ -96,14 +96,14 @@ exit_by_menu() {
     # The wizard's new form is not saved: its save question, once its box has
     # the keyboard, is answered No.
     wait_until 50 "the save question or the designer's end" question_or_end "$m"
-    if kill -0 "$APP" 2>/dev/null; then
+    if child_running "$APP"; then
         wait_until 50 "the save question's box to take the keyboard" not_active "$w"
         shot save-question
         key alt+n
     fi
     ended
 }
-question_or_end() { line_of "$1" '^message box' || ! kill -0 "$APP" 2>/dev/null; }
+question_or_end() { line_of "$1" '^message box' || ! child_running "$APP"; }
 not_active() { ! active_window "$1"; }
 # The main window's place, once it is GEOMETRY (X Y WIDTH HEIGHT).
 geometry_is() {
@@ -497,7 +497,7 @@ if exit_by_menu && [ "$STATUS" = 0 ]; then
     pass "File > Exit ends the designer with exit code 0"
 else
     fail "File > Exit: the designer ended with '$STATUS'"
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
+    [ -n "$APP" ] && stop_child "$APP"
     APP=
 fi
 

@@ -15,7 +15,7 @@ SAMPLE=$1
 OUT=$2
 
 . "$(dirname "$0")/xdriver.sh"
-need_tools realwindow xvfb-run Xvfb xdotool openbox xprop
+need_tools realwindow xauth Xvfb xdotool openbox xprop
 on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log

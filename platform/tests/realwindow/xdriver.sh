@@ -29,8 +29,9 @@ need_tools() {
     done
 }
 
-# on_display SCRIPT OUT ARGS...: runs the script again inside Xvfb at 96 dpi
-# (an empty output folder first) unless it runs there already.
+# on_display SCRIPT OUT ARGS...: runs the script again on an X display of its
+# own (an empty output folder first) unless it runs there already; the
+# display ends with it.
 on_display() {
     script=$1
     out=$2
@@ -38,8 +39,69 @@ on_display() {
     if [ -z "${QIV_REALWINDOW_DISPLAY:-}" ]; then
         rm -rf "$out"
         mkdir -p "$out"
-        QIV_REALWINDOW_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96 -nolisten tcp" "$script" "$@"
+        start_display "$out" || exit 1
+        trap 'kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null' EXIT
+        trap 'exit 143' HUP INT TERM
+        QIV_REALWINDOW_DISPLAY=1 "$script" "$@"
+        exit $?
     fi
+}
+
+# running PID: the process runs (one that ended stays a zombie until its
+# parent waits for it, and counts as ended).
+running() {
+    case $(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) in
+    '' | Z) return 1 ;;
+    esac
+}
+
+# child_running PID: a process this shell started runs still. A child that
+# ended is reaped by the shell's next wait, and its number may be another
+# process's soon after on a busy machine: a test must neither wait on that
+# one nor stop it.
+child_running() {
+    running "$1" && [ "$(awk '{ print $4 }' "/proc/$1/stat" 2>/dev/null)" = "$$" ]
+}
+
+# stop_child PID: ends that child if it runs still.
+stop_child() {
+    child_running "$1" && kill "$1" 2>/dev/null
+    return 0
+}
+
+# start_display OUT: starts Xvfb at 96 dpi on the first display from :99 on
+# that it can take, with a cookie of its own in OUT/Xauthority; exports
+# DISPLAY and XAUTHORITY, and XVFB is its process. A server is on its display
+# once it writes the display's number: one that finds the display taken by
+# another ends without it, and the next number is tried. (The server's own
+# lock decides; a test of the lock file before the start would race with
+# another display starting at the same moment.)
+start_display() {
+    _sd_auth=$1/Xauthority
+    _sd_cookie=$(mcookie)
+    _sd_n=99
+    while [ "$_sd_n" -lt 500 ]; do
+        if [ ! -e "/tmp/.X$_sd_n-lock" ]; then
+            : >"$_sd_auth"
+            xauth -q -f "$_sd_auth" add ":$_sd_n" . "$_sd_cookie"
+            : >"$1/display"
+            Xvfb ":$_sd_n" -displayfd 3 -auth "$_sd_auth" -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
+                3>"$1/display" >>"$1/xvfb.log" 2>&1 &
+            XVFB=$!
+            while [ ! -s "$1/display" ] && running "$XVFB"; do
+                sleep 0.05
+            done
+            if [ -s "$1/display" ]; then
+                export DISPLAY=":$_sd_n" XAUTHORITY="$_sd_auth"
+                return 0
+            fi
+            wait "$XVFB" 2>/dev/null
+        fi
+        _sd_n=$((_sd_n + 1))
+    done
+    echo "no X display could be started; Xvfb wrote:"
+    cat "$1/xvfb.log"
+    return 1
 }
 
 # start_window_manager NAME: starts openbox and waits until it manages the
@@ -51,17 +113,17 @@ start_window_manager() {
     if ! wait_until 100 "the window manager to manage the screen" window_manager_up; then
         echo "$1: the window manager did not start ($WAIT_NOTE)"
         sed 's/^/openbox: /' "$OUT/openbox.log"
-        kill "$WM" 2>/dev/null
+        stop_child "$WM"
         exit 1
     fi
 }
 window_manager_up() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    # An openbox that ended stays a zombie until this shell waits for it.
-    case $(awk '{ print $3 }' "/proc/$WM/stat" 2>/dev/null) in
-    '' | Z) echo "openbox (process $WM) ended on $DISPLAY" ;;
-    *) echo "openbox running on $DISPLAY, no _NET_SUPPORTING_WM_CHECK yet" ;;
-    esac
+    if running "$WM"; then
+        echo "openbox running on $DISPLAY, no _NET_SUPPORTING_WM_CHECK yet"
+    else
+        echo "openbox (process $WM) ended on $DISPLAY"
+    fi
     return 1
 }
 
@@ -276,7 +338,7 @@ shot_until() {
 # app_gone: the program under test ($APP) has ended; wait_app_end [TENTHS]
 # waits for that.
 app_gone() {
-    kill -0 "$APP" 2>/dev/null || return 0
+    child_running "$APP" || return 0
     echo "process $APP still runs"
     return 1
 }
@@ -322,8 +384,8 @@ start_app() {
 }
 
 end_app() {
-    kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
+    stop_child "$APP"
+    stop_child "$WM"
 }
 
 # The designer's largest visible window.

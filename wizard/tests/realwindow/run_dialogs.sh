@@ -13,7 +13,7 @@ DRIVER=$1
 OUT=$2
 
 . "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
-need_tools wizard-dialogs xvfb-run Xvfb xdotool openbox xprop
+need_tools wizard-dialogs xauth Xvfb xdotool openbox xprop
 on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log
@@ -120,7 +120,7 @@ if QIV_WIZARD_CATALOGUE="$OUT/catalogue.ini" run_driver item; then
         fail "the item dialog did not open"
     fi
 fi
-end_app_only() { kill "$APP" 2>/dev/null; wait "$APP" 2>/dev/null; }
+end_app_only() { stop_child "$APP"; wait "$APP" 2>/dev/null; }
 end_app_only
 
 # --- a user-defined paper without a paper name -----------------------------------------------------

@@ -14,7 +14,7 @@ DRIVER=$1
 OUT=$2
 
 . "$(dirname "$0")/../../../platform/tests/realwindow/xdriver.sh"
-need_tools wizard xvfb-run Xvfb xdotool openbox xprop
+need_tools wizard xauth Xvfb xdotool openbox xprop
 on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log

@@ -20,7 +20,7 @@ HELPERS=$4
 OUT=$5
 
 . "$HELPERS/xdriver.sh"
-need_tools "realwindow commands" xvfb-run Xvfb xdotool openbox xprop import
+need_tools "realwindow commands" xauth Xvfb xdotool openbox xprop import
 on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
@@ -43,8 +43,8 @@ cp "$BUILD/qivconvert" "$BUILD/libqivdatadef.so" "$BUILD/libqivviewer.so" "$ROOT
 start_window_manager "realwindow commands"
 APP=
 cleanup() {
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
+    [ -n "$APP" ] && stop_child "$APP"
+    stop_child "$WM"
 }
 trap cleanup EXIT
 
@@ -110,7 +110,7 @@ key Escape
 # The editor has closed once its dialog ended and the designer came to rest.
 wait_for "$m" '^modal dialog ended' 100 && settle "$m" 100 || fail "Escape did not close the editor"
 shot datadef-closed
-if kill -0 "$APP" 2>/dev/null && [ -z "$(message_box)" ]; then
+if child_running "$APP" && [ -z "$(message_box)" ]; then
     pass "the editor closes and the designer goes on"
 else
     fail "the designer did not come back from the editor"
@@ -164,7 +164,7 @@ key Escape Escape
 # The designer ends by Alt+F4; the form it opened with asks whether to save
 # (answered No, once its box has the keyboard), the overlay document asks
 # nothing.
-question_or_end() { message_box | grep . || ! kill -0 "$APP" 2>/dev/null; }
+question_or_end() { message_box | grep . || ! child_running "$APP"; }
 key alt+F4
 wait_until 50 "the save question or the designer's end" question_or_end
 if [ -n "$(message_box)" ]; then

@@ -19,7 +19,7 @@ HELPERS=$4
 OUT=$5
 
 . "$HELPERS/xdriver.sh"
-need_tools "realwindow form files" xvfb-run Xvfb xdotool openbox xprop import
+need_tools "realwindow form files" xauth Xvfb xdotool openbox xprop import
 on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
@@ -44,8 +44,8 @@ chmod a-w "$ROOT/readonly"
 start_window_manager "realwindow form files"
 APP=
 cleanup() {
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
+    [ -n "$APP" ] && stop_child "$APP"
+    stop_child "$WM"
     chattr -i "$ROOT/readonly" 2>/dev/null
     chmod u+w "$ROOT/readonly" 2>/dev/null
 }
@@ -72,7 +72,7 @@ end_designer() {
     key alt+f x
     if ! wait_app_end 300; then
         fail "the designer did not end"
-        kill "$APP"
+        stop_child "$APP"
     fi
     wait "$APP" 2>/dev/null
     APP=

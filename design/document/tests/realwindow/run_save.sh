@@ -18,7 +18,7 @@ HELPERS=$4
 OUT=$5
 
 . "$HELPERS/xdriver.sh"
-need_tools "realwindow save" xvfb-run Xvfb xdotool openbox xprop import
+need_tools "realwindow save" xauth Xvfb xdotool openbox xprop import
 on_display "$0" "$OUT" "$@"
 
 TRACE=$OUT/trace.log
@@ -45,8 +45,8 @@ chmod +x "$ROOT/qiv/qivconvert"
 start_window_manager "realwindow save"
 APP=
 cleanup() {
-    [ -n "$APP" ] && kill "$APP" 2>/dev/null
-    kill "$WM" 2>/dev/null
+    [ -n "$APP" ] && stop_child "$APP"
+    stop_child "$WM"
 }
 trap cleanup EXIT
 
@@ -107,7 +107,7 @@ if tail -n +$((m + 1)) "$TRACE" | grep -q '^popup shown'; then
 else
     pass "clicks do nothing while the converter runs"
 fi
-if kill -0 "$APP" 2>/dev/null && [ -n "$(main_window)" ]; then
+if child_running "$APP" && [ -n "$(main_window)" ]; then
     pass "the close box and Alt+F4 do nothing while the converter runs"
 else
     fail "the designer closed while the converter ran"

@@ -17,7 +17,7 @@ SAMPLE=$2
 OUT=$3
 
 . "$(dirname "$0")/../../../../platform/tests/realwindow/xdriver.sh"
-need_tools "realwindow view" xvfb-run Xvfb xdotool openbox xprop import compare convert
+need_tools "realwindow view" xauth Xvfb xdotool openbox xprop import compare convert
 on_display "$0" "$OUT" "$@"
 
 . "$(dirname "$0")/../viewdriver.sh"
@@ -152,7 +152,7 @@ else
 fi
 
 rm -f "$OUT/before.png"
-kill "$APP" 2>/dev/null
+stop_child "$APP"
 APP=
 sanitizer_faults "$OUT/designer.err" && fail "sanitizer reports in designer.err"
 echo "$FAILURES failures"

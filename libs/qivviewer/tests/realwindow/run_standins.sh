@@ -17,7 +17,7 @@ PROGRAM=$1
 OUT=$2
 
 . "$(dirname "$0")/../../../../platform/tests/realwindow/xdriver.sh"
-need_tools standins xvfb-run Xvfb xdotool openbox xprop
+need_tools standins xauth Xvfb xdotool openbox xprop
 on_display "$0" "$OUT" "$@"
 
 LOG=$OUT/events.log
@@ -158,7 +158,7 @@ if [ -s "$OUT/form/CARD.pdf" ] && command -v pdftoppm >/dev/null 2>&1; then
     pdftoppm -r 50 -png -singlefile "$OUT/form/CARD.pdf" "$OUT/printed"
 fi
 
-app_ended() { ! kill -0 "$APP" 2>/dev/null; }
+app_ended() { ! child_running "$APP"; }
 if wait_until 50 "the program to end" app_ended; then
     wait "$APP" 2>/dev/null
     status=$?
