@@ -71,11 +71,10 @@ stop_child() {
 
 # start_display OUT: starts Xvfb at 96 dpi on the first display from :99 on
 # that it can take, with a cookie of its own in OUT/Xauthority; exports
-# DISPLAY and XAUTHORITY, and XVFB is its process. A server is on its display
-# once it writes the display's number: one that finds the display taken by
-# another ends without it, and the next number is tried. (The server's own
-# lock decides; a test of the lock file before the start would race with
-# another display starting at the same moment.)
+# DISPLAY and XAUTHORITY, and XVFB is its process. The server's lock file
+# decides who has a display: one that finds the display taken ends, and the
+# next number is tried. The display is this test's once the lock names its
+# server and a client gets in with the cookie.
 start_display() {
     _sd_auth=$1/Xauthority
     _sd_cookie=$(mcookie)
@@ -84,24 +83,29 @@ start_display() {
         if [ ! -e "/tmp/.X$_sd_n-lock" ]; then
             : >"$_sd_auth"
             xauth -q -f "$_sd_auth" add ":$_sd_n" . "$_sd_cookie"
-            : >"$1/display"
-            Xvfb ":$_sd_n" -displayfd 3 -auth "$_sd_auth" -screen 0 1024x768x24 -dpi 96 -nolisten tcp \
-                3>"$1/display" >>"$1/xvfb.log" 2>&1 &
+            Xvfb ":$_sd_n" -auth "$_sd_auth" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >>"$1/xvfb.log" 2>&1 &
             XVFB=$!
-            while [ ! -s "$1/display" ] && running "$XVFB"; do
+            export DISPLAY=":$_sd_n" XAUTHORITY="$_sd_auth"
+            _sd_deadline=$(($(tenths_now) + 100 * WAIT_SCALE))
+            until own_display "$_sd_n"; do
+                if ! running "$XVFB" || [ "$(tenths_now)" -gt "$_sd_deadline" ]; then
+                    kill "$XVFB" 2>/dev/null
+                    wait "$XVFB" 2>/dev/null
+                    XVFB=
+                    break
+                fi
                 sleep 0.05
             done
-            if [ -s "$1/display" ]; then
-                export DISPLAY=":$_sd_n" XAUTHORITY="$_sd_auth"
-                return 0
-            fi
-            wait "$XVFB" 2>/dev/null
+            [ -n "$XVFB" ] && return 0
         fi
         _sd_n=$((_sd_n + 1))
     done
     echo "no X display could be started; Xvfb wrote:"
     cat "$1/xvfb.log"
     return 1
+}
+own_display() {
+    [ "$( (tr -d ' \n' <"/tmp/.X$1-lock") 2>/dev/null)" = "$XVFB" ] && xprop -root >/dev/null 2>&1
 }
 
 # start_window_manager NAME: starts openbox and waits until it manages the
