@@ -37,6 +37,8 @@ on_display() {
     out=$2
     shift 2
     if [ -z "${QIV_REALWINDOW_DISPLAY:-}" ]; then
+        # A run killed outright may have left a folder it made immutable.
+        [ -d "$out" ] && chattr -R -i "$out" 2>/dev/null
         rm -rf "$out"
         mkdir -p "$out"
         start_display "$out" || exit 1

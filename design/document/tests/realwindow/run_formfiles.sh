@@ -35,6 +35,18 @@ F=$ROOT/forms
 # A converter that succeeds at once.
 printf '#!/bin/sh\nexit 0\n' >"$ROOT/qiv/qivconvert"
 chmod +x "$ROOT/qiv/qivconvert"
+APP=
+WM=
+cleanup() {
+    [ -n "$APP" ] && stop_child "$APP"
+    [ -n "$WM" ] && stop_child "$WM"
+    chattr -i "$ROOT/readonly" 2>/dev/null
+    chmod u+w "$ROOT/readonly" 2>/dev/null
+}
+# The cleanup runs on a stop too: an immutable folder left behind would
+# keep the build tree from being removed.
+trap cleanup EXIT
+trap 'exit 143' HUP INT TERM
 mkdir -p "$ROOT/other" "$ROOT/readonly"
 chmod a-w "$ROOT/readonly"
 # The super-user writes into any folder that has no write bits: the folder
@@ -42,14 +54,6 @@ chmod a-w "$ROOT/readonly"
 [ "$(id -u)" = 0 ] && chattr +i "$ROOT/readonly" 2>/dev/null
 
 start_window_manager "realwindow form files"
-APP=
-cleanup() {
-    [ -n "$APP" ] && stop_child "$APP"
-    stop_child "$WM"
-    chattr -i "$ROOT/readonly" 2>/dev/null
-    chmod u+w "$ROOT/readonly" 2>/dev/null
-}
-trap cleanup EXIT
 
 # Starts the designer on NLIST and waits for its main window.
 start_designer() {
