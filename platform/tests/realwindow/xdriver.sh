@@ -85,7 +85,7 @@ start_display() {
         if [ ! -e "/tmp/.X$_sd_n-lock" ]; then
             : >"$_sd_auth"
             xauth -q -f "$_sd_auth" add ":$_sd_n" . "$_sd_cookie"
-            Xvfb ":$_sd_n" -auth "$_sd_auth" -screen 0 1024x768x24 -dpi 96 -nolisten tcp >>"$1/xvfb.log" 2>&1 &
+            Xvfb ":$_sd_n" -auth "$_sd_auth" -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset >>"$1/xvfb.log" 2>&1 &
             XVFB=$!
             export DISPLAY=":$_sd_n" XAUTHORITY="$_sd_auth"
             _sd_deadline=$(($(tenths_now) + 100 * WAIT_SCALE))
