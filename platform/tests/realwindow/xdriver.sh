@@ -42,7 +42,7 @@ on_display() {
         rm -rf "$out"
         mkdir -p "$out"
         start_display "$out" || exit 1
-        trap 'kill "$XVFB" 2>/dev/null; wait "$XVFB" 2>/dev/null' EXIT
+        trap 'stop_child "$XVFB"; wait "$XVFB" 2>/dev/null' EXIT
         trap 'exit 143' HUP INT TERM
         QIV_REALWINDOW_DISPLAY=1 "$script" "$@"
         exit $?
@@ -90,8 +90,8 @@ start_display() {
             export DISPLAY=":$_sd_n" XAUTHORITY="$_sd_auth"
             _sd_deadline=$(($(tenths_now) + 100 * WAIT_SCALE))
             until own_display "$_sd_n"; do
-                if ! running "$XVFB" || [ "$(tenths_now)" -gt "$_sd_deadline" ]; then
-                    kill "$XVFB" 2>/dev/null
+                if ! child_running "$XVFB" || [ "$(tenths_now)" -gt "$_sd_deadline" ]; then
+                    stop_child "$XVFB"
                     wait "$XVFB" 2>/dev/null
                     XVFB=
                     break
