@@ -1,6 +1,7 @@
 // Fuzz target of the underlay's preparation for the recognition library and
 // of the library's detection over what it is given: any one-bit picture at
-// any origin is refused or prepared within its block, and the lines, boxes
+// any origin is refused or prepared within its block, straightened and
+// cleaned into a page of its size, and the lines, boxes
 // and tables found lie inside the prepared picture, as do the regions of
 // text, whose ink and the rest's make up the picture's.
 #include <cstddef>
@@ -11,6 +12,7 @@
 
 #include "detect.h"
 #include "ovlprep.h"
+#include "page.h"
 #include "textregions.h"
 
 namespace {
@@ -46,6 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     image.bytesPerRow = static_cast<uint16_t>(plan.bytesPerRow);
     image.resolution = static_cast<uint16_t>(plan.resolution);
     image.bits = block.data();
+    const qivocr::Page page = qivocr::PreparePage(image);
+    const size_t bytes = size_t(image.bytesPerRow) * image.height;
+    if (page.bits.size() != bytes || page.image.width != image.width || page.image.height != image.height ||
+        page.image.bits != page.bits.data() || page.degrees < -3.0 || page.degrees > 3.0)
+        std::abort();
+    image = page.image;
     qivocr::Detection found;
     if (!qivocr::Detect(image, found)) std::abort();
     for (const qivocr::Line& l : found.lines)
@@ -57,14 +65,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The text and the rest share out the ink: every bit of ink is in one
     // of them, and each region of text lies inside the picture.
     const qivocr::TextLayout layout = qivocr::FindTextLayout(image);
-    const size_t bytes = size_t(image.bytesPerRow) * image.height;
     if (layout.textInk.size() != bytes || layout.otherInk.size() != bytes) std::abort();
     for (int py = 0; py < image.height; ++py)
         for (int px = 0; px < image.width; ++px) {
             const size_t at = size_t(py) * image.bytesPerRow + size_t(px >> 3);
             const int bit = 0x80 >> (px & 7);
             const bool text = layout.textInk[at] & bit, other = layout.otherInk[at] & bit;
-            if ((text || other) != ((block[at] & bit) != 0) || (text && other)) std::abort();
+            if ((text || other) != ((page.bits[at] & bit) != 0) || (text && other)) std::abort();
         }
     for (const qivocr::TextRegion& r : layout.regions)
         if (!Inside(r.x0, r.y0, r.x1, r.y1, image)) std::abort();

@@ -41,14 +41,15 @@ struct View {
     int AcrossSize() const { return vertical ? image.width : image.height; }
     bool Ink(int along, int across) const {
         int x = vertical ? across : along, y = vertical ? along : across;
-        const uint8_t byte = image.bits[static_cast<size_t>(y) * image.bytesPerRow + static_cast<size_t>(x >> 3)];
+        const uint8_t byte =
+            image.bits[static_cast<size_t>(y) * image.bytesPerRow + static_cast<size_t>(x >> 3)];
         return ((byte >> (7 - (x & 7))) & 1) != 0;
     }
 };
 
 struct Segment {
-    int from, to;       // along, inclusive
-    int first, last;    // across, inclusive
+    int from, to;     // along, inclusive
+    int first, last;  // across, inclusive
 };
 
 // Runs of ink of at least minLength along one line of pixels.
@@ -66,10 +67,23 @@ void Runs(const View& view, int across, int minLength, std::vector<std::pair<int
     }
 }
 
-// Pieces of one line that the following split apart (where a rounded
-// corner lengthens the inner rows of a line) lie side by side: they become
-// one, over the length they share, which is the straight part of the line.
-std::vector<Segment> MergeNeighbours(std::vector<Segment> segments) {
+// Two pieces of one line that lie side by side, the shorter within the
+// longer. Where a rounded corner lengthens the inner rows of a line, the
+// shorter stops short of both ends by about as much: the line is the length
+// they share, its straight part. Where a line on a straightened page steps
+// by a pixel, the shorter is a stretch of one edge row ending anywhere: the
+// line is the longer one.
+Segment SideBySide(const Segment& s, const Segment& t, int tolerance) {
+    const Segment& longer = s.to - s.from >= t.to - t.from ? s : t;
+    const Segment& shorter = &longer == &s ? t : s;
+    const int insetFrom = shorter.from - longer.from, insetTo = longer.to - shorter.to;
+    const int first = std::min(s.first, t.first), last = std::max(s.last, t.last);
+    if (std::abs(insetFrom - insetTo) <= 2 * tolerance)
+        return {std::max(s.from, t.from), std::min(s.to, t.to), first, last};
+    return {std::min(s.from, t.from), std::max(s.to, t.to), first, last};
+}
+
+std::vector<Segment> MergeNeighbours(std::vector<Segment> segments, int tolerance) {
     std::sort(segments.begin(), segments.end(),
               [](const Segment& a, const Segment& b) { return a.first < b.first; });
     std::vector<Segment> out;
@@ -82,10 +96,44 @@ std::vector<Segment> MergeNeighbours(std::vector<Segment> segments) {
             int shared = std::min(s.to, t.to) - std::max(s.from, t.from) + 1;
             int shorter = std::min(s.to - s.from, t.to - t.from) + 1;
             if (merged[j] || shared * 2 < shorter) continue;
-            s = {std::max(s.from, t.from), std::min(s.to, t.to), s.first, std::max(s.last, t.last)};
+            s = SideBySide(s, t, tolerance);
             merged[j] = true;
         }
         out.push_back(s);
+    }
+    return out;
+}
+
+// A line a little off the rows (a page not quite straight) is traced as
+// pieces end to end, each a row or two beside the last: they become one
+// line, as thick as its thickest piece.
+struct Traced {
+    Segment extent;
+    int thickness;
+};
+
+std::vector<Traced> Chain(std::vector<Segment> pieces, const Params& p) {
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Segment& a, const Segment& b) { return a.from < b.from; });
+    std::vector<Traced> out;
+    std::vector<bool> used(pieces.size(), false);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (used[i]) continue;
+        Traced line{pieces[i], pieces[i].last - pieces[i].first + 1};
+        Segment end = pieces[i];  // the piece the line ends with
+        for (size_t j = i + 1; j < pieces.size() && pieces[j].from <= line.extent.to + p.tolerance; ++j) {
+            const Segment& t = pieces[j];
+            if (used[j] || t.to <= end.to) continue;
+            // Beside the line's last piece, across within a pixel of it.
+            if (t.first > end.last + 1 || t.last < end.first - 1) continue;
+            used[j] = true;
+            line.extent.to = t.to;
+            line.extent.first = std::min(line.extent.first, t.first);
+            line.extent.last = std::max(line.extent.last, t.last);
+            line.thickness = std::max(line.thickness, t.last - t.first + 1);
+            end = t;
+        }
+        out.push_back(line);
     }
     return out;
 }
@@ -98,7 +146,7 @@ std::vector<Segment> Thin(const std::vector<Segment>& segments, const Params& p)
 }
 
 // Follows runs from line to line into segments; keeps those thin enough.
-std::vector<Segment> Segments(const View& view, const Params& p) {
+std::vector<Traced> Segments(const View& view, const Params& p) {
     std::vector<Segment> done, open, next;
     std::vector<std::pair<int, int>> runs;
     auto close = [&](const Segment& s) {
@@ -126,13 +174,14 @@ std::vector<Segment> Segments(const View& view, const Params& p) {
         open.swap(next);
     }
     for (const Segment& s : open) close(s);
-    return Thin(MergeNeighbours(done), p);
+    return Chain(Thin(MergeNeighbours(done, p.tolerance), p), p);
 }
 
-Line ToLine(const Segment& s, bool vertical) {
+Line ToLine(const Traced& t, bool vertical) {
+    const Segment& s = t.extent;
     Line l;
     l.vertical = vertical;
-    l.thickness = s.last - s.first + 1;
+    l.thickness = t.thickness;
     if (vertical) {
         l.x0 = s.first, l.x1 = s.last, l.y0 = s.from, l.y1 = s.to;
     } else {
@@ -258,7 +307,8 @@ void FindTables(Detection& d, const Params& p) {
     for (size_t i = 0; i < extents.size(); ++i)
         for (size_t j = i + 1; j < extents.size(); ++j)
             if (Touch(extents[i], extents[j], p.tolerance + p.maxThickness))
-                parent[static_cast<size_t>(Root(parent, static_cast<int>(i)))] = Root(parent, static_cast<int>(j));
+                parent[static_cast<size_t>(Root(parent, static_cast<int>(i)))] =
+                    Root(parent, static_cast<int>(j));
     std::vector<int> tableOf(extents.size(), -1);
     for (size_t i = 0; i < extents.size(); ++i) {
         int r = Root(parent, static_cast<int>(i));
@@ -306,8 +356,8 @@ bool Detect(const tagOCRIMAGE& image, Detection& out) {
     const TextLayout layout = FindTextLayout(image);
     const tagOCRIMAGE rest = WithBits(image, layout.otherInk);
     std::vector<Line> horizontal, vertical;
-    for (const Segment& s : Segments(View{rest, false}, p)) horizontal.push_back(ToLine(s, false));
-    for (const Segment& s : Segments(View{rest, true}, p)) vertical.push_back(ToLine(s, true));
+    for (const Traced& t : Segments(View{rest, false}, p)) horizontal.push_back(ToLine(t, false));
+    for (const Traced& t : Segments(View{rest, true}, p)) vertical.push_back(ToLine(t, true));
     FindBoxes(horizontal, vertical, p, out.boxes);
     out.lines = horizontal;
     out.lines.insert(out.lines.end(), vertical.begin(), vertical.end());

@@ -10,6 +10,7 @@
 
 #include "detect.h"
 #include "ovdwriter.h"
+#include "page.h"
 #include "qivocr.h"
 #include "recogscreen.h"
 #include "textrecog.h"
@@ -125,7 +126,8 @@ int Convert(const tagOCRIMAGE* image, const tagOCRCOUNT* count, const tagOCRRESU
             unsigned short shade, unsigned short radius, const qivocr::TextResult* texts) {
     if (image == nullptr || count == nullptr || result == nullptr || path == nullptr) return QIVOCR_BADIMAGE;
     if (!qivocr::ImageUsable(*image)) return QIVOCR_BADIMAGE;
-    if (!ListUsable(result->lines, count->lines) || !ListUsable(result->boxes, count->boxes)) return QIVOCR_BADIMAGE;
+    if (!ListUsable(result->lines, count->lines) || !ListUsable(result->boxes, count->boxes))
+        return QIVOCR_BADIMAGE;
     const int res = Resolution(*image);
     std::vector<qivocr::OvlObject> objects;
     const auto* lines = static_cast<const unsigned char*>(result->lines.entries);
@@ -133,7 +135,8 @@ int Convert(const tagOCRIMAGE* image, const tagOCRCOUNT* count, const tagOCRRESU
         objects.push_back(LineObject(qivocr::DecodeLine(lines + size_t{i} * QIVOCR_LINE_SIZE), res));
     const auto* boxes = static_cast<const unsigned char*>(result->boxes.entries);
     for (uint16_t i = 0; i < count->boxes; ++i)
-        objects.push_back(BoxObject(qivocr::DecodeBox(boxes + size_t{i} * QIVOCR_BOX_SIZE), res, shade, radius));
+        objects.push_back(
+            BoxObject(qivocr::DecodeBox(boxes + size_t{i} * QIVOCR_BOX_SIZE), res, shade, radius));
     if (texts != nullptr)
         for (const qivocr::TextLine& t : texts->lines) objects.push_back(TextObject(t, res));
     return qivocr::OvdWriteObjects(path, objects) ? QIVOCR_OK : QIVOCR_WRITEFAIL;
@@ -164,7 +167,10 @@ __attribute__((visibility("default"))) int SEL_ocr_table(tagOCRIMAGE image, tagO
     Session& s = session();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!s.begun) return QIVOCR_ORDER;
-    if (count == nullptr || !qivocr::Detect(image, s.found)) return QIVOCR_BADIMAGE;
+    if (count == nullptr || !qivocr::ImageUsable(image)) return QIVOCR_BADIMAGE;
+    // Found on the straightened page, and placed there.
+    const qivocr::Page page = qivocr::PreparePage(image);
+    if (!qivocr::Detect(page.image, s.found)) return QIVOCR_BADIMAGE;
     std::memset(count, 0, sizeof *count);
     count->lines = Clamp16(s.found.lines.size());
     count->boxes = Clamp16(s.found.boxes.size());
@@ -179,31 +185,39 @@ __attribute__((visibility("default"))) int SEL_ocr_result(tagOCRRESULT* result) 
     if (!s.tabled) return QIVOCR_ORDER;
     if (result == nullptr) return QIVOCR_BADIMAGE;
     const qivocr::Detection& d = s.found;
-    if (!ListUsable(result->lines, Clamp16(d.lines.size())) || !ListUsable(result->boxes, Clamp16(d.boxes.size())) ||
+    if (!ListUsable(result->lines, Clamp16(d.lines.size())) ||
+        !ListUsable(result->boxes, Clamp16(d.boxes.size())) ||
         !ListUsable(result->tables, Clamp16(d.tables.size())))
         return QIVOCR_BADIMAGE;
     auto* lines = static_cast<unsigned char*>(result->lines.entries);
-    for (size_t i = 0; i < Clamp16(d.lines.size()); ++i) qivocr::EncodeLine(d.lines[i], lines + i * QIVOCR_LINE_SIZE);
+    for (size_t i = 0; i < Clamp16(d.lines.size()); ++i)
+        qivocr::EncodeLine(d.lines[i], lines + i * QIVOCR_LINE_SIZE);
     auto* boxes = static_cast<unsigned char*>(result->boxes.entries);
-    for (size_t i = 0; i < Clamp16(d.boxes.size()); ++i) qivocr::EncodeBox(d.boxes[i], boxes + i * QIVOCR_BOX_SIZE);
+    for (size_t i = 0; i < Clamp16(d.boxes.size()); ++i)
+        qivocr::EncodeBox(d.boxes[i], boxes + i * QIVOCR_BOX_SIZE);
     auto* tables = static_cast<unsigned char*>(result->tables.entries);
     for (size_t i = 0; i < Clamp16(d.tables.size()); ++i)
         qivocr::EncodeTable(d.tables[i], tables + i * QIVOCR_TABLE_SIZE);
     return QIVOCR_OK;
 }
 
-__attribute__((visibility("default"))) int SEL_ocr_textrst(tagOCRIMAGE image, QIVOCRTEXT* text, int showScreen) {
+__attribute__((visibility("default"))) int SEL_ocr_textrst(tagOCRIMAGE image, QIVOCRTEXT* text,
+                                                           int showScreen) {
     if (text == nullptr) return QIVOCR_BADIMAGE;
     *text = nullptr;
     if (!qivocr::ImageUsable(image)) return QIVOCR_BADIMAGE;
     auto* result = new (std::nothrow) qivocr::TextResult;
     if (result == nullptr) return QIVOCR_NOMEMORY;
     int rc;
+    // The straightened page, on which the texts are read and the lines and
+    // boxes were found: the screen shows them on it.
+    qivocr::Page page;
     {
         std::unique_ptr<qivocr::ProgressBox> box;
         std::atomic<bool> never{false};
         if (showScreen) box = std::make_unique<qivocr::ProgressBox>();
-        rc = qivocr::RecogniseText(image, box ? box->Cancelled() : never, *result);
+        page = qivocr::PreparePage(image);
+        rc = qivocr::RecogniseText(page.image, box ? box->Cancelled() : never, *result);
     }
     if (rc == QIVOCR_NOENGINE) {
         // Lines and boxes are still converted; only the text is missing.
@@ -212,7 +226,7 @@ __attribute__((visibility("default"))) int SEL_ocr_textrst(tagOCRIMAGE image, QI
     }
     if (rc == QIVOCR_OK || rc == QIVOCR_NOTEXT) {
         // The recognition screen: what was found, before it is taken.
-        if (showScreen && qivocr::AskRecognitionScreen(image, FoundSoFar(), *result) == QIVOCR_CANCELLED)
+        if (showScreen && qivocr::AskRecognitionScreen(page.image, FoundSoFar(), *result) == QIVOCR_CANCELLED)
             rc = QIVOCR_CANCELLED;
     }
     if (rc != QIVOCR_OK && rc != QIVOCR_NOTEXT) {
