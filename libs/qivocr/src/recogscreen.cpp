@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMetaObject>
@@ -40,6 +41,61 @@ QImage Picture(const tagOCRIMAGE& image) {
 
 }  // namespace
 
+namespace {
+
+bool Free(const QRect& label, const std::vector<QRect>& placed) {
+    for (const QRect& p : placed)
+        if (p.intersects(label)) return false;
+    return true;
+}
+
+// The first free place for a label of 'size' on the row at y: at the box's
+// left, else just right or left of a label already on that row.
+bool FreeOnRow(const QRect& box, const QSize& size, int y, const QSize& picture,
+               const std::vector<QRect>& placed, QRect& at) {
+    auto clampX = [&](int x) { return std::clamp(x, 0, picture.width() - size.width()); };
+    std::vector<int> xs = {clampX(box.left())};
+    for (const QRect& p : placed)
+        xs.push_back(clampX(p.right() + 2)), xs.push_back(clampX(p.left() - size.width() - 1));
+    std::stable_sort(xs.begin(), xs.end(),
+                     [&](int a, int b) { return std::abs(a - box.left()) < std::abs(b - box.left()); });
+    for (int x : xs) {
+        const QRect label(QPoint(x, y), size);
+        if (Free(label, placed)) {
+            at = label;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<QRect> PlaceLabels(const std::vector<QRect>& boxes, const std::vector<QSize>& sizes,
+                               const QSize& picture) {
+    std::vector<QRect> placed;
+    for (size_t i = 0; i < boxes.size() && i < sizes.size(); ++i) {
+        const QRect& box = boxes[i];
+        const QSize size(std::min(sizes[i].width(), picture.width()),
+                         std::min(sizes[i].height(), picture.height()));
+        const int top = 0, bottom = picture.height() - size.height();
+        // Rows above the box, then below it, then farther and farther away.
+        const int above = box.top() - size.height() - 1, below = box.bottom() + 2;
+        std::vector<int> rows;
+        for (int step = 0; step * size.height() <= picture.height(); ++step) {
+            rows.push_back(std::clamp(above - step * size.height(), top, bottom));
+            rows.push_back(std::clamp(below + step * size.height(), top, bottom));
+        }
+        QRect at(
+            QPoint(std::clamp(box.left(), 0, picture.width() - size.width()), std::clamp(above, top, bottom)),
+            size);  // where no place is free: over the others
+        for (int y : rows)
+            if (FreeOnRow(box, size, y, picture, placed, at)) break;
+        placed.push_back(at);
+    }
+    return placed;
+}
+
 QImage MarkedPicture(const tagOCRIMAGE& image, const Detection& found, const TextResult& texts) {
     if (!ImageUsable(image)) return QImage();
     const double scale = std::min(
@@ -60,14 +116,23 @@ QImage MarkedPicture(const tagOCRIMAGE& image, const Detection& found, const Tex
     QFont font(QStringLiteral("IPAGothic"));
     font.setPixelSize(12);
     p.setFont(font);
+    // The boxes first, then the labels over them, each where it covers no
+    // other label and stays inside the picture.
+    std::vector<QRect> boxes;
+    std::vector<QSize> sizes;
+    std::vector<QString> reads;
+    const QFontMetrics metrics(font);
+    p.setPen(QPen(QColor(220, 0, 0), 1));
     for (const TextLine& t : texts.lines) {
-        const QRect box = rect(t.x0, t.y0, t.x1, t.y1);
-        p.setPen(QPen(QColor(220, 0, 0), 1));
-        p.drawRect(box);
-        const QString read = QString::fromStdString(plat::sjis::ToUtf8Lossy(t.text));
-        const QRect label(box.left(), std::max(0, box.top() - 15), std::max(box.width(), 40), 14);
-        p.fillRect(label, QColor(255, 255, 255, 200));
-        p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, read);
+        boxes.push_back(rect(t.x0, t.y0, t.x1, t.y1));
+        p.drawRect(boxes.back());
+        reads.push_back(QString::fromStdString(plat::sjis::ToUtf8Lossy(t.text)));
+        sizes.emplace_back(metrics.horizontalAdvance(reads.back()) + 4, 14);
+    }
+    const std::vector<QRect> labels = PlaceLabels(boxes, sizes, picture.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+        p.fillRect(labels[i], QColor(255, 255, 255, 200));
+        p.drawText(labels[i].adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, reads[i]);
     }
     p.end();
     return picture;

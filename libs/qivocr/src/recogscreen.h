@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <vector>
 
 #include "detect.h"
 #include "qivocr.h"
@@ -14,6 +16,13 @@ namespace qivocr {
 
 // The picture, scaled to fit the screen, with the marks on it.
 QImage MarkedPicture(const tagOCRIMAGE& image, const Detection& found, const TextResult& texts);
+
+// Where the labels with what was read go on a picture of the given size:
+// one label of sizes[i] for each box[i], above its box where there is room,
+// else below it, else as near as there is room; no label covers another or
+// runs out of the picture (a label wider than the picture is cut to it).
+std::vector<QRect> PlaceLabels(const std::vector<QRect>& boxes, const std::vector<QSize>& sizes,
+                               const QSize& picture);
 
 // Shows the screen and waits for the answer: QIVOCR_OK when what was found
 // is taken, QIVOCR_CANCELLED when it is refused (or nobody answers: no

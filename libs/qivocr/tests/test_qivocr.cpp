@@ -15,13 +15,13 @@
 #include <thread>
 
 #include "detect.h"
-#include "plat/msgseam.h"
-#include "recogscreen.h"
 #include "ovdwriter.h"
 #include "plat/kernel.h"
+#include "plat/msgseam.h"
 #include "plat/sjis.h"
 #include "plat/wnd.h"
 #include "qivocr.h"
+#include "recogscreen.h"
 #include "scanfixture.h"
 #include "textrecog.h"
 
@@ -33,7 +33,8 @@ constexpr int kRes = 300;
 int Lp(double inches) { return static_cast<int>(inches * 720 + 0.5); }
 
 // Two values agree within a tolerance of 1/72 inch.
-#define EXPECT_NEAR_LP(expected, actual) EXPECT_NEAR(static_cast<double>(expected), static_cast<double>(actual), 10.0)
+#define EXPECT_NEAR_LP(expected, actual) \
+    EXPECT_NEAR(static_cast<double>(expected), static_cast<double>(actual), 10.0)
 
 struct Lists {
     tagOCRCOUNT count{};
@@ -222,7 +223,8 @@ TEST_F(Qivocr, TheRecognitionScreenDecidesWhetherWhatWasFoundIsTaken) {
         int press;  // 0: no script
         int rc;
     };
-    for (const Case& c : {Case{IDOK, QIVOCR_OK}, Case{IDCANCEL, QIVOCR_CANCELLED}, Case{0, QIVOCR_CANCELLED}}) {
+    for (const Case& c :
+         {Case{IDOK, QIVOCR_OK}, Case{IDCANCEL, QIVOCR_CANCELLED}, Case{0, QIVOCR_CANCELLED}}) {
         SCOPED_TRACE(c.press);
         plat::msgseam::ClearDialogScripts();
         plat::msgseam::Clear();
@@ -263,14 +265,50 @@ TEST_F(Qivocr, TheScreensPictureMarksWhatWasFound) {
     ASSERT_EQ(seen.size(), QSize(pic.width, pic.height));  // small enough to show whole
     auto colour = [&](int x, int y) {
         const QRgb c = seen.pixel(x, y);
-        return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80 ? 'r'
-               : qBlue(c) > 200 && qRed(c) < 60                ? 'b'
+        return qRed(c) > 180 && qGreen(c) < 80 && qBlue(c) < 80   ? 'r'
+               : qBlue(c) > 200 && qRed(c) < 60                   ? 'b'
                : qGreen(c) > 140 && qRed(c) < 60 && qBlue(c) < 60 ? 'g'
                                                                   : '-';
     };
     EXPECT_EQ(colour(200, 50), 'b');  // the lone rule at 0.5 inch
     EXPECT_EQ(colour(50, 120), 'g');  // the frame's left side at 0.5 inch
-    EXPECT_EQ(colour(50, 30), 'r');  // the left side of the text's box
+    EXPECT_EQ(colour(50, 30), 'r');   // the left side of the text's box
+}
+
+// Labels of texts that stand close together, at the picture's edges, or
+// more than fit above their boxes: each lies inside the picture, none covers
+// another, and each stays beside its own box.
+TEST(RecognitionScreenLabels, NoneCoversAnotherOrRunsOutOfThePicture) {
+    struct Case {
+        const char* what;
+        std::vector<QRect> boxes;
+        std::vector<QSize> sizes;
+    };
+    const QSize picture(300, 200);
+    const std::vector<Case> cases = {
+        {"two words close on a line, labels wider than their boxes",
+         {QRect(100, 60, 50, 12), QRect(154, 60, 20, 12)},
+         {QSize(66, 14), QSize(28, 14)}},
+        {"a text at the right edge", {QRect(260, 100, 38, 12)}, {QSize(70, 14)}},
+        {"a text at the top edge", {QRect(10, 0, 60, 12)}, {QSize(60, 14)}},
+        {"lines of text close above one another",
+         {QRect(20, 40, 80, 10), QRect(20, 52, 80, 10), QRect(20, 64, 80, 10)},
+         {QSize(80, 14), QSize(80, 14), QSize(80, 14)}},
+        {"a label wider than the picture", {QRect(0, 50, 300, 12)}, {QSize(400, 14)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QRect> labels = qivocr::PlaceLabels(c.boxes, c.sizes, picture);
+        ASSERT_EQ(labels.size(), c.boxes.size());
+        for (size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), picture).contains(labels[i])) << i;
+            EXPECT_EQ(labels[i].height(), c.sizes[i].height()) << i;
+            EXPECT_EQ(labels[i].width(), std::min(c.sizes[i].width(), picture.width())) << i;
+            EXPECT_LE(std::abs(labels[i].center().y() - c.boxes[i].center().y()), 3 * c.sizes[i].height())
+                << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(labels[i].intersects(labels[j])) << i << " and " << j;
+        }
+    }
 }
 
 TEST_F(Qivocr, CancelOnTheBoxStopsTheRecognition) {
