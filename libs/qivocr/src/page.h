@@ -22,7 +22,7 @@ namespace qivocr {
 struct Page {
     std::vector<uint8_t> bits;  // rows as in the record given
     tagOCRIMAGE image{};        // the record over 'bits'
-    double degrees = 0;         // the angle the page was turned by, clockwise
+    double degrees = 0;         // the angle it was turned by to straighten it, clockwise positive
 };
 
 // The page of a usable picture (ImageUsable). Without the imaging library,
