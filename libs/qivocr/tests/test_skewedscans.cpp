@@ -6,7 +6,12 @@
 // drawn, and every word once with the size it was printed at.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -20,6 +25,17 @@
 #include "textrecog.h"
 
 namespace {
+
+// The UI trace of this process, named before anything reads the variable
+// and removed when the process ends.
+struct TraceFile {
+    std::string path = (std::filesystem::temp_directory_path() /
+                        ("qivocr-skewedscans-trace-" + std::to_string(getpid()) + ".txt"))
+                           .string();
+    TraceFile() { setenv("QIV_UI_TRACE", path.c_str(), 1); }
+    ~TraceFile() { std::remove(path.c_str()); }
+};
+const TraceFile kTrace;
 
 using Case = std::tuple<int, double, bool>;  // resolution, degrees, specked
 
@@ -155,6 +171,23 @@ TEST_P(SkewedScans, LinesBoxesAndWordsComeBackAsDrawnOnTheStraightPage) {
                 text = &o;
         ASSERT_NE(text, nullptr);
         EXPECT_NEAR(text->fontSize, w.points * 10, w.points * 10 * 0.15);
+    }
+}
+
+// The trace names the turn that straightened the page: none for a straight
+// page, about as much as it lay crooked, the other way, for a skewed one.
+TEST(SkewTrace, NamesTheAngleThePageWasTurnedBy) {
+    plat::wnd::EnsureApplication();
+    for (double degrees : {0.0, 2.0, -1.0}) {
+        SCOPED_TRACE(degrees);
+        SEL_ocr_end();
+        Convert(a4::Scan(200, degrees, false), false);
+        std::ifstream trace(kTrace.path);
+        std::string line, last;
+        while (std::getline(trace, line))
+            if (line.rfind("qivocr: page skew ", 0) == 0) last = line;
+        ASSERT_FALSE(last.empty());
+        EXPECT_NEAR(std::atof(last.c_str() + std::strlen("qivocr: page skew ")), -degrees, 0.1) << last;
     }
 }
 
