@@ -64,7 +64,8 @@ size_t Qiv1Win32_fwrite(const void* buffer, size_t size, size_t count, QIVFILE* 
 char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file);
 // One UCS-2 line (little-endian / big-endian) in 16-bit units; at most
 // bytes - 2 bytes (bytes - 3 for an odd size) and a 16-bit terminator. The
-// length stored is in file->lastLineLen.
+// length stored is in file->lastLineLen. A lone byte at the end of the file
+// reads as "?".
 char* Qiv1Win32_fgetsW(char* buffer, int bytes, QIVFILE* file);
 char* Qiv1Win32_fgetsW_BE(char* buffer, int bytes, QIVFILE* file);
 // The count written, or -1.

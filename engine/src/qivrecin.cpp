@@ -58,20 +58,82 @@ bool IsUcs2Input() {
 bool IsUtf8Input() { return pKeEnv && (pKeEnv->kecInDataCode == KE_CODE_UTF8 || IsUcs2Input()); }
 bool IsLabelMode() { return iSheelf == 1; }
 
-// The byte length of a character of the input code that begins with b.
-size_t CharBytes(unsigned char b) {
-    if (IsUtf8Input())
-        return b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-    if (pKeEnv && pKeEnv->kecInDataCode == KE_CODE_EUC) return b == 0x8F ? 3 : b >= 0x8E ? 2 : 1;
-    return plat::sjis::IsLeadByte(b) ? 2 : 1;
+// What stands at a place of a field: a whole character of the input code, a
+// malformed one, or the start of one that the end of the bytes cuts.
+enum class CharKind { Whole, Malformed, Cut };
+struct CharInfo {
+    size_t bytes;
+    CharKind kind;
+};
+
+// A malformed character is stored as this one byte, valid in every code.
+constexpr char kReplacement = '?';
+
+bool InRange(unsigned char b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; }
+
+// A lead byte and the ranges of the trail bytes it takes: `lo`/`hi` for the
+// first, `restLo`/`restHi` for the others.
+struct Sequence {
+    size_t trails;
+    unsigned lo, hi, restLo, restHi;
+};
+
+// A lead byte takes its trail bytes only while they are valid: a malformed
+// sequence is the lead byte with the valid trail bytes after it, so that it
+// never takes a delimiter, a quote or the line end (none of them is a trail
+// byte in any code).
+CharInfo Measure(const unsigned char* p, size_t left, const Sequence& s) {
+    for (size_t i = 1; i <= s.trails; ++i) {
+        if (i >= left) return {i, CharKind::Cut};
+        const bool valid = i == 1 ? InRange(p[i], s.lo, s.hi) : InRange(p[i], s.restLo, s.restHi);
+        if (!valid) return {i, CharKind::Malformed};
+    }
+    return {s.trails + 1, CharKind::Whole};
+}
+
+// UTF-8 without overlong forms, surrogates or values above U+10FFFF.
+CharInfo Utf8Char(const unsigned char* p, size_t left) {
+    const unsigned char b = p[0];
+    if (b < 0x80) return {1, CharKind::Whole};
+    if (InRange(b, 0xC2, 0xDF)) return Measure(p, left, {1, 0x80, 0xBF, 0x80, 0xBF});
+    if (b == 0xE0) return Measure(p, left, {2, 0xA0, 0xBF, 0x80, 0xBF});
+    if (b == 0xED) return Measure(p, left, {2, 0x80, 0x9F, 0x80, 0xBF});
+    if (InRange(b, 0xE1, 0xEF)) return Measure(p, left, {2, 0x80, 0xBF, 0x80, 0xBF});
+    if (b == 0xF0) return Measure(p, left, {3, 0x90, 0xBF, 0x80, 0xBF});
+    if (InRange(b, 0xF1, 0xF3)) return Measure(p, left, {3, 0x80, 0xBF, 0x80, 0xBF});
+    if (b == 0xF4) return Measure(p, left, {3, 0x80, 0x8F, 0x80, 0xBF});
+    return {1, CharKind::Malformed};  // a trail byte, or a byte no UTF-8 text holds
+}
+
+// EUC: two bytes of 0xA1-0xFE, a half-width kana after 0x8E, three bytes
+// after 0x8F.
+CharInfo EucChar(const unsigned char* p, size_t left) {
+    const unsigned char b = p[0];
+    if (b < 0x80) return {1, CharKind::Whole};
+    if (b == 0x8E) return Measure(p, left, {1, 0xA1, 0xDF, 0, 0});
+    if (b == 0x8F) return Measure(p, left, {2, 0xA1, 0xFE, 0xA1, 0xFE});
+    if (InRange(b, 0xA1, 0xFE)) return Measure(p, left, {1, 0xA1, 0xFE, 0, 0});
+    return {1, CharKind::Malformed};
+}
+
+// Shift-JIS: a lead byte and its trail byte; every other byte stands alone.
+CharInfo SjisChar(const unsigned char* p, size_t left) {
+    if (!plat::sjis::IsLeadByte(p[0])) return {1, CharKind::Whole};
+    if (left < 2) return {1, CharKind::Cut};
+    return plat::sjis::IsTrailByte(p[1]) ? CharInfo{2, CharKind::Whole} : CharInfo{1, CharKind::Malformed};
+}
+
+// The character of the input code at p, of at most `left` (> 0) bytes.
+// (UCS-2 lines reach the engine as UTF-8.)
+CharInfo CharAt(const char* p, size_t left) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    if (IsUtf8Input()) return Utf8Char(u, left);
+    if (pKeEnv && pKeEnv->kecInDataCode == KE_CODE_EUC) return EucChar(u, left);
+    return SjisChar(u, left);
 }
 
 // The byte length of the character at p, at most `left`.
-size_t CharLen(const char* p, size_t left) {
-    if (left == 0) return 0;
-    const size_t n = CharBytes(static_cast<unsigned char>(p[0]));
-    return n <= left ? n : left;
-}
+size_t CharLen(const char* p, size_t left) { return left == 0 ? 0 : CharAt(p, left).bytes; }
 
 // The bytes of the whole characters of p[0, n) that fit into `limit`
 // bytes: a cut never leaves half a character behind.
@@ -79,9 +141,9 @@ size_t WholeChars(const char* p, size_t n, size_t limit) {
     const size_t end = std::min(n, limit);
     size_t done = 0;
     while (done < end) {
-        const size_t c = CharBytes(static_cast<unsigned char>(p[done]));
-        if (done + c > end) break;
-        done += c;
+        const CharInfo c = CharAt(p + done, end - done);
+        if (c.kind == CharKind::Cut) break;
+        done += c.bytes;
     }
     return done;
 }
@@ -140,12 +202,29 @@ bool ScanNumber(const ENVTBL* envTbl, std::string_view text, char* out) {
     return true;
 }
 
-// Copies whole characters of [p, end) into out (room bytes); returns the
-// bytes copied.
-size_t CopyCharsOf(char* out, size_t room, const char* p, size_t n) {
-    const size_t done = WholeChars(p, n, room);
-    ke::CopyBytes(out, p, done);
-    return done;
+// Stores the character c at p into out (room bytes, `filled` of them used):
+// a malformed one as the replacement. False when it does not fit.
+bool StoreChar(char* out, size_t room, size_t* filled, const char* p, const CharInfo& c) {
+    const bool bad = c.kind != CharKind::Whole;
+    const size_t n = bad ? 1 : c.bytes;
+    if (*filled + n > room) return false;
+    if (bad)
+        out[*filled] = kReplacement;
+    else
+        std::memcpy(out + *filled, p, n);
+    *filled += n;
+    return true;
+}
+
+// Copies the characters of p[0, n) that fit into out (room bytes); a
+// character that the end of the field cuts is left out.
+void CopyCharsOf(char* out, size_t room, const char* p, size_t n) {
+    size_t filled = 0;
+    for (size_t done = 0; done < n;) {
+        const CharInfo c = CharAt(p + done, n - done);
+        if (c.kind == CharKind::Cut || !StoreChar(out, room, &filled, p + done, c)) break;
+        done += c.bytes;
+    }
 }
 
 // The bytes of the next `chars` characters (UCS-2 input counts characters,
@@ -216,20 +295,17 @@ const char* DelimitedField(ENVTBL* envTbl, const char* text, MEDTBL* item, char*
     const bool quoted = (csv || IsSpaces(envTbl)) && *p == '"';
     if (quoted) ++p;
     bool full = false;
+    const char* const end = p + std::strlen(p);
     while (!IsEndOfRecord(*p)) {
         if (quoted && *p == '"' && (p[1] == delim || IsEndOfRecord(p[1]))) {
             ++p;
             break;
         }
         if (!quoted && *p == delim) break;
-        const size_t c = CharLen(p, std::strlen(p));
-        if (!full && filled + c <= outSize - 1) {
-            std::memcpy(out + filled, p, c);
-            filled += c;
-        } else {
-            full = true;  // the rest of an over-long field is skipped
-        }
-        p += c;
+        // A character cut by the end of the record is malformed too.
+        const CharInfo c = CharAt(p, static_cast<size_t>(end - p));
+        if (!full && !StoreChar(out, outSize - 1, &filled, p, c)) full = true;  // the rest is skipped
+        p += c.bytes;
     }
     return AfterDelimiter(envTbl, p, delim);
 }

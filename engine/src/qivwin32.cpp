@@ -107,7 +107,7 @@ public:
     UnitReader(QIVFILE* f, bool bigEndian) : m_f(f), m_bigEndian(bigEndian) {}
 
     // 1 a unit was read, 0 the end of the file, -1 a failure. A lone byte at
-    // the end of the file is no character.
+    // the end of the file is a malformed character: it reads as "?".
     int Next(unsigned& unit, DWORD& consumed) {
         int lo = 0;
         int hi = 0;
@@ -115,7 +115,11 @@ public:
         if (r <= 0) return r;
         ++consumed;
         r = Byte(hi);
-        if (r <= 0) return r;
+        if (r < 0) return r;
+        if (r == 0) {
+            unit = '?';
+            return 1;
+        }
         ++consumed;
         unit = m_bigEndian ? (static_cast<unsigned>(lo) << 8) | static_cast<unsigned>(hi)
                            : (static_cast<unsigned>(hi) << 8) | static_cast<unsigned>(lo);

@@ -1,0 +1,57 @@
+#!/bin/sh
+# Bad bytes in the input data, printed through qivprint: a malformed
+# character is one "?" of its field and leaves the delimiter after it to the
+# next field. Every run prints the figures of all of its data, which the
+# PDF's text shows.
+#
+#   bad_bytes.sh QIVPRINT SAMPLES
+set -u
+QIVPRINT=$1
+SAMPLES=$2
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$WORK/home" "$WORK/out"
+chmod 700 "$WORK"
+failed=0
+
+# print FORM CODE DATA: prints DATA (printf bytes) with the sample FORM; the
+# PDF's text goes to $WORK/text, the messages to $WORK/err.
+print() {
+    printf "$3" > "$WORK/data"
+    rm -f "$WORK/out/$1.pdf" "$WORK/text"
+    env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+        "$QIVPRINT" -assetsdir "$SAMPLES" -f "$WORK/data" -indatacode "$2" -n PDF -visualdir "$WORK/out" "$1" \
+        2> "$WORK/err"
+    rc=$?
+    [ -s "$WORK/out/$1.pdf" ] && pdftotext -layout "$WORK/out/$1.pdf" "$WORK/text"
+    return $rc
+}
+fail() {
+    printf 'bad_bytes: %s\n' "$*" >&2
+    cat "$WORK/err" >&2
+    [ -f "$WORK/text" ] && cat "$WORK/text" >&2
+    failed=1
+}
+# has PATTERN: the PDF's text has a line matching the extended PATTERN.
+has() { grep -Eq "$1" "$WORK/text" 2>/dev/null; }
+
+# One SUMMARY record whose branch ends in a malformed UTF-8 character: the
+# branch is "BR?", the other fields keep their places and the totals are the
+# amount's.
+for lead in '\303' '\346' '\346\227'; do
+    if ! print SUMMARY utf8 "BR$lead,DEPT,STAFF,100\n"; then
+        fail "lead bytes $lead: not printed"
+    elif ! has '^BR\?$' || ! has 'DEPT +STAFF +100$' || ! has '総合計 +100$' || ! has '支店計 +100$'; then
+        fail "lead bytes $lead: the fields or totals are wrong"
+    fi
+done
+
+# A Shift-JIS lead byte before the delimiter, in a LIST record.
+if ! print LIST sjis 'A1\201,NAME,4,481,\n'; then
+    fail "Shift-JIS lead byte: not printed"
+elif ! has '^A1\? +NAME +4 +481$'; then
+    fail "Shift-JIS lead byte: the fields are wrong"
+fi
+
+exit $failed
