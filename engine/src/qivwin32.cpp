@@ -465,6 +465,7 @@ char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file) {
         }
     }
     buffer[stored] = '\0';
+    file->lastLineLen = static_cast<DWORD>(stored);
     file->lineBytes = consumed;
     file->fileOffset += consumed;
     return buffer;

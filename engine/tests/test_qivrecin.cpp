@@ -247,13 +247,15 @@ TEST_F(Records, LineRules) {
 
 // Bytes the input code cannot hold, read from the file in every code: a
 // malformed character is one "?" of its field and never takes the delimiter,
-// the quote or the line end after it. Each record shows as "ZIP|CODE;".
+// the quote or the line end after it; a NUL byte is dropped. Each record
+// shows as "ZIP|CODE;".
 TEST_F(Records, BadBytesInEveryCode) {
     auto le = [](const std::string& ascii) {
         std::string out;
         for (char c : ascii) out += {c, '\0'};
         return out;
     };
+    const std::string nul(1, '\0');
     const struct {
         const char* what;
         BYTE inCode;
@@ -278,6 +280,9 @@ TEST_F(Records, BadBytesInEveryCode) {
         {"euc cut three-byte character", KE_CODE_EUC, "A\x8F\xA1,12\n", "A?     |000012+;", 0},
         {"euc whole character", KE_CODE_EUC, "A\xB4\xC1,12\n", "A\xB4\xC1    |000012+;", 0},
         {"ucs-2 lone byte at the end", KE_CODE_UCS2LE, le("ab,1\ncd,") + "x", "ab     |000001+;cd     |", 82},
+        {"NUL in a number", KE_CODE_UTF8, "A,1" + nul + "00\n", "A      |000100+;", 0},
+        {"NUL in a text", KE_CODE_SJIS, "A" + nul + "HID,100\n", "AHID   |000100+;", 0},
+        {"NUL unit", KE_CODE_UCS2LE, le("A" + nul + "B,7\n"), "AB     |000007+;", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Bad bytes in the input data, printed through qivprint: a malformed
 # character is one "?" of its field and leaves the delimiter after it to the
-# next field. Every run prints the figures of all of its data, which the
-# PDF's text shows.
+# next field, and a NUL byte is dropped. Every run prints the figures of all
+# of its data, which the PDF's text shows.
 #
 #   bad_bytes.sh QIVPRINT SAMPLES
 set -u
@@ -52,6 +52,18 @@ if ! print LIST sjis 'A1\201,NAME,4,481,\n'; then
     fail "Shift-JIS lead byte: not printed"
 elif ! has '^A1\? +NAME +4 +481$'; then
     fail "Shift-JIS lead byte: the fields are wrong"
+fi
+
+# A NUL byte is dropped: the amount is "100", the branch "AHIDDEN".
+if ! print SUMMARY utf8 'A,B,C,1\00000\n'; then
+    fail "NUL in the amount: not printed"
+elif ! has '総合計 +100$'; then
+    fail "NUL in the amount: the total is not 100"
+fi
+if ! print SUMMARY utf8 'A\000HIDDEN,B,C,100\n'; then
+    fail "NUL in the branch: not printed"
+elif ! has '^AHIDDEN$' || ! has '総合計 +100$'; then
+    fail "NUL in the branch: the rest of the record is lost"
 fi
 
 exit $failed
