@@ -60,13 +60,14 @@ size_t Qiv1Win32_fread(void* buffer, size_t size, size_t count, QIVFILE* file);
 // caller's bytes written divided by size; 0 on failure.
 size_t Qiv1Win32_fwrite(const void* buffer, size_t size, size_t count, QIVFILE* file);
 // One line of at most n - 1 bytes, ending in LF (a CR before it removed), or
-// null at the end of the file or after a failure. The byte 0x1A ends the file.
-// The line's length is in file->lastLineLen (the line may hold NUL bytes).
+// null at the end of the file or after a failure. The byte 0x1A ends the file
+// where it is the file's last byte; elsewhere it is data. The line's length
+// is in file->lastLineLen (the line may hold NUL bytes).
 char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file);
 // One UCS-2 line (little-endian / big-endian) in 16-bit units; at most
 // bytes - 2 bytes (bytes - 3 for an odd size) and a 16-bit terminator. The
-// length stored is in file->lastLineLen. A lone byte at the end of the file
-// reads as "?".
+// length stored is in file->lastLineLen. The unit 0x001A ends the file where
+// it is the file's last unit; a lone byte at the end of the file reads as "?".
 char* Qiv1Win32_fgetsW(char* buffer, int bytes, QIVFILE* file);
 char* Qiv1Win32_fgetsW_BE(char* buffer, int bytes, QIVFILE* file);
 // The count written, or -1.

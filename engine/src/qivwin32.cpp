@@ -85,6 +85,15 @@ void SkipToEnd(QIVFILE* f) {
     f->bufPos = f->bufFill = 0;
 }
 
+// Whether nothing of the file follows the buffer's position: 1 the end,
+// 0 more bytes, -1 after a traced failure. The old end-of-file mark 0x1A
+// ends the data only as the file's last byte (or unit); elsewhere it is data.
+int AtEndOfFile(QIVFILE* f, int function) {
+    if (f->bufPos < f->bufFill) return 0;
+    const long got = Refill(f, function);
+    return got < 0 ? -1 : got == 0 ? 1 : 0;
+}
+
 bool CheckReadable(QIVFILE* f, const void* buffer, int function) {
     if (!f) {
         LAYER_FAIL(ERROR_INVALID_HANDLE, function);
@@ -200,9 +209,13 @@ char* ReadWideLine(char* buffer, int bytes, QIVFILE* f, bool bigEndian) {
             break;
         }
         if (u == kEOF) {
-            SkipToEnd(f);
-            if (units == 0) return nullptr;
-            break;
+            const int end = AtEndOfFile(f, QIVFN_FGETSW);
+            if (end < 0) return nullptr;
+            if (end) {
+                SkipToEnd(f);
+                if (units == 0) return nullptr;
+                break;
+            }
         }
         if (u == kLF) {
             if (units > 0 && prev == kCR) {
@@ -438,13 +451,17 @@ char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file) {
             }
         }
         char c = file->buffer[file->bufPos];
-        if (c == '\x1A') {
-            SkipToEnd(file);
-            if (stored == 0) return nullptr;
-            break;
-        }
         ++file->bufPos;
         ++consumed;
+        if (c == '\x1A') {
+            const int end = AtEndOfFile(file, QIVFN_FGETS);
+            if (end < 0) return nullptr;
+            if (end) {
+                SkipToEnd(file);
+                if (stored == 0) return nullptr;
+                break;
+            }
+        }
         if (c == '\n') {
             if (stored > 0 && buffer[stored - 1] == '\r')
                 buffer[stored - 1] = '\n';

@@ -247,15 +247,15 @@ TEST_F(Records, LineRules) {
 
 // Bytes the input code cannot hold, read from the file in every code: a
 // malformed character is one "?" of its field and never takes the delimiter,
-// the quote or the line end after it; a NUL byte is dropped. Each record
-// shows as "ZIP|CODE;".
+// the quote or the line end after it; a NUL byte is dropped; 0x1A ends the
+// data only as the last byte of the file. Each record shows as "ZIP|CODE;".
 TEST_F(Records, BadBytesInEveryCode) {
     auto le = [](const std::string& ascii) {
         std::string out;
         for (char c : ascii) out += {c, '\0'};
         return out;
     };
-    const std::string nul(1, '\0');
+    const std::string nul(1, '\0'), mark = "\x1A";
     const struct {
         const char* what;
         BYTE inCode;
@@ -283,6 +283,12 @@ TEST_F(Records, BadBytesInEveryCode) {
         {"NUL in a number", KE_CODE_UTF8, "A,1" + nul + "00\n", "A      |000100+;", 0},
         {"NUL in a text", KE_CODE_SJIS, "A" + nul + "HID,100\n", "AHID   |000100+;", 0},
         {"NUL unit", KE_CODE_UCS2LE, le("A" + nul + "B,7\n"), "AB     |000007+;", 0},
+        {"0x1A inside the file", KE_CODE_SJIS, "ab,1\n" + mark + "c,2\n",
+         "ab     |000001+;" + mark + "c     |000002+;", 0},
+        {"0x1A as the last byte", KE_CODE_SJIS, "ab,1\n" + mark, "ab     |000001+;", 0},
+        {"0x1A unit inside the file", KE_CODE_UCS2LE, le("ab,1\n" + mark + "c,2\n"),
+         "ab     |000001+;" + mark + "c     |000002+;", 0},
+        {"0x1A unit as the last one", KE_CODE_UCS2LE, le("ab,1\n" + mark), "ab     |000001+;", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Bad bytes in the input data, printed through qivprint: a malformed
 # character is one "?" of its field and leaves the delimiter after it to the
-# next field, and a NUL byte is dropped. Every run prints the figures of all
-# of its data, which the PDF's text shows.
+# next field, a NUL byte is dropped, and the old end-of-file mark 0x1A ends
+# the data only as the last byte of the file. Every run prints the figures of
+# all of its data, which the PDF's text shows.
 #
 #   bad_bytes.sh QIVPRINT SAMPLES
 set -u
@@ -65,5 +66,22 @@ if ! print SUMMARY utf8 'A\000HIDDEN,B,C,100\n'; then
 elif ! has '^AHIDDEN$' || ! has '総合計 +100$'; then
     fail "NUL in the branch: the rest of the record is lost"
 fi
+
+# 0x1A after the first line of the sample's data is data: the three pages and
+# the grand total of the whole sample. As the last byte of the file it ends
+# the data, as old files end.
+whole=$(sed 's/\\/\\\\/g; s/%/%%/g' "$SAMPLES/summary_utf8.csv" | awk '{printf "%s\\n", $0}')
+first=${whole%%\\n*}
+rest=${whole#*\\n}
+print SUMMARY utf8 "$whole" || fail "the sample's data was not printed"
+total=$(grep -E '総合計' "$WORK/text" | tail -n 1 | sed 's/.*総合計 *//')
+grep -q "^qivprint: 3 pages to " "$WORK/err" || fail "the sample's data is not 3 pages"
+for data in "$first\\n\\032$rest" "$whole\\032"; do
+    if ! print SUMMARY utf8 "$data"; then
+        fail "0x1A: not printed"
+    elif ! grep -q "^qivprint: 3 pages to " "$WORK/err" || ! has "総合計 +$total\$"; then
+        fail "0x1A: the data is cut"
+    fi
+done
 
 exit $failed
