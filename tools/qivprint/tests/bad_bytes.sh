@@ -15,15 +15,16 @@ mkdir -p "$WORK/home" "$WORK/out"
 chmod 700 "$WORK"
 failed=0
 
-# print FORM CODE DATA: prints DATA (printf bytes) with the sample FORM; the
-# PDF's text goes to $WORK/text, the messages to $WORK/err.
+# print FORM CODE DATA: prints DATA (printf bytes) with the sample FORM, from
+# a file (from standard input when INPUT is "stdin"); the PDF's text goes to
+# $WORK/text, the messages to $WORK/err.
 print() {
     printf "$3" > "$WORK/data"
     rm -f "$WORK/out/$1.pdf" "$WORK/text"
     env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
         LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-        "$QIVPRINT" -assetsdir "$SAMPLES" -f "$WORK/data" -indatacode "$2" -n PDF -visualdir "$WORK/out" "$1" \
-        2> "$WORK/err"
+        "$QIVPRINT" -assetsdir "$SAMPLES" -f "${INPUT:-$WORK/data}" -indatacode "$2" -n PDF -visualdir "$WORK/out" \
+        "$1" < "$WORK/data" 2> "$WORK/err"
     rc=$?
     [ -s "$WORK/out/$1.pdf" ] && pdftotext -layout "$WORK/out/$1.pdf" "$WORK/text"
     return $rc
@@ -61,11 +62,14 @@ if ! print SUMMARY utf8 'A,B,C,1\00000\n'; then
 elif ! has '総合計 +100$'; then
     fail "NUL in the amount: the total is not 100"
 fi
-if ! print SUMMARY utf8 'A\000HIDDEN,B,C,100\n'; then
-    fail "NUL in the branch: not printed"
-elif ! has '^AHIDDEN$' || ! has '総合計 +100$'; then
-    fail "NUL in the branch: the rest of the record is lost"
-fi
+for INPUT in "" stdin; do
+    if ! print SUMMARY utf8 'A\000HIDDEN,B,C,100\n'; then
+        fail "NUL in the branch${INPUT:+ from $INPUT}: not printed"
+    elif ! has '^AHIDDEN$' || ! has '総合計 +100$'; then
+        fail "NUL in the branch${INPUT:+ from $INPUT}: the rest of the record is lost"
+    fi
+done
+INPUT=
 
 # 0x1A after the first line of the sample's data is data: the three pages and
 # the grand total of the whole sample. As the last byte of the file it ends
