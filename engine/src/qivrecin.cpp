@@ -239,9 +239,20 @@ size_t PositionalBytes(const char* p, int inLength) {
     return n;
 }
 
-// Reports a bad number in a numeric field.
+// The line of the record being stored, 0 when it is not known.
+long RecordLine();
+
+// Reports a bad number in a numeric field: the message names the field and
+// the line of its record.
 const char* BadNumber(const MEDTBL* item) {
-    qiverr(82, 0, item->caName);
+    const long line = RecordLine();
+    if (line <= 0) {
+        qiverr(82, 0, item->caName);
+        return nullptr;
+    }
+    // "<name>: <n>行目" (line n), in the messages' code.
+    const std::string named = std::string(item->caName) + ": " + std::to_string(line) + "\x8D\x73\x96\xDA";
+    qiverr(82, 0, named.c_str());
     return nullptr;
 }
 
@@ -494,6 +505,11 @@ namespace {
 // Where the record last read began in the input file (a multi-form run
 // moves back there when the record belongs to the next form).
 long g_recordStart = 0;
+// Where the records of caInBuf and caInSave began in the input file, -1 for
+// records that came from no file; and the one being stored.
+long g_inStart = -1;
+long g_saveStart = -1;
+long g_storing = -1;
 // A multi-form counting pass reads through a handle of its own, so that the
 // run's handle keeps its place for the printing pass.
 QIVFILE* g_countFile = nullptr;
@@ -516,6 +532,50 @@ int InputFile(QIVFILE** file) {
     *file = g_countFile;
     return 0;
 }
+
+// The line buffers change places; the records' places go with them.
+void SwapBuffers() {
+    std::swap(caInBuf, caInSave);
+    std::swap(g_inStart, g_saveStart);
+}
+
+// Whether the line just read into `line` ends with its line feed (a longer
+// line comes in pieces).
+bool EndsWithLineFeed(const QIVFILE* f, const char* line, bool wide, bool bigEndian) {
+    const size_t n = f->lastLineLen;
+    if (!wide) return n > 0 && line[n - 1] == '\n';
+    if (n < 2) return false;
+    return bigEndian ? line[n - 2] == 0 && line[n - 1] == '\n' : line[n - 2] == '\n' && line[n - 1] == 0;
+}
+
+// One line of the file as the line reader reads it, without conversion.
+const char* ReadRaw(QIVFILE* f, char* line, bool wide, bool bigEndian) {
+    if (!wide) return Qiv1Win32_fgets(line, KE_DATA_READ_BYTES, f);
+    return bigEndian ? Qiv1Win32_fgetsW_BE(line, KE_DATA_READ_WIDE, f)
+                     : Qiv1Win32_fgetsW(line, KE_DATA_READ_WIDE, f);
+}
+
+// The line number of the record that began at byte `start` of the run's
+// input: its line feeds before that byte are counted again from the start
+// of the file, and the input goes back to where it was. 0 when unknown.
+long LineAt(long start) {
+    QIVFILE* f = pKeInFile;
+    if (!f || start < 0) return 0;
+    const long back = static_cast<long>(f->fileOffset);
+    if (Qiv1Win32_fseek(f, 0, 0) < 0) return 0;
+    const bool wide = IsUcs2Input();
+    const bool bigEndian = wide && pKeEnv->kecInDataCode == KE_CODE_UCS2BE;
+    std::string line(KE_DATA_WIDE_ROOM, '\0');
+    long number = 1;
+    while (static_cast<long>(f->fileOffset) < start) {
+        if (!ReadRaw(f, line.data(), wide, bigEndian)) break;
+        if (EndsWithLineFeed(f, line.data(), wide, bigEndian)) ++number;
+    }
+    Qiv1Win32_fseek(f, back, 0);
+    return number;
+}
+
+long RecordLine() { return LineAt(g_storing); }
 
 // Keeps a record of a counting pass whose input cannot be read twice.
 void CopyForSecondPass(ENVTBL* envTbl) {
@@ -543,6 +603,7 @@ int ReadLine(ENVTBL* envTbl) {
                 return -1;
             }
             if (rc == 0) CopyForSecondPass(envTbl);
+            g_inStart = -1;
             return rc == 0 ? 0 : 1;
         }
         QIVFILE* file = nullptr;
@@ -564,6 +625,7 @@ int ReadLine(ENVTBL* envTbl) {
         if (iSvrFlag) CloseLine();
         CopyForSecondPass(envTbl);
         if (envTbl->cFieldType == SCPT_FIELD_PRO && caInBuf[0] == '\x0C') continue;  // a form feed record
+        g_inStart = g_recordStart;
         return 0;
     }
 }
@@ -629,7 +691,7 @@ int FormOfRecord(const char** text) {
     }
     // The record belongs to the next section: it is not this one's
     // previous record either.
-    std::swap(caInBuf, caInSave);
+    SwapBuffers();
     return KE_READ_END;
 }
 
@@ -639,7 +701,7 @@ int DataRead(ENVTBL* envTbl, int mode) {
     if (cBunkaif == KE_REREAD_NONE) {
         cReadFirst = cReadFirst == 0 ? 1 : cReadFirst == 1 ? 2 : cReadFirst == 255 ? 0 : cReadFirst;
         if (mode != KE_READ_DETAIL) {
-            std::swap(caInBuf, caInSave);
+            SwapBuffers();
             int rc = ReadLine(envTbl);
             if (rc != 0) return rc;
         }
@@ -649,7 +711,10 @@ int DataRead(ENVTBL* envTbl, int mode) {
         int rc = FormOfRecord(&text);
         if (rc != KE_READ_OK) return rc;
     }
-    if (StoreFields(envTbl, text, mode) < 0) return -1;
+    g_storing = cBunkaif == KE_REREAD_PREVIOUS ? g_saveStart : g_inStart;
+    const int rc = StoreFields(envTbl, text, mode);
+    g_storing = -1;
+    if (rc < 0) return -1;
     return mode == KE_READ_HEAD ? KE_READ_HEADDONE : KE_READ_OK;
 }
 
@@ -1074,6 +1139,7 @@ void KeRecInFree() {
     cReadFirst = 0;
     iRepeat2 = 0;
     caInBuf[0] = caInSave[0] = '\0';
+    g_inStart = g_saveStart = -1;
 }
 
 // --- media file names ------------------------------------------------------------------------

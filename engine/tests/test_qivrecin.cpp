@@ -255,13 +255,14 @@ TEST_F(Records, BadBytesInEveryCode) {
         for (char c : ascii) out += {c, '\0'};
         return out;
     };
-    const std::string nul(1, '\0'), mark = "\x1A";
+    const std::string nul(1, '\0'), mark = "\x1A", line = enginetest::Sjis("行目");
     const struct {
         const char* what;
         BYTE inCode;
         std::string data;
         std::string records;
         int message;
+        std::string named = "";  // what the message names: the field and the record's line
     } cases[] = {
         {"utf-8 lead byte before the delimiter", KE_CODE_UTF8, "ab\xC3,12\n", "ab?    |000012+;", 0},
         {"utf-8 three-byte lead", KE_CODE_UTF8, "ab\xE6,12\n", "ab?    |000012+;", 0},
@@ -272,14 +273,16 @@ TEST_F(Records, BadBytesInEveryCode) {
         {"utf-8 lead byte before the quote", KE_CODE_UTF8, "\"ab\xC3\",12\n", "ab?    |000012+;", 0},
         {"utf-8 lead byte before the line end", KE_CODE_UTF8, "ab\xC3\n3,4\n",
          "ab?    |000000+;3      |000004+;", 0},
-        {"utf-8 lead byte in a number", KE_CODE_UTF8, "ab,1\xC3\n", "ab     |", 82},
+        {"utf-8 lead byte in a number", KE_CODE_UTF8, "1,1\n\nab,1\xC3\n", "1      |000001+;ab     |", 82,
+         "CODE: 3" + line},
         {"shift-jis lead byte before the delimiter", KE_CODE_SJIS, "A1\x81,12\n", "A1?    |000012+;", 0},
         {"shift-jis lead byte before the line end", KE_CODE_SJIS, "A1\x81\n", "A1?    |000000+;", 0},
         {"shift-jis trail byte 0x5C", KE_CODE_SJIS, "A\x95\x5C,12\n", "A\x95\x5C    |000012+;", 0},
         {"euc lead byte before the delimiter", KE_CODE_EUC, "A\xB4,12\n", "A?     |000012+;", 0},
         {"euc cut three-byte character", KE_CODE_EUC, "A\x8F\xA1,12\n", "A?     |000012+;", 0},
         {"euc whole character", KE_CODE_EUC, "A\xB4\xC1,12\n", "A\xB4\xC1    |000012+;", 0},
-        {"ucs-2 lone byte at the end", KE_CODE_UCS2LE, le("ab,1\ncd,") + "x", "ab     |000001+;cd     |", 82},
+        {"ucs-2 lone byte at the end", KE_CODE_UCS2LE, le("ab,1\ncd,") + "x", "ab     |000001+;cd     |", 82,
+         "CODE: 2" + line},
         {"NUL in a number", KE_CODE_UTF8, "A,1" + nul + "00\n", "A      |000100+;", 0},
         {"NUL in a text", KE_CODE_SJIS, "A" + nul + "HID,100\n", "AHID   |000100+;", 0},
         {"NUL unit", KE_CODE_UCS2LE, le("A" + nul + "B,7\n"), "AB     |000007+;", 0},
@@ -307,6 +310,9 @@ TEST_F(Records, BadBytesInEveryCode) {
         EXPECT_EQ(rc, c.message ? -1 : KE_READ_END);
         auto m = scripttest::Messages(events);
         EXPECT_EQ(m.empty() ? 0 : m[0].number, c.message);
+        if (c.message) {
+            EXPECT_EQ(m[0].values.empty() ? "" : m[0].values[0], c.named);
+        }
         PrCvEndCharConv(m_keEnv.kecCnvHandle[KE_CNV_UCS2]);
         m_keEnv.kecCnvHandle[KE_CNV_UCS2] = nullptr;
         Qiv1Win32_fclose(pKeInFile);

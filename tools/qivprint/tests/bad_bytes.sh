@@ -56,6 +56,14 @@ elif ! has '^A1\? +NAME +4 +481$'; then
     fail "Shift-JIS lead byte: the fields are wrong"
 fi
 
+# A malformed character in the amount: the record is refused with message 82
+# naming the field and the record's line, exit code 1, and no PDF.
+if print SUMMARY utf8 'A,B,C,100\nA,B,C,1\303\n'; then
+    fail "a malformed number was printed"
+elif ! grep -q "^qivprint: message 82: .*<AMOUNT: 2行目>" "$WORK/err" || [ -e "$WORK/out/SUMMARY.pdf" ]; then
+    fail "a malformed number: no message 82 naming AMOUNT on line 2, or a PDF is left"
+fi
+
 # A NUL byte is dropped: the amount is "100", the branch "AHIDDEN".
 if ! print SUMMARY utf8 'A,B,C,1\00000\n'; then
     fail "NUL in the amount: not printed"
