@@ -21,6 +21,17 @@ size_t DropNuls(char* line, size_t len) {
     return static_cast<size_t>(end - line);
 }
 
+// UCS-2 has no surrogates: a unit of 0xD800-0xDFFF is a malformed
+// character and reads as "?", as a malformed character of the byte codes.
+void ReplaceSurrogates(char* units, int len, bool bigEndian) {
+    for (int i = 0; i + 1 < len; i += 2) {
+        const auto hi = static_cast<unsigned char>(units[bigEndian ? i : i + 1]);
+        if (hi < 0xD8 || hi > 0xDF) continue;
+        units[bigEndian ? i : i + 1] = 0;
+        units[bigEndian ? i + 1 : i] = '?';
+    }
+}
+
 bool IsWideLineFeedAt(const char* p, bool bigEndian) {
     return bigEndian ? (p[0] == 0 && p[1] == '\n') : (p[0] == '\n' && p[1] == 0);
 }
@@ -34,6 +45,7 @@ char* ReadWide(char* buffer, int size, QIVFILE* file, bool bigEndian, PRCVHANDLE
     if (len > KE_DATA_LINE_MAX && !IsWideLineFeedAt(work + KE_DATA_LINE_MAX, bigEndian))
         return KE_FGETS_TOOLONG;
     if (!converter) return KE_FGETS_NOCNV;
+    ReplaceSurrogates(work, len, bigEndian);
     const char* src = work;
     // A byte-order mark is no data: it would reach the first field.
     const unsigned char* u = reinterpret_cast<const unsigned char*>(work);

@@ -283,6 +283,7 @@ TEST_F(Records, BadBytesInEveryCode) {
         {"euc whole character", KE_CODE_EUC, "A\xB4\xC1,12\n", "A\xB4\xC1    |000012+;", 0},
         {"ucs-2 lone byte at the end", KE_CODE_UCS2LE, le("ab,1\ncd,") + "x", "ab     |000001+;cd     |", 82,
          "CODE: 2" + line},
+        {"ucs-2 surrogate unit", KE_CODE_UCS2LE, le("A") + std::string("\x00\xD8", 2) + le(",12\n"), "A?     |000012+;", 0},
         {"NUL in a number", KE_CODE_UTF8, "A,1" + nul + "00\n", "A      |000100+;", 0},
         {"NUL in a text", KE_CODE_SJIS, "A" + nul + "HID,100\n", "AHID   |000100+;", 0},
         {"NUL unit", KE_CODE_UCS2LE, le("A" + nul + "B,7\n"), "AB     |000007+;", 0},

@@ -56,6 +56,20 @@ elif ! has '^A1\? +NAME +4 +481$'; then
     fail "Shift-JIS lead byte: the fields are wrong"
 fi
 
+# UCS-2: a surrogate unit is one "?" of its field; a lone byte at the end of
+# the file is one too, so the amount it ends is refused.
+u16() { printf '%s' "$1" | sed 's/./&\\000/g; s/~\\000/\\n\\000/g'; }
+if ! print SUMMARY ucs2le "$(u16 'A,B,C,100~A')\000\330$(u16 ',B,C,10~')"; then
+    fail "UCS-2 surrogate: not printed"
+elif ! has '^A\?$' || ! has '総合計 +110$'; then
+    fail "UCS-2 surrogate: the fields or totals are wrong"
+fi
+if print SUMMARY ucs2le "$(u16 'A,B,C,100~A,B,C,1')5"; then
+    fail "UCS-2 lone byte: printed"
+elif ! grep -q "^qivprint: message 82: .*<AMOUNT: 2行目>" "$WORK/err"; then
+    fail "UCS-2 lone byte: no message 82 naming AMOUNT on line 2"
+fi
+
 # A malformed character in the amount: the record is refused with message 82
 # naming the field and the record's line, exit code 1, and no PDF.
 if print SUMMARY utf8 'A,B,C,100\nA,B,C,1\303\n'; then
