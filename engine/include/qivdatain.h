@@ -23,7 +23,8 @@
 
 // Reads one input line into `buffer`. `inCode` is the input code (0 Shift-JIS,
 // 1 UCS-2 little-endian, 2 UCS-2 big-endian, 3 UTF-8, 4 EUC); `converter`
-// turns UCS-2 into UTF-8. The line feed stays in the line. A byte-order mark
-// at the start of a UTF-8 or UCS-2 line is removed. Returns the buffer, null
-// at the end of the file, or KE_FGETS_TOOLONG, KE_FGETS_CNVERR, KE_FGETS_NOCNV.
+// turns UCS-2 into UTF-8. The line feed stays in the line; NUL bytes (and
+// NUL units) are dropped from it. A byte-order mark at the start of a UTF-8
+// or UCS-2 line is removed. Returns the buffer, null at the end of the file,
+// or KE_FGETS_TOOLONG, KE_FGETS_CNVERR, KE_FGETS_NOCNV.
 char* KeDataFgets(char* buffer, int size, QIVFILE* file, int inCode, PRCVHANDLE converter);

@@ -40,7 +40,7 @@ struct QIVFILE {
     DWORD bufFill;      // valid bytes in the buffer
     DWORD lineBytes;    // bytes of the file consumed by the last line read
     DWORD fileOffset;   // file position reached by the line reads
-    DWORD lastLineLen;  // UCS-2 lines: bytes of the last line stored (a removed CR not counted)
+    DWORD lastLineLen;  // bytes of the last line stored (a removed CR not counted; NUL bytes counted)
 };
 
 // Modes: "r" an existing file for reading (shared read), "w" created or
@@ -60,11 +60,14 @@ size_t Qiv1Win32_fread(void* buffer, size_t size, size_t count, QIVFILE* file);
 // caller's bytes written divided by size; 0 on failure.
 size_t Qiv1Win32_fwrite(const void* buffer, size_t size, size_t count, QIVFILE* file);
 // One line of at most n - 1 bytes, ending in LF (a CR before it removed), or
-// null at the end of the file or after a failure. The byte 0x1A ends the file.
+// null at the end of the file or after a failure. The byte 0x1A ends the file
+// where it is the file's last byte; elsewhere it is data. The line's length
+// is in file->lastLineLen (the line may hold NUL bytes).
 char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file);
 // One UCS-2 line (little-endian / big-endian) in 16-bit units; at most
 // bytes - 2 bytes (bytes - 3 for an odd size) and a 16-bit terminator. The
-// length stored is in file->lastLineLen.
+// length stored is in file->lastLineLen. The unit 0x001A ends the file where
+// it is the file's last unit; a lone byte at the end of the file reads as "?".
 char* Qiv1Win32_fgetsW(char* buffer, int bytes, QIVFILE* file);
 char* Qiv1Win32_fgetsW_BE(char* buffer, int bytes, QIVFILE* file);
 // The count written, or -1.

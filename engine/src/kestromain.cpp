@@ -322,11 +322,12 @@ void OpenInput(KEENVTbl* env, bool secondPass, bool nextForm) {
     }
     if (file == "stdin") {
         pKeInFile = Spool([](std::string* line) {
-            char buffer[KE_DATA_LINE_MAX + 2];
-            if (!std::fgets(buffer, sizeof buffer, stdin)) return false;
-            *line = buffer;
-            if (!line->empty() && line->back() == '\n') line->pop_back();
-            return true;
+            // Byte by byte, so that a NUL byte does not end the line (the
+            // record reader drops it) and a long line stays whole.
+            line->clear();
+            int c = 0;
+            while ((c = std::getc(stdin)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+            return c != EOF || !line->empty();
         });
         env->kecInputShared = 1;
         return;

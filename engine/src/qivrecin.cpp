@@ -58,20 +58,82 @@ bool IsUcs2Input() {
 bool IsUtf8Input() { return pKeEnv && (pKeEnv->kecInDataCode == KE_CODE_UTF8 || IsUcs2Input()); }
 bool IsLabelMode() { return iSheelf == 1; }
 
-// The byte length of a character of the input code that begins with b.
-size_t CharBytes(unsigned char b) {
-    if (IsUtf8Input())
-        return b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-    if (pKeEnv && pKeEnv->kecInDataCode == KE_CODE_EUC) return b == 0x8F ? 3 : b >= 0x8E ? 2 : 1;
-    return plat::sjis::IsLeadByte(b) ? 2 : 1;
+// What stands at a place of a field: a whole character of the input code, a
+// malformed one, or the start of one that the end of the bytes cuts.
+enum class CharKind { Whole, Malformed, Cut };
+struct CharInfo {
+    size_t bytes;
+    CharKind kind;
+};
+
+// A malformed character is stored as this one byte, valid in every code.
+constexpr char kReplacement = '?';
+
+bool InRange(unsigned char b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; }
+
+// A lead byte and the ranges of the trail bytes it takes: `lo`/`hi` for the
+// first, `restLo`/`restHi` for the others.
+struct Sequence {
+    size_t trails;
+    unsigned lo, hi, restLo, restHi;
+};
+
+// A lead byte takes its trail bytes only while they are valid: a malformed
+// sequence is the lead byte with the valid trail bytes after it, so that it
+// never takes a delimiter, a quote or the line end (none of them is a trail
+// byte in any code).
+CharInfo Measure(const unsigned char* p, size_t left, const Sequence& s) {
+    for (size_t i = 1; i <= s.trails; ++i) {
+        if (i >= left) return {i, CharKind::Cut};
+        const bool valid = i == 1 ? InRange(p[i], s.lo, s.hi) : InRange(p[i], s.restLo, s.restHi);
+        if (!valid) return {i, CharKind::Malformed};
+    }
+    return {s.trails + 1, CharKind::Whole};
+}
+
+// UTF-8 without overlong forms, surrogates or values above U+10FFFF.
+CharInfo Utf8Char(const unsigned char* p, size_t left) {
+    const unsigned char b = p[0];
+    if (b < 0x80) return {1, CharKind::Whole};
+    if (InRange(b, 0xC2, 0xDF)) return Measure(p, left, {1, 0x80, 0xBF, 0x80, 0xBF});
+    if (b == 0xE0) return Measure(p, left, {2, 0xA0, 0xBF, 0x80, 0xBF});
+    if (b == 0xED) return Measure(p, left, {2, 0x80, 0x9F, 0x80, 0xBF});
+    if (InRange(b, 0xE1, 0xEF)) return Measure(p, left, {2, 0x80, 0xBF, 0x80, 0xBF});
+    if (b == 0xF0) return Measure(p, left, {3, 0x90, 0xBF, 0x80, 0xBF});
+    if (InRange(b, 0xF1, 0xF3)) return Measure(p, left, {3, 0x80, 0xBF, 0x80, 0xBF});
+    if (b == 0xF4) return Measure(p, left, {3, 0x80, 0x8F, 0x80, 0xBF});
+    return {1, CharKind::Malformed};  // a trail byte, or a byte no UTF-8 text holds
+}
+
+// EUC: two bytes of 0xA1-0xFE, a half-width kana after 0x8E, three bytes
+// after 0x8F.
+CharInfo EucChar(const unsigned char* p, size_t left) {
+    const unsigned char b = p[0];
+    if (b < 0x80) return {1, CharKind::Whole};
+    if (b == 0x8E) return Measure(p, left, {1, 0xA1, 0xDF, 0, 0});
+    if (b == 0x8F) return Measure(p, left, {2, 0xA1, 0xFE, 0xA1, 0xFE});
+    if (InRange(b, 0xA1, 0xFE)) return Measure(p, left, {1, 0xA1, 0xFE, 0, 0});
+    return {1, CharKind::Malformed};
+}
+
+// Shift-JIS: a lead byte and its trail byte; every other byte stands alone.
+CharInfo SjisChar(const unsigned char* p, size_t left) {
+    if (!plat::sjis::IsLeadByte(p[0])) return {1, CharKind::Whole};
+    if (left < 2) return {1, CharKind::Cut};
+    return plat::sjis::IsTrailByte(p[1]) ? CharInfo{2, CharKind::Whole} : CharInfo{1, CharKind::Malformed};
+}
+
+// The character of the input code at p, of at most `left` (> 0) bytes.
+// (UCS-2 lines reach the engine as UTF-8.)
+CharInfo CharAt(const char* p, size_t left) {
+    const auto* u = reinterpret_cast<const unsigned char*>(p);
+    if (IsUtf8Input()) return Utf8Char(u, left);
+    if (pKeEnv && pKeEnv->kecInDataCode == KE_CODE_EUC) return EucChar(u, left);
+    return SjisChar(u, left);
 }
 
 // The byte length of the character at p, at most `left`.
-size_t CharLen(const char* p, size_t left) {
-    if (left == 0) return 0;
-    const size_t n = CharBytes(static_cast<unsigned char>(p[0]));
-    return n <= left ? n : left;
-}
+size_t CharLen(const char* p, size_t left) { return left == 0 ? 0 : CharAt(p, left).bytes; }
 
 // The bytes of the whole characters of p[0, n) that fit into `limit`
 // bytes: a cut never leaves half a character behind.
@@ -79,9 +141,9 @@ size_t WholeChars(const char* p, size_t n, size_t limit) {
     const size_t end = std::min(n, limit);
     size_t done = 0;
     while (done < end) {
-        const size_t c = CharBytes(static_cast<unsigned char>(p[done]));
-        if (done + c > end) break;
-        done += c;
+        const CharInfo c = CharAt(p + done, end - done);
+        if (c.kind == CharKind::Cut) break;
+        done += c.bytes;
     }
     return done;
 }
@@ -140,12 +202,29 @@ bool ScanNumber(const ENVTBL* envTbl, std::string_view text, char* out) {
     return true;
 }
 
-// Copies whole characters of [p, end) into out (room bytes); returns the
-// bytes copied.
-size_t CopyCharsOf(char* out, size_t room, const char* p, size_t n) {
-    const size_t done = WholeChars(p, n, room);
-    ke::CopyBytes(out, p, done);
-    return done;
+// Stores the character c at p into out (room bytes, `filled` of them used):
+// a malformed one as the replacement. False when it does not fit.
+bool StoreChar(char* out, size_t room, size_t* filled, const char* p, const CharInfo& c) {
+    const bool bad = c.kind != CharKind::Whole;
+    const size_t n = bad ? 1 : c.bytes;
+    if (*filled + n > room) return false;
+    if (bad)
+        out[*filled] = kReplacement;
+    else
+        std::memcpy(out + *filled, p, n);
+    *filled += n;
+    return true;
+}
+
+// Copies the characters of p[0, n) that fit into out (room bytes); a
+// character that the end of the field cuts is left out.
+void CopyCharsOf(char* out, size_t room, const char* p, size_t n) {
+    size_t filled = 0;
+    for (size_t done = 0; done < n;) {
+        const CharInfo c = CharAt(p + done, n - done);
+        if (c.kind == CharKind::Cut || !StoreChar(out, room, &filled, p + done, c)) break;
+        done += c.bytes;
+    }
 }
 
 // The bytes of the next `chars` characters (UCS-2 input counts characters,
@@ -160,9 +239,20 @@ size_t PositionalBytes(const char* p, int inLength) {
     return n;
 }
 
-// Reports a bad number in a numeric field.
+// The line of the record being stored, 0 when it is not known.
+long RecordLine();
+
+// Reports a bad number in a numeric field: the message names the field and
+// the line of its record.
 const char* BadNumber(const MEDTBL* item) {
-    qiverr(82, 0, item->caName);
+    const long line = RecordLine();
+    if (line <= 0) {
+        qiverr(82, 0, item->caName);
+        return nullptr;
+    }
+    // "<name>: <n>行目" (line n), in the messages' code.
+    const std::string named = std::string(item->caName) + ": " + std::to_string(line) + "\x8D\x73\x96\xDA";
+    qiverr(82, 0, named.c_str());
     return nullptr;
 }
 
@@ -216,20 +306,17 @@ const char* DelimitedField(ENVTBL* envTbl, const char* text, MEDTBL* item, char*
     const bool quoted = (csv || IsSpaces(envTbl)) && *p == '"';
     if (quoted) ++p;
     bool full = false;
+    const char* const end = p + std::strlen(p);
     while (!IsEndOfRecord(*p)) {
         if (quoted && *p == '"' && (p[1] == delim || IsEndOfRecord(p[1]))) {
             ++p;
             break;
         }
         if (!quoted && *p == delim) break;
-        const size_t c = CharLen(p, std::strlen(p));
-        if (!full && filled + c <= outSize - 1) {
-            std::memcpy(out + filled, p, c);
-            filled += c;
-        } else {
-            full = true;  // the rest of an over-long field is skipped
-        }
-        p += c;
+        // A character cut by the end of the record is malformed too.
+        const CharInfo c = CharAt(p, static_cast<size_t>(end - p));
+        if (!full && !StoreChar(out, outSize - 1, &filled, p, c)) full = true;  // the rest is skipped
+        p += c.bytes;
     }
     return AfterDelimiter(envTbl, p, delim);
 }
@@ -418,6 +505,11 @@ namespace {
 // Where the record last read began in the input file (a multi-form run
 // moves back there when the record belongs to the next form).
 long g_recordStart = 0;
+// Where the records of caInBuf and caInSave began in the input file, -1 for
+// records that came from no file; and the one being stored.
+long g_inStart = -1;
+long g_saveStart = -1;
+long g_storing = -1;
 // A multi-form counting pass reads through a handle of its own, so that the
 // run's handle keeps its place for the printing pass.
 QIVFILE* g_countFile = nullptr;
@@ -440,6 +532,50 @@ int InputFile(QIVFILE** file) {
     *file = g_countFile;
     return 0;
 }
+
+// The line buffers change places; the records' places go with them.
+void SwapBuffers() {
+    std::swap(caInBuf, caInSave);
+    std::swap(g_inStart, g_saveStart);
+}
+
+// Whether the line just read into `line` ends with its line feed (a longer
+// line comes in pieces).
+bool EndsWithLineFeed(const QIVFILE* f, const char* line, bool wide, bool bigEndian) {
+    const size_t n = f->lastLineLen;
+    if (!wide) return n > 0 && line[n - 1] == '\n';
+    if (n < 2) return false;
+    return bigEndian ? line[n - 2] == 0 && line[n - 1] == '\n' : line[n - 2] == '\n' && line[n - 1] == 0;
+}
+
+// One line of the file as the line reader reads it, without conversion.
+const char* ReadRaw(QIVFILE* f, char* line, bool wide, bool bigEndian) {
+    if (!wide) return Qiv1Win32_fgets(line, KE_DATA_READ_BYTES, f);
+    return bigEndian ? Qiv1Win32_fgetsW_BE(line, KE_DATA_READ_WIDE, f)
+                     : Qiv1Win32_fgetsW(line, KE_DATA_READ_WIDE, f);
+}
+
+// The line number of the record that began at byte `start` of the run's
+// input: its line feeds before that byte are counted again from the start
+// of the file, and the input goes back to where it was. 0 when unknown.
+long LineAt(long start) {
+    QIVFILE* f = pKeInFile;
+    if (!f || start < 0) return 0;
+    const long back = static_cast<long>(f->fileOffset);
+    if (Qiv1Win32_fseek(f, 0, 0) < 0) return 0;
+    const bool wide = IsUcs2Input();
+    const bool bigEndian = wide && pKeEnv->kecInDataCode == KE_CODE_UCS2BE;
+    std::string line(KE_DATA_WIDE_ROOM, '\0');
+    long number = 1;
+    while (static_cast<long>(f->fileOffset) < start) {
+        if (!ReadRaw(f, line.data(), wide, bigEndian)) break;
+        if (EndsWithLineFeed(f, line.data(), wide, bigEndian)) ++number;
+    }
+    Qiv1Win32_fseek(f, back, 0);
+    return number;
+}
+
+long RecordLine() { return LineAt(g_storing); }
 
 // Keeps a record of a counting pass whose input cannot be read twice.
 void CopyForSecondPass(ENVTBL* envTbl) {
@@ -467,6 +603,7 @@ int ReadLine(ENVTBL* envTbl) {
                 return -1;
             }
             if (rc == 0) CopyForSecondPass(envTbl);
+            g_inStart = -1;
             return rc == 0 ? 0 : 1;
         }
         QIVFILE* file = nullptr;
@@ -488,6 +625,7 @@ int ReadLine(ENVTBL* envTbl) {
         if (iSvrFlag) CloseLine();
         CopyForSecondPass(envTbl);
         if (envTbl->cFieldType == SCPT_FIELD_PRO && caInBuf[0] == '\x0C') continue;  // a form feed record
+        g_inStart = g_recordStart;
         return 0;
     }
 }
@@ -553,7 +691,7 @@ int FormOfRecord(const char** text) {
     }
     // The record belongs to the next section: it is not this one's
     // previous record either.
-    std::swap(caInBuf, caInSave);
+    SwapBuffers();
     return KE_READ_END;
 }
 
@@ -563,7 +701,7 @@ int DataRead(ENVTBL* envTbl, int mode) {
     if (cBunkaif == KE_REREAD_NONE) {
         cReadFirst = cReadFirst == 0 ? 1 : cReadFirst == 1 ? 2 : cReadFirst == 255 ? 0 : cReadFirst;
         if (mode != KE_READ_DETAIL) {
-            std::swap(caInBuf, caInSave);
+            SwapBuffers();
             int rc = ReadLine(envTbl);
             if (rc != 0) return rc;
         }
@@ -573,7 +711,10 @@ int DataRead(ENVTBL* envTbl, int mode) {
         int rc = FormOfRecord(&text);
         if (rc != KE_READ_OK) return rc;
     }
-    if (StoreFields(envTbl, text, mode) < 0) return -1;
+    g_storing = cBunkaif == KE_REREAD_PREVIOUS ? g_saveStart : g_inStart;
+    const int rc = StoreFields(envTbl, text, mode);
+    g_storing = -1;
+    if (rc < 0) return -1;
     return mode == KE_READ_HEAD ? KE_READ_HEADDONE : KE_READ_OK;
 }
 
@@ -998,6 +1139,7 @@ void KeRecInFree() {
     cReadFirst = 0;
     iRepeat2 = 0;
     caInBuf[0] = caInSave[0] = '\0';
+    g_inStart = g_saveStart = -1;
 }
 
 // --- media file names ------------------------------------------------------------------------

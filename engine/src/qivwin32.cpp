@@ -85,6 +85,15 @@ void SkipToEnd(QIVFILE* f) {
     f->bufPos = f->bufFill = 0;
 }
 
+// Whether nothing of the file follows the buffer's position: 1 the end,
+// 0 more bytes, -1 after a traced failure. The old end-of-file mark 0x1A
+// ends the data only as the file's last byte (or unit); elsewhere it is data.
+int AtEndOfFile(QIVFILE* f, int function) {
+    if (f->bufPos < f->bufFill) return 0;
+    const long got = Refill(f, function);
+    return got < 0 ? -1 : got == 0 ? 1 : 0;
+}
+
 bool CheckReadable(QIVFILE* f, const void* buffer, int function) {
     if (!f) {
         LAYER_FAIL(ERROR_INVALID_HANDLE, function);
@@ -107,7 +116,7 @@ public:
     UnitReader(QIVFILE* f, bool bigEndian) : m_f(f), m_bigEndian(bigEndian) {}
 
     // 1 a unit was read, 0 the end of the file, -1 a failure. A lone byte at
-    // the end of the file is no character.
+    // the end of the file is a malformed character: it reads as "?".
     int Next(unsigned& unit, DWORD& consumed) {
         int lo = 0;
         int hi = 0;
@@ -115,7 +124,11 @@ public:
         if (r <= 0) return r;
         ++consumed;
         r = Byte(hi);
-        if (r <= 0) return r;
+        if (r < 0) return r;
+        if (r == 0) {
+            unit = '?';
+            return 1;
+        }
         ++consumed;
         unit = m_bigEndian ? (static_cast<unsigned>(lo) << 8) | static_cast<unsigned>(hi)
                            : (static_cast<unsigned>(hi) << 8) | static_cast<unsigned>(lo);
@@ -196,9 +209,13 @@ char* ReadWideLine(char* buffer, int bytes, QIVFILE* f, bool bigEndian) {
             break;
         }
         if (u == kEOF) {
-            SkipToEnd(f);
-            if (units == 0) return nullptr;
-            break;
+            const int end = AtEndOfFile(f, QIVFN_FGETSW);
+            if (end < 0) return nullptr;
+            if (end) {
+                SkipToEnd(f);
+                if (units == 0) return nullptr;
+                break;
+            }
         }
         if (u == kLF) {
             if (units > 0 && prev == kCR) {
@@ -434,13 +451,17 @@ char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file) {
             }
         }
         char c = file->buffer[file->bufPos];
-        if (c == '\x1A') {
-            SkipToEnd(file);
-            if (stored == 0) return nullptr;
-            break;
-        }
         ++file->bufPos;
         ++consumed;
+        if (c == '\x1A') {
+            const int end = AtEndOfFile(file, QIVFN_FGETS);
+            if (end < 0) return nullptr;
+            if (end) {
+                SkipToEnd(file);
+                if (stored == 0) return nullptr;
+                break;
+            }
+        }
         if (c == '\n') {
             if (stored > 0 && buffer[stored - 1] == '\r')
                 buffer[stored - 1] = '\n';
@@ -461,6 +482,7 @@ char* Qiv1Win32_fgets(char* buffer, int n, QIVFILE* file) {
         }
     }
     buffer[stored] = '\0';
+    file->lastLineLen = static_cast<DWORD>(stored);
     file->lineBytes = consumed;
     file->fileOffset += consumed;
     return buffer;

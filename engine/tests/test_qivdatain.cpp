@@ -117,9 +117,11 @@ TEST(InputLines, ConverterMissingOrFailing) {
     noConverter.conv = nullptr;
     EXPECT_EQ(KE_FGETS_NOCNV, noConverter.Read());
 
-    // A lone surrogate has no UTF-8 form.
-    Reader bad(Le(u"a\xD800"
-                  u"b\n"),
-               KE_CODE_UCS2LE);
+    // A converter that cannot take the line's characters (a lone surrogate
+    // reads as "?" before any converter sees it).
+    Reader bad(Le(u"a\u00E9b\n"), KE_CODE_UCS2LE);
+    PrCvEndCharConv(bad.conv);
+    bad.conv = PrCvStartCharConv("sjis", "UCS2LE", nullptr);
+    ASSERT_NE(nullptr, bad.conv);
     EXPECT_EQ(KE_FGETS_CNVERR, bad.Read());
 }

@@ -245,6 +245,83 @@ TEST_F(Records, LineRules) {
     }
 }
 
+// Bytes the input code cannot hold, read from the file in every code: a
+// malformed character is one "?" of its field and never takes the delimiter,
+// the quote or the line end after it; a NUL byte is dropped; 0x1A ends the
+// data only as the last byte of the file. Each record shows as "ZIP|CODE;".
+TEST_F(Records, BadBytesInEveryCode) {
+    auto le = [](const std::string& ascii) {
+        std::string out;
+        for (char c : ascii) out += {c, '\0'};
+        return out;
+    };
+    const std::string nul(1, '\0'), mark = "\x1A", line = enginetest::Sjis("行目");
+    const struct {
+        const char* what;
+        BYTE inCode;
+        std::string data;
+        std::string records;
+        int message;
+        std::string named = "";  // what the message names: the field and the record's line
+    } cases[] = {
+        {"utf-8 lead byte before the delimiter", KE_CODE_UTF8, "ab\xC3,12\n", "ab?    |000012+;", 0},
+        {"utf-8 three-byte lead", KE_CODE_UTF8, "ab\xE6,12\n", "ab?    |000012+;", 0},
+        {"utf-8 cut three-byte character", KE_CODE_UTF8, "ab\xE6\x97,12\n", "ab?    |000012+;", 0},
+        {"utf-8 stray trail byte", KE_CODE_UTF8, "\x80x,12\n", "?x     |000012+;", 0},
+        {"utf-8 surrogate", KE_CODE_UTF8, "\xED\xA0\x80,12\n", "???    |000012+;", 0},
+        {"utf-8 whole character", KE_CODE_UTF8, "a\xE6\x97\xA5,12\n", "a\xE6\x97\xA5   |000012+;", 0},
+        {"utf-8 lead byte before the quote", KE_CODE_UTF8, "\"ab\xC3\",12\n", "ab?    |000012+;", 0},
+        {"utf-8 lead byte before the line end", KE_CODE_UTF8, "ab\xC3\n3,4\n",
+         "ab?    |000000+;3      |000004+;", 0},
+        {"utf-8 lead byte in a number", KE_CODE_UTF8, "1,1\n\nab,1\xC3\n", "1      |000001+;ab     |", 82,
+         "CODE: 3" + line},
+        {"shift-jis lead byte before the delimiter", KE_CODE_SJIS, "A1\x81,12\n", "A1?    |000012+;", 0},
+        {"shift-jis lead byte before the line end", KE_CODE_SJIS, "A1\x81\n", "A1?    |000000+;", 0},
+        {"shift-jis trail byte 0x5C", KE_CODE_SJIS, "A\x95\x5C,12\n", "A\x95\x5C    |000012+;", 0},
+        {"euc lead byte before the delimiter", KE_CODE_EUC, "A\xB4,12\n", "A?     |000012+;", 0},
+        {"euc cut three-byte character", KE_CODE_EUC, "A\x8F\xA1,12\n", "A?     |000012+;", 0},
+        {"euc whole character", KE_CODE_EUC, "A\xB4\xC1,12\n", "A\xB4\xC1    |000012+;", 0},
+        {"ucs-2 lone byte at the end", KE_CODE_UCS2LE, le("ab,1\ncd,") + "x", "ab     |000001+;cd     |", 82,
+         "CODE: 2" + line},
+        {"ucs-2 surrogate unit", KE_CODE_UCS2LE, le("A") + std::string("\x00\xD8", 2) + le(",12\n"), "A?     |000012+;", 0},
+        {"NUL in a number", KE_CODE_UTF8, "A,1" + nul + "00\n", "A      |000100+;", 0},
+        {"NUL in a text", KE_CODE_SJIS, "A" + nul + "HID,100\n", "AHID   |000100+;", 0},
+        {"NUL unit", KE_CODE_UCS2LE, le("A" + nul + "B,7\n"), "AB     |000007+;", 0},
+        {"0x1A inside the file", KE_CODE_SJIS, "ab,1\n" + mark + "c,2\n",
+         "ab     |000001+;" + mark + "c     |000002+;", 0},
+        {"0x1A as the last byte", KE_CODE_SJIS, "ab,1\n" + mark, "ab     |000001+;", 0},
+        {"0x1A unit inside the file", KE_CODE_UCS2LE, le("ab,1\n" + mark + "c,2\n"),
+         "ab     |000001+;" + mark + "c     |000002+;", 0},
+        {"0x1A unit as the last one", KE_CODE_UCS2LE, le("ab,1\n" + mark), "ab     |000001+;", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enginetest::EventCapture events;
+        ASSERT_TRUE(Load("CARD", {{"ZIP"}, {"CODE"}}));
+        m_keEnv.kecInDataCode = c.inCode;
+        if (c.inCode == KE_CODE_UCS2LE)
+            m_keEnv.kecCnvHandle[KE_CNV_UCS2] = PrCvStartCharConv("UTF8", "UCS2LE", nullptr);
+        Input(c.data);
+        std::string records;
+        int rc = 0;
+        while ((rc = DataRead(&m_env, KE_READ_RECORD)) == KE_READ_OK)
+            records += In("ZIP") + "|" + Show(In("CODE")) + ";";
+        if (c.message) records += In("ZIP") + "|";
+        EXPECT_EQ(records, c.records);
+        EXPECT_EQ(rc, c.message ? -1 : KE_READ_END);
+        auto m = scripttest::Messages(events);
+        EXPECT_EQ(m.empty() ? 0 : m[0].number, c.message);
+        if (c.message) {
+            EXPECT_EQ(m[0].values.empty() ? "" : m[0].values[0], c.named);
+        }
+        PrCvEndCharConv(m_keEnv.kecCnvHandle[KE_CNV_UCS2]);
+        m_keEnv.kecCnvHandle[KE_CNV_UCS2] = nullptr;
+        Qiv1Win32_fclose(pKeInFile);
+        pKeInFile = nullptr;
+        KeRecInFree();
+    }
+}
+
 TEST_F(Records, Ucs2LinesAreCutByCharacters) {
     ASSERT_TRUE(Load("CARD", {{"ZIP", OPE_NONE, 6}, {"CODE", OPE_NONE, 2}}));
     m_keEnv.kecInDataCode = KE_CODE_UCS2LE;

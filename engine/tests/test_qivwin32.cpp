@@ -68,12 +68,20 @@ TEST(FileLayer, LineEndsAndEndOfFileMark) {
         std::string lines;
     } cases[] = {
         {"ab\r\ncd\r\n", 100, "ab\n|cd\n|"},  // CR LF read as LF
+        // The mark ends the file only as its last byte; elsewhere it is data.
         {"ab\x1A"
          "cd\n",
-         100, "ab|"},  // the mark ends the file
+         100,
+         "ab\x1A"
+         "cd\n|"},
         {"\x1A"
          "ab\n",
-         100, ""},
+         100,
+         "\x1A"
+         "ab\n|"},
+        {"ab\n\x1A", 100, "ab\n|"},
+        {"ab\x1A", 100, "ab|"},
+        {"\x1A", 100, ""},
         {"abcdefg\n", 4, "abc|def|g\n|"},  // pieces of n - 1 bytes
         {"ab\r\ncd", 4, "ab\n|cd|"},       // cut right after the CR
         {"abc\r\nd", 4, "abc|\n|d|"},
@@ -104,6 +112,14 @@ TEST(FileLayer, LinesAcrossBufferFills) {
     EXPECT_STREQ("end\n", line.c_str());
     EXPECT_EQ(-1, Qiv1Win32_fseek(f, 0, 2));
     EXPECT_EQ(static_cast<DWORD>(ERROR_INVALID_PARAMETER), GetLastError());
+    Qiv1Win32_fclose(f);
+
+    // A mark that is the last byte of a buffer fill but not of the file.
+    path = WriteFile("mark.txt", big + "\x1A" + "y\n");
+    f = Qiv1Win32_fopen(path.c_str(), "r");
+    ASSERT_NE(nullptr, f);
+    ASSERT_NE(nullptr, Qiv1Win32_fgets(line.data(), static_cast<int>(line.size()), f));
+    EXPECT_EQ(big + "\x1Ay\n", std::string(line.c_str()));
     Qiv1Win32_fclose(f);
 }
 
@@ -166,7 +182,8 @@ TEST(FileLayer, TemporaryFileVanishesOnClose) {
 }
 
 // UCS-2 lines in both byte orders: CR LF becomes LF, the unit 0x001A ends the
-// file, and a line keeps room for its 16-bit terminator.
+// file as its last unit and is data elsewhere, and a line keeps room for its
+// 16-bit terminator.
 TEST(FileLayer, WideLines) {
     auto le = [](const std::u16string& s) {
         std::string out;
@@ -178,7 +195,7 @@ TEST(FileLayer, WideLines) {
         for (char16_t c : s) out += {static_cast<char>(c >> 8), static_cast<char>(c & 0xff)};
         return out;
     };
-    const std::u16string text = u"\u6F22a\r\nbc\n\u001Axx\n";
+    const std::u16string text = u"\u6F22a\r\nbc\n\u001Axx\n\u001A";
     for (bool bigEndian : {false, true}) {
         std::string path = WriteFile("wide.txt", bigEndian ? be(text) : le(text));
         QIVFILE* f = Qiv1Win32_fopen(path.c_str(), "r");
@@ -191,6 +208,7 @@ TEST(FileLayer, WideLines) {
         EXPECT_EQ(bigEndian ? be(u"\u6F22a\n") : le(u"\u6F22a\n"), read(64));
         EXPECT_EQ(bigEndian ? be(u"b") : le(u"b"), read(5));  // room for one unit and the terminator
         EXPECT_EQ(bigEndian ? be(u"c\n") : le(u"c\n"), read(64));
+        EXPECT_EQ(bigEndian ? be(u"\u001Axx\n") : le(u"\u001Axx\n"), read(64));
         EXPECT_EQ("<eof>", read(64));
         Qiv1Win32_fclose(f);
     }
