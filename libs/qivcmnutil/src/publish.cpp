@@ -148,7 +148,7 @@ bool KeepBackup(const std::string& target, const std::string& backup, mode_t wor
 bool WriteJournal(const Place& place, const Journal& journal, mode_t mode) {
     const std::string text = FormatJournal(journal, place.name);
     const std::string temp = place.JournalTemp();
-    int fd = CreateStepFile(temp, mode | 0600);
+    int fd = CreateStepFile(temp, (mode & 0666) | 0600);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, text.data(), text.size()) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
