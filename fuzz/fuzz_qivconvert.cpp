@@ -2,26 +2,17 @@
 // and a print script, read and brought in line without writing (-n). The
 // first byte chooses the options (bit 0 -i, bit 1 -e) and the next two the
 // definition's length; the rest after the definition is the script.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "fuzzsupport.h"
 #include "plat/kernel.h"
 #include "plat/msgseam.h"
 #include "qivconvert.h"
 
 namespace {
-
-std::string TempFile(const char* suffix) {
-    std::string templ = std::string("/tmp/fuzz_qivconvert.XXXXXX") + suffix;
-    int fd = mkstemps(templ.data(), static_cast<int>(std::string(suffix).size()));
-    if (fd < 0) std::abort();
-    close(fd);
-    return templ;
-}
 
 std::string g_definition, g_script;
 
@@ -36,12 +27,10 @@ void Write(const std::string& path, const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     plat::msgseam::SetMode(plat::msgseam::Mode::Record);
-    g_definition = TempFile(".pmd");
-    g_script = TempFile(".qiv");
-    std::atexit([] {
-        std::remove(g_definition.c_str());
-        std::remove(g_script.c_str());
-    });
+    // Both files live in the run's temporary folder, removed at exit.
+    const std::string folder = qivfuzz::ScratchFolder("fuzz_qivconvert");
+    g_definition = folder + "/definition.pmd";
+    g_script = folder + "/script.qiv";
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // Main of every test program: each test process gets a private folder that
-// holds its registry roots, its XDG configuration and its temporary files, so
-// tests never touch the user's or the machine's settings and can run in
-// parallel.
+// holds its registry roots, its XDG configuration, state and runtime folders
+// and its temporary files, so tests never touch the user's or the machine's
+// settings and can run in parallel.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -66,6 +66,14 @@ int main(int argc, char** argv) {
     setenv("QIV_USER_REGISTRY", (g_root + "/config/user.reg").c_str(), 1);
     setenv("QIV_MACHINE_REGISTRY", (g_root + "/machine/machine.reg").c_str(), 1);
     setenv("TMPDIR", (g_root + "/tmp").c_str(), 1);
+    // The trace log (under the state folder) and the windowing library's
+    // runtime folder are the process's own too, whatever the user's
+    // environment names.
+    setenv("XDG_STATE_HOME", (g_root + "/state").c_str(), 1);
+    unsetenv("QIV_TRACE_FILE");
+    fs::create_directories(g_root + "/runtime");
+    fs::permissions(g_root + "/runtime", fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", (g_root + "/runtime").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QIV_MESSAGE_MODE", "record", 1);
     // Tests never reach the machine's printers: only the built-in PDF printer

@@ -24,7 +24,8 @@ BOOL PrCmnIsLastChar(const char* text, int ch);
 // that is set, one line per event). `eventId` carries the severity in its top
 // two bits (1 information, 2 warning, 3 error) and the message identifier in
 // its low 16 bits; `texts` holds `count` Shift-JIS insertion texts. Returns 0,
-// or -1 for a bad argument.
+// or -1 for a bad argument or a file that cannot be written (a symbolic link
+// at its path is not followed).
 int PsCmnReportEvent_Qiv(DWORD eventId, int count, const char* const* texts);
 
 }  // extern "C"

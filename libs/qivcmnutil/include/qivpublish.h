@@ -42,9 +42,18 @@ enum class Recovery { None, RolledBack, Completed, Failed };
 // Publishes workBase + ext over targetBase + ext for every ext, in order
 // (system paths: Shift-JIS, "\" or "/"; both in one folder). Finishes any
 // step left by an earlier run first. A read-only target is not replaced.
+// Each published file keeps the stricter of its work file's mode and its
+// target's; no staged copy, backup or journal of the step is wider.
 // True when every file was published; false when the targets are as they
 // were before the call.
-bool PublishSet(const std::string& workBase, const std::string& targetBase, const std::vector<std::string>& exts);
+bool PublishSet(const std::string& workBase, const std::string& targetBase,
+                const std::vector<std::string>& exts);
+
+// A hook called once a step is committed, before its targets are replaced,
+// with the form's folder (native); tests look at the step's files there.
+// Pass nullptr to remove it.
+using StepHook = void (*)(const std::string& folder, void* context);
+void SetStepHook(StepHook hook, void* context);
 
 // Completes or rolls back a step left at targetBase by a killed run, and
 // removes its temporaries. None when there was none.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -21,6 +22,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kExtensions = {".pmd", ".ovd", ".psf", ".qiv"};
 constexpr std::string_view kMagic = "QIV PUBLISH 1";
 constexpr size_t kJournalMax = 64 * 1024;
+
+std::atomic<StepHook> g_stepHook{nullptr};
+std::atomic<void*> g_stepHookContext{nullptr};
 
 // A folder and a file name of one publishing step, native (UTF-8, "/").
 struct Place {
@@ -73,13 +77,42 @@ bool WriteAll(int fd, const char* data, size_t size) {
     return true;
 }
 
-// A new file with the bytes of another, forced to the disk. A file or link
-// of the new name is replaced, never written through.
-bool CopyFresh(const std::string& from, const std::string& to) {
+// The permission bits of a file of its own at path; `none` for a missing
+// file (or a link, which the step replaces and never reads through).
+mode_t ModeOf(const std::string& path, mode_t none) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? (st.st_mode & 0777) : none;
+}
+
+// The permission bits of a work file, which is read through a link.
+mode_t WorkModeOf(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0777;
+}
+
+// A file of the step made exclusively, private while it is made, and then
+// given its mode. A file or link of the name is replaced, never written
+// through.
+int CreateStepFile(const std::string& path, mode_t mode) {
+    Remove(path);
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 && fchmod(fd, mode) != 0) {
+        close(fd);
+        Remove(path);
+        return -1;
+    }
+    return fd;
+}
+
+// A new file with the bytes of another, forced to the disk. It grants no
+// more than its source does and no more than `limit`: a print script holds
+// the database passwords, and its copies are no wider than the file itself
+// or the file they replace.
+bool CopyFresh(const std::string& from, const std::string& to, mode_t limit) {
     int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
-    Remove(to);
-    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    struct stat st;
+    int out = fstat(in, &st) == 0 ? CreateStepFile(to, st.st_mode & 0777 & limit) : -1;
     bool ok = out >= 0;
     char buffer[64 * 1024];
     while (ok) {
@@ -101,18 +134,21 @@ bool CopyFresh(const std::string& from, const std::string& to) {
 }
 
 // The backup keeps the target's own file (its bytes and its mode): a second
-// name for it, or a copy where the file system has no second names.
-bool KeepBackup(const std::string& target, const std::string& backup) {
+// name for it, or a copy where the file system has no second names. Where
+// the target grants what the work file does not, the backup is a copy with
+// only what both grant, so that no file of the step is wider than the new one.
+bool KeepBackup(const std::string& target, const std::string& backup, mode_t workMode) {
     Remove(backup);
-    if (link(target.c_str(), backup.c_str()) == 0) return true;
-    return CopyFresh(target, backup);
+    if ((ModeOf(target, 0) & ~workMode) == 0 && link(target.c_str(), backup.c_str()) == 0) return true;
+    return CopyFresh(target, backup, workMode);
 }
 
-bool WriteJournal(const Place& place, const Journal& journal) {
+// The journal grants no more than the step's files do, and always lets its
+// owner read it, so that the next recovery can.
+bool WriteJournal(const Place& place, const Journal& journal, mode_t mode) {
     const std::string text = FormatJournal(journal, place.name);
     const std::string temp = place.JournalTemp();
-    Remove(temp);
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = CreateStepFile(temp, (mode & 0666) | 0600);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, text.data(), text.size()) && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
@@ -189,8 +225,7 @@ public:
     explicit FolderLock(const std::string& folder) {
         m_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (m_fd >= 0)
-            while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {}
     }
     ~FolderLock() {
         if (m_fd >= 0) close(m_fd);
@@ -268,6 +303,11 @@ std::string FormatJournal(const Journal& journal, std::string_view targetName) {
     return text;
 }
 
+void SetStepHook(StepHook hook, void* context) {
+    g_stepHookContext.store(context);
+    g_stepHook.store(hook);
+}
+
 Recovery Recover(const std::string& targetBase) {
     Place place;
     if (!SplitNative(targetBase, place)) return Recovery::None;
@@ -276,7 +316,8 @@ Recovery Recover(const std::string& targetBase) {
     return RecoverLocked(place);
 }
 
-bool PublishSet(const std::string& workBase, const std::string& targetBase, const std::vector<std::string>& exts) {
+bool PublishSet(const std::string& workBase, const std::string& targetBase,
+                const std::vector<std::string>& exts) {
     Place place, work;
     if (!SplitNative(targetBase, place) || !SplitNative(workBase, work) || work.folder != place.folder ||
         work.name == place.name || exts.empty())
@@ -284,16 +325,23 @@ bool PublishSet(const std::string& workBase, const std::string& targetBase, cons
     FolderLock lock(place.folder);
     if (RecoverLocked(place) == Recovery::Failed) return false;
     Journal journal;
+    // Each published file keeps the stricter of its work file's mode and the
+    // mode of the target it replaces (only what both grant).
+    mode_t journalMode = 0777;
     for (const std::string& ext : exts) {
         if (!IsKnownExtension(ext) || IsReadOnly(place.Target(ext))) return false;
-        journal.entries.push_back({ext, Exists(place.Target(ext)) ? work.name + ext + ".bak" : std::string()});
+        journal.entries.push_back(
+            {ext, Exists(place.Target(ext)) ? work.name + ext + ".bak" : std::string()});
+        journalMode &= WorkModeOf(work.Target(ext)) & ModeOf(place.Target(ext), 0777);
     }
     // 1. The journal names the step before any file of it exists.
-    if (!WriteJournal(place, journal)) return false;
+    if (!WriteJournal(place, journal, journalMode)) return false;
     // 2. The staged copies and the backups.
     for (const JournalEntry& e : journal.entries) {
-        const bool staged = CopyFresh(work.Target(e.ext), place.Staged(e.ext));
-        if (!staged || (!e.backup.empty() && !KeepBackup(place.Target(e.ext), place.Path(e.backup)))) {
+        const std::string target = place.Target(e.ext);
+        const bool staged = CopyFresh(work.Target(e.ext), place.Staged(e.ext), ModeOf(target, 0777));
+        if (!staged || (!e.backup.empty() &&
+                        !KeepBackup(target, place.Path(e.backup), WorkModeOf(work.Target(e.ext))))) {
             RollBack(place, journal);
             return false;
         }
@@ -301,10 +349,11 @@ bool PublishSet(const std::string& workBase, const std::string& targetBase, cons
     // 3. The commit: from here on the step is completed, now or by the next
     // one who finds the journal.
     journal.committed = true;
-    if (!WriteJournal(place, journal)) {
+    if (!WriteJournal(place, journal, journalMode)) {
         RollBack(place, journal);
         return false;
     }
+    if (StepHook hook = g_stepHook.load()) hook(place.folder, g_stepHookContext.load());
     // 4. The targets are replaced; a replacement that fails puts back those
     // already made from their backups, and a target that was not there goes.
     for (size_t i = 0; i < journal.entries.size(); ++i) {

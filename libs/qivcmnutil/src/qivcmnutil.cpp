@@ -2,8 +2,10 @@
 // the severity of the identifier chooses the priority.
 #include "qivcmnutil.h"
 
+#include <fcntl.h>
 #include <syslog.h>
-#include <cstdio>
+#include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -57,12 +59,19 @@ extern "C" int PsCmnReportEvent_Qiv(DWORD eventId, int count, const char* const*
         line += plat::sjis::ToUtf8Lossy(t);
     }
     if (const char* file = std::getenv("QIV_EVENT_LOG"); file && *file) {
-        // Hermetic runs keep their reports in a file of their own.
-        std::FILE* f = std::fopen(file, "a");
-        if (!f) return -1;
-        std::fprintf(f, "%s\n", line.c_str());
-        std::fclose(f);
-        return 0;
+        // Hermetic runs keep their reports in a file of their own. A symbolic
+        // link at its path is not followed: the report is refused.
+        const int fd = open(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) return -1;
+        line += '\n';
+        bool written = true;
+        for (size_t done = 0; written && done < line.size();) {
+            const ssize_t n = write(fd, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            written = n > 0;
+            if (written) done += static_cast<size_t>(n);
+        }
+        return (close(fd) == 0 && written) ? 0 : -1;
     }
     openlog("qiv", LOG_PID, LOG_USER);
     syslog(Priority(eventId), "%s", line.c_str());

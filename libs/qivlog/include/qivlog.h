@@ -5,7 +5,8 @@
 // Trace file: $QIV_TRACE_FILE when set, else $XDG_STATE_HOME/qiv/trace.log
 // (~/.local/state/qiv/trace.log). Texts arrive as Shift-JIS and are written
 // as UTF-8. When the file grows past 4 MiB it is renamed to "<file>.1" and a
-// new one is started.
+// new one is started. A symbolic link at the path is not followed: the record
+// is not written.
 #pragma once
 
 #include <cstdint>

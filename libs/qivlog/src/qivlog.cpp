@@ -2,7 +2,9 @@
 // (the database reader thread traces too).
 #include "qivlog.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 #include <cerrno>
@@ -102,19 +104,34 @@ std::string FormatLine(const qivlog::Record& rec) {
     return line;
 }
 
+bool WriteAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A symbolic link at the trace's path is never followed: the record is not
+// written (and nothing is made where a dangling link points), and the link
+// stays for its owner to remove. Only a file of its own is rotated.
 int WriteLine(const std::string& line) {
     std::string path = DefaultPath();
     std::error_code ec;
     std::filesystem::path p(path);
     if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
-    if (std::filesystem::file_size(p, ec) >= kRotateBytes && !ec) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uintmax_t>(st.st_size) >= kRotateBytes) {
         std::filesystem::rename(p, path + ".1", ec);
     }
-    FILE* f = std::fopen(path.c_str(), "a");
-    if (!f) return -1;
-    size_t n = std::fwrite(line.data(), 1, line.size(), f);
-    int rc = std::fclose(f);
-    return (n == line.size() && rc == 0) ? 0 : -1;
+    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    const bool written = WriteAll(fd, line);
+    return (close(fd) == 0 && written) ? 0 : -1;
 }
 
 }  // namespace

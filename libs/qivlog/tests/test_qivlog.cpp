@@ -47,3 +47,18 @@ TEST(QivLog, WritesTypedRecordAsOneLine) {
     EXPECT_NE(std::string::npos, file.find("QIVS L1 C40103EE | 帳票\\n | -7 | 9029")) << file;
     EXPECT_EQ(1, std::count(file.begin(), file.end(), '\n'));
 }
+
+// A test process names no trace file: its records, and the runtime folder of
+// the windowing library, stay in the process's own folder, never the user's.
+TEST(QivLog, ATestProcessTracesIntoItsOwnFolder) {
+    unsetenv("QIV_TRACE_FILE");
+    const std::string root = qivtest::PrivateRoot() + "/";
+    const std::string path = qivlog::TraceFilePath();
+    ASSERT_EQ(path.rfind(root, 0), 0u) << path;
+    ASSERT_EQ(0, PalgObsWriteA(nullptr, QIVLOG_FOURCC('Q', 'I', 'V', 'S'), 4, 0x440103F0u, 1, QIVLOG_STRI,
+                               "own folder"));
+    EXPECT_NE(ReadAll(path).find("own folder"), std::string::npos);
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    ASSERT_NE(runtime, nullptr);
+    EXPECT_EQ(std::string(runtime).rfind(root, 0), 0u) << runtime;
+}

@@ -157,7 +157,8 @@ using LogSink = std::function<void(std::string_view line)>;
 // Sends the log to a sink (an empty one restores the default target).
 void SetLogSink(LogSink sink);
 // Appends the log to a file (empty: QIV_MESSAGE_LOG, else stderr). Each line is
-// written with one call, so lines of several processes do not mix.
+// written with one call, so lines of several processes do not mix. A line the
+// file refuses (a symbolic link at its path is not followed) goes to stderr.
 void SetLogFile(std::string path);
 // The line written for a request: "YYYY-MM-DD HH:MM:SS [number] text", the number
 // "-" for a text without one, line breaks of the text as blanks.

@@ -68,7 +68,9 @@ void WriteLog(const std::string& line) {
     }
     std::string data = line + "\n";
     if (!file.empty()) {
-        int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        // A symbolic link at the log's path is not followed (nor a dangling
+        // one made real): the line goes to stderr instead.
+        int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd >= 0) {
             bool ok = WriteAll(fd, data);
             ::close(fd);
