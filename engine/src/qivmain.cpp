@@ -212,8 +212,10 @@ void LongOption(Call& c, const std::string& name, const char* value) {
         }
         Replace(env.kecVisualDir, v);
     } else if (name == "title") {
-        if (ke::Unquoted(value).size() > 64) RefuseWith(191);
-        Replace(env.kecTitle, Copy(value));
+        const std::string_view title = ke::Unquoted(value);
+        if (title.size() > 64) RefuseWith(191);
+        // An empty title is none: the output keeps the script's name.
+        Replace(env.kecTitle, title.empty() ? nullptr : Copy(value));
     } else if (name == "atmethod") {
         DWORD mask = MethodMask(value);
         if (!mask) RefuseWith(243);

@@ -203,6 +203,9 @@ TEST_F(EngineRun, AttributeKeysFromScriptOptionsAndReport) {
         {{"-c", "3", "-atprintbin", "h2", "-n", "PRN1", "-title", "T1"}, "3", "H2", "PRN1", "T1"},
         {{"-c", "3", "-itemcopy", "!REPORT", "-itemprintbin", "!REPORT"}, "5", "CF", "PDF", "LIST"},
         {{"-c", "!4"}, "<none>", "<none>", "PDF", "LIST"},  // collated copies go to the job file
+        // An empty title is no title: the script's name, not the form copy's.
+        {{"-title", ""}, "5", "<none>", "PDF", "LIST"},
+        {{"-title", "\"\""}, "5", "<none>", "PDF", "LIST"},
     };
     for (const Case& c : cases) {
         m_journal.calls.clear();
