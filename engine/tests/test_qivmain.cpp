@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -396,6 +397,27 @@ TEST_F(EngineRun, DatabaseInput) {
         for (const auto& field : r.fields)
             for (const char* secret : {"DBSECRET", "PASSGLUED", "PDFSECRET"})
                 EXPECT_EQ(std::string::npos, field.text.find(secret)) << field.text;
+
+    // The database hands out UTF-8: any other input code of the run, from
+    // -indatacode or the script's INDATACODE, is message 402 naming both.
+    Script("DBEUC", "[ENVIRONMENT]\nINDATACODE euc\n" +
+                        CardScript("MEDDIR " + m_assets + "\n", "[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + db +
+                                                                    "\n[SQL]\nSELECT name, code FROM t\n")
+                            .substr(14));
+    const struct {
+        std::vector<std::string> words;
+        const char* script;
+        const char* code;
+    } refused[] = {{{}, "DB", "sjis"}, {{"-indatacode", "ucs2le"}, "DB", "ucs2le"}, {{}, "DBEUC", "euc"}};
+    for (const auto& c : refused) {
+        m_events.events.clear();
+        EXPECT_EQ(-1, Run(c.words, c.script)) << c.code;
+        const auto messages = scripttest::Messages(m_events);
+        const auto m =
+            std::find_if(messages.begin(), messages.end(), [](const auto& x) { return x.number == 402; });
+        ASSERT_NE(messages.end(), m) << c.code << " " << ::testing::PrintToString(Numbers());
+        EXPECT_EQ((std::vector<std::string>{c.code, "utf8"}), m->values) << c.code;
+    }
 }
 
 // The output methods of the script and of -atmethod: only print is
