@@ -724,6 +724,49 @@ TEST_F(EngineRun, DivisionTitleLines) {
 
 }  // namespace
 
+// A script the key-file reader refuses is a parse message naming its line
+// (counted from 1), as the engine's own parser names it; only a script
+// that is not there is message 13.
+TEST_F(EngineRun, AMalformedScriptNamesItsLine) {
+    const std::string head = "[ENVIRONMENT]\nMEDNAME CARD\n";
+    const std::string rest = CardScript("MEDDIR " + m_assets + "\n").substr(head.size());
+    const std::string longest = "# " + std::string(2173, 'x');  // 2,175 bytes: the longest line
+    const struct {
+        std::string bytes;
+        int message;
+        std::string line;
+    } cases[] = {
+        {head + longest + "\n" + rest, 0, ""},
+        {head + longest + "x\n" + rest, 34, "3"},
+        {std::string("\x9f\xfeGq\x02\x87[\x11\x80", 9) + "\n" + head + rest, 15, "1"},
+        {"\n# a comment\nMEDNAME CARD\n" + head + rest, 15, "3"},
+        {head + "[PRINTER\n" + rest, 15, "3"},
+        {head + "[PRINTER] PRTDRV PDF\n" + rest, 16, "3"},
+        {head + std::string("MEDSUF p\0md\n", 12) + rest, 16, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message * 100 + std::atoi(c.line.c_str()));
+        m_events.events.clear();
+        enginetest::WriteFile("assets/BAD.qiv", c.bytes);
+        EXPECT_EQ(c.message ? -1 : 0, Run({}, "BAD"));
+        const auto messages = scripttest::Messages(m_events);
+        const auto m = std::find_if(messages.begin(), messages.end(),
+                                    [](const auto& x) { return x.number < 181 || x.number > 186; });
+        if (c.message == 0) {
+            EXPECT_EQ(messages.end(), m) << ::testing::PrintToString(Numbers());
+            continue;
+        }
+        ASSERT_NE(messages.end(), m) << ::testing::PrintToString(Numbers());
+        EXPECT_EQ(c.message, m->number) << ::testing::PrintToString(Numbers());
+        ASSERT_FALSE(m->values.empty());
+        EXPECT_EQ(c.line, m->values[0]);
+    }
+    // A missing script is still the message of a script that cannot be opened.
+    m_events.events.clear();
+    EXPECT_EQ(-1, Run({}, "MISSING"));
+    EXPECT_EQ(13, Refusal());
+}
+
 // A print run finishes a publishing step that a killed designer left
 // committed: the script it reads is the new one, and the step's journal,
 // staged copy and backup are gone.
