@@ -604,6 +604,41 @@ TEST_F(EngineRun, StreamOpenAndReturnCodes) {
     }
 }
 
+// A stream failure that names a page worker's end is told with that end:
+// the driver is not blamed for a worker that was killed. Without such a
+// detail the driver's message stands.
+TEST_F(EngineRun, AFailedWorkerIsNamedByItsEnd) {
+    const struct {
+        const char* detail;
+        int message;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"page worker 2 of 4 was killed by signal 9 (Killed)",
+         175,
+         {"page worker 2 of 4 was killed by signal 9 (Killed)"}},
+        {"", 393, {"C", "4"}},
+    };
+    for (const auto& c : cases) {
+        m_events.events.clear();
+        m_journal.calls.clear();
+        m_journal.failCall = "ps_close";
+        m_journal.failCode = 0x4334;  // "C4"
+        m_journal.failDetail = c.detail;
+        enginetest::TraceCapture traces;
+        EXPECT_EQ(-1, Run({})) << c.detail;
+        const auto messages = scripttest::Messages(m_events);
+        ASSERT_FALSE(messages.empty()) << c.detail;
+        EXPECT_EQ(c.message, messages.front().number)
+            << c.detail << " " << ::testing::PrintToString(Numbers());
+        EXPECT_EQ(c.values, messages.front().values) << c.detail;
+        if (*c.detail) {
+            bool traced = false;
+            for (const auto& t : traces.Texts(KE_EV_LOG)) traced |= t.find(c.detail) != std::string::npos;
+            EXPECT_TRUE(traced) << c.detail;
+        }
+    }
+}
+
 // A restart after PAGEDIV pages reopens on the stream attribute file, so
 // the pages after it keep the printer and the copies.
 TEST_F(EngineRun, RestartReopensOnTheSameFile) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -236,13 +237,39 @@ uint16_t PageWorkers::Send(Worker& w, const std::string& bytes) {
 
 uint16_t PageWorkers::Result(Worker& w, int* pages) {
     char report[6];
-    if (!ReadFully(w.fd, report, sizeof report)) return QIVPS_RC_DRIVER;
+    if (!ReadFully(w.fd, report, sizeof report)) {
+        NoteEnd(w);
+        return QIVPS_RC_DRIVER;
+    }
     const uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(report[0]) |
                                                 static_cast<unsigned char>(report[1]) << 8);
     int n = 0;
     std::memcpy(&n, report + 2, sizeof n);
     if (pages != nullptr) *pages = n;
     return code;
+}
+
+// A worker whose socket ended before its report has ended (only its end
+// closes the socket): it is waited for, and its end is kept (the first
+// one, which failed the job).
+void PageWorkers::NoteEnd(Worker& w) {
+    if (w.pid <= 0) return;
+    int status = 0;
+    pid_t got;
+    while ((got = waitpid(w.pid, &status, 0)) < 0 && errno == EINTR) {}
+    w.pid = -1;
+    if (got <= 0 || !m_end.empty()) return;
+    const size_t number = static_cast<size_t>(&w - m_workers.data()) + 1;
+    char text[160];
+    if (WIFSIGNALED(status)) {
+        const char* name = strsignal(WTERMSIG(status));
+        std::snprintf(text, sizeof text, "page worker %zu of %zu was killed by signal %d (%s)", number,
+                      m_count, WTERMSIG(status), name ? name : "unknown");
+    } else {
+        std::snprintf(text, sizeof text, "page worker %zu of %zu ended with exit code %d", number, m_count,
+                      WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    m_end = text;
 }
 
 void PageWorkers::Report(int fd, uint16_t code, int pages) {
@@ -268,7 +295,8 @@ uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::
         close(w.fd);
         w.fd = -1;
         int status = 0;
-        while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
+        if (w.pid > 0)
+            while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
         w.pid = -1;
     }
     if (failed) {

@@ -11,7 +11,9 @@
 // to a worker that can take it at once (in turn while all can); the order of
 // the chunks and their workers makes the order of the pages in the file.
 // A worker that fails reports its code and ends; the job then fails with that
-// code, the other workers are killed and no part is kept. A worker dies with
+// code, the other workers are killed and no part is kept. A worker that ends
+// without its report (killed, crashed) fails the job with "C4", and its end
+// (the signal or the exit code) is kept to be told. A worker dies with
 // its parent (a killed run leaves only its private folder, which the next run
 // clears).
 #pragma once
@@ -78,6 +80,10 @@ public:
     // In a worker: forgets the other workers (their sockets are closed
     // already) without touching them.
     void ForgetInWorker() { m_workers.clear(); }
+    // After a failure: how the worker ended that ended without its report
+    // ("page worker 2 of 4 was killed by signal 9 (Killed)"); empty when
+    // every worker that failed said why.
+    const std::string& WorkerEnd() const { return m_end; }
 
     // The part file of worker i (native path).
     static std::string PartPath(size_t worker);
@@ -102,6 +108,7 @@ private:
     uint16_t Start();
     uint16_t Send(Worker& w, const std::string& bytes);
     uint16_t Result(Worker& w, int* pages);
+    void NoteEnd(Worker& w);
 
     size_t m_count, m_chunkPages;
     ChildMain m_child;
@@ -109,6 +116,7 @@ private:
     std::vector<Page> m_kept;  // the chunk being filled
     std::vector<plat::gdi::PdfPageRun> m_runs;
     uint16_t m_code = 0;
+    std::string m_end;
 };
 
 }  // namespace qivps
