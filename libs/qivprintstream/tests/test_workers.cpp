@@ -25,9 +25,9 @@ Page PageOf(size_t bytes, char fill) {
     return page;
 }
 
-// A worker as the job's: reads every message, then reports its pages.
-int Drawer(int fd) {
-    int pages = 0;
+// A worker as the job's: reads every message, then reports its pages (and
+// those it read before).
+int Drawer(int fd, int pages = 0) {
     char type = 0;
     std::string payload;
     while (PageWorkers::Read(fd, type, payload)) pages += type == PageWorkers::kPage;
@@ -78,6 +78,32 @@ TEST(PageWorkers, AWorkerThatEndsWithoutItsReportIsNamedByItsEnd) {
         EXPECT_EQ(*c.what == 'a' ? QIVPS_RC_BARCODE : QIVPS_RC_DRIVER, rc) << c.what;
         EXPECT_EQ(c.end, workers.WorkerEnd()) << c.what;
     }
+}
+
+// The pages of a job go to the workers in turn, whatever their speed: the
+// parts, and the file joined from them, are the same on every run. Here the
+// first worker stalls after its first page while its socket fills; its
+// turns still wait for it.
+TEST(PageWorkers, ChunksGoToTheWorkersInTurnWhateverTheirSpeed) {
+    PageWorkers workers(3, 1, [](int fd, size_t index) {
+        if (index != 0) return Drawer(fd);
+        char type = 0;
+        std::string payload;
+        if (!PageWorkers::Read(fd, type, payload)) return 1;
+        usleep(300 * 1000);
+        return Drawer(fd, 1);
+    });
+    // Pages of a good part of a socket's buffer: the stalled worker's
+    // socket is full after a few.
+    for (int i = 0; i < 24; ++i) ASSERT_EQ(0, workers.Add(PageOf(96 * 1024, 'p')));
+    std::vector<std::string> parts;
+    std::vector<plat::gdi::PdfPageRun> runs;
+    ASSERT_EQ(0, workers.Finish(parts, runs));
+    std::vector<size_t> order;
+    for (const auto& run : runs) order.insert(order.end(), run.pages, run.part);
+    std::vector<size_t> inTurn;
+    for (size_t i = 0; i < 24; ++i) inTurn.push_back(i % 3);
+    EXPECT_EQ(inTurn, order);
 }
 
 }  // namespace
