@@ -29,6 +29,10 @@ struct KePsCalls {
     int (*ps_write_partition)(PSHANDLE stream, const char* shortName, int mode, int position, const char* page);
     uint16_t (*ps_get_return_code)(PSHANDLE stream);
     int (*ps_close)(PSHANDLE stream, uint16_t* rc);
+    // Optional: what the code of the last failure stands for, where the
+    // library says more than the code (how a page worker ended); null
+    // when it has nothing to add.
+    const char* (*ps_get_return_detail)(PSHANDLE stream);
 };
 
 // The code of a call made while nothing is bound.
@@ -63,6 +67,9 @@ int KePsWrite(PSHANDLE stream, const char* recordName, const char* page);
 int KePsWritePartition(PSHANDLE stream, const char* shortName, int mode, int position, const char* page);
 int KePsControl(PSHANDLE stream, int command, int value, const void* data);
 uint16_t KePsReturnCode(PSHANDLE stream);
+// The detail of the stream's last failure (of the process's last one when
+// the stream is closed or null), or null: a library without the call has none.
+const char* KePsReturnDetail(PSHANDLE stream);
 
 // Where the run driver opened the stream (its stream attribute file) and the
 // form name it set the format size with: a restart opens it there again.

@@ -11,6 +11,8 @@
 // fields are native pointers; text fields keep their byte widths.
 #pragma once
 
+#include <string_view>
+
 #include <cstdint>
 
 #include "keenv.h"
@@ -238,6 +240,13 @@ extern int iExecFromConfig;
 // slots and `ifTbl` SCPT_IF_MAX; both may be null in the form-only pass.
 // 0 when the whole file was read; -1 after a reported error.
 int ScriptInfo(const char* path, ENVTBL* envTbl, PROCTBL** procTbl, IFTBL** ifTbl, int formOnly);
+
+// The first line of a script's bytes that the key-file reader refuses
+// (counted from 1) and the parser's message for it: 34 a line over the line
+// buffer (a comment too), 15 a section line without "]" or text before the
+// first section, 16 text after the "]" or a NUL byte. 0 when every line is
+// sound.
+int ScriptDamage(std::string_view bytes, long* line);
 
 // Completes the settings from the installation configuration; 0, or -1 when
 // the configuration cannot be read (message already reported).

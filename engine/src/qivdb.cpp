@@ -270,8 +270,9 @@ void FreeLines(char**& table, int32_t& count) {
 // The parameter block of the query's worker thread.
 struct ExecParam {
     std::shared_ptr<KeDbShared> db;
-    int error = 0;  // 0, 10, 142 or 402
-    int count = 0;  // entries of errors
+    int error = 0;   // 0, 10, 142 or 402
+    int dbCode = 0;  // with 402: the database's code, which the run's input code is not
+    int count = 0;   // entries of errors
     QivDbError* errors = nullptr;
     ~ExecParam() {
         if (errors) GetDbCalls().freeLastError(errors);
@@ -313,10 +314,10 @@ DWORD WINAPI ExecWorker(LPVOID arg) {
     if (calls.startup(&db.connect) != 0) {
         if (int rc = CollectErrors(p)) return static_cast<DWORD>(rc);
     }
-    int dbCode = (db.connect.flags & QIVDB_FLAG_UTF8) ? 3 : 0;
-    int runCode = db.inCode == 3 ? 3 : 0;
-    if (dbCode != runCode) {
+    const int dbCode = (db.connect.flags & QIVDB_FLAG_UTF8) ? KE_CODE_UTF8 : KE_CODE_SJIS;
+    if (dbCode != (db.inCode == KE_CODE_UTF8 ? KE_CODE_UTF8 : KE_CODE_SJIS)) {
         p.error = 402;
+        p.dbCode = dbCode;
         return 2;
     }
     if (!db.viewData.empty() && calls.viewChange(&db.view) != 0) {
@@ -342,8 +343,25 @@ void ReportDbErrors(int kind) {
     if (list) GetDbCalls().freeLastError(list);
 }
 
+// The name of an input code as -indatacode and the script's INDATACODE
+// give it.
+const char* InputCodeName(int code) {
+    switch (code) {
+    case KE_CODE_SJIS: return "sjis";
+    case KE_CODE_UCS2LE: return "ucs2le";
+    case KE_CODE_UCS2BE: return "ucs2be";
+    case KE_CODE_UTF8: return "utf8";
+    case KE_CODE_EUC: return "euc";
+    default: return "?";
+    }
+}
+
 void ReportWorkerError(const ExecParam& p) {
-    if (p.error == 10 || p.error == 402) {
+    if (p.error == 402) {
+        qiverr(402, 0, InputCodeName(p.db->inCode), InputCodeName(p.dbCode));
+        return;
+    }
+    if (p.error == 10) {
         qiverr(p.error, 0);
         return;
     }

@@ -21,12 +21,15 @@
 #include "prmaparam.h"
 #include "qivcmnutil.h"
 #include "qivlib.h"
+#include "qivpstream.h"
 #include "qivwin32.h"
 #include "qivwinhlp.h"
 
 namespace {
 
 constexpr size_t kTextBuffer = 1024;
+constexpr int kMsgInternal = 175;     // an internal error, naming what failed
+constexpr int kMsgDriverFault = 393;  // the output failed: the printer driver may be at fault
 
 // --- process-wide state of the message writer ----------------------------------------
 HWND hQivErrOwner = nullptr;    // owner window of message boxes (number 0)
@@ -238,6 +241,16 @@ int KeQivErr(int number, int kind, const KeMsgArg& firstValue, const KeMsgArg& s
         int32_t c2 = static_cast<int32_t>(second.number);
         int32_t c3 = static_cast<int32_t>(third.number);
         number = KePsFuncError(KE_MSG_STREAM, &c1, &c2, &c3);
+        // The code of a failed output blames the printer driver; where the
+        // stream knows the cause was a page worker that ended (killed,
+        // crashed), the message names that end instead.
+        if (number == kMsgDriverFault) {
+            if (const char* detail = KePsReturnDetail(nullptr)) {
+                number = kMsgInternal;
+                first = KeMsgArg(detail);
+                second = third = KeMsgArg();
+            }
+        }
     }
 
     // 3. The text, or the fallback with the number.

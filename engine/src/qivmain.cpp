@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -28,6 +30,7 @@
 #include "qivlib.h"
 #include "qivmethod.h"
 #include "qivpublish.h"
+#include "qivscpt.h"
 #include "qivscript.h"
 #include "qivwin32.h"
 
@@ -212,8 +215,10 @@ void LongOption(Call& c, const std::string& name, const char* value) {
         }
         Replace(env.kecVisualDir, v);
     } else if (name == "title") {
-        if (ke::Unquoted(value).size() > 64) RefuseWith(191);
-        Replace(env.kecTitle, Copy(value));
+        const std::string_view title = ke::Unquoted(value);
+        if (title.size() > 64) RefuseWith(191);
+        // An empty title is none: the output keeps the script's name.
+        Replace(env.kecTitle, title.empty() ? nullptr : Copy(value));
     } else if (name == "atmethod") {
         DWORD mask = MethodMask(value);
         if (!mask) RefuseWith(243);
@@ -538,14 +543,31 @@ void ScriptPath(Call& c) {
     env.kecEndPageCopy = env.kecEndPage;
 }
 
-// The output methods the script selects (bits), after message 10 or 13 on
-// failure.
+// A script the key-file reader refused as damaged: the parser's message
+// naming the line, as the engine's own parse of it would. False when no
+// line is to blame (the file changed under the run).
+bool ReportDamagedScript(const std::string& path) {
+    std::string native;
+    if (!plat::ToNativePath(path, native)) return false;
+    std::ifstream in(native, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    long line = 0;
+    const int message = ScriptDamage(bytes, &line);
+    if (message == 0) return false;
+    qiverr(message, 0, line);
+    return true;
+}
+
+// The output methods the script selects (bits), after message 10, a parse
+// message or 13 on failure.
 DWORD ScriptMethods(Call& c) {
     std::string path = std::string(c.env.kecScriptPath) + ".qiv";
     int h = PrScriptOpen(path.c_str(), 0x108);
     if (h == -1) {
-        if (PrScriptGetLastError(-1, 0, 0) == QIVSCR_ERR_MEMORY) RefuseWith(10);
-        qiverr(13, 0, path.c_str());
+        const int error = PrScriptGetLastError(-1, 0, 0);
+        if (error == QIVSCR_ERR_MEMORY) RefuseWith(10);
+        if (error != QIVSCR_ERR_DAMAGED || !ReportDamagedScript(path)) qiverr(13, 0, path.c_str());
         throw Refused{-1};
     }
     DWORD mask = 0;

@@ -52,6 +52,9 @@ int KePsLoad(const char* library) {
     bind(calls.ps_get_return_code, "ps_get_return_code");
     bind(calls.ps_close, "ps_close");
     if (!complete) return -1;
+    // A library without the detail of its codes is still the whole stream.
+    calls.ps_get_return_detail = reinterpret_cast<decltype(calls.ps_get_return_detail)>(
+        GetProcAddress(module, "ps_get_return_detail"));
     KePsBind(&calls);
     return 0;
 }
@@ -119,6 +122,12 @@ int KePsControl(PSHANDLE stream, int command, int value, const void* data) {
 uint16_t KePsReturnCode(PSHANDLE stream) {
     if (!g_bound || !g_calls.ps_get_return_code) return g_unboundCode;
     return g_calls.ps_get_return_code(stream);
+}
+
+const char* KePsReturnDetail(PSHANDLE stream) {
+    if (!g_bound || !g_calls.ps_get_return_detail) return nullptr;
+    const char* detail = g_calls.ps_get_return_detail(stream);
+    return detail && *detail ? detail : nullptr;
 }
 
 void KePsReportFailure(PSHANDLE stream, const char* call) {

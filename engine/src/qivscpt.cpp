@@ -682,6 +682,62 @@ int ConfigInfo(ENVTBL* envTbl) {
     return 0;
 }
 
+// --- the lines the key-file reader refuses ---------------------------------------------------
+
+namespace {
+
+constexpr size_t kMaxScriptBytes = 16u << 20;  // the key-file reader's limit of a whole file
+
+// The message for one line (without its line end), 0 when it is sound;
+// `sawSection` is kept from line to line. The comment and the quotes are
+// found byte by byte: neither '#' nor '"' is ever the second byte of a
+// character; ']' may be, so it is looked for by characters.
+int LineDamage(std::string_view text, bool& sawSection) {
+    if (text.find('\0') != std::string_view::npos) return 16;
+    if (text.size() > SCPT_LINE_BUF - 1) return 34;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            quoted = !quoted;
+        else if (text[i] == '#' && !quoted) {
+            text = text.substr(0, i);
+            break;
+        }
+    }
+    size_t begin = 0, end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    const std::string_view content = text.substr(begin, end - begin);
+    if (content.empty()) return 0;
+    if (content.front() != '[') return sawSection ? 0 : 15;
+    const size_t close = plat::sjis::FindChar(content, ']', 1);
+    if (close == plat::sjis::npos) return 15;
+    if (close + 1 != content.size()) return 16;
+    sawSection = true;
+    return 0;
+}
+
+}  // namespace
+
+int ScriptDamage(std::string_view bytes, long* line) {
+    bool sawSection = false;
+    long number = 0;
+    for (size_t pos = 0; pos < bytes.size();) {
+        ++number;
+        const size_t nl = bytes.find('\n', pos);
+        std::string_view text =
+            bytes.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
+        if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+        int message = pos > kMaxScriptBytes ? 34 : LineDamage(text, sawSection);
+        if (message) {
+            if (line) *line = number;
+            return message;
+        }
+    }
+    return 0;
+}
+
 // --- the parser ------------------------------------------------------------------------------
 
 int ScriptInfo(const char* path, ENVTBL* envTbl, PROCTBL** procTbl, IFTBL** ifTbl, int formOnly) {

@@ -13,6 +13,7 @@ namespace {
 
 Journal* g_journal = nullptr;
 uint16_t g_lastCode = 0;
+std::string g_lastDetail;
 
 std::string Num(long v) { return std::to_string(v); }
 std::string Text(const char* s) { return s ? std::string(s) : std::string("(null)"); }
@@ -28,6 +29,7 @@ bool Record(const char* name, std::vector<std::string> args, const char* page = 
     j->calls.push_back(std::move(c));
     if (j->failCall == name && j->failAt == seen) {
         g_lastCode = j->failCode;
+        g_lastDetail = j->failDetail;
         return false;
     }
     return true;
@@ -76,20 +78,23 @@ int ps_write_partition(PSHANDLE, const char* shortName, int mode, int position, 
     return Record("ps_write_partition", {Text(shortName), Num(mode), Num(position)}, page) ? 0 : -1;
 }
 uint16_t ps_get_return_code(PSHANDLE) { return g_lastCode; }
+const char* ps_get_return_detail(PSHANDLE) { return g_lastDetail.empty() ? nullptr : g_lastDetail.c_str(); }
 int ps_close(PSHANDLE, uint16_t* rc) {
     bool ok = Record("ps_close", {});
     if (rc) *rc = ok ? 0 : g_lastCode;
     return ok ? 0 : -1;
 }
 
-const KePsCalls kCalls = {ps_open,  ps_set_codetype,    ps_set_formatsize,  ps_set_overlay, ps_control_printer,
-                          ps_write, ps_write_partition, ps_get_return_code, ps_close};
+const KePsCalls kCalls = {
+    ps_open,  ps_set_codetype,    ps_set_formatsize,  ps_set_overlay, ps_control_printer,
+    ps_write, ps_write_partition, ps_get_return_code, ps_close,       ps_get_return_detail};
 
 }  // namespace
 
 Journal::Journal() {
     g_journal = this;
     g_lastCode = 0;
+    g_lastDetail.clear();
     KePsBind(&kCalls);
 }
 

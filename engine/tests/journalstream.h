@@ -1,7 +1,7 @@
 // A print stream for tests: every call is kept in order with its arguments
 // and, for page writes, the page bytes (as long as the format size said), so
 // a test reads exactly what the engine sent. A call can be made to fail with
-// a two-character code.
+// a two-character code and a detail.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,7 @@ public:
     std::string failCall;
     int failAt = 0;
     uint16_t failCode = 0;
+    std::string failDetail;  // the detail of the failure's code, "" none
 
     // The calls of one name.
     std::vector<Call> Of(const std::string& name) const;

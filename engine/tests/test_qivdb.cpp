@@ -298,7 +298,7 @@ TEST_F(DatabaseInput, QueryAgainstSqlite) {
     m_record->cInCode = 0;
     enginetest::EventCapture events;
     EXPECT_EQ(-1, QivDbExec(m_record));
-    EXPECT_EQ("402", FirstMessage(events));
+    EXPECT_EQ("402@sjis", FirstMessage(events));
 }
 
 // Templates whose comments and quoted names hold quotes and "%", run on the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -203,6 +204,9 @@ TEST_F(EngineRun, AttributeKeysFromScriptOptionsAndReport) {
         {{"-c", "3", "-atprintbin", "h2", "-n", "PRN1", "-title", "T1"}, "3", "H2", "PRN1", "T1"},
         {{"-c", "3", "-itemcopy", "!REPORT", "-itemprintbin", "!REPORT"}, "5", "CF", "PDF", "LIST"},
         {{"-c", "!4"}, "<none>", "<none>", "PDF", "LIST"},  // collated copies go to the job file
+        // An empty title is no title: the script's name, not the form copy's.
+        {{"-title", ""}, "5", "<none>", "PDF", "LIST"},
+        {{"-title", "\"\""}, "5", "<none>", "PDF", "LIST"},
     };
     for (const Case& c : cases) {
         m_journal.calls.clear();
@@ -393,6 +397,27 @@ TEST_F(EngineRun, DatabaseInput) {
         for (const auto& field : r.fields)
             for (const char* secret : {"DBSECRET", "PASSGLUED", "PDFSECRET"})
                 EXPECT_EQ(std::string::npos, field.text.find(secret)) << field.text;
+
+    // The database hands out UTF-8: any other input code of the run, from
+    // -indatacode or the script's INDATACODE, is message 402 naming both.
+    Script("DBEUC", "[ENVIRONMENT]\nINDATACODE euc\n" +
+                        CardScript("MEDDIR " + m_assets + "\n", "[DB CONNECT]\nDBTYPE ORACLE\nDBNAME " + db +
+                                                                    "\n[SQL]\nSELECT name, code FROM t\n")
+                            .substr(14));
+    const struct {
+        std::vector<std::string> words;
+        const char* script;
+        const char* code;
+    } refused[] = {{{}, "DB", "sjis"}, {{"-indatacode", "ucs2le"}, "DB", "ucs2le"}, {{}, "DBEUC", "euc"}};
+    for (const auto& c : refused) {
+        m_events.events.clear();
+        EXPECT_EQ(-1, Run(c.words, c.script)) << c.code;
+        const auto messages = scripttest::Messages(m_events);
+        const auto m =
+            std::find_if(messages.begin(), messages.end(), [](const auto& x) { return x.number == 402; });
+        ASSERT_NE(messages.end(), m) << c.code << " " << ::testing::PrintToString(Numbers());
+        EXPECT_EQ((std::vector<std::string>{c.code, "utf8"}), m->values) << c.code;
+    }
 }
 
 // The output methods of the script and of -atmethod: only print is
@@ -579,6 +604,41 @@ TEST_F(EngineRun, StreamOpenAndReturnCodes) {
     }
 }
 
+// A stream failure that names a page worker's end is told with that end:
+// the driver is not blamed for a worker that was killed. Without such a
+// detail the driver's message stands.
+TEST_F(EngineRun, AFailedWorkerIsNamedByItsEnd) {
+    const struct {
+        const char* detail;
+        int message;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"page worker 2 of 4 was killed by signal 9 (Killed)",
+         175,
+         {"page worker 2 of 4 was killed by signal 9 (Killed)"}},
+        {"", 393, {"C", "4"}},
+    };
+    for (const auto& c : cases) {
+        m_events.events.clear();
+        m_journal.calls.clear();
+        m_journal.failCall = "ps_close";
+        m_journal.failCode = 0x4334;  // "C4"
+        m_journal.failDetail = c.detail;
+        enginetest::TraceCapture traces;
+        EXPECT_EQ(-1, Run({})) << c.detail;
+        const auto messages = scripttest::Messages(m_events);
+        ASSERT_FALSE(messages.empty()) << c.detail;
+        EXPECT_EQ(c.message, messages.front().number)
+            << c.detail << " " << ::testing::PrintToString(Numbers());
+        EXPECT_EQ(c.values, messages.front().values) << c.detail;
+        if (*c.detail) {
+            bool traced = false;
+            for (const auto& t : traces.Texts(KE_EV_LOG)) traced |= t.find(c.detail) != std::string::npos;
+            EXPECT_TRUE(traced) << c.detail;
+        }
+    }
+}
+
 // A restart after PAGEDIV pages reopens on the stream attribute file, so
 // the pages after it keep the printer and the copies.
 TEST_F(EngineRun, RestartReopensOnTheSameFile) {
@@ -698,6 +758,49 @@ TEST_F(EngineRun, DivisionTitleLines) {
 }
 
 }  // namespace
+
+// A script the key-file reader refuses is a parse message naming its line
+// (counted from 1), as the engine's own parser names it; only a script
+// that is not there is message 13.
+TEST_F(EngineRun, AMalformedScriptNamesItsLine) {
+    const std::string head = "[ENVIRONMENT]\nMEDNAME CARD\n";
+    const std::string rest = CardScript("MEDDIR " + m_assets + "\n").substr(head.size());
+    const std::string longest = "# " + std::string(2173, 'x');  // 2,175 bytes: the longest line
+    const struct {
+        std::string bytes;
+        int message;
+        std::string line;
+    } cases[] = {
+        {head + longest + "\n" + rest, 0, ""},
+        {head + longest + "x\n" + rest, 34, "3"},
+        {std::string("\x9f\xfeGq\x02\x87[\x11\x80", 9) + "\n" + head + rest, 15, "1"},
+        {"\n# a comment\nMEDNAME CARD\n" + head + rest, 15, "3"},
+        {head + "[PRINTER\n" + rest, 15, "3"},
+        {head + "[PRINTER] PRTDRV PDF\n" + rest, 16, "3"},
+        {head + std::string("MEDSUF p\0md\n", 12) + rest, 16, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message * 100 + std::atoi(c.line.c_str()));
+        m_events.events.clear();
+        enginetest::WriteFile("assets/BAD.qiv", c.bytes);
+        EXPECT_EQ(c.message ? -1 : 0, Run({}, "BAD"));
+        const auto messages = scripttest::Messages(m_events);
+        const auto m = std::find_if(messages.begin(), messages.end(),
+                                    [](const auto& x) { return x.number < 181 || x.number > 186; });
+        if (c.message == 0) {
+            EXPECT_EQ(messages.end(), m) << ::testing::PrintToString(Numbers());
+            continue;
+        }
+        ASSERT_NE(messages.end(), m) << ::testing::PrintToString(Numbers());
+        EXPECT_EQ(c.message, m->number) << ::testing::PrintToString(Numbers());
+        ASSERT_FALSE(m->values.empty());
+        EXPECT_EQ(c.line, m->values[0]);
+    }
+    // A missing script is still the message of a script that cannot be opened.
+    m_events.events.clear();
+    EXPECT_EQ(-1, Run({}, "MISSING"));
+    EXPECT_EQ(13, Refusal());
+}
 
 // A print run finishes a publishing step that a killed designer left
 // committed: the script it reads is the new one, and the step's journal,

@@ -24,6 +24,11 @@ int ps_control_printer(void* stream, int command, int value, const void* data);
 int ps_write(void* stream, const void* reserved, const char* recordName, const char* page, const void* reserved2);
 int ps_write_partition(void* stream, const char* shortName, int mode, int position, const char* page);
 uint16_t ps_get_return_code(void* stream);
+// What the code of the last failure stands for, where the code says too
+// little: how a page worker ended that failed the job ("page worker 2 of 4
+// was killed by signal 9 (Killed)"). For the stream, or for the process's
+// last failure when the stream is closed or null; null when there is none.
+const char* ps_get_return_detail(void* stream);
 int ps_close(void* stream, uint16_t* rc);
 // The PDF files this process's streams have written, in their order: the
 // path (in the file system's own UTF-8) of the index-th one, or null past

@@ -26,6 +26,7 @@ using qivps::Stream;
 std::mutex g_lock;
 std::set<Stream*> g_streams;
 uint16_t g_lastCode = 0;
+std::string g_lastDetail;  // the detail of g_lastCode, empty for none
 // The code type set for the next stream opened; each open takes it and
 // the next run starts from Shift-JIS again, whatever the last one used.
 int g_codeType = 0;
@@ -38,7 +39,9 @@ Stream* Find(void* handle) {
 
 int Fail(Stream* s, uint16_t code) {
     if (s) s->code = code;
+    std::lock_guard<std::mutex> lock(g_lock);
     g_lastCode = code;
+    g_lastDetail = s ? s->FailureDetail() : std::string();
     return -1;
 }
 
@@ -55,8 +58,7 @@ extern "C" void* ps_open(const char* attrFile, int, uint16_t* rc, int) {
     const int code = qivps::ReadStreamAttr(attrFile, s->attr);
     if (code != 0) {
         if (rc) *rc = static_cast<uint16_t>(code);
-        g_lastCode = static_cast<uint16_t>(code);
-        return nullptr;
+        return Fail(nullptr, static_cast<uint16_t>(code)), nullptr;
     }
     s->codeType = g_codeType;
     g_codeType = 0;
@@ -146,6 +148,13 @@ extern "C" uint16_t ps_get_return_code(void* stream) {
     return s ? s->code : g_lastCode;
 }
 
+extern "C" const char* ps_get_return_detail(void* stream) {
+    Stream* s = Find(stream);
+    std::lock_guard<std::mutex> lock(g_lock);
+    const std::string& detail = s ? s->FailureDetail() : g_lastDetail;
+    return detail.empty() ? nullptr : detail.c_str();
+}
+
 extern "C" const char* ps_written_file(int index) {
     return index < 0 ? nullptr : qivps::WrittenFile(static_cast<size_t>(index));
 }
@@ -159,6 +168,6 @@ extern "C" int ps_close(void* stream, uint16_t* rc) {
     }
     uint16_t code = !s ? QIVPS_RC_HANDLE : s->Finish();
     if (rc) *rc = code;
-    if (code) g_lastCode = code;
+    if (code) Fail(s.get(), code);
     return code ? -1 : 0;
 }

@@ -412,6 +412,7 @@ void Job::Abort() {
 }
 
 uint16_t Job::FailQuietly(uint16_t code) {
+    if (m_workers) m_detail = m_workers->WorkerEnd();
     Abort();
     m_code = code;
     return code;

@@ -56,6 +56,9 @@ public:
     void Abort();
     // The code of the first failure, 0 while there was none.
     uint16_t Failed() const { return m_code; }
+    // What the failure's code stands for where the code says too little
+    // (a page worker that ended), else empty.
+    const std::string& FailureDetail() const { return m_detail; }
     int PagesDrawn() const { return m_pages; }
 
 private:
@@ -79,6 +82,7 @@ private:
     CompactSheet m_sheet;
     bool m_preview = false;  // the pages go into the preview's metafile
     uint16_t m_code = 0;
+    std::string m_detail;
     int m_pages = 0;
     // A PDF job on several cores: its workers (see workers.h), null while
     // the job draws its pages itself.

@@ -81,6 +81,11 @@ uint16_t Stream::Finish() {
 
 int Stream::PagesDrawn() const { return m_job->PagesDrawn(); }
 
+const std::string& Stream::FailureDetail() const {
+    static const std::string kNone;
+    return code != 0 && code == m_job->Failed() ? m_job->FailureDetail() : kNone;
+}
+
 namespace {
 
 bool Exists(const std::string& systemPath) {

@@ -64,6 +64,9 @@ public:
     uint16_t Finish();
     // Pages drawn so far.
     int PagesDrawn() const;
+    // What the stream's code stands for, where the code says too little
+    // (the page worker that ended and failed the job); else empty.
+    const std::string& FailureDetail() const;
 
     // The form file and overlay file in the attribute file's folders
     // (system paths).

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr size_t kMaxWorkers = 64;
 constexpr uint32_t kMaxMessage = 256u << 20;  // far above any page
+// The chunks a worker may have waiting beyond what its socket holds.
+constexpr size_t kQueuedChunks = 2;
 
 void PutU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -151,48 +154,74 @@ uint16_t PageWorkers::SetOverlay(const std::string& overlayPath) { return Broadc
 
 uint16_t PageWorkers::Flush() { return SendChunk(); }
 
-// Every worker started so far is told; a worker started later is a fork
-// made after the change, so it holds it already.
+// Every worker started so far is told, in order with its pages; a worker
+// started later is a fork made after the change, so it holds it already.
 uint16_t PageWorkers::Broadcast(char type, const std::string& payload) {
     if (m_code) return m_code;
     const std::string bytes = Frame(type, payload);
-    for (Worker& w : m_workers)
-        if (const uint16_t rc = Send(w, bytes)) return rc;
-    return 0;
+    for (Worker& w : m_workers) w.queue.push_back(bytes);
+    return Pump([] { return true; });
 }
 
+// Chunk k goes to worker k modulo the count, whatever the workers' times:
+// which pages a part holds (and so its fonts and numbering, and the joined
+// file) depends on the job alone. A worker that falls behind holds up no
+// other: its chunks wait in its queue while the others are fed, and only
+// when it is kQueuedChunks behind does the job wait for it.
 uint16_t PageWorkers::SendChunk() {
     if (m_code || m_kept.empty()) return m_code;
-    if (m_workers.size() < m_count)
+    const size_t index = m_runs.size() % m_count;
+    if (index == m_workers.size())
         if (const uint16_t rc = Start()) return rc;
-    const size_t index = m_workers.size() < m_count ? m_workers.size() - 1 : ReadyWorker();
     std::string bytes;
     for (const Page& page : m_kept) EncodePage(page, bytes);
     Worker& w = m_workers[index];
     w.pages += m_kept.size();
+    w.queue.push_back(std::move(bytes));
     m_runs.push_back({index, m_kept.size()});
     m_kept.clear();
-    return Send(w, bytes);
+    return Pump([this, index] { return m_workers[index].queue.size() <= kQueuedChunks; });
 }
 
-// The worker to take the next chunk: the first, from the one after the last
-// taker, whose socket has room, so that a worker slowed by the machine holds
-// up no other. Waits while every socket is full.
-size_t PageWorkers::ReadyWorker() {
+// Writes what the queues hold as far as the sockets take it, and waits for
+// room until `enough` holds (at once when it holds already).
+uint16_t PageWorkers::Pump(const std::function<bool()>& enough) {
     std::vector<pollfd> fds;
-    for (const Worker& w : m_workers) fds.push_back({w.fd, POLLOUT, 0});
     for (;;) {
-        const int n = poll(fds.data(), fds.size(), -1);
-        if (n < 0 && errno == EINTR) continue;
-        const size_t start = m_runs.empty() ? 0 : m_runs.back().part + 1;
-        for (size_t k = 0; n > 0 && k < fds.size(); ++k) {
-            const size_t i = (start + k) % fds.size();
-            // A worker that has ended takes the chunk too: the send finds
-            // out why.
-            if (fds[i].revents != 0) return i;
-        }
-        if (n < 0) return start % fds.size();
+        for (Worker& w : m_workers)
+            if (const uint16_t rc = Drain(w)) return rc;
+        if (enough()) return 0;
+        fds.clear();
+        for (const Worker& w : m_workers)
+            if (!w.queue.empty()) fds.push_back({w.fd, POLLOUT, 0});
+        if (fds.empty()) return 0;
+        // A worker that has ended wakes the poll too: its write finds out why.
+        while (poll(fds.data(), fds.size(), -1) < 0 && errno == EINTR) {}
     }
+}
+
+// Writes the worker's queue without waiting: 0 when written or its socket
+// is full, else the code its end gives.
+uint16_t PageWorkers::Drain(Worker& w) {
+    while (!w.queue.empty()) {
+        const std::string& front = w.queue.front();
+        const ssize_t n =
+            send(w.fd, front.data() + w.written, front.size() - w.written, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
+        if (n <= 0) {
+            // The worker has ended: it failed, and said with what, or its
+            // end tells.
+            const uint16_t rc = Result(w, nullptr);
+            return m_code = rc ? rc : QIVPS_RC_DRIVER;
+        }
+        w.written += static_cast<size_t>(n);
+        if (w.written == front.size()) {
+            w.queue.pop_front();
+            w.written = 0;
+        }
+    }
+    return 0;
 }
 
 uint16_t PageWorkers::Start() {
@@ -216,33 +245,47 @@ uint16_t PageWorkers::Start() {
         _exit(m_child(fds[1], m_workers.size()));
     }
     close(fds[1]);
-    m_workers.push_back({pid, fds[0], 0});
-    return 0;
-}
-
-uint16_t PageWorkers::Send(Worker& w, const std::string& bytes) {
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t n = send(w.fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            // The worker has ended: it failed, and said with what.
-            const uint16_t rc = Result(w, nullptr);
-            return m_code = rc ? rc : QIVPS_RC_DRIVER;
-        }
-        done += static_cast<size_t>(n);
-    }
+    Worker& w = m_workers.emplace_back();
+    w.pid = pid;
+    w.fd = fds[0];
     return 0;
 }
 
 uint16_t PageWorkers::Result(Worker& w, int* pages) {
     char report[6];
-    if (!ReadFully(w.fd, report, sizeof report)) return QIVPS_RC_DRIVER;
+    if (!ReadFully(w.fd, report, sizeof report)) {
+        NoteEnd(w);
+        return QIVPS_RC_DRIVER;
+    }
     const uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(report[0]) |
                                                 static_cast<unsigned char>(report[1]) << 8);
     int n = 0;
     std::memcpy(&n, report + 2, sizeof n);
     if (pages != nullptr) *pages = n;
     return code;
+}
+
+// A worker whose socket ended before its report has ended (only its end
+// closes the socket): it is waited for, and its end is kept (the first
+// one, which failed the job).
+void PageWorkers::NoteEnd(Worker& w) {
+    if (w.pid <= 0) return;
+    int status = 0;
+    pid_t got;
+    while ((got = waitpid(w.pid, &status, 0)) < 0 && errno == EINTR) {}
+    w.pid = -1;
+    if (got <= 0 || !m_end.empty()) return;
+    const size_t number = static_cast<size_t>(&w - m_workers.data()) + 1;
+    char text[160];
+    if (WIFSIGNALED(status)) {
+        const char* name = strsignal(WTERMSIG(status));
+        std::snprintf(text, sizeof text, "page worker %zu of %zu was killed by signal %d (%s)", number,
+                      m_count, WTERMSIG(status), name ? name : "unknown");
+    } else {
+        std::snprintf(text, sizeof text, "page worker %zu of %zu ended with exit code %d", number, m_count,
+                      WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    m_end = text;
 }
 
 void PageWorkers::Report(int fd, uint16_t code, int pages) {
@@ -258,6 +301,12 @@ void PageWorkers::Report(int fd, uint16_t code, int pages) {
 
 uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::gdi::PdfPageRun>& runs) {
     if (const uint16_t rc = SendChunk()) return rc;
+    const auto allWritten = [this] {
+        for (const Worker& w : m_workers)
+            if (!w.queue.empty()) return false;
+        return true;
+    };
+    if (const uint16_t rc = Pump(allWritten)) return rc;
     for (Worker& w : m_workers) shutdown(w.fd, SHUT_WR);
     uint16_t failed = 0;
     for (Worker& w : m_workers) {
@@ -268,7 +317,8 @@ uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::
         close(w.fd);
         w.fd = -1;
         int status = 0;
-        while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
+        if (w.pid > 0)
+            while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
         w.pid = -1;
     }
     if (failed) {

@@ -7,11 +7,14 @@
 //
 // A worker is a fork of the printing process made when its first chunk is
 // ready, so it holds the forms and fonts loaded so far; later form and
-// overlay changes reach every worker in order with the pages. Each chunk goes
-// to a worker that can take it at once (in turn while all can); the order of
-// the chunks and their workers makes the order of the pages in the file.
+// overlay changes reach every worker in order with the pages. The chunks go
+// to the workers in turn, whatever their times, so that the same job gives
+// the same parts and the same joined file on every run; the order of the
+// chunks and their workers makes the order of the pages in the file.
 // A worker that fails reports its code and ends; the job then fails with that
-// code, the other workers are killed and no part is kept. A worker dies with
+// code, the other workers are killed and no part is kept. A worker that ends
+// without its report (killed, crashed) fails the job with "C4", and its end
+// (the signal or the exit code) is kept to be told. A worker dies with
 // its parent (a killed run leaves only its private folder, which the next run
 // clears).
 #pragma once
@@ -20,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -78,6 +82,10 @@ public:
     // In a worker: forgets the other workers (their sockets are closed
     // already) without touching them.
     void ForgetInWorker() { m_workers.clear(); }
+    // After a failure: how the worker ended that ended without its report
+    // ("page worker 2 of 4 was killed by signal 9 (Killed)"); empty when
+    // every worker that failed said why.
+    const std::string& WorkerEnd() const { return m_end; }
 
     // The part file of worker i (native path).
     static std::string PartPath(size_t worker);
@@ -95,13 +103,16 @@ private:
         pid_t pid = -1;
         int fd = -1;
         size_t pages = 0;
+        std::deque<std::string> queue;  // messages not yet written, in order
+        size_t written = 0;             // bytes of the first written already
     };
     uint16_t SendChunk();
-    size_t ReadyWorker();
     uint16_t Broadcast(char type, const std::string& payload);
     uint16_t Start();
-    uint16_t Send(Worker& w, const std::string& bytes);
+    uint16_t Pump(const std::function<bool()>& enough);
+    uint16_t Drain(Worker& w);
     uint16_t Result(Worker& w, int* pages);
+    void NoteEnd(Worker& w);
 
     size_t m_count, m_chunkPages;
     ChildMain m_child;
@@ -109,6 +120,7 @@ private:
     std::vector<Page> m_kept;  // the chunk being filled
     std::vector<plat::gdi::PdfPageRun> m_runs;
     uint16_t m_code = 0;
+    std::string m_end;
 };
 
 }  // namespace qivps

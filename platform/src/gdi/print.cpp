@@ -4,6 +4,7 @@
 #include "gdi_internal.h"
 
 #include "cupsqueue.h"
+#include "pdfdate.h"
 
 #include <QDir>
 #include <QFile>
@@ -537,6 +538,7 @@ QPageLayout LayoutOf(const PrinterSetup& s) {
 
 struct PdfJob : PrintJob {
     std::unique_ptr<QFile> file;  // the temporary beside the target, created exclusively
+    std::unique_ptr<PdfDateDevice> dated;  // what the writer writes the file through
     std::unique_ptr<QPdfWriter> writer;
     QString temp, target;
     int pages = 0;
@@ -761,7 +763,8 @@ int StartDoc(HDC hdc, const DOCINFO* lpdi) {
                                                                          : ERROR_WRITE_FAULT);
         return SP_ERROR;
     }
-    job->writer = std::make_unique<QPdfWriter>(job->file.get());
+    job->dated = std::make_unique<PdfDateDevice>(job->file.get());
+    job->writer = std::make_unique<QPdfWriter>(job->dated.get());
     job->writer->setResolution(s.dpi);
     job->writer->setPageLayout(LayoutOf(s));
     job->writer->setTitle(title);

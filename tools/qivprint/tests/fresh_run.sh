@@ -44,10 +44,25 @@ for title in "../../victim:______victim" 'sub\x:sub_x'; do
         fail "the end line does not name $written.pdf for the title $given"
 done
 
+# An empty title is no title: the file is named by the script.
+rm -f "$WORK/out/LIST.pdf"
+run -assetsdir "$SAMPLES" -f "$SAMPLES/list_sjis.csv" -n PDF -visualdir "$WORK/out" -title "" LIST ||
+    fail "the empty title was not printed"
+[ -s "$WORK/out/LIST.pdf" ] || fail "no LIST.pdf for the empty title: $(ls "$WORK/out")"
+grep -q "^qivprint: [0-9]* pages\? to $WORK/out/LIST.pdf\$" "$WORK/err" || fail "no line naming LIST.pdf"
+
 # A script that is not there: the engine's message with its number and the
 # path it tried, on standard error; exit code 1.
 run -assetsdir "$SAMPLES" -n PDF -visualdir "$WORK/out" NOSUCH && fail "NOSUCH printed"
 grep -q "^qivprint: message 13: .*$SAMPLES/NOSUCH.qiv" "$WORK/err" || fail "no message 13 naming the script"
+
+# A script that cannot be read as one: the parse message naming its line.
+mkdir -p "$WORK/assets"
+cp "$SAMPLES"/* "$WORK/assets/"
+{ cat "$SAMPLES/LIST.qiv"; printf '# %2200s\n' ''; } > "$WORK/assets/LONG.qiv"
+lines=$(wc -l < "$WORK/assets/LONG.qiv")
+run -assetsdir "$WORK/assets" -f "$SAMPLES/list_sjis.csv" -n PDF -visualdir "$WORK/out" LONG && fail "LONG printed"
+grep -q "^qivprint: message 34: .*:$lines)\$" "$WORK/err" || fail "no message 34 naming line $lines"
 
 # An option the engine does not take.
 run -zzz 1 -assetsdir "$SAMPLES" LIST

@@ -3,7 +3,8 @@
 # workers end with it, no file is written into the output folder, and the
 # next run clears the private folder the killed one left in the temporary
 # folder. Killed at three moments: as the first worker starts, as the second
-# starts, and with both drawing.
+# starts, and with both drawing. A worker killed alone fails the run with
+# a message naming its end.
 #
 #   killed_workers.sh QIVPRINT SAMPLES
 set -u
@@ -22,7 +23,7 @@ fail() {
 # program's own process.
 qivprint() {
     exec env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
-        TMPDIR="$WORK/tmp" QIV_PRINT_WORKERS=2 \
+        TMPDIR="$WORK/tmp" QIV_PRINT_WORKERS=2 QIV_TRACE_FILE="$WORK/trace.log" \
         LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
         "$QIVPRINT" -assetsdir "$SAMPLES" -indatacode sjis -n PDF "$@"
 }
@@ -66,6 +67,22 @@ for moment in 0 1 both; do
     done
     [ -z "$(ls -A "$WORK/out")" ] || fail "the killed run left $(ls -A "$WORK/out") in the output folder"
 done
+
+# A worker killed while the run goes on fails the run, and the message
+# (and the trace log) names how it ended rather than blaming the driver.
+qivprint -f "$WORK/long.csv" -visualdir "$WORK/out" LIST 2> "$WORK/err" &
+run=$!
+wait_for '[ "$(parts 1)" -gt 0 ]' || fail "the second worker never began its part"
+worker=$(cat /proc/$run/task/$run/children 2>/dev/null | awk '{print $NF}')
+[ -n "$worker" ] || fail "no worker to kill"
+kill -9 "$worker"
+wait $run
+[ $? -eq 1 ] || fail "a run whose worker was killed did not end with 1"
+end="page worker [12] of 2 was killed by signal 9 (Killed)"
+grep -q "^qivprint: message 175: .*($end)\$" "$WORK/err" || fail "no message 175 naming the worker's end"
+grep -q "message 393" "$WORK/err" && fail "the driver was blamed for a killed worker"
+grep -q "$end" "$WORK/trace.log" || fail "the trace log does not name the worker's end"
+[ -z "$(ls -A "$WORK/out")" ] || fail "the run with a killed worker left $(ls -A "$WORK/out")"
 
 # A whole run on the workers names the file the join wrote.
 head -n 2000 "$WORK/long.csv" > "$WORK/hundred.csv"
