@@ -54,8 +54,8 @@ public:
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
     void WinHelp(DWORD_PTR dwData, UINT nCmd = 0x0001) override;
     // Ends as File > Exit does when every save question is answered No;
-    // FALSE while a modal box, a save's converter or the print preview
-    // holds the main frame (see quitsignal.h).
+    // FALSE while the start is still running or a modal box, a save's
+    // converter or the print preview holds the main frame (see quitsignal.h).
     BOOL EndWithoutSaving();
 
     CKladeDoc* GetActiveDoc() const { return m_pActiveDoc; }

@@ -453,7 +453,11 @@ BOOL CKladeApp::EndWithoutSaving() {
         AfxPostQuitMessage(0);
         return TRUE;
     }
-    if (!main->IsWindowEnabled() || CKladeDoc::IsConverterRunning() || CMyPreviewView::IsActive())
+    // A start still opening its form (the main window not shown yet), a
+    // modal box, a save waiting for its converter or the print preview
+    // ends first.
+    if (!main->IsWindowVisible() || !main->IsWindowEnabled() || CKladeDoc::IsConverterRunning() ||
+        CMyPreviewView::IsActive())
         return FALSE;
     for (POSITION tpos = GetFirstDocTemplatePosition(); tpos;) {
         CDocTemplate* tmpl = GetNextDocTemplate(tpos);
