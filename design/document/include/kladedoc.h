@@ -525,6 +525,7 @@ protected:
     void DropProbedFile(LPCTSTR path);
     BOOL WriteSave(LPCTSTR path, const CString& ovdPath, BOOL& wrote);
     void ShowFirstSelected();
+    BOOL IsOverlayToWrite();
     BOOL WriteOverlay(const CString& ovdPath);
     BOOL RunConverterStep();
     void Publish();
@@ -620,7 +621,7 @@ protected:
     int m_nLeftSpace = 0;
     CString m_strWorkBase;
     CString m_strTargetName;
-    BOOL m_bOpenedFromFile = FALSE;     // opened from a definition (not a new form)
+    BOOL m_bOpenedFromFile = FALSE;    // opened from a definition (not a new form)
     BOOL m_bPublishConfirmed = FALSE;  // the user agreed to the target name
     int m_nBackupFlag = 1;
     int m_nConvFlag[2] = {0, 0};
@@ -825,7 +826,8 @@ public:
 
 protected:
     void RecordItemFormats(CUndoRecord* record, CMedItemList& changed, CMedItemList& before);
-    void RecordOvdFormats(CUndoRecord* record, CManageOvdItm::OvdList& changed, CManageOvdItm::OvdList& before);
+    void RecordOvdFormats(CUndoRecord* record, CManageOvdItm::OvdList& changed,
+                          CManageOvdItm::OvdList& before);
     void RecordLineFormats(CUndoRecord* record, CGraphItemList& changed, CGraphItemList& before);
     CUndoRecord* NewFormatRecord(int kind);
     void PushFormatRecord(CUndoRecord* record);

@@ -289,7 +289,9 @@ bool CKladeDoc::PasteExceedsLimit(PasteRun& run) {
            repeated + m_MedMng.GetItemCount(0) > MEDITEM_MAX;
 }
 
-// The dropped objects go with every member of the groups they came in.
+// The dropped objects are deleted; the groups they came in are dissolved
+// (every level), so that no group holds a member that is not pasted, and
+// their other members are pasted on their own.
 void CKladeDoc::DropPastedObjects(PasteRun& run) {
     if (run.droppedItems.IsEmpty() && run.droppedLines.IsEmpty() && run.droppedObjects.IsEmpty()) return;
     m_MedMng.ClearSelect();
@@ -301,58 +303,33 @@ void CKladeDoc::DropPastedObjects(PasteRun& run) {
         m_MedMng.AddGraphItemSelect(run.droppedLines.GetNext(p));
     for (POSITION p = run.droppedObjects.GetHeadPosition(); p;)
         m_OvdMng.AddOvdItemSelect(run.droppedObjects.GetNext(p));
-    CMedItemList releasedItems;
-    CGraphItemList releasedLines;
-    m_MedMng.ReleaseGroupItem(1, &releasedItems, &releasedLines);
-    CManageOvdItm::OvdList releasedObjects;
-    m_OvdMng.ReleaseGroupItem(1, &releasedObjects);
+    m_MedMng.ReleaseGroupItem(1, nullptr, nullptr);
+    m_OvdMng.ReleaseGroupItem(1, nullptr);
     m_MedMng.UpdateStateSelect();
     m_OvdMng.UpdateStateOvdSelect();
-    // Everything selected now is dropped: taken out of the new objects and
-    // deleted once, a bar code with its add-on item.
-    auto dropItem = [&](CMedItem* item) {
+    m_MedMng.ClearSelect();
+    m_MedMng.ClearGraphSelect();
+    m_OvdMng.ClearSelect();
+    // A dropped bar code goes with its add-on item.
+    while (!run.droppedItems.IsEmpty()) {
+        CMedItem* item = run.droppedItems.RemoveHead();
         RemoveFrom(run.items, item);
         if (auto* bar = dynamic_cast<CMedItemBar*>(item); bar && bar->GetAddonItem()) {
             if (RemoveFrom(run.addons, static_cast<CMedItem*>(bar->GetAddonItem())))
                 delete bar->GetAddonItem();
         }
         delete item;
-    };
-    CMedItemList items;
-    items.AddTail(&m_MedMng.GetSelectList());
-    for (POSITION p = run.droppedItems.GetHeadPosition(); p;) {
-        CMedItem* item = run.droppedItems.GetNext(p);
-        if (!items.Find(item)) items.AddTail(item);
     }
-    CGraphItemList lines;
-    lines.AddTail(&m_MedMng.GetSelectGraphList());
-    for (POSITION p = run.droppedLines.GetHeadPosition(); p;) {
-        COvdItemGraph* line = run.droppedLines.GetNext(p);
-        if (!lines.Find(line)) lines.AddTail(line);
-    }
-    CManageOvdItm::OvdList objects;
-    objects.AddTail(&m_OvdMng.SelectItemList);
-    for (POSITION p = run.droppedObjects.GetHeadPosition(); p;) {
-        COvdItem* object = run.droppedObjects.GetNext(p);
-        if (!objects.Find(object)) objects.AddTail(object);
-    }
-    m_MedMng.ClearSelect();
-    m_MedMng.ClearGraphSelect();
-    m_OvdMng.ClearSelect();
-    for (POSITION p = items.GetHeadPosition(); p;) dropItem(items.GetNext(p));
-    for (POSITION p = lines.GetHeadPosition(); p;) {
-        COvdItemGraph* line = lines.GetNext(p);
+    while (!run.droppedLines.IsEmpty()) {
+        COvdItemGraph* line = run.droppedLines.RemoveHead();
         RemoveFrom(run.lines, line);
         delete line;
     }
-    for (POSITION p = objects.GetHeadPosition(); p;) {
-        COvdItem* object = objects.GetNext(p);
+    while (!run.droppedObjects.IsEmpty()) {
+        COvdItem* object = run.droppedObjects.RemoveHead();
         RemoveFrom(run.objects, object);
         delete object;
     }
-    run.droppedItems.RemoveAll();
-    run.droppedLines.RemoveAll();
-    run.droppedObjects.RemoveAll();
 }
 
 // The groups the copied objects formed among themselves, again among the

@@ -53,16 +53,26 @@ void CKladeDoc::RequestSaveAs() {
 BOOL CKladeDoc::OnSaveDocument(LPCTSTR lpszPathName) {
     CString ovdPath;
     BOOL existed = FALSE;
-    if (!CheckBeforeSave(lpszPathName, ovdPath, existed)) return FALSE;
-    // Nothing is written before this point, and no later failure asks for
-    // another name.
+    // A save that fails publishes nothing, so the name it agreed to is
+    // asked again by the next one.
+    const BOOL confirmed = m_bPublishConfirmed;
+    if (!CheckBeforeSave(lpszPathName, ovdPath, existed)) {
+        m_bPublishConfirmed = confirmed;
+        return FALSE;
+    }
+    // Nothing is written before this point, every question of the save has
+    // been answered, and no later failure asks for another name.
     m_OvdMng.SetOvdFileName("");
     BOOL wrote = FALSE;
     if (!WriteSave(lpszPathName, ovdPath, wrote)) {
         if (!existed && !wrote) DropProbedFile(lpszPathName);
+        m_bPublishConfirmed = confirmed;
         return FALSE;
     }
-    if (!RunConverterStep()) return FALSE;
+    if (!RunConverterStep()) {
+        m_bPublishConfirmed = confirmed;
+        return FALSE;
+    }
     Publish();
     m_UndoMng.Trim(0);
     SetModifiedFlag(FALSE);
@@ -94,6 +104,12 @@ BOOL CKladeDoc::CheckBeforeSave(LPCTSTR path, CString& ovdPath, BOOL& existed) {
         RequestSaveAs();
         return FALSE;
     }
+    if (IsOverlayToWrite() && IsChangedOutside(ovdPath, m_strOvdPath, m_tmOvd) &&
+        frMessageBox(226, 0) != IDYES) {
+        SetHostSaveState(2);
+        return FALSE;
+    }
+    if (m_nBackupFlag == 1 && !ConfirmPublishName()) return FALSE;
     CFile probe;
     CFileException error;
     if (!probe.Open(path,
@@ -149,15 +165,19 @@ void CKladeDoc::ShowFirstSelected() {
     }
 }
 
-BOOL CKladeDoc::WriteOverlay(const CString& ovdPath) {
+// The overlay is written when it belongs to the form and was changed,
+// made, or holds something.
+BOOL CKladeDoc::IsOverlayToWrite() {
     const BOOL empty = m_OvdMng.OvdItemList.IsEmpty() && m_OvdMng.GetOvdType() != 1;
     const BOOL write =
         m_OvdMng.GetUpdFlg() == 1 || m_OvdMng.GetChgCreateFlg() == 1 || (m_OvdMng.GetUpdFlg() == 0 && !empty);
-    if (!m_OvdMng.IsZqOvd() || !write) return TRUE;
-    if (IsChangedOutside(ovdPath, m_strOvdPath, m_tmOvd) && frMessageBox(226, 0) != IDYES) {
-        SetHostSaveState(2);
-        return FALSE;
-    }
+    return m_OvdMng.IsZqOvd() && write;
+}
+
+// Whether to replace an overlay another program changed was asked before
+// the save wrote anything.
+BOOL CKladeDoc::WriteOverlay(const CString& ovdPath) {
+    if (!IsOverlayToWrite()) return TRUE;
     if (!SaveOvdToMemory(ovdPath)) {
         SetHostSaveState(2);
         return FALSE;
@@ -185,7 +205,7 @@ BOOL CKladeDoc::RunConverterStep() {
 // success; a failure to publish is 0x20 alone.
 void CKladeDoc::Publish() {
     if (m_nBackupFlag != 1) return;
-    if (!ConfirmPublishName() || !BackupFiles(TRUE)) {
+    if (!BackupFiles(TRUE)) {
         SetHostSaveState(0x20);
         return;
     }
@@ -197,7 +217,8 @@ void CKladeDoc::Publish() {
 // a new form whose target already exists asks before it replaces that
 // published form (208), and an opened form whose target does not exist yet
 // (a published form opened as a work file) names the new form first (7031).
-// An answer other than Yes or OK publishes nothing; the work files stay.
+// Asked before the save writes anything: an answer other than Yes or OK
+// cancels the whole save, every file as it was.
 BOOL CKladeDoc::ConfirmPublishName() {
     if (m_bPublishConfirmed) return TRUE;
     const BOOL exists = Exists(MakePmdPath(m_strWorkBase) + m_strTargetName + ".pmd");

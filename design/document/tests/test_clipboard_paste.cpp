@@ -134,7 +134,10 @@ TEST(ClipboardPaste, ChecksShareTheirAnswers) {
         {"outside, then right: OK skips both", {{0, 1150}, {0, 300}, {32350, 300}}, false, {IDOK}, {1502}, 1},
         {"two outside: one question", {{0, 1150}, {0, 1200}, {0, 300}}, false, {IDOK}, {1502}, 1},
         {"Cancel ends the paste", {{0, 1150}, {0, 300}}, false, {IDCANCEL}, {1502}, -1},
-        {"a group member outside drops the group", {{0, 1150}, {0, 300}}, true, {IDOK}, {1502}, 0},
+        // OK pastes the member that fits; the group it lost a member of
+        // is not kept.
+        {"a group member outside: OK pastes the other", {{0, 1150}, {0, 300}}, true, {IDOK}, {1502}, 1},
+        {"a group member outside, Cancel", {{0, 1150}, {0, 300}}, true, {IDCANCEL}, {1502}, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,10 +174,13 @@ TEST(ClipboardPaste, ChecksShareTheirAnswers) {
             EXPECT_EQ(result, 1);
             EXPECT_EQ(to.mng()->GetItemList().GetCount(), c.pasted);
             EXPECT_EQ(UndoCount(to.doc), c.pasted ? 1 : 0);
-            // No group step is left behind for objects that were dropped.
+            // No group step is left behind for objects that were dropped,
+            // and no pasted item is in a group with one that was not.
             if (c.pasted == 0) {
                 EXPECT_EQ(to.mng()->GetMngGroupItem()->GetUndoCount(), 0);
             }
+            for (POSITION p = to.mng()->GetItemList().GetHeadPosition(); p;)
+                EXPECT_FALSE(to.mng()->GetMngGroupItem()->IsGroupElement(to.mng()->GetItemList().GetNext(p)));
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "docfiles.h"
 #include "ovdline.h"
 
+#include <map>
+
 using docfiles::Files;
 using docfiles::FormDoc;
 using docfiles::Messages;
@@ -18,6 +20,14 @@ void SaveForm(Files& f) {
     auto doc = f.NewForm();
     ASSERT_TRUE(doc);
     ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().string()] = Read(entry.path());
+    return files;
 }
 
 }  // namespace
@@ -254,49 +264,64 @@ TEST(OpenDocument, ReopenedFormKeepsItsPrintScript) {
 
 // Publishing under a name the user did not choose asks first: a new form
 // whose target already exists (208), and a published form opened as a work
-// file, whose target is a new name (7031). No publishes nothing.
+// file, whose target is a new name (7031). The question comes before any
+// file is written: an answer other than Yes or OK leaves every file as it
+// was and the form modified; the agreed name is not asked again.
 TEST(OpenDocument, PublishingUnderANameNotChosenAsksFirst) {
-    {
-        SCOPED_TRACE("new form over a published one");
+    struct Case {
+        const char* name;
+        UINT message;
+        int no;   // the answer that declines
+        int yes;  // the answer that agrees
+    } cases[] = {
+        {"new form over a published one", 208, IDNO, IDYES},
+        {"published form opened", 7031, IDCANCEL, IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Files f;
-        f.Converter(0);
-        Write(f.Target(".pmd"), "OLD");
-        auto doc = f.NewForm();
-        ASSERT_TRUE(doc);
+        std::unique_ptr<FormDoc> doc;
+        std::string path;
+        if (c.message == 208) {
+            f.Converter(0);
+            Write(f.Target(".pmd"), "OLD");
+            doc = f.NewForm();
+            ASSERT_TRUE(doc);
+            path = f.Work(".pmd");
+        } else {
+            SaveForm(f);
+            doc = std::make_unique<FormDoc>(&f.tmpl);
+            ASSERT_TRUE(doc->OnOpenDocument(f.Target(".pmd").c_str()));
+            path = f.Target(".pmd");
+            doc->SetPathName(path.c_str(), FALSE);
+        }
+        doc->GetMedMng()->GetItemList().GetHead()->SetLength(12);
+        doc->SetModifiedFlag(TRUE);
+        const auto before = Snapshot(f.host.folder);
         plat::msgseam::Clear();
-        plat::msgseam::PushAnswer(IDNO);
-        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
-        EXPECT_EQ(Messages(), std::vector<UINT>{208});
-        EXPECT_EQ(Read(f.Target(".pmd")), "OLD");
-        EXPECT_EQ(f.host.saveState, 0x20u);
+        plat::msgseam::PushAnswer(c.no);
+        f.host.saveState = 0x80;
+        EXPECT_FALSE(doc->OnSaveDocument(path.c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{c.message});
+        EXPECT_EQ(Snapshot(f.host.folder), before);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(f.host.saveState, 0x80u);
+        if (c.message == 7031) {
+            ASSERT_FALSE(plat::msgseam::Recorded().empty());
+            EXPECT_EQ(plat::msgseam::Recorded()[0].args, std::vector<std::string>{"ORM1"});
+        }
+
         plat::msgseam::Clear();
-        plat::msgseam::PushAnswer(IDYES);
-        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));
-        EXPECT_EQ(Messages(), std::vector<UINT>{208});
-        EXPECT_EQ(Read(f.Target(".pmd")), Read(f.Work(".pmd")));
+        plat::msgseam::PushAnswer(c.yes);
+        ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+        EXPECT_EQ(Messages(), std::vector<UINT>{c.message});
+        EXPECT_FALSE(doc->IsModified());
+        const std::string target =
+            c.message == 208 ? f.Target(".pmd") : (f.host.folder / "ORM1.pmd").string();
+        const std::string work = c.message == 208 ? f.Work(".pmd") : f.Target(".pmd");
+        EXPECT_EQ(Read(target), Read(work));
         plat::msgseam::Clear();
-        ASSERT_TRUE(doc->OnSaveDocument(f.Work(".pmd").c_str()));  // asked once
+        ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));  // asked once
         EXPECT_TRUE(Messages().empty());
     }
-    {
-        SCOPED_TRACE("published form opened");
-        Files f;
-        SaveForm(f);
-        FormDoc doc(&f.tmpl);
-        ASSERT_TRUE(doc.OnOpenDocument(f.Target(".pmd").c_str()));
-        doc.SetPathName(f.Target(".pmd").c_str(), FALSE);
-        const fs::path renamed = f.host.folder / "ORM1.pmd";
-        plat::msgseam::Clear();
-        plat::msgseam::PushAnswer(IDCANCEL);
-        ASSERT_TRUE(doc.OnSaveDocument(f.Target(".pmd").c_str()));
-        EXPECT_EQ(Messages(), std::vector<UINT>{7031});
-        ASSERT_FALSE(plat::msgseam::Recorded().empty());
-        EXPECT_EQ(plat::msgseam::Recorded()[0].args, std::vector<std::string>{"ORM1"});
-        EXPECT_FALSE(fs::exists(renamed));
-        plat::msgseam::Clear();
-        ASSERT_TRUE(doc.OnSaveDocument(f.Target(".pmd").c_str()));
-        EXPECT_EQ(Messages(), std::vector<UINT>{7031});
-        EXPECT_TRUE(fs::exists(renamed));
-    }
 }
-

@@ -173,6 +173,8 @@ TEST(SaveDocument, FailureRows) {
         plat::msgseam::Clear();
         c.prepare(f, *doc);
         const std::string path = (f.host.folder / c.file).string();
+        const bool existed = fs::exists(path);
+        const std::string bytes = existed ? Read(path) : std::string();
         EXPECT_FALSE(doc->OnSaveDocument(path.c_str()));
         std::vector<UINT> shown;
         for (const auto& m : plat::msgseam::Recorded()) shown.push_back(m.number);
@@ -181,12 +183,16 @@ TEST(SaveDocument, FailureRows) {
             EXPECT_EQ(shown[0], c.message);
         }
         EXPECT_EQ(f.host.saveState, c.state);
-        // The undo lists stay for another try; the probe's empty file goes.
+        // The undo lists stay for another try; the definition is as it was
+        // (a question refused writes nothing), and the probe's empty file
+        // goes.
         EXPECT_EQ(doc->GetUndoMng()->m_UndoList.GetCount(), 1);
-        if (std::string(c.file) == "XNEW.pmd") {
-            EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(fs::exists(path), existed);
+        if (existed) {
+            EXPECT_EQ(Read(path), bytes);
         }
         EXPECT_FALSE(fs::exists(f.Target(".pmd")));
         EXPECT_FALSE(fs::exists(f.host.folder / "args"));
     }
 }
+

@@ -53,6 +53,10 @@ public:
     int ExitInstance() override;
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
     void WinHelp(DWORD_PTR dwData, UINT nCmd = 0x0001) override;
+    // Ends as File > Exit does when every save question is answered No;
+    // FALSE while the start is still running or a modal box, a save's
+    // converter or the print preview holds the main frame (see quitsignal.h).
+    BOOL EndWithoutSaving();
 
     CKladeDoc* GetActiveDoc() const { return m_pActiveDoc; }
     void AddUpdateFlags(UINT flags) { m_nUpdateFlags |= flags; }

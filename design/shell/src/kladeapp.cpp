@@ -19,8 +19,10 @@
 #include "plat/kernel.h"
 #include "plat/registry.h"
 #include "plat/resource.h"
+#include "preview.h"
 #include "qivpublish.h"
 #include "qivscript.h"
+#include "quitsignal.h"
 #include "shellres.h"
 #include "splash.h"
 #include "startname.h"
@@ -167,6 +169,11 @@ BOOL CKladeApp::InitInstance() {
         SetSaveState(SAVESTATE_STARTFAILED);
         return FALSE;
     }
+    // Ended from outside, the designer ends as File > Exit without saving
+    // does. Its private temporary folder is made now, which clears those
+    // that killed designers left.
+    quitsignal::Watch([this] { return EndWithoutSaving() != FALSE; });
+    plat::PrivateTempFolder();
     CSplashWnd::EnableSplashScreen(first.m_bShowSplash);
     Enable3dControls();
     if (!AfxOleInit()) return FALSE;
@@ -438,6 +445,26 @@ void CKladeApp::OnCloseAll() {
             doc->OnCloseDocument();
         }
     }
+}
+
+BOOL CKladeApp::EndWithoutSaving() {
+    CWnd* main = m_pMainWnd;
+    if (main == nullptr) {
+        AfxPostQuitMessage(0);
+        return TRUE;
+    }
+    // A start still opening its form (the main window not shown yet), a
+    // modal box, a save waiting for its converter or the print preview
+    // ends first.
+    if (!main->IsWindowVisible() || !main->IsWindowEnabled() || CKladeDoc::IsConverterRunning() ||
+        CMyPreviewView::IsActive())
+        return FALSE;
+    for (POSITION tpos = GetFirstDocTemplatePosition(); tpos;) {
+        CDocTemplate* tmpl = GetNextDocTemplate(tpos);
+        for (POSITION dpos = tmpl->GetFirstDocPosition(); dpos;) tmpl->GetNextDoc(dpos)->OnCloseDocument();
+    }
+    main->PostMessage(WM_CLOSE);
+    return TRUE;
 }
 
 void CKladeApp::OnUpdateDisable(CCmdUI* pCmdUI) {

@@ -4,10 +4,17 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <thread>
 
 #include "kladetempl.h"
 #include "plat/htmlhelp.h"
@@ -355,4 +362,104 @@ TEST(ShellProgram, StartsThatEndBeforeTheLoop) {
     std::string log = qivtest::PrivateRoot() + "/badarg.log";
     EXPECT_EQ(RunDesigner({"caf\xc3\xa9"}, log), 16);
     EXPECT_NE(ReadAll(log).find("[7091]"), std::string::npos);
+}
+
+namespace {
+
+// The designer started on a form with the test's registry, its temporary
+// folder `tmp` and a message log; its process number, or 0.
+pid_t StartDesigner(const std::string& form, const path& tmp, const std::string& log) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        if (entry.rfind("QIV_MESSAGE_", 0) != 0 && entry.rfind("LSAN_OPTIONS=", 0) != 0 &&
+            entry.rfind("TMPDIR=", 0) != 0 && entry.rfind("XDG_RUNTIME_DIR=", 0) != 0)
+            env.push_back(entry);
+    }
+    // The session's runtime folder, as a desktop session has one.
+    const path runtime = path(qivtest::PrivateRoot()) / "runtime";
+    create_directories(runtime);
+    permissions(runtime, shelltest::fs::perms::owner_all);
+    env.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+    env.push_back("TMPDIR=" + tmp.string());
+    env.push_back("QIV_MESSAGE_MODE=log");
+    env.push_back("QIV_MESSAGE_LOG=" + log);
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    env.push_back(std::string("LSAN_OPTIONS=suppressions=") + QIV_LSAN_SUPP + ":print_suppressions=0");
+    std::vector<char*> envp, argv;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = QIVDESIGN_PATH, name = form;
+    argv = {program.data(), name.data(), nullptr};
+    pid_t pid = 0;
+    return posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0 ? pid : 0;
+}
+
+// The temporary folder of that process exists, or the process ended first.
+bool WaitForPrivateFolder(pid_t pid, const path& tmp) {
+    const std::string prefix = "qiv-" + std::to_string(pid) + "-";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const auto& entry : shelltest::fs::directory_iterator(tmp))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+        if (waitpid(pid, nullptr, WNOHANG) != 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+std::string Listing(const path& folder) {
+    std::string names;
+    for (const auto& entry : shelltest::fs::recursive_directory_iterator(folder))
+        names += entry.path().string() + "\n";
+    return names;
+}
+
+}  // namespace
+
+// A designer ended by a signal (a session's logout, kill, Ctrl+C) ends as
+// File > Exit without saving does: it exits, nothing it made is left in the
+// temporary folder, and the form's files are as it opened them. Its start
+// cleared the folder a killed designer had left.
+TEST(ShellProgram, ASignalEndsTheDesignerAsExitDoes) {
+    Installation inst;
+    const path samples = QIV_SAMPLES_DIR;
+    std::map<std::string, std::string> files;
+    for (const char* ext : {".pmd", ".psf", ".qiv"}) {
+        const path to = inst.resources / (std::string("NLIST") + ext);
+        shelltest::fs::copy_file(samples / (std::string("LIST") + ext), to,
+                                 shelltest::fs::copy_options::overwrite_existing);
+        files[to.string()] = ReadAll(to.string());
+    }
+    for (int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(number);
+        const path tmp = path(qivtest::PrivateRoot()) / ("tmp-" + std::to_string(number));
+        create_directories(tmp);
+        // The folder of a designer that was killed: its process is gone.
+        const pid_t dead = fork();
+        if (dead == 0) _exit(0);
+        ASSERT_GT(dead, 0);
+        waitpid(dead, nullptr, 0);
+        const path left = tmp / ("qiv-" + std::to_string(dead) + "-abcdef");
+        create_directories(left);
+        shelltest::WriteFile(left / "install-ghijkl", "QIVREG 1\n");
+
+        const std::string log = tmp.string() + ".log";
+        const pid_t pid = StartDesigner("NLIST", tmp, log);
+        ASSERT_GT(pid, 0);
+        if (!WaitForPrivateFolder(pid, tmp)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            FAIL() << "no temporary folder of the designer: " << Listing(tmp) << ReadAll(log);
+        }
+        ASSERT_EQ(kill(pid, number), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status)) << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
+        EXPECT_TRUE(is_empty(tmp)) << Listing(tmp);
+        for (const auto& [name, bytes] : files) EXPECT_TRUE(ReadAll(name) == bytes) << name;
+    }
 }

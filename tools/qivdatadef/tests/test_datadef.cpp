@@ -204,6 +204,36 @@ TEST_F(DataDef, RefusedEntriesAreTheEnginesMessages) {
         "total\nNAME\n\n[CONTROL]\nDETAIL\nCOMPUTE AMT\n");
 }
 
+// A refused definition is never taken: the field shows the entry's
+// definition again, and OK writes what was taken before, whether the
+// refusal came from Apply or from the first OK.
+TEST_F(DataDef, ARefusedDefinitionIsLeftOutOfOK) {
+    for (UINT refusedBy : {static_cast<UINT>(IDC_DD_APPLY), static_cast<UINT>(IDOK)}) {
+        SCOPED_TRACE(refusedBy);
+        std::ofstream(m_native, std::ios::binary) << kScript;
+        seam::Clear();
+        seam::SetDialogScript(IDD_DATADEF, [&](seam::ModalDialog& d) {
+            ASSERT_TRUE(d.SetSelection(IDC_DD_LIST, 2));
+            d.SetText(IDC_DD_DEF, "HEADSTR(TITLE)");
+            d.PressButton(IDC_DD_APPLY);
+            ASSERT_TRUE(d.SetSelection(IDC_DD_LIST, 1));
+            d.SetText(IDC_DD_DEF, "8 SUM(AMT)");  // a length under CSV
+            d.PressButton(refusedBy);
+            ASSERT_EQ(seam::Recorded().size(), 1u);
+            EXPECT_EQ(seam::Recorded()[0].number, 1029u);
+            EXPECT_FALSE(d.IsEnded());
+            EXPECT_EQ(d.GetText(IDC_DD_DEF), "SUM(AMT)");
+            d.PressButton(IDOK);
+            EXPECT_TRUE(d.IsEnded());
+        });
+        EXPECT_EQ(Edit(m_path), 1);
+        EXPECT_EQ(seam::Recorded().size(), 1u);
+        EXPECT_EQ(Read(m_native),
+                  "# sample\n[ENVIRONMENT]\nFIELDTYPE CSV\n\n[DATA FORMAT RH]\nTITLE\n\n[DATA FORMAT]\nAMT "
+                  "SUM(AMT)  # total\nNAME HEADSTR(TITLE)\n\n[CONTROL]\nDETAIL\n");
+    }
+}
+
 // Cancel after a change, and OK without one: 0 and the same bytes.
 TEST_F(DataDef, CancelAndUnchangedLeaveTheFile) {
     seam::SetDialogScript(IDD_DATADEF, [](seam::ModalDialog& d) {

@@ -140,7 +140,12 @@ bool CDataDefDlg::Apply() {
     const std::string definition = Trim(typed.str());
     if (definition == parts.second) return true;
     e.line = Join(parts.first, definition);
-    if (!Take(next)) return false;
+    if (!Take(next)) {
+        // The refused text was never taken: the field shows the entry's
+        // definition again, so that OK writes what was taken.
+        SetDlgItemText(IDC_DD_DEF, parts.second.c_str());
+        return false;
+    }
     Fill(m_shown);
     return true;
 }
