@@ -215,9 +215,22 @@ bool FilterWheel(Window* w, QWheelEvent* we) {
     return true;
 }
 
+// Once the keyboard has been used in a window, the control with the focus
+// shows it (the style draws its focus frame), as the desktop does: the user
+// sees what Enter or Space will press. Qt marks a window so only when it
+// moves the focus itself, which the layer's dialog keys do in its place.
+void ShowFocusCues(Window* target) {
+    Window* root = TopLevel(target);
+    QWidget* window = root && root->host ? root->host->window() : nullptr;
+    if (!window || window->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) focus->update();
+}
+
 bool FilterKey(Window* w, QKeyEvent* ke) {
     Window* target = g_focus ? g_focus : TopLevel(w);
     if (!target || Blocked(target)) return true;
+    if (ke->type() == QEvent::KeyPress) ShowFocusCues(target);
     UINT vk = VirtualKeyOf(ke->key());
     if (ke->modifiers() & Qt::KeypadModifier) {
         if (ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9) vk = VK_NUMPAD0 + (ke->key() - Qt::Key_0);
