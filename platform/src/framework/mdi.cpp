@@ -538,6 +538,7 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     // the commands go to this frame, which routes them to the child.
     if (m_bHelpMode && HelpModeMessage(pMsg)) return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        if (plat::framework::PreviewKey(this, pMsg)) return TRUE;
         // The client's own keys come first, as the window system's do; the
         // preview holds the frame's one view.
         if (MdiClient* client = ClientOf(this); client && !InPreviewMode() && client->TranslateKey(*pMsg))

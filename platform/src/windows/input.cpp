@@ -227,6 +227,19 @@ void ShowFocusCues(Window* target) {
     if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) focus->update();
 }
 
+// Alt and a letter or digit is a mnemonic of the window's own, found as the
+// window system finds it (a dialog's control, the print preview's bar, else
+// the menu bar through WM_SYSCHAR): no shortcut Qt keeps for the menu bar
+// takes it before the window hears of the key.
+bool TakeMnemonicKey(QKeyEvent* ke) {
+    const Qt::KeyboardModifiers held = ke->modifiers() & ~Qt::KeypadModifier;
+    const int k = ke->key();
+    if (held != Qt::AltModifier && held != (Qt::AltModifier | Qt::ShiftModifier)) return false;
+    if (!((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))) return false;
+    ke->accept();
+    return true;
+}
+
 bool FilterKey(Window* w, QKeyEvent* ke) {
     Window* target = g_focus ? g_focus : TopLevel(w);
     if (!target || Blocked(target)) return true;
@@ -566,7 +579,7 @@ bool FilterInput(QObject* object, QEvent* event) {
     if (!w || w->destroyed) return false;
     QtCallback cb;
     switch (t) {
-    case QEvent::ShortcutOverride: return false;
+    case QEvent::ShortcutOverride: return TakeMnemonicKey(static_cast<QKeyEvent*>(event));
     case QEvent::ContextMenu: return true;
     case QEvent::Wheel: return FilterWheel(w, static_cast<QWheelEvent*>(event));
     case QEvent::KeyPress:
