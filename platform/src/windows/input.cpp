@@ -572,14 +572,18 @@ bool FilterInput(QObject* object, QEvent* event) {
         }
         return false;
     }
-    if (!input || Reinjecting()) return false;
+    if (!input) return false;
     auto* wgt = qobject_cast<QWidget*>(object);
     if (!wgt || IsNative(wgt)) return false;
     Window* w = WindowOfWidget(wgt);
     if (!w || w->destroyed) return false;
+    // Also for a key the layer gives back to a control's widget: a button's
+    // own mnemonic would press it a second time.
+    if (t == QEvent::ShortcutOverride) return TakeMnemonicKey(static_cast<QKeyEvent*>(event));
+    if (Reinjecting()) return false;
     QtCallback cb;
     switch (t) {
-    case QEvent::ShortcutOverride: return TakeMnemonicKey(static_cast<QKeyEvent*>(event));
+    case QEvent::ShortcutOverride: return false;
     case QEvent::ContextMenu: return true;
     case QEvent::Wheel: return FilterWheel(w, static_cast<QWheelEvent*>(event));
     case QEvent::KeyPress:
