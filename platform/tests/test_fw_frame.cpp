@@ -2,6 +2,7 @@
 // menu swap and activation, maximised children, prompts in the status bar,
 // idle-time updates, window placement and closing the program.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPalette>
 #include <QMenuBar>
@@ -216,6 +217,65 @@ TEST_F(Program, ClosingTheActiveChildActivatesTheOtherOne) {
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->GetActiveDocument(), first);
     EXPECT_EQ(::GetMenu(app.m_pMain->m_hWnd), app.m_pTemplate->m_hMenuShared);
+}
+
+namespace {
+
+// A key as the X server delivers it: to the widget that has Qt's focus (the
+// layer's focus window's while no window of the test is active).
+void TypeKey(int key, Qt::KeyboardModifiers held) {
+    QWidget* target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : plat::wnd::WidgetOf(::GetFocus());
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, held);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, held);
+    QCoreApplication::sendEvent(target, &release);
+    plat::wnd::PumpMessages();
+}
+
+}  // namespace
+
+TEST_F(Program, TheDesktopsKeysGoFromChildToChildAndCloseTheActiveOne) {
+    SampleDoc* a = app.NewDoc();
+    SampleDoc* b = app.NewDoc();
+    SampleDoc* c = app.NewDoc();
+    ASSERT_TRUE(a && b && c);
+    auto active = [&] { return static_cast<SampleDoc*>(app.m_pMain->MDIGetActive()->GetActiveDocument()); };
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, back = Qt::ControlModifier | Qt::ShiftModifier;
+    // Next goes down the stack through every child and round again; previous
+    // goes back the same way. Qt names Shift+Tab Backtab.
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers held;
+        SampleDoc* then;
+    };
+    const Step steps[] = {{Qt::Key_F6, ctrl, b},  {Qt::Key_F6, ctrl, a},     {Qt::Key_Tab, ctrl, c},
+                          {Qt::Key_Tab, ctrl, b}, {Qt::Key_F6, back, c},     {Qt::Key_Backtab, back, a},
+                          {Qt::Key_F6, back, b},  {Qt::Key_Backtab, back, c}};
+    int n = 0;
+    for (const Step& s : steps) {
+        TypeKey(s.key, s.held);
+        EXPECT_EQ(active(), s.then) << "step " << n;
+        EXPECT_EQ(::GetFocus(), app.ViewOf(s.then)->m_hWnd) << "step " << n;
+        ++n;
+    }
+    // Ctrl+F4 closes the active child, asking first when it has changes.
+    c->SetModifiedFlag();
+    seam::PushAnswer(IDCANCEL);
+    TypeKey(Qt::Key_F4, ctrl);
+    EXPECT_EQ(seam::Recorded().size(), 1u);
+    EXPECT_EQ(app.DocCount(), 3);
+    EXPECT_EQ(active(), c);
+    seam::PushAnswer(IDNO);
+    TypeKey(Qt::Key_F4, ctrl);
+    EXPECT_EQ(seam::Recorded().size(), 2u);
+    EXPECT_EQ(app.DocCount(), 2);
+    EXPECT_EQ(active(), b);
+    // Plain F6 and Tab are the view's.
+    TypeKey(Qt::Key_F6, Qt::NoModifier);
+    TypeKey(Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(active(), b);
 }
 
 TEST_F(Program, AMaximisedChildKeepsNewChildrenMaximised) {

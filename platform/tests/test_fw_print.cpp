@@ -1,18 +1,24 @@
 // Printing through the view's print protocol to the built-in PDF printer
 // (the pages checked with poppler), the print dialog, and the print
 // preview taking the main frame's place until it is closed.
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "fwsample.h"
 #include "goldenimage.h"
 #include "plat/bars.h"
+#include "plat/menu.h"
+#include "plat/sjis.h"
 #include "testenv.h"
 
 namespace seam = plat::msgseam;
@@ -164,6 +170,80 @@ TEST_F(Printing, ThePreviewsPrintButtonClosesItAndPrints) {
     app.m_pMain->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
     EXPECT_EQ(Trace(), (std::vector<std::string>{"end preview", "end", "prepare", "begin", "page 1", "end"}));
     EXPECT_FALSE(app.m_pMain->InPreviewMode());
+}
+
+// The built-in PDF printer asks nowhere where its file goes: the status bar
+// names the file written, as the user sees paths.
+TEST_F(Printing, ThePrintNamesThePdfFileItWroteInTheStatusBar) {
+    CWnd status;
+    ASSERT_TRUE(status.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), app.m_pMain,
+                                AFX_IDW_STATUS_BAR));
+    plat::wnd::PumpMessages();  // the frames' first prompts
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    app.m_pMain->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_PRINT, 0);
+    plat::wnd::PumpMessages();
+    // In the PDF folder, named after the document (with a number when a file
+    // of that name is there).
+    const std::string written = plat::gdi::LastPdfWritten();
+    const std::string stem = PdfOf(static_cast<LPCTSTR>(doc->GetTitle()));
+    EXPECT_EQ(written.substr(0, stem.size() - 4), stem.substr(0, stem.size() - 4));
+    EXPECT_TRUE(std::filesystem::is_regular_file(written)) << written;
+    CString text;
+    status.GetWindowText(text);
+    EXPECT_EQ(std::string(text), plat::ShownPath(written));
+    status.DestroyWindow();
+}
+
+// While the preview is shown its bar's mnemonics come before the menu bar's
+// (Alt+F here names both the menu and a button), and Page Down and Page Up
+// scroll a page zoomed beyond the window.
+TEST_F(Printing, ThePreviewBarsMnemonicsAndPageKeysComeFirst) {
+    app.m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    auto* preview = dynamic_cast<CPreviewView*>(app.m_pMain->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    CWnd* zoomIn = preview->GetToolBar()->GetDlgItem(AFX_ID_PREVIEW_ZOOMIN);
+    ASSERT_NE(zoomIn, nullptr);
+    zoomIn->SetWindowText(plat::sjis::FromUtf8Lossy("拡大(&F)").c_str());
+    std::vector<plat::wnd::PopupMenu> shown;
+    plat::wnd::SetPopupMenuScript([&](const plat::wnd::PopupMenu& p) {
+        shown.push_back(p);
+        return 0u;
+    });
+    // Keys as the X server delivers them, to the widget with the focus.
+    auto type = [](int key, Qt::KeyboardModifiers held, const char* text) {
+        QWidget* target =
+            QApplication::focusWidget() ? QApplication::focusWidget() : plat::wnd::WidgetOf(::GetFocus());
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, held, text);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, held, text);
+        QCoreApplication::sendEvent(target, &release);
+        plat::wnd::PumpMessages();
+    };
+    type(Qt::Key_F, Qt::AltModifier, "f");
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_MIDDLE);
+    EXPECT_TRUE(shown.empty());
+    app.OnIdle(0);  // the bar's buttons take their states
+    type(Qt::Key_F, Qt::AltModifier, "f");
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_IN);
+    EXPECT_TRUE(shown.empty());
+    ASSERT_TRUE(preview->GetStyle() & WS_VSCROLL);
+    CRect client;
+    preview->GetClientRect(&client);
+    const CPoint top = preview->PageRect().TopLeft();
+    type(Qt::Key_PageDown, Qt::NoModifier, "");
+    EXPECT_EQ(preview->PageRect().TopLeft(), CPoint(top.x, top.y - client.Height() * 9 / 10));
+    type(Qt::Key_PageUp, Qt::NoModifier, "");
+    EXPECT_EQ(preview->PageRect().TopLeft(), top);
+    // With the zoom at its end its button is off, and Alt+F the menu's; Alt+O
+    // is the bar's Zoom Out.
+    app.OnIdle(0);
+    type(Qt::Key_F, Qt::AltModifier, "f");
+    EXPECT_EQ(shown.size(), 1u);
+    type(Qt::Key_O, Qt::AltModifier, "o");
+    EXPECT_EQ(preview->GetZoomState(), CPreviewView::ZOOM_MIDDLE);
+    plat::wnd::SetPopupMenuScript(nullptr);
+    app.m_pMain->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
 }
 
 TEST_F(Printing, ClosingTheDocumentFromTheMenuDuringThePreviewEndsThePreviewFirst) {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -251,6 +252,47 @@ TEST_F(WndDialog, DialogKeysMoveFocusAndPressButtons) {
     EXPECT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDC_ALIGN_LEFT);
     // Esc ends a modeless dialog's run with OnCancel (it destroys nothing by itself).
     EXPECT_EQ(dlg.GetDefID(), static_cast<DWORD>(MAKELONG(IDOK, DC_HASDEFID)));
+    dlg.DestroyWindow();
+}
+
+// Once the keyboard has been used in a dialog, the button, check box or radio
+// button with the focus shows it: the user sees what Enter or Space presses.
+TEST_F(WndDialog, TheControlWithTheFocusShowsItOnceKeysAreUsed) {
+    LevelDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_LEVEL));
+    dlg.ShowWindow(SW_SHOW);
+    plat::wnd::PumpMessages();
+    auto picture = [&](int id) { return plat::wnd::WidgetOf(dlg.GetDlgItem(id)->m_hWnd)->grab().toImage(); };
+    // Tab as the X server delivers it, to the widget with Qt's focus, and the
+    // dialog's keys handled as its loop handles them.
+    auto tab = [&] {
+        QWidget* target =
+            QApplication::focusWidget() ? QApplication::focusWidget() : plat::wnd::WidgetOf(::GetFocus());
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &release);
+        MSG m;
+        while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+            if (!dlg.PreTranslateMessage(&m)) {
+                TranslateMessage(&m);
+                DispatchMessage(&m);
+            }
+        }
+    };
+    ASSERT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), IDC_LEVEL);
+    const int ids[] = {IDC_BOLD, IDC_ALIGN_LEFT, IDOK, IDCANCEL};
+    std::vector<QImage> without;
+    for (int id : ids) without.push_back(picture(id));
+    tab();
+    tab();
+    for (size_t i = 0; i < std::size(ids); ++i) {
+        if (ids[i] == IDOK) tab();  // past the combo box
+        ASSERT_EQ(CWnd::GetFocus()->GetDlgCtrlID(), ids[i]);
+        EXPECT_NE(picture(ids[i]), without[i]) << "control " << ids[i];
+        tab();
+    }
     dlg.DestroyWindow();
 }
 

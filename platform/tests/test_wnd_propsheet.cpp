@@ -391,6 +391,44 @@ TEST_F(WndPropSheet, APagesLabelMnemonicAnswersFromTheSheetsButtons) {
     sheet.DestroyWindow();
 }
 
+// A sheet that keeps the commands that reach it.
+class CommandSheet : public CPropertySheet {
+public:
+    CommandSheet() : CPropertySheet("commands") {}
+    std::vector<UINT> commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        commands.push_back(LOWORD(wParam));
+        return CPropertySheet::OnCommand(wParam, lParam);
+    }
+};
+
+// Enter while a push button of the page has the focus (the one that opened a
+// file chooser, which gave it the focus back) is the sheet's default button's;
+// a button of the sheet's own with the focus takes Enter itself.
+TEST_F(WndPropSheet, EnterOnAPagesPushButtonIsTheSheetsDefaultButtons) {
+    for (bool onPage : {true, false}) {
+        CommandSheet sheet;
+        sheet.AddPage(&size);
+        ASSERT_TRUE(sheet.Create());
+        CButton choose;
+        ASSERT_TRUE(choose.Create("Choose", WS_CHILD | WS_VISIBLE | WS_TABSTOP, CRect(5, 5, 60, 25), &size,
+                                  IDC_RESET));
+        CWnd* focus = onPage ? &choose : sheet.GetDlgItem(IDCANCEL);
+        ASSERT_NE(focus, nullptr);
+        focus->SetFocus();
+        MSG m{};
+        m.hwnd = focus->m_hWnd;
+        m.message = WM_KEYDOWN;
+        m.wParam = VK_RETURN;
+        m.lParam = 1;
+        EXPECT_TRUE(sheet.PreTranslateMessage(&m));
+        EXPECT_EQ(sheet.commands, std::vector<UINT>{static_cast<UINT>(onPage ? IDOK : IDCANCEL)}) << onPage;
+        if (sheet.m_hWnd) sheet.DestroyWindow();
+    }
+}
+
 TEST_F(WndPropSheet, WizardMovesAndFinishes) {
     CPropertySheet sheet("wizard");
     DonePage done;

@@ -86,8 +86,11 @@ void CRulerPair::Show(int bShow) {
     m_bShow = bShow;
     const UINT flags =
         SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (bShow ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
-    for (CRulerWnd* ruler : {&m_left, &m_top})
-        if (ruler->m_hWnd) ruler->SetWindowPos(nullptr, 0, 0, 0, 0, flags);
+    for (CRulerWnd* ruler : {&m_left, &m_top}) {
+        if (!ruler->m_hWnd) continue;
+        ruler->SetWindowPos(nullptr, 0, 0, 0, 0, flags);
+        if (bShow) ruler->RepaintNow();
+    }
 }
 
 void CRulerPair::Redraw(int which) {
@@ -162,7 +165,11 @@ CRulerWnd::~CRulerWnd() {
 }
 
 void CRulerWnd::RepaintNow() {
-    if (m_hWnd) RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (!m_hWnd) return;
+    // A ruler the view left no room gets no paint to fit itself at: it takes
+    // the view's length here, before it paints.
+    FitToParent();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CRulerWnd::SetGridUnit(int kind, int value) {

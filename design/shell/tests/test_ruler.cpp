@@ -167,6 +167,42 @@ TEST(ShellRulers, PairGeometryAndForwarding) {
     EXPECT_FALSE(other.Create(&none, f.mng, 100, 100));
 }
 
+// A window made tiny leaves the view no room, and its rulers none; they take
+// the view's length again with the window's size, as they do after View >
+// Ruler off and on.
+TEST(ShellRulers, RulersComeBackWithTheSizeAfterATinyWindow) {
+    Form f;
+    ASSERT_NE(f.view, nullptr);
+    CFrameWnd* frame = f.view->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    CRulerPair& pair = f.Rulers();
+    auto spans = [&] {
+        plat::wnd::PumpMessages();
+        CRect view, top, left;
+        f.view->GetWindowRect(&view);
+        pair.Top().GetWindowRect(&top);
+        pair.Left().GetWindowRect(&left);
+        return view.Width() > RULER_LEFT_WIDTH && view.Height() > RULER_TOP_HEIGHT &&
+               top.Width() == view.Width() && top.Height() == RULER_TOP_HEIGHT &&
+               left.Width() == RULER_LEFT_WIDTH && left.Height() == view.Height() &&
+               pair.Top().IsWindowVisible() && pair.Left().IsWindowVisible();
+    };
+    ASSERT_TRUE(spans());
+    CRect was;
+    frame->GetWindowRect(&was);
+    frame->GetParent()->ScreenToClient(&was);
+    // No room at all, and no height alone.
+    for (CSize tiny : {CSize(20, 20), CSize(300, 30)}) {
+        frame->MoveWindow(0, 0, tiny.cx, tiny.cy);
+        plat::wnd::PumpMessages();
+        frame->MoveWindow(&was);
+        EXPECT_TRUE(spans()) << "after " << tiny.cx << " x " << tiny.cy;
+        f.view->SendMessage(WM_COMMAND, ID_VIEW_RULER);
+        f.view->SendMessage(WM_COMMAND, ID_VIEW_RULER);
+        EXPECT_TRUE(spans()) << "after " << tiny.cx << " x " << tiny.cy << " and View > Ruler twice";
+    }
+}
+
 TEST(ShellRulers, ScaleFollowsZoomAndGrid) {
     Form f;
     ASSERT_NE(f.view, nullptr);

@@ -396,6 +396,9 @@ std::vector<PrinterDescription> Printers();
 // ERROR_INVALID_PRINTER_NAME; a document it would not take:
 // ERROR_WRITE_FAULT); empty after one that went through.
 std::string LastPrintSystemMessage();
+// The PDF file (a file system path) that the last EndDoc of this thread
+// wrote for the built-in PDF printer; empty after one that wrote none.
+std::string LastPdfWritten();
 // Reads the printer list again (after QIV_PRINTERS or the print system changed).
 void ReloadPrinters();
 // The name of the built-in PDF printer.

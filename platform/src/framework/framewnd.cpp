@@ -372,6 +372,7 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
     auto* owner = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(::GetWindow(m_hWnd, GW_OWNER)));
     if (owner && owner->m_bHelpMode && owner->HelpModeMessage(pMsg)) return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        if (plat::framework::PreviewKey(this, pMsg)) return TRUE;
         if (HACCEL accel = GetDefaultAccelerator(); accel && ::TranslateAccelerator(m_hWnd, accel, pMsg)) return TRUE;
         if (HelpModeKey(pMsg)) return TRUE;
     }

@@ -7,6 +7,7 @@ class CWnd;
 class QWidget;
 class QRect;
 class CFrameWnd;
+struct tagMSG;
 
 namespace plat::framework {
 
@@ -26,5 +27,9 @@ void ShowWithState(HWND hWnd, int nCmdShow);
 QWidget* TopWidget(HWND hWnd);
 bool IsTopLevel(HWND hWnd);
 QRect DesktopArea();
+// The keys of a frame the print preview holds, before its menu bar's and
+// accelerators: Alt and a letter press the preview bar's button with that
+// mnemonic, Page Down and Page Up scroll a page zoomed beyond the window.
+bool PreviewKey(CFrameWnd* frame, const tagMSG* msg);
 
 }  // namespace plat::framework

@@ -95,6 +95,38 @@ public:
         ShowCaption();
     }
 
+    // The next child (the one behind the active one), the active one going to
+    // the bottom of the stack, so that steps go through every child in turn;
+    // or back: the bottom one.
+    void Step(bool back) {
+        if (m_children.size() < 2) return;
+        CMDIChildWnd* old = m_children.back();
+        CMDIChildWnd* target = back ? m_children.front() : m_children[m_children.size() - 2];
+        Activate(target);
+        if (back) return;
+        m_children.erase(std::remove(m_children.begin(), m_children.end(), old), m_children.end());
+        m_children.insert(m_children.begin(), old);
+        if (old->m_hWnd)
+            ::SetWindowPos(old->m_hWnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
+
+    // The desktop's keys of a window holding children: Ctrl+F6 or Ctrl+Tab
+    // the next child, with Shift the previous one, Ctrl+F4 closes the active
+    // child as its close box does (asking about unsaved changes).
+    bool TranslateKey(const MSG& msg) {
+        if (msg.message != WM_KEYDOWN || !m_active) return false;
+        if (::GetKeyState(VK_CONTROL) >= 0 || ::GetKeyState(VK_MENU) < 0) return false;
+        switch (msg.wParam) {
+        case VK_F6:
+        case VK_TAB: Step(::GetKeyState(VK_SHIFT) < 0); return true;
+        case VK_F4:
+            if (::GetKeyState(VK_SHIFT) < 0) return false;
+            m_active->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        default: return false;
+        }
+    }
+
     void MaximizeChild(CMDIChildWnd* child) {
         m_maximized = true;
         LeaveIcon(child);
@@ -270,13 +302,7 @@ public:
         case WM_MDIRESTORE:
             if (CMDIChildWnd* c = ChildOf(wParam)) RestoreChild(c, true);
             return 0;
-        case WM_MDINEXT: {
-            if (m_children.size() < 2) return 0;
-            // lParam nonzero: the previous child; else the one behind the active one.
-            CMDIChildWnd* target = lParam ? m_children[m_children.size() - 2] : m_children.front();
-            Activate(target);
-            return 0;
-        }
+        case WM_MDINEXT: Step(lParam != 0); return 0;
         case WM_MDIDESTROY:
             if (CMDIChildWnd* c = ChildOf(wParam)) c->DestroyWindow();
             return 0;
@@ -512,6 +538,11 @@ BOOL CMDIFrameWnd::PreTranslateMessage(MSG* pMsg) {
     // the commands go to this frame, which routes them to the child.
     if (m_bHelpMode && HelpModeMessage(pMsg)) return TRUE;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) {
+        if (plat::framework::PreviewKey(this, pMsg)) return TRUE;
+        // The client's own keys come first, as the window system's do; the
+        // preview holds the frame's one view.
+        if (MdiClient* client = ClientOf(this); client && !InPreviewMode() && client->TranslateKey(*pMsg))
+            return TRUE;
         if (CMDIChildWnd* child = MDIGetActive()) {
             HACCEL accel = child->GetDefaultAccelerator();
             if (accel && ::TranslateAccelerator(m_hWnd, accel, pMsg)) return TRUE;

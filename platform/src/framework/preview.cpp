@@ -1,7 +1,10 @@
 // The print preview: a view that takes the main frame's place, runs the
 // print protocol on the default printer's context, and shows each page
 // recorded at the printer's resolution and played scaled into the window.
+#include <strings.h>
+
 #include <algorithm>
+#include <cctype>
 
 #include "framework_internal.h"
 #include "plat/bars.h"
@@ -166,6 +169,58 @@ void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreview
         parent->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
         parent->UpdateWindow();
     }
+}
+
+// --- the preview's keys ----------------------------------------------------------------------------------
+
+namespace {
+
+// The letter after a single "&" of a control's text, upper case; 0 for none.
+int MnemonicOf(const char* text) {
+    for (const char* p = text; *p; ++p) {
+        if (*p != '&') continue;
+        if (p[1] == '&') {
+            ++p;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(p[1]);
+        return c < 0x80 ? std::toupper(c) : 0;
+    }
+    return 0;
+}
+
+// The enabled button of the bar whose mnemonic is the key, pressed.
+bool PressBarButton(CWnd* bar, int key) {
+    if (!bar || !bar->m_hWnd || !bar->IsWindowVisible()) return false;
+    for (HWND c = ::GetWindow(bar->m_hWnd, GW_CHILD); c; c = ::GetWindow(c, GW_HWNDNEXT)) {
+        char cls[32] = {}, text[256] = {};
+        ::GetClassName(c, cls, sizeof cls);
+        ::GetWindowText(c, text, sizeof text);
+        if (strcasecmp(cls, "Button") != 0 || !::IsWindowVisible(c) || !::IsWindowEnabled(c)) continue;
+        if (MnemonicOf(text) != key) continue;
+        ::SendMessage(c, BM_CLICK, 0, 0);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool plat::framework::PreviewKey(CFrameWnd* frame, const MSG* msg) {
+    if (!frame || !frame->InPreviewMode()) return false;
+    auto* preview = dynamic_cast<CPreviewView*>(frame->GetActiveView());
+    if (!preview || !preview->m_hWnd) return false;
+    const auto key = static_cast<int>(msg->wParam);
+    if (msg->message == WM_KEYDOWN && (key == VK_NEXT || key == VK_PRIOR)) {
+        if (!(preview->GetStyle() & WS_VSCROLL)) return false;
+        preview->SendMessage(WM_VSCROLL, MAKEWPARAM(key == VK_NEXT ? SB_PAGEDOWN : SB_PAGEUP, 0), 0);
+        return true;
+    }
+    // The bar's mnemonics come before the menu bar's, which would take the
+    // same letters for their menus.
+    if (msg->message != WM_SYSKEYDOWN || ::GetKeyState(VK_CONTROL) < 0) return false;
+    if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return false;
+    return PressBarButton(preview->GetToolBar(), key);
 }
 
 // --- CPreviewView ------------------------------------------------------------------------------------------

@@ -1,5 +1,10 @@
 // The view's print protocol: the print dialog, the printer context and the
 // pages of a print run.
+#include <string>
+
+#include "plat/frame.h"
+#include "plat/kernel.h"
+#include "plat/print.h"
 #include "plat/view.h"
 #include "plat/winapp.h"
 
@@ -59,6 +64,19 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     return pd.hDC != nullptr;
 }
 
+namespace {
+
+// The built-in PDF printer writes its file without asking where: the status
+// bar names the file it wrote, as the user sees paths.
+void ShowPdfWritten() {
+    const std::string written = plat::gdi::LastPdfWritten();
+    auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    if (written.empty() || !frame || !frame->m_hWnd) return;
+    frame->SetMessageText(plat::ShownPath(plat::FromNativePath(written)).c_str());
+}
+
+}  // namespace
+
 void CView::OnFilePrint() {
     CPrintInfo info;
     const MSG* msg = GetCurrentMessage();
@@ -100,8 +118,8 @@ void CView::OnFilePrint() {
     }
     if (failed)
         dc.AbortDoc();
-    else
-        dc.EndDoc();
+    else if (dc.EndDoc() > 0)
+        ShowPdfWritten();
     OnEndPrinting(&dc, &info);
     dc.Detach();
 }

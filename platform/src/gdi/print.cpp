@@ -622,6 +622,8 @@ std::atomic<int> g_jobIds{0};
 // The print system's reason for the last job call of this thread that it
 // refused.
 thread_local std::string t_printSystemMessage;
+// The file the last finished job of this thread wrote for the PDF printer.
+thread_local std::string t_pdfWritten;
 
 int& Pages(PrintJob* job) { return static_cast<PdfJob*>(job)->pages; }
 
@@ -677,6 +679,7 @@ bool AbortRequested(DeviceContext* dc) {
 
 void EndPrintJob(DeviceContext* dc, bool abort) {
     if (dc->job == nullptr) return;
+    t_pdfWritten.clear();
     std::unique_ptr<PrintJob> job = std::move(dc->job);
     if (dc->surface != nullptr) dc->surface->End();
     dc->surface.reset();
@@ -714,6 +717,8 @@ void EndPrintJob(DeviceContext* dc, bool abort) {
         if (std::rename(from.c_str(), to.c_str()) != 0) {
             QFile::remove(pdf->temp);
             SetLastError(ERROR_WRITE_FAULT);
+        } else {
+            t_pdfWritten = to;
         }
         return;
     }
@@ -1126,6 +1131,8 @@ std::vector<PrinterDescription> Printers() {
 }
 
 std::string LastPrintSystemMessage() { return t_printSystemMessage; }
+
+std::string LastPdfWritten() { return t_pdfWritten; }
 
 void ReloadPrinters() {
     Catalog& c = Printers_();

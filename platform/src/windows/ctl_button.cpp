@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "plat/trace.h"
 #include "windows/controls_internal.h"
@@ -76,6 +78,29 @@ protected:
     }
 };
 
+// A push button that shows the focus once the keyboard has been used in its
+// window: the style's focus frame inside its edge. Qt's style marks a focused
+// push button only as it marks the default one, so the default button with
+// the focus would look as it does without it.
+class PushButton : public QPushButton {
+public:
+    explicit PushButton(const QString& text) : QPushButton(text) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPushButton::paintEvent(e);
+        if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+        frame.backgroundColor = palette().color(QPalette::Button);
+        QStylePainter p(this);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+};
+
 class ButtonBehavior : public Behavior {
 public:
     explicit ButtonBehavior(DWORD style) : m_type(style & BS_TYPEMASK) {}
@@ -89,7 +114,7 @@ public:
         case BS_3STATE:
         case BS_AUTO3STATE:
             if (w.style & BS_PUSHLIKE) {
-                m_button = new QPushButton(text);
+                m_button = new PushButton(text);
                 m_button->setCheckable(true);
             } else {
                 auto* c = new QCheckBox(text);
@@ -100,7 +125,7 @@ public:
         case BS_RADIOBUTTON:
         case BS_AUTORADIOBUTTON:
             if (w.style & BS_PUSHLIKE) {
-                m_button = new QPushButton(text);
+                m_button = new PushButton(text);
                 m_button->setCheckable(true);
             } else {
                 m_button = new PictureRadio(text);
@@ -110,7 +135,7 @@ public:
         case BS_GROUPBOX: m_group = new QGroupBox(text); break;  // Qt underlines the mnemonic
         case BS_OWNERDRAW: m_button = new OwnerButton(&w); break;
         default: {
-            auto* b = new QPushButton(text);
+            auto* b = new PushButton(text);
             b->setDefault(m_type == BS_DEFPUSHBUTTON);
             b->setAutoDefault(false);
             m_button = b;

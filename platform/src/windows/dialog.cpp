@@ -615,7 +615,10 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg) {
         case VK_RETURN: {
             HWND f = GetFocus();
             UINT id = LOWORD(SendMessage(hDlg, DM_GETDEFID, 0, 0));
-            if (f && IsPushButton(f) && IsChild(hDlg, f)) id = static_cast<UINT>(GetDlgCtrlID(f));
+            // A push button of the dialog's own with the focus takes Enter; one
+            // on a page inside it (a sheet's) is no command of the dialog's:
+            // the default button takes it.
+            if (f && IsPushButton(f) && GetParent(f) == hDlg) id = static_cast<UINT>(GetDlgCtrlID(f));
             HWND button = GetDlgItem(hDlg, static_cast<int>(id));
             if (button && !IsWindowEnabled(button)) {
                 MessageBeep(0);

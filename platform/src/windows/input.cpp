@@ -215,9 +215,35 @@ bool FilterWheel(Window* w, QWheelEvent* we) {
     return true;
 }
 
+// Once the keyboard has been used in a window, the control with the focus
+// shows it (the style draws its focus frame), as the desktop does: the user
+// sees what Enter or Space will press. Qt marks a window so only when it
+// moves the focus itself, which the layer's dialog keys do in its place.
+void ShowFocusCues(Window* target) {
+    Window* root = TopLevel(target);
+    QWidget* window = root && root->host ? root->host->window() : nullptr;
+    if (!window || window->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == window) focus->update();
+}
+
+// Alt and a letter or digit is a mnemonic of the window's own, found as the
+// window system finds it (a dialog's control, the print preview's bar, else
+// the menu bar through WM_SYSCHAR): no shortcut Qt keeps for the menu bar
+// takes it before the window hears of the key.
+bool TakeMnemonicKey(QKeyEvent* ke) {
+    const Qt::KeyboardModifiers held = ke->modifiers() & ~Qt::KeypadModifier;
+    const int k = ke->key();
+    if (held != Qt::AltModifier && held != (Qt::AltModifier | Qt::ShiftModifier)) return false;
+    if (!((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))) return false;
+    ke->accept();
+    return true;
+}
+
 bool FilterKey(Window* w, QKeyEvent* ke) {
     Window* target = g_focus ? g_focus : TopLevel(w);
     if (!target || Blocked(target)) return true;
+    if (ke->type() == QEvent::KeyPress) ShowFocusCues(target);
     UINT vk = VirtualKeyOf(ke->key());
     if (ke->modifiers() & Qt::KeypadModifier) {
         if (ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9) vk = VK_NUMPAD0 + (ke->key() - Qt::Key_0);
@@ -546,11 +572,15 @@ bool FilterInput(QObject* object, QEvent* event) {
         }
         return false;
     }
-    if (!input || Reinjecting()) return false;
+    if (!input) return false;
     auto* wgt = qobject_cast<QWidget*>(object);
     if (!wgt || IsNative(wgt)) return false;
     Window* w = WindowOfWidget(wgt);
     if (!w || w->destroyed) return false;
+    // Also for a key the layer gives back to a control's widget: a button's
+    // own mnemonic would press it a second time.
+    if (t == QEvent::ShortcutOverride) return TakeMnemonicKey(static_cast<QKeyEvent*>(event));
+    if (Reinjecting()) return false;
     QtCallback cb;
     switch (t) {
     case QEvent::ShortcutOverride: return false;
