@@ -10,7 +10,7 @@ libzint-dev libzxing-dev unixodbc-dev odbcinst libsqliteodbc sqlite3
 libcups2-dev libacl1-dev apache2-bin poppler-utils
 xvfb xauth xdotool openbox x11-utils imagemagick weston qt6-wayland dbus-daemon
 qt6-image-formats-plugins libtesseract-dev libleptonica-dev tesseract-ocr-jpn tesseract-ocr-eng qt6-translations-l10n
-dpkg-dev debootstrap"
+dpkg-dev debootstrap lintian"
 
 # The print system's scheduler, clients and IPP tool, for the tests' private
 # scheduler; without the packages they recommend (browsing and discovery

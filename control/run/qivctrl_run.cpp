@@ -49,11 +49,12 @@
 #include "preview.h"
 #include "propbag.h"
 #include "qivctrlx.h"
+#include "qivprogopts.h"
 
 namespace {
 
 const char kUsage[] =
-    "usage: qivctrl-run [--help] < lines\n"
+    "usage: qivctrl-run [--help | --version] < lines\n"
     "Drives one print control from lines on standard input:\n"
     "  set <Name> <value>      set a property\n"
     "  get <Name>              print a property\n"
@@ -226,6 +227,7 @@ bool RunLine(CLumadriveCtrl& ctrl, std::string line)
 
 int main(int argc, char** argv)
 {
+    if (QivAnswerCommonOption(argc, argv, "qivctrl-run", kUsage)) return 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {

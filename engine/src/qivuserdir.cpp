@@ -36,8 +36,9 @@ void SeedOnce(const fs::path& from, const fs::path& to) {
     if (!ec) {
         if (fs::is_directory(beside, ec))
             std::rename(beside.c_str(), to.c_str());
-        else
-            link(beside.c_str(), to.c_str());
+        else if (link(beside.c_str(), to.c_str()) != 0) {
+            // Another start's copy or the user's own file is there: it stays.
+        }
     }
     fs::remove_all(beside, ec);
 }

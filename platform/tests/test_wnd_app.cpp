@@ -113,7 +113,7 @@ TEST(WndApp, NumbersKeepThePointUnderACommaLocale) {
     std::string cmd = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
     std::filesystem::create_directories(dir);
     // localedef may warn (exit 1) and still write the locale.
-    (void)std::system(cmd.c_str());
+    [[maybe_unused]] const int localedef = std::system(cmd.c_str());
     if (!std::filesystem::exists(dir + "/de_DE.UTF-8/LC_NUMERIC"))
         GTEST_SKIP() << "no locale definitions on this machine";
     setenv("LOCPATH", dir.c_str(), 1);

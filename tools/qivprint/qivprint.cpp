@@ -26,6 +26,7 @@
 #include "plat/sjis.h"
 #include "qivengine.h"
 #include "qivmain.h"
+#include "qivprogopts.h"
 #include "qivpstream.h"
 
 namespace {
@@ -171,6 +172,7 @@ bool GivesMessageMode(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (QivAnswerCommonOption(argc, argv, "qivprint", kHelp)) return 0;
     std::setlocale(LC_ALL, "");
     // Every page's PDF stream is compressed through buffers of 16 MB and a
     // few hundred kilobytes more, freed again at the page's end. Left to the

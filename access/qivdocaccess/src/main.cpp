@@ -14,12 +14,20 @@
 #include "pdocac.h"
 #include "plat/profile.h"
 #include "plat/sjis.h"
+#include "qivprogopts.h"
 
 namespace {
 
+const char kUsage[] =
+    "usage: qivdocaccess FORM [--mode 1|2|3|4] [NAME...]\n"
+    "  NAME: attribute names (UTF-8); all of the mode's when none\n"
+    "Prints attributes of the saved form FORM, one \"display name<TAB>value\" line\n"
+    "each; a blank line ends each element. Mode 1 (the default): the form's\n"
+    "common and header attributes; 2: every item's; 3: every item's but\n"
+    "literals, dates and times; 4: every partition's.\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: qivdocaccess FORM [--mode 1|2|3|4] [NAME...]\n"
-                         "  NAME: attribute names (UTF-8); all of the mode's when none\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -57,6 +65,7 @@ void PrintElement(CPDocAc& access, CBaseInfo& catalogue, const std::vector<CStri
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (QivAnswerCommonOption(argc, argv, "qivdocaccess", kUsage)) return 0;
     if (argc < 2 || std::strcmp(argv[1], "--help") == 0)
         return Usage();
     int mode = 1;

@@ -11,11 +11,21 @@
 #include "plat/msg.h"
 #include "plat/profile.h"
 #include "plat/sjis.h"
+#include "qivprogopts.h"
 #include "qvmedacs.h"
 
+namespace {
+const char kUsage[] =
+    "usage: qivfontcollect FORM [OVERLAY]\n"
+    "       qivfontcollect --dbus\n"
+    "Prints the font faces the form FORM (and its overlay OVERLAY) uses, one a\n"
+    "line, in UTF-8; --dbus serves the collector on the user's session bus.\n";
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (QivAnswerCommonOption(argc, argv, "qivfontcollect", kUsage)) return 0;
     if (argc < 2 || argc > 3 || std::strcmp(argv[1], "--help") == 0) {
-        std::fprintf(stderr, "usage: qivfontcollect FORM [OVERLAY]\n       qivfontcollect --dbus\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     // Fonts are measured through the window layer, but a collector opens no

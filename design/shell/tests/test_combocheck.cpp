@@ -69,7 +69,8 @@ TEST(ComboCheck, TypedValuesUnderACommaLocale) {
         std::string dir = std::string(tmp ? tmp : "/tmp") + "/locale";
         std::filesystem::create_directories(dir);
         std::string cmd = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
-        (void)std::system(cmd.c_str());  // it may warn and still write the locale
+        // localedef may warn and still write the locale.
+        [[maybe_unused]] const int localedef = std::system(cmd.c_str());
         setenv("LOCPATH", dir.c_str(), 1);
         set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     }

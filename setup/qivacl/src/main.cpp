@@ -5,8 +5,14 @@
 #include <cstring>
 
 #include "qivacl.h"
+#include "qivprogopts.h"
 
 namespace {
+const char kUsage[] =
+    "usage: qivacl MODE ISFOLDER PATH\n"
+    "MODE 1 gives every user read and execute access, any other value full access;\n"
+    "ISFOLDER non-zero also sets the list that new entries of the folder inherit\n";
+
 bool ParseInt(const char* text, int& value)
 {
     char* end = nullptr;
@@ -19,12 +25,11 @@ bool ParseInt(const char* text, int& value)
 
 int main(int argc, char** argv)
 {
+    if (QivAnswerCommonOption(argc, argv, "qivacl", kUsage)) return 0;
     int mode = 0;
     int isFolder = 0;
     if (argc != 4 || !ParseInt(argv[1], mode) || !ParseInt(argv[2], isFolder)) {
-        std::fprintf(stderr, "usage: qivacl MODE ISFOLDER PATH\n"
-                             "MODE 1 gives every user read and execute access, any other value full access;\n"
-                             "ISFOLDER non-zero also sets the list that new entries of the folder inherit\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     if (!KeSetSecurityFileAndDir(mode, isFolder, argv[3])) {

@@ -3,13 +3,20 @@
 #include <cstdio>
 #include <cstring>
 
+#include "qivprogopts.h"
 #include "qivstartup.h"
+
+namespace {
+const char kUsage[] =
+    "usage: qivstartup add|remove FOLDER\n"
+    "FOLDER is an absolute path without : \" ' $ ` \\ or line breaks\n";
+}
 
 int main(int argc, char** argv)
 {
+    if (QivAnswerCommonOption(argc, argv, "qivstartup", kUsage)) return 0;
     if (argc != 3 || (std::strcmp(argv[1], "add") != 0 && std::strcmp(argv[1], "remove") != 0)) {
-        std::fprintf(stderr, "usage: qivstartup add|remove FOLDER\n"
-                             "FOLDER is an absolute path without : \" ' $ ` \\ or line breaks\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     bool add = std::strcmp(argv[1], "add") == 0;

@@ -4,16 +4,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "qivprogopts.h"
 #include "qivwebdir.h"
+
+namespace {
+const char kUsage[] =
+    "usage: qivwebdir CD FOLDER NAME [PERMISSION [SITE]]\n"
+    "       qivwebdir RD NAME [SITE]\n"
+    "PERMISSION 1 serves the files (default), 4 runs them as CGI programs\n";
+}
 
 int main(int argc, char** argv)
 {
+    if (QivAnswerCommonOption(argc, argv, "qivwebdir", kUsage)) return 0;
     qivwebdir::Parms parms;
     if (!qivwebdir::ParseParms(argc, argv, parms)) {
-        std::fprintf(stderr,
-                     "usage: qivwebdir CD FOLDER NAME [PERMISSION [SITE]]\n"
-                     "       qivwebdir RD NAME [SITE]\n"
-                     "PERMISSION 1 serves the files (default), 4 runs them as CGI programs\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     char message[QIVWEBDIR_ERROR_TEXT] = "";
