@@ -66,14 +66,18 @@ int main(int argc, char** argv) {
     setenv("QIV_USER_REGISTRY", (g_root + "/config/user.reg").c_str(), 1);
     setenv("QIV_MACHINE_REGISTRY", (g_root + "/machine/machine.reg").c_str(), 1);
     setenv("TMPDIR", (g_root + "/tmp").c_str(), 1);
-    // The trace log (under the state folder) and the windowing library's
-    // runtime folder are the process's own too, whatever the user's
-    // environment names.
+    // The trace log (under the state folder) is the process's own too,
+    // whatever the user's environment names. Where no runtime folder is set,
+    // the windowing library would make one in the temporary folder and leave
+    // it: the process gets its own. One that is set is kept, since a
+    // compositor the test talks to has its socket there.
     setenv("XDG_STATE_HOME", (g_root + "/state").c_str(), 1);
     unsetenv("QIV_TRACE_FILE");
-    fs::create_directories(g_root + "/runtime");
-    fs::permissions(g_root + "/runtime", fs::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", (g_root + "/runtime").c_str(), 1);
+    if (getenv("XDG_RUNTIME_DIR") == nullptr) {
+        fs::create_directories(g_root + "/runtime");
+        fs::permissions(g_root + "/runtime", fs::perms::owner_all);
+        setenv("XDG_RUNTIME_DIR", (g_root + "/runtime").c_str(), 1);
+    }
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QIV_MESSAGE_MODE", "record", 1);
     // Tests never reach the machine's printers: only the built-in PDF printer
