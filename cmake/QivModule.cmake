@@ -160,12 +160,17 @@ endfunction()
 # The programs a driver script starts are no test programs: under the
 # sanitizers they take the allowed leaks of outside libraries from the
 # environment.
+# Test commands that start whole programs run through this script, which
+# gives each run its own trace, logs, temporary and runtime folders.
+set(QIV_ISOLATED_RUN ${CMAKE_SOURCE_DIR}/cmake/isolated_run.sh)
+
 function(qiv_add_script_test name script)
     cmake_parse_arguments(ARG "" "TIMEOUT" "ARGS;ENVIRONMENT" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 180)
     endif()
-    add_test(NAME ${name} COMMAND ${script} ${ARG_ARGS})
+    # Its trace, logs, temporary and runtime folders are the run's own.
+    add_test(NAME ${name} COMMAND sh ${QIV_ISOLATED_RUN} ${script} ${ARG_ARGS})
     # A script drives a whole program (most on their own X display, with
     # waits bounded in time): it counts as three of ctest's parallel slots,
     # so that a loaded machine runs few of them at once. The longest start
