@@ -323,10 +323,12 @@ void OpenInput(KEENVTbl* env, bool secondPass, bool nextForm) {
     if (file == "stdin") {
         pKeInFile = Spool([](std::string* line) {
             // Byte by byte, so that a NUL byte does not end the line (the
-            // record reader drops it) and a long line stays whole.
+            // record reader drops it) and a long line stays whole. The old
+            // end-of-file mark ends the input where it is its last byte.
             line->clear();
             int c = 0;
             while ((c = std::getc(stdin)) != EOF && c != '\n') line->push_back(static_cast<char>(c));
+            if (c == EOF && !line->empty() && line->back() == '\x1A') line->pop_back();
             return c != EOF || !line->empty();
         });
         env->kecInputShared = 1;

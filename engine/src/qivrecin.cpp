@@ -116,8 +116,10 @@ CharInfo EucChar(const unsigned char* p, size_t left) {
     return {1, CharKind::Malformed};
 }
 
-// Shift-JIS: a lead byte and its trail byte; every other byte stands alone.
+// Shift-JIS: a lead byte and its trail byte, or a single byte; 0x80, 0xA0
+// and 0xFD-0xFF are no characters.
 CharInfo SjisChar(const unsigned char* p, size_t left) {
+    if (p[0] == 0x80 || p[0] == 0xA0 || p[0] >= 0xFD) return {1, CharKind::Malformed};
     if (!plat::sjis::IsLeadByte(p[0])) return {1, CharKind::Whole};
     if (left < 2) return {1, CharKind::Cut};
     return plat::sjis::IsTrailByte(p[1]) ? CharInfo{2, CharKind::Whole} : CharInfo{1, CharKind::Malformed};

@@ -277,6 +277,7 @@ TEST_F(Records, BadBytesInEveryCode) {
          "CODE: 3" + line},
         {"shift-jis lead byte before the delimiter", KE_CODE_SJIS, "A1\x81,12\n", "A1?    |000012+;", 0},
         {"shift-jis lead byte before the line end", KE_CODE_SJIS, "A1\x81\n", "A1?    |000000+;", 0},
+        {"shift-jis bytes of no character", KE_CODE_SJIS, "\x80\xA0\xFD\xFF\xB1,12\n", "????\xB1  |000012+;", 0},
         {"shift-jis trail byte 0x5C", KE_CODE_SJIS, "A\x95\x5C,12\n", "A\x95\x5C    |000012+;", 0},
         {"euc lead byte before the delimiter", KE_CODE_EUC, "A\xB4,12\n", "A?     |000012+;", 0},
         {"euc cut three-byte character", KE_CODE_EUC, "A\x8F\xA1,12\n", "A?     |000012+;", 0},

@@ -109,5 +109,14 @@ for data in "$first\\n\\032$rest" "$whole\\032"; do
         fail "0x1A: the data is cut"
     fi
 done
+# A last 0x1A is no record, from standard input either.
+for INPUT in "" stdin; do
+    if ! print SUMMARY utf8 'A,B,C,100\n\032'; then
+        fail "0x1A at the end${INPUT:+ of $INPUT}: not printed"
+    elif [ "$(grep -c '部門計' "$WORK/text")" -ne 1 ]; then
+        fail "0x1A at the end${INPUT:+ of $INPUT}: read as a record"
+    fi
+done
+INPUT=
 
 exit $failed
