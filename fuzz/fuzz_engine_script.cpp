@@ -1,12 +1,14 @@
 // Fuzzes the print-script parser: the input is the script file. Each input
 // is parsed twice, in full and in the form-only pass, with replacement lists
 // for the SQL and SET values and a printer information file, and the tables
-// are freed again.
+// are freed again; the scan for the line a damaged script is refused at
+// reads it too.
 #include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "enginefuzz.h"
 #include "plat/kernel.h"
@@ -70,5 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fclose(f);
     ParseOnce(0);
     ParseOnce(1);
+    long line = 0;
+    const int message = ScriptDamage(std::string_view(reinterpret_cast<const char*>(data), size), &line);
+    if (message != 0 && (line < 1 || static_cast<size_t>(line) > size + 1)) std::abort();
     return 0;
 }
