@@ -296,6 +296,13 @@ BOOL CKladeDoc::OnNewDocument() {
         return FALSE;
     }
     SetFormName(GetTitle());
+    // The new form holds what an open of its saved definition gives (the
+    // loader's item kinds and header mark, the add-byte setting and record
+    // types of the open), so that its first save already writes the bytes of
+    // every later one.
+    m_MedMng.HoldAsRead();
+    ApplyAddByte();
+    NormaliseRecords();
     m_MedMng.GetMngScript()->ResetScriptData();
     if (!m_MedMng.GetMedConstMng()->InitPosMng()) return FALSE;
     PreparePages();

@@ -1,7 +1,11 @@
 // Saving a form: the work files, the converter, publishing under the target
 // name with its rollback, and the save-state word.
+#include <map>
+
 #include "docfiles.h"
+#include "mngwizitem.h"
 #include "undokinds.h"
+#include "wizitem.h"
 
 using docfiles::Files;
 using docfiles::Messages;
@@ -16,6 +20,33 @@ void BlockScript(Files& f) {
     fs::remove(f.Work(".qiv"));
     fs::create_directory(f.Work(".qiv"));
 }
+
+// A card as the wizard builds it: the title literal, and one item of the
+// kind and type asked (alphanumeric by default) with its heading literal.
+class WizardCardDoc : public docfiles::FormDoc {
+public:
+    WizardCardDoc(CDocTemplate* tmpl, int kind, int type) : FormDoc(tmpl), m_kind(kind), m_type(type) {}
+    BOOL RunWizard(const CString&) override {
+        CMngWizItem answers;
+        answers.m_nFormType = WIZFORM_CARD;
+        answers.m_Title = "TITLE";
+        answers.m_bHeading = 1;
+        answers.m_FormSize = CSize(11906, 16838);
+        auto* group = new CWizGroup("card", 0);
+        answers.m_GroupList.AddTail(group);
+        auto* item = new CWizItem;
+        item->SetName("CODE");
+        item->SetKind(m_kind);
+        item->SetType(static_cast<unsigned char>(m_type));
+        item->SetLength(10);
+        answers.m_ItemList.AddTail(item);
+        group->m_ItemList.AddTail(item);
+        return BuildWizardForm(answers) != nullptr;
+    }
+
+private:
+    int m_kind, m_type;
+};
 
 }  // namespace
 
@@ -196,3 +227,43 @@ TEST(SaveDocument, FailureRows) {
     }
 }
 
+// A card from the wizard, saved, opened again and saved again, writes the
+// bytes of its first save: reading a form back adds nothing to it. The load
+// turns alphanumeric items without OCR-B and Japanese items into mixed ones
+// and marks the header; mixed items it keeps.
+TEST(SaveDocument, AReopenedWizardCardSavesTheSameBytes) {
+    const struct {
+        const char* name;
+        int kind, type;
+    } cases[] = {{"alphanumeric", WIZKIND_TEXT, WIZTYPE_ALNUM},
+                 {"Japanese", WIZKIND_JTEXT, WIZTYPE_JAPANESE},
+                 {"mixed", WIZKIND_MTEXT, WIZTYPE_MIXED}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Files f;
+        f.Converter(0);
+        std::map<std::string, std::string> first;
+        {
+            WizardCardDoc doc(&f.tmpl, c.kind, c.type);
+            ASSERT_TRUE(doc.OnNewDocument());
+            int literals = 0;
+            for (POSITION p = doc.GetMedMng()->GetItemList().GetHeadPosition(); p;)
+                literals += doc.GetMedMng()->GetItemList().GetNext(p)->GetKind() == MEDKIND_LTR;
+            ASSERT_GE(literals, 1);
+            ASSERT_TRUE(doc.OnSaveDocument(f.Work(".pmd").c_str()));
+            for (const char* ext : {".pmd", ".psf"}) first[ext] = Read(f.Work(ext));
+        }
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round);
+            docfiles::FormDoc doc(&f.tmpl);
+            ASSERT_TRUE(doc.OnOpenDocument(f.Work(".pmd").c_str()));
+            doc.SetPathName(f.Work(".pmd").c_str(), FALSE);
+            ASSERT_TRUE(doc.OnSaveDocument(f.Work(".pmd").c_str()));
+            for (const char* ext : {".pmd", ".psf"}) {
+                const std::string again = Read(f.Work(ext));
+                EXPECT_EQ(again.size(), first[ext].size()) << ext;
+                EXPECT_TRUE(again == first[ext]) << ext;
+            }
+        }
+    }
+}

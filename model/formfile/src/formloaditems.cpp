@@ -37,14 +37,6 @@ bool IsTextType(BYTE type) {
 
 CString DefaultFont() { return MyLoadString(660); }
 
-// A mixed item that takes over every attribute of an alphanumeric or
-// Japanese one, which is freed.
-std::unique_ptr<CMedItem> AsMixed(std::unique_ptr<CMedItem> item) {
-    auto mixed = std::make_unique<CMedItemMix>();
-    mixed->CopyItem(item.get(), 0);
-    return mixed;
-}
-
 }  // namespace
 
 // --- partitions ----------------------------------------------------------------------------------
@@ -275,14 +267,13 @@ void CFormLoad::OrdinaryItem(CMedGroup* group, WORD e0, WORD e1) {
             break;
         }
         case 2: {
-            auto ank = std::make_unique<CMedItemAnk>(&basic, name, &letter, colours, back, half);
-            const bool ocrb = ank->GetOcrb() != 0;
-            item = std::move(ank);
-            if (!ocrb) item = AsMixed(std::move(item));
+            item = CManageMedItm::AsReadItem(
+                std::make_unique<CMedItemAnk>(&basic, name, &letter, colours, back, half));
             break;
         }
         case 3:
-            item = AsMixed(std::make_unique<CMedItemJpn>(&basic, name, &letter, colours, back, half));
+            item = CManageMedItm::AsReadItem(
+                std::make_unique<CMedItemJpn>(&basic, name, &letter, colours, back, half));
             break;
         case 4:
             hasAttr = EntryAttributes(basic.wFlags, attr);

@@ -32,12 +32,6 @@ bool IsTextType(BYTE type) {
     return low <= 5 || (low >= 11 && low <= 13);
 }
 
-std::unique_ptr<CMedItem> AsMixed(std::unique_ptr<CMedItem> item) {
-    auto mixed = std::make_unique<CMedItemMix>();
-    mixed->CopyItem(item.get(), 0);
-    return mixed;
-}
-
 // Pitch divided by a value read from the file; 0 leaves the value.
 WORD DivideOrKeep(long value, long numerator, long divisor) {
     return divisor != 0 ? static_cast<WORD>(value * numerator / divisor) : static_cast<WORD>(value);
@@ -134,12 +128,11 @@ void CFormLoad::OldItems(CMedGroup* group) {
         } else if (low == 1) {
             item = std::make_unique<CMedItemNum>(&basic, name, &letter, colours, back, half);
         } else if (low == 2) {
-            auto ank = std::make_unique<CMedItemAnk>(&basic, name, &letter, colours, back, half);
-            const bool ocrb = ank->GetOcrb() != 0;
-            item = std::move(ank);
-            if (!ocrb) item = AsMixed(std::move(item));
+            item = CManageMedItm::AsReadItem(
+                std::make_unique<CMedItemAnk>(&basic, name, &letter, colours, back, half));
         } else if (low == 3) {
-            item = AsMixed(std::make_unique<CMedItemJpn>(&basic, name, &letter, colours, back, half));
+            item = CManageMedItm::AsReadItem(
+                std::make_unique<CMedItemJpn>(&basic, name, &letter, colours, back, half));
         } else if (low == 4) {
             item = std::make_unique<CMedItemMix>(&basic, name, &letter, colours, back, half);
         } else if (low == 14) {

@@ -14,9 +14,12 @@
 // managemeditm_scriptmerge.cpp (keeping the print script in step with the
 // form), managemeditm_align.cpp (aligning, grouping and locking the
 // selection), managemeditm_psf.cpp (the form's side file),
-// managemeditm_attrdlg.cpp (the attribute dialogs over a selection). All
+// managemeditm_attrdlg.cpp (the attribute dialogs over a selection),
+// managemeditm_readstate.cpp (the state a load gives a form). All
 // coordinates are in 1/720 inch.
 #pragma once
+
+#include <memory>
 
 #include "blockinfo.h"
 #include "medconst.h"
@@ -127,6 +130,16 @@ public:
     int LoadFile(const char* path, CGrid& grid, unsigned char& textFlag, CString& text,
                  CTypedPtrList<CPtrList, COvdItemGraph*>& formLines, int readSideFile);
     void ErrMsgReadMain(int code, const char* path);
+    // --- the state a read of the definition gives (managemeditm_readstate.cpp) ---------------
+    // The item the loader makes of `item` read from a definition: an
+    // alphanumeric item without OCR-B and a Japanese item come back as mixed
+    // items with every attribute (the one freed); any other as it is.
+    static std::unique_ptr<CMedItem> AsReadItem(std::unique_ptr<CMedItem> item);
+    // Puts a form made in memory (a new form, the wizard's) into the state a
+    // load of its saved definition gives: the header's checked mark, and each
+    // item in its partition and the item list as AsReadItem makes it. Its
+    // first save then writes the bytes every later save writes.
+    void HoldAsRead();
     // --- saving a form definition (model/formfile, formsave*.cpp) -------------------------
     int SaveFile(const char* path, CGrid& grid, int outKind, CString& outName, int writeSideFile);
     int MakeFontMap(CMapStringToPtr& fonts, unsigned short* numbers);

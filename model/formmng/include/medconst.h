@@ -128,6 +128,9 @@ public:
     void InitMedConst();
     // pb: the converter's read parameter block.
     int checkInMed(const uint8_t* pb);
+    // The checked mark (no added byte) that a definition passing the header
+    // check carries in memory.
+    void MarkChecked();
     static int IsFineUnitLevel(uint8_t level);
     uint8_t GetSia(int atLeast131);
     void SetPartFlag();

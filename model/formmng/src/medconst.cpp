@@ -100,10 +100,14 @@ int CMedConst::checkInMed(const uint8_t* pb) {
         m_host->MngMessageBox(102, 0);
         return 0;
     }
-    m_medConst.SetByte(MEDCONST_FLAG29, m_medConst.Byte(MEDCONST_FLAG29) | MEDC29_CHECKED);
+    MarkChecked();
     DefaultSeparators();
     if (!fine) InitMedConst();
     return 1;
+}
+
+void CMedConst::MarkChecked() {
+    m_medConst.SetByte(MEDCONST_FLAG29, m_medConst.Byte(MEDCONST_FLAG29) | MEDC29_CHECKED);
 }
 
 int CMedConst::NeedsLevel136() {
