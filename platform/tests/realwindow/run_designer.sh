@@ -45,6 +45,29 @@ colour_share() {
         -format '%[fx:int(mean*100)]' info: 2>/dev/null
 }
 
+# window_shot NAME: the main window's picture without its status bar, as
+# NAME.png; window_alike NAME REF: taken as NAME, it looks as REF.png (the
+# count of pixels that differ printed); window_other NAME REF: it does not;
+# window_stable NAME: taken until two in a row look alike (drawing ended).
+window_shot() {
+    shot "$1-screen"
+    set -- "$1" $(geometry_of "$MAIN")
+    convert "$OUT/$1-screen.png" -crop "$4x$(($5 - 40))+$2+$3" +repage "$OUT/$1.png"
+    rm -f "$OUT/$1-screen.png"
+}
+shots_differ() { compare -metric AE -fuzz 5% "$OUT/$1.png" "$OUT/$2.png" null: 2>&1 | cut -d' ' -f1; }
+window_alike() {
+    window_shot "$1"
+    d=$(shots_differ "$1" "$2")
+    echo "${d:-none} pixels differ"
+    [ "${d:-1}" -lt 50 ]
+}
+window_other() { ! window_alike "$@"; }
+window_stable() {
+    window_shot "$1-was"
+    window_alike "$1" "$1-was"
+}
+
 ROOT=$OUT/install
 designer_installation "$ROOT" "$SAMPLE" "$DESIGNER"
 export QIV_UI_TRACE="$TRACE"
@@ -58,8 +81,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The designer's home is the test's: the PDF printer writes into its
+# Documents folder.
+mkdir -p "$OUT/home"
 launch() {
-    "$DESIGNER" NSAMPLE >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
+    HOME=$OUT/home "$DESIGNER" NSAMPLE >>"$OUT/designer.out" 2>>"$OUT/designer.err" &
     APP=$!
 }
 # START_MARK: the trace's line before the start, for the waits on what the
@@ -461,6 +487,133 @@ else
     fail "the preview shows no printer pane"
 fi
 
+# --- the preview by keys: its bar's mnemonics before the menu bar's, Page Down and Page Up on a zoomed
+# page, and Print naming the PDF file it wrote ---------------------------------------------------------------
+activate "$MAIN" || fail "the main window cannot be activated"
+m=$(mark)
+key alt+f
+wait_for "$m" '^popup shown' 30
+key v
+if wait_for "$m" '^status pane=6 text=".\+' 50 && settle "$m" 50; then
+    wait_until 50 "the preview drawn" window_stable preview-fit
+    k=$(mark)
+    key alt+i
+    if wait_until 50 "the preview zoomed in" window_other preview-in preview-fit &&
+        ! line_of "$k" '^popup shown' >/dev/null; then
+        pass "Alt+I presses the preview's Zoom In, not the menu bar's Insert menu"
+    else
+        fail "Alt+I did not zoom the preview in (${seen:-}; $(line_of "$k" '^popup shown'))"
+    fi
+    wait_until 50 "the zoomed preview drawn" window_stable preview-zoomed
+    key Next
+    if wait_until 50 "the zoomed page scrolled down" window_other preview-down preview-zoomed; then
+        wait_until 50 "the scrolled page drawn" window_stable preview-down
+        key Prior
+        if wait_until 50 "the zoomed page scrolled back" window_other preview-up preview-down; then
+            pass "Page Down and Page Up scroll the zoomed page"
+        else
+            fail "Page Up does not scroll the zoomed page back ($seen)"
+        fi
+    else
+        fail "Page Down does not scroll the zoomed page ($seen)"
+    fi
+    k=$(mark)
+    key alt+o
+    if wait_until 50 "the preview zoomed out" window_other preview-out preview-zoomed &&
+        ! line_of "$k" '^popup shown' >/dev/null; then
+        pass "Alt+O presses the preview's Zoom Out, not the menu bar's Format menu"
+    else
+        fail "Alt+O did not zoom the preview out ($seen; $(line_of "$k" '^popup shown'))"
+    fi
+    k=$(mark)
+    key alt+p
+    if wait_for "$k" "^status pane=0 text=\"$OUT/home/Documents/[^\"]*\\.pdf\"" 150; then
+        line=$(line_of "$k" "^status pane=0 text=\"$OUT/home/Documents/")
+        written=$(echo "$line" | sed 's/^status pane=0 text="\(.*\)"$/\1/')
+        if [ -s "$written" ]; then
+            pass "Print in the preview writes $written and the status bar names it"
+        else
+            fail "the status bar names $written, which is not there"
+        fi
+    else
+        shot preview-print
+        fail "Print in the preview named no PDF file in the status bar ($(line_of "$k" '^status pane=0'))"
+    fi
+    wait_active "$MAIN" 50
+else
+    shot preview-keys
+    fail "the preview did not open again"
+fi
+
+# --- the focus cue: Tab through the form's property sheet shows the focus on its buttons ---------------------
+# Screenshots focus-<class>-<n>: a check box, radio buttons and push buttons with the focus frame.
+activate "$MAIN" || fail "the main window cannot be activated"
+m=$(mark)
+key alt+f
+wait_for "$m" '^popup shown' 30
+# Two items of the menu have the letter I: it goes to the first, Enter chooses it.
+key i Return
+if wait_for "$m" '^modal dialog shown title="帳票様式定義"' 50 && wait_other_active "$MAIN" 50; then
+    kinds=
+    for n in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        f=$(mark)
+        key Tab
+        wait_for "$f" '^focus class=' 30 || break
+        class=$(value "$(line_of "$f" '^focus class=')" class)
+        settle "$f" 30
+        shot "focus-$class-$n"
+        kinds="$kinds $class"
+    done
+    case "$kinds" in
+    *Button*) pass "Tab moves the focus over the property sheet's buttons (shots focus-Button-*:$kinds)" ;;
+    *) fail "Tab never gave a button of the property sheet the focus ($kinds)" ;;
+    esac
+    key Escape
+    wait_active "$MAIN" 50 || fail "Escape did not end the property sheet"
+else
+    fail "File > Properties opened no sheet"
+fi
+
+# --- the underlay picture: after its file chooser, Enter is the sheet's OK ---------------------------------
+convert -size 64x48 xc:white -fill black -draw "rectangle 5,5 40,30" -monochrome "$OUT/underlay.bmp"
+activate "$MAIN" || fail "the main window cannot be activated"
+m=$(mark)
+key alt+f
+wait_for "$m" '^popup shown' 30
+line=$(line_of "$m" '^popup item .*text="下敷きｲﾒｰｼﾞ(&I)')
+if [ -n "$line" ] && pointer_to $(($(value "$line" x) + 60)) $(($(value "$line" y) + 8)) && xdotool click 1 &&
+    wait_for "$m" '^modal dialog shown title="下敷きイメージ"' 50 && wait_window '^下敷きイメージ$' 50; then
+    SHEET=$WINDOW
+    key alt+b
+    if wait_other_active "$SHEET" 100; then
+        key ctrl+a
+        xdotool type --delay 30 "$OUT/underlay.bmp"
+        c=$(mark)
+        key Return
+        if wait_active "$SHEET" 100 && wait_for "$c" '^focus class=Button' 50; then
+            shot underlay-chosen
+            e=$(mark)
+            key Return
+            if wait_for "$e" '^modal dialog ended title="下敷きイメージ" result=1' 50; then
+                pass "Enter after the underlay picture's file chooser is the sheet's OK"
+            else
+                shot underlay-enter
+                fail "Enter after the underlay picture's file chooser left the sheet up"
+                key Escape
+            fi
+        else
+            fail "the underlay sheet did not come back after its file chooser"
+        fi
+    else
+        fail "Alt+B opened no file chooser on the underlay sheet"
+        key Escape
+    fi
+    wait_active "$MAIN" 50
+else
+    fail "File > Underlay picture opened no sheet"
+    key Escape Escape
+fi
+
 # --- an initial-value sheet: Tools > Initial values > Items, then Cancel -------------------------------------
 activate "$MAIN" || fail "the main window cannot be activated"
 main_id=$(main_window)
@@ -524,6 +677,21 @@ wait_until 30 "the main window 420 x 520" size_is "$MAIN" 420 520
 shot narrow
 xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
 wait_until 30 "the main window 720 x 520" size_is "$MAIN" 720 520
+# Tiny for a moment and back: the rulers and the partition band come back with
+# the size (the window's picture as before, the status bar left out).
+wait_until 50 "the main window drawn" window_stable rulers-before
+for tiny in "120 80" "300 200"; do
+    set -- $tiny
+    xdotool windowsize --sync "$MAIN" "$1" "$2" 2>/dev/null
+    wait_until 30 "the main window $1 x $2" size_is "$MAIN" "$1" "$2"
+    xdotool windowsize --sync "$MAIN" 720 520 2>/dev/null
+    wait_until 30 "the main window 720 x 520" size_is "$MAIN" 720 520
+    if wait_until 50 "the window as before $1 x $2" window_alike "rulers-after-$1x$2" rulers-before; then
+        pass "the rulers come back with the size after $1 x $2"
+    else
+        fail "the window differs from before $1 x $2 ($seen; rulers-after-$1x$2.png)"
+    fi
+done
 exit_by_menu
 all="$first"
 same=1
