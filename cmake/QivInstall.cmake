@@ -182,6 +182,9 @@ function(qiv_install_record)
     endforeach()
     list(REMOVE_DUPLICATES folders)
     file(WRITE ${CMAKE_BINARY_DIR}/qiv_install_folders.cmake "set(QIV_INSTALL_FOLDERS \"${folders}\")\n")
+    # The records' folder is the build's owner's, also where an install as
+    # root records first.
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/installed)
     install(CODE "qiv_record_end(\"${CMAKE_BINARY_DIR}/installed\")")
     add_custom_target(uninstall
         COMMAND ${CMAKE_COMMAND} -DRECORDS=${CMAKE_BINARY_DIR}/installed -P ${CMAKE_SOURCE_DIR}/cmake/QivUninstall.cmake

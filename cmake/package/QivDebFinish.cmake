@@ -1,10 +1,15 @@
-# Run by cpack once the Debian package is made (CPACK_POST_BUILD_SCRIPTS).
-# CPack gives a package with libraries anywhere under /usr/lib the
-# maintainer scripts that run ldconfig; the package's libraries lie in a
-# private folder no ldconfig reads (each program finds them by its run
-# path), so the package is rebuilt without those scripts.
+# Run by cpack once the Debian packages are made (CPACK_POST_BUILD_SCRIPTS),
+# to set right two things CPack gets wrong:
+# - it gives a package with libraries anywhere under /usr/lib the
+#   maintainer scripts that run ldconfig; the package's libraries lie in a
+#   private folder no ldconfig reads (each program finds them by its run
+#   path), so the package goes without those scripts;
+# - the debug package's list of checksums names its files by where CPack
+#   staged them, not by where they are installed: it is made anew; and the
+#   debug package's documents are the package's it depends on, through a
+#   link as Debian's debug packages have it.
 foreach(package ${CPACK_PACKAGE_FILES})
-    if(NOT package MATCHES "\\.deb$")
+    if(NOT package MATCHES "\\.d?deb$")
         continue()
     endif()
     set(tree "${package}.tree")
@@ -12,6 +17,17 @@ foreach(package ${CPACK_PACKAGE_FILES})
     execute_process(COMMAND dpkg-deb -R "${package}" "${tree}" RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
         message(FATAL_ERROR "QivDebFinish: ${package} does not unpack")
+    endif()
+    if(package MATCHES "\\.ddeb$")
+        file(GLOB_RECURSE files RELATIVE "${tree}" "${tree}/usr/*")
+        list(SORT files)
+        execute_process(COMMAND md5sum ${files} WORKING_DIRECTORY "${tree}"
+            OUTPUT_FILE "${tree}/DEBIAN/md5sums" RESULT_VARIABLE rc)
+        if(NOT rc EQUAL 0)
+            message(FATAL_ERROR "QivDebFinish: no checksums for ${package}")
+        endif()
+        file(MAKE_DIRECTORY "${tree}/usr/share/doc")
+        file(CREATE_LINK "${CPACK_PACKAGE_NAME}" "${tree}/usr/share/doc/${CPACK_PACKAGE_NAME}-dbgsym" SYMBOLIC)
     endif()
     foreach(script postinst postrm)
         # Only the scripts that do nothing else go.

@@ -42,10 +42,10 @@ int OperateBody(MEDTBL** items, MEDTBL* item, int position, int occurrence, long
 int OperateCVT(MEDTBL** items, MEDTBL* item);
 
 // MOVE statement (source and target named; `target` null) or the SET
-// operator with an item operand (`target` the operator's item). `inCase`:
+// operator with an item operand (`target` the operator's item). `fromCase`:
 // called by CASE, which fails quietly on differing kinds.
 int ProcMove(MEDTBL** items, const char* source, const char* targetName, MEDTBL* target, int position,
-             int occurrence, char round, bool inCase = false);
+             int occurrence, char round, bool fromCase = false);
 // SET statement (item named) or the SET operator with a constant.
 int ProcSet(MEDTBL** items, const char* name, MEDTBL* target, const char* value, int position, int occurrence,
             char round);

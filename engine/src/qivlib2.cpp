@@ -550,7 +550,7 @@ void AfterAssign(MEDTBL* item, const char* slot) {
 }  // namespace
 
 int ProcMove(MEDTBL** items, const char* source, const char* targetName, MEDTBL* target, int position,
-             int occurrence, char round, bool inCase) {
+             int occurrence, char round, bool fromCase) {
     const bool statement = target == nullptr;
     MEDTBL* from = FindItem(items, source);
     if (statement) {
@@ -560,12 +560,12 @@ int ProcMove(MEDTBL** items, const char* source, const char* targetName, MEDTBL*
             return OPE_REPORTED;
         }
     } else if (!from) {
-        if (inCase) return OPE_FAILED;
+        if (fromCase) return OPE_FAILED;
         qiverr(53, 0, source, "SET");
         return OPE_REPORTED;
     }
     if (MedKind(from) != MedKind(target)) {
-        if (inCase) return OPE_FAILED;
+        if (fromCase) return OPE_FAILED;
         qiverr(statement ? 59 : 85, 0);
         return OPE_REPORTED;
     }

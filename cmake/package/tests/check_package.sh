@@ -1,9 +1,9 @@
 #!/bin/sh
 # The Debian package as a packager checks it: cpack makes it from the build
-# tree, with a debug package beside it; lintian finds no error and no warning (but the national encoding of
-# the Shift-JIS sample data) and no hardening tag of any level; it installs
-# under 40 MB; no file of it holds the folder of the checkout it was built
-# in; extracted, every program of it answers --version and --help with the
+# tree, with a debug package beside it; lintian finds no error and no
+# warning in either (but the national encoding of the Shift-JIS sample
+# data) and no hardening tag of any level; it installs under 40 MB; no file
+# of it holds the folder of the checkout it was built in; extracted, every program of it answers --version and --help with the
 # extracted libraries and has its manual page.
 #
 #   check_package.sh BUILD SOURCE OUT
@@ -34,16 +34,18 @@ echo "package: $NAME $VERSION, $(dpkg-deb -f "$DEB" Installed-Size) KiB installe
 
 # The debug information goes apart, into a debug package of its own.
 set -- "$OUT/$NAME-dbgsym_${VERSION}_"*.ddeb
-if [ ! -f "$1" ]; then
-    fail "no debug package beside $DEB"
-elif ! dpkg-deb -c "$1" | grep -q '/usr/lib/debug/.build-id/.*\.debug$'; then
-    fail "the debug package holds no debug information"
+DDEB=$1
+if [ ! -f "$DDEB" ]; then
+    echo "FAIL: no debug package beside $DEB"
+    exit 1
 fi
+dpkg-deb -c "$DDEB" >"$OUT/dbgsym.txt"
+grep -q '/usr/lib/debug/.build-id/.*\.debug$' "$OUT/dbgsym.txt" || fail "the debug package holds no debug information"
 
 size=$(dpkg-deb -f "$DEB" Installed-Size)
 [ "$size" -lt 40960 ] || fail "the package installs $size KiB, not under 40 MB"
 
-lintian --display-info --no-tag-display-limit "$DEB" >"$OUT/lintian.log" 2>&1
+lintian --display-info --tag-display-limit 0 "$DEB" "$DDEB" >"$OUT/lintian.log" 2>&1
 # Allowed: the sample data in Shift-JIS, which the forms are made for.
 grep -E '^[EW]: ' "$OUT/lintian.log" |
     grep -vE "^W: $NAME: national-encoding \[?usr/share/qiv/forms/[^ ]*\]?$" >"$OUT/lintian-faults.log"

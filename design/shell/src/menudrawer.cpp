@@ -436,10 +436,10 @@ void CMenuDrawer::DrawCheckMark(CDC* pDC, const CRect& column, int top, BOOL bBu
     if (!selected && !disabled) {
         // The column of a checked item shows a dotted highlight behind the mark.
         const COLORREF back = work.dc.GetPixel(0, 0);
-        const COLORREF hilight = GetSysColor(COLOR_3DHILIGHT);
+        const COLORREF highlight = GetSysColor(COLOR_3DHILIGHT);
         for (int y = 2; y <= h - 3; ++y)
             for (int x = ((y - 2) % 2 == 0) ? 3 : 2; x <= w - 3; x += 2)
-                if (work.dc.GetPixel(x, y) == back) work.dc.SetPixel(x, y, hilight);
+                if (work.dc.GetPixel(x, y) == back) work.dc.SetPixel(x, y, highlight);
     }
     pDC->BitBlt(column.left, top, w, h, &work.dc, 0, 0, SRCCOPY);
 }
@@ -461,12 +461,12 @@ void CMenuDrawer::DrawImage(CDC* pDC, HIMAGELIST list, int nImage, CPoint at, BO
     work.dc.FillSolidRect(0, 0, 1, h + 2, t);
     work.dc.FillSolidRect(w + 1, 0, 1, h + 2, t);
     const COLORREF menu = GetSysColor(COLOR_MENU);
-    const COLORREF hilight = GetSysColor(COLOR_3DHILIGHT);
+    const COLORREF highlight = GetSysColor(COLOR_3DHILIGHT);
     if (m_bPerPixel) {
         for (int y = 0; y < h + 2; ++y)
             for (int x = 0; x < w + 2; ++x)
                 if (work.dc.GetPixel(x, y) == t)
-                    work.dc.SetPixel(x, y, bDithered && ((x + y) % 2 == 0) ? hilight : menu);
+                    work.dc.SetPixel(x, y, bDithered && ((x + y) % 2 == 0) ? highlight : menu);
     } else {
         CBrush brush;
         CBitmap pattern;
@@ -474,7 +474,7 @@ void CMenuDrawer::DrawImage(CDC* pDC, HIMAGELIST list, int nImage, CPoint at, BO
             static const WORD rows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
             pattern.CreateBitmap(8, 8, 1, 1, rows);
             brush.CreatePatternBrush(&pattern);
-            work.dc.SetTextColor(hilight);
+            work.dc.SetTextColor(highlight);
             work.dc.SetBkColor(menu);
         } else {
             brush.CreateSolidBrush(menu);
@@ -500,7 +500,7 @@ void CMenuDrawer::DrawEmbossed(CDC* pDC, HIMAGELIST list, int nImage, CPoint at)
         return a.dc.GetPixel(0, 0);
     };
     const COLORREF face = rendered(COLOR_3DFACE);
-    const COLORREF hilight = rendered(COLOR_3DHILIGHT);
+    const COLORREF highlight = rendered(COLOR_3DHILIGHT);
     const COLORREF window = rendered(COLOR_WINDOW);
     a.dc.FillSolidRect(0, 0, 32, 32, face);
     ImageList_Draw(list, nImage, a.dc.GetSafeHdc(), 0, 0, ILD_NORMAL);
@@ -509,16 +509,19 @@ void CMenuDrawer::DrawEmbossed(CDC* pDC, HIMAGELIST list, int nImage, CPoint at)
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             COLORREF c = a.dc.GetPixel(x, y);
-            if (c == white) a.dc.SetPixel(x, y, face == RGB(0, 0, 0) ? hilight : face);
-            else if (c == window || c == hilight) a.dc.SetPixel(x, y, face);
-            else if (c != face) a.dc.SetPixel(x, y, hilight);
+            if (c == white)
+                a.dc.SetPixel(x, y, face == RGB(0, 0, 0) ? highlight : face);
+            else if (c == window || c == highlight)
+                a.dc.SetPixel(x, y, face);
+            else if (c != face)
+                a.dc.SetPixel(x, y, highlight);
         }
     // The highlight one pixel down and right, the shadow over the ink in place.
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             bool ink = a.dc.GetPixel(x, y) != face;
             bool below = x > 0 && y > 0 && a.dc.GetPixel(x - 1, y - 1) != face;
-            b.dc.SetPixel(x, y, ink ? shadow : (below ? hilight : face));
+            b.dc.SetPixel(x, y, ink ? shadow : (below ? highlight : face));
         }
     if (menu != face)
         for (int y = 0; y < 32; ++y)
