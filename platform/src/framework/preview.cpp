@@ -198,7 +198,9 @@ bool PressBarButton(CWnd* bar, int key) {
         ::GetWindowText(c, text, sizeof text);
         if (strcasecmp(cls, "Button") != 0 || !::IsWindowVisible(c) || !::IsWindowEnabled(c)) continue;
         if (MnemonicOf(text) != key) continue;
-        ::SendMessage(c, BM_CLICK, 0, 0);
+        // Pressed where the focus stands, as a dialog's mnemonic presses it.
+        ::SendMessage(bar->m_hWnd, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(c), BN_CLICKED),
+                      reinterpret_cast<LPARAM>(c));
         return true;
     }
     return false;

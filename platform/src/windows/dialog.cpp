@@ -558,6 +558,13 @@ bool HandleMnemonic(HWND hDlg, int key) {
         char cls[32];
         GetClassName(H(c), cls, sizeof cls);
         if (strcasecmp(cls, "Button") == 0 && (c->style & BS_TYPEMASK) != BS_GROUPBOX) {
+            // A push button is pressed where the focus stands, so that Enter
+            // stays the default button's; a check box or radio button takes it.
+            if (IsPushButton(H(c))) {
+                SendMessage(GetParent(H(c)), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(H(c)), BN_CLICKED),
+                            reinterpret_cast<LPARAM>(H(c)));
+                return true;
+            }
             SetFocus(H(c));
             SendMessage(H(c), BM_CLICK, 0, 0);
             return true;
