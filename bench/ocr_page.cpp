@@ -16,32 +16,13 @@
 
 namespace {
 
-void Convert(const scan::Picture& page, const std::string& path) {
-    tagOCRIMAGE image = page.Record();
-    tagOCRCOUNT count{};
-    SEL_ocr_init();
-    SEL_ocr_table(image, &count);
-    std::vector<unsigned char> lines(size_t{count.lines} * QIVOCR_LINE_SIZE),
-        boxes(size_t{count.boxes} * QIVOCR_BOX_SIZE), tables(size_t{count.tables} * QIVOCR_TABLE_SIZE);
-    tagOCRRESULT result{};
-    result.lines = {lines.data(), count.lines, 0};
-    result.boxes = {boxes.data(), count.boxes, 0};
-    result.tables = {tables.data(), count.tables, 0};
-    SEL_ocr_result(&result);
-    QIVOCRTEXT text = nullptr;
-    SEL_ocr_textrst(image, &text, 0);
-    SEL_cvt_qov5ex(&image, &count, &result, path.c_str(), 0, 1, text, 0);
-    SEL_ocr_textend(text);
-    SEL_ocr_end();
-}
-
 void ConvertPage(benchmark::State& state, double degrees, bool speckled) {
     plat::wnd::EnsureApplication();
     const scan::Picture page = a4::Scan(300, degrees, speckled);
     char folder[512];
     GetTempPathA(sizeof folder, folder);
     const std::string path = std::string(folder) + "qivocr-bench.ovd";
-    for (auto _ : state) Convert(page, path);
+    for (auto _ : state) scan::Convert(page, path, true);
     std::remove(plat::ToNativePath(path).c_str());
 }
 

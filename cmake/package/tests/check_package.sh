@@ -12,14 +12,9 @@ BUILD=$1
 SOURCE=$2
 OUT=$3
 HERE=$(cd "$(dirname "$0")" && pwd)
-FAILED=0
-fail() {
-    echo "FAIL: $*"
-    FAILED=1
-}
+. "$HERE/common.sh"
 
-rm -rf "$OUT"
-mkdir -p "$OUT"
+fresh_out
 if ! cpack -G DEB -B "$OUT" --config "$BUILD/CPackConfig.cmake" >"$OUT/cpack.log" 2>&1; then
     cat "$OUT/cpack.log"
     echo "FAIL: cpack makes no package"
@@ -61,5 +56,4 @@ held=$(grep -rlF "$SOURCE" "$ROOT" | head -5)
 [ -z "$held" ] || fail "files hold the checkout's folder $SOURCE: $held"
 "$HERE/check_programs.sh" "$ROOT/usr/bin" "$NAME" "$VERSION" "$ROOT/usr/share/man/man1" || FAILED=1
 
-[ "$FAILED" -eq 0 ] && echo "PASS: the package"
-exit "$FAILED"
+finish "the package"

@@ -17,11 +17,7 @@ PROGRAMS="qivdesign qivprint qivctrl-run qivconvert qivwebdir qivstartup qivacl 
 
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-FAILED=0
-fail() {
-    echo "FAIL: $*"
-    FAILED=1
-}
+. "$(dirname "$0")/common.sh"
 
 for program in $PROGRAMS; do
     for option in --version --help; do
@@ -51,5 +47,4 @@ for program in $PROGRAMS; do
     fi
 done
 
-[ "$FAILED" -eq 0 ] && echo "PASS: every program answers --version and --help"
-exit "$FAILED"
+finish "every program answers --version and --help"

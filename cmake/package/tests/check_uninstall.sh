@@ -10,15 +10,9 @@ set -u
 BUILD=$1
 SOURCE=$2
 OUT=$3
-FAILED=0
-fail() {
-    echo "FAIL: $*"
-    FAILED=1
-}
+. "$(dirname "$0")/common.sh"
 
-rm -rf "$OUT"
-mkdir -p "$OUT"
-OUT=$(cd "$OUT" && pwd)
+fresh_out
 PREFIX=$OUT/prefix/usr
 mkdir -p "$PREFIX/share/man"
 unset DESTDIR
@@ -51,5 +45,4 @@ cmake -DRECORDS="$BUILD/installed" -DPREFIX="$PREFIX" -P "$SOURCE/cmake/QivUnins
     >"$OUT/uninstall2.log" 2>&1 || fail "the second uninstall fails"
 [ ! -e "$OUT/prefix" ] || fail "the second uninstall leaves: $(cd "$OUT/prefix" && find . | head -5 | tr '\n' ' ')"
 
-[ "$FAILED" -eq 0 ] && echo "PASS: the uninstall takes away what the install put there"
-exit "$FAILED"
+finish "the uninstall takes away what the install put there"

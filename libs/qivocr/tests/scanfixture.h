@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "qivocr.h"
@@ -36,9 +37,48 @@ inline Picture FromImage(const QImage& grey, int resolution) {
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
             if (qGray(grey.pixel(x, y)) < 128)
-                p.bits[static_cast<size_t>(y) * static_cast<size_t>(p.bytesPerRow) + static_cast<size_t>(x / 8)] |=
-                    static_cast<uint8_t>(0x80 >> (x % 8));
+                p.bits[static_cast<size_t>(y) * static_cast<size_t>(p.bytesPerRow) +
+                       static_cast<size_t>(x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
     return p;
+}
+
+// The return codes of one whole conversion, step by step; a step not taken
+// keeps QIVOCR_OK.
+struct Codes {
+    int init = QIVOCR_OK, table = QIVOCR_OK, result = QIVOCR_OK, text = QIVOCR_OK, write = QIVOCR_OK;
+};
+
+// Converts 'pic' as the underlay conversion does, in the library's order of
+// calls: lines, boxes and tables into blocks sized by the counts, the text
+// when 'text' is set, and the overlay written to 'path' with the shade and
+// corner radius given (through SEL_cvt_qov5ex with the text, SEL_cvt_qov5
+// without). Every step runs whatever the one before returned, so that a
+// caller sees all the codes; the file is left for the caller to read or
+// remove, and qivocr::LastWrittenObjects holds what was written.
+inline Codes Convert(const Picture& pic, const std::string& path, bool text, unsigned short shade = 0,
+                     unsigned short radius = 1) {
+    Codes codes;
+    tagOCRIMAGE image = pic.Record();
+    tagOCRCOUNT count{};
+    codes.init = SEL_ocr_init();
+    codes.table = SEL_ocr_table(image, &count);
+    std::vector<unsigned char> lines(size_t{count.lines} * QIVOCR_LINE_SIZE),
+        boxes(size_t{count.boxes} * QIVOCR_BOX_SIZE), tables(size_t{count.tables} * QIVOCR_TABLE_SIZE);
+    tagOCRRESULT result{};
+    result.lines = {lines.data(), count.lines, 0};
+    result.boxes = {boxes.data(), count.boxes, 0};
+    result.tables = {tables.data(), count.tables, 0};
+    codes.result = SEL_ocr_result(&result);
+    if (text) {
+        QIVOCRTEXT texts = nullptr;
+        codes.text = SEL_ocr_textrst(image, &texts, 0);
+        codes.write = SEL_cvt_qov5ex(&image, &count, &result, path.c_str(), shade, radius, texts, 0);
+        SEL_ocr_textend(texts);
+    } else {
+        codes.write = SEL_cvt_qov5(&image, &count, &result, path.c_str(), shade, radius);
+    }
+    SEL_ocr_end();
+    return codes;
 }
 
 // Inches to pixels at the resolution.

@@ -132,19 +132,11 @@ TEST_F(NativeOverlay, ShadeValuesAndEmptyOverlay) {
 TEST_F(NativeOverlay, ConversionOfAScan) {
     const int res = 300;
     scan::Picture pic = scan::FromImage(scan::DrawForm(res, false), res);
-    tagOCRIMAGE image = pic.Record();
-    tagOCRCOUNT count{};
-    ASSERT_EQ(SEL_ocr_init(), 0);
-    ASSERT_EQ(SEL_ocr_table(image, &count), 0);
-    std::vector<unsigned char> lines(size_t{count.lines} * QIVOCR_LINE_SIZE),
-        boxes(size_t{count.boxes} * QIVOCR_BOX_SIZE), tables(size_t{count.tables} * QIVOCR_TABLE_SIZE);
-    tagOCRRESULT result{};
-    result.lines = {lines.data(), count.lines, 0};
-    result.boxes = {boxes.data(), count.boxes, 0};
-    result.tables = {tables.data(), count.tables, 0};
-    ASSERT_EQ(SEL_ocr_result(&result), 0);
-    ASSERT_EQ(SEL_cvt_qov5(&image, &count, &result, m_path.c_str(), 7, 0), 0);
-    SEL_ocr_end();
+    const scan::Codes rc = scan::Convert(pic, m_path, false, 7, 0);
+    ASSERT_EQ(rc.init, 0);
+    ASSERT_EQ(rc.table, 0);
+    ASSERT_EQ(rc.result, 0);
+    ASSERT_EQ(rc.write, 0);
     const std::vector<OvlObject> written = qivocr::LastWrittenObjects();
     ASSERT_FALSE(written.empty());
     CManageOvdItm m;

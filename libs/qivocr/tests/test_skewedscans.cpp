@@ -39,28 +39,18 @@ const TraceFile kTrace;
 
 using Case = std::tuple<int, double, bool>;  // resolution, degrees, specked
 
+// The overlay objects of a whole conversion, with the text when 'text' is
+// set; every step succeeds and the engine finds words.
 std::vector<qivocr::OvlObject> Convert(const scan::Picture& pic, bool text) {
-    tagOCRIMAGE image = pic.Record();
-    tagOCRCOUNT count{};
-    EXPECT_EQ(SEL_ocr_init(), 0);
-    EXPECT_EQ(SEL_ocr_table(image, &count), 0);
-    std::vector<unsigned char> lines(size_t{count.lines} * QIVOCR_LINE_SIZE),
-        boxes(size_t{count.boxes} * QIVOCR_BOX_SIZE), tables(size_t{count.tables} * QIVOCR_TABLE_SIZE);
-    tagOCRRESULT result{};
-    result.lines = {lines.data(), count.lines, 0};
-    result.boxes = {boxes.data(), count.boxes, 0};
-    result.tables = {tables.data(), count.tables, 0};
-    EXPECT_EQ(SEL_ocr_result(&result), 0);
-    QIVOCRTEXT texts = nullptr;
-    if (text) {
-        EXPECT_EQ(SEL_ocr_textrst(image, &texts, 0), QIVOCR_OK);
-    }
     char folder[512];
     GetTempPathA(sizeof folder, folder);
     const std::string path = std::string(folder) + "qivocr-skewedscans.ovd";
-    EXPECT_EQ(SEL_cvt_qov5ex(&image, &count, &result, path.c_str(), 0, 1, texts, 0), 0);
-    SEL_ocr_textend(texts);
-    SEL_ocr_end();
+    const scan::Codes rc = scan::Convert(pic, path, text);
+    EXPECT_EQ(rc.init, 0);
+    EXPECT_EQ(rc.table, 0);
+    EXPECT_EQ(rc.result, 0);
+    EXPECT_EQ(rc.text, QIVOCR_OK);
+    EXPECT_EQ(rc.write, 0);
     std::remove(plat::ToNativePath(path).c_str());
     return qivocr::LastWrittenObjects();
 }

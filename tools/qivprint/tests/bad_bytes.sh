@@ -7,12 +7,7 @@
 #
 #   bad_bytes.sh QIVPRINT SAMPLES
 set -u
-QIVPRINT=$1
-SAMPLES=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/home" "$WORK/out"
-chmod 700 "$WORK"
+. "$(dirname "$0")/common.sh"
 failed=0
 
 # print FORM CODE DATA: prints DATA (printf bytes) with the sample FORM, from
@@ -21,10 +16,8 @@ failed=0
 print() {
     printf "$3" > "$WORK/data"
     rm -f "$WORK/out/$1.pdf" "$WORK/text"
-    env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
-        LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-        "$QIVPRINT" -assetsdir "$SAMPLES" -f "${INPUT:-$WORK/data}" -indatacode "$2" -n PDF -visualdir "$WORK/out" \
-        "$1" < "$WORK/data" 2> "$WORK/err"
+    (clean_env "$QIVPRINT" -assetsdir "$SAMPLES" -f "${INPUT:-$WORK/data}" -indatacode "$2" -n PDF \
+        -visualdir "$WORK/out" "$1" < "$WORK/data" 2> "$WORK/err")
     rc=$?
     [ -s "$WORK/out/$1.pdf" ] && pdftotext -layout "$WORK/out/$1.pdf" "$WORK/text"
     return $rc

@@ -7,18 +7,10 @@
 #
 #   fresh_run.sh QIVPRINT SAMPLES
 set -u
-QIVPRINT=$1
-SAMPLES=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/home" "$WORK/start" "$WORK/out"
+. "$(dirname "$0")/common.sh"
+mkdir -p "$WORK/start"
 cd "$WORK/start" || exit 1
-# Nothing of the caller's environment but the sanitizers' settings.
-run() {
-    env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
-        LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
-        "$QIVPRINT" "$@" 2> "$WORK/err"
-}
+run() { (clean_env "$QIVPRINT" "$@" 2> "$WORK/err"); }
 fail() {
     echo "fresh_run: $*" >&2
     cat "$WORK/err" >&2

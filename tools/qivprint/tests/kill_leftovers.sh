@@ -5,21 +5,13 @@
 #
 #   kill_leftovers.sh QIVPRINT SAMPLES
 set -u
-QIVPRINT=$1
-SAMPLES=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/home" "$WORK/tmp" "$WORK/out"
+. "$(dirname "$0")/common.sh"
 fail() {
     echo "kill_leftovers: $*" >&2
     ls -la "$WORK/tmp" >&2
     exit 1
 }
-run() {
-    exec env -i PATH=/usr/bin:/bin HOME="$WORK/home" TMPDIR="$WORK/tmp" QT_QPA_PLATFORM=offscreen \
-        XDG_RUNTIME_DIR="$WORK" LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" \
-        UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" "$QIVPRINT" "$@"
-}
+run() { clean_env TMPDIR="$WORK/tmp" "$QIVPRINT" "$@"; }
 
 i=0
 while [ $i -lt 20 ]; do

@@ -8,23 +8,16 @@
 #
 #   killed_workers.sh QIVPRINT SAMPLES
 set -u
-QIVPRINT=$1
-SAMPLES=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/home" "$WORK/tmp" "$WORK/out" "$WORK/good"
+. "$(dirname "$0")/common.sh"
+mkdir -p "$WORK/good"
 fail() {
     echo "killed_workers: $*" >&2
     cat "$WORK/err" >&2 2>/dev/null
     exit 1
 }
-# Nothing of the caller's environment but the sanitizers' settings. The
-# function execs the program, so that a run in the background is the
-# program's own process.
+# The run is the program's own process (clean_env execs it).
 qivprint() {
-    exec env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
-        TMPDIR="$WORK/tmp" QIV_PRINT_WORKERS=2 QIV_TRACE_FILE="$WORK/trace.log" \
-        LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+    clean_env TMPDIR="$WORK/tmp" QIV_PRINT_WORKERS=2 QIV_TRACE_FILE="$WORK/trace.log" \
         "$QIVPRINT" -assetsdir "$SAMPLES" -indatacode sjis -n PDF "$@"
 }
 # Waits up to 120 s for a shell condition; false when it never held.
@@ -37,13 +30,7 @@ wait_for() {
     done
 }
 # Lots of pages (about 20,000): the sample's lines, doubled again and again.
-cp "$SAMPLES/list_sjis.csv" "$WORK/long.csv"
-i=0
-while [ $i -lt 14 ]; do
-    cat "$WORK/long.csv" "$WORK/long.csv" > "$WORK/longer.csv"
-    mv "$WORK/longer.csv" "$WORK/long.csv"
-    i=$((i + 1))
-done
+long_data 14
 
 # The files of worker $1's part in the private folder of the run.
 parts() { ls -A "$WORK"/tmp/qiv-$run-*/ 2>/dev/null | grep -c "part-$1"; }

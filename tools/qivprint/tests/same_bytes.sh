@@ -5,11 +5,7 @@
 #
 #   same_bytes.sh QIVPRINT SAMPLES
 set -u
-QIVPRINT=$1
-SAMPLES=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-mkdir -p "$WORK/home" "$WORK/tmp" "$WORK/out"
+. "$(dirname "$0")/common.sh"
 fail() {
     echo "same_bytes: $*" >&2
     cat "$WORK/err" >&2 2>/dev/null
@@ -18,20 +14,12 @@ fail() {
 # 2023-11-14 22:13:20 UTC.
 EPOCH=1700000000
 qivprint() {
-    env -i PATH=/usr/bin:/bin HOME="$WORK/home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK" \
-        TMPDIR="$WORK/tmp" QIV_PRINT_WORKERS=$1 SOURCE_DATE_EPOCH=$EPOCH TZ=Asia/Tokyo \
-        LSAN_OPTIONS="${LSAN_OPTIONS:-}" ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}" \
+    (clean_env TMPDIR="$WORK/tmp" QIV_PRINT_WORKERS=$1 SOURCE_DATE_EPOCH=$EPOCH TZ=Asia/Tokyo \
         "$QIVPRINT" -assetsdir "$SAMPLES" -indatacode sjis -n PDF -visualdir "$WORK/out" \
-        -f "$WORK/long.csv" LIST 2> "$WORK/err"
+        -f "$WORK/long.csv" LIST 2> "$WORK/err")
 }
 # 320 pages (ten chunks): the sample's 25 lines, doubled again and again.
-cp "$SAMPLES/list_sjis.csv" "$WORK/long.csv"
-i=0
-while [ $i -lt 8 ]; do
-    cat "$WORK/long.csv" "$WORK/long.csv" > "$WORK/longer.csv"
-    mv "$WORK/longer.csv" "$WORK/long.csv"
-    i=$((i + 1))
-done
+long_data 8
 head -n 6400 "$WORK/long.csv" > "$WORK/longer.csv"
 mv "$WORK/longer.csv" "$WORK/long.csv"
 
