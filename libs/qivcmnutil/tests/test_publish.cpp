@@ -19,13 +19,6 @@ using qivpublish::Recovery;
 
 namespace {
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 const std::vector<std::string> kSet = {".pmd", ".ovd", ".psf", ".qiv"};
@@ -47,7 +40,7 @@ struct Folder {
     std::string Set() const {
         std::string seen;
         for (const std::string& ext : kSet) {
-            const std::string bytes = Read(dir / ("FORM" + ext));
+            const std::string bytes = qivtest::ReadFile(dir / ("FORM" + ext));
             const std::string which = bytes == "old" + ext ? "old" : bytes == "new" + ext ? "new" : "?";
             if (seen.empty()) seen = which;
             if (seen != which) return "mixed";
@@ -88,7 +81,7 @@ TEST(Publish, WholeStepReplacesTheSetAndLeavesNothingBeside) {
     ASSERT_TRUE(qivpublish::PublishSet(f.Work(), f.Target(), kSet));
     EXPECT_EQ(f.Set(), "new");
     EXPECT_TRUE(f.Strays().empty());
-    EXPECT_EQ(Read(f.dir / "NFORM.pmd"), "new.pmd");  // the work files stay
+    EXPECT_EQ(qivtest::ReadFile(f.dir / "NFORM.pmd"), "new.pmd");  // the work files stay
     EXPECT_EQ(qivpublish::Recover(f.Target()), Recovery::None);
 }
 
@@ -111,7 +104,7 @@ TEST(Publish, ASymbolicLinkTargetIsReplacedNotWrittenThrough) {
     fs::remove(f.dir / "FORM.psf");
     fs::create_symlink(f.dir / "elsewhere", f.dir / "FORM.psf");
     ASSERT_TRUE(qivpublish::PublishSet(f.Work(), f.Target(), kSet));
-    EXPECT_EQ(Read(f.dir / "elsewhere"), "keep");
+    EXPECT_EQ(qivtest::ReadFile(f.dir / "elsewhere"), "keep");
     EXPECT_FALSE(fs::is_symlink(f.dir / "FORM.psf"));
     EXPECT_EQ(f.Set(), "new");
 }
@@ -147,7 +140,7 @@ TEST(Publish, EachFileKeepsTheStricterModeOfItsWorkFileAndItsTarget) {
         const bool published = qivpublish::PublishSet(f.Work(), f.Target(), kSet);
         qivpublish::SetStepHook(nullptr, nullptr);
         ASSERT_TRUE(published);
-        EXPECT_EQ(Read(f.dir / "FORM.qiv"), script);
+        EXPECT_EQ(qivtest::ReadFile(f.dir / "FORM.qiv"), script);
         struct stat st {};
         ASSERT_EQ(stat((f.dir / "FORM.qiv").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, c.published);
@@ -168,7 +161,7 @@ TEST(Publish, APublishedScriptMadePrivateStaysPrivate) {
     fs::permissions(f.dir / "FORM.qiv", fs::perms::owner_read | fs::perms::owner_write);
     Write(f.dir / "NFORM.qiv", "[DB CONNECT]\nDBPASSWD SecretK3\n");
     ASSERT_TRUE(qivpublish::PublishSet(f.Work(), f.Target(), kSet));
-    EXPECT_EQ(Read(f.dir / "FORM.qiv"), "[DB CONNECT]\nDBPASSWD SecretK3\n");
+    EXPECT_EQ(qivtest::ReadFile(f.dir / "FORM.qiv"), "[DB CONNECT]\nDBPASSWD SecretK3\n");
     struct stat st {};
     ASSERT_EQ(stat((f.dir / "FORM.qiv").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);

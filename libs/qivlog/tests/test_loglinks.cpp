@@ -22,13 +22,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Writes one entry to the log whose path is `path`; true when the writer
 // reported it written.
 using Writer = bool (*)(const std::string& path);
@@ -78,7 +71,7 @@ TEST(LogLinks, NoLogWritesThroughALinkAtItsPath) {
 
             // The log itself writes where there is no link.
             ASSERT_TRUE(log.write((dir / "plain.log").string()));
-            EXPECT_NE(Read(dir / "plain.log").find("line of the run"), std::string::npos);
+            EXPECT_NE(qivtest::ReadFile(dir / "plain.log").find("line of the run"), std::string::npos);
 
             EXPECT_FALSE(log.write(path.string()));
             EXPECT_TRUE(fs::is_symlink(path));
@@ -86,7 +79,7 @@ TEST(LogLinks, NoLogWritesThroughALinkAtItsPath) {
             if (dangling)
                 EXPECT_FALSE(fs::exists(fs::symlink_status(victim)));
             else
-                EXPECT_EQ(Read(victim), "keep\n");
+                EXPECT_EQ(qivtest::ReadFile(victim), "keep\n");
         }
     }
 }
