@@ -230,14 +230,16 @@ TEST(SaveDocument, FailureRows) {
 // A card from the wizard, saved, opened again and saved again, writes the
 // bytes of its first save: reading a form back adds nothing to it. The load
 // turns alphanumeric items without OCR-B and Japanese items into mixed ones
-// and marks the header; mixed items it keeps.
+// and marks the header; mixed items it keeps. An OCR-B item prints in its
+// one size, whatever size the wizard gave the row.
 TEST(SaveDocument, AReopenedWizardCardSavesTheSameBytes) {
     const struct {
         const char* name;
         int kind, type;
     } cases[] = {{"alphanumeric", WIZKIND_TEXT, WIZTYPE_ALNUM},
                  {"Japanese", WIZKIND_JTEXT, WIZTYPE_JAPANESE},
-                 {"mixed", WIZKIND_MTEXT, WIZTYPE_MIXED}};
+                 {"mixed", WIZKIND_MTEXT, WIZTYPE_MIXED},
+                 {"OCR-B", WIZKIND_OCRB, WIZTYPE_ALNUM}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Files f;

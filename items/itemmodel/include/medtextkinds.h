@@ -55,6 +55,9 @@ public:
 
     void SetOcrb(int flag) { m_ocrb = static_cast<BYTE>(flag ? 1 : 0); }
     int GetOcrb() const { return m_ocrb; }
+    // OCR-B prints in one size, 12 point and as high, without style or
+    // colour; reading an OCR-B item gives it that. Other items are left.
+    void HoldOcrbPrint();
 
 private:
     BYTE m_ocrb;

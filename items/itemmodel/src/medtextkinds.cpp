@@ -98,14 +98,18 @@ CMedItemAnk::CMedItemAnk(tagmedBasic* basic, const char* name, medoutLetinf* let
     if (letinf == nullptr) return;
     TakePostal(*this, *letinf);
     if (letinf->bFlags & 0x08) {
-        // OCR-B prints in one size, without style or colour.
         m_ocrb = 1;
-        CItemFont::SetFontSize(120);
-        SetFontStyle(0);
-        SetItemColor(0);
-        CSize frame(GetItmFrame().cx, 120);
-        CItemBase::SetItmFrame(frame);
+        HoldOcrbPrint();
     }
+}
+
+void CMedItemAnk::HoldOcrbPrint() {
+    if (!m_ocrb) return;
+    CItemFont::SetFontSize(120);
+    SetFontStyle(0);
+    SetItemColor(0);
+    CSize frame(GetItmFrame().cx, 120);
+    CItemBase::SetItmFrame(frame);
 }
 
 CMedItemAnk::~CMedItemAnk() = default;

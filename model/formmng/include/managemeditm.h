@@ -133,7 +133,8 @@ public:
     // --- the state a read of the definition gives (managemeditm_readstate.cpp) ---------------
     // The item the loader makes of `item` read from a definition: an
     // alphanumeric item without OCR-B and a Japanese item come back as mixed
-    // items with every attribute (the one freed); any other as it is.
+    // items with every attribute (the one freed), an OCR-B item in the one
+    // size it prints in; any other as it is.
     static std::unique_ptr<CMedItem> AsReadItem(std::unique_ptr<CMedItem> item);
     // Puts a form made in memory (a new form, the wizard's) into the state a
     // load of its saved definition gives: the header's checked mark, and each
@@ -418,8 +419,8 @@ public:
     // next four: 0x10 top, 0x20 bottom, 0x40 middle) without leaving the
     // bounding rectangle or its partition. Returns the partition, or none
     // with error set to message 1601 or 1602 (the item then keeps its place).
-    CMedGroup* SetAutoAlignment(CMedItem* item, CDC* dc, CRect reference, CRect bounding, int mode, int unused,
-                                int& error);
+    CMedGroup* SetAutoAlignment(CMedItem* item, CDC* dc, CRect reference, CRect bounding, int mode,
+                                int unused, int& error);
     // Groups the selected, unlocked objects partition by partition of the
     // current view; the grouped roots are appended to the lists given.
     void CreateGroupSelect(CMedItemList* groupedItems, CGraphItemList* groupedGraphs);
