@@ -15,8 +15,8 @@
 #include "cupsjob.h"
 #include "formview.h"
 #include "plat/dc.h"
-#include "plat/metafile.h"
 #include "plat/kernel.h"
+#include "plat/metafile.h"
 #include "plat/pdfjoin.h"
 #include "plat/print.h"
 #include "plat/sjis.h"
@@ -66,10 +66,17 @@ std::string OutFolder(const Stream& s) { return s.attr.outDir.empty() ? "." : s.
 // The pages a worker is given at a time: enough to keep its start and the
 // join small beside the drawing, few enough that short jobs use every core.
 constexpr size_t kWorkerChunkPages = 32;
+// The chunks of a part: from 4 at a job's start and end, where the workers
+// must finish together, to 32 (1,024 pages) in the middle of a long job,
+// where fewer parts make a smaller file (each part embeds its own fonts).
+constexpr size_t kShortestPartChunks = 4;
+constexpr size_t kLongestPartChunks = 32;
 
 int TenthMm(int units720) { return (units720 * 254 + 360) / 720; }
 
-bool IsPdfPrinter(const std::string& device) { return device.empty() || device == plat::gdi::kPdfPrinterName; }
+bool IsPdfPrinter(const std::string& device) {
+    return device.empty() || device == plat::gdi::kPdfPrinterName;
+}
 
 bool KnownPrinter(const std::string& utf8Name) {
     for (const auto& p : plat::gdi::Printers())
@@ -84,7 +91,7 @@ short BinSource(const std::string& bin) {
         const char* code;
         short source;
     };
-    static constexpr Bin kBins[] = {{"H1", DMBIN_UPPER}, {"H2", DMBIN_LOWER}, {"H3", DMBIN_MIDDLE},
+    static constexpr Bin kBins[] = {{"H1", DMBIN_UPPER},         {"H2", DMBIN_LOWER},  {"H3", DMBIN_MIDDLE},
                                     {"H4", DMBIN_LARGECAPACITY}, {"MA", DMBIN_MANUAL}, {"AT", DMBIN_AUTO}};
     for (const Bin& b : kBins)
         if (bin == b.code) return b.source;
@@ -224,7 +231,8 @@ uint16_t Job::LoadForm(const Stream& s) {
         if (const uint16_t rc = m_workers->Flush()) return FailQuietly(rc);
     LoadFormAt(s.FormPath(), static_cast<size_t>(s.pageLength), s.codeType, s);
     if (m_workers)
-        if (const uint16_t rc = m_workers->SetForm({s.FormPath(), static_cast<size_t>(s.pageLength), s.codeType}))
+        if (const uint16_t rc =
+                m_workers->SetForm({s.FormPath(), static_cast<size_t>(s.pageLength), s.codeType}))
             return FailQuietly(rc);
     return 0;
 }
@@ -275,10 +283,17 @@ CompactSheet CompactLayout(const std::string& compact, int width, int height) {
         sheet.cells = {{dx, dy, scale}, {sheet.width / 2 + dx, dy, scale}};
     } else if (compact == "4H" || compact == "4V") {
         const int w = width / 2, h = height / 2;
-        sheet.cells = compact == "4H" ? std::vector<CompactCell>{{0, 0, 0.5}, {w, 0, 0.5}, {0, h, 0.5}, {w, h, 0.5}}
-                                      : std::vector<CompactCell>{{0, 0, 0.5}, {0, h, 0.5}, {w, 0, 0.5}, {w, h, 0.5}};
+        sheet.cells = compact == "4H"
+                          ? std::vector<CompactCell>{{0, 0, 0.5}, {w, 0, 0.5}, {0, h, 0.5}, {w, h, 0.5}}
+                          : std::vector<CompactCell>{{0, 0, 0.5}, {0, h, 0.5}, {w, 0, 0.5}, {w, h, 0.5}};
     }
     return sheet;
+}
+
+// The sheet of the form loaded now.
+CompactSheet Job::JobSheet(const Stream& s) const {
+    return CompactLayout(s.attr.compact, m_form->Width() > 0 ? m_form->Width() : 5953,
+                         m_form->Height() > 0 ? m_form->Height() : 8419);
 }
 
 // The device is opened for the first form drawn: its paper is the job's.
@@ -289,8 +304,7 @@ uint16_t Job::Open(const Stream& s) {
         return 0;
     }
     uint16_t code = 0;
-    m_sheet = CompactLayout(s.attr.compact, m_form->Width() > 0 ? m_form->Width() : 5953,
-                            m_form->Height() > 0 ? m_form->Height() : 8419);
+    if (m_sheet.cells.empty()) m_sheet = JobSheet(s);
     HDC hdc = OpenDevice(s, m_sheet, m_partPath, code);
     if (!hdc)
         return Fail(code, code == QIVPS_RC_FILE
@@ -315,7 +329,8 @@ uint16_t Job::Open(const Stream& s) {
 uint16_t Job::DrawPreview(const Stream& s, const Page& page) {
     if (m_pages++ > 0) return 0;
     CDC* reference = s.attr.metaDc == "DSP" ? nullptr : CDC::FromHandle(plat::gdi::ReferenceDC());
-    const int w = m_form->Width() > 0 ? m_form->Width() : 5953, h = m_form->Height() > 0 ? m_form->Height() : 8419;
+    const int w = m_form->Width() > 0 ? m_form->Width() : 5953,
+              h = m_form->Height() > 0 ? m_form->Height() : 8419;
     const RECT frame{0, 0, w * 2540 / 720, h * 2540 / 720};
     CMetaFileDC mf;
     if (!mf.CreateEnhanced(reference, s.attr.metaFile.c_str(), &frame, "qivprintstream\0page\0\0"))
@@ -429,8 +444,9 @@ uint16_t Job::StartWorkers(const Stream& s) {
     const size_t workers = WorkerCount();
     if (workers < 2 || !CanForkWorkers()) return 0;
     if (!OutFolderWritable(s)) return Fail(QIVPS_RC_FILE, "output folder " + OutFolder(s));
-    m_workers = std::make_unique<PageWorkers>(
-        workers, kWorkerChunkPages, [this, &s](int fd, size_t index) { return RunWorker(fd, index, s); });
+    m_workers =
+        std::make_unique<PageWorkers>(workers, kWorkerChunkPages, kShortestPartChunks, kLongestPartChunks,
+                                      [this, &s](int fd, size_t) { return RunWorker(fd, s); });
     return 0;
 }
 
@@ -455,12 +471,14 @@ uint16_t Job::FinishWithWorkers(const Stream& s) {
     return 0;
 }
 
-// The fork's copy of the job draws the pages it is sent into its part, as a
-// job on one core draws them, and reports its code and pages at the end.
-int Job::RunWorker(int fd, size_t index, const Stream& s) {
+// The fork's copy of the job draws the parts it is sent, each into its own
+// file, as a job on one core draws its pages, and reports its code and pages
+// at the end. Every part has the paper of the job's first form, which the
+// fork holds: a job on one core opens its device there.
+int Job::RunWorker(int fd, const Stream& s) {
     m_workers->ForgetInWorker();
     m_workers.reset();
-    m_partPath = PageWorkers::PartPath(index);
+    m_sheet = JobSheet(s);
     m_pages = 0;
     uint16_t rc = 0;
     char type = 0;
@@ -468,7 +486,13 @@ int Job::RunWorker(int fd, size_t index, const Stream& s) {
     while (!rc && PageWorkers::Read(fd, type, payload)) {
         if (type == PageWorkers::kPage) {
             Page page;
-            rc = PageWorkers::DecodePage(payload, page) ? DrawPage(s, page) : QIVPS_RC_DRIVER;
+            rc = !m_partPath.empty() && PageWorkers::DecodePage(payload, page) ? DrawPage(s, page)
+                                                                               : QIVPS_RC_DRIVER;
+        } else if (type == PageWorkers::kPart) {
+            // The part before, if any, is complete.
+            size_t part = 0;
+            rc = !PageWorkers::DecodePart(payload, part) ? QIVPS_RC_DRIVER : m_dc ? Finish(s) : 0;
+            m_partPath = PageWorkers::PartPath(part);
         } else if (type == PageWorkers::kForm) {
             WorkerFormat format;
             if (PageWorkers::DecodeForm(payload, format))
@@ -481,7 +505,7 @@ int Job::RunWorker(int fd, size_t index, const Stream& s) {
             rc = QIVPS_RC_DRIVER;
         }
     }
-    if (!rc) rc = Finish(s);
+    if (!rc && m_dc) rc = Finish(s);
     PageWorkers::Report(fd, rc, m_pages);
     return 0;
 }

@@ -72,8 +72,9 @@ private:
     // Decides at the first page whether the pages go to workers.
     uint16_t StartWorkers(const Stream& s);
     uint16_t FinishWithWorkers(const Stream& s);
-    // The job of worker `index`, in the forked process.
-    int RunWorker(int fd, size_t index, const Stream& s);
+    // A worker's job, in the forked process.
+    int RunWorker(int fd, const Stream& s);
+    CompactSheet JobSheet(const Stream& s) const;
 
     std::unique_ptr<FormView> m_form;
     uint16_t m_formCode = 0;  // the form or its overlay could not be loaded
@@ -88,7 +89,7 @@ private:
     // the job draws its pages itself.
     std::unique_ptr<PageWorkers> m_workers;
     bool m_workersChecked = false;
-    std::string m_partPath;  // in a worker: the part it writes, native
+    std::string m_partPath;  // in a worker: the part it draws, native
 };
 
 // The PDF file of the built-in printer: the title (the form name when there

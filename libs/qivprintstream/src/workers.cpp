@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +23,6 @@ namespace {
 
 constexpr size_t kMaxWorkers = 64;
 constexpr uint32_t kMaxMessage = 256u << 20;  // far above any page
-// The chunks a worker may have waiting beyond what its socket holds.
-constexpr size_t kQueuedChunks = 2;
 
 void PutU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -122,14 +121,21 @@ bool CanForkWorkers() {
     return threads == 1;
 }
 
-PageWorkers::PageWorkers(size_t workers, size_t chunkPages, ChildMain child)
+size_t PartChunks(size_t chunk, size_t remaining, size_t workers, size_t shortest, size_t longest) {
+    const size_t share = std::min(chunk, remaining) / std::max<size_t>(1, workers);
+    return std::max(shortest, std::min(share, longest));
+}
+
+PageWorkers::PageWorkers(size_t workers, size_t chunkPages, size_t shortestPart, size_t longestPart,
+                         ChildMain child)
     : m_count(std::max<size_t>(1, workers)), m_chunkPages(std::max<size_t>(1, chunkPages)),
+      m_shortest(std::max<size_t>(1, shortestPart)), m_longest(std::max(m_shortest, longestPart)),
       m_child(std::move(child)) {}
 
 PageWorkers::~PageWorkers() { Abort(); }
 
-std::string PageWorkers::PartPath(size_t worker) {
-    return plat::PrivateTempFolder() + "/part-" + std::to_string(worker) + ".pdf";
+std::string PageWorkers::PartPath(size_t part) {
+    return plat::PrivateTempFolder() + "/part-" + std::to_string(part) + ".pdf";
 }
 
 uint16_t PageWorkers::Add(const Page& page) {
@@ -154,33 +160,98 @@ uint16_t PageWorkers::SetOverlay(const std::string& overlayPath) { return Broadc
 
 uint16_t PageWorkers::Flush() { return SendChunk(); }
 
-// Every worker started so far is told, in order with its pages; a worker
-// started later is a fork made after the change, so it holds it already.
+// A change reaches every worker in order with the pages: it waits behind
+// the chunks before it that are not placed yet. Before the workers are
+// started there is nobody to tell: they are forks made after it.
 uint16_t PageWorkers::Broadcast(char type, const std::string& payload) {
-    if (m_code) return m_code;
-    const std::string bytes = Frame(type, payload);
-    for (Worker& w : m_workers) w.queue.push_back(bytes);
+    if (m_code || m_workers.empty()) return m_code;
+    m_held.push_back({Frame(type, payload), 0, true});
+    return Place();
+}
+
+// Every worker is forked at the first chunk: later changes wait among the
+// held chunks, so a fork made later would hold changes its pages must not
+// see yet.
+uint16_t PageWorkers::SendChunk() {
+    if (m_code || m_kept.empty()) return m_code;
+    if (m_workers.empty())
+        for (size_t i = 0; i < m_count; ++i)
+            if (const uint16_t rc = Start()) return rc;
+    Queued chunk;
+    for (const Page& page : m_kept) EncodePage(page, chunk.bytes);
+    chunk.pages = m_kept.size();
+    m_kept.clear();
+    m_held.push_back(std::move(chunk));
+    ++m_heldChunks;
+    return Place();
+}
+
+int PageWorkers::PartTakesNext() const {
+    if (m_parts == 0) return 0;
+    const size_t taken = m_partChunks;
+    if (taken < m_shortest) return 1;
+    if (taken >= std::min(m_partStart / m_count, m_longest)) return 0;
+    // Taking one more needs a worker's share of what is left from the
+    // part's start to reach past it.
+    const size_t known = taken + m_heldChunks;
+    if (known / m_count > taken) return 1;
+    return m_ended ? 0 : -1;
+}
+
+// Places the held messages in order as far as the rule knows where they go:
+// a change to every worker, a chunk to the current part or to a new one.
+uint16_t PageWorkers::Place() {
+    while (!m_held.empty()) {
+        if (m_held.front().broadcast) {
+            for (Worker& w : m_workers) w.queue.push_back(m_held.front());
+            m_held.pop_front();
+            continue;
+        }
+        const int takes = PartTakesNext();
+        if (takes < 0) break;
+        if (takes == 0)
+            if (const uint16_t rc = StartPart()) return rc;
+        Queued& chunk = m_held.front();
+        Worker& w = m_workers[m_partWorker];
+        w.pages += chunk.pages;
+        ++w.chunks;
+        if (!m_runs.empty() && m_runs.back().part + 1 == m_parts)
+            m_runs.back().pages += chunk.pages;
+        else
+            m_runs.push_back({m_parts - 1, chunk.pages});
+        w.queue.push_back(std::move(chunk));
+        m_held.pop_front();
+        --m_heldChunks;
+        ++m_chunk;
+        ++m_partChunks;
+    }
     return Pump([] { return true; });
 }
 
-// Chunk k goes to worker k modulo the count, whatever the workers' times:
-// which pages a part holds (and so its fonts and numbering, and the joined
-// file) depends on the job alone. A worker that falls behind holds up no
-// other: its chunks wait in its queue while the others are fed, and only
-// when it is kQueuedChunks behind does the job wait for it.
-uint16_t PageWorkers::SendChunk() {
-    if (m_code || m_kept.empty()) return m_code;
-    const size_t index = m_runs.size() % m_count;
-    if (index == m_workers.size())
-        if (const uint16_t rc = Start()) return rc;
-    std::string bytes;
-    for (const Page& page : m_kept) EncodePage(page, bytes);
-    Worker& w = m_workers[index];
-    w.pages += m_kept.size();
-    w.queue.push_back(std::move(bytes));
-    m_runs.push_back({index, m_kept.size()});
-    m_kept.clear();
-    return Pump([this, index] { return m_workers[index].queue.size() <= kQueuedChunks; });
+// A new part goes to a worker that has written out every chunk it was given
+// (waiting for one), the one that took a part least lately among them.
+uint16_t PageWorkers::StartPart() {
+    const auto idle = [this] {
+        for (const Worker& w : m_workers)
+            if (w.chunks == 0) return true;
+        return false;
+    };
+    if (const uint16_t rc = Pump(idle)) return rc;
+    size_t pick = m_workers.size();
+    for (size_t i = 0; i < m_workers.size(); ++i)
+        if (m_workers[i].chunks == 0 &&
+            (pick == m_workers.size() || m_workers[i].lastPart < m_workers[pick].lastPart))
+            pick = i;
+    if (pick == m_workers.size()) return m_code = QIVPS_RC_DRIVER;
+    std::string payload;
+    PutU32(payload, static_cast<uint32_t>(m_parts));
+    Worker& w = m_workers[pick];
+    w.queue.push_back({Frame(kPart, payload), 0, false});
+    w.lastPart = ++m_parts;
+    m_partWorker = pick;
+    m_partStart = m_chunk;
+    m_partChunks = 0;
+    return 0;
 }
 
 // Writes what the queues hold as far as the sockets take it, and waits for
@@ -204,9 +275,9 @@ uint16_t PageWorkers::Pump(const std::function<bool()>& enough) {
 // is full, else the code its end gives.
 uint16_t PageWorkers::Drain(Worker& w) {
     while (!w.queue.empty()) {
-        const std::string& front = w.queue.front();
-        const ssize_t n =
-            send(w.fd, front.data() + w.written, front.size() - w.written, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const Queued& front = w.queue.front();
+        const ssize_t n = send(w.fd, front.bytes.data() + w.written, front.bytes.size() - w.written,
+                               MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
         if (n <= 0) {
@@ -216,7 +287,8 @@ uint16_t PageWorkers::Drain(Worker& w) {
             return m_code = rc ? rc : QIVPS_RC_DRIVER;
         }
         w.written += static_cast<size_t>(n);
-        if (w.written == front.size()) {
+        if (w.written == front.bytes.size()) {
+            if (front.pages > 0) --w.chunks;
             w.queue.pop_front();
             w.written = 0;
         }
@@ -225,7 +297,7 @@ uint16_t PageWorkers::Drain(Worker& w) {
 }
 
 uint16_t PageWorkers::Start() {
-    const std::string part = PartPath(m_workers.size());  // the private folder is made before the fork
+    // The private folder is made before the fork: the parts are written there.
     if (plat::PrivateTempFolder().empty()) return m_code = QIVPS_RC_FILE;
     int fds[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return m_code = QIVPS_RC_DRIVER;
@@ -301,6 +373,9 @@ void PageWorkers::Report(int fd, uint16_t code, int pages) {
 
 uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::gdi::PdfPageRun>& runs) {
     if (const uint16_t rc = SendChunk()) return rc;
+    // Now the rest of the job is known: every held chunk finds its part.
+    m_ended = true;
+    if (const uint16_t rc = Place()) return rc;
     const auto allWritten = [this] {
         for (const Worker& w : m_workers)
             if (!w.queue.empty()) return false;
@@ -326,24 +401,26 @@ uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::
         return m_code = failed;
     }
     parts.clear();
-    for (size_t i = 0; i < m_workers.size(); ++i) parts.push_back(PartPath(i));
+    for (size_t i = 0; i < m_parts; ++i) parts.push_back(PartPath(i));
     runs = m_runs;
     return 0;
 }
 
 void PageWorkers::Abort() {
-    for (size_t i = 0; i < m_workers.size(); ++i) {
-        Worker& w = m_workers[i];
+    for (Worker& w : m_workers) {
         if (w.pid > 0) {
             kill(w.pid, SIGKILL);
             int status = 0;
             while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
         }
         if (w.fd >= 0) close(w.fd);
-        unlink(PartPath(i).c_str());
     }
+    for (size_t i = 0; i < m_parts; ++i) unlink(PartPath(i).c_str());
     m_workers.clear();
     m_kept.clear();
+    m_held.clear();
+    m_heldChunks = 0;
+    m_parts = 0;
     m_runs.clear();
 }
 
@@ -371,6 +448,14 @@ bool PageWorkers::DecodePage(const std::string& payload, Page& page) {
             return false;
         rec.partition = partition != 0;
     }
+    return r.pos == payload.size();
+}
+
+bool PageWorkers::DecodePart(const std::string& payload, size_t& part) {
+    Reader r{payload};
+    uint32_t n = 0;
+    if (!r.U32(n)) return false;
+    part = n;
     return r.pos == payload.size();
 }
 

@@ -1,16 +1,25 @@
 // Drawing a PDF job's pages on several cores. The stream itself (the
 // engine's records, breaks, totals and page numbers) stays in the process
 // that prints; each complete page goes, in chunks of consecutive pages, to
-// one of several worker processes forked from it, which draws its pages into
-// a PDF part of its own in the private temporary folder. At the end the parts
-// are joined into the job's file in page order.
+// one of several worker processes forked from it, which draws them into PDF
+// parts in the private temporary folder. At the end the parts are joined into
+// the job's file in page order.
 //
-// A worker is a fork of the printing process made when its first chunk is
-// ready, so it holds the forms and fonts loaded so far; later form and
-// overlay changes reach every worker in order with the pages. The chunks go
-// to the workers in turn, whatever their times, so that the same job gives
-// the same parts and the same joined file on every run; the order of the
-// chunks and their workers makes the order of the pages in the file.
+// The workers are forks of the printing process made when the first chunk is
+// ready, so they hold the forms and fonts loaded so far; later form and
+// overlay changes reach every worker in order with the pages.
+//
+// A part is a run of consecutive chunks, and which chunks make a part depends
+// on the job and the number of workers alone (PartChunks), never on the
+// workers' times: the same job on as many workers gives the same parts, and
+// the same joined file, on every run. Which worker draws a part does depend on their times:
+// each new part goes to a worker that has drawn what it was given, so a
+// worker that the machine slows takes fewer parts and holds up no other.
+// Parts are long in the middle of a job (each embeds the fonts of its own
+// pages, so fewer parts make a smaller file) and shorten towards its end, so
+// that the workers finish together; to know how near the end is, the parent
+// holds the chunks that the rule has not placed yet (at most the longest
+// part for every worker), and form and overlay changes wait behind them.
 // A worker that fails reports its code and ends; the job then fails with that
 // code, the other workers are killed and no part is kept. A worker that ends
 // without its report (killed, crashed) fails the job with "C4", and its end
@@ -43,6 +52,15 @@ size_t WorkerCount();
 // stay locked in the child).
 bool CanForkWorkers();
 
+// The most chunks a part may hold where `chunk` (counted from 0) starts it,
+// `remaining` chunks are left from there to the end of the job (that chunk
+// included) and `workers` draw the job: a worker's share of the smaller of
+// the chunks before it and the chunks left, but at least `shortest` and at
+// most `longest`. So the first parts are short (every worker soon has one,
+// and the rule needs to know of fewer chunks ahead), and so are the last
+// (the workers finish together). A part ends there or at the end of the job.
+size_t PartChunks(size_t chunk, size_t remaining, size_t workers, size_t shortest, size_t longest);
+
 // What a worker is told, in order, over its socket.
 struct WorkerFormat {
     std::string formPath;  // the form copy, as the stream names it
@@ -56,7 +74,8 @@ public:
     // end and returns its exit code. It runs in the forked process.
     using ChildMain = std::function<int(int fd, size_t index)>;
 
-    PageWorkers(size_t workers, size_t chunkPages, ChildMain child);
+    // Parts hold from shortestPart to longestPart chunks (PartChunks).
+    PageWorkers(size_t workers, size_t chunkPages, size_t shortestPart, size_t longestPart, ChildMain child);
     ~PageWorkers();  // kills and waits for the workers left, removes the parts
     PageWorkers(const PageWorkers&) = delete;
     PageWorkers& operator=(const PageWorkers&) = delete;
@@ -74,7 +93,7 @@ public:
     bool Started() const { return !m_workers.empty(); }
     // The pages kept, when no worker was started: the job draws them itself.
     std::vector<Page> TakeKept();
-    // Sends what is kept, ends every worker and gathers its part: 0 and the
+    // Sends what is kept, ends every worker and gathers the parts: 0 and the
     // parts with the runs of their pages in the job's order, or a code.
     uint16_t Finish(std::vector<std::string>& parts, std::vector<plat::gdi::PdfPageRun>& runs);
     // Kills the workers and removes their parts.
@@ -87,37 +106,61 @@ public:
     // every worker that failed said why.
     const std::string& WorkerEnd() const { return m_end; }
 
-    // The part file of worker i (native path).
-    static std::string PartPath(size_t worker);
-    // The parent's side of the protocol, for the child's reader.
-    enum Message : char { kPage = 'P', kForm = 'F', kOverlay = 'O' };
+    // The file of part i (native path).
+    static std::string PartPath(size_t part);
+    // The parent's side of the protocol, for the child's reader. kPart
+    // starts a part: the pages after it go into that part's file, and the
+    // part before it is complete.
+    enum Message : char { kPage = 'P', kForm = 'F', kOverlay = 'O', kPart = 'N' };
     // Reads one message in the child: false at the end of the input.
     static bool Read(int fd, char& type, std::string& payload);
     static bool DecodePage(const std::string& payload, Page& page);
     static bool DecodeForm(const std::string& payload, WorkerFormat& format);
+    static bool DecodePart(const std::string& payload, size_t& part);
     // The child's report when it ends: its code and pages.
     static void Report(int fd, uint16_t code, int pages);
 
 private:
+    // A message waiting in the parent: for one worker, or, not yet sent,
+    // for the rule that places chunks in parts.
+    struct Queued {
+        std::string bytes;
+        size_t pages = 0;        // a chunk's pages; 0 for a form or overlay change
+        bool broadcast = false;  // for every worker
+    };
     struct Worker {
         pid_t pid = -1;
         int fd = -1;
-        size_t pages = 0;
-        std::deque<std::string> queue;  // messages not yet written, in order
-        size_t written = 0;             // bytes of the first written already
+        size_t pages = 0;          // every page it was sent
+        std::deque<Queued> queue;  // messages not yet written, in order
+        size_t written = 0;        // bytes of the first written already
+        size_t chunks = 0;         // chunks in the queue
+        size_t lastPart = 0;       // the order in which workers took parts
     };
     uint16_t SendChunk();
     uint16_t Broadcast(char type, const std::string& payload);
+    uint16_t Place();
+    // Whether the current part takes the next chunk: 1 yes, 0 no, -1 not
+    // known until more chunks are ready.
+    int PartTakesNext() const;
+    uint16_t StartPart();
     uint16_t Start();
     uint16_t Pump(const std::function<bool()>& enough);
     uint16_t Drain(Worker& w);
     uint16_t Result(Worker& w, int* pages);
     void NoteEnd(Worker& w);
 
-    size_t m_count, m_chunkPages;
+    size_t m_count, m_chunkPages, m_shortest, m_longest;
     ChildMain m_child;
     std::vector<Worker> m_workers;
-    std::vector<Page> m_kept;  // the chunk being filled
+    std::vector<Page> m_kept;   // the chunk being filled
+    std::deque<Queued> m_held;  // chunks and changes the rule has not placed yet
+    size_t m_heldChunks = 0;
+    bool m_ended = false;  // every chunk of the job is held or placed
+    size_t m_chunk = 0;    // the number of the next chunk to place
+    size_t m_parts = 0;
+    size_t m_partStart = 0, m_partChunks = 0;  // the current part: its first chunk, the chunks it took
+    size_t m_partWorker = 0;
     std::vector<plat::gdi::PdfPageRun> m_runs;
     uint16_t m_code = 0;
     std::string m_end;

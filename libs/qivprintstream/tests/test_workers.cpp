@@ -1,10 +1,14 @@
 // The page workers of a PDF job, with children of the tests' own: a worker
-// that ends before its report is named by its end.
+// that ends before its report is named by its end; which pages make a part
+// depends on the job alone, whichever worker is slow.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,7 +76,7 @@ TEST(PageWorkers, AWorkerThatEndsWithoutItsReportIsNamedByItsEnd) {
          ""},
     };
     for (const auto& c : cases) {
-        PageWorkers workers(3, 1,
+        PageWorkers workers(3, 1, 1, 4,
                             [&c](int fd, size_t index) { return index == 1 ? c.second(fd) : Drawer(fd); });
         const uint16_t rc = RunPages(workers, 12, 64);
         EXPECT_EQ(*c.what == 'a' ? QIVPS_RC_BARCODE : QIVPS_RC_DRIVER, rc) << c.what;
@@ -80,30 +84,100 @@ TEST(PageWorkers, AWorkerThatEndsWithoutItsReportIsNamedByItsEnd) {
     }
 }
 
-// The pages of a job go to the workers in turn, whatever their speed: the
-// parts, and the file joined from them, are the same on every run. Here the
-// first worker stalls after its first page while its socket fills; its
-// turns still wait for it.
-TEST(PageWorkers, ChunksGoToTheWorkersInTurnWhateverTheirSpeed) {
-    PageWorkers workers(3, 1, [](int fd, size_t index) {
-        if (index != 0) return Drawer(fd);
-        char type = 0;
-        std::string payload;
-        if (!PageWorkers::Read(fd, type, payload)) return 1;
-        usleep(300 * 1000);
-        return Drawer(fd, 1);
-    });
-    // Pages of a good part of a socket's buffer: the stalled worker's
-    // socket is full after a few.
-    for (int i = 0; i < 24; ++i) ASSERT_EQ(0, workers.Add(PageOf(96 * 1024, 'p')));
+TEST(PageWorkers, PartsAreShortAtTheStartAndTheEndAndNeverPassAWorkersShare) {
+    const struct {
+        size_t chunk, remaining, workers;
+        size_t chunks;
+    } cases[] = {
+        {0, 10000, 8, 4},     // the first part: the shortest
+        {80, 10000, 8, 10},   // a worker's share of the chunks before it
+        {500, 10000, 8, 32},  // the middle of a long job: the longest
+        {500, 120, 8, 15},    // near the end: a worker's share of what is left
+        {500, 9, 8, 4},       // at the end: the shortest still
+        {500, 2, 8, 4},       // (the job ends inside it)
+        {500, 64, 1, 32},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.chunks, qivps::PartChunks(c.chunk, c.remaining, c.workers, 4, 32))
+            << c.chunk << " " << c.remaining << " " << c.workers;
+}
+
+// Sends the pages of `sizes` bytes, one a chunk, and ends the workers:
+// the runs of the parts in the job's order.
+std::vector<plat::gdi::PdfPageRun> RunJob(PageWorkers& workers, const std::vector<size_t>& sizes,
+                                          const std::function<void()>& afterPages = {}) {
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        EXPECT_EQ(0, workers.Add(PageOf(sizes[i], 'p')));
+        if (i == 5) {
+            EXPECT_EQ(0, workers.SetOverlay("overlay"));
+        }
+    }
+    if (afterPages) afterPages();
     std::vector<std::string> parts;
     std::vector<plat::gdi::PdfPageRun> runs;
-    ASSERT_EQ(0, workers.Finish(parts, runs));
-    std::vector<size_t> order;
-    for (const auto& run : runs) order.insert(order.end(), run.pages, run.part);
-    std::vector<size_t> inTurn;
-    for (size_t i = 0; i < 24; ++i) inTurn.push_back(i % 3);
-    EXPECT_EQ(inTurn, order);
+    EXPECT_EQ(0, workers.Finish(parts, runs));
+    EXPECT_EQ(runs.size(), parts.size());
+    return runs;
+}
+
+// Which pages make each part depends on the job and the number of workers,
+// not on their times: here the first worker stops after its first page
+// until every page has been handed in (with workers in turn the job would
+// wait for it there for ever), and the others take the parts it would have
+// taken. Each worker writes down the pages it drew.
+TEST(PageWorkers, APartHoldsTheSamePagesWhicheverWorkerIsSlow) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "page-workers-slow";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Pages larger than a socket's buffer: a worker that stops reading has
+    // chunks waiting in the parent, and takes no new part.
+    const std::vector<size_t> sizes(30, 512 * 1024);
+    const auto drawer = [&dir](int fd, size_t index, int gate) {
+        int pages = 0;
+        char type = 0;
+        std::string payload;
+        while (PageWorkers::Read(fd, type, payload)) {
+            pages += type == PageWorkers::kPage;
+            char go = 0;
+            if (gate >= 0 && index == 0 && pages == 1 && read(gate, &go, 1) != 1) return 1;
+        }
+        std::ofstream(dir / ("pages-" + std::to_string(index))) << pages;
+        PageWorkers::Report(fd, 0, pages);
+        return 0;
+    };
+    const auto pagesOf = [&dir](size_t index) {
+        int pages = -1;
+        std::ifstream(dir / ("pages-" + std::to_string(index))) >> pages;
+        return pages;
+    };
+    std::vector<plat::gdi::PdfPageRun> evenRuns;
+    {
+        PageWorkers workers(3, 1, 2, 6, [&](int fd, size_t index) { return drawer(fd, index, -1); });
+        evenRuns = RunJob(workers, sizes);
+    }
+    int gate[2];
+    ASSERT_EQ(0, pipe(gate));
+    std::vector<plat::gdi::PdfPageRun> slowRuns;
+    {
+        PageWorkers workers(3, 1, 2, 6, [&](int fd, size_t index) {
+            close(gate[1]);
+            return drawer(fd, index, gate[0]);
+        });
+        slowRuns = RunJob(workers, sizes, [&] { ASSERT_EQ(1, write(gate[1], "g", 1)); });
+    }
+    close(gate[0]);
+    close(gate[1]);
+    ASSERT_EQ(evenRuns.size(), slowRuns.size());
+    size_t pages = 0;
+    for (size_t i = 0; i < evenRuns.size(); ++i) {
+        EXPECT_EQ(i, slowRuns[i].part);
+        EXPECT_EQ(evenRuns[i].pages, slowRuns[i].pages) << "part " << i;
+        pages += slowRuns[i].pages;
+    }
+    EXPECT_EQ(sizes.size(), pages);
+    EXPECT_GT(evenRuns.size(), 3u);  // more parts than workers: they are handed out as workers are free
+    EXPECT_EQ(static_cast<int>(sizes.size()), pagesOf(0) + pagesOf(1) + pagesOf(2));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The same input on the same number of workers gives the same PDF, byte for
-# byte, however the workers' times fall: run twice on three workers and
-# twice on one. With SOURCE_DATE_EPOCH set the creation date is that time.
+# byte, however the workers' times fall: run twice on three workers (the
+# job's eleven parts go to whichever worker is free) and twice on one. With
+# SOURCE_DATE_EPOCH set the creation date is that time.
 #
 #   same_bytes.sh QIVPRINT SAMPLES
 set -u
@@ -18,15 +19,15 @@ qivprint() {
         "$QIVPRINT" -assetsdir "$SAMPLES" -indatacode sjis -n PDF -visualdir "$WORK/out" \
         -f "$WORK/long.csv" LIST 2> "$WORK/err")
 }
-# 320 pages (ten chunks): the sample's 25 lines, doubled again and again.
-long_data 8
-head -n 6400 "$WORK/long.csv" > "$WORK/longer.csv"
+# 1,600 pages (fifty chunks): the sample's 25 lines, doubled again and again.
+long_data 11
+head -n 32000 "$WORK/long.csv" > "$WORK/longer.csv"
 mv "$WORK/longer.csv" "$WORK/long.csv"
 
 for workers in 3 1; do
     for run in 1 2; do
         qivprint $workers || fail "the run $run on $workers workers failed"
-        grep -q "^qivprint: 320 pages to $WORK/out/LIST.pdf\$" "$WORK/err" || fail "no 320 pages on $workers workers"
+        grep -q "^qivprint: 1600 pages to $WORK/out/LIST.pdf\$" "$WORK/err" || fail "no 1600 pages on $workers workers"
         mv "$WORK/out/LIST.pdf" "$WORK/$workers-$run.pdf"
     done
     cmp "$WORK/$workers-1.pdf" "$WORK/$workers-2.pdf" ||
