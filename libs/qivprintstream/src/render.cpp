@@ -421,12 +421,15 @@ const char* WrittenFile(size_t index) {
 
 void Job::Abort() {
     m_workers.reset();  // kills the workers, removes their parts
+    m_join.reset();     // the target stays as it was
     if (!m_dc) return;
     m_dc->AbortDoc();
     m_dc.reset();
 }
 
 uint16_t Job::FailQuietly(uint16_t code) {
+    // A part the job could not take is the job's own failure, not a worker's.
+    if (m_joinFailed) return Fail(code, "page output");
     if (m_workers) m_detail = m_workers->WorkerEnd();
     Abort();
     m_code = code;
@@ -444,9 +447,10 @@ uint16_t Job::StartWorkers(const Stream& s) {
     const size_t workers = WorkerCount();
     if (workers < 2 || !CanForkWorkers()) return 0;
     if (!OutFolderWritable(s)) return Fail(QIVPS_RC_FILE, "output folder " + OutFolder(s));
-    m_workers =
-        std::make_unique<PageWorkers>(workers, kWorkerChunkPages, kShortestPartChunks, kLongestPartChunks,
-                                      [this, &s](int fd, size_t) { return RunWorker(fd, s); });
+    m_workers = std::make_unique<PageWorkers>(
+        workers, kWorkerChunkPages, kShortestPartChunks, kLongestPartChunks,
+        [this, &s](int fd, size_t) { return RunWorker(fd, s); },
+        [this, &s](size_t part) { return JoinPart(s, part); });
     return 0;
 }
 
@@ -460,15 +464,28 @@ uint16_t Job::FinishWithWorkers(const Stream& s) {
             if (const uint16_t rc = DrawPage(s, page)) return rc;
         return Finish(s);
     }
-    std::vector<std::string> parts;
     std::vector<plat::gdi::PdfPageRun> runs;
-    if (const uint16_t rc = m_workers->Finish(parts, runs)) return FailQuietly(rc);
-    const bool joined = plat::gdi::JoinPdfFiles(parts, runs, PdfPath(s));
+    if (const uint16_t rc = m_workers->Finish(runs)) return FailQuietly(rc);
+    const bool joined = m_join && m_join->Finish(runs);
     const uint16_t rc = joined ? 0 : WriteFailure(s);
-    m_workers.reset();  // removes the parts
+    m_join.reset();
+    m_workers.reset();
     if (rc) return Fail(rc, "page output");
     NoteWrittenFile(PdfPath(s));
     return 0;
+}
+
+// Each part joins the job's file as soon as its worker has written it, while
+// the later parts are drawn, so that the job's end waits only for the last
+// ones; its file goes then.
+uint16_t Job::JoinPart(const Stream& s, size_t part) {
+    if (!m_join) m_join = std::make_unique<plat::gdi::PdfJoin>(PdfPath(s));
+    const std::string path = PageWorkers::PartPath(part);
+    const bool joined = m_join->Add(path);
+    unlink(path.c_str());
+    if (joined) return 0;
+    m_joinFailed = true;
+    return WriteFailure(s);
 }
 
 // The fork's copy of the job draws the parts it is sent, each into its own
@@ -489,10 +506,17 @@ int Job::RunWorker(int fd, const Stream& s) {
             rc = !m_partPath.empty() && PageWorkers::DecodePage(payload, page) ? DrawPage(s, page)
                                                                                : QIVPS_RC_DRIVER;
         } else if (type == PageWorkers::kPart) {
-            // The part before, if any, is complete.
             size_t part = 0;
-            rc = !PageWorkers::DecodePart(payload, part) ? QIVPS_RC_DRIVER : m_dc ? Finish(s) : 0;
+            if (!PageWorkers::DecodePart(payload, part)) rc = QIVPS_RC_DRIVER;
             m_partPath = PageWorkers::PartPath(part);
+        } else if (type == PageWorkers::kPartEnd) {
+            // Every page has a part, and every part a page.
+            size_t part = 0;
+            rc = PageWorkers::DecodePart(payload, part) && m_dc && m_partPath == PageWorkers::PartPath(part)
+                     ? Finish(s)
+                     : QIVPS_RC_DRIVER;
+            if (!rc) PageWorkers::ReportPart(fd, part);
+            m_partPath.clear();
         } else if (type == PageWorkers::kForm) {
             WorkerFormat format;
             if (PageWorkers::DecodeForm(payload, format))
@@ -505,7 +529,7 @@ int Job::RunWorker(int fd, const Stream& s) {
             rc = QIVPS_RC_DRIVER;
         }
     }
-    if (!rc && m_dc) rc = Finish(s);
+    if (!rc && m_dc) rc = QIVPS_RC_DRIVER;  // a part that was never ended
     PageWorkers::Report(fd, rc, m_pages);
     return 0;
 }

@@ -23,6 +23,21 @@ namespace {
 
 constexpr size_t kMaxWorkers = 64;
 constexpr uint32_t kMaxMessage = 256u << 20;  // far above any page
+// What a worker says back: a type byte and six bytes, a part it has written
+// ('D' and the part's number) or its report at the end ('R', its code and
+// pages).
+constexpr size_t kBackMessage = 7;
+constexpr char kPartWritten = 'D', kReport = 'R';
+
+void WriteFully(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
 
 void PutU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -127,10 +142,10 @@ size_t PartChunks(size_t chunk, size_t remaining, size_t workers, size_t shortes
 }
 
 PageWorkers::PageWorkers(size_t workers, size_t chunkPages, size_t shortestPart, size_t longestPart,
-                         ChildMain child)
+                         ChildMain child, PartReady ready)
     : m_count(std::max<size_t>(1, workers)), m_chunkPages(std::max<size_t>(1, chunkPages)),
       m_shortest(std::max<size_t>(1, shortestPart)), m_longest(std::max(m_shortest, longestPart)),
-      m_child(std::move(child)) {}
+      m_child(std::move(child)), m_ready(std::move(ready)) {}
 
 PageWorkers::~PageWorkers() { Abort(); }
 
@@ -209,8 +224,10 @@ uint16_t PageWorkers::Place() {
         }
         const int takes = PartTakesNext();
         if (takes < 0) break;
-        if (takes == 0)
+        if (takes == 0) {
+            EndPart();
             if (const uint16_t rc = StartPart()) return rc;
+        }
         Queued& chunk = m_held.front();
         Worker& w = m_workers[m_partWorker];
         w.pages += chunk.pages;
@@ -226,6 +243,16 @@ uint16_t PageWorkers::Place() {
         ++m_partChunks;
     }
     return Pump([] { return true; });
+}
+
+// The current part has every chunk it takes: its worker is told, so that it
+// writes the part's file and says so as soon as it has drawn them.
+void PageWorkers::EndPart() {
+    if (m_parts == 0 || m_partEnded) return;
+    std::string payload;
+    PutU32(payload, static_cast<uint32_t>(m_parts - 1));
+    m_workers[m_partWorker].queue.push_back({Frame(kPartEnd, payload), 0, false});
+    m_partEnded = true;
 }
 
 // A new part goes to a worker that has written out every chunk it was given
@@ -248,6 +275,8 @@ uint16_t PageWorkers::StartPart() {
     Worker& w = m_workers[pick];
     w.queue.push_back({Frame(kPart, payload), 0, false});
     w.lastPart = ++m_parts;
+    m_written.push_back(false);
+    m_partEnded = false;
     m_partWorker = pick;
     m_partStart = m_chunk;
     m_partChunks = 0;
@@ -255,20 +284,81 @@ uint16_t PageWorkers::StartPart() {
 }
 
 // Writes what the queues hold as far as the sockets take it, and waits for
-// room until `enough` holds (at once when it holds already).
+// room until `enough` holds (at once when it holds already). What the
+// workers say meanwhile is heard: each part written, in the job's order, is
+// handed on at once.
 uint16_t PageWorkers::Pump(const std::function<bool()>& enough) {
     std::vector<pollfd> fds;
     for (;;) {
         for (Worker& w : m_workers)
             if (const uint16_t rc = Drain(w)) return rc;
+        if (const uint16_t rc = Listen()) return rc;
         if (enough()) return 0;
         fds.clear();
-        for (const Worker& w : m_workers)
-            if (!w.queue.empty()) fds.push_back({w.fd, POLLOUT, 0});
-        if (fds.empty()) return 0;
-        // A worker that has ended wakes the poll too: its write finds out why.
+        bool waiting = false;
+        for (const Worker& w : m_workers) {
+            waiting = waiting || !w.queue.empty();
+            fds.push_back({w.fd, static_cast<short>(POLLIN | (w.queue.empty() ? 0 : POLLOUT)), 0});
+        }
+        if (!waiting) return 0;
+        // A worker that has ended wakes the poll too: Listen finds out why.
         while (poll(fds.data(), fds.size(), -1) < 0 && errno == EINTR) {}
     }
+}
+
+// Hears every worker without waiting. A worker that reports before the end
+// of its pages has failed (and said why); one whose socket ends without its
+// report has ended (and its end tells).
+uint16_t PageWorkers::Listen() {
+    for (Worker& w : m_workers) {
+        Hear(w, false);
+        if (w.reported) return m_code = w.code ? w.code : QIVPS_RC_DRIVER;
+        if (w.ended) {
+            NoteEnd(w);
+            return m_code = QIVPS_RC_DRIVER;
+        }
+    }
+    return HandOn();
+}
+
+// Reads what worker w has said, without waiting unless `wait`: the parts it
+// has written are noted, its report kept, the end of its socket noted.
+void PageWorkers::Hear(Worker& w, bool wait) {
+    char buffer[256];
+    const ssize_t n = recv(w.fd, buffer, sizeof buffer, wait ? 0 : MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (n <= 0) {
+        w.ended = true;
+        return;
+    }
+    w.back.append(buffer, static_cast<size_t>(n));
+    size_t at = 0;
+    for (; w.back.size() - at >= kBackMessage; at += kBackMessage) {
+        const char* m = w.back.data() + at;
+        uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value |= static_cast<uint32_t>(static_cast<unsigned char>(m[1 + i])) << (8 * i);
+        if (m[0] == kPartWritten && value < m_written.size()) {
+            m_written[value] = true;
+        } else if (m[0] == kReport) {
+            w.reported = true;
+            w.code = static_cast<uint16_t>(static_cast<unsigned char>(m[1]) | static_cast<unsigned char>(m[2])
+                                                                                  << 8);
+            std::memcpy(&w.reportedPages, m + 3, sizeof w.reportedPages);
+        } else {
+            w.reported = true;  // not what a worker says: it is broken
+            w.code = QIVPS_RC_DRIVER;
+        }
+    }
+    w.back.erase(0, at);
+}
+
+// Hands on the parts written, in the job's order, as far as they go.
+uint16_t PageWorkers::HandOn() {
+    for (; m_handedOn < m_written.size() && m_written[m_handedOn]; ++m_handedOn)
+        if (m_ready)
+            if (const uint16_t rc = m_ready(m_handedOn)) return m_code = rc;
+    return 0;
 }
 
 // Writes the worker's queue without waiting: 0 when written or its socket
@@ -324,17 +414,13 @@ uint16_t PageWorkers::Start() {
 }
 
 uint16_t PageWorkers::Result(Worker& w, int* pages) {
-    char report[6];
-    if (!ReadFully(w.fd, report, sizeof report)) {
+    while (!w.reported && !w.ended) Hear(w, true);
+    if (!w.reported) {
         NoteEnd(w);
         return QIVPS_RC_DRIVER;
     }
-    const uint16_t code = static_cast<uint16_t>(static_cast<unsigned char>(report[0]) |
-                                                static_cast<unsigned char>(report[1]) << 8);
-    int n = 0;
-    std::memcpy(&n, report + 2, sizeof n);
-    if (pages != nullptr) *pages = n;
-    return code;
+    if (pages != nullptr) *pages = w.reportedPages;
+    return w.code;
 }
 
 // A worker whose socket ended before its report has ended (only its end
@@ -361,21 +447,23 @@ void PageWorkers::NoteEnd(Worker& w) {
 }
 
 void PageWorkers::Report(int fd, uint16_t code, int pages) {
-    char report[6] = {static_cast<char>(code & 0xFF), static_cast<char>(code >> 8)};
-    std::memcpy(report + 2, &pages, sizeof pages);
-    for (size_t done = 0; done < sizeof report;) {
-        const ssize_t n = write(fd, report + done, sizeof report - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<size_t>(n);
-    }
+    char report[kBackMessage] = {kReport, static_cast<char>(code & 0xFF), static_cast<char>(code >> 8)};
+    std::memcpy(report + 3, &pages, sizeof pages);
+    WriteFully(fd, report, sizeof report);
 }
 
-uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::gdi::PdfPageRun>& runs) {
+void PageWorkers::ReportPart(int fd, size_t part) {
+    char message[kBackMessage] = {kPartWritten};
+    for (int i = 0; i < 4; ++i) message[1 + i] = static_cast<char>((part >> (8 * i)) & 0xFF);
+    WriteFully(fd, message, sizeof message);
+}
+
+uint16_t PageWorkers::Finish(std::vector<plat::gdi::PdfPageRun>& runs) {
     if (const uint16_t rc = SendChunk()) return rc;
     // Now the rest of the job is known: every held chunk finds its part.
     m_ended = true;
     if (const uint16_t rc = Place()) return rc;
+    EndPart();
     const auto allWritten = [this] {
         for (const Worker& w : m_workers)
             if (!w.queue.empty()) return false;
@@ -383,6 +471,22 @@ uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::
     };
     if (const uint16_t rc = Pump(allWritten)) return rc;
     for (Worker& w : m_workers) shutdown(w.fd, SHUT_WR);
+    // The last parts are handed on as they are written, whichever worker
+    // ends first.
+    std::vector<pollfd> fds;
+    for (;;) {
+        fds.clear();
+        for (const Worker& w : m_workers)
+            if (!w.reported && !w.ended) fds.push_back({w.fd, POLLIN, 0});
+        if (fds.empty()) break;
+        while (poll(fds.data(), fds.size(), -1) < 0 && errno == EINTR) {}
+        for (Worker& w : m_workers)
+            if (!w.reported && !w.ended) Hear(w, false);
+        if (const uint16_t rc = HandOn()) {
+            Abort();
+            return rc;
+        }
+    }
     uint16_t failed = 0;
     for (Worker& w : m_workers) {
         int pages = -1;
@@ -396,12 +500,11 @@ uint16_t PageWorkers::Finish(std::vector<std::string>& parts, std::vector<plat::
             while (waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {}
         w.pid = -1;
     }
+    if (!failed && m_handedOn != m_parts) failed = QIVPS_RC_DRIVER;
     if (failed) {
         Abort();
         return m_code = failed;
     }
-    parts.clear();
-    for (size_t i = 0; i < m_parts; ++i) parts.push_back(PartPath(i));
     runs = m_runs;
     return 0;
 }
@@ -421,6 +524,9 @@ void PageWorkers::Abort() {
     m_held.clear();
     m_heldChunks = 0;
     m_parts = 0;
+    m_partEnded = false;
+    m_written.clear();
+    m_handedOn = 0;
     m_runs.clear();
 }
 

@@ -2,8 +2,9 @@
 // engine's records, breaks, totals and page numbers) stays in the process
 // that prints; each complete page goes, in chunks of consecutive pages, to
 // one of several worker processes forked from it, which draws them into PDF
-// parts in the private temporary folder. At the end the parts are joined into
-// the job's file in page order.
+// parts in the private temporary folder. A worker says when it has written a
+// part's file; the parts written are handed on (joined into the job's file)
+// in page order while the later ones are drawn.
 //
 // The workers are forks of the printing process made when the first chunk is
 // ready, so they hold the forms and fonts loaded so far; later form and
@@ -73,9 +74,14 @@ public:
     // The child's work: worker `index` reads its messages from fd until they
     // end and returns its exit code. It runs in the forked process.
     using ChildMain = std::function<int(int fd, size_t index)>;
+    // Called in the parent for each part once its file is written, in the
+    // job's order, while the later parts are drawn: 0, or a code that fails
+    // the job.
+    using PartReady = std::function<uint16_t(size_t part)>;
 
     // Parts hold from shortestPart to longestPart chunks (PartChunks).
-    PageWorkers(size_t workers, size_t chunkPages, size_t shortestPart, size_t longestPart, ChildMain child);
+    PageWorkers(size_t workers, size_t chunkPages, size_t shortestPart, size_t longestPart, ChildMain child,
+                PartReady ready = {});
     ~PageWorkers();  // kills and waits for the workers left, removes the parts
     PageWorkers(const PageWorkers&) = delete;
     PageWorkers& operator=(const PageWorkers&) = delete;
@@ -93,9 +99,9 @@ public:
     bool Started() const { return !m_workers.empty(); }
     // The pages kept, when no worker was started: the job draws them itself.
     std::vector<Page> TakeKept();
-    // Sends what is kept, ends every worker and gathers the parts: 0 and the
-    // parts with the runs of their pages in the job's order, or a code.
-    uint16_t Finish(std::vector<std::string>& parts, std::vector<plat::gdi::PdfPageRun>& runs);
+    // Sends what is kept and ends every worker once each part is handed on:
+    // 0 and the runs of the parts' pages in the job's order, or a code.
+    uint16_t Finish(std::vector<plat::gdi::PdfPageRun>& runs);
     // Kills the workers and removes their parts.
     void Abort();
     // In a worker: forgets the other workers (their sockets are closed
@@ -109,9 +115,9 @@ public:
     // The file of part i (native path).
     static std::string PartPath(size_t part);
     // The parent's side of the protocol, for the child's reader. kPart
-    // starts a part: the pages after it go into that part's file, and the
-    // part before it is complete.
-    enum Message : char { kPage = 'P', kForm = 'F', kOverlay = 'O', kPart = 'N' };
+    // starts a part: the pages after it go into that part's file; kPartEnd
+    // ends it: the file is to be written and ReportPart said.
+    enum Message : char { kPage = 'P', kForm = 'F', kOverlay = 'O', kPart = 'N', kPartEnd = 'E' };
     // Reads one message in the child: false at the end of the input.
     static bool Read(int fd, char& type, std::string& payload);
     static bool DecodePage(const std::string& payload, Page& page);
@@ -119,6 +125,8 @@ public:
     static bool DecodePart(const std::string& payload, size_t& part);
     // The child's report when it ends: its code and pages.
     static void Report(int fd, uint16_t code, int pages);
+    // The child has written the file of a part.
+    static void ReportPart(int fd, size_t part);
 
 private:
     // A message waiting in the parent: for one worker, or, not yet sent,
@@ -136,6 +144,10 @@ private:
         size_t written = 0;        // bytes of the first written already
         size_t chunks = 0;         // chunks in the queue
         size_t lastPart = 0;       // the order in which workers took parts
+        std::string back;          // what it said, not read whole yet
+        bool reported = false, ended = false;
+        uint16_t code = 0;
+        int reportedPages = 0;
     };
     uint16_t SendChunk();
     uint16_t Broadcast(char type, const std::string& payload);
@@ -144,6 +156,10 @@ private:
     // known until more chunks are ready.
     int PartTakesNext() const;
     uint16_t StartPart();
+    void EndPart();
+    uint16_t Listen();
+    void Hear(Worker& w, bool wait);
+    uint16_t HandOn();
     uint16_t Start();
     uint16_t Pump(const std::function<bool()>& enough);
     uint16_t Drain(Worker& w);
@@ -152,6 +168,7 @@ private:
 
     size_t m_count, m_chunkPages, m_shortest, m_longest;
     ChildMain m_child;
+    PartReady m_ready;
     std::vector<Worker> m_workers;
     std::vector<Page> m_kept;   // the chunk being filled
     std::deque<Queued> m_held;  // chunks and changes the rule has not placed yet
@@ -161,6 +178,9 @@ private:
     size_t m_parts = 0;
     size_t m_partStart = 0, m_partChunks = 0;  // the current part: its first chunk, the chunks it took
     size_t m_partWorker = 0;
+    bool m_partEnded = false;
+    std::vector<bool> m_written;  // by part: its file is written
+    size_t m_handedOn = 0;        // the parts handed on
     std::vector<plat::gdi::PdfPageRun> m_runs;
     uint16_t m_code = 0;
     std::string m_end;

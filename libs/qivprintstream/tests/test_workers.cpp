@@ -29,12 +29,21 @@ Page PageOf(size_t bytes, char fill) {
     return page;
 }
 
+// Takes one message as the job's worker does: counts a page, says a part
+// is written at its end.
+void Take(int fd, char type, const std::string& payload, int& pages) {
+    size_t part = 0;
+    pages += type == PageWorkers::kPage;
+    if (type == PageWorkers::kPartEnd && PageWorkers::DecodePart(payload, part))
+        PageWorkers::ReportPart(fd, part);
+}
+
 // A worker as the job's: reads every message, then reports its pages (and
 // those it read before).
 int Drawer(int fd, int pages = 0) {
     char type = 0;
     std::string payload;
-    while (PageWorkers::Read(fd, type, payload)) pages += type == PageWorkers::kPage;
+    while (PageWorkers::Read(fd, type, payload)) Take(fd, type, payload, pages);
     PageWorkers::Report(fd, 0, pages);
     return 0;
 }
@@ -43,9 +52,8 @@ int Drawer(int fd, int pages = 0) {
 uint16_t RunPages(PageWorkers& workers, size_t pages, size_t bytes) {
     for (size_t i = 0; i < pages; ++i)
         if (const uint16_t rc = workers.Add(PageOf(bytes, static_cast<char>('a' + i % 26)))) return rc;
-    std::vector<std::string> parts;
     std::vector<plat::gdi::PdfPageRun> runs;
-    return workers.Finish(parts, runs);
+    return workers.Finish(runs);
 }
 
 TEST(PageWorkers, AWorkerThatEndsWithoutItsReportIsNamedByItsEnd) {
@@ -103,8 +111,10 @@ TEST(PageWorkers, PartsAreShortAtTheStartAndTheEndAndNeverPassAWorkersShare) {
 }
 
 // Sends the pages of `sizes` bytes, one a chunk, and ends the workers:
-// the runs of the parts in the job's order.
+// the runs of the parts in the job's order. Every part was handed on, in
+// that order (`handedOn`).
 std::vector<plat::gdi::PdfPageRun> RunJob(PageWorkers& workers, const std::vector<size_t>& sizes,
+                                          const std::vector<size_t>& handedOn,
                                           const std::function<void()>& afterPages = {}) {
     for (size_t i = 0; i < sizes.size(); ++i) {
         EXPECT_EQ(0, workers.Add(PageOf(sizes[i], 'p')));
@@ -113,10 +123,10 @@ std::vector<plat::gdi::PdfPageRun> RunJob(PageWorkers& workers, const std::vecto
         }
     }
     if (afterPages) afterPages();
-    std::vector<std::string> parts;
     std::vector<plat::gdi::PdfPageRun> runs;
-    EXPECT_EQ(0, workers.Finish(parts, runs));
-    EXPECT_EQ(runs.size(), parts.size());
+    EXPECT_EQ(0, workers.Finish(runs));
+    EXPECT_EQ(runs.size(), handedOn.size());
+    for (size_t i = 0; i < handedOn.size(); ++i) EXPECT_EQ(i, handedOn[i]);
     return runs;
 }
 
@@ -137,7 +147,7 @@ TEST(PageWorkers, APartHoldsTheSamePagesWhicheverWorkerIsSlow) {
         char type = 0;
         std::string payload;
         while (PageWorkers::Read(fd, type, payload)) {
-            pages += type == PageWorkers::kPage;
+            Take(fd, type, payload, pages);
             char go = 0;
             if (gate >= 0 && index == 0 && pages == 1 && read(gate, &go, 1) != 1) return 1;
         }
@@ -150,20 +160,30 @@ TEST(PageWorkers, APartHoldsTheSamePagesWhicheverWorkerIsSlow) {
         std::ifstream(dir / ("pages-" + std::to_string(index))) >> pages;
         return pages;
     };
+    std::vector<size_t> handedOn;
+    const auto record = [&handedOn](size_t part) {
+        handedOn.push_back(part);
+        return uint16_t{0};
+    };
     std::vector<plat::gdi::PdfPageRun> evenRuns;
     {
-        PageWorkers workers(3, 1, 2, 6, [&](int fd, size_t index) { return drawer(fd, index, -1); });
-        evenRuns = RunJob(workers, sizes);
+        PageWorkers workers(
+            3, 1, 2, 6, [&](int fd, size_t index) { return drawer(fd, index, -1); }, record);
+        evenRuns = RunJob(workers, sizes, handedOn);
     }
+    handedOn.clear();
     int gate[2];
     ASSERT_EQ(0, pipe(gate));
     std::vector<plat::gdi::PdfPageRun> slowRuns;
     {
-        PageWorkers workers(3, 1, 2, 6, [&](int fd, size_t index) {
-            close(gate[1]);
-            return drawer(fd, index, gate[0]);
-        });
-        slowRuns = RunJob(workers, sizes, [&] { ASSERT_EQ(1, write(gate[1], "g", 1)); });
+        PageWorkers workers(
+            3, 1, 2, 6,
+            [&](int fd, size_t index) {
+                close(gate[1]);
+                return drawer(fd, index, gate[0]);
+            },
+            record);
+        slowRuns = RunJob(workers, sizes, handedOn, [&] { ASSERT_EQ(1, write(gate[1], "g", 1)); });
     }
     close(gate[0]);
     close(gate[1]);

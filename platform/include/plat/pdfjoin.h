@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,5 +32,24 @@ struct PdfPageRun {
 // the error of the file system.
 bool JoinPdfFiles(const std::vector<std::string>& partsNative, const std::vector<PdfPageRun>& runs,
                   const std::string& targetNative);
+
+// The same join made part by part, as the parts are ready: Add copies the
+// next part at once (its file may go then), Finish writes the page tree in
+// the runs' order and replaces the target. False with the last error set as
+// above; after a failure every later call fails too. A join dropped before
+// its Finish leaves the target as it was.
+class PdfJoin {
+public:
+    explicit PdfJoin(const std::string& targetNative);
+    ~PdfJoin();
+    PdfJoin(const PdfJoin&) = delete;
+    PdfJoin& operator=(const PdfJoin&) = delete;
+    bool Add(const std::string& partNative);
+    bool Finish(const std::vector<PdfPageRun>& runs);
+
+private:
+    struct State;
+    std::unique_ptr<State> m;
+};
 
 }  // namespace plat::gdi

@@ -478,35 +478,55 @@ void WritePageTree(const std::vector<uint64_t>& kids, Writer& out) {
 
 }  // namespace
 
-bool JoinPdfFiles(const std::vector<std::string>& partsNative, const std::vector<PdfPageRun>& runs,
-                  const std::string& targetNative) {
-    if (partsNative.empty()) {
+// Object numbers 1 to 3 are the joined file's own; the parts' follow.
+struct PdfJoin::State {
+    explicit State(const std::string& target) : out(target, next) {}
+    uint64_t next = kPageTree + 1;
+    Writer out;
+    bool opened = false, failed = false;
+    std::vector<std::vector<uint64_t>> pages;  // the new numbers of each part's pages
+    std::vector<size_t> sorted;
+};
+
+PdfJoin::PdfJoin(const std::string& targetNative) : m(std::make_unique<State>(targetNative)) {}
+PdfJoin::~PdfJoin() = default;
+
+bool PdfJoin::Add(const std::string& partNative) {
+    if (m->failed) return false;
+    m->failed = true;  // until this part is in
+    if (!m->opened) {
+        if (!m->out.Open()) return false;
+        m->opened = true;
+        m->out.Put("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n");
+    }
+    Part part;
+    if (!LoadPart(partNative, part, m->sorted)) return false;
+    const bool first = m->pages.empty();
+    m->pages.emplace_back();
+    if (first && !CopyInformation(part, m->sorted, m->out)) {
+        SetLastError(ERROR_INVALID_DATA);
+        return false;
+    }
+    if (first) m->out.Plain(kCatalog, "\n<<\n/Type /Catalog\n/Pages 3 0 R\n>>\nendobj\n");
+    if (!CopyPart(part, m->sorted, m->next, m->out, m->pages.back())) {
+        SetLastError(ERROR_INVALID_DATA);
+        return false;
+    }
+    m->failed = false;
+    return true;
+}
+
+bool PdfJoin::Finish(const std::vector<PdfPageRun>& runs) {
+    if (m->failed) return false;
+    if (m->pages.empty()) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return false;
     }
-    // Object numbers 1 to 3 are the joined file's own; the parts' follow.
-    uint64_t next = kPageTree + 1;
-    Writer out(targetNative, next);
-    if (!out.Open()) return false;
-    out.Put("%PDF-1.5\n%\xE2\xE3\xCF\xD3\n");
-    std::vector<std::vector<uint64_t>> pages(partsNative.size());
-    std::vector<size_t> sorted;
-    for (size_t i = 0; i < partsNative.size(); ++i) {
-        Part part;
-        if (!LoadPart(partsNative[i], part, sorted)) return false;
-        if (i == 0 && !CopyInformation(part, sorted, out)) {
-            SetLastError(ERROR_INVALID_DATA);
-            return false;
-        }
-        if (i == 0) out.Plain(kCatalog, "\n<<\n/Type /Catalog\n/Pages 3 0 R\n>>\nendobj\n");
-        if (!CopyPart(part, sorted, next, out, pages[i])) {
-            SetLastError(ERROR_INVALID_DATA);
-            return false;
-        }
-    }
+    m->failed = true;  // a join finishes once
     // The pages in the runs' order; every page of every part exactly once.
+    const std::vector<std::vector<uint64_t>>& pages = m->pages;
     std::vector<uint64_t> kids;
-    std::vector<size_t> taken(partsNative.size(), 0);
+    std::vector<size_t> taken(pages.size(), 0);
     for (const PdfPageRun& run : runs) {
         if (run.part >= pages.size() || run.pages > pages[run.part].size() - taken[run.part]) {
             SetLastError(ERROR_INVALID_DATA);
@@ -521,8 +541,20 @@ bool JoinPdfFiles(const std::vector<std::string>& partsNative, const std::vector
             SetLastError(ERROR_INVALID_DATA);
             return false;
         }
-    WritePageTree(kids, out);
-    return out.Finish();
+    WritePageTree(kids, m->out);
+    return m->out.Finish();
+}
+
+bool JoinPdfFiles(const std::vector<std::string>& partsNative, const std::vector<PdfPageRun>& runs,
+                  const std::string& targetNative) {
+    if (partsNative.empty()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    PdfJoin join(targetNative);
+    for (const std::string& part : partsNative)
+        if (!join.Add(part)) return false;
+    return join.Finish(runs);
 }
 
 }  // namespace plat::gdi
