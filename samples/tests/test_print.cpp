@@ -373,8 +373,8 @@ TEST_F(SamplePrint, SlipsCarryTheirDataAndBarCodes) {
 }
 
 // A thousand slips: the logo that the overlay draws on every page is
-// stored once in the file by a run on one core, and once by each worker of a
-// run on several.
+// stored once in the file, by a run on one core and by a run on several
+// (whose parts each have it: the join keeps one).
 TEST_F(SamplePrint, ARepeatedPictureIsStoredOnce) {
     const std::string data = qivtest::PrivateRoot() + "/slips1000.csv";
     {
@@ -399,7 +399,7 @@ TEST_F(SamplePrint, ARepeatedPictureIsStoredOnce) {
             objects.insert(f[10]);
         }
         EXPECT_EQ(images, 1000u) << workers;
-        EXPECT_EQ(objects.size(), static_cast<size_t>(std::atoi(workers))) << workers;
+        EXPECT_EQ(objects.size(), 1u) << workers;
     }
 }
 

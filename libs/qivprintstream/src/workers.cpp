@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "plat/kernel.h"
 #include "qivprintstream.h"
@@ -162,8 +163,9 @@ uint16_t PageWorkers::Add(const Page& page) {
 std::vector<Page> PageWorkers::TakeKept() { return std::move(m_kept); }
 
 uint16_t PageWorkers::SetForm(const WorkerFormat& format) {
+    if (m_code || m_workers.empty()) return m_code;
     std::string payload;
-    PutText(payload, format.formPath);
+    PutText(payload, Keep(format.formPath));
     PutU32(payload, static_cast<uint32_t>(format.pageLength));
     uint32_t code;
     std::memcpy(&code, &format.codeType, sizeof code);
@@ -171,7 +173,31 @@ uint16_t PageWorkers::SetForm(const WorkerFormat& format) {
     return Broadcast(kForm, payload);
 }
 
-uint16_t PageWorkers::SetOverlay(const std::string& overlayPath) { return Broadcast(kOverlay, overlayPath); }
+uint16_t PageWorkers::SetOverlay(const std::string& overlayPath) {
+    if (m_code || m_workers.empty()) return m_code;
+    return Broadcast(kOverlay, Keep(overlayPath));
+}
+
+// A copy of the file (a system path) and of its side file in a folder of
+// its own, as a system path; the path itself where it cannot be copied (the
+// worker's load then says what is wrong with it, as it would have).
+std::string PageWorkers::Keep(const std::string& path) {
+    if (path.empty()) return path;
+    namespace fs = std::filesystem;
+    const fs::path from = plat::ToNativePath(path);
+    const fs::path folder =
+        fs::path(plat::PrivateTempFolder()) / ("kept-" + std::to_string(m_keptFolders.size()));
+    std::error_code e;
+    fs::create_directory(folder, e);
+    if (e) return path;
+    m_keptFolders.push_back(folder.string());
+    const fs::path to = folder / from.filename();
+    if (!fs::copy_file(from, to, e)) return path;
+    fs::path side = from;
+    side.replace_extension(".psf");
+    if (fs::is_regular_file(side, e)) fs::copy_file(side, folder / side.filename(), e);
+    return plat::FromNativePath(to.string());
+}
 
 uint16_t PageWorkers::Flush() { return SendChunk(); }
 
@@ -519,6 +545,11 @@ void PageWorkers::Abort() {
         if (w.fd >= 0) close(w.fd);
     }
     for (size_t i = 0; i < m_parts; ++i) unlink(PartPath(i).c_str());
+    for (const std::string& folder : m_keptFolders) {
+        std::error_code e;
+        std::filesystem::remove_all(folder, e);
+    }
+    m_keptFolders.clear();
     m_workers.clear();
     m_kept.clear();
     m_held.clear();

@@ -92,7 +92,10 @@ public:
     // Before a new form or overlay: the chunk being filled is sent to be
     // drawn under the old one. 0 or a code.
     uint16_t Flush();
-    // After the change, every worker is told. 0 or a code.
+    // After the change, every worker is told. 0 or a code. The workers read
+    // a copy of the form or overlay file (and of the side file beside it)
+    // that stays until the job ends: the change may reach a worker only
+    // after the engine has removed its own file.
     uint16_t SetForm(const WorkerFormat& format);
     uint16_t SetOverlay(const std::string& overlayPath);
     // True once a worker has been started.
@@ -157,6 +160,7 @@ private:
     int PartTakesNext() const;
     uint16_t StartPart();
     void EndPart();
+    std::string Keep(const std::string& path);
     uint16_t Listen();
     void Hear(Worker& w, bool wait);
     uint16_t HandOn();
@@ -179,8 +183,9 @@ private:
     size_t m_partStart = 0, m_partChunks = 0;  // the current part: its first chunk, the chunks it took
     size_t m_partWorker = 0;
     bool m_partEnded = false;
-    std::vector<bool> m_written;  // by part: its file is written
-    size_t m_handedOn = 0;        // the parts handed on
+    std::vector<bool> m_written;             // by part: its file is written
+    std::vector<std::string> m_keptFolders;  // the folders of the copies Keep made, native
+    size_t m_handedOn = 0;                   // the parts handed on
     std::vector<plat::gdi::PdfPageRun> m_runs;
     uint16_t m_code = 0;
     std::string m_end;

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "plat/kernel.h"
 #include "qivprintstream.h"
 #include "workers.h"
 
@@ -197,6 +199,71 @@ TEST(PageWorkers, APartHoldsTheSamePagesWhicheverWorkerIsSlow) {
     EXPECT_EQ(sizes.size(), pages);
     EXPECT_GT(evenRuns.size(), 3u);  // more parts than workers: they are handed out as workers are free
     EXPECT_EQ(static_cast<int>(sizes.size()), pagesOf(0) + pagesOf(1) + pagesOf(2));
+    std::filesystem::remove_all(dir);
+}
+
+// A form change reaches the workers in order with the pages, which may be
+// after the engine has removed its form copy: they read a copy kept for the
+// job, side file and all. Here the workers read nothing until both files
+// are gone.
+TEST(PageWorkers, AFormChangeOutlivesTheEnginesFile) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "page-workers-form";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path form = dir / "FORM.pmd", side = dir / "FORM.psf";
+    std::ofstream(form) << "form";
+    std::ofstream(side) << "side";
+    const auto content = [](const std::filesystem::path& path) {
+        std::string text;
+        std::ifstream(path) >> text;
+        return text;
+    };
+    int gate[2];
+    ASSERT_EQ(0, pipe(gate));
+    {
+        PageWorkers workers(2, 1, 1, 4, [&](int fd, size_t index) {
+            close(gate[1]);
+            char go = 0;
+            if (read(gate[0], &go, 1) != 1) return 1;
+            int pages = 0;
+            char type = 0;
+            std::string payload;
+            std::ofstream seen(dir / ("seen-" + std::to_string(index)));
+            while (PageWorkers::Read(fd, type, payload)) {
+                qivps::WorkerFormat format;
+                if (type == PageWorkers::kForm && PageWorkers::DecodeForm(payload, format)) {
+                    const std::filesystem::path copy = plat::ToNativePath(format.formPath);
+                    std::filesystem::path copySide = copy;
+                    copySide.replace_extension(".psf");
+                    seen << content(copy) << "+" << content(copySide) << "\n";
+                }
+                Take(fd, type, payload, pages);
+            }
+            seen.close();
+            PageWorkers::Report(fd, 0, pages);
+            return 0;
+        });
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(0, workers.Add(PageOf(64, 'a')));
+        ASSERT_EQ(0, workers.SetForm({plat::FromNativePath(form.string()), 0, 0}));
+        std::filesystem::remove(form);
+        std::filesystem::remove(side);
+        ASSERT_EQ(2, write(gate[1], "gg", 2));
+        for (int i = 0; i < 12; ++i) ASSERT_EQ(0, workers.Add(PageOf(64, 'b')));
+        std::vector<plat::gdi::PdfPageRun> runs;
+        ASSERT_EQ(0, workers.Finish(runs));
+    }
+    close(gate[0]);
+    close(gate[1]);
+    for (const char* worker : {"seen-0", "seen-1"}) {
+        std::ifstream in(dir / worker);
+        const std::string seen((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ("form+side\n", seen) << worker;
+    }
+    // The copies go with the job.
+    size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(plat::PrivateTempFolder()))
+        kept += entry.path().filename().string().rfind("kept-", 0) == 0;
+    EXPECT_EQ(0u, kept);
     std::filesystem::remove_all(dir);
 }
 

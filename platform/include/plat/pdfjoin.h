@@ -3,7 +3,9 @@
 //
 // Each part's objects are copied with their numbers moved into one
 // numbering, stream data byte for byte (never decoded again); only the parts'
-// catalogues, page trees and document information are left out. The objects
+// catalogues, page trees and document information are left out, and a
+// picture that an earlier part has too (the same bytes, its length and mask
+// alike) is copied once, the references of every part going to it. The objects
 // without stream data (page and resource dictionaries, font descriptions)
 // are packed into compressed object streams and the cross-reference table is
 // a compressed stream (PDF 1.5), which makes the joined file about a quarter

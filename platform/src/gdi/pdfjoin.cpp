@@ -5,6 +5,7 @@
 #include "plat/pdfjoin.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "plat/atomicfile.h"
 #include "plat/types.h"
@@ -423,14 +425,79 @@ bool CopyObject(const Part& part, uint64_t n, const std::vector<uint64_t>& numbe
     return true;
 }
 
+// The pictures copied so far, by the digest of their content: a picture
+// that an earlier part has too (the same logo on every page of a long job)
+// is copied once, and every part's references go to that copy.
+using Pictures = std::unordered_map<std::string, uint64_t>;
+
+// The digest of object n when it is a picture whose references lead only to
+// plain values (its length) or to such pictures (its mask), else empty. A
+// reference counts by what it leads to, not by its number, which is the
+// part's own.
+std::string PictureDigest(const Part& part, uint64_t n, const std::vector<size_t>& sorted, int depth = 0) {
+    if (depth > 2 || n >= part.offset.size() || part.offset[n] == kNone) return {};
+    const std::string_view text = ObjectText(part, n, sorted);
+    const size_t body = BodyStart(text, n);
+    if (body == kNone) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    size_t copied = body;
+    bool good = true;
+    const size_t end = WalkText(text, body, [&](size_t begin, size_t refEnd, uint64_t ref) {
+        hash.addData(QByteArrayView(text.data() + copied, static_cast<qsizetype>(begin - copied)));
+        copied = refEnd;
+        if (!good || ref >= part.offset.size() || part.offset[ref] == kNone) {
+            good = false;
+            return;
+        }
+        const std::string_view refText = ObjectText(part, ref, sorted);
+        const size_t refBody = BodyStart(refText, ref);
+        bool deeper = false;
+        const size_t refStop =
+            refBody == kNone
+                ? kNone
+                : WalkText(refText, refBody, [&deeper](size_t, size_t, uint64_t) { deeper = true; });
+        if (refStop == kNone) {
+            good = false;
+        } else if (!deeper && refStop >= refText.size()) {
+            const std::string_view value = Value(refText.substr(refBody));
+            hash.addData(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
+        } else {
+            const std::string inner = PictureDigest(part, ref, sorted, depth + 1);
+            good = !inner.empty();
+            hash.addData(QByteArrayView(inner.data(), static_cast<qsizetype>(inner.size())));
+        }
+    });
+    if (!good || end == kNone || end >= text.size()) return {};
+    const std::string_view dictionary = text.substr(body, end - body);
+    if (dictionary.find("/Subtype /Image") == std::string_view::npos &&
+        dictionary.find("/Subtype/Image") == std::string_view::npos)
+        return {};
+    const std::string_view rest = Value(text.substr(copied));
+    hash.addData(QByteArrayView(rest.data(), static_cast<qsizetype>(rest.size())));
+    const QByteArray digest = hash.result();
+    return std::string(digest.constData(), static_cast<size_t>(digest.size()));
+}
+
 // Copies every object of a part but its catalogue, page tree and
-// information; *pages gets the new numbers of its pages in order.
+// information, and but the pictures copied before; *pages gets the new
+// numbers of its pages in order.
 bool CopyPart(Part& part, const std::vector<size_t>& sorted, uint64_t& next, Writer& out,
-              std::vector<uint64_t>& pages) {
+              std::vector<uint64_t>& pages, Pictures& pictures) {
     std::vector<uint64_t> number(part.offset.size(), 0);
-    for (uint64_t n = 1; n < part.offset.size(); ++n)
-        if (part.offset[n] != kNone && n != part.root && n != part.pages && n != part.info)
-            number[n] = next++;
+    std::vector<bool> copied(part.offset.size(), false);
+    for (uint64_t n = 1; n < part.offset.size(); ++n) {
+        if (part.offset[n] == kNone || n == part.root || n == part.pages || n == part.info) continue;
+        const std::string digest = PictureDigest(part, n, sorted);
+        if (!digest.empty()) {
+            const auto [at, added] = pictures.emplace(digest, next);
+            number[n] = at->second;
+            if (!added) continue;
+        } else {
+            number[n] = next;
+        }
+        ++next;
+        copied[n] = true;
+    }
     std::vector<bool> isKid(part.offset.size(), false);
     for (uint64_t kid : part.kids) isKid[kid] = true;
     // In the order of the file, not of the numbers: the memory behind the
@@ -438,7 +505,7 @@ bool CopyPart(Part& part, const std::vector<size_t>& sorted, uint64_t& next, Wri
     // numbers a page's font or resources before it writes them at the end.
     std::vector<uint64_t> order;
     for (uint64_t n = 1; n < part.offset.size(); ++n)
-        if (number[n] != 0) order.push_back(n);
+        if (copied[n]) order.push_back(n);
     std::sort(order.begin(), order.end(),
               [&part](uint64_t a, uint64_t b) { return part.offset[a] < part.offset[b]; });
     for (uint64_t n : order) {
@@ -486,6 +553,7 @@ struct PdfJoin::State {
     bool opened = false, failed = false;
     std::vector<std::vector<uint64_t>> pages;  // the new numbers of each part's pages
     std::vector<size_t> sorted;
+    Pictures pictures;
 };
 
 PdfJoin::PdfJoin(const std::string& targetNative) : m(std::make_unique<State>(targetNative)) {}
@@ -508,7 +576,7 @@ bool PdfJoin::Add(const std::string& partNative) {
         return false;
     }
     if (first) m->out.Plain(kCatalog, "\n<<\n/Type /Catalog\n/Pages 3 0 R\n>>\nendobj\n");
-    if (!CopyPart(part, m->sorted, m->next, m->out, m->pages.back())) {
+    if (!CopyPart(part, m->sorted, m->next, m->out, m->pages.back(), m->pictures)) {
         SetLastError(ERROR_INVALID_DATA);
         return false;
     }
