@@ -430,50 +430,58 @@ bool CopyObject(const Part& part, uint64_t n, const std::vector<uint64_t>& numbe
 // is copied once, and every part's references go to that copy.
 using Pictures = std::unordered_map<std::string, uint64_t>;
 
+// Whether object n is a plain value: no stream data, no references (a
+// picture's length). Its value then.
+std::optional<std::string_view> PlainValue(const Part& part, uint64_t n, const std::vector<size_t>& sorted) {
+    if (n >= part.offset.size() || part.offset[n] == kNone) return std::nullopt;
+    const std::string_view text = ObjectText(part, n, sorted);
+    const size_t body = BodyStart(text, n);
+    if (body == kNone) return std::nullopt;
+    bool refers = false;
+    const size_t end = WalkText(text, body, [&refers](size_t, size_t, uint64_t) { refers = true; });
+    if (refers || end == kNone || end < text.size()) return std::nullopt;
+    return Value(text.substr(body));
+}
+
 // The digest of object n when it is a picture whose references lead only to
 // plain values (its length) or to such pictures (its mask), else empty. A
 // reference counts by what it leads to, not by its number, which is the
-// part's own.
+// part's own. Every other object is told at its dictionary.
 std::string PictureDigest(const Part& part, uint64_t n, const std::vector<size_t>& sorted, int depth = 0) {
     if (depth > 2 || n >= part.offset.size() || part.offset[n] == kNone) return {};
     const std::string_view text = ObjectText(part, n, sorted);
     const size_t body = BodyStart(text, n);
     if (body == kNone) return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    size_t copied = body;
-    bool good = true;
-    const size_t end = WalkText(text, body, [&](size_t begin, size_t refEnd, uint64_t ref) {
-        hash.addData(QByteArrayView(text.data() + copied, static_cast<qsizetype>(begin - copied)));
-        copied = refEnd;
-        if (!good || ref >= part.offset.size() || part.offset[ref] == kNone) {
-            good = false;
-            return;
-        }
-        const std::string_view refText = ObjectText(part, ref, sorted);
-        const size_t refBody = BodyStart(refText, ref);
-        bool deeper = false;
-        const size_t refStop =
-            refBody == kNone
-                ? kNone
-                : WalkText(refText, refBody, [&deeper](size_t, size_t, uint64_t) { deeper = true; });
-        if (refStop == kNone) {
-            good = false;
-        } else if (!deeper && refStop >= refText.size()) {
-            const std::string_view value = Value(refText.substr(refBody));
-            hash.addData(QByteArrayView(value.data(), static_cast<qsizetype>(value.size())));
-        } else {
-            const std::string inner = PictureDigest(part, ref, sorted, depth + 1);
-            good = !inner.empty();
-            hash.addData(QByteArrayView(inner.data(), static_cast<qsizetype>(inner.size())));
-        }
+    struct Ref {
+        size_t begin, end;
+        uint64_t number;
+    };
+    std::vector<Ref> refs;
+    const size_t end = WalkText(text, body, [&refs](size_t b, size_t e, uint64_t r) {
+        refs.push_back({b, e, r});
     });
-    if (!good || end == kNone || end >= text.size()) return {};
+    if (end == kNone || end >= text.size()) return {};  // no stream data
     const std::string_view dictionary = text.substr(body, end - body);
     if (dictionary.find("/Subtype /Image") == std::string_view::npos &&
         dictionary.find("/Subtype/Image") == std::string_view::npos)
         return {};
-    const std::string_view rest = Value(text.substr(copied));
-    hash.addData(QByteArrayView(rest.data(), static_cast<qsizetype>(rest.size())));
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&hash](std::string_view bytes) {
+        hash.addData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    };
+    size_t copied = body;
+    for (const Ref& ref : refs) {
+        add(text.substr(copied, ref.begin - copied));
+        copied = ref.end;
+        if (const auto value = PlainValue(part, ref.number, sorted)) {
+            add(*value);
+            continue;
+        }
+        const std::string inner = PictureDigest(part, ref.number, sorted, depth + 1);
+        if (inner.empty()) return {};
+        add(inner);
+    }
+    add(Value(text.substr(copied)));
     const QByteArray digest = hash.result();
     return std::string(digest.constData(), static_cast<size_t>(digest.size()));
 }
