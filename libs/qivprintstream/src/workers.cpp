@@ -227,16 +227,16 @@ uint16_t PageWorkers::SendChunk() {
     return Place();
 }
 
+// The rule of PartChunks, told chunk by chunk: the held chunks are a lower
+// bound of what is left, and the rule gives no more for less left.
 int PageWorkers::PartTakesNext() const {
     if (m_parts == 0) return 0;
     const size_t taken = m_partChunks;
-    if (taken < m_shortest) return 1;
-    if (taken >= std::min(m_partStart / m_count, m_longest)) return 0;
-    // Taking one more needs a worker's share of what is left from the
-    // part's start to reach past it.
-    const size_t known = taken + m_heldChunks;
-    if (known / m_count > taken) return 1;
-    return m_ended ? 0 : -1;
+    const auto limit = [this](size_t remaining) {
+        return PartChunks(m_partStart, remaining, m_count, m_shortest, m_longest);
+    };
+    if (limit(taken + m_heldChunks) > taken) return 1;
+    return m_ended || limit(SIZE_MAX) <= taken ? 0 : -1;
 }
 
 // Places the held messages in order as far as the rule knows where they go:
