@@ -70,10 +70,19 @@ start_designer() {
     return 0
 }
 
+# Opens the File menu and, once it has the keyboard, presses the item's
+# letter: a letter sent before the menu is shown is lost.
+file_menu() {
+    fm=$(mark)
+    key alt+f
+    wait_for "$fm" '^popup shown' 100 || return 1
+    key "$1"
+}
+
 # Ends the designer through File > Exit and waits for the process.
 end_designer() {
     activate "$MAIN" || fail "the main window cannot be activated"
-    key alt+f x
+    file_menu x
     if ! wait_app_end 300; then
         fail "the designer did not end"
         stop_child "$APP"
@@ -88,9 +97,17 @@ wait_newer() { wait_file_newer "$1" "$OUT/mark" 300; }
 # Opens the form's properties (File > ﾌﾟﾛﾊﾟﾃｨ) and waits for the sheet.
 open_properties() {
     m=$(mark)
-    # Two items of the menu share the letter I: it picks the first, Return
-    # chooses it.
-    key alt+f i Return
+    # Two items of the menu share the letter I: it picks the first (and
+    # shows it active), Return chooses it.
+    if ! file_menu i; then
+        fail "the File menu did not open"
+        return 1
+    fi
+    if ! wait_for "$m" '^popup active .*text="ﾌﾟﾛﾊﾟﾃｨ' 100; then
+        fail "the menu's properties item did not become active"
+        return 1
+    fi
+    key Return
     if ! wait_for "$m" '^modal dialog shown' 100 || ! wait_other_active "$MAIN" 100; then
         fail "the form's properties did not open"
         return 1
@@ -260,10 +277,10 @@ shot other-reopened
 key Escape Escape
 # Every form closed, then the first recent file chosen from the menu.
 c=$(mark)
-key alt+f l
+file_menu l || fail "the File menu did not open"
 settle "$c" 100
 m=$(mark)
-key alt+f 1
+file_menu 1 || fail "the File menu did not open"
 if wait_for "$m" '^focus class=QivFormView' 100 && settle "$m" 100; then
     pass "the recent file opens from the menu"
 else
