@@ -421,15 +421,12 @@ const char* WrittenFile(size_t index) {
 
 void Job::Abort() {
     m_workers.reset();  // kills the workers, removes their parts
-    m_join.reset();     // the target stays as it was
     if (!m_dc) return;
     m_dc->AbortDoc();
     m_dc.reset();
 }
 
 uint16_t Job::FailQuietly(uint16_t code) {
-    // A part the job could not take is the job's own failure, not a worker's.
-    if (m_joinFailed) return Fail(code, "page output");
     if (m_workers) m_detail = m_workers->WorkerEnd();
     Abort();
     m_code = code;
@@ -447,10 +444,9 @@ uint16_t Job::StartWorkers(const Stream& s) {
     const size_t workers = WorkerCount();
     if (workers < 2 || !CanForkWorkers()) return 0;
     if (!OutFolderWritable(s)) return Fail(QIVPS_RC_FILE, "output folder " + OutFolder(s));
-    m_workers = std::make_unique<PageWorkers>(
-        workers, kWorkerChunkPages, kShortestPartChunks, kLongestPartChunks,
-        [this, &s](int fd, size_t) { return RunWorker(fd, s); },
-        [this, &s](size_t part) { return JoinPart(s, part); });
+    m_workers =
+        std::make_unique<PageWorkers>(workers, kWorkerChunkPages, kShortestPartChunks, kLongestPartChunks,
+                                      [this, &s](int fd, size_t) { return RunWorker(fd, s); });
     return 0;
 }
 
@@ -466,26 +462,16 @@ uint16_t Job::FinishWithWorkers(const Stream& s) {
     }
     std::vector<plat::gdi::PdfPageRun> runs;
     if (const uint16_t rc = m_workers->Finish(runs)) return FailQuietly(rc);
-    const bool joined = m_join && m_join->Finish(runs);
+    // The join writes beside the target only now, so that a run killed
+    // while its workers draw leaves nothing in the output folder.
+    std::vector<std::string> parts;
+    for (size_t i = 0; i < runs.size(); ++i) parts.push_back(PageWorkers::PartPath(i));
+    const bool joined = plat::gdi::JoinPdfFiles(parts, runs, PdfPath(s));
     const uint16_t rc = joined ? 0 : WriteFailure(s);
-    m_join.reset();
-    m_workers.reset();
+    m_workers.reset();  // removes the parts
     if (rc) return Fail(rc, "page output");
     NoteWrittenFile(PdfPath(s));
     return 0;
-}
-
-// Each part joins the job's file as soon as its worker has written it, while
-// the later parts are drawn, so that the job's end waits only for the last
-// ones; its file goes then.
-uint16_t Job::JoinPart(const Stream& s, size_t part) {
-    if (!m_join) m_join = std::make_unique<plat::gdi::PdfJoin>(PdfPath(s));
-    const std::string path = PageWorkers::PartPath(part);
-    const bool joined = m_join->Add(path);
-    unlink(path.c_str());
-    if (joined) return 0;
-    m_joinFailed = true;
-    return WriteFailure(s);
 }
 
 // The fork's copy of the job draws the parts it is sent, each into its own

@@ -10,10 +10,6 @@
 
 class CDC;
 
-namespace plat::gdi {
-class PdfJoin;
-}
-
 namespace qivps {
 
 class FormView;
@@ -76,7 +72,6 @@ private:
     // Decides at the first page whether the pages go to workers.
     uint16_t StartWorkers(const Stream& s);
     uint16_t FinishWithWorkers(const Stream& s);
-    uint16_t JoinPart(const Stream& s, size_t part);
     // A worker's job, in the forked process.
     int RunWorker(int fd, const Stream& s);
     CompactSheet JobSheet(const Stream& s) const;
@@ -94,8 +89,6 @@ private:
     // the job draws its pages itself.
     std::unique_ptr<PageWorkers> m_workers;
     bool m_workersChecked = false;
-    std::unique_ptr<plat::gdi::PdfJoin> m_join;  // the parts joined so far
-    bool m_joinFailed = false;
     std::string m_partPath;  // in a worker: the part it draws, native
 };
 

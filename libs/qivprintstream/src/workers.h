@@ -3,8 +3,8 @@
 // that prints; each complete page goes, in chunks of consecutive pages, to
 // one of several worker processes forked from it, which draws them into PDF
 // parts in the private temporary folder. A worker says when it has written a
-// part's file; the parts written are handed on (joined into the job's file)
-// in page order while the later ones are drawn.
+// part's file; the parts written are handed on in page order (PartReady),
+// and at the end the job joins them into its file.
 //
 // The workers are forks of the printing process made when the first chunk is
 // ready, so they hold the forms and fonts loaded so far; later form and
